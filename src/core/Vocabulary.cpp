@@ -1,0 +1,177 @@
+#include "core/Vocabulary.h"
+
+namespace {
+
+const char *const kViewFilterKeys[] = {"ALL", "MY_INGREDIENTS", "FAVOURITES", "RECENT", "HIDDEN"};
+
+const char *const kStateCategoryKeys[] = {"DRY", "LIQUID"};
+
+const char *const kPrimaryCategoryKeys[] = {
+    "ADDITIVE", "ANIMAL", "BINDER", "BIRDFOOD",    "CEREAL",     "FIBRE",        "FLAVOUR",
+    "HOOKBAIT_TECH", "LIQUID_FOOD", "MARINE", "MILK", "OIL", "PLANT_PROTEIN",
+};
+
+struct ShelfEntry
+{
+    const char *id;
+    const char *title;
+};
+
+const ShelfEntry kShelves[] = {
+    {"marine_protein_sources", QT_TRANSLATE_NOOP("Vocabulary", "Marine Protein Sources")},
+    {"milk_protein_sources", QT_TRANSLATE_NOOP("Vocabulary", "Milk Protein Sources")},
+    {"plant_protein_sources", QT_TRANSLATE_NOOP("Vocabulary", "Plant Protein Sources")},
+    {"soluble_liquid_attractors", QT_TRANSLATE_NOOP("Vocabulary", "Highly Soluble Liquids")},
+    {"natural_attractors", QT_TRANSLATE_NOOP("Vocabulary", "Natural Attractors")},
+    {"structural_binders", QT_TRANSLATE_NOOP("Vocabulary", "Structural Binders")},
+    {"energy_sources", QT_TRANSLATE_NOOP("Vocabulary", "Energy Sources")},
+    {"cold_water_support", QT_TRANSLATE_NOOP("Vocabulary", "Cold-Water Support")},
+    {"flavour_support", QT_TRANSLATE_NOOP("Vocabulary", "Flavour Support")},
+    {"hookbait_structure_support", QT_TRANSLATE_NOOP("Vocabulary", "Hookbait Structure Support")},
+    {"cereal_carriers", QT_TRANSLATE_NOOP("Vocabulary", "Cereal Carriers")},
+    {"birdfood_sources", QT_TRANSLATE_NOOP("Vocabulary", "Birdfood Sources")},
+};
+
+struct AliasEntry
+{
+    const char *alias;
+    const char *target;
+};
+
+const AliasEntry kPreferredIds[] = {
+    {"egg_albumin_egg_white_protein", "egg_albumin"},
+    {"predigested_marine_meal", "pre_digested_fishmeal"},
+    {"fishmeal_predigested", "pre_digested_fishmeal"},
+    {"csl_corn_steep_liquor", "corn_steep_liquor_liquid"},
+    {"corn_steep_liquor", "corn_steep_liquor_liquid"},
+    {"betaine_hcl_betaine_hydrochloride", "betaine_hcl"},
+    {"squid_stimulant", "squid_stim"},
+    {"squid_flavor", "squid_flavour"},
+    {"popup_plain_base_mix", "pop_up_plain_base_mix"},
+    {"pop_up_base_mix", "pop_up_plain_base_mix"},
+    {"popup_base_mix", "pop_up_plain_base_mix"},
+    {"weizenkeimehl", "wheat_germ_meal"},
+    {"anchovy_mehl", "anchovy_meal"},
+    {"plankton_hydro", "plankton_hydro_calanus_liquid"},
+    {"super_red_haiths", "haiths_super_red"},
+    {"spanish_pepper_rrr_haiths", "spanish_pepper_rrr"},
+};
+
+const AliasEntry kProvenAliases[] = {
+    {"plankton_hydro", "plankton_hydro_calanus_liquid"},
+    {"super_red_haiths", "haiths_super_red"},
+    {"spanish_pepper_rrr_haiths", "spanish_pepper_rrr"},
+};
+
+template<size_t N>
+QStringList toList(const char *const (&keys)[N])
+{
+    QStringList list;
+    list.reserve(int(N));
+    for (const char *key : keys)
+        list.append(QString::fromLatin1(key));
+    return list;
+}
+
+template<size_t N>
+QHash<QString, QString> toHash(const AliasEntry (&entries)[N])
+{
+    QHash<QString, QString> hash;
+    hash.reserve(int(N));
+    for (const AliasEntry &entry : entries)
+        hash.insert(QString::fromLatin1(entry.alias), QString::fromLatin1(entry.target));
+    return hash;
+}
+
+} // namespace
+
+QString catalogViewFilterKey(CatalogViewFilter filter)
+{
+    const int index = static_cast<int>(filter);
+    if (index < 0 || index >= int(std::size(kViewFilterKeys)))
+        return QString::fromLatin1(kViewFilterKeys[0]);
+    return QString::fromLatin1(kViewFilterKeys[index]);
+}
+
+CatalogViewFilter catalogViewFilterFromKey(const QString &key, bool *ok)
+{
+    const QString wanted = key.trimmed().toUpper();
+    for (int i = 0; i < int(std::size(kViewFilterKeys)); ++i) {
+        if (wanted == QLatin1String(kViewFilterKeys[i])) {
+            if (ok)
+                *ok = true;
+            return static_cast<CatalogViewFilter>(i);
+        }
+    }
+    if (ok)
+        *ok = false;
+    return CatalogViewFilter::All;
+}
+
+QStringList catalogViewFilterKeys()
+{
+    return toList(kViewFilterKeys);
+}
+
+QStringList ingredientStateCategoryKeys()
+{
+    return toList(kStateCategoryKeys);
+}
+
+QStringList ingredientPrimaryCategoryKeys()
+{
+    return toList(kPrimaryCategoryKeys);
+}
+
+QStringList ingredientCategoryKeys()
+{
+    return ingredientStateCategoryKeys() + ingredientPrimaryCategoryKeys();
+}
+
+QList<GuidedShelf> guidedShelves()
+{
+    QList<GuidedShelf> shelves;
+    shelves.reserve(int(std::size(kShelves)));
+    for (const ShelfEntry &entry : kShelves)
+        shelves.append({QString::fromLatin1(entry.id), QString::fromLatin1(entry.title)});
+    return shelves;
+}
+
+QStringList guidedShelfIds()
+{
+    QStringList ids;
+    for (const ShelfEntry &entry : kShelves)
+        ids.append(QString::fromLatin1(entry.id));
+    return ids;
+}
+
+QString guidedShelfTitle(const QString &id)
+{
+    for (const ShelfEntry &entry : kShelves) {
+        if (id == QLatin1String(entry.id))
+            return Vocabulary::tr(entry.title);
+    }
+    return {};
+}
+
+const QHash<QString, QString> &preferredIngredientIdAliases()
+{
+    static const QHash<QString, QString> table = toHash(kPreferredIds);
+    return table;
+}
+
+const QHash<QString, QString> &provenIngredientAliases()
+{
+    static const QHash<QString, QString> table = toHash(kProvenAliases);
+    return table;
+}
+
+QString builtInShowcaseMarker()
+{
+    return QStringLiteral("Built-in showcase preset");
+}
+
+bool isBuiltInShowcaseNote(const QString &versionNote)
+{
+    return versionNote == builtInShowcaseMarker();
+}
