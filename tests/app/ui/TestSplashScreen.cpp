@@ -1,0 +1,258 @@
+#include "app/ui/SplashScreen.h"
+#include "app/ui/Startup.h"
+#include "core/Clock.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+/** Records what start-up writes on the splash, in order. */
+class RecordingSink : public SplashProgressSink
+{
+public:
+    void setStatusText(const QString &text) override { entries << QStringLiteral("text:") + text; }
+    void setProgress(int value) override { entries << QStringLiteral("progress:%1").arg(value); }
+    void setStatus(const QString &text, int value) override
+    {
+        entries << QStringLiteral("status:%1:%2").arg(text).arg(value);
+    }
+    QStringList entries;
+};
+
+/** Counts language-change events a top-level window receives. */
+class LanguageChangeCounter : public QWidget
+{
+public:
+    int count = 0;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            ++count;
+        QWidget::changeEvent(event);
+    }
+};
+
+} // namespace
+
+class TestSplashScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void progressIsClamped_data();
+    void progressIsClamped();
+    void fillHasAtLeastOnePixel();
+    void sameStatusTextIsIgnored();
+    void setStatusSetsBothWithoutEvents();
+    void startupStepsInOrder();
+    void fadeDelayFollowsClock_data();
+    void fadeDelayFollowsClock();
+    void fadeWithZeroDurationEmitsAndCloses();
+    void fadeAnimatesThenEmits();
+    void translatorSwitchesBackToEnglish();
+    void mainWindowReportsItsSteps();
+    void catalogLocation();
+};
+
+void TestSplashScreen::cleanup()
+{
+    Clock::setInstance(nullptr);
+    installUiTranslator(QStringLiteral("en"));
+}
+
+void TestSplashScreen::progressIsClamped_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("stored");
+    QTest::addRow("over 100") << 150 << 100;
+    QTest::addRow("negative") << -5 << 0;
+    QTest::addRow("inside") << 42 << 42;
+}
+
+void TestSplashScreen::progressIsClamped()
+{
+    QFETCH(int, value);
+    QFETCH(int, stored);
+    SplashScreen splash(true);
+    splash.setProgress(value);
+    QCOMPARE(splash.progress(), stored);
+}
+
+void TestSplashScreen::fillHasAtLeastOnePixel()
+{
+    SplashThinProgressBar bar(true, nullptr);
+    bar.resize(600, 6);
+    QCOMPARE(bar.fillWidth(), 0.0);
+    bar.setProgressValue(1);
+    QCOMPARE(bar.fillWidth(), 6.0);
+    bar.resize(50, 6);
+    QCOMPARE(bar.fillWidth(), 1.0);
+    bar.setProgressValue(100);
+    QCOMPARE(bar.fillWidth(), 50.0);
+}
+
+void TestSplashScreen::sameStatusTextIsIgnored()
+{
+    SplashScreen splash(false);
+    int timerFired = 0;
+    splash.setStatusText(QStringLiteral("Loading recipes…"));
+    QCOMPARE(splash.statusText(), QStringLiteral("Loading recipes…"));
+    // An unchanged text must not process events: a posted callback stays pending.
+    QTimer::singleShot(0, &splash, [&] { ++timerFired; });
+    splash.setStatusText(QStringLiteral("Loading recipes…"));
+    QCOMPARE(timerFired, 0);
+    splash.setStatusText(QStringLiteral("Loading inventory…"));
+    QCOMPARE(timerFired, 1);
+}
+
+void TestSplashScreen::setStatusSetsBothWithoutEvents()
+{
+    SplashScreen splash(true);
+    int timerFired = 0;
+    QTimer::singleShot(0, &splash, [&] { ++timerFired; });
+    splash.setStatus(QStringLiteral("Loading recipes…"), 65);
+    QCOMPARE(splash.statusText(), QStringLiteral("Loading recipes…"));
+    QCOMPARE(splash.progress(), 65);
+    QCOMPARE(timerFired, 0);
+}
+
+void TestSplashScreen::startupStepsInOrder()
+{
+    RecordingSink sink;
+    StartupSequence sequence(&sink);
+    sequence.showStartupSteps();
+    const QStringList expected{
+        "text:Preparing interface…",        "progress:10", "text:Loading ingredient catalog…", "progress:25",
+        "text:Loading inventory…",          "progress:40", "text:Loading recipes…",            "progress:60",
+        "text:Building interface…",         "progress:80",
+    };
+    QCOMPARE(sink.entries, expected);
+}
+
+void TestSplashScreen::fadeDelayFollowsClock_data()
+{
+    QTest::addColumn<qint64>("mainWindowBuildMs");
+    QTest::addColumn<int>("expectedDelayMs");
+    QTest::addColumn<qint64>("fadeStartsAfterShownMs");
+    // The first turn and the 250 ms pause come before the window is built.
+    QTest::addRow("100 ms window") << qint64(100) << 1950 << qint64(2300);
+    QTest::addRow("5 s window") << qint64(5000) << 300 << qint64(5550);
+}
+
+void TestSplashScreen::fadeDelayFollowsClock()
+{
+    QFETCH(qint64, mainWindowBuildMs);
+    QFETCH(int, expectedDelayMs);
+    QFETCH(qint64, fadeStartsAfterShownMs);
+
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    RecordingSink sink;
+    StartupSequence sequence(&sink);
+    sequence.markSplashShown();
+    sequence.showStartupSteps();
+    clock.advanceMs(StartupSequence::kMainWindowDelayMs + mainWindowBuildMs);
+    const int delay = sequence.finalize();
+    QCOMPARE(delay, expectedDelayMs);
+    QCOMPARE(StartupSequence::kMainWindowDelayMs + mainWindowBuildMs + delay, fadeStartsAfterShownMs);
+    QCOMPARE(sink.entries.mid(sink.entries.size() - 2), (QStringList{"text:Finalizing…", "progress:100"}));
+}
+
+void TestSplashScreen::fadeWithZeroDurationEmitsAndCloses()
+{
+    SplashScreen splash(true);
+    splash.show();
+    QSignalSpy faded(&splash, &SplashScreen::fadedOut);
+    bool visibleWhenFaded = false;
+    connect(&splash, &SplashScreen::fadedOut, this, [&] { visibleWhenFaded = splash.isVisible(); });
+    fadeOutAndClose(&splash, 0);
+    QCOMPARE(faded.count(), 1);
+    QVERIFY(visibleWhenFaded);
+    QVERIFY(!splash.isVisible());
+}
+
+void TestSplashScreen::fadeAnimatesThenEmits()
+{
+    SplashScreen splash(true);
+    splash.show();
+    QSignalSpy faded(&splash, &SplashScreen::fadedOut);
+    fadeOutAndClose(&splash, 30);
+    QCOMPARE(faded.count(), 0);
+    QVERIFY(splash.isVisible());
+    QTRY_COMPARE(faded.count(), 1);
+    QVERIFY(!splash.isVisible());
+}
+
+void TestSplashScreen::translatorSwitchesBackToEnglish()
+{
+    LanguageChangeCounter window;
+    window.show();
+    const char *source = "Loading recipes…";
+
+    installUiTranslator(QStringLiteral("de"));
+    QCOMPARE(QCoreApplication::translate("SplashScreen", source), QStringLiteral("Rezepte werden geladen…"));
+    const int afterGerman = window.count;
+    QVERIFY(afterGerman >= 1);
+
+    installUiTranslator(QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate("SplashScreen", source), QString::fromUtf8(source));
+    QVERIFY(window.count > afterGerman);
+
+    // An unknown code leaves the English source texts.
+    installUiTranslator(QStringLiteral("System"));
+    QCOMPARE(QCoreApplication::translate("SplashScreen", source), QString::fromUtf8(source));
+}
+
+void TestSplashScreen::mainWindowReportsItsSteps()
+{
+    SplashScreen splash(true);
+    auto *window = new MainWindow(nullptr, &splash);
+    QCOMPARE(splash.statusText(), QStringLiteral("Starting application…"));
+    QCOMPARE(splash.progress(), 100);
+    QVERIFY(!window->isVisible());
+    delete window;
+
+    // Without a splash nothing is reported and construction still completes.
+    auto *bare = new MainWindow(nullptr, nullptr);
+    QCOMPARE(bare->windowTitle(), QStringLiteral("Quorvane v0.9.9.2 beta"));
+    delete bare;
+}
+
+void TestSplashScreen::catalogLocation()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(MainWindow::locateClassifiedCatalogCsvIn(dir.path()),
+             QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"));
+
+    QFile beside(dir.filePath(QStringLiteral("ingredient_catalog_CLASSIFIED.csv")));
+    QVERIFY(beside.open(QIODevice::WriteOnly));
+    beside.close();
+    QCOMPARE(MainWindow::locateClassifiedCatalogCsvIn(dir.path()), QDir::cleanPath(beside.fileName()));
+
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("data")));
+    QFile inData(dir.filePath(QStringLiteral("data/ingredient_catalog_CLASSIFIED.csv")));
+    QVERIFY(inData.open(QIODevice::WriteOnly));
+    inData.close();
+    QCOMPARE(MainWindow::locateClassifiedCatalogCsvIn(dir.path() + QStringLiteral("/./")),
+             QDir::cleanPath(inData.fileName()));
+
+    // Folders above the install are not searched.
+    QTemporaryDir outer;
+    QVERIFY(QDir(outer.path()).mkpath(QStringLiteral("a/b")));
+    QFile above(outer.filePath(QStringLiteral("ingredient_catalog_CLASSIFIED.csv")));
+    QVERIFY(above.open(QIODevice::WriteOnly));
+    above.close();
+    QCOMPARE(MainWindow::locateClassifiedCatalogCsvIn(outer.filePath(QStringLiteral("a/b"))),
+             QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"));
+}
+
+QTEST_MAIN(TestSplashScreen)
+#include "TestSplashScreen.moc"
