@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+/**
+ * GUI-thread timing audit, switched on by the environment variable
+ * "QVN_AUDIT_GUI_FREEZE". Records go to the log and to
+ * "qvn_gui_freeze_audit.jsonl" in the temporary folder, one JSON line each,
+ * with the thread they came from so that work on the GUI thread stands out.
+ */
+class GuiFreezeAudit
+{
+public:
+    /** Whether the switch is set; read from the environment at every call. */
+    static bool isEnabled();
+
+    /** Writes `fields` with "function" and "phase" set (overwriting existing keys). */
+    static void phase(const QString &function, const QString &phaseName,
+                      const QJsonObject &fields = {});
+
+    /** Writes an "end" record of `function` carrying "durationMs". */
+    static void phaseEnd(const QString &function, qint64 durationMs,
+                         const QJsonObject &fields = {});
+
+    /**
+     * Adds the time and thread fields ("tsUtc", "threadId", "guiThreadId",
+     * "isGuiThread", "poolActive", "poolMax", "idealThreadCount") and writes the
+     * line. Does nothing when the switch is not set.
+     */
+    static void write(const QJsonObject &fields);
+
+    /**
+     * Latches the GUI thread id on first use (the first audit call happens on the
+     * GUI thread during start-up) and says whether the caller runs on it.
+     */
+    static bool isGuiThread();
+};
