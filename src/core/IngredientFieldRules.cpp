@@ -1,0 +1,39 @@
+#include "core/IngredientFieldRules.h"
+
+#include <algorithm>
+
+QString ingredientRowKey(const QString &id)
+{
+    return id.toLower().trimmed();
+}
+
+QString ingredientIdFromName(const QString &name)
+{
+    QString id = name.toLower().trimmed();
+    id.replace(QLatin1Char(' '), QLatin1Char('_'));
+    id.replace(QLatin1Char('-'), QLatin1Char('_'));
+    QString kept;
+    kept.reserve(id.size());
+    for (const QChar c : std::as_const(id)) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_')
+            kept.append(c);
+    }
+    return kept;
+}
+
+QString ingredientTabFor(const QString &category, const QString &physicalState)
+{
+    const QString cat = category.toLower();
+    if (cat.contains(QLatin1String("flavour")) || cat.contains(QLatin1String("flavor"))
+        || cat.contains(QLatin1String("aroma")))
+        return QStringLiteral("flavour");
+    if (physicalState.toLower().contains(QLatin1String("liquid")))
+        return QStringLiteral("liquid");
+    return QStringLiteral("dry");
+}
+
+int clampedDryEggPowderPercent(int percent)
+{
+    return std::clamp(percent, -1, 100);
+}

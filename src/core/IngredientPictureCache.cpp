@@ -1,0 +1,7 @@
+#include "core/IngredientPictureCache.h"
+
+QCache<QString, QPixmap> &ingredientPictureCache()
+{
+    static QCache<QString, QPixmap> cache(kIngredientPictureCacheCapacity);
+    return cache;
+}

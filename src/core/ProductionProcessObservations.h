@@ -1,0 +1,156 @@
+#pragma once
+
+#include "inventory/InventoryLotUsage.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+/** How available an observed quantity is. */
+enum class ObservationAvailability : int {
+    Available = 0,
+    Partial = 1,
+    Unavailable = 2,
+    NotApplicable = 3,
+    LegacyUnknown = 4,
+};
+
+/** Where an observed quantity came from. */
+enum class ObservationSourceType : int {
+    Measured = 0,
+    UserEntered = 1,
+    DerivedFromFrozenSnapshot = 2,
+    DeterministicallyReconstructed = 3,
+    Imported = 4,
+    LegacyUnknown = 5,
+};
+
+/**
+ * Name of an availability: "Available", "Partial", "Unavailable",
+ * "NotApplicable", "LegacyUnknown"; any other value reads as "Unknown".
+ */
+QString observationAvailabilityToString(ObservationAvailability availability);
+/** The availability named `text` (trimmed); unknown names give LegacyUnknown and set `*ok` false. */
+ObservationAvailability observationAvailabilityFromString(const QString &text, bool *ok = nullptr);
+
+/**
+ * Name of a source type: "Measured", "UserEntered", "DerivedFromFrozenSnapshot",
+ * "DeterministicallyReconstructed", "Imported", "LegacyUnknown"; any other
+ * value reads as "Unknown".
+ */
+QString observationSourceTypeToString(ObservationSourceType sourceType);
+/** The source type named `text` (trimmed); unknown names give LegacyUnknown and set `*ok` false. */
+ObservationSourceType observationSourceTypeFromString(const QString &text, bool *ok = nullptr);
+
+/**
+ * An observation code as compared: trimmed and lower-cased, with
+ * "not_recorded" folded to an empty text (both mean nothing was recorded).
+ */
+QString normalizedObservationCode(const QString &code);
+
+/** True when `code` records something (not empty and not "not_recorded"). */
+bool isObservationCodeRecorded(const QString &code);
+
+/**
+ * One observed quantity with its provenance. A value never entered
+ * (`hasValue` false) differs from an entered zero.
+ */
+struct ObservationValue
+{
+    bool hasValue = false;
+    double value = 0.0;
+    ObservationAvailability availability = ObservationAvailability::Unavailable;
+    ObservationSourceType sourceType = ObservationSourceType::LegacyUnknown;
+    double confidence01 = 0.0;
+    QString unit;
+    QString note;
+    QDateTime recordedAtUtc;
+
+    /**
+     * True when the observation counts as recorded and is written: it has a
+     * value, or its availability is Available or Partial, or it has a note.
+     */
+    bool isRecorded() const;
+};
+
+/** One ingredient as actually used in a production run. */
+struct ProductionIngredientUsage
+{
+    QString canonicalIngredientId;
+    QString frozenIngredientName;
+    ObservationValue amount;
+    QString inventoryItemId;
+    QString supplierName;
+    QString lotNumber;
+    QString purchaseBatch;
+    QString expiryDate;
+    ObservationValue costSnapshot;
+    ObservationSourceType evidenceSource = ObservationSourceType::LegacyUnknown;
+};
+
+/**
+ * What the user observed while producing one committed batch. Codes ending in
+ * `Id` are observation codes (see normalizedObservationCode()); the two
+ * booleans with a `Recorded` flag mean something only when that flag is set.
+ */
+struct ProductionProcessObservations
+{
+    int schemaVersion = 2;
+    ObservationValue eggsUsedActual;
+    ObservationValue doughTemperatureC;
+    ObservationValue roomTemperatureC;
+    ObservationValue restingDurationMin;
+    ObservationValue mixingDurationMin;
+    ObservationValue extraWaterMl;
+    ObservationValue hydrationAdjustmentMl;
+    ObservationValue liquidPhaseTotalMl;
+    ObservationValue targetDiameterMm;
+    ObservationValue actualDiameterMm;
+    QString doughConditionNote;
+    QString rollingDifficultyNote;
+    QString breakageNote;
+    QString rollingOutcomeId;
+    QString cookingMethod;
+    ObservationValue cookingTemperatureC;
+    ObservationValue cookingDurationMin;
+    ObservationValue loadSizeKg;
+    QString cookingNotes;
+    QString cookingBreakageId;
+    QString coolingMethod;
+    bool fanCooling = false;
+    bool fanCoolingRecorded = false;
+    ObservationValue coolingDurationMin;
+    bool roomTemperatureReached = false;
+    bool roomTemperatureReachedRecorded = false;
+    QDateTime dryingStartUtc;
+    QDateTime dryingEndUtc;
+    ObservationValue dryingDurationMin;
+    ObservationValue dryingTemperatureC;
+    ObservationValue dryingHumidityPct;
+    QString dryingAirflowNote;
+    QString turningFrequencyNote;
+    ObservationValue startingWetMassKg;
+    ObservationValue finishedMassKg;
+    ObservationValue wasteMassKg;
+    ObservationValue rejectedMassKg;
+    ObservationValue finalMoisturePct;
+    QString hardnessObservation;
+    QDateTime packagingDateUtc;
+    QString packageType;
+    QString notes;
+    QString hardnessVsExpectedId;
+    QString releaseVsExpectedId;
+    bool hasObservedWaterStabilityHours = false;
+    double observedWaterStabilityHours = 0.0;
+    QString observedBuoyancyId;
+    bool hasObservedBuoyancyDurationHours = false;
+    double observedBuoyancyDurationHours = 0.0;
+    QString shelfOutcomeId;
+    QDateTime shelfFailureObservedAt;
+    QList<ProductionIngredientUsage> ingredientUsages;
+    QList<InventoryLotUsage> lotUsages;
+    QDateTime updatedAtUtc;
+};
+
+Q_DECLARE_METATYPE(ProductionProcessObservations)
