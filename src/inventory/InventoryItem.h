@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+/**
+ * Stock of one catalog ingredient. Quantity, minimum stock and cost are kept
+ * per base unit (gram or millilitre); `unit` is the catalog ingredient's unit.
+ */
+struct InventoryItem
+{
+    /** Position of the ingredient in the effective catalog; -1 before it is set. */
+    int ingredientIndex = -1;
+    /** Stock on hand in the base unit. */
+    double quantity = 0.0;
+    QString unit;
+    /** Cost of one gram or one millilitre. */
+    double costPerUnit = 0.0;
+    /** Minimum stock in the base unit; 0 means no minimum. */
+    double minStock = 0.0;
+    QString supplier;
+    QString supplierWebsite;
+    QString notes;
+    /**
+     * Stable catalog id of the ingredient as last read or written. The index
+     * is what the inventory works with while running; the id is what lets a
+     * stored row find its ingredient again after the catalog order changed,
+     * and keeps a row whose ingredient is no longer in the catalog.
+     */
+    QString ingredientId;
+
+    /** True when a minimum is set and the stock is below it (equal is not low). */
+    bool isLowStock() const { return minStock > 0.0 && quantity < minStock; }
+};

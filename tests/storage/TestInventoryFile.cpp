@@ -1,0 +1,287 @@
+#include "storage/InventoryFile.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(InventoryItem)
+
+namespace {
+
+QStringList catalogOf(int size)
+{
+    QStringList ids;
+    for (int i = 0; i < size; ++i)
+        ids << QStringLiteral("ing_%1").arg(i);
+    return ids;
+}
+
+InventoryItem item(int index, double quantity, const QString &unit = QStringLiteral("g"))
+{
+    InventoryItem it;
+    it.ingredientIndex = index;
+    it.quantity = quantity;
+    it.unit = unit;
+    return it;
+}
+
+void compareItems(const InventoryItem &a, const InventoryItem &b)
+{
+    QCOMPARE(a.ingredientIndex, b.ingredientIndex);
+    QCOMPARE(a.quantity, b.quantity);
+    QCOMPARE(a.unit, b.unit);
+    QCOMPARE(a.costPerUnit, b.costPerUnit);
+    QCOMPARE(a.minStock, b.minStock);
+    QCOMPARE(a.notes, b.notes);
+    QCOMPARE(a.supplier, b.supplier);
+    QCOMPARE(a.supplierWebsite, b.supplierWebsite);
+}
+
+} // namespace
+
+class TestInventoryFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesRowWithQuotedNotesAndIdColumn();
+    void roundTrip_data();
+    void roundTrip();
+    void roundTripUnderCommaDecimalLocale();
+    void legacyRows_data();
+    void legacyRows();
+    void relinksRowsById_data();
+    void relinksRowsById();
+    void unresolvedRowKeepsItsIdThroughASave();
+    void emptyInventoryGivesEmptyFile();
+    void lowStockRule_data();
+    void lowStockRule();
+    void missingAndUnreadableFiles();
+};
+
+void TestInventoryFile::writesRowWithQuotedNotesAndIdColumn()
+{
+    InventoryItem it = item(12, 2.5, QStringLiteral("kg"));
+    it.costPerUnit = 3.0;
+    it.minStock = 0.5;
+    it.notes = QStringLiteral("dry, cool place");
+    it.supplier = QStringLiteral("Mill");
+    const QByteArray bytes = inventoryAutosaveCsv({it}, catalogOf(13));
+    const QString text = QString::fromUtf8(bytes).trimmed();
+    QCOMPARE(text, QStringLiteral("12,2.5,kg,3,0.5,\"dry, cool place\",Mill,,ing_12"));
+
+    const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, catalogOf(13));
+    QCOMPARE(read.items.size(), 1);
+    compareItems(read.items.at(0), it);
+    QCOMPARE(read.items.at(0).ingredientId, QStringLiteral("ing_12"));
+}
+
+void TestInventoryFile::roundTrip_data()
+{
+    QTest::addColumn<InventoryItem>("original");
+    InventoryItem quoteUnit = item(1, 10, QStringLiteral("5\" bag"));
+    QTest::addRow("unit with a quote") << quoteUnit;
+    InventoryItem lineBreak = item(2, 1);
+    lineBreak.notes = QStringLiteral("first line\nsecond, line");
+    QTest::addRow("notes with a line break") << lineBreak;
+    InventoryItem padded = item(3, 0.1);
+    padded.supplier = QStringLiteral("  Mill  ");
+    padded.supplierWebsite = QStringLiteral("https://example.org/a,b");
+    QTest::addRow("spaces around texts kept") << padded;
+    InventoryItem tiny = item(4, 1e-7);
+    tiny.costPerUnit = 0.0123456789012345;
+    QTest::addRow("small and long numbers") << tiny;
+}
+
+void TestInventoryFile::roundTrip()
+{
+    QFETCH(InventoryItem, original);
+    const InventoryItem after = item(0, 7);
+    const QByteArray bytes = inventoryAutosaveCsv({original, after}, catalogOf(5));
+    const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, catalogOf(5));
+    QCOMPARE(read.items.size(), 2);
+    compareItems(read.items.at(0), original);
+    compareItems(read.items.at(1), after);
+}
+
+void TestInventoryFile::roundTripUnderCommaDecimalLocale()
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    InventoryItem it = item(0, 1234.75, QStringLiteral("g"));
+    it.costPerUnit = 0.0045;
+    it.minStock = 250.5;
+    const QByteArray bytes = inventoryAutosaveCsv({it}, catalogOf(1));
+    const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, catalogOf(1));
+    QLocale::setDefault(previous);
+
+    QCOMPARE(QString::fromUtf8(bytes).trimmed(), QStringLiteral("0,1234.75,g,0.0045,250.5,,,,ing_0"));
+    QCOMPARE(read.items.size(), 1);
+    compareItems(read.items.at(0), it);
+}
+
+void TestInventoryFile::legacyRows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("supplier");
+    QTest::addColumn<QString>("website");
+    QTest::addColumn<QString>("id");
+
+    QTest::addRow("six fields") << "2,5,g,1,0,n" << 1 << 2 << 5.0 << "n" << "" << "" << "ing_2";
+    QTest::addRow("seven fields") << "2,5,g,1,0,n,Mill" << 1 << 2 << 5.0 << "n" << "" << "" << "ing_2";
+    QTest::addRow("eight fields") << "2,5,g,1,0,n,Mill,w" << 1 << 2 << 5.0 << "n" << "Mill" << "w" << "ing_2";
+    QTest::addRow("five fields dropped") << "2,5,g,1,0" << 0 << 0 << 0.0 << "" << "" << "" << "";
+    QTest::addRow("word quantity") << "2,lots,g,1,0,n" << 1 << 2 << 0.0 << "n" << "" << "" << "ing_2";
+    QTest::addRow("word index") << "abc,5,g,1,0,n" << 1 << 0 << 5.0 << "n" << "" << "" << "ing_0";
+    QTest::addRow("spaces around numbers") << "2, 5 ,g, 1 , 0 , n " << 1 << 2 << 5.0 << " n " << "" << "" << "ing_2";
+    QTest::addRow("blank lines skipped") << "\n  \n2,5,g,1,0,n\n\n" << 1 << 2 << 5.0 << "n" << "" << "" << "ing_2";
+    QTest::addRow("crlf") << "2,5,g,1,0,n,Mill,w\r\n" << 1 << 2 << 5.0 << "n" << "Mill" << "w" << "ing_2";
+    QTest::addRow("empty id column") << "2,5,g,1,0,n,Mill,w," << 1 << 2 << 5.0 << "n" << "Mill" << "w" << "ing_2";
+    QTest::addRow("byte order mark") << "\xEF\xBB\xBF" "2,5,g,1,0,n" << 1 << 2 << 5.0 << "n" << "" << "" << "ing_2";
+}
+
+void TestInventoryFile::legacyRows()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(text.toUtf8(), catalogOf(4));
+    QCOMPARE(read.items.size(), count);
+    if (count == 0) {
+        QCOMPARE(read.shortRowsDropped, 1);
+        return;
+    }
+    QFETCH(int, index);
+    QFETCH(double, quantity);
+    QFETCH(QString, notes);
+    QFETCH(QString, supplier);
+    QFETCH(QString, website);
+    QFETCH(QString, id);
+    const InventoryItem &it = read.items.at(0);
+    QCOMPARE(it.ingredientIndex, index);
+    QCOMPARE(it.quantity, quantity);
+    QCOMPARE(it.notes, notes);
+    QCOMPARE(it.supplier, supplier);
+    QCOMPARE(it.supplierWebsite, website);
+    QCOMPARE(it.ingredientId, id);
+    QCOMPARE(read.relinkedById, 0);
+}
+
+void TestInventoryFile::relinksRowsById_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QStringList>("catalog");
+    QTest::addColumn<int>("expectedIndex");
+    QTest::addColumn<QString>("expectedId");
+    QTest::addColumn<int>("relinked");
+    QTest::addColumn<int>("unresolved");
+
+    const QStringList reordered{"semolina", "krill_meal", "fish_oil"};
+    QTest::addRow("id moved to another position")
+        << "0,500,g,0,0,,,,fish_oil" << reordered << 2 << "fish_oil" << 1 << 0;
+    QTest::addRow("id still at its index") << "1,500,g,0,0,,,,krill_meal" << reordered << 1 << "krill_meal" << 0 << 0;
+    QTest::addRow("id in other letter case") << "0,500,g,0,0,,,,Fish_Oil" << reordered << 2 << "fish_oil" << 1 << 0;
+    QTest::addRow("id no longer in catalog")
+        << "1,500,g,0,0,,,,hemp_oil" << reordered << -1 << "hemp_oil" << 0 << 1;
+    QTest::addRow("empty catalog keeps stored index")
+        << "1,500,g,0,0,,,,hemp_oil" << QStringList{} << 1 << "hemp_oil" << 0 << 0;
+    QTest::addRow("index out of range without id")
+        << "9,500,g,0,0,n,s,w" << reordered << 9 << "" << 0 << 0;
+}
+
+void TestInventoryFile::relinksRowsById()
+{
+    QFETCH(QString, row);
+    QFETCH(QStringList, catalog);
+    QFETCH(int, expectedIndex);
+    QFETCH(QString, expectedId);
+    QFETCH(int, relinked);
+    QFETCH(int, unresolved);
+    const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(row.toUtf8(), catalog);
+    QCOMPARE(read.items.size(), 1);
+    QCOMPARE(read.items.at(0).ingredientIndex, expectedIndex);
+    QCOMPARE(read.items.at(0).quantity, 500.0);
+    QCOMPARE(read.items.at(0).ingredientId, expectedId);
+    QCOMPARE(read.relinkedById, relinked);
+    QCOMPARE(read.unresolvedIds, unresolved);
+}
+
+void TestInventoryFile::unresolvedRowKeepsItsIdThroughASave()
+{
+    const QStringList catalog{"semolina", "krill_meal"};
+    const InventoryAutosaveReadResult first =
+        parseInventoryAutosaveCsv("1,500,g,0,0,,,,hemp_oil\n0,20,g,0,0,,,,krill_meal\n", catalog);
+    QCOMPARE(first.items.size(), 2);
+    const QByteArray saved = inventoryAutosaveCsv(first.items, catalog);
+    QCOMPARE(QString::fromUtf8(saved), QStringLiteral("-1,500,g,0,0,,,,hemp_oil\n1,20,g,0,0,,,,krill_meal\n"));
+
+    // Once the ingredient is back in the catalog the stock returns to it.
+    const QStringList restored{"semolina", "krill_meal", "hemp_oil"};
+    const InventoryAutosaveReadResult second = parseInventoryAutosaveCsv(saved, restored);
+    QCOMPARE(second.items.at(0).ingredientIndex, 2);
+    QCOMPARE(second.items.at(0).quantity, 500.0);
+    QCOMPARE(second.items.at(1).ingredientIndex, 1);
+}
+
+void TestInventoryFile::emptyInventoryGivesEmptyFile()
+{
+    const QByteArray bytes = inventoryAutosaveCsv({}, catalogOf(3));
+    QVERIFY(bytes.isEmpty());
+    const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, catalogOf(3));
+    QVERIFY(read.fileFound);
+    QVERIFY(read.items.isEmpty());
+}
+
+void TestInventoryFile::lowStockRule_data()
+{
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<bool>("low");
+    QTest::addRow("no minimum") << 0.0 << 0.0 << false;
+    QTest::addRow("equal") << 5.0 << 5.0 << false;
+    QTest::addRow("below") << 4.9 << 5.0 << true;
+}
+
+void TestInventoryFile::lowStockRule()
+{
+    QFETCH(double, quantity);
+    QFETCH(double, minimum);
+    QFETCH(bool, low);
+    InventoryItem it = item(0, quantity);
+    it.minStock = minimum;
+    QCOMPARE(it.isLowStock(), low);
+}
+
+void TestInventoryFile::missingAndUnreadableFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    InventoryAutosaveReadResult result;
+    const OperationStatus missing =
+        loadInventoryAutosaveFile(dir.filePath(QStringLiteral("inventory_autosave.csv")), catalogOf(2), result);
+    QVERIFY(missing.ok);
+    QVERIFY(!result.fileFound);
+
+    // A folder in the file's place exists but cannot be read as a file.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("blocked.csv")));
+    const OperationStatus unreadable =
+        loadInventoryAutosaveFile(dir.filePath(QStringLiteral("blocked.csv")), catalogOf(2), result);
+    QVERIFY(!unreadable.ok);
+    QCOMPARE(unreadable.code, QStringLiteral("inventory_autosave_unreadable"));
+    QVERIFY(!result.fileFound);
+
+    QFile file(dir.filePath(QStringLiteral("inventory_autosave.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1,3,g,0,0,x,,,ing_1\n");
+    file.close();
+    const OperationStatus loaded = loadInventoryAutosaveFile(file.fileName(), catalogOf(2), result);
+    QVERIFY(loaded.ok);
+    QVERIFY(result.fileFound);
+    QCOMPARE(result.items.size(), 1);
+    QCOMPARE(result.items.at(0).quantity, 3.0);
+}
+
+QTEST_GUILESS_MAIN(TestInventoryFile)
+#include "TestInventoryFile.moc"
