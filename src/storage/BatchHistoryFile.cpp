@@ -1,0 +1,246 @@
+#include "BatchHistoryFile.h"
+
+#include "core/DiagnosticSwitch.h"
+#include "storage/StorageLog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+namespace {
+
+class BatchHistoryFile
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchHistoryFile)
+};
+
+constexpr char kDebugSwitch[] = "QVN_DEBUG_BATCH_HISTORY";
+
+/**
+ * The first key of a group that is present decides, even when its value is
+ * unusable. A null counts as absent: a value that was not recorded must not
+ * become a recorded zero or hide an older key that holds one.
+ */
+QJsonValue firstPresent(const QJsonObject &o, std::initializer_list<const char *> keys, bool *found = nullptr)
+{
+    for (const char *key : keys) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (!v.isUndefined() && !v.isNull()) {
+            if (found)
+                *found = true;
+            return v;
+        }
+    }
+    if (found)
+        *found = false;
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+QString textOf(const QJsonValue &v)
+{
+    return v.isString() ? v.toString() : QString();
+}
+
+double numberOf(const QJsonValue &v)
+{
+    return v.isDouble() ? v.toDouble() : 0.0;
+}
+
+bool boolOf(const QJsonValue &v)
+{
+    return v.isBool() && v.toBool();
+}
+
+int wholeNumberOf(const QJsonValue &v)
+{
+    if (!v.isDouble())
+        return 0;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || d != std::trunc(d) || d < std::numeric_limits<int>::min()
+        || d > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(d);
+}
+
+BatchItem readItem(const QJsonObject &o)
+{
+    BatchItem item;
+    item.ingredientIndex = wholeNumberOf(o.value(QLatin1String("ingredientIndex")));
+    item.ingredientId = textOf(o.value(QLatin1String("ingredientId")));
+    item.ingredientName = textOf(o.value(QLatin1String("ingredientName")));
+    item.amount = numberOf(o.value(QLatin1String("amount")));
+    item.cost = numberOf(o.value(QLatin1String("cost")));
+    return item;
+}
+
+BatchRecord readRecord(const QJsonObject &o)
+{
+    BatchRecord r;
+    r.recipeName = textOf(firstPresent(o, {"recipeName"}));
+    r.recipeVersion = wholeNumberOf(firstPresent(o, {"recipeVersion"}));
+    r.familyId = textOf(firstPresent(o, {"familyId", "recipeId"}));
+    r.versionId = wholeNumberOf(firstPresent(o, {"versionId"}));
+    r.versionNumber = textOf(firstPresent(o, {"versionNumber"}));
+    r.recipeFamilyId = textOf(firstPresent(o, {"recipeFamilyId"}));
+    r.recipeVersionId = textOf(firstPresent(o, {"recipeVersionId"}));
+    r.lotId = textOf(firstPresent(o, {"lotId"}));
+    r.lotNote = textOf(firstPresent(o, {"lotNote"}));
+    r.recipeVersionDateUtc = textOf(firstPresent(o, {"recipeVersionDateUtc"}));
+    r.recipeWasLocked = boolOf(firstPresent(o, {"recipeWasLocked"}));
+    r.batchKg = numberOf(firstPresent(o, {"batchKg", "dryKg", "dryMixKg"}));
+    r.timestampUtc = textOf(firstPresent(o, {"timestampUtc"}));
+    r.totalCost = numberOf(firstPresent(o, {"totalCost"}));
+    r.wetMixKg = numberOf(firstPresent(o, {"wetMixKg", "wetKg", "wetMassKg", "wetMix"}));
+    r.finishedKg = numberOf(firstPresent(o, {"finishedKg", "yieldKg", "finishedMassKg"}));
+    r.costPerKgFinished = numberOf(firstPresent(o, {"costPerKgFinished", "costPerKg"}));
+    r.dryingProfile = textOf(firstPresent(o, {"dryingProfile"}));
+    // An absent factor reads 0, not the constructor's 0.82: the file did not record one.
+    r.dryingYieldFactor = numberOf(firstPresent(o, {"dryingYieldFactor"}));
+    r.batchId = textOf(firstPresent(o, {"batchId"}));
+    r.producedBy = textOf(firstPresent(o, {"producedBy"}));
+    r.productionNotes = textOf(firstPresent(o, {"productionNotes"}));
+    r.appVersion = textOf(firstPresent(o, {"appVersion"}));
+    r.hydrationPercent = numberOf(firstPresent(o, {"hydrationPercent", "hydrationPct"}, &r.hasHydration));
+    r.eggsUsed = numberOf(firstPresent(o, {"eggsUsed", "eggs"}, &r.hasEggs));
+    r.liquidMlUsed = numberOf(firstPresent(o, {"liquidMlUsed", "liquidMl", "liquidPhaseMl"}, &r.hasLiquidMl));
+    r.extraWaterMlUsed = numberOf(firstPresent(o, {"extraWaterMlUsed"}, &r.hasExtraWaterMl));
+
+    // Two separate values that share one flag.
+    bool hasUnitCost = false;
+    bool hasFreshCost = false;
+    r.eggCostPerUnitAtCommit = numberOf(firstPresent(o, {"eggCostPerUnitAtCommit"}, &hasUnitCost));
+    r.freshEggCostAtCommit = numberOf(firstPresent(o, {"freshEggCostAtCommit"}, &hasFreshCost));
+    r.hasEggCostAtCommit = hasUnitCost || hasFreshCost;
+
+    if (r.versionId < 1)
+        r.versionId = r.recipeVersion;
+    if (r.lotId.isEmpty())
+        r.lotId = QStringLiteral("-");
+    if (r.costPerKgFinished <= 1e-9 && r.finishedKg > 1e-9 && r.totalCost > 0.0)
+        r.costPerKgFinished = r.totalCost / r.finishedKg;
+
+    const QJsonArray items = o.value(QLatin1String("items")).toArray();
+    for (const QJsonValue &v : items)
+        r.items.append(readItem(v.toObject()));
+    return r;
+}
+
+QJsonObject writeRecord(const BatchRecord &r)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("recipeName"), r.recipeName);
+    o.insert(QStringLiteral("recipeVersion"), r.recipeVersion);
+    o.insert(QStringLiteral("familyId"), r.familyId);
+    o.insert(QStringLiteral("versionId"), r.versionId);
+    o.insert(QStringLiteral("versionNumber"), r.versionNumber);
+    if (!r.recipeFamilyId.trimmed().isEmpty())
+        o.insert(QStringLiteral("recipeFamilyId"), r.recipeFamilyId.trimmed());
+    if (!r.recipeVersionId.trimmed().isEmpty())
+        o.insert(QStringLiteral("recipeVersionId"), r.recipeVersionId.trimmed());
+    o.insert(QStringLiteral("lotId"), r.lotId);
+    o.insert(QStringLiteral("lotNote"), r.lotNote);
+    o.insert(QStringLiteral("recipeVersionDateUtc"), r.recipeVersionDateUtc);
+    o.insert(QStringLiteral("recipeWasLocked"), r.recipeWasLocked);
+    o.insert(QStringLiteral("batchKg"), r.batchKg);
+    o.insert(QStringLiteral("timestampUtc"), r.timestampUtc);
+    o.insert(QStringLiteral("totalCost"), r.totalCost);
+    o.insert(QStringLiteral("wetMixKg"), r.wetMixKg);
+    o.insert(QStringLiteral("finishedKg"), r.finishedKg);
+    o.insert(QStringLiteral("costPerKgFinished"), r.costPerKgFinished);
+    o.insert(QStringLiteral("dryingProfile"), r.dryingProfile);
+    o.insert(QStringLiteral("dryingYieldFactor"), r.dryingYieldFactor);
+    o.insert(QStringLiteral("batchId"), r.batchId);
+    o.insert(QStringLiteral("producedBy"), r.producedBy);
+    o.insert(QStringLiteral("productionNotes"), r.productionNotes);
+    o.insert(QStringLiteral("appVersion"), r.appVersion);
+    if (r.hasHydration)
+        o.insert(QStringLiteral("hydrationPercent"), r.hydrationPercent);
+    if (r.hasEggs)
+        o.insert(QStringLiteral("eggsUsed"), r.eggsUsed);
+    if (r.hasLiquidMl)
+        o.insert(QStringLiteral("liquidMlUsed"), r.liquidMlUsed);
+    if (r.hasExtraWaterMl)
+        o.insert(QStringLiteral("extraWaterMlUsed"), r.extraWaterMlUsed);
+    if (r.hasEggCostAtCommit) {
+        o.insert(QStringLiteral("eggCostPerUnitAtCommit"), r.eggCostPerUnitAtCommit);
+        o.insert(QStringLiteral("freshEggCostAtCommit"), r.freshEggCostAtCommit);
+    }
+    QJsonArray items;
+    for (const BatchItem &item : r.items) {
+        QJsonObject io;
+        io.insert(QStringLiteral("ingredientIndex"), item.ingredientIndex);
+        io.insert(QStringLiteral("ingredientId"), item.ingredientId);
+        io.insert(QStringLiteral("ingredientName"), item.ingredientName);
+        io.insert(QStringLiteral("amount"), item.amount);
+        io.insert(QStringLiteral("cost"), item.cost);
+        items.append(io);
+    }
+    o.insert(QStringLiteral("items"), items);
+    return o;
+}
+
+} // namespace
+
+void logBatchHistoryRecord(const BatchRecord &r, int index)
+{
+    if (!isDiagnosticSwitchSet(kDebugSwitch))
+        return;
+    qCInfo(lcStorage).noquote().nospace()
+        << "[BATCH_HISTORY_LOAD] index=" << index << " batchId=" << r.batchId << " lotId=" << r.lotId
+        << " recipe=" << r.recipeName << " familyId=" << r.familyId << " versionId=" << r.versionId
+        << " batchKg=" << r.batchKg << " wetMixKg=" << r.wetMixKg << " finishedKg=" << r.finishedKg
+        << " costPerKgFinished=" << r.costPerKgFinished << " totalCost=" << r.totalCost
+        << " hydration=" << r.hydrationPercent << " hasHydration=" << r.hasHydration << " eggs=" << r.eggsUsed
+        << " hasEggs=" << r.hasEggs << " liquidMl=" << r.liquidMlUsed << " hasLiquidMl=" << r.hasLiquidMl
+        << " items=" << r.items.size();
+}
+
+OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord> &records, const QString &path)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        return OperationStatus::failure(QStringLiteral("batch_history_invalid"),
+                                        BatchHistoryFile::tr("The batch history file is damaged."));
+    }
+    const QJsonArray batches = doc.object().value(QLatin1String("batches")).toArray();
+    records.clear();
+    int index = 0;
+    for (const QJsonValue &v : batches) {
+        records.append(readRecord(v.toObject()));
+        logBatchHistoryRecord(records.constLast(), index++);
+    }
+    if (isDiagnosticSwitchSet(kDebugSwitch)) {
+        qCInfo(lcStorage).noquote().nospace()
+            << "[BATCH_HISTORY_LOAD] path=" << path << " count=" << records.size();
+    }
+    return OperationStatus::success();
+}
+
+QByteArray batchHistoryJson(const QList<BatchRecord> &records)
+{
+    QJsonArray batches;
+    for (const BatchRecord &r : records)
+        batches.append(writeRecord(r));
+    QJsonObject root;
+    root.insert(QStringLiteral("schemaVersion"), 2);
+    root.insert(QStringLiteral("batches"), batches);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+OperationStatus loadBatchHistoryJson(const QString &path, QList<BatchRecord> &records)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return OperationStatus::failure(QStringLiteral("batch_history_unreadable"),
+                                        BatchHistoryFile::tr("Could not open the batch history file: %1")
+                                            .arg(file.errorString()));
+    }
+    return parseBatchHistoryJson(file.readAll(), records, path);
+}

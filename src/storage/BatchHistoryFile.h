@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/OperationStatus.h"
+#include "production/BatchRecord.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+/**
+ * The batch history file "batches.json": {"schemaVersion": 2, "batches": [...]}.
+ * The reader accepts the key names of older files and any schema version.
+ */
+
+/**
+ * Parses the document into `records`. Content that is not a JSON object
+ * (empty, unparseable, an array) fails with "batch_history_invalid" and leaves
+ * `records` untouched; otherwise `records` is replaced. `path` only names the
+ * file in the diagnostic lines.
+ */
+OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord> &records,
+                                      const QString &path = QString());
+
+/** The document of `records` as indented JSON, schema version 2. */
+QByteArray batchHistoryJson(const QList<BatchRecord> &records);
+
+/**
+ * Reads the file at `path` into `records`. A file that cannot be opened fails
+ * with "batch_history_unreadable", content that is not a JSON object with
+ * "batch_history_invalid"; in both cases `records` is untouched and the caller
+ * decides about recovery.
+ */
+OperationStatus loadBatchHistoryJson(const QString &path, QList<BatchRecord> &records);
+
+/**
+ * Writes the per-record diagnostic line "[BATCH_HISTORY_LOAD]" when the
+ * environment variable "QVN_DEBUG_BATCH_HISTORY" is set; `index` is the
+ * record's position in the file.
+ */
+void logBatchHistoryRecord(const BatchRecord &record, int index);

@@ -1,0 +1,193 @@
+#include "ShowcaseRecipes.h"
+
+namespace {
+
+struct ShowcaseLine
+{
+    const char *id;
+    const char *name;
+    const char *kind;
+    double gramsPerKg;
+};
+
+Recipe makeRecipe(const QString &name, const QString &notes, double eggsPerKg, double extraWaterMlPerKg,
+                  std::initializer_list<ShowcaseLine> lines)
+{
+    Recipe recipe;
+    recipe.name = name;
+    recipe.baitType = QStringLiteral("boilie");
+    recipe.notes = notes;
+    recipe.eggsPerKg = eggsPerKg;
+    recipe.mlPerEgg = 55.0;
+    recipe.extraWaterMlPerKg = extraWaterMlPerKg;
+    for (const ShowcaseLine &l : lines) {
+        RecipeLine line;
+        line.ingredientIndex = -1;
+        line.ingredientId = QString::fromLatin1(l.id);
+        line.name = QString::fromUtf8(l.name);
+        line.type = QString::fromLatin1(l.kind);
+        line.gramsPerKg = l.gramsPerKg;
+        recipe.items.append(line);
+    }
+    return recipe;
+}
+
+} // namespace
+
+Recipe showcaseEliteBalancedFishmeal()
+{
+    const QString notes = QStringLiteral(
+        "Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete "
+        "food-bait style recipe.\n\n"
+        "The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed "
+        "fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at "
+        "a strong amino acid profile, high digestibility and a nutritional signal that carries on "
+        "long after the bait has settled.\n\n"
+        "It is made for campaign fishing and pressured waters, where fish learn to recognise a "
+        "genuine food source. The structure is firm and durable, and the liquid layer is kept in "
+        "check so that leakage stays controlled rather than washing out in the first hours.\n\n"
+        "Key characteristics:\n"
+        "- Strong marine protein profile\n"
+        "- High digestibility\n"
+        "- Sustained release of attraction\n"
+        "- Good performance on long fishing trips\n"
+        "- Balanced structure and leakage\n"
+        "- Suited to warm and moderate water\n"
+        "- An elite reference recipe for the program's own scoring\n\n"
+        "This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the "
+        "protein sources.");
+    return makeRecipe(QStringLiteral("QVN Showcase - Elite Balanced Fishmeal (boilie)"), notes, 8.0, 0.0,
+                      {
+                          {"lt94_fishmeal", "LT94 Fishmeal", "dry", 145},
+                          {"predigested_marine_meal", "CPSP 90 Pre-digested Fishmeal", "dry", 110},
+                          {"hydrolyzed_fish_protein", "Hydrolyzed fish protein", "dry", 40},
+                          {"semolina", "Semolina", "dry", 117},
+                          {"potassium_sorbate", "Potassium sorbate", "dry", 3},
+                          {"soya_flour_full_fat", "Soya Flour Full Fat", "dry", 100},
+                          {"red_factor_birdfood", "Red Factor Birdfood", "dry", 100},
+                          {"whey_protein", "Whey Protein", "dry", 80},
+                          {"clo_birdfood", "CLO Birdfood", "dry", 50},
+                          {"liver_powder", "Liver Powder", "dry", 60},
+                          {"yeast_extract_brocacel", "Yeast extract (Brocacel)", "dry", 50},
+                          {"betaine", "Betaine", "dry", 15},
+                          {"sea_salt", "Sea Salt", "dry", 10},
+                          {"krill_meal", "Krill Meal", "dry", 30},
+                          {"green_lipped_mussel_meal", "Green Lipped Mussel Meal", "dry", 10},
+                          {"maize_meal", "Maize Meal", "dry", 50},
+                          {"wheat_flour", "Wheat Flour", "dry", 30},
+                          {"fish_oil", "Fish Oil", "liquid", 10},
+                          {"liquid_liver", "Liquid liver", "liquid", 40},
+                          {"fish_protein_hydrolysate", "Fish Protein Hydrolysate", "liquid", 40},
+                          {"summer_amino_compound", "Summer amino compound", "liquid", 30},
+                          {"propylene_glycol", "Propylene Glycol", "liquid", 88},
+                          {"scopex_flavour", "Scopex Flavour", "flavour", 5},
+                      });
+}
+
+Recipe showcaseShelfStableKrillEggPowderBoilie()
+{
+    const QString notes = QStringLiteral(
+        "Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate "
+        "shelf-stable formulation using dry egg replacement instead of fresh eggs.\n\n"
+        "Whole egg powder provides the egg component. It is part of the dry mix, and water is added "
+        "for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the "
+        "humectant that keeps the finished bait supple while binding free water, and potassium "
+        "sorbate together with sea salt supports shelf stability. This combination is what lets the "
+        "bait be stored at room temperature instead of in the freezer.\n\n"
+        "The attraction comes from a krill and marine profile: LT94 fishmeal, a predigested marine "
+        "meal, krill meal, krill hydrolysate and krill oil, rounded off with liver, yeast extract "
+        "and green-lipped mussel powder.\n\n"
+        "Key characteristics:\n"
+        "- Shelf-stable style\n"
+        "- Egg powder instead of fresh eggs\n"
+        "- Humectant support from propylene glycol\n"
+        "- Preservation with potassium sorbate\n"
+        "- Sea salt for preservation and attraction\n"
+        "- Strong krill profile\n"
+        "- Good rolling hydration from added water\n"
+        "- No fresh liquid eggs in the mix\n"
+        "- Made for testing shelf-stable formulation\n\n"
+        "This is a shelf-stable showcase, not a freezer bait: its water, humectant and preservative "
+        "balance is the point of the recipe, so change them with care.");
+    return makeRecipe(QStringLiteral("QVN Showcase - Shelf Stable Krill Egg Powder Boilie"), notes, 0.0, 430.0,
+                      {
+                          {"lt94_fishmeal", "LT94 Fishmeal", "dry", 130},
+                          {"predigested_marine_meal", "CPSP 90 Pre-digested Fishmeal", "dry", 80},
+                          {"krill_meal", "Krill Meal", "dry", 80},
+                          {"semolina", "Semolina", "dry", 137},
+                          {"maize_flour", "Maize Flour", "dry", 50},
+                          {"soya_flour_full_fat", "Soya Flour Full Fat", "dry", 90},
+                          {"red_factor_birdfood", "Red Factor Birdfood", "dry", 90},
+                          {"clo_birdfood", "CLO Birdfood", "dry", 60},
+                          {"whey_protein", "Whey Protein", "dry", 60},
+                          {"milk_powder", "Milk Powder", "dry", 50},
+                          {"hydrolyzed_fish_protein", "Hydrolyzed fish protein", "dry", 35},
+                          {"liver_powder", "Liver Powder", "dry", 20},
+                          {"yeast_extract_powder", "Yeast Extract Powder", "dry", 20},
+                          {"glm_powder", "GLM powder", "dry", 8},
+                          {"betaine", "Betaine", "dry", 5},
+                          {"whole_egg_powder", "Whole Egg Powder", "dry", 75},
+                          {"potassium_sorbate", "Potassium sorbate", "dry", 3},
+                          {"sea_salt", "Sea Salt", "dry", 7},
+                          {"krill_oil", "Krill Oil", "liquid", 5},
+                          {"krill_hydrolysate", "Krill Hydrolysate", "liquid", 25},
+                          {"liquid_liver", "Liquid liver", "liquid", 6},
+                          {"amino_liquid_compounds", "Amino Liquid Compounds", "liquid", 4},
+                          {"propylene_glycol", "Propylene Glycol", "liquid", 100},
+                      });
+}
+
+Recipe showcaseCreamyBirdfoodNutBoilie()
+{
+    const QString notes = QStringLiteral(
+        "Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good "
+        "boilie does not need to be based on fishmeal.\n\n"
+        "Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, "
+        "maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy "
+        "protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, "
+        "while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.\n\n"
+        "Rolling hydration comes from eggs plus extra water, which makes it a freezer-style bait: it "
+        "carries no humectants or preservatives. For a bait that keeps at room temperature, see the "
+        "shelf-stable krill showcase instead.\n\n"
+        "It is meant as a practical general-purpose food bait. The soluble layer is kept restrained, "
+        "so the bait feeds steadily rather than washing out.\n\n"
+        "Key characteristics:\n"
+        "- Non-fishmeal\n"
+        "- Creamy birdfood and nut profile\n"
+        "- Good digestibility\n"
+        "- Moderate attraction\n"
+        "- Balanced leakage\n"
+        "- Practical rolling structure\n"
+        "- For anglers who prefer non-marine baits\n"
+        "- A realistic 70-point benchmark\n\n"
+        "It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.");
+    return makeRecipe(QStringLiteral("QVN Showcase - Creamy Birdfood Nut Boilie"), notes, 6.0, 140.0,
+                      {
+                          {"semolina", "Semolina", "dry", 123},
+                          {"maize_flour", "Maize Flour", "dry", 65},
+                          {"soya_flour_full_fat", "Soya Flour Full Fat", "dry", 80},
+                          {"red_factor_birdfood", "Red Factor Birdfood", "dry", 120},
+                          {"clo_birdfood", "CLO Birdfood", "dry", 100},
+                          {"tiger_nut_flour", "Tiger Nut Flour", "dry", 90},
+                          {"peanut_flour", "Peanut Flour", "dry", 50},
+                          {"whey_protein", "Whey Protein", "dry", 130},
+                          {"milk_powder", "Milk Powder", "dry", 80},
+                          {"milk_protein_concentrate", "Milk Protein Concentrate", "dry", 80},
+                          {"yeast_extract_powder", "Yeast Extract Powder", "dry", 30},
+                          {"autolysed_yeast", "Autolysed Yeast", "dry", 15},
+                          {"robin_red", "Robin Red", "dry", 20},
+                          {"dextrose", "Dextrose", "dry", 10},
+                          {"betaine", "Betaine", "dry", 7},
+                          {"hemp_oil", "Hemp Oil", "liquid", 6},
+                          {"invert_sugar", "Invert Sugar", "liquid", 15},
+                          {"molasses", "Molasses", "liquid", 25},
+                          {"csl", "CSL", "liquid", 20},
+                          {"cream_flavour", "Cream Flavour", "flavour", 5},
+                      });
+}
+
+QList<Recipe> ShowcaseRecipes()
+{
+    return {showcaseEliteBalancedFishmeal(), showcaseShelfStableKrillEggPowderBoilie(),
+            showcaseCreamyBirdfoodNutBoilie()};
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Recipe.h"
+
+#include <QList>
+
+/**
+ * The three built-in showcase recipes, compiled in: a premium fishmeal food
+ * bait, a shelf-stable krill bait with egg powder instead of fresh eggs, and a
+ * non-fishmeal birdfood and nut bait. Each call builds fresh values. The lines
+ * carry only ingredient ids, names, kinds and grams per kilogram of dry mix
+ * (index -1, resolved later by id); the recipes carry no stock, prices or
+ * inventory fingerprint. The dry lines of each recipe sum to 1000 g.
+ */
+QList<Recipe> ShowcaseRecipes();
+
+/** "QVN Showcase - Elite Balanced Fishmeal (boilie)": 8 eggs per kg, 23 lines. */
+Recipe showcaseEliteBalancedFishmeal();
+
+/** "QVN Showcase - Shelf Stable Krill Egg Powder Boilie": egg powder, 430 ml water per kg. */
+Recipe showcaseShelfStableKrillEggPowderBoilie();
+
+/** "QVN Showcase - Creamy Birdfood Nut Boilie": 6 eggs and 140 ml water per kg, 20 lines. */
+Recipe showcaseCreamyBirdfoodNutBoilie();

@@ -1,0 +1,432 @@
+#include "storage/BatchHistoryFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+/** Reads one batch object given as JSON text and returns its record. */
+BatchRecord readOne(const QByteArray &batchJson)
+{
+    QList<BatchRecord> records;
+    const QByteArray doc = "{\"schemaVersion\":2,\"batches\":[" + batchJson + "]}";
+    const OperationStatus status = parseBatchHistoryJson(doc, records);
+    if (!status.ok || records.size() != 1)
+        qFatal("fixture did not parse: %s", doc.constData());
+    return records.at(0);
+}
+
+QJsonObject writtenObject(const BatchRecord &record)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(batchHistoryJson({record}));
+    return doc.object().value(QLatin1String("batches")).toArray().at(0).toObject();
+}
+
+} // namespace
+
+class TestBatchHistoryFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void numberGroupsAndLegacyKeys_data();
+    void numberGroupsAndLegacyKeys();
+    void recordedFlags_data();
+    void recordedFlags();
+    void costPerFinishedKgDerivation_data();
+    void costPerFinishedKgDerivation();
+    void versionIdAndLotIdFallbacks_data();
+    void versionIdAndLotIdFallbacks();
+    void defaultRecordDiffersFromReadRecordOnlyInYield();
+    void nonObjectElementYieldsDefaults();
+    void eggCostPairIsWrittenTogether();
+    void absentOptionalValuesStayAbsentThroughRoundTrip();
+    void stableIdsAreWrittenTrimmed_data();
+    void stableIdsAreWrittenTrimmed();
+    void fullRoundTrip();
+    void documentLevel_data();
+    void documentLevel();
+    void emptyListWritesSchemaTwo();
+    void diagnosticLinesFollowTheSwitch();
+    void fileThatCannotBeOpenedFails();
+};
+
+void TestBatchHistoryFile::numberGroupsAndLegacyKeys_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("expected");
+
+    QTest::addRow("dryMixKg when batchKg is missing") << QByteArray(R"({"dryMixKg":2.5})") << "batchKg" << 2.5;
+    QTest::addRow("dryKg") << QByteArray(R"({"dryKg":1.5})") << "batchKg" << 1.5;
+    QTest::addRow("batchKg present wins even at 0") << QByteArray(R"({"batchKg":0,"dryKg":3})") << "batchKg" << 0.0;
+    QTest::addRow("mistyped first key does not fall through")
+        << QByteArray(R"({"batchKg":"2.5","dryKg":3})") << "batchKg" << 0.0;
+    QTest::addRow("wetKg") << QByteArray(R"({"wetKg":1.2})") << "wetMixKg" << 1.2;
+    QTest::addRow("wetMassKg") << QByteArray(R"({"wetMassKg":1.3})") << "wetMixKg" << 1.3;
+    QTest::addRow("wetMix") << QByteArray(R"({"wetMix":1.4})") << "wetMixKg" << 1.4;
+    QTest::addRow("yieldKg") << QByteArray(R"({"yieldKg":0.9})") << "finishedKg" << 0.9;
+    QTest::addRow("finishedMassKg") << QByteArray(R"({"finishedMassKg":0.8})") << "finishedKg" << 0.8;
+    QTest::addRow("costPerKg") << QByteArray(R"({"costPerKg":7.5})") << "costPerKgFinished" << 7.5;
+    QTest::addRow("yield factor absent reads 0") << QByteArray("{}") << "dryingYieldFactor" << 0.0;
+    QTest::addRow("yield factor stored") << QByteArray(R"({"dryingYieldFactor":0.75})") << "dryingYieldFactor"
+                                         << 0.75;
+}
+
+void TestBatchHistoryFile::numberGroupsAndLegacyKeys()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, field);
+    QFETCH(double, expected);
+    const BatchRecord r = readOne(json);
+    const QHash<QString, double> values{{"batchKg", r.batchKg},
+                                        {"wetMixKg", r.wetMixKg},
+                                        {"finishedKg", r.finishedKg},
+                                        {"costPerKgFinished", r.costPerKgFinished},
+                                        {"dryingYieldFactor", r.dryingYieldFactor}};
+    QVERIFY(values.contains(field));
+    QCOMPARE(values.value(field), expected);
+}
+
+void TestBatchHistoryFile::recordedFlags_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<double>("value");
+
+    QTest::addRow("hydrationPercent") << QByteArray(R"({"hydrationPercent":18})") << "hydration" << true << 18.0;
+    QTest::addRow("hydrationPct legacy") << QByteArray(R"({"hydrationPct":21})") << "hydration" << true << 21.0;
+    QTest::addRow("hydration recorded zero") << QByteArray(R"({"hydrationPercent":0})") << "hydration" << true
+                                             << 0.0;
+    QTest::addRow("hydrationPct null is not recorded") << QByteArray(R"({"hydrationPct":null})") << "hydration"
+                                                       << false << 0.0;
+    QTest::addRow("null new key falls back to legacy key")
+        << QByteArray(R"({"hydrationPercent":null,"hydrationPct":40})") << "hydration" << true << 40.0;
+    QTest::addRow("hydration missing") << QByteArray("{}") << "hydration" << false << 0.0;
+    QTest::addRow("eggs legacy") << QByteArray(R"({"eggs":6})") << "eggs" << true << 6.0;
+    QTest::addRow("eggsUsed null") << QByteArray(R"({"eggsUsed":null})") << "eggs" << false << 0.0;
+    QTest::addRow("liquidMl legacy") << QByteArray(R"({"liquidMl":120})") << "liquid" << true << 120.0;
+    QTest::addRow("liquidPhaseMl legacy") << QByteArray(R"({"liquidPhaseMl":95})") << "liquid" << true << 95.0;
+    QTest::addRow("extra water") << QByteArray(R"({"extraWaterMlUsed":30})") << "water" << true << 30.0;
+    QTest::addRow("mistyped value is recorded as zero") << QByteArray(R"({"extraWaterMlUsed":"x"})") << "water"
+                                                        << true << 0.0;
+}
+
+void TestBatchHistoryFile::recordedFlags()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, group);
+    QFETCH(bool, recorded);
+    QFETCH(double, value);
+    const BatchRecord r = readOne(json);
+    const QHash<QString, QPair<bool, double>> groups{{"hydration", {r.hasHydration, r.hydrationPercent}},
+                                                    {"eggs", {r.hasEggs, r.eggsUsed}},
+                                                    {"liquid", {r.hasLiquidMl, r.liquidMlUsed}},
+                                                    {"water", {r.hasExtraWaterMl, r.extraWaterMlUsed}}};
+    QVERIFY(groups.contains(group));
+    QCOMPARE(groups.value(group).first, recorded);
+    QCOMPARE(groups.value(group).second, value);
+}
+
+void TestBatchHistoryFile::costPerFinishedKgDerivation_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<double>("expected");
+    QTest::addRow("derived from total and finished")
+        << QByteArray(R"({"costPerKgFinished":0,"finishedKg":2,"totalCost":10})") << 5.0;
+    QTest::addRow("missing cost per kg derived") << QByteArray(R"({"finishedKg":4,"totalCost":10})") << 2.5;
+    QTest::addRow("zero total stays zero") << QByteArray(R"({"costPerKgFinished":0,"finishedKg":2,"totalCost":0})")
+                                           << 0.0;
+    QTest::addRow("no finished mass stays zero") << QByteArray(R"({"finishedKg":0,"totalCost":10})") << 0.0;
+    QTest::addRow("stored value kept") << QByteArray(R"({"costPerKgFinished":3,"finishedKg":2,"totalCost":10})")
+                                       << 3.0;
+    QTest::addRow("legacy finished and cost keys") << QByteArray(R"({"yieldKg":2,"totalCost":9})") << 4.5;
+}
+
+void TestBatchHistoryFile::costPerFinishedKgDerivation()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(double, expected);
+    const double actual = readOne(json).costPerKgFinished;
+    QVERIFY2(qAbs(actual - expected) < 1e-12, qPrintable(QStringLiteral("%1 vs %2").arg(actual).arg(expected)));
+}
+
+void TestBatchHistoryFile::versionIdAndLotIdFallbacks_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("versionId");
+    QTest::addColumn<QString>("lotId");
+    QTest::addColumn<QString>("familyId");
+    QTest::addRow("versionId 0 takes recipeVersion")
+        << QByteArray(R"({"versionId":0,"recipeVersion":4,"lotId":"L1"})") << 4 << "L1" << "";
+    QTest::addRow("versionId kept") << QByteArray(R"({"versionId":7,"recipeVersion":4})") << 7 << "-" << "";
+    QTest::addRow("fractional versionId is no integer") << QByteArray(R"({"versionId":2.5,"recipeVersion":3})")
+                                                        << 3 << "-" << "";
+    QTest::addRow("empty lot id") << QByteArray(R"({"lotId":""})") << 0 << "-" << "";
+    QTest::addRow("missing lot id") << QByteArray("{}") << 0 << "-" << "";
+    QTest::addRow("recipeId legacy family key") << QByteArray(R"({"recipeId":"fam-1"})") << 0 << "-" << "fam-1";
+    QTest::addRow("familyId wins over recipeId") << QByteArray(R"({"familyId":"a","recipeId":"b"})") << 0 << "-"
+                                                 << "a";
+}
+
+void TestBatchHistoryFile::versionIdAndLotIdFallbacks()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(int, versionId);
+    QFETCH(QString, lotId);
+    QFETCH(QString, familyId);
+    const BatchRecord r = readOne(json);
+    QCOMPARE(r.versionId, versionId);
+    QCOMPARE(r.lotId, lotId);
+    QCOMPARE(r.familyId, familyId);
+}
+
+void TestBatchHistoryFile::defaultRecordDiffersFromReadRecordOnlyInYield()
+{
+    const BatchRecord fresh;
+    QCOMPARE(fresh.dryingYieldFactor, 0.82);
+    QVERIFY(!fresh.hasHydration && !fresh.hasEggs && !fresh.hasLiquidMl && !fresh.hasExtraWaterMl);
+    QVERIFY(!fresh.hasEggCostAtCommit);
+    QCOMPARE(fresh.versionId, 0);
+    QVERIFY(fresh.lotId.isEmpty());
+}
+
+void TestBatchHistoryFile::nonObjectElementYieldsDefaults()
+{
+    const BatchRecord r = readOne("5");
+    QCOMPARE(r.lotId, QStringLiteral("-"));
+    QCOMPARE(r.dryingYieldFactor, 0.0);
+    QCOMPARE(r.batchKg, 0.0);
+    QVERIFY(r.recipeName.isEmpty());
+    QVERIFY(!r.hasHydration);
+    QVERIFY(r.items.isEmpty());
+}
+
+void TestBatchHistoryFile::eggCostPairIsWrittenTogether()
+{
+    const BatchRecord r = readOne(R"({"freshEggCostAtCommit":1.2})");
+    QVERIFY(r.hasEggCostAtCommit);
+    QCOMPARE(r.freshEggCostAtCommit, 1.2);
+    QCOMPARE(r.eggCostPerUnitAtCommit, 0.0);
+    const QJsonObject o = writtenObject(r);
+    QCOMPARE(o.value(QLatin1String("freshEggCostAtCommit")).toDouble(), 1.2);
+    QVERIFY(o.contains(QLatin1String("eggCostPerUnitAtCommit")));
+    QCOMPARE(o.value(QLatin1String("eggCostPerUnitAtCommit")).toDouble(), 0.0);
+
+    QVERIFY(!readOne(R"({"freshEggCostAtCommit":null})").hasEggCostAtCommit);
+}
+
+void TestBatchHistoryFile::absentOptionalValuesStayAbsentThroughRoundTrip()
+{
+    const BatchRecord r = readOne(R"({"batchId":"B1","batchKg":2})");
+    const QJsonObject o = writtenObject(r);
+    for (const char *key : {"hydrationPercent", "eggsUsed", "liquidMlUsed", "extraWaterMlUsed",
+                            "eggCostPerUnitAtCommit", "freshEggCostAtCommit", "hydrationPct", "eggs"})
+        QVERIFY2(!o.contains(QLatin1String(key)), key);
+    QList<BatchRecord> back;
+    QVERIFY(parseBatchHistoryJson(batchHistoryJson({r}), back).ok);
+    QCOMPARE(back.size(), 1);
+    QVERIFY(!back.at(0).hasHydration && !back.at(0).hasEggs && !back.at(0).hasLiquidMl);
+    QVERIFY(!back.at(0).hasExtraWaterMl && !back.at(0).hasEggCostAtCommit);
+}
+
+void TestBatchHistoryFile::stableIdsAreWrittenTrimmed_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("only spaces") << "   " << false << "";
+    QTest::addRow("surrounding spaces") << "  fam-7 " << true << "fam-7";
+    QTest::addRow("empty") << "" << false << "";
+}
+
+void TestBatchHistoryFile::stableIdsAreWrittenTrimmed()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, written);
+    QFETCH(QString, expected);
+    BatchRecord r;
+    r.recipeFamilyId = stored;
+    r.recipeVersionId = stored;
+    r.productionNotes = QStringLiteral("  kept as is ");
+    const QJsonObject o = writtenObject(r);
+    QCOMPARE(o.contains(QLatin1String("recipeFamilyId")), written);
+    QCOMPARE(o.contains(QLatin1String("recipeVersionId")), written);
+    if (written) {
+        QCOMPARE(o.value(QLatin1String("recipeFamilyId")).toString(), expected);
+        QCOMPARE(o.value(QLatin1String("recipeVersionId")).toString(), expected);
+    }
+    QCOMPARE(o.value(QLatin1String("productionNotes")).toString(), QStringLiteral("  kept as is "));
+}
+
+void TestBatchHistoryFile::fullRoundTrip()
+{
+    BatchRecord r;
+    r.recipeName = QStringLiteral("Krill, \"special\"");
+    r.batchKg = 2.5;
+    r.wetMixKg = 3.6;
+    r.finishedKg = 2.9;
+    r.costPerKgFinished = 11.25;
+    r.dryingProfile = QStringLiteral("Air-dry");
+    r.dryingYieldFactor = 0.8;
+    r.timestampUtc = QStringLiteral("2024-05-01T14:03:22Z");
+    r.batchId = QStringLiteral("B1714572202");
+    r.producedBy = QStringLiteral("Ana");
+    r.productionNotes = QStringLiteral("line1\nline2");
+    r.appVersion = QStringLiteral("0.9.9.2");
+    r.totalCost = 32.6;
+    r.hydrationPercent = 0.0;
+    r.hasHydration = true;
+    r.eggsUsed = 20;
+    r.hasEggs = true;
+    r.liquidMlUsed = 520;
+    r.hasLiquidMl = true;
+    r.extraWaterMlUsed = 0;
+    r.hasExtraWaterMl = true;
+    r.eggCostPerUnitAtCommit = 0.25;
+    r.freshEggCostAtCommit = 5;
+    r.hasEggCostAtCommit = true;
+    r.recipeVersion = 3;
+    r.familyId = QStringLiteral("fam");
+    r.versionId = 3;
+    r.versionNumber = QStringLiteral("3");
+    r.recipeFamilyId = QStringLiteral("f-uuid");
+    r.recipeVersionId = QStringLiteral("v-uuid");
+    r.lotId = QStringLiteral("LOT-1");
+    r.lotNote = QStringLiteral("note");
+    r.recipeVersionDateUtc = QStringLiteral("2024-04-01T00:00:00Z");
+    r.recipeWasLocked = true;
+    r.items = {BatchItem{4, QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"), 200, 3.2},
+               BatchItem{-1, QString(), QStringLiteral("Gone"), 5, 0}};
+
+    QList<BatchRecord> back;
+    QVERIFY(parseBatchHistoryJson(batchHistoryJson({r, BatchRecord()}), back).ok);
+    QCOMPARE(back.size(), 2);
+    const BatchRecord &b = back.at(0);
+    QCOMPARE(b.recipeName, r.recipeName);
+    QCOMPARE(b.batchKg, r.batchKg);
+    QCOMPARE(b.wetMixKg, r.wetMixKg);
+    QCOMPARE(b.finishedKg, r.finishedKg);
+    QCOMPARE(b.costPerKgFinished, r.costPerKgFinished);
+    QCOMPARE(b.dryingProfile, r.dryingProfile);
+    QCOMPARE(b.dryingYieldFactor, r.dryingYieldFactor);
+    QCOMPARE(b.timestampUtc, r.timestampUtc);
+    QCOMPARE(b.batchId, r.batchId);
+    QCOMPARE(b.producedBy, r.producedBy);
+    QCOMPARE(b.productionNotes, r.productionNotes);
+    QCOMPARE(b.appVersion, r.appVersion);
+    QCOMPARE(b.totalCost, r.totalCost);
+    QVERIFY(b.hasHydration);
+    QCOMPARE(b.hydrationPercent, 0.0);
+    QVERIFY(b.hasEggs && b.hasLiquidMl && b.hasExtraWaterMl && b.hasEggCostAtCommit);
+    QCOMPARE(b.eggsUsed, r.eggsUsed);
+    QCOMPARE(b.liquidMlUsed, r.liquidMlUsed);
+    QCOMPARE(b.extraWaterMlUsed, 0.0);
+    QCOMPARE(b.eggCostPerUnitAtCommit, r.eggCostPerUnitAtCommit);
+    QCOMPARE(b.freshEggCostAtCommit, r.freshEggCostAtCommit);
+    QCOMPARE(b.recipeVersion, r.recipeVersion);
+    QCOMPARE(b.familyId, r.familyId);
+    QCOMPARE(b.versionId, r.versionId);
+    QCOMPARE(b.versionNumber, r.versionNumber);
+    QCOMPARE(b.recipeFamilyId, r.recipeFamilyId);
+    QCOMPARE(b.recipeVersionId, r.recipeVersionId);
+    QCOMPARE(b.lotId, r.lotId);
+    QCOMPARE(b.lotNote, r.lotNote);
+    QCOMPARE(b.recipeVersionDateUtc, r.recipeVersionDateUtc);
+    QCOMPARE(b.recipeWasLocked, true);
+    QCOMPARE(b.items.size(), 2);
+    QCOMPARE(b.items.at(0).ingredientIndex, 4);
+    QCOMPARE(b.items.at(0).ingredientId, QStringLiteral("krill_meal"));
+    QCOMPARE(b.items.at(0).ingredientName, QStringLiteral("Krill Meal"));
+    QCOMPARE(b.items.at(0).amount, 200.0);
+    QCOMPARE(b.items.at(0).cost, 3.2);
+    QCOMPARE(b.items.at(1).ingredientIndex, -1);
+
+    // A default record comes back with the file's absent-key values.
+    QCOMPARE(back.at(1).dryingYieldFactor, 0.82);
+    QCOMPARE(back.at(1).lotId, QStringLiteral("-"));
+}
+
+void TestBatchHistoryFile::documentLevel_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("count");
+    QTest::addRow("empty array") << QByteArray("[]") << false << 0;
+    QTest::addRow("not json") << QByteArray("batches: none") << false << 0;
+    QTest::addRow("empty file") << QByteArray() << false << 0;
+    QTest::addRow("empty object") << QByteArray("{}") << true << 0;
+    QTest::addRow("batches not an array") << QByteArray(R"({"batches":{"a":1}})") << true << 0;
+    QTest::addRow("any schema version") << QByteArray(R"({"schemaVersion":99,"batches":[{},{}]})") << true << 2;
+    QTest::addRow("no schema version") << QByteArray(R"({"batches":[{}]})") << true << 1;
+}
+
+void TestBatchHistoryFile::documentLevel()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, ok);
+    QFETCH(int, count);
+    QList<BatchRecord> records{BatchRecord(), BatchRecord(), BatchRecord()};
+    const OperationStatus status = parseBatchHistoryJson(content, records);
+    QCOMPARE(status.ok, ok);
+    if (ok) {
+        QCOMPARE(records.size(), count);
+    } else {
+        QCOMPARE(status.code, QStringLiteral("batch_history_invalid"));
+        QCOMPARE(records.size(), 3); // untouched
+    }
+}
+
+void TestBatchHistoryFile::emptyListWritesSchemaTwo()
+{
+    const QJsonObject root = QJsonDocument::fromJson(batchHistoryJson({})).object();
+    QCOMPARE(root.value(QLatin1String("schemaVersion")).toInt(), 2);
+    QVERIFY(root.value(QLatin1String("batches")).isArray());
+    QVERIFY(root.value(QLatin1String("batches")).toArray().isEmpty());
+}
+
+void TestBatchHistoryFile::diagnosticLinesFollowTheSwitch()
+{
+    const QByteArray doc = R"({"batches":[{"batchId":"B7","lotId":"L","hydrationPct":20}]})";
+    QList<BatchRecord> records;
+    qputenv("QVN_DEBUG_BATCH_HISTORY", "1");
+    QTest::ignoreMessage(QtInfoMsg,
+                         QRegularExpression(QStringLiteral("^\\[BATCH_HISTORY_LOAD\\] index=0 batchId=B7 lotId=L .*"
+                                                           "hydration=20 hasHydration=true .*items=0$")));
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^\\[BATCH_HISTORY_LOAD\\] path=p count=1$")));
+    QVERIFY(parseBatchHistoryJson(doc, records, QStringLiteral("p")).ok);
+    qunsetenv("QVN_DEBUG_BATCH_HISTORY");
+
+    static QStringList captured;
+    captured.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &msg) { captured << msg; });
+    const bool ok = parseBatchHistoryJson(doc, records, QStringLiteral("p")).ok;
+    qInstallMessageHandler(previous);
+    QVERIFY(ok);
+    QVERIFY2(captured.filter(QStringLiteral("BATCH_HISTORY_LOAD")).isEmpty(), qPrintable(captured.join('\n')));
+}
+
+void TestBatchHistoryFile::fileThatCannotBeOpenedFails()
+{
+    QTemporaryDir dir;
+    QList<BatchRecord> records{BatchRecord()};
+    const OperationStatus missing = loadBatchHistoryJson(dir.filePath(QStringLiteral("batches.json")), records);
+    QVERIFY(!missing.ok);
+    QCOMPARE(missing.code, QStringLiteral("batch_history_unreadable"));
+    QCOMPARE(records.size(), 1);
+
+    QFile file(dir.filePath(QStringLiteral("batches.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(batchHistoryJson({BatchRecord(), BatchRecord()}));
+    file.close();
+    QVERIFY(loadBatchHistoryJson(file.fileName(), records).ok);
+    QCOMPARE(records.size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestBatchHistoryFile)
+#include "TestBatchHistoryFile.moc"
