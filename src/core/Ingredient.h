@@ -6,6 +6,7 @@
 #include "core/OptionalNumber.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -107,3 +108,6 @@ struct Ingredient
     /** Sets the amino value of `acid`; −1 marks it unknown. */
     void setAminoValue(AminoAcid acid, double value) { aminoProfile[aminoAcidIndex(acid)] = value; }
 };
+
+/** The effective catalog: ingredients addressed by catalog index. */
+using IngredientCatalog = QList<Ingredient>;

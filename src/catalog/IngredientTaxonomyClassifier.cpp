@@ -1,0 +1,185 @@
+#include "IngredientTaxonomyClassifier.h"
+
+#include "catalog/CatalogLog.h"
+#include "catalog/QvnCategoryRegistry.h"
+#include "core/Ingredient.h"
+#include "core/InstallDataPath.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QString taxonomyOutcomeName(TaxonomyOutcome outcome)
+{
+    switch (outcome) {
+    case TaxonomyOutcome::ExplicitStableId:
+        return QStringLiteral("ExplicitStableId");
+    case TaxonomyOutcome::DeprecatedReplacement:
+        return QStringLiteral("DeprecatedReplacement");
+    case TaxonomyOutcome::ReviewedIngredientRule:
+        return QStringLiteral("ReviewedIngredientRule");
+    case TaxonomyOutcome::ExactFunctionalTagAlias:
+        return QStringLiteral("ExactFunctionalTagAlias");
+    case TaxonomyOutcome::Unresolved:
+        break;
+    }
+    return QStringLiteral("Unresolved");
+}
+
+IngredientTaxonomyClassifier &IngredientTaxonomyClassifier::instance()
+{
+    static IngredientTaxonomyClassifier classifier;
+    return classifier;
+}
+
+bool IngredientTaxonomyClassifier::ensureLoaded(const QString &path)
+{
+    if (m_loaded)
+        return true;
+    const QString file = path.isEmpty() ? installDataFilePath(QStringLiteral("ingredient_taxonomy_rules.json")) : path;
+    m_loaded = loadRules(file);
+    return m_loaded;
+}
+
+bool IngredientTaxonomyClassifier::loadRules(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return false;
+
+    QHash<QString, QString> secondary;
+    QHash<QString, QString> requiredPrimary;
+    const QJsonValue rules = doc.object().value(QLatin1String("secondaryRules"));
+    const QJsonArray array = rules.isArray() ? rules.toArray() : QJsonArray();
+    for (const QJsonValue &v : array) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject rule = v.toObject();
+        const QString secondaryId = rule.value(QLatin1String("secondaryCategoryId")).toString().trimmed();
+        const QString required = rule.value(QLatin1String("requiredPrimaryCategoryId")).toString().trimmed();
+        if (secondaryId.isEmpty())
+            continue;
+        const QJsonArray ids = rule.value(QLatin1String("ingredientIds")).toArray();
+        for (const QJsonValue &idValue : ids) {
+            const QString id = idValue.toString().trimmed();
+            if (id.isEmpty())
+                continue;
+            if (secondary.contains(id)) {
+                qCWarning(lcCatalog).noquote() << QStringLiteral("[IngredientTaxonomyClassifier] Duplicate rule for '%1'").arg(id);
+                continue;
+            }
+            secondary.insert(id, secondaryId);
+            if (!required.isEmpty())
+                requiredPrimary.insert(id, required);
+        }
+    }
+    m_secondaryByIngredient = secondary;
+    m_requiredPrimaryByIngredient = requiredPrimary;
+    return true;
+}
+
+QStringList IngredientTaxonomyClassifier::ingredientTagTexts(const Ingredient &ingredient)
+{
+    QStringList out;
+    for (const QString &part : ingredient.functionalTags.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QString t = part.trimmed();
+        if (!t.isEmpty())
+            out << t;
+    }
+    for (const QString &part : ingredient.intelligenceTags.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString t = part.trimmed();
+        if (!t.isEmpty())
+            out << t;
+    }
+    return out;
+}
+
+QString IngredientTaxonomyClassifier::classifySecondary(const Ingredient &ingredient, TaxonomyOutcome *outcome)
+{
+    QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();
+    registry.ensureLoaded();
+    ensureLoaded();
+    const auto decide = [outcome](TaxonomyOutcome o, const QString &id) {
+        if (outcome)
+            *outcome = o;
+        return id;
+    };
+
+    if (!ingredient.secondaryCategoryId.isEmpty()) {
+        const QString e = registry.effectiveSecondaryId(ingredient.secondaryCategoryId);
+        if (!e.isEmpty()) {
+            const SecondaryCategoryDef def = registry.secondaryCategoryById(e);
+            if (!def.id.isEmpty()
+                && (ingredient.primaryCategoryId.isEmpty() || ingredient.primaryCategoryId == def.parentId)) {
+                return decide(ingredient.secondaryCategoryId == e ? TaxonomyOutcome::ExplicitStableId
+                                                                  : TaxonomyOutcome::DeprecatedReplacement,
+                              e);
+            }
+        }
+    }
+
+    const auto rule = m_secondaryByIngredient.constFind(ingredient.id);
+    if (rule != m_secondaryByIngredient.constEnd()) {
+        const auto required = m_requiredPrimaryByIngredient.constFind(ingredient.id);
+        if (required == m_requiredPrimaryByIngredient.constEnd() || required.value() == ingredient.primaryCategoryId) {
+            const QString e = registry.effectiveSecondaryId(rule.value());
+            if (!e.isEmpty())
+                return decide(TaxonomyOutcome::ReviewedIngredientRule, e);
+        }
+    }
+
+    for (const QString &text : ingredientTagTexts(ingredient)) {
+        const CategoryResolution r = registry.resolveSecondaryCategory(text, ingredient.primaryCategoryId);
+        if (r.id.isEmpty() || r.kind == CategoryResolutionKind::Unresolved || r.kind == CategoryResolutionKind::Empty)
+            continue;
+        const QString e = registry.effectiveSecondaryId(r.id);
+        if (!e.isEmpty())
+            return decide(TaxonomyOutcome::ExactFunctionalTagAlias, e);
+    }
+    return decide(TaxonomyOutcome::Unresolved, QString());
+}
+
+QSet<QString> IngredientTaxonomyClassifier::classifyTags(const Ingredient &ingredient)
+{
+    QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();
+    registry.ensureLoaded();
+    QSet<QString> tags;
+    for (const QString &text : ingredientTagTexts(ingredient)) {
+        const CategoryResolution r = registry.resolveTag(text);
+        if (!r.id.isEmpty() && registry.isTagFilterable(r.id))
+            tags.insert(r.id);
+    }
+    return tags;
+}
+
+void IngredientTaxonomyClassifier::classify(Ingredient &ingredient)
+{
+    ingredient.secondaryCategoryId = classifySecondary(ingredient);
+    ingredient.tagIds = classifyTags(ingredient);
+}
+
+void IngredientTaxonomyClassifier::publishUsedCategories(const QList<Ingredient> &rows)
+{
+    QSet<QString> secondary;
+    QSet<QString> tags;
+    for (const Ingredient &row : rows) {
+        if (!row.secondaryCategoryId.isEmpty())
+            secondary.insert(row.secondaryCategoryId);
+        tags.unite(row.tagIds);
+    }
+    QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();
+    registry.setUsedSecondaryIds(secondary);
+    registry.setUsedTagIds(tags);
+}
+
+void IngredientTaxonomyClassifier::resetForTests()
+{
+    m_secondaryByIngredient.clear();
+    m_requiredPrimaryByIngredient.clear();
+    m_loaded = false;
+}

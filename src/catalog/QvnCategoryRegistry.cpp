@@ -1,0 +1,727 @@
+#include "QvnCategoryRegistry.h"
+
+#include "catalog/CatalogLog.h"
+#include "catalog/IngredientTaxonomyClassifier.h"
+#include "core/Ingredient.h"
+#include "core/InstallDataPath.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QStringList kMandatoryPrimaryIds{
+    "MARINE", "MILK", "ANIMAL", "PLANT_PROTEIN", "CEREAL", "BIRDFOOD", "FIBRE",
+    "BINDER", "LIQUID_FOOD", "OIL", "FLAVOUR", "ADDITIVE", "HOOKBAIT_TECH",
+};
+
+const QStringList kFunctionalGroups{"protein", "binder", "cereal", "birdfood", "soluble", "additive", "oil", "fiber"};
+
+const QStringList kTopLevelKeys{"schemaVersion", "registryVersion", "physicalStates",
+                                "primaryCategories", "secondaryCategories", "tags"};
+
+QString readString(const QJsonObject &o, const char *key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? v.toString().trimmed() : QString();
+}
+
+qint32 readInt(const QJsonObject &o, const char *key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isDouble())
+        return 0;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || d != std::floor(d) || d < double(INT32_MIN) || d > double(INT32_MAX))
+        return 0;
+    return qint32(d);
+}
+
+bool readBool(const QJsonObject &o, const char *key, bool fallback)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isBool() ? v.toBool() : fallback;
+}
+
+QStringList readStringArray(const QJsonObject &o, const char *key)
+{
+    QStringList out;
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isArray())
+        return out;
+    const QJsonArray array = v.toArray();
+    for (const QJsonValue &e : array) {
+        if (!e.isString())
+            continue;
+        const QString s = e.toString().trimmed();
+        if (!s.isEmpty())
+            out << s;
+    }
+    return out;
+}
+
+void registerAlias(QHash<QString, QString> &index, const char *kind, const QString &alias, const QString &target,
+                   QStringList &errors)
+{
+    const QString key = QvnCategoryRegistry::normalizeRegistryKey(alias);
+    if (key.isEmpty())
+        return;
+    const auto it = index.constFind(key);
+    if (it != index.constEnd()) {
+        if (it.value() != target) {
+            errors << QStringLiteral("Ambiguous %1 alias '%2' → '%3' and '%4'")
+                          .arg(QLatin1String(kind), alias, it.value(), target);
+        }
+        return;
+    }
+    index.insert(key, target);
+}
+
+template<typename T>
+void sortDefs(QList<T> &list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const T &a, const T &b) {
+        if (a.sortOrder != b.sortOrder)
+            return a.sortOrder < b.sortOrder;
+        return a.id < b.id;
+    });
+}
+
+QString translateIfDifferent(const char *context, const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    const QByteArray utf8 = text.toUtf8();
+    const QString translated = QCoreApplication::translate(context, utf8.constData());
+    return translated != text ? translated : QString();
+}
+
+CategoryResolution resolveIn(const QHash<QString, QString> &index, const QString &text, const QString &emptyMessage,
+                             const QString &unresolvedMessage)
+{
+    CategoryResolution r;
+    r.input = text.trimmed();
+    if (r.input.isEmpty()) {
+        r.kind = CategoryResolutionKind::Empty;
+        r.message = emptyMessage;
+        return r;
+    }
+    const QString key = QvnCategoryRegistry::normalizeRegistryKey(r.input);
+    const auto it = index.constFind(key);
+    if (it == index.constEnd()) {
+        r.kind = CategoryResolutionKind::Unresolved;
+        r.unresolved = true;
+        r.message = unresolvedMessage.isEmpty() ? QString() : unresolvedMessage.arg(r.input);
+        return r;
+    }
+    r.id = it.value();
+    if (QvnCategoryRegistry::normalizeRegistryKey(r.id) == key) {
+        r.kind = CategoryResolutionKind::Exact;
+    } else {
+        r.kind = CategoryResolutionKind::Alias;
+        r.matchedAlias = r.input;
+    }
+    return r;
+}
+
+} // namespace
+
+QvnCategoryRegistry &QvnCategoryRegistry::instance()
+{
+    static QvnCategoryRegistry registry;
+    return registry;
+}
+
+QString QvnCategoryRegistry::normalizeRegistryKey(const QString &text)
+{
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+    QString key = text.trimmed().toLower();
+    key.replace(whitespace, QStringLiteral(" "));
+    return key;
+}
+
+void QvnCategoryRegistry::rebuildIndexes(CategoryRegistryData &r, QStringList &errors)
+{
+    r.primaryAliasIndex.clear();
+    r.secondaryAliasIndex.clear();
+    r.tagAliasIndex.clear();
+    r.primaryIdIndex.clear();
+    r.secondaryIdIndex.clear();
+    r.tagIdIndex.clear();
+    r.physicalStateIdIndex.clear();
+
+    for (int i = 0; i < r.physicalStates.size(); ++i) {
+        const QString &id = r.physicalStates[i].id;
+        if (id.trimmed().isEmpty())
+            errors << QStringLiteral("Physical state missing id");
+        if (r.physicalStateIdIndex.contains(id))
+            errors << QStringLiteral("Duplicate physical state id '%1'").arg(id);
+        r.physicalStateIdIndex.insert(id, i);
+    }
+    for (int i = 0; i < r.primaryCategories.size(); ++i) {
+        const PrimaryCategoryDef &d = r.primaryCategories[i];
+        if (r.primaryIdIndex.contains(d.id))
+            errors << QStringLiteral("Duplicate primary category id '%1'").arg(d.id);
+        r.primaryIdIndex.insert(d.id, i);
+        registerAlias(r.primaryAliasIndex, "primary", d.id, d.id, errors);
+        registerAlias(r.primaryAliasIndex, "primary", d.displayKey, d.id, errors);
+        registerAlias(r.primaryAliasIndex, "primary", d.storageKey, d.id, errors);
+        for (const QString &a : d.aliases)
+            registerAlias(r.primaryAliasIndex, "primary", a, d.id, errors);
+    }
+    for (int i = 0; i < r.secondaryCategories.size(); ++i) {
+        const SecondaryCategoryDef &d = r.secondaryCategories[i];
+        if (r.secondaryIdIndex.contains(d.id))
+            errors << QStringLiteral("Duplicate secondary category id '%1'").arg(d.id);
+        r.secondaryIdIndex.insert(d.id, i);
+        if (d.deprecated)
+            continue;
+        registerAlias(r.secondaryAliasIndex, "secondary", d.id, d.id, errors);
+        registerAlias(r.secondaryAliasIndex, "secondary", d.displayKey, d.id, errors);
+        for (const QString &a : d.aliases)
+            registerAlias(r.secondaryAliasIndex, "secondary", a, d.id, errors);
+    }
+    for (int i = 0; i < r.tags.size(); ++i) {
+        const TagDef &d = r.tags[i];
+        if (r.tagIdIndex.contains(d.id))
+            errors << QStringLiteral("Duplicate tag id '%1'").arg(d.id);
+        r.tagIdIndex.insert(d.id, i);
+        registerAlias(r.tagAliasIndex, "tag", d.id, d.id, errors);
+        registerAlias(r.tagAliasIndex, "tag", d.displayKey, d.id, errors);
+        for (const QString &a : d.aliases)
+            registerAlias(r.tagAliasIndex, "tag", a, d.id, errors);
+    }
+}
+
+bool QvnCategoryRegistry::parseJson(const QByteArray &bytes, CategoryRegistryData &registry, QStringList &errors)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+        const QString reason = parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                                            : QStringLiteral("top level is not an object");
+        errors << QStringLiteral("JSON parse error: %1").arg(reason);
+        return false;
+    }
+    const QJsonObject root = doc.object();
+    const int errorsBefore = errors.size();
+
+    CategoryRegistryData r;
+    r.schemaVersion = readInt(root, "schemaVersion");
+    r.registryVersion = readString(root, "registryVersion");
+
+    const auto entries = [&](const char *key) {
+        QList<QJsonObject> out;
+        const QJsonValue v = root.value(QLatin1String(key));
+        if (!v.isArray())
+            return out;
+        const QJsonArray array = v.toArray();
+        for (const QJsonValue &e : array) {
+            if (e.isObject())
+                out << e.toObject();
+            else
+                errors << QStringLiteral("%1 entry is not an object").arg(QLatin1String(key));
+        }
+        return out;
+    };
+
+    for (const QJsonObject &o : entries("physicalStates")) {
+        PhysicalStateDef d;
+        d.id = readString(o, "id");
+        d.displayKey = readString(o, "displayKey");
+        d.sortOrder = readInt(o, "sortOrder");
+        d.aliases = readStringArray(o, "aliases");
+        r.physicalStates << d;
+    }
+    for (const QJsonObject &o : entries("primaryCategories")) {
+        PrimaryCategoryDef d;
+        d.id = readString(o, "id");
+        d.displayKey = readString(o, "displayKey");
+        d.storageKey = o.contains(QLatin1String("storageKey")) ? readString(o, "storageKey") : d.displayKey;
+        d.sortOrder = readInt(o, "sortOrder");
+        d.allowedStates = readStringArray(o, "allowedStates");
+        d.aliases = readStringArray(o, "aliases");
+        const QJsonValue weights = o.value(QLatin1String("functionalGroupWeights"));
+        if (weights.isObject()) {
+            const QJsonObject w = weights.toObject();
+            for (auto it = w.begin(); it != w.end(); ++it) {
+                const QString key = it.key().trimmed().toLower();
+                if (!it.value().isDouble()) {
+                    errors << QStringLiteral("Non-numeric weight for functional group '%1'").arg(key);
+                    continue;
+                }
+                const double value = it.value().toDouble();
+                if (!std::isfinite(value) || value < 0.0) {
+                    errors << QStringLiteral("Invalid weight for functional group '%1'").arg(key);
+                    continue;
+                }
+                d.functionalGroupWeights.insert(key, value);
+            }
+        } else if (!weights.isUndefined() && !weights.isNull()) {
+            errors << QStringLiteral("functionalGroupWeights must be an object");
+        }
+        r.primaryCategories << d;
+    }
+    for (const QJsonObject &o : entries("secondaryCategories")) {
+        SecondaryCategoryDef d;
+        d.id = readString(o, "id");
+        d.parentId = readString(o, "parentId");
+        d.displayKey = readString(o, "displayKey");
+        d.replacementId = readString(o, "replacementId");
+        d.sortOrder = readInt(o, "sortOrder");
+        d.aliases = readStringArray(o, "aliases");
+        d.deprecated = readBool(o, "deprecated", false);
+        d.filterSafe = d.deprecated ? false : readBool(o, "filterSafe", true);
+        r.secondaryCategories << d;
+    }
+    for (const QJsonObject &o : entries("tags")) {
+        TagDef d;
+        d.id = readString(o, "id");
+        d.facet = readString(o, "facet");
+        d.displayKey = readString(o, "displayKey");
+        d.replacementId = readString(o, "replacementId");
+        d.aliases = readStringArray(o, "aliases");
+        d.filterSafe = readBool(o, "filterSafe", true);
+        d.deprecated = readBool(o, "deprecated", false);
+        d.sortOrder = readInt(o, "sortOrder");
+        r.tags << d;
+    }
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (!kTopLevelKeys.contains(it.key()))
+            qCWarning(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Ignoring unknown field '%1'").arg(it.key());
+    }
+
+    rebuildIndexes(r, errors);
+    if (errors.size() != errorsBefore)
+        return false;
+    if (!validate(r, errors))
+        return false;
+    registry = r;
+    return true;
+}
+
+bool QvnCategoryRegistry::validate(const CategoryRegistryData &r, QStringList &errors)
+{
+    if (r.schemaVersion != 1)
+        errors << QStringLiteral("Unsupported schemaVersion %1 (supported %2)").arg(r.schemaVersion).arg(1);
+    if (r.registryVersion.trimmed().isEmpty())
+        errors << QStringLiteral("registryVersion is empty");
+    if (!r.physicalStateIdIndex.contains(QStringLiteral("DRY")) || !r.physicalStateIdIndex.contains(QStringLiteral("LIQUID")))
+        errors << QStringLiteral("Physical states DRY and LIQUID are mandatory");
+    for (const QString &id : kMandatoryPrimaryIds) {
+        if (!r.primaryIdIndex.contains(id))
+            errors << QStringLiteral("Missing mandatory primary category '%1'").arg(id);
+    }
+    for (const PrimaryCategoryDef &d : r.primaryCategories) {
+        if (d.id.trimmed().isEmpty() || d.displayKey.trimmed().isEmpty() || d.storageKey.trimmed().isEmpty())
+            errors << QStringLiteral("Primary category missing id/displayKey/storageKey");
+        for (const QString &state : d.allowedStates) {
+            if (!r.physicalStateIdIndex.contains(state))
+                errors << QStringLiteral("Primary '%1' references unknown state '%2'").arg(d.id, state);
+        }
+        for (auto it = d.functionalGroupWeights.constBegin(); it != d.functionalGroupWeights.constEnd(); ++it) {
+            if (!kFunctionalGroups.contains(it.key()))
+                errors << QStringLiteral("Primary '%1' has unknown functional group '%2'").arg(d.id, it.key());
+            if (!std::isfinite(it.value()) || it.value() < 0.0)
+                errors << QStringLiteral("Primary '%1' has invalid weight for '%2'").arg(d.id, it.key());
+        }
+    }
+    for (const SecondaryCategoryDef &d : r.secondaryCategories) {
+        if (d.id.trimmed().isEmpty() || d.displayKey.trimmed().isEmpty())
+            errors << QStringLiteral("Secondary category missing id/displayKey");
+        if (!r.primaryIdIndex.contains(d.parentId))
+            errors << QStringLiteral("Secondary '%1' has missing parent '%2'").arg(d.id, d.parentId);
+        if (d.deprecated && !d.replacementId.isEmpty() && !r.secondaryIdIndex.contains(d.replacementId))
+            errors << QStringLiteral("Secondary '%1' replacement '%2' not found").arg(d.id, d.replacementId);
+    }
+    for (const SecondaryCategoryDef &start : r.secondaryCategories) {
+        if (!start.deprecated || start.replacementId.isEmpty())
+            continue;
+        QSet<QString> visited;
+        QString current = start.id;
+        while (true) {
+            if (visited.contains(current)) {
+                errors << QStringLiteral("Secondary replacement cycle at '%1'").arg(start.id);
+                break;
+            }
+            visited.insert(current);
+            const auto it = r.secondaryIdIndex.constFind(current);
+            if (it == r.secondaryIdIndex.constEnd())
+                break;
+            const SecondaryCategoryDef &d = r.secondaryCategories[it.value()];
+            if (!d.deprecated || d.replacementId.isEmpty())
+                break;
+            current = d.replacementId;
+        }
+    }
+    for (const TagDef &d : r.tags) {
+        if (d.id.trimmed().isEmpty() || d.displayKey.trimmed().isEmpty())
+            errors << QStringLiteral("Tag missing id/displayKey");
+    }
+    return errors.isEmpty();
+}
+
+CategoryRegistryData QvnCategoryRegistry::buildEmbeddedFallback()
+{
+    CategoryRegistryData r;
+    r.schemaVersion = 1;
+    r.registryVersion = QStringLiteral("1.0.0");
+    r.physicalStates = {
+        {"DRY", "Dry", 10, {"dry"}},
+        {"LIQUID", "Liquid", 20, {"liquid"}},
+    };
+    const QStringList dryLiquid{"DRY", "LIQUID"};
+    const QStringList dry{"DRY"};
+    const QStringList liquid{"LIQUID"};
+    r.primaryCategories = {
+        {"MARINE", "Marine Ingredients", "Marine Protein", 10, dryLiquid,
+         {"Marine Protein", "marine protein", "Marine Ingredients"}, {{"protein", 1.0}}},
+        {"MILK", "Milk Proteins", "Milk Protein", 20, dryLiquid, {"Milk Protein", "milk protein", "Milk Proteins"},
+         {{"protein", 1.0}}},
+        {"ANIMAL", "Animal Proteins", "Animal Protein", 30, dryLiquid,
+         {"Animal Protein", "animal protein", "Animal Proteins"}, {{"protein", 1.0}}},
+        {"PLANT_PROTEIN", "Plant Proteins", "Plant Protein", 40, dry,
+         {"Plant Protein", "plant protein", "Plant Proteins", "Nut", "Nuts", "Seed", "Seeds"},
+         {{"protein", 0.7}, {"binder", 0.3}}},
+        {"CEREAL", "Cereals", "Cereal", 50, dry, {"Cereal", "Cereals"}, {{"cereal", 0.65}, {"binder", 0.35}}},
+        {"BIRDFOOD", "Birdfoods", "Birdfood", 60, dryLiquid, {"Birdfood", "Birdfoods"}, {{"birdfood", 1.0}}},
+        {"FIBRE", "Fibres", "Fiber", 70, dry, {"Fiber", "Fibers", "Fibre", "Fibres"}, {{"fiber", 1.0}}},
+        {"BINDER", "Binders & Structure", "Binder", 80, dry, {"Binder", "Binders", "Binders & Structure"},
+         {{"binder", 1.0}}},
+        {"LIQUID_FOOD", "Liquid Foods", "Liquid Food", 90, liquid, {"Liquid Food", "Liquid Foods"},
+         {{"soluble", 1.0}}},
+        {"OIL", "Oils", "Oil", 100, liquid, {"Oil", "Oils"}, {{"oil", 1.0}}},
+        {"FLAVOUR", "Flavours", "Flavour", 110, dryLiquid, {"Flavour", "Flavours", "Flavor", "Flavors", "Aroma"},
+         {{"soluble", 0.8}, {"additive", 0.2}}},
+        {"ADDITIVE", "Additives", "Additive", 120, dryLiquid, {"Additive", "Additives"},
+         {{"soluble", 0.5}, {"additive", 0.5}}},
+        {"HOOKBAIT_TECH", "Hookbait Technology", "Hookbait Tech", 130, dry, {"Hookbait Tech", "Hookbait Technology"},
+         {{"additive", 0.05}}},
+    };
+    r.secondaryCategories = {
+        {"FISHMEAL", "MARINE", "Fishmeal", 10, {"fish meal", "fishmeal"}, false, {}, true},
+        {"KRILL", "MARINE", "Krill", 20, {"krill"}, false, {}, true},
+        {"CASEIN", "MILK", "Casein", 10, {"casein"}, false, {}, true},
+        {"WPC", "MILK", "Whey Protein Concentrate", 20, {"wpc", "whey protein concentrate"}, false, {}, true},
+        {"SOY", "PLANT_PROTEIN", "Soy", 10, {"soy", "soya"}, false, {}, true},
+        {"CSL", "LIQUID_FOOD", "CSL", 10, {"csl", "corn steep liquor"}, false, {}, true},
+        {"SWEETENER", "ADDITIVE", "Sweetener", 10, {"sweetener"}, false, {}, true},
+        {"YEAST_ADDITIVE", "ADDITIVE", "Yeast", 20, {"yeast additive"}, false, {}, true},
+        {"AIRBALL", "HOOKBAIT_TECH", "Airball", 10, {"airball"}, false, {}, true},
+    };
+    r.tags = {
+        {"NATURAL_ATTRACTOR", "ATTRACTION", "Natural Attractor", {"attractor"}, true, false, {}, 0},
+        {"SOLUBLE", "FUNCTION", "Soluble", {"soluble"}, true, false, {}, 0},
+        {"HYDROLYSED", "SOURCE", "Hydrolysed", {"hydrolysate", "hydrolysed", "predigested"}, true, false, {}, 0},
+        {"YEAST", "SOURCE", "Yeast", {"yeast"}, true, false, {}, 0},
+        {"FERMENTED", "SOURCE", "Fermented", {"fermented"}, true, false, {}, 0},
+        {"COLD_WATER", "CONDITION", "Cold Water", {"cold_water", "winter"}, true, false, {}, 0},
+        {"BUOYANT", "FUNCTION", "Buoyant", {"buoyant", "buoyancy", "popup"}, true, false, {}, 0},
+        {"PREMIUM", "QUALITY", "Premium", {"hnv", "premium"}, true, false, {}, 0},
+        {"SWEET", "ATTRACTION", "Sweet", {"sweet", "sweetener", "sugar"}, true, false, {}, 0},
+        {"PRESERVATIVE", "PROCESS", "Preservative", {"preservative", "mould_inhibitor", "shelf_support"}, true, false,
+         {}, 0},
+    };
+    QStringList ignored;
+    rebuildIndexes(r, ignored);
+    return r;
+}
+
+void QvnCategoryRegistry::install(const CategoryRegistryData &data, bool external)
+{
+    m_data = data;
+    m_schemaVersion = data.schemaVersion;
+    m_registryVersion = data.registryVersion;
+    m_loadedExternal = external;
+    m_usingFallback = !external;
+    m_loaded = true;
+}
+
+bool QvnCategoryRegistry::ensureLoaded(const QString &path)
+{
+    if (m_loaded && path.isEmpty())
+        return m_loadedExternal;
+
+    const QString file = path.isEmpty() ? installDataFilePath(QStringLiteral("category_registry_v1.json")) : path;
+    if (QFileInfo::exists(file)) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly)) {
+            CategoryRegistryData parsed;
+            QStringList errors;
+            if (parseJson(f.readAll(), parsed, errors)) {
+                install(parsed, true);
+                qCInfo(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Loaded external registry %1 (schema=%2 version=%3)")
+                                                   .arg(file)
+                                                   .arg(parsed.schemaVersion)
+                                                   .arg(parsed.registryVersion);
+                return true;
+            }
+            qCWarning(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] External registry invalid (%1):").arg(file);
+            for (const QString &e : std::as_const(errors))
+                qCWarning(lcCatalog).noquote() << QStringLiteral("  - %1").arg(e);
+        } else {
+            qCWarning(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Could not open registry file: %1").arg(file);
+        }
+    } else if (!path.isEmpty()) {
+        qCWarning(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Registry file not found: %1").arg(path);
+    }
+
+    const CategoryRegistryData fallback = buildEmbeddedFallback();
+    QStringList errors;
+    CategoryRegistryData check = fallback;
+    rebuildIndexes(check, errors);
+    validate(check, errors);
+    if (!errors.isEmpty()) {
+        qCCritical(lcCatalog).noquote() << "[CategoryRegistry] Embedded fallback failed validation:";
+        for (const QString &e : std::as_const(errors))
+            qCCritical(lcCatalog).noquote() << QStringLiteral("  - %1").arg(e);
+    }
+    install(fallback, false);
+    qCWarning(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Using embedded fallback registry (version %1)")
+                                          .arg(fallback.registryVersion);
+    return false;
+}
+
+CategoryResolution QvnCategoryRegistry::resolveCategory(const QString &text)
+{
+    ensureLoaded();
+    return resolveIn(m_data.primaryAliasIndex, text, QStringLiteral("Empty category string"),
+                     QStringLiteral("Unresolved custom category '%1'"));
+}
+
+CategoryResolution QvnCategoryRegistry::resolveSecondaryCategory(const QString &text, const QString &parentId)
+{
+    ensureLoaded();
+    CategoryResolution r = resolveIn(m_data.secondaryAliasIndex, text, QStringLiteral("Empty secondary category"),
+                                     QStringLiteral("Unresolved secondary '%1'"));
+    if (!r.id.isEmpty() && !parentId.isEmpty()) {
+        const auto it = m_data.secondaryIdIndex.constFind(r.id);
+        if (it == m_data.secondaryIdIndex.constEnd() || m_data.secondaryCategories[it.value()].parentId != parentId) {
+            r.kind = CategoryResolutionKind::Unresolved;
+            r.unresolved = true;
+            r.id.clear();
+            r.matchedAlias.clear();
+            r.message = QStringLiteral("Secondary '%1' parent mismatch").arg(r.input);
+        }
+    }
+    return r;
+}
+
+CategoryResolution QvnCategoryRegistry::resolveTag(const QString &text)
+{
+    ensureLoaded();
+    return resolveIn(m_data.tagAliasIndex, text, QString(), QString());
+}
+
+PrimaryCategoryDef QvnCategoryRegistry::primaryCategoryById(const QString &id)
+{
+    ensureLoaded();
+    const auto it = m_data.primaryIdIndex.constFind(id);
+    return it == m_data.primaryIdIndex.constEnd() ? PrimaryCategoryDef{} : m_data.primaryCategories[it.value()];
+}
+
+SecondaryCategoryDef QvnCategoryRegistry::secondaryCategoryById(const QString &id)
+{
+    ensureLoaded();
+    const auto it = m_data.secondaryIdIndex.constFind(id);
+    return it == m_data.secondaryIdIndex.constEnd() ? SecondaryCategoryDef{} : m_data.secondaryCategories[it.value()];
+}
+
+TagDef QvnCategoryRegistry::tagById(const QString &id)
+{
+    ensureLoaded();
+    const auto it = m_data.tagIdIndex.constFind(id);
+    return it == m_data.tagIdIndex.constEnd() ? TagDef{} : m_data.tags[it.value()];
+}
+
+QString QvnCategoryRegistry::storageKeyForCategory(const QString &id)
+{
+    return primaryCategoryById(id).storageKey;
+}
+
+QList<PrimaryCategoryDef> QvnCategoryRegistry::primaryCategories()
+{
+    ensureLoaded();
+    QList<PrimaryCategoryDef> list = m_data.primaryCategories;
+    sortDefs(list);
+    return list;
+}
+
+QList<SecondaryCategoryDef> QvnCategoryRegistry::secondaryCategoriesOf(const QString &parentId)
+{
+    ensureLoaded();
+    QList<SecondaryCategoryDef> list;
+    for (const SecondaryCategoryDef &d : std::as_const(m_data.secondaryCategories)) {
+        if (d.parentId == parentId)
+            list << d;
+    }
+    sortDefs(list);
+    return list;
+}
+
+QList<SecondaryCategoryDef> QvnCategoryRegistry::filterSecondaryCategories(const QString &parentId, bool includeAll)
+{
+    QList<SecondaryCategoryDef> list;
+    for (const SecondaryCategoryDef &d : secondaryCategoriesOf(parentId)) {
+        if (d.deprecated || !d.filterSafe)
+            continue;
+        if (!includeAll && !m_usedSecondaryIds.isEmpty() && !m_usedSecondaryIds.contains(d.id))
+            continue;
+        list << d;
+    }
+    return list;
+}
+
+QList<TagDef> QvnCategoryRegistry::filterTags()
+{
+    ensureLoaded();
+    QList<TagDef> list;
+    for (const TagDef &d : std::as_const(m_data.tags)) {
+        if (!d.filterSafe || d.deprecated)
+            continue;
+        if (!m_usedTagIds.isEmpty() && !m_usedTagIds.contains(d.id))
+            continue;
+        list << d;
+    }
+    sortDefs(list);
+    return list;
+}
+
+bool QvnCategoryRegistry::isTagFilterable(const QString &tagId)
+{
+    ensureLoaded();
+    const auto it = m_data.tagIdIndex.constFind(tagId);
+    if (it == m_data.tagIdIndex.constEnd())
+        return false;
+    const TagDef &d = m_data.tags[it.value()];
+    return d.filterSafe && !d.deprecated;
+}
+
+QString QvnCategoryRegistry::effectiveSecondaryId(const QString &secondaryId)
+{
+    ensureLoaded();
+    QString current = secondaryId.trimmed();
+    if (current.isEmpty())
+        return QString();
+    QSet<QString> visited;
+    for (int step = 0; step < 16; ++step) {
+        if (visited.contains(current))
+            return QString();
+        visited.insert(current);
+        const auto it = m_data.secondaryIdIndex.constFind(current);
+        if (it == m_data.secondaryIdIndex.constEnd())
+            return QString();
+        const SecondaryCategoryDef &d = m_data.secondaryCategories[it.value()];
+        if (!d.deprecated || d.replacementId.isEmpty())
+            return current;
+        current = d.replacementId;
+    }
+    return QString();
+}
+
+void QvnCategoryRegistry::setUsedSecondaryIds(const QSet<QString> &ids)
+{
+    m_usedSecondaryIds = ids;
+}
+
+void QvnCategoryRegistry::setUsedTagIds(const QSet<QString> &ids)
+{
+    m_usedTagIds = ids;
+}
+
+QString QvnCategoryRegistry::primaryCategoryDisplayName(const QString &text)
+{
+    const CategoryResolution r = resolveCategory(text);
+    if (r.kind == CategoryResolutionKind::Empty)
+        return QString(QChar(0x2014));
+    if (r.kind == CategoryResolutionKind::Unresolved || r.id.isEmpty())
+        return r.input;
+    const PrimaryCategoryDef d = primaryCategoryById(r.id);
+    const QString key = d.displayKey.isEmpty() ? d.id : d.displayKey;
+    QString name;
+    if (r.kind == CategoryResolutionKind::Alias)
+        name = translateIfDifferent("AddIngredientDialog", r.input);
+    if (name.isEmpty())
+        name = translateIfDifferent("QvnCategoryRegistry", key);
+    if (name.isEmpty())
+        name = translateIfDifferent("AddIngredientDialog", d.storageKey);
+    if (name.isEmpty())
+        name = translateIfDifferent("AddIngredientDialog", r.input);
+    return name.isEmpty() ? key : name;
+}
+
+QString QvnCategoryRegistry::secondaryCategoryDisplayName(const QString &text)
+{
+    const CategoryResolution r = resolveSecondaryCategory(text, QString());
+    if (r.kind == CategoryResolutionKind::Empty)
+        return QString(QChar(0x2014));
+    if (r.kind == CategoryResolutionKind::Unresolved || r.id.isEmpty())
+        return r.input;
+    const SecondaryCategoryDef d = secondaryCategoryById(r.id);
+    const QString key = d.displayKey.isEmpty() ? d.id : d.displayKey;
+    const QString translated = QCoreApplication::translate("QvnCategoryRegistry", key.toUtf8().constData());
+    return translated.isEmpty() ? key : translated;
+}
+
+QString QvnCategoryRegistry::tagDisplayName(const QString &text)
+{
+    const CategoryResolution r = resolveTag(text);
+    if (r.kind == CategoryResolutionKind::Empty)
+        return QString(QChar(0x2014));
+    if (r.kind == CategoryResolutionKind::Unresolved || r.id.isEmpty())
+        return r.input;
+    const TagDef d = tagById(r.id);
+    const QString key = d.displayKey.isEmpty() ? d.id : d.displayKey;
+    const QString translated = QCoreApplication::translate("QvnTagRegistry", key.toUtf8().constData());
+    return translated.isEmpty() ? key : translated;
+}
+
+QStringList QvnCategoryRegistry::categorySearchTerms(const QString &text)
+{
+    QStringList terms;
+    QSet<QString> seen;
+    const auto add = [&](const QString &term) {
+        const QString key = normalizeRegistryKey(term);
+        if (key.isEmpty() || seen.contains(key))
+            return;
+        seen.insert(key);
+        terms << term.trimmed();
+    };
+    add(text);
+    const CategoryResolution r = resolveCategory(text);
+    if (r.id.isEmpty() || r.unresolved)
+        return terms;
+    const PrimaryCategoryDef d = primaryCategoryById(r.id);
+    add(r.id);
+    add(d.displayKey);
+    add(d.storageKey);
+    for (const QString &a : d.aliases)
+        add(a);
+    return terms;
+}
+
+void QvnCategoryRegistry::applyCategoryFields(Ingredient &ingredient)
+{
+    ensureLoaded();
+    const CategoryResolution r = resolveCategory(ingredient.category);
+    if (r.kind == CategoryResolutionKind::Empty) {
+        ingredient.primaryCategoryId.clear();
+        ingredient.categoryUnresolved = false;
+        return;
+    }
+    if (r.kind == CategoryResolutionKind::Unresolved || r.id.isEmpty()) {
+        ingredient.primaryCategoryId.clear();
+        ingredient.categoryUnresolved = true;
+        return;
+    }
+    ingredient.primaryCategoryId = r.id;
+    ingredient.categoryUnresolved = false;
+    IngredientTaxonomyClassifier::instance().classify(ingredient);
+}
