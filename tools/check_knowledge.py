@@ -338,6 +338,10 @@ def check_intelligence(intel, ids, csv_rows, authored_states):
                 error(f"{iid}: 'fiber' marks reinforcement fibres; use 'fibre' for dietary fibre")
             if t == "liquid" and state != "liquid":
                 error(f"{iid}: 'liquid' tag on a {state} ingredient")
+        if (set(elems) & {"flavour", "yeast", "extract"} and not set(elems) & {"hydrolysate", "liquid", "oil"}
+                and is_number(rec.get("leakage")) and is_number(rec.get("solubility"))
+                and abs(rec["leakage"] - rec["solubility"]) < 0.08):
+            warn(f"{iid}: leakage within 0.08 of solubility is read as a copy and ignored")
         if "colour" in elems and "color" not in elems:
             error(f"{iid}: 'colour' without 'color' (the optimizer reads 'color')")
 

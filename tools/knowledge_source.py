@@ -156,7 +156,7 @@ family("marine_hydro_powder", "Marine Protein", "dry",
 family("marine_extract_powder", "Marine Protein", "dry",
        "shellfish_extract_powder mussel_extract_sd crab_egg_extract",
        "marine shellfish extract soluble attractor",
-       sec="SHELLFISH", b=0.1, s=0.85, d=0.9, o=0.04, a=0.9, l=0.78, h=None, den=0.5, bf=-0.04,
+       sec="SHELLFISH", b=0.1, s=0.85, d=0.9, o=0.04, a=0.9, l=0.72, h=None, den=0.5, bf=-0.04,
        wa=0.2, oa=0.25, rr=0.5, pq=0.75, am=0.78, tb=0.9, ts=1.0)
 family("marine_paste", "Marine Protein", "dry", "belachan_shrimp_paste",
        "marine shellfish fermented savoury attractor",
@@ -542,11 +542,11 @@ family("savoury_palatant", "Additive", "dry", "savoury_palatant_powder",
 # ----------------------------------------------------------------- yeasts
 family("yeast_whole", "Additive", "dry", "brewers_yeast brewers_yeast_excell",
        "yeast protein",
-       sec="YEAST_ADDITIVE", b=0.25, s=0.35, d=0.8, o=0.02, a=0.7, l=0.35, h=0.3, den=0.55, bf=-0.04,
+       sec="YEAST_ADDITIVE", b=0.25, s=0.35, d=0.8, o=0.02, a=0.7, l=0.25, h=0.3, den=0.55, bf=-0.04,
        wa=0.45, oa=0.35, rr=0.5, pq=0.7, am=0.68, tb=1.0, ts=0.9)
 family("yeast_autolysed", "Additive", "dry", "autolysed_yeast yeast_culture_brocacel",
        "yeast fermented soluble protein",
-       sec="YEAST_ADDITIVE", b=0.18, s=0.6, d=0.88, o=0.02, a=0.8, l=0.55, h=None, den=0.55, bf=-0.04,
+       sec="YEAST_ADDITIVE", b=0.18, s=0.6, d=0.88, o=0.02, a=0.8, l=0.45, h=None, den=0.55, bf=-0.04,
        wa=0.35, oa=0.3, rr=0.5, pq=0.7, am=0.68, tb=1.0, ts=1.0)
 family("yeast_extract", "Additive", "dry",
        "yeast_extract_powder yeast_extract_brocacel soluble_yeast_extract rna_yeast_extract yeast_hydrolysate",
@@ -691,7 +691,7 @@ family("flavour_liquid", "Flavour", "liquid",
           tutti_frutti_flavour vanilla_flavour watermelon_flavour yeast_extract_flavour scopex_flavour
           scopex_squid_flavour spice_flavour smoked_baconstim swiss_cheesestim lactose_stim""",
        "flavour", kind="flavour", sec="LIQUID_FLAVOUR", nh_block=NH_TRACE,
-       b=0.0, s=0.85, d=0.5, o=0.01, a=0.7, l=0.8, den=1.03, bf=-0.02, wa=0.02, oa=0.3,
+       b=0.0, s=0.8, d=0.5, o=0.01, a=0.7, l=0.9, den=1.03, bf=-0.02, wa=0.02, oa=0.3,
        rr=0.5, pq=0.05, am=0.05, tb=1.0, ts=0.9)
 family("flavour_powder", "Flavour", "dry", "scopex_powder vanilla_powder",
        "flavour sweet", kind="flavour", sec="POWDER_FLAVOUR", nh_block=NH_TRACE,
@@ -699,7 +699,7 @@ family("flavour_powder", "Flavour", "dry", "scopex_powder vanilla_powder",
        rr=0.5, pq=0.05, am=0.05, tb=1.0, ts=0.9)
 family("garlic_concentrate", "Flavour", "liquid", "super_garlic_concentrate",
        "flavour savoury spicy", kind="flavour", sec="LIQUID_FLAVOUR", nh_block=NH_TRACE,
-       b=0.0, s=0.8, d=0.5, o=0.02, a=0.75, l=0.8, den=1.02, bf=-0.02, wa=0.02, oa=0.35,
+       b=0.0, s=0.8, d=0.5, o=0.02, a=0.75, l=0.9, den=1.02, bf=-0.02, wa=0.02, oa=0.35,
        rr=0.5, pq=0.05, am=0.05, tb=1.0, ts=0.9)
 
 # ------------------------------------------------------------------ spices
@@ -823,7 +823,7 @@ family("acidifier", "Additive", "dry", "citric_acid",
        sec="ACIDIFIER_ADDITIVE", nh_block=NH_EXCLUDE, b=0.0, s=0.98, d=0.9, o=0.0005, a=0.2, l=0.85, h=None,
        den=0.85, bf=-0.1, wa=0.05, oa=0.05, rr=0.5, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("antioxidant_dry", "Additive", "dry", "ascorbic_acid",
-       "antioxidant acid shelf_support",
+       "antioxidant shelf_support",
        sec="PRESERVATIVE_ANTIOXIDANT", nh_block=NH_EXCLUDE, b=0.0, s=0.95, d=0.9, o=0.0005, a=0.05, l=0.8,
        h=None, den=0.8, bf=-0.1, wa=0.05, oa=0.05, rr=0.5, pq=0.0, am=0.0, tb=1.0, ts=0.7)
 family("antioxidant_liquid", "Additive", "liquid", "mixed_tocopherols rosemary_extract",
@@ -919,6 +919,7 @@ OVERRIDES = {
     "tuna_meal": dict(o=0.1, d=0.8, a=0.72),
     "menhaden_meal": dict(o=0.1, d=0.82),
     "enzyme_treated_fishmeal": dict(s=0.38, tags_add="enzyme"),
+    "enzyme_protein_ppd": dict(tags_add="enzyme"),
     "soluble_fishmeal": dict(s=0.6),
     "fermented_fishmeal": dict(s=0.42, tags_add="fermented"),
     "hydrolysed_fishmeal": dict(s=0.55, b=0.22, tags_add="hydrolysate"),
@@ -1065,7 +1066,7 @@ OVERRIDES = {
     "poultry_meal": dict(o=0.12, d=0.75),
     # --- yeasts, liver, liquids
     "brewers_yeast_excell": dict(a=0.72),
-    "yeast_culture_brocacel": dict(s=0.45, a=0.75, tags_add="premium"),
+    "yeast_culture_brocacel": dict(s=0.45, l=0.35, a=0.75, tags_add="premium"),
     "yeast_extract_brocacel": dict(tags_add="premium"),
     "rna_yeast_extract": dict(tags_add="nucleotide"),
     "yeast_nucleotides": dict(tags_add="yeast"),
