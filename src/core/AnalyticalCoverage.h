@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 /** How completely a nutrient was covered by ingredient data. */
@@ -27,6 +28,21 @@ struct NutrientCoverage
     int availableSourceCount = 0;
     int totalSourceCount = 0;
     bool usedComputationalFallback = false;
+    /** `coverage01` was recorded; false means unknown, which is not the same as 0. */
+    bool hasCoverage01 = false;
+
+    /**
+     * The nutrient's object in the recipe and production files; "coverage01"
+     * only when recorded and the state is not LegacyUnknown, the two counts only
+     * when one is above 0. Defined in storage/AnalyticalCoverageJson.cpp.
+     */
+    QJsonObject toJson() const;
+    /**
+     * Reads a nutrient object. `legacy` is true when the enclosing record holds
+     * percentages but may predate recorded coverage: a Complete or Partial state
+     * without "coverage01" then reads as LegacyUnknown. Never fails.
+     */
+    static NutrientCoverage fromJson(const QJsonObject &object, bool legacy);
 };
 
 /** Coverage of the nutrient analysis of one recipe version. */
@@ -43,6 +59,15 @@ struct AnalyticalCoverage
     QString basis;
     bool usedDensityFallback = false;
     double fallbackDensity = 0.6;
+
+    /**
+     * The "analyticalCoverage" object; the empty object when `hasCoverage` is
+     * false (callers then leave the key out). Defined in
+     * storage/AnalyticalCoverageJson.cpp.
+     */
+    QJsonObject toJson() const;
+    /** Reads the object; an empty object gives the default record. Never fails. */
+    static AnalyticalCoverage fromJson(const QJsonObject &object);
 };
 
 /** Schema version written with a coverage object in the recipe files. */

@@ -6,6 +6,7 @@
 #include "core/ReferenceProfileSelection.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -47,7 +48,27 @@ struct RecipeVersion
     double totalCost = 0.0;
     bool costComplete = true;
     AnalyticalCoverage analyticalCoverage;
+    /**
+     * The stored "referenceProfileSelection" object exactly as read, written back
+     * unchanged, so a selection saved by the user survives until the reference
+     * profiles read and write it themselves.
+     */
+    QJsonObject referenceProfileSelectionJson;
 
     /** True when the note marks the built-in showcase preset (exact text). */
     bool isBuiltInShowcase() const;
+
+    /**
+     * The version's object in the recipe family files. The cost snapshot and
+     * `eggSourceModeSet` are not written. Pure. Defined in
+     * storage/RecipeVersionJson.cpp.
+     */
+    QJsonObject toJson() const;
+    /**
+     * The version read from its object; never fails: missing or mistyped keys
+     * fall back to their defaults (a missing number reads as 0), and without a
+     * readable "eggSourceMode" the mode is inferred from the eggs and lines.
+     * Ids are repaired by the family loader, not here.
+     */
+    static RecipeVersion fromJson(const QJsonObject &object);
 };

@@ -1,0 +1,45 @@
+#include "analysis/EggIngredientRecognition.h"
+
+#include <QLatin1String>
+
+namespace {
+
+constexpr const char *kEggCompoundWords[] = {"egg_compound", "eggcompound"};
+constexpr const char *kWholeEggPowderWords[] = {"whole_egg_powder", "egg_powder",
+                                                "dried_whole_egg", "full_egg_powder"};
+
+QString lineWordText(const RecipeLine &line)
+{
+    QString text = (line.ingredientId + QLatin1Char(' ') + line.name).toLower();
+    text.replace(QLatin1Char('-'), QLatin1Char('_'));
+    text.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return text;
+}
+
+template<size_t N>
+bool containsAny(const QString &text, const char *const (&words)[N])
+{
+    for (const char *word : words) {
+        if (text.contains(QLatin1String(word)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool lineIsEggCompound(const RecipeLine &line)
+{
+    return containsAny(lineWordText(line), kEggCompoundWords);
+}
+
+bool lineIsWholeEggReplacement(const RecipeLine &line)
+{
+    const QString text = lineWordText(line);
+    return containsAny(text, kEggCompoundWords) || containsAny(text, kWholeEggPowderWords);
+}
+
+bool lineIsWholeEggPowder(const RecipeLine &line)
+{
+    return lineIsWholeEggReplacement(line) && !lineIsEggCompound(line);
+}

@@ -1,0 +1,111 @@
+#include "core/RecipeFamily.h"
+
+#include "core/Clock.h"
+
+#include <QUuid>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The largest number that still leaves room for one more version.
+constexpr int kVersionNumberCap = std::numeric_limits<int>::max() - 1;
+
+QString newUuidText()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+bool isValidUuidString(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    return !QUuid::fromString(trimmed).isNull();
+}
+
+bool RecipeFamily::ensureValidIds()
+{
+    bool changed = false;
+    if (!isValidUuidString(familyId)) {
+        familyId = newUuidText();
+        changed = true;
+    }
+    for (RecipeVersion &version : versions) {
+        if (!isValidUuidString(version.versionId)) {
+            version.versionId = newUuidText();
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+int RecipeFamily::activeFlagIndex() const
+{
+    for (int i = 0; i < versions.size(); ++i) {
+        if (versions.at(i).isActive)
+            return i;
+    }
+    return -1;
+}
+
+int RecipeFamily::nextVersionNumber() const
+{
+    int largest = 0;
+    for (const RecipeVersion &version : versions)
+        largest = std::max(largest, version.versionNumber);
+    return largest < kVersionNumberCap ? largest + 1 : largest;
+}
+
+RecipeVersion RecipeFamily::cloneVersion(const RecipeVersion &source, const RecipeFamily &family,
+                                         const QString &note)
+{
+    RecipeVersion copy = source;
+    copy.versionId = newUuidText();
+    copy.versionNumber = family.nextVersionNumber();
+    copy.createdAt = Clock::instance().currentUtc();
+    copy.isActive = true;
+    copy.isLocked = false;
+    copy.lockedAt = QDateTime();
+    copy.versionNote = note;
+    return copy;
+}
+
+void RecipeFamily::normalizeActiveVersion()
+{
+    if (versions.isEmpty()) {
+        activeVersionIndex = 0;
+        return;
+    }
+
+    int chosen = activeFlagIndex();
+    if (chosen < 0 && activeVersionIndex >= 0 && activeVersionIndex < versions.size())
+        chosen = activeVersionIndex;
+    if (chosen < 0) {
+        chosen = int(versions.size()) - 1;
+        for (int i = 0; i < versions.size(); ++i) {
+            if (!versions.at(i).isLocked) {
+                chosen = i;
+                break;
+            }
+        }
+    }
+
+    for (int i = 0; i < versions.size(); ++i)
+        versions[i].isActive = (i == chosen);
+    activeVersionIndex = chosen;
+}
+
+bool RecipeFamily::setActiveVersion(int index)
+{
+    if (index < 0 || index >= versions.size())
+        return false;
+    for (int i = 0; i < versions.size(); ++i)
+        versions[i].isActive = (i == index);
+    activeVersionIndex = index;
+    normalizeActiveVersion();
+    return true;
+}

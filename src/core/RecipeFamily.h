@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/RecipeEnums.h"
+#include "core/RecipeVersion.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+/**
+ * True when `text`, trimmed, is non-empty and parses as a non-null UUID, with
+ * or without braces.
+ */
+bool isValidUuidString(const QString &text);
+
+/**
+ * A named list of versions of one recipe, of one bait type. Each workspace
+ * ("My Recipes", "Recipe Lab") is a list of families.
+ *
+ * Invariant after loading and after every operation that changes the active
+ * version: a family with versions has exactly one version with `isActive` set
+ * and `activeVersionIndex` points at it; an empty family has index 0.
+ */
+struct RecipeFamily
+{
+    QString familyName;
+    /** A UUID without braces; repaired by `ensureValidIds`. */
+    QString familyId;
+    RecipeType type = RecipeType::Boilie;
+    int activeVersionIndex = 0;
+    QList<RecipeVersion> versions;
+
+    /**
+     * Replaces every id that fails `isValidUuidString` (the family's, then each
+     * version's in order) by a fresh random UUID without braces. Valid ids are
+     * left exactly as they are, braces included. Returns true when an id changed.
+     */
+    bool ensureValidIds();
+
+    /** Index of the first version with `isActive` set, -1 when none. */
+    int activeFlagIndex() const;
+
+    /**
+     * Number for a new version: one above the largest number in the family
+     * (starting from 0), capped at 2147483646 so it never overflows.
+     */
+    int nextVersionNumber() const;
+
+    /**
+     * A copy of `source` prepared as the next version of `family`: new random
+     * id, the family's next number, created now (UTC, from `Clock`), active,
+     * unlocked, with `note` as its version note. Everything else is copied.
+     * The copy is not appended.
+     */
+    static RecipeVersion cloneVersion(const RecipeVersion &source, const RecipeFamily &family,
+                                      const QString &note);
+
+    /**
+     * Makes exactly one version active: the first flagged one, else the one at
+     * `activeVersionIndex` when in range, else the first unlocked one, else the
+     * last. Sets `activeVersionIndex` to it (0 for an empty family).
+     */
+    void normalizeActiveVersion();
+
+    /**
+     * Makes the version at `index` the only active one. Returns false and
+     * changes nothing when `index` is out of range.
+     */
+    bool setActiveVersion(int index);
+
+    /**
+     * The family's object in the recipe family files. A version of a wafter or
+     * pop-up family never carries "usagePurpose"; a boilie's is kept only when it
+     * is one of the three labels. Defined in storage/RecipeFamilyJson.cpp.
+     */
+    QJsonObject toJson() const;
+
+    /**
+     * The family read from its object: type words "wafter" and "popup" exactly,
+     * anything else boilie; an out-of-range active index of a family with
+     * versions becomes 0; usage purposes are checked again and dropped for
+     * wafters and pop-ups. Ids and the active flag are repaired by the file
+     * loader, not here. Never fails. Defined in storage/RecipeFamilyJson.cpp.
+     */
+    static RecipeFamily fromJson(const QJsonObject &object);
+};

@@ -1,0 +1,77 @@
+#include "storage/RecipeFamilyFile.h"
+
+#include "app/AtomicFileWriter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace {
+
+class RecipeFamilyFile
+{
+    Q_DECLARE_TR_FUNCTIONS(RecipeFamilyFile)
+public:
+    static OperationStatus notAList(const QString &detail)
+    {
+        return OperationStatus::failure(QStringLiteral("not_a_family_list"),
+                                        tr("The recipe file is damaged: %1").arg(detail));
+    }
+    static OperationStatus unreadable(const QString &path, const QString &reason)
+    {
+        return OperationStatus::failure(QStringLiteral("file_unreadable"),
+                                        tr("The recipe file %1 could not be read: %2")
+                                            .arg(path, reason));
+    }
+    static QString notAnArray() { return tr("it does not hold a list of recipes."); }
+};
+
+} // namespace
+
+OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFamily> &families)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return RecipeFamilyFile::notAList(error.errorString());
+    if (!document.isArray())
+        return RecipeFamilyFile::notAList(RecipeFamilyFile::notAnArray());
+
+    QList<RecipeFamily> loaded;
+    const QJsonArray array = document.array();
+    loaded.reserve(array.size());
+    for (const QJsonValue &value : array) {
+        if (!value.isObject())
+            continue;
+        RecipeFamily family = RecipeFamily::fromJson(value.toObject());
+        family.ensureValidIds();
+        family.normalizeActiveVersion();
+        loaded.append(std::move(family));
+    }
+    families = std::move(loaded);
+    return OperationStatus::success();
+}
+
+OperationStatus loadRecipeFamiliesJson(const QString &path, QList<RecipeFamily> &families)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return RecipeFamilyFile::unreadable(path, file.errorString());
+    return parseRecipeFamiliesJson(file.readAll(), families);
+}
+
+QByteArray serializeRecipeFamiliesJson(const QList<RecipeFamily> &families)
+{
+    QJsonArray array;
+    for (const RecipeFamily &family : families)
+        array.append(family.toJson());
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+OperationStatus saveRecipeFamiliesJson(const QString &path, const QList<RecipeFamily> &families,
+                                       int rollingCopiesToKeep)
+{
+    return writeFileAtomically(path, serializeRecipeFamiliesJson(families), rollingCopiesToKeep);
+}

@@ -1,0 +1,110 @@
+// File form of a recipe family: the element of the workspace files' top-level array.
+#include "core/RecipeFamily.h"
+
+#include "storage/StorageLog.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+namespace {
+
+const QLatin1String kUsagePurpose("usagePurpose");
+
+QString typeWord(RecipeType type)
+{
+    switch (type) {
+    case RecipeType::Wafter:
+        return QStringLiteral("wafter");
+    case RecipeType::Popup:
+        return QStringLiteral("popup");
+    case RecipeType::Boilie:
+        break;
+    }
+    return QStringLiteral("boilie");
+}
+
+// Exact words only: older files with other spellings have always read as boilies.
+RecipeType typeFromWord(const QJsonValue &value)
+{
+    const QString word = value.toString();
+    if (word == QLatin1String("wafter"))
+        return RecipeType::Wafter;
+    if (word == QLatin1String("popup"))
+        return RecipeType::Popup;
+    return RecipeType::Boilie;
+}
+
+} // namespace
+
+QJsonObject RecipeFamily::toJson() const
+{
+    QJsonObject object;
+    object.insert(QLatin1String("familyName"), familyName);
+    const QString trimmedId = familyId.trimmed();
+    if (!trimmedId.isEmpty())
+        object.insert(QLatin1String("familyId"), trimmedId);
+    object.insert(QLatin1String("type"), typeWord(type));
+    object.insert(QLatin1String("activeVersionIndex"), activeVersionIndex);
+
+    QJsonArray versionArray;
+    for (const RecipeVersion &version : versions) {
+        QJsonObject versionObject = version.toJson();
+        if (type != RecipeType::Boilie) {
+            if (versionObject.contains(kUsagePurpose)) {
+                qCDebug(lcStorage).noquote()
+                    << "[RECIPE_USAGE_PURPOSE_CLEARED_NON_BOILIE]" << "recipe=" + version.name
+                    << "type=" + typeWord(type)
+                    << "oldUsagePurpose=" + versionObject.value(kUsagePurpose).toString();
+                versionObject.remove(kUsagePurpose);
+            }
+        } else {
+            const QString purpose = storableUsagePurpose(version.usagePurpose);
+            if (purpose.isEmpty()) {
+                versionObject.remove(kUsagePurpose);
+            } else {
+                versionObject.insert(kUsagePurpose, purpose);
+                qCDebug(lcStorage).noquote()
+                    << "[RECIPE_USAGE_PURPOSE_SAVE]" << "recipe=" + version.name << "type=boilie"
+                    << "usagePurpose=" + purpose << "source=recipe_family_json";
+            }
+        }
+        versionArray.append(versionObject);
+    }
+    object.insert(QLatin1String("versions"), versionArray);
+    return object;
+}
+
+RecipeFamily RecipeFamily::fromJson(const QJsonObject &object)
+{
+    RecipeFamily family;
+    family.familyName = object.value(QLatin1String("familyName")).toString();
+    family.familyId = object.value(QLatin1String("familyId")).toString().trimmed();
+    family.type = typeFromWord(object.value(QLatin1String("type")));
+    family.activeVersionIndex = object.value(QLatin1String("activeVersionIndex")).toInt(0);
+
+    const QJsonArray versionArray = object.value(QLatin1String("versions")).toArray();
+    family.versions.reserve(versionArray.size());
+    for (const QJsonValue &value : versionArray)
+        family.versions.append(RecipeVersion::fromJson(value.toObject()));
+
+    if (!family.versions.isEmpty()
+        && (family.activeVersionIndex < 0 || family.activeVersionIndex >= family.versions.size()))
+        family.activeVersionIndex = 0;
+
+    for (RecipeVersion &version : family.versions) {
+        if (version.usagePurpose.isEmpty())
+            continue;
+        if (family.type == RecipeType::Boilie) {
+            version.usagePurpose = storableUsagePurpose(version.usagePurpose);
+            qCDebug(lcStorage).noquote()
+                << "[RECIPE_USAGE_PURPOSE_LOAD]" << "recipe=" + version.name << "type=boilie"
+                << "usagePurpose=" + version.usagePurpose << "source=recipe_family_json";
+        } else {
+            qCDebug(lcStorage).noquote()
+                << "[RECIPE_USAGE_PURPOSE_CLEARED_NON_BOILIE]" << "recipe=" + version.name
+                << "type=" + typeWord(family.type) << "oldUsagePurpose=" + version.usagePurpose;
+            version.usagePurpose.clear();
+        }
+    }
+    return family;
+}

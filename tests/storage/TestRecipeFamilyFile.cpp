@@ -1,0 +1,271 @@
+#include "storage/RecipeFamilyFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(RecipeType)
+
+namespace {
+
+RecipeFamily parseFamily(const QByteArray &json)
+{
+    return RecipeFamily::fromJson(QJsonDocument::fromJson(json).object());
+}
+
+QList<RecipeFamily> parseFile(const QByteArray &json, OperationStatus *status = nullptr)
+{
+    QList<RecipeFamily> families;
+    const OperationStatus result = parseRecipeFamiliesJson(json, families);
+    if (status)
+        *status = result;
+    return families;
+}
+
+RecipeVersion namedVersion(const QString &name, int number)
+{
+    RecipeVersion v;
+    v.name = name;
+    v.versionNumber = number;
+    v.usagePurpose = QStringLiteral("Hookbait");
+    return v;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestRecipeFamilyFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void typeWords_data();
+    void typeWords();
+    void activeVersionRepair_data();
+    void activeVersionRepair();
+    void familyWithoutVersionsKeepsIndexUntilLoaded();
+    void nonBoilieNeverKeepsUsagePurpose();
+    void boilieUsagePurposeCheckedOnWrite();
+    void idsRepairedOnLoad();
+    void emptyArrayIsValid();
+    void notAListKeepsCallerFamilies_data();
+    void notAListKeepsCallerFamilies();
+    void nonObjectElementsDropped();
+    void saveLoadRoundTrip();
+    void failedSaveReportsStatus();
+    void missingFileReportsUnreadable();
+};
+
+void TestRecipeFamilyFile::typeWords_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<RecipeType>("type");
+    QTest::addRow("wafter") << "wafter" << RecipeType::Wafter;
+    QTest::addRow("popup") << "popup" << RecipeType::Popup;
+    QTest::addRow("capitalised Wafter") << "Wafter" << RecipeType::Boilie;
+    QTest::addRow("pop-up spelling") << "pop-up" << RecipeType::Boilie;
+    QTest::addRow("padded popup") << " popup" << RecipeType::Boilie;
+    QTest::addRow("boilie") << "boilie" << RecipeType::Boilie;
+}
+
+void TestRecipeFamilyFile::typeWords()
+{
+    QFETCH(QString, word);
+    QFETCH(RecipeType, type);
+    const RecipeFamily family = RecipeFamily::fromJson(QJsonObject{{"type", word}});
+    QCOMPARE(family.type, type);
+
+    RecipeFamily written;
+    written.type = type;
+    const QString expectedWord = type == RecipeType::Wafter  ? QStringLiteral("wafter")
+                                 : type == RecipeType::Popup ? QStringLiteral("popup")
+                                                             : QStringLiteral("boilie");
+    QCOMPARE(written.toJson().value("type").toString(), expectedWord);
+}
+
+void TestRecipeFamilyFile::activeVersionRepair_data()
+{
+    QTest::addColumn<QByteArray>("family");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("firstActive");
+
+    QTest::addRow("index 5 out of range, no flag")
+        << QByteArray(R"({"activeVersionIndex":5,"versions":[{},{}]})") << 0 << true;
+    QTest::addRow("index 1, no flag")
+        << QByteArray(R"({"activeVersionIndex":1,"versions":[{},{}]})") << 1 << false;
+    QTest::addRow("flag on second beats index 0")
+        << QByteArray(R"({"activeVersionIndex":0,"versions":[{},{"isActive":true}]})") << 1
+        << false;
+}
+
+void TestRecipeFamilyFile::activeVersionRepair()
+{
+    QFETCH(QByteArray, family);
+    QFETCH(int, index);
+    QFETCH(bool, firstActive);
+    const QList<RecipeFamily> families = parseFile("[" + family + "]");
+    QCOMPARE(families.size(), 1);
+    QCOMPARE(families[0].activeVersionIndex, index);
+    QCOMPARE(families[0].versions[0].isActive, firstActive);
+    QCOMPARE(families[0].versions[1].isActive, !firstActive);
+}
+
+void TestRecipeFamilyFile::familyWithoutVersionsKeepsIndexUntilLoaded()
+{
+    const QByteArray json = R"({"activeVersionIndex":3,"versions":[]})";
+    QCOMPARE(parseFamily(json).activeVersionIndex, 3);
+    const QList<RecipeFamily> families = parseFile("[" + json + "]");
+    QCOMPARE(families[0].activeVersionIndex, 0);
+}
+
+void TestRecipeFamilyFile::nonBoilieNeverKeepsUsagePurpose()
+{
+    const RecipeFamily read = parseFamily(
+        R"({"type":"wafter","versions":[{"name":"W1","usagePurpose":"Hookbait"}]})");
+    QVERIFY(read.versions[0].usagePurpose.isEmpty());
+
+    RecipeFamily popup;
+    popup.type = RecipeType::Popup;
+    popup.versions = {namedVersion("P1", 1)};
+    const QJsonObject written = popup.toJson();
+    QVERIFY(!written.value("versions").toArray().at(0).toObject().contains("usagePurpose"));
+    // Writing does not change the record itself.
+    QCOMPARE(popup.versions[0].usagePurpose, QStringLiteral("Hookbait"));
+}
+
+void TestRecipeFamilyFile::boilieUsagePurposeCheckedOnWrite()
+{
+    RecipeFamily family;
+    family.versions = {namedVersion("B1", 1), namedVersion("B2", 2)};
+    family.versions[1].usagePurpose = QStringLiteral("HOOKBAIT");
+    const QJsonArray versions = family.toJson().value("versions").toArray();
+    QCOMPARE(versions.at(0).toObject().value("usagePurpose").toString(), QStringLiteral("Hookbait"));
+    QVERIFY(!versions.at(1).toObject().contains("usagePurpose"));
+}
+
+void TestRecipeFamilyFile::idsRepairedOnLoad()
+{
+    const QList<RecipeFamily> families = parseFile(
+        R"([{"familyId":"family-1","versions":[{"versionId":""},
+            {"versionId":"{6f1c2f5e-3d0b-4d7a-9a51-0c6a1b2c3d4e}"}]}])");
+    QVERIFY(isValidUuidString(families[0].familyId));
+    QVERIFY(families[0].familyId != QStringLiteral("family-1"));
+    QVERIFY(isValidUuidString(families[0].versions[0].versionId));
+    QCOMPARE(families[0].versions[1].versionId,
+             QStringLiteral("{6f1c2f5e-3d0b-4d7a-9a51-0c6a1b2c3d4e}"));
+}
+
+void TestRecipeFamilyFile::emptyArrayIsValid()
+{
+    QList<RecipeFamily> families = {RecipeFamily()};
+    const OperationStatus status = parseRecipeFamiliesJson("[]", families);
+    QVERIFY(status.ok);
+    QVERIFY(families.isEmpty());
+}
+
+void TestRecipeFamilyFile::notAListKeepsCallerFamilies_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addRow("empty object") << QByteArray("{}");
+    QTest::addRow("truncated array") << QByteArray(R"([{"familyName":"Krill")");
+    QTest::addRow("empty file") << QByteArray();
+    QTest::addRow("binary garbage") << QByteArray("\x00\x01\xff", 3);
+}
+
+void TestRecipeFamilyFile::notAListKeepsCallerFamilies()
+{
+    QFETCH(QByteArray, content);
+    RecipeFamily kept;
+    kept.familyName = QStringLiteral("Kept");
+    QList<RecipeFamily> families = {kept};
+    const OperationStatus status = parseRecipeFamiliesJson(content, families);
+    QVERIFY(!status.ok);
+    QCOMPARE(status.code, QStringLiteral("not_a_family_list"));
+    QVERIFY(!status.message.isEmpty());
+    QCOMPARE(families.size(), 1);
+    QCOMPARE(families[0].familyName, QStringLiteral("Kept"));
+}
+
+void TestRecipeFamilyFile::nonObjectElementsDropped()
+{
+    const QList<RecipeFamily> families =
+        parseFile(R"([1, {"familyName":"A"}, "x", null, {"familyName":"B"}])");
+    QCOMPARE(families.size(), 2);
+    QCOMPARE(families[0].familyName, QStringLiteral("A"));
+    QCOMPARE(families[1].familyName, QStringLiteral("B"));
+}
+
+void TestRecipeFamilyFile::saveLoadRoundTrip()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("recipes_autosave.json");
+
+    QList<RecipeFamily> families;
+    for (int f = 0; f < 3; ++f) {
+        RecipeFamily family;
+        family.familyName = QStringLiteral("  Family %1 ").arg(f);
+        family.type = static_cast<RecipeType>(f);
+        family.versions = {namedVersion("v1", 1), namedVersion("v2", 2)};
+        family.ensureValidIds();
+        family.setActiveVersion(1);
+        families.append(family);
+    }
+    QVERIFY(saveRecipeFamiliesJson(path, families).ok);
+
+    QList<RecipeFamily> read;
+    QVERIFY(loadRecipeFamiliesJson(path, read).ok);
+    QCOMPARE(read.size(), 3);
+    for (int f = 0; f < 3; ++f) {
+        QCOMPARE(read[f].familyName, families[f].familyName);
+        QCOMPARE(read[f].familyId, families[f].familyId);
+        QCOMPARE(read[f].type, families[f].type);
+        QCOMPARE(read[f].activeVersionIndex, 1);
+        QCOMPARE(read[f].versions.size(), 2);
+        QCOMPARE(read[f].versions[0].versionId, families[f].versions[0].versionId);
+        QCOMPARE(read[f].versions[1].name, QStringLiteral("v2"));
+        QVERIFY(read[f].versions[1].isActive);
+    }
+    QCOMPARE(read[0].versions[0].usagePurpose, QStringLiteral("Hookbait"));
+    QVERIFY(read[1].versions[0].usagePurpose.isEmpty());
+    QCOMPARE(serializeRecipeFamiliesJson(read), serializeRecipeFamiliesJson(families));
+}
+
+void TestRecipeFamilyFile::failedSaveReportsStatus()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A folder that is really a file cannot hold the recipe file, whoever runs the test.
+    const QString blocker = dir.filePath("blocker");
+    QVERIFY(writeBytes(blocker, "not a folder"));
+
+    RecipeFamily family;
+    family.familyName = QStringLiteral("New");
+    const OperationStatus status = saveRecipeFamiliesJson(blocker + "/recipes_autosave.json", {family});
+    QVERIFY(!status.ok);
+    QVERIFY(!status.code.isEmpty());
+    QVERIFY(!status.message.isEmpty());
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("not a folder"));
+}
+
+void TestRecipeFamilyFile::missingFileReportsUnreadable()
+{
+    QTemporaryDir dir;
+    QList<RecipeFamily> families = {RecipeFamily()};
+    const OperationStatus status = loadRecipeFamiliesJson(dir.filePath("none.json"), families);
+    QVERIFY(!status.ok);
+    QCOMPARE(status.code, QStringLiteral("file_unreadable"));
+    QCOMPARE(families.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestRecipeFamilyFile)
+#include "TestRecipeFamilyFile.moc"

@@ -1,0 +1,314 @@
+#include "core/RecipeVersion.h"
+#include "storage/RecipeVersionJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(EggSourceMode)
+Q_DECLARE_METATYPE(MassAccountingMode)
+
+namespace {
+
+QJsonObject parseObject(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("bad fixture: %s", qPrintable(error.errorString()));
+    return document.object();
+}
+
+RecipeLine line(const QString &name, const QString &type, double grams, const QString &id,
+                int index = -1)
+{
+    RecipeLine result;
+    result.name = name;
+    result.type = type;
+    result.gramsPerKg = grams;
+    result.ingredientId = id;
+    result.ingredientIndex = index;
+    return result;
+}
+
+RecipeVersion fullVersion()
+{
+    RecipeVersion version;
+    version.versionId = QStringLiteral("  6f1c2f5e-3d0b-4d7a-9a51-0c6a1b2c3d4e ");
+    version.versionNumber = 4;
+    version.createdAt = QDateTime(QDate(2025, 3, 1), QTime(14, 25, 30), Qt::UTC);
+    version.versionNote = QStringLiteral("Imported from file");
+    version.isActive = true;
+    version.isLocked = true;
+    version.lockedAt = QDateTime(QDate(2025, 3, 2), QTime(8, 0, 0), Qt::UTC);
+    version.name = QStringLiteral("Fish & Krill");
+    version.notes = QStringLiteral("Roll at 20 mm\nBoil 2 min");
+    version.usagePurpose = QStringLiteral(" Hookbait ");
+    version.goalProfileId = QStringLiteral(" winter_attraction ");
+    version.referenceProfileSelectionJson =
+        parseObject(R"({"profileId":"pro_fish","status":"active","futureKey":[1,2]})");
+    version.eggsPerKg = 8;
+    version.mlPerEgg = 52.5;
+    version.extraWaterMlPerKg = 35;
+    version.eggSourceMode = EggSourceMode::Mixed;
+    version.eggSourceExplicitlySelected = true;
+    version.eggSourceReviewRequired = true;
+    version.eggSourceModeSet = true;
+    version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
+    version.items = {line("Fish Meal LT94", "dry", 400, "fish_meal_lt94", 12),
+                     line("Whole Egg Powder", "dry", 25, "whole_egg_powder", 40),
+                     line("Salmon Oil", "liquid", 30.5, "salmon_oil", 7)};
+    version.inventoryFingerprint = QStringLiteral("fp-1234");
+    version.lastCalculatedAtUtc = QStringLiteral("2025-03-01T14:30:00Z");
+    version.analyticalCoverage.hasCoverage = true;
+    version.analyticalCoverage.protein = {CoverageState::Partial, 0.75, 3, 4, false, true};
+    return version;
+}
+
+} // namespace
+
+class TestRecipeVersionJson : public QObject
+{
+    Q_OBJECT
+private slots:
+    void eggSourceWords_data();
+    void eggSourceWords();
+    void massAccountingWords_data();
+    void massAccountingWords();
+    void emptyObjectReadsDefaults();
+    void roundTripKeepsStoredMembers();
+    void optionalKeysOmitted();
+    void eggSourceFromStoredWord_data();
+    void eggSourceFromStoredWord();
+    void usagePurposeNormalised_data();
+    void usagePurposeNormalised();
+    void lineDefaults();
+    void outOfRangeEggSourceWritesNone();
+    void mistypedValuesFallBack();
+};
+
+void TestRecipeVersionJson::eggSourceWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("recognised");
+    QTest::addColumn<EggSourceMode>("mode");
+
+    QTest::addRow("none") << "none" << true << EggSourceMode::None;
+    QTest::addRow("camel fresh") << "freshEggs" << true << EggSourceMode::FreshEggs;
+    QTest::addRow("snake fresh upper") << "FRESH_EGGS" << true << EggSourceMode::FreshEggs;
+    QTest::addRow("powder with blanks") << "  wholeEggPowder " << true
+                                        << EggSourceMode::WholeEggPowder;
+    QTest::addRow("snake powder") << "whole_egg_powder" << true << EggSourceMode::WholeEggPowder;
+    QTest::addRow("mixed capitalised") << "Mixed" << true << EggSourceMode::Mixed;
+    QTest::addRow("short word") << "powder" << false << EggSourceMode::None;
+    QTest::addRow("empty") << "" << false << EggSourceMode::None;
+}
+
+void TestRecipeVersionJson::eggSourceWords()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, recognised);
+    QFETCH(EggSourceMode, mode);
+    const EggSourceModeParse parsed = parseEggSourceMode(text);
+    QCOMPARE(parsed.recognised, recognised);
+    if (recognised)
+        QCOMPARE(parsed.mode, mode);
+}
+
+void TestRecipeVersionJson::massAccountingWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<MassAccountingMode>("mode");
+    QTest::addRow("snake") << "base_plus_egg_system" << MassAccountingMode::BasePlusEggSystem;
+    QTest::addRow("camel other case with blanks")
+        << "  BASEPLUSeggSystem " << MassAccountingMode::BasePlusEggSystem;
+    QTest::addRow("legacy") << "legacy_unified" << MassAccountingMode::LegacyUnified;
+    QTest::addRow("unknown") << "unified" << MassAccountingMode::LegacyUnified;
+}
+
+void TestRecipeVersionJson::massAccountingWords()
+{
+    QFETCH(QString, text);
+    QFETCH(MassAccountingMode, mode);
+    QCOMPARE(parseMassAccountingMode(text), mode);
+    QJsonObject object{{"massAccountingMode", text}};
+    QCOMPARE(RecipeVersion::fromJson(object).massAccountingMode, mode);
+}
+
+void TestRecipeVersionJson::emptyObjectReadsDefaults()
+{
+    const RecipeVersion version = RecipeVersion::fromJson(QJsonObject());
+    QCOMPARE(version.versionNumber, 0);
+    QVERIFY(version.versionId.isEmpty());
+    QVERIFY(version.name.isEmpty());
+    QVERIFY(version.createdAt.isNull());
+    QVERIFY(version.lockedAt.isNull());
+    QVERIFY(version.items.isEmpty());
+    QCOMPARE(version.eggSourceMode, EggSourceMode::None);
+    QVERIFY(!version.eggSourceExplicitlySelected);
+    QVERIFY(!version.eggSourceReviewRequired);
+    QVERIFY(!version.eggSourceModeSet);
+    QCOMPARE(version.massAccountingMode, MassAccountingMode::LegacyUnified);
+    QVERIFY(!version.analyticalCoverage.hasCoverage);
+    QVERIFY(version.referenceProfileSelectionJson.isEmpty());
+}
+
+void TestRecipeVersionJson::roundTripKeepsStoredMembers()
+{
+    const RecipeVersion original = fullVersion();
+    const QByteArray bytes = QJsonDocument(original.toJson()).toJson();
+    const RecipeVersion read = RecipeVersion::fromJson(QJsonDocument::fromJson(bytes).object());
+
+    QCOMPARE(read.versionId, original.versionId.trimmed());
+    QCOMPARE(read.versionNumber, 4);
+    QCOMPARE(read.createdAt, original.createdAt);
+    QCOMPARE(read.versionNote, original.versionNote);
+    QVERIFY(read.isActive);
+    QVERIFY(read.isLocked);
+    QCOMPARE(read.lockedAt, original.lockedAt);
+    QCOMPARE(read.name, original.name);
+    QCOMPARE(read.notes, original.notes);
+    QCOMPARE(read.usagePurpose, QStringLiteral("Hookbait"));
+    QCOMPARE(read.goalProfileId, QStringLiteral("winter_attraction"));
+    QCOMPARE(read.referenceProfileSelectionJson, original.referenceProfileSelectionJson);
+    QCOMPARE(read.eggsPerKg, 8.0);
+    QCOMPARE(read.mlPerEgg, 52.5);
+    QCOMPARE(read.extraWaterMlPerKg, 35.0);
+    QCOMPARE(read.eggSourceMode, EggSourceMode::Mixed);
+    QVERIFY(read.eggSourceExplicitlySelected);
+    QVERIFY(read.eggSourceReviewRequired);
+    QVERIFY(read.eggSourceModeSet);
+    QCOMPARE(read.massAccountingMode, MassAccountingMode::BasePlusEggSystem);
+    QCOMPARE(read.inventoryFingerprint, original.inventoryFingerprint);
+    QCOMPARE(read.lastCalculatedAtUtc, original.lastCalculatedAtUtc);
+    QCOMPARE(read.items.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(read.items[i].ingredientIndex, original.items[i].ingredientIndex);
+        QCOMPARE(read.items[i].name, original.items[i].name);
+        QCOMPARE(read.items[i].type, original.items[i].type);
+        QCOMPARE(read.items[i].gramsPerKg, original.items[i].gramsPerKg);
+        QCOMPARE(read.items[i].ingredientId, original.items[i].ingredientId);
+    }
+    QVERIFY(read.analyticalCoverage.hasCoverage);
+    QCOMPARE(read.analyticalCoverage.protein.coverage01, 0.75);
+    // Writing what was read gives the same object: the format is stable.
+    QCOMPARE(read.toJson(), original.toJson());
+}
+
+void TestRecipeVersionJson::optionalKeysOmitted()
+{
+    RecipeVersion version;
+    version.versionId = QStringLiteral("   ");
+    version.usagePurpose = QStringLiteral("hookbait");
+    version.goalProfileId = QStringLiteral("  ");
+    const QJsonObject object = version.toJson();
+    QVERIFY(!object.contains("versionId"));
+    QVERIFY(!object.contains("usagePurpose"));
+    QVERIFY(!object.contains("goalProfileId"));
+    QVERIFY(!object.contains("referenceProfileSelection"));
+    QVERIFY(!object.contains("analyticalCoverage"));
+    QVERIFY(!object.contains("eggSourceModeSet"));
+    QVERIFY(!object.contains("totalCost"));
+    QCOMPARE(object.value("lockedAt").toString(), QString());
+    QVERIFY(object.value("lockedAt").isString());
+    QCOMPARE(object.value("createdAt").toString(), QString());
+    QCOMPARE(object.value("eggSourceMode").toString(), QStringLiteral("none"));
+    QCOMPARE(object.value("massAccountingMode").toString(), QStringLiteral("legacy_unified"));
+    QCOMPARE(object.value("versionNumber").toInt(), 1);
+}
+
+void TestRecipeVersionJson::eggSourceFromStoredWord_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<EggSourceMode>("mode");
+    QTest::addColumn<bool>("explicitlySelected");
+    QTest::addColumn<bool>("modeSet");
+
+    QTest::addRow("stored snake word in capitals")
+        << QByteArray(R"({"eggSourceMode":"FRESH_EGGS","eggSourceExplicitlySelected":true})")
+        << EggSourceMode::FreshEggs << true << true;
+    QTest::addRow("unknown word infers and ignores flags")
+        << QByteArray(R"({"eggSourceMode":"powder","eggSourceExplicitlySelected":true,
+                          "eggsPerKg":4})")
+        << EggSourceMode::FreshEggs << false << false;
+    QTest::addRow("missing word infers powder from a dry line")
+        << QByteArray(R"({"items":[{"name":"Whole Egg Powder","type":"dry","gramsPerKg":25}]})")
+        << EggSourceMode::WholeEggPowder << false << false;
+    QTest::addRow("inference needs the exact dry kind")
+        << QByteArray(R"({"items":[{"name":"Whole Egg Powder","type":"Dry","gramsPerKg":25}]})")
+        << EggSourceMode::None << false << false;
+    QTest::addRow("eggs and compound infer mixed")
+        << QByteArray(R"({"eggsPerKg":3,"items":[{"ingredientId":"egg_compound","type":"dry"}]})")
+        << EggSourceMode::Mixed << false << false;
+    QTest::addRow("stored none stays none despite eggs")
+        << QByteArray(R"({"eggSourceMode":"none","eggsPerKg":3})") << EggSourceMode::None << false
+        << true;
+}
+
+void TestRecipeVersionJson::eggSourceFromStoredWord()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(EggSourceMode, mode);
+    QFETCH(bool, explicitlySelected);
+    QFETCH(bool, modeSet);
+    const RecipeVersion version = RecipeVersion::fromJson(parseObject(json));
+    QCOMPARE(version.eggSourceMode, mode);
+    QCOMPARE(version.eggSourceExplicitlySelected, explicitlySelected);
+    QCOMPARE(version.eggSourceModeSet, modeSet);
+}
+
+void TestRecipeVersionJson::usagePurposeNormalised_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("read");
+    QTest::addRow("blanks trimmed") << "  Hookbait " << "Hookbait";
+    QTest::addRow("lower case dropped") << "hookbait" << "";
+    QTest::addRow("hard hookbait") << "Hard hookbait" << "Hard hookbait";
+    QTest::addRow("unknown label") << "Pop-up" << "";
+}
+
+void TestRecipeVersionJson::usagePurposeNormalised()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, read);
+    const RecipeVersion version = RecipeVersion::fromJson(QJsonObject{{"usagePurpose", stored}});
+    QCOMPARE(version.usagePurpose, read);
+    QCOMPARE(version.toJson().contains("usagePurpose"), !read.isEmpty());
+}
+
+void TestRecipeVersionJson::lineDefaults()
+{
+    const RecipeVersion version =
+        RecipeVersion::fromJson(parseObject(R"({"items":[{"name":"Robin Red"}, 7]})"));
+    QCOMPARE(version.items.size(), 2);
+    // A stored line without an index reads as 0; the identity repair corrects it.
+    QCOMPARE(version.items[0].ingredientIndex, 0);
+    QCOMPARE(version.items[0].name, QStringLiteral("Robin Red"));
+    QCOMPARE(version.items[0].gramsPerKg, 0.0);
+    QVERIFY(version.items[1].name.isEmpty());
+}
+
+void TestRecipeVersionJson::outOfRangeEggSourceWritesNone()
+{
+    RecipeVersion version;
+    version.eggSourceMode = static_cast<EggSourceMode>(7);
+    const RecipeVersion read = RecipeVersion::fromJson(version.toJson());
+    QCOMPARE(read.eggSourceMode, EggSourceMode::None);
+    QVERIFY(read.eggSourceModeSet);
+}
+
+void TestRecipeVersionJson::mistypedValuesFallBack()
+{
+    const RecipeVersion version = RecipeVersion::fromJson(parseObject(
+        R"({"versionNumber":2.5,"isActive":"yes","createdAt":"yesterday","eggsPerKg":"3",
+            "referenceProfileSelection":"pro_fish","analyticalCoverage":{}})"));
+    QCOMPARE(version.versionNumber, 0);
+    QVERIFY(!version.isActive);
+    QVERIFY(version.createdAt.isNull());
+    QCOMPARE(version.eggsPerKg, 0.0);
+    QVERIFY(version.referenceProfileSelectionJson.isEmpty());
+    QVERIFY(!version.analyticalCoverage.hasCoverage);
+}
+
+QTEST_GUILESS_MAIN(TestRecipeVersionJson)
+#include "TestRecipeVersionJson.moc"

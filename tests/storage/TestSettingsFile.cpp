@@ -1,0 +1,225 @@
+#include "core/AppSettings.h"
+#include "storage/SettingsFile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool operator==(const AppSettings &a, const AppSettings &b)
+{
+    return a.theme == b.theme && a.currency == b.currency && a.precision == b.precision
+           && a.unitMode == b.unitMode && a.language == b.language
+           && a.operatorName == b.operatorName && a.eggCostPerUnit == b.eggCostPerUnit
+           && a.eggLiquidMl == b.eggLiquidMl && a.compareInfoSeen == b.compareInfoSeen
+           && a.tooltipsEnabled == b.tooltipsEnabled
+           && a.inventoryCostPerKg == b.inventoryCostPerKg
+           && a.showPrebuiltRecipes == b.showPrebuiltRecipes
+           && a.automaticallyUpdateSupplierPricesAtStartup
+                  == b.automaticallyUpdateSupplierPricesAtStartup
+           && a.automaticallyCheckForUpdates == b.automaticallyCheckForUpdates;
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void themeNormalisation_data();
+    void themeNormalisation();
+    void readFallbacks_data();
+    void readFallbacks();
+    void notAppliedLeavesRecordUnchanged_data();
+    void notAppliedLeavesRecordUnchanged();
+    void eggDefaultsWhenKeyMissing();
+    void roundTripUnderCommaLocale();
+    void missingFileIsNotApplied();
+
+private:
+    QString writeSettingsFile(const QByteArray &content);
+    QTemporaryDir m_dir;
+};
+
+void TestSettingsFile::init()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestSettingsFile::writeSettingsFile(const QByteArray &content)
+{
+    const QString path = m_dir.filePath("settings.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write fixture");
+    file.write(content);
+    return path;
+}
+
+void TestSettingsFile::themeNormalisation_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("theme");
+    QTest::addRow("light kept as read") << " Light " << " Light ";
+    QTest::addRow("dark") << "dark" << "dark";
+    QTest::addRow("gold") << "qvn_gold" << "qvn_gold";
+    QTest::addRow("premium gold any case") << "Premium_GOLD" << "qvn_gold";
+    QTest::addRow("gold with space") << "QVN Gold" << "qvn_gold";
+    QTest::addRow("unknown") << "blue" << "dark";
+    QTest::addRow("empty") << "" << "dark";
+}
+
+void TestSettingsFile::themeNormalisation()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, theme);
+    const QJsonObject root{{"settings", QJsonObject{{"theme", stored}}}};
+    AppSettings settings;
+    QVERIFY(loadSettingsJson(writeSettingsFile(QJsonDocument(root).toJson()), settings));
+    QCOMPARE(settings.theme, theme);
+}
+
+void TestSettingsFile::readFallbacks_data()
+{
+    QTest::addColumn<QByteArray>("settingsObject");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::addRow("string yes reads false") << QByteArray(R"({"tooltipsEnabled":"yes"})")
+                                            << "tooltipsEnabled" << QVariant(false);
+    QTest::addRow("missing switch keeps true") << QByteArray(R"({"theme":"dark"})")
+                                               << "tooltipsEnabled" << QVariant(true);
+    QTest::addRow("fractional precision kept") << QByteArray(R"({"precision":3.5})")
+                                               << "precision" << QVariant(2);
+    QTest::addRow("whole precision taken") << QByteArray(R"({"precision":4})") << "precision"
+                                           << QVariant(4);
+    QTest::addRow("egg cost zero when present") << QByteArray(R"({"eggCostPerUnit":0})")
+                                                << "eggCostPerUnit" << QVariant(0.0);
+    QTest::addRow("egg cost text keeps value") << QByteArray(R"({"eggCostPerUnit":"0.4"})")
+                                               << "eggCostPerUnit" << QVariant(0.25);
+    QTest::addRow("currency number keeps value") << QByteArray(R"({"currency":5})")
+                                                 << "currency" << QVariant("EUR");
+    QTest::addRow("operator taken") << QByteArray(R"({"operatorName":"Anna"})")
+                                    << "operatorName" << QVariant("Anna");
+    QTest::addRow("null switch reads false") << QByteArray(R"({"showPrebuiltRecipes":null})")
+                                             << "showPrebuiltRecipes" << QVariant(false);
+}
+
+void TestSettingsFile::readFallbacks()
+{
+    QFETCH(QByteArray, settingsObject);
+    QFETCH(QString, field);
+    QFETCH(QVariant, expected);
+    const QByteArray content = R"({"schemaVersion":1,"settings":)" + settingsObject + "}";
+    AppSettings settings;
+    QVERIFY(loadSettingsJson(writeSettingsFile(content), settings));
+
+    const QHash<QString, QVariant> values = {
+        {"tooltipsEnabled", settings.tooltipsEnabled},
+        {"showPrebuiltRecipes", settings.showPrebuiltRecipes},
+        {"precision", settings.precision},
+        {"eggCostPerUnit", settings.eggCostPerUnit},
+        {"currency", settings.currency},
+        {"operatorName", settings.operatorName},
+    };
+    QVERIFY2(values.contains(field), qPrintable(field));
+    QCOMPARE(values.value(field), expected);
+}
+
+void TestSettingsFile::notAppliedLeavesRecordUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addRow("empty settings object") << QByteArray(R"({"schemaVersion":1,"settings":{}})");
+    QTest::addRow("no settings key") << QByteArray(R"({"schemaVersion":1,"theme":"light"})");
+    QTest::addRow("settings not an object") << QByteArray(R"({"settings":["light"]})");
+    QTest::addRow("malformed json") << QByteArray(R"({"settings":{"theme":"light")");
+    QTest::addRow("top-level array") << QByteArray(R"([{"settings":{"theme":"light"}}])");
+}
+
+void TestSettingsFile::notAppliedLeavesRecordUnchanged()
+{
+    QFETCH(QByteArray, content);
+    AppSettings settings;
+    settings.theme = QStringLiteral("light");
+    settings.eggCostPerUnit = 0.0;
+    const AppSettings before = settings;
+    QVERIFY(!loadSettingsJson(writeSettingsFile(content), settings));
+    QVERIFY(settings == before);
+}
+
+void TestSettingsFile::eggDefaultsWhenKeyMissing()
+{
+    const QString path =
+        writeSettingsFile(R"({"schemaVersion":7,"settings":{"theme":"light"}})");
+    AppSettings settings;
+    settings.eggCostPerUnit = 0.0;
+    settings.eggLiquidMl = -3.0;
+    QVERIFY(loadSettingsJson(path, settings));
+    QCOMPARE(settings.eggCostPerUnit, 0.25);
+    QCOMPARE(settings.eggLiquidMl, 55.0);
+
+    // A file with only the theme, read into a default record, leaves every
+    // other member at its default.
+    AppSettings fresh;
+    QVERIFY(loadSettingsJson(path, fresh));
+    AppSettings expected;
+    expected.theme = QStringLiteral("light");
+    QVERIFY(fresh == expected);
+}
+
+void TestSettingsFile::roundTripUnderCommaLocale()
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    const QString path = m_dir.filePath("settings.json");
+    AppSettings defaults;
+    QVERIFY(saveSettingsJson(path, defaults).ok);
+    AppSettings read;
+    read.theme = QStringLiteral("light");
+    QVERIFY(loadSettingsJson(path, read));
+    QVERIFY(read == defaults);
+
+    AppSettings custom;
+    custom.theme = QStringLiteral("qvn_gold");
+    custom.currency = QStringLiteral("GBP");
+    custom.precision = 3;
+    custom.unitMode = QStringLiteral("imperial");
+    custom.language = QStringLiteral("de");
+    custom.operatorName = QStringLiteral("Jörg");
+    custom.eggCostPerUnit = 0.31;
+    custom.eggLiquidMl = 52.5;
+    custom.compareInfoSeen = true;
+    custom.tooltipsEnabled = false;
+    custom.inventoryCostPerKg = true;
+    custom.showPrebuiltRecipes = false;
+    custom.automaticallyUpdateSupplierPricesAtStartup = false;
+    custom.automaticallyCheckForUpdates = false;
+    QVERIFY(saveSettingsJson(path, custom).ok);
+    AppSettings customRead;
+    QVERIFY(loadSettingsJson(path, customRead));
+    QLocale::setDefault(previous);
+    QVERIFY(customRead == custom);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(root.value("schemaVersion").toInt(), 1);
+    QCOMPARE(root.value("settings").toObject().size(), 14);
+    QCOMPARE(root.value("settings").toObject().value("eggLiquidMl").toDouble(), 52.5);
+}
+
+void TestSettingsFile::missingFileIsNotApplied()
+{
+    AppSettings settings;
+    QVERIFY(!loadSettingsJson(m_dir.filePath("absent.json"), settings));
+    QVERIFY(settings == AppSettings());
+}
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "TestSettingsFile.moc"
