@@ -1,0 +1,442 @@
+#include "IngredientNameLocalizer.h"
+
+#include "core/Ingredient.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QVariant>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// One loaded language. Immutable once published, so readers use it without a lock.
+struct Tables
+{
+    QString language;
+    IngredientTranslationTable current;
+    IngredientTranslationTable english;
+    IngredientTranslationTable slovenian;
+    // normalizeAlias(name or alias) -> first key in key order that carries it.
+    QHash<QString, QString> currentAliasIndex;
+    QHash<QString, QString> englishAliasIndex;
+    QHash<QString, QString> slovenianAliasIndex;
+};
+
+using TablesPtr = std::shared_ptr<const Tables>;
+
+// Names are asked for from the GUI thread and from background analyses at once:
+// one mutex guards every piece of shared state, and the tables themselves are
+// published as immutable snapshots so lookups run outside the lock.
+struct State
+{
+    QMutex mutex;
+    TablesPtr tables;
+    QHash<QString, QStringList> aliasCache;
+    QHash<QString, QString> bundledNames;
+    QString pattern = QStringLiteral(":/data/translations_%1.json");
+    int forceEnglish = -1; // -1: not read from the settings store yet
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+QString resourcePattern()
+{
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    return s.pattern;
+}
+
+QHash<QString, QString> buildAliasIndex(const IngredientTranslationTable &table)
+{
+    QHash<QString, QString> index;
+    index.reserve(table.size() * 3);
+    // Key order decides: the first key whose name or alias matches wins.
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        const QString nameAlias = IngredientNameLocalizer::normalizeAlias(it.value().name);
+        if (!nameAlias.isEmpty() && !index.contains(nameAlias))
+            index.insert(nameAlias, it.key());
+        for (const QString &alias : it.value().aliases) {
+            const QString a = IngredientNameLocalizer::normalizeAlias(alias);
+            if (!a.isEmpty() && !index.contains(a))
+                index.insert(a, it.key());
+        }
+    }
+    return index;
+}
+
+TablesPtr ensureLoaded()
+{
+    const QString language = IngredientNameLocalizer::currentLanguage();
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    if (s.tables && s.tables->language == language && !s.tables->english.isEmpty())
+        return s.tables;
+
+    // Loading happens under the lock, so concurrent first callers load once.
+    auto fresh = std::make_shared<Tables>();
+    fresh->language = language;
+    IngredientTranslationTable local;
+    if (IngredientNameLocalizer::loadTranslationFile(local, s.pattern.arg(language)))
+        fresh->current = local;
+    IngredientNameLocalizer::loadTranslationFile(fresh->english, s.pattern.arg(QStringLiteral("en")));
+    IngredientNameLocalizer::loadTranslationFile(fresh->slovenian, s.pattern.arg(QStringLiteral("sl")));
+    fresh->currentAliasIndex = buildAliasIndex(fresh->current);
+    fresh->englishAliasIndex = buildAliasIndex(fresh->english);
+    fresh->slovenianAliasIndex = buildAliasIndex(fresh->slovenian);
+    s.tables = fresh;
+    s.aliasCache.clear();
+    return s.tables;
+}
+
+bool forceEnglishOn()
+{
+    State &s = state();
+    {
+        QMutexLocker lock(&s.mutex);
+        if (s.forceEnglish >= 0)
+            return s.forceEnglish == 1;
+    }
+    IngredientNameLocalizer::refreshForceEnglish();
+    QMutexLocker lock(&s.mutex);
+    return s.forceEnglish == 1;
+}
+
+QString idForAlias(const QString &alias, const QHash<QString, QString> &index)
+{
+    if (alias.isEmpty())
+        return {};
+    return index.value(IngredientNameLocalizer::normalizeAlias(alias));
+}
+
+bool inAnyTable(const Tables &t, const QString &key)
+{
+    return t.current.contains(key) || t.english.contains(key) || t.slovenian.contains(key);
+}
+
+QString resolveId(const Tables &t, const QString &id, const QString &name)
+{
+    using namespace IngredientNameLocalizer;
+    const QString u = unquoteText(id);
+    const QString v = unquoteText(name);
+    const QString k1 = canonicalSoyFlourId(normalizeKey(u));
+    if (!k1.isEmpty() && inAnyTable(t, k1))
+        return k1;
+    const QString k2 = normalizeKey(v);
+    if (!k2.isEmpty() && inAnyTable(t, k2))
+        return k2;
+    const QString a = normalizeAlias(v);
+    for (const auto *index : {&t.currentAliasIndex, &t.englishAliasIndex, &t.slovenianAliasIndex}) {
+        const QString hit = idForAlias(a, *index);
+        if (!hit.isEmpty())
+            return hit;
+    }
+    return u.isEmpty() ? normalizeKey(v) : normalizeKey(u);
+}
+
+QString nameIn(const IngredientTranslationTable &table, const QString &key)
+{
+    const auto it = table.constFind(key);
+    return it == table.cend() ? QString() : it.value().name.trimmed();
+}
+
+QString englishNameIn(const Tables &t, const QString &id)
+{
+    using namespace IngredientNameLocalizer;
+    const QString trimmed = unquoteText(id).trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    return nameIn(t.english, canonicalSoyFlourId(normalizeKey(trimmed)));
+}
+
+void appendAliasesFrom(const IngredientTranslationTable &table, const QString &key, QStringList &out,
+                       QSet<QString> &seen)
+{
+    const auto it = table.constFind(key);
+    if (it == table.cend())
+        return;
+    for (const QString &alias : it.value().aliases) {
+        const QString normalised = IngredientNameLocalizer::normalizeAlias(alias);
+        if (normalised.isEmpty() || seen.contains(normalised))
+            continue;
+        seen.insert(normalised);
+        out.append(alias.trimmed());
+    }
+}
+
+} // namespace
+
+namespace IngredientNameLocalizer {
+
+QString normalizeKey(const QString &text)
+{
+    QString key = text.toLower().trimmed();
+    key.replace(QLatin1Char(' '), QLatin1Char('_'));
+    key.replace(QLatin1Char('-'), QLatin1Char('_'));
+    return key;
+}
+
+QString normalizeAlias(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_C).trimmed().toLower().simplified();
+}
+
+QString unquoteText(const QString &text)
+{
+    QString t = text.trimmed();
+    if (t.size() > 1 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"'))) {
+        t = t.mid(1, t.size() - 2);
+        t.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    }
+    return t;
+}
+
+QString canonicalSoyFlourId(const QString &key)
+{
+    if (key == QLatin1String("full_fat_soy_flour") || key == QLatin1String("full_fat_soya_flour"))
+        return QStringLiteral("soya_flour_full_fat");
+    return key;
+}
+
+bool looksLikeId(const QString &id, const QString &text)
+{
+    const QString a = unquoteText(id).trimmed();
+    const QString b = unquoteText(text).trimmed();
+    if (a.isEmpty() || b.isEmpty() || normalizeKey(a) != normalizeKey(b))
+        return false;
+    return b.compare(a, Qt::CaseInsensitive) == 0 || b.contains(QLatin1Char('_'))
+        || b.contains(QLatin1Char('-'));
+}
+
+bool loadTranslationFile(IngredientTranslationTable &table, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    if (doc.isNull() || !doc.isObject()) {
+        table.clear();
+        return false;
+    }
+    table.clear();
+    const QJsonObject root = doc.object();
+    for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
+        const QJsonObject entry = it.value().toObject();
+        IngredientTranslation t;
+        t.name = entry.value(QLatin1String("name")).toString().trimmed();
+        if (!t.name.isEmpty() && t.name.at(0).isLower())
+            t.name[0] = t.name.at(0).toUpper();
+        t.description = entry.value(QLatin1String("description")).toString();
+        const QJsonArray aliases = entry.value(QLatin1String("aliases")).toArray();
+        for (const QJsonValue &a : aliases) {
+            const QString alias = a.toString().toLower().trimmed();
+            if (!alias.isEmpty())
+                t.aliases.append(alias);
+        }
+        table.insert(normalizeKey(it.key()), t);
+    }
+    return true;
+}
+
+QString currentLanguage()
+{
+    QString language;
+    if (const QCoreApplication *app = QCoreApplication::instance())
+        language = app->property("app_language").toString().trimmed();
+    if (!language.isEmpty() && language != QLatin1String("system"))
+        return language;
+    const QString code = QLocale::system().name().left(2);
+    if (!code.isEmpty() && QFile::exists(resourcePattern().arg(code)))
+        return code;
+    return QStringLiteral("en");
+}
+
+QString translatedName(const QString &id, const QString &fallback)
+{
+    const TablesPtr t = ensureLoaded();
+    const QString k = resolveId(*t, id, fallback);
+    const QString trimmedFallback = fallback.trimmed();
+    const QString bareId = unquoteText(id).trimmed();
+
+    if (forceEnglishOn()) {
+        if (!k.isEmpty()) {
+            const QString english = nameIn(t->english, k);
+            if (!english.isEmpty())
+                return english;
+        }
+        const QString english = englishNameIn(*t, id);
+        if (!english.isEmpty())
+            return english;
+        return trimmedFallback.isEmpty() ? bareId : trimmedFallback;
+    }
+
+    if (!k.isEmpty()) {
+        const QString local = nameIn(t->current, k);
+        if (!local.isEmpty())
+            return local;
+        const QString english = nameIn(t->english, k);
+        if (!english.isEmpty())
+            return english;
+    }
+    const QString english = englishNameIn(*t, k.isEmpty() ? id : k);
+    if (!english.isEmpty())
+        return english;
+    return trimmedFallback.isEmpty() ? bareId : trimmedFallback;
+}
+
+bool isUserCustomName(const QString &id, const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    const QString d = unquoteText(id).trimmed();
+    const QString n = unquoteText(name).trimmed();
+    if (n.isEmpty() || looksLikeId(d, n))
+        return false;
+
+    QString builtIn;
+    {
+        State &s = state();
+        QMutexLocker lock(&s.mutex);
+        builtIn = s.bundledNames.value(normalizeKey(unquoteText(d)));
+    }
+    if (!builtIn.isEmpty())
+        return normalizeAlias(n) != normalizeAlias(builtIn);
+
+    const TablesPtr t = ensureLoaded();
+    const QString english = englishNameIn(*t, d);
+    if (english.isEmpty())
+        return true;
+    return normalizeAlias(n) != normalizeAlias(english);
+}
+
+QString displayName(const Ingredient &ingredient)
+{
+    const QString n = ingredient.name.trimmed();
+    if (!n.isEmpty() && (ingredient.userAdded || isUserCustomName(ingredient.id, ingredient.name)))
+        return n;
+    return translatedName(ingredient.id, n);
+}
+
+QString displayNameFor(const QString &id, const QString &name)
+{
+    const QString n = name.trimmed();
+    if (isUserCustomName(id, n))
+        return n;
+    return translatedName(id, n);
+}
+
+QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode)
+{
+    switch (mode) {
+    case IngredientNameMode::PreferGiven: {
+        const QString n = name.trimmed();
+        return n.isEmpty() ? translatedName(id, name) : n;
+    }
+    case IngredientNameMode::Localized:
+        return translatedName(id, name);
+    case IngredientNameMode::Automatic:
+        break;
+    }
+    return displayNameFor(id, name);
+}
+
+QStringList aliases(const QString &id)
+{
+    const QString k = normalizeKey(id);
+    if (k.isEmpty())
+        return {};
+    const TablesPtr t = ensureLoaded();
+    const QString cacheKey = t->language + QLatin1Char('|') + k;
+    State &s = state();
+    {
+        QMutexLocker lock(&s.mutex);
+        const auto hit = s.aliasCache.constFind(cacheKey);
+        if (hit != s.aliasCache.cend())
+            return hit.value();
+    }
+    QStringList list;
+    QSet<QString> seen;
+    appendAliasesFrom(t->current, k, list, seen);
+    if (t->language != QLatin1String("en"))
+        appendAliasesFrom(t->english, k, list, seen);
+
+    QMutexLocker lock(&s.mutex);
+    // A reload in between made this list stale for the new tables: do not cache it.
+    if (s.tables == t)
+        s.aliasCache.insert(cacheKey, list);
+    return list;
+}
+
+QString aliasTokens(const QString &id)
+{
+    const QStringList list = aliases(id);
+    if (list.isEmpty())
+        return {};
+    static const QRegularExpression separators(QStringLiteral("[_\\-/|,;]+"));
+    QStringList tokens;
+    tokens.reserve(list.size());
+    for (const QString &alias : list) {
+        QString token = alias.toLower().trimmed();
+        token.replace(separators, QStringLiteral(" "));
+        tokens.append(token.simplified());
+    }
+    std::sort(tokens.begin(), tokens.end());
+    return tokens.join(QLatin1Char('|'));
+}
+
+void setBundledNameIndex(const QHash<QString, QString> &index)
+{
+    QHash<QString, QString> names;
+    names.reserve(index.size());
+    for (auto it = index.cbegin(); it != index.cend(); ++it) {
+        const QString key = normalizeKey(it.key());
+        const QString name = it.value().trimmed();
+        if (key.isEmpty() || name.isEmpty())
+            continue;
+        names.insert(key, name);
+    }
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    s.bundledNames = std::move(names);
+}
+
+void resetCaches()
+{
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    s.tables.reset();
+    s.aliasCache.clear();
+}
+
+void refreshForceEnglish()
+{
+    const QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+    const bool on = settings.value(QStringLiteral("ingredients.forceEnglish"), false).toBool();
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    s.forceEnglish = on ? 1 : 0;
+}
+
+void setResourcePathPattern(const QString &pattern)
+{
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    s.pattern = pattern;
+    s.tables.reset();
+    s.aliasCache.clear();
+}
+
+} // namespace IngredientNameLocalizer

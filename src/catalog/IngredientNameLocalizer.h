@@ -1,0 +1,95 @@
+#pragma once
+
+#include "catalog/IngredientTranslation.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+struct Ingredient;
+
+/** How `displayNameForMode` picks between a given name and the catalog name. */
+enum class IngredientNameMode {
+    Automatic = 0, ///< the user's own name when it is custom, else the catalog name
+    PreferGiven = 1, ///< any non-empty given name
+    Localized = 2, ///< always the catalog name in the effective language
+};
+
+/**
+ * Display names and aliases of ingredients in the interface language, from the
+ * compiled-in resources ":/data/translations_<code>.json". Process-wide: the tables
+ * load once per language on first use, and every function may be called from the
+ * GUI thread and from background analysis jobs at the same time.
+ *
+ * The language is the application property "app_language" ("system" or empty
+ * means the system locale). The platform setting "ingredients.forceEnglish"
+ * (organisation "Quorvane", application "QVN") shows English names whatever the
+ * language.
+ */
+namespace IngredientNameLocalizer {
+
+/** Name to show for a catalog row: the user's own name when it is custom or user-added. */
+QString displayName(const Ingredient &ingredient);
+
+/** Name to show for an id and a stored name: a custom name is kept, else the catalog name. */
+QString displayNameFor(const QString &id, const QString &name);
+
+/** Name to show by `mode`; an unknown mode value acts as `Automatic`. */
+QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode);
+
+/**
+ * Catalog name of the ingredient in the effective language, falling back to the
+ * English name, then the trimmed `fallback`, then the bare id.
+ */
+QString translatedName(const QString &id, const QString &fallback);
+
+/** Whether `name` is the user's own name rather than the built-in or English one. */
+bool isUserCustomName(const QString &id, const QString &name);
+
+/** Search aliases of the id: local ones, then English ones (no duplicates). Cached. */
+QStringList aliases(const QString &id);
+
+/** The aliases as one search text: separators to spaces, sorted, joined with "|". */
+QString aliasTokens(const QString &id);
+
+/**
+ * Reads one translation file into `table`. False when the file cannot be opened
+ * (table untouched) or is not a JSON object (table cleared).
+ */
+bool loadTranslationFile(IngredientTranslationTable &table, const QString &path);
+
+/** The interface language: "app_language", or the system locale's code when that has a resource, else "en". */
+QString currentLanguage();
+
+/** Replaces the index of built-in catalog names (id to name) used by `isUserCustomName`. */
+void setBundledNameIndex(const QHash<QString, QString> &index);
+
+/** Drops the loaded tables and the alias cache; the next call loads again. */
+void resetCaches();
+
+/** Re-reads "ingredients.forceEnglish" from the platform settings store. */
+void refreshForceEnglish();
+
+/**
+ * Where translations are read from, with %1 for the language code. The default is
+ * ":/data/translations_%1.json"; tests and tools point it at their own files.
+ * Drops the loaded tables.
+ */
+void setResourcePathPattern(const QString &pattern);
+
+/** Lower-cased, trimmed, every " " and "-" turned into "_". */
+QString normalizeKey(const QString &text);
+
+/** NFC, trimmed, lower-cased, white-space runs to one space. */
+QString normalizeAlias(const QString &text);
+
+/** Trimmed; one pair of enclosing double quotes removed, inner doubled quotes halved. */
+QString unquoteText(const QString &text);
+
+/** "full_fat_soy_flour" and "full_fat_soya_flour" become "soya_flour_full_fat". */
+QString canonicalSoyFlourId(const QString &key);
+
+/** Whether `text` is just `id` spelt again (other case, or with "_" or "-"). */
+bool looksLikeId(const QString &id, const QString &text);
+
+} // namespace IngredientNameLocalizer
