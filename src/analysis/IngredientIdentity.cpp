@@ -1,6 +1,8 @@
 #include "IngredientIdentity.h"
 
-#include "CanonicalIngredientKey.h"
+#include "analysis/CanonicalIngredientKey.h"
+#include "analysis/IngredientKeyIndex.h"
+#include "core/Vocabulary.h"
 
 #include <QHash>
 #include <QSet>
@@ -9,48 +11,14 @@
 
 namespace {
 
-// Legacy and alternative spellings of catalog ids, keyed by canonical key. Only
-// texts that no catalog row uses as its id may appear on the left, and only real
-// catalog ids on the right: two rows must never be merged into one identity
-// (predigested_marine_meal and pre_digested_fishmeal are different products), and
-// a text must never be renamed to an id that no row carries.
 const QHash<QString, QString> &preferredCanonicalIds()
 {
-    static const QHash<QString, QString> table = [] {
-        QHash<QString, QString> t;
-        t.reserve(14);
-        t.insert(QStringLiteral("egg_albumin_egg_white_protein"), QStringLiteral("egg_albumin"));
-        t.insert(QStringLiteral("fishmeal_predigested"), QStringLiteral("pre_digested_fishmeal"));
-        t.insert(QStringLiteral("csl_corn_steep_liquor"), QStringLiteral("corn_steep_liquor_liquid"));
-        t.insert(QStringLiteral("corn_steep_liquor"), QStringLiteral("corn_steep_liquor_liquid"));
-        t.insert(QStringLiteral("betaine_hcl_betaine_hydrochloride"), QStringLiteral("betaine_hcl"));
-        t.insert(QStringLiteral("squid_stimulant"), QStringLiteral("squid_stim"));
-        t.insert(QStringLiteral("squid_flavor"), QStringLiteral("squid_flavour"));
-        t.insert(QStringLiteral("pop_up_base_mix"), QStringLiteral("popup_plain_base_mix"));
-        t.insert(QStringLiteral("popup_base_mix"), QStringLiteral("popup_plain_base_mix"));
-        t.insert(QStringLiteral("weizenkeimehl"), QStringLiteral("wheat_germ_meal"));
-        t.insert(QStringLiteral("anchovy_mehl"), QStringLiteral("anchovy_meal"));
-        t.insert(QStringLiteral("plankton_hydro"), QStringLiteral("plankton_hydro_calanus_liquid"));
-        t.insert(QStringLiteral("super_red_haiths"), QStringLiteral("haiths_super_red"));
-        t.insert(QStringLiteral("spanish_pepper_rrr_haiths"), QStringLiteral("spanish_pepper_rrr"));
-        return t;
-    }();
-    return table;
+    return preferredIngredientIdAliases();
 }
 
-// The legacy ids known for certain to denote another catalog id; only these may
-// replace a stored id or resolve an id to another ingredient.
 const QHash<QString, QString> &provenAliases()
 {
-    static const QHash<QString, QString> table = [] {
-        QHash<QString, QString> t;
-        t.reserve(3);
-        t.insert(QStringLiteral("plankton_hydro"), QStringLiteral("plankton_hydro_calanus_liquid"));
-        t.insert(QStringLiteral("super_red_haiths"), QStringLiteral("haiths_super_red"));
-        t.insert(QStringLiteral("spanish_pepper_rrr_haiths"), QStringLiteral("spanish_pepper_rrr"));
-        return t;
-    }();
-    return table;
+    return provenIngredientAliases();
 }
 
 const QSet<QString> &genericFamilyNames()
@@ -169,15 +137,19 @@ void popupBaseMixKeys(QStringList &keys, const QString &key)
         appendIfAbsent(keys, QString::fromLatin1(kPopupBaseMixId));
 }
 
-QStringList candidateKeys(const QString &text, bool withWordOrderVariant)
+static QStringList candidateKeysImpl(const QString &text, bool withWordOrderVariant,
+                                     const IngredientKeyIndex *catalog)
 {
     QStringList keys;
     const QString key = canonicalIngredientKey(text);
     if (key.isEmpty())
         return keys;
     const auto preferred = preferredCanonicalIds().constFind(key);
-    if (preferred != preferredCanonicalIds().constEnd())
-        keys.append(preferred.value());
+    if (preferred != preferredCanonicalIds().constEnd()) {
+        const QString target = catalog ? catalog->applicableAliasTarget(key, preferred.value())
+                                       : preferred.value();
+        appendIfAbsent(keys, target);
+    }
     appendIfAbsent(keys, key);
     if (withWordOrderVariant) {
         const QString variant = wordOrderVariant(key);
@@ -193,6 +165,17 @@ QStringList candidateKeys(const QString &text, bool withWordOrderVariant)
     return keys;
 }
 
+QStringList candidateKeys(const QString &text, bool withWordOrderVariant)
+{
+    return candidateKeysImpl(text, withWordOrderVariant, nullptr);
+}
+
+QStringList candidateKeys(const QString &text, bool withWordOrderVariant,
+                          const IngredientKeyIndex &catalog)
+{
+    return candidateKeysImpl(text, withWordOrderVariant, &catalog);
+}
+
 QStringList candidateKeysWithFamily(const QString &text)
 {
     return candidateKeys(text, true);
@@ -203,22 +186,35 @@ QStringList candidateKeysExact(const QString &text)
     return candidateKeys(text, false);
 }
 
-static QStringList keysForIdAndName(const QString &id, const QString &name, bool variant)
+static QStringList keysForIdAndName(const QString &id, const QString &name, bool variant,
+                                    const IngredientKeyIndex *catalog)
 {
-    QStringList keys = candidateKeys(id, variant);
+    QStringList keys = candidateKeysImpl(id, variant, catalog);
     if (name.trimmed() != id.trimmed())
-        appendAllIfAbsent(keys, candidateKeys(name, variant));
+        appendAllIfAbsent(keys, candidateKeysImpl(name, variant, catalog));
     return keys;
 }
 
 QStringList candidateKeysForIdAndName(const QString &id, const QString &name)
 {
-    return keysForIdAndName(id, name, true);
+    return keysForIdAndName(id, name, true, nullptr);
+}
+
+QStringList candidateKeysForIdAndName(const QString &id, const QString &name,
+                                      const IngredientKeyIndex &catalog)
+{
+    return keysForIdAndName(id, name, true, &catalog);
 }
 
 QStringList exactKeysForIdAndName(const QString &id, const QString &name)
 {
-    return keysForIdAndName(id, name, false);
+    return keysForIdAndName(id, name, false, nullptr);
+}
+
+QString applicableProvenAliasId(const QString &id, const IngredientKeyIndex &catalog)
+{
+    const QString key = canonicalIngredientKey(id);
+    return catalog.applicableAliasTarget(key, provenAliases().value(key));
 }
 
 bool sharesAnyKey(const QStringList &keysA, const QStringList &keysB)
@@ -242,7 +238,9 @@ int longestSharedKeyLength(const QStringList &keysA, const QStringList &keysB)
 int candidateScore(const QStringList &keysA, const QString &nameA, const QStringList &keysB,
                    const QString &nameB, bool kindCompatible)
 {
-    const bool sameName = canonicalIngredientKey(nameA) == canonicalIngredientKey(nameB);
+    // An empty key is no identity, so two nameless entries do not share a name.
+    const QString keyA = canonicalIngredientKey(nameA);
+    const bool sameName = !keyA.isEmpty() && keyA == canonicalIngredientKey(nameB);
     int score = 100 * longestSharedKeyLength(keysA, keysB);
     if (sameName)
         score += 100000;

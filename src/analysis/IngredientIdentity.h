@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class IngredientKeyIndex;
+
 /**
  * Identity keys of ingredients: the two constant alias tables, the generic family
  * names and the candidate lookup keys derived from an id or a name. Everything
@@ -32,6 +34,12 @@ QString provenAliasId(const QString &text);
  */
 QStringList exactIdKeys(const QString &id);
 
+/**
+ * The proven alias target of the id when it may be applied in `catalog`: no row
+ * has the id's key as its own id, and a row has the target. Empty otherwise.
+ */
+QString applicableProvenAliasId(const QString &id, const IngredientKeyIndex &catalog);
+
 /** Whether the text's canonical key names a product family (fish_meal, whey, ...). */
 bool isGenericFamilyName(const QString &text);
 
@@ -42,6 +50,13 @@ bool isGenericFamilyName(const QString &text);
  * without identity; no key appears twice.
  */
 QStringList candidateKeys(const QString &text, bool withWordOrderVariant);
+
+/**
+ * `candidateKeys` for use with one catalog: the preferred id is added only when
+ * no row of `catalog` has the text's key as its id and a row has the target.
+ */
+QStringList candidateKeys(const QString &text, bool withWordOrderVariant,
+                          const IngredientKeyIndex &catalog);
 
 /** `candidateKeys` with the word-order variant. */
 QStringList candidateKeysWithFamily(const QString &text);
@@ -60,6 +75,10 @@ void popupBaseMixKeys(QStringList &keys, const QString &key);
 
 /** Candidate keys of the id, then those of the name when it differs (variant on). */
 QStringList candidateKeysForIdAndName(const QString &id, const QString &name);
+
+/** `candidateKeysForIdAndName` with the alias check against `catalog`. */
+QStringList candidateKeysForIdAndName(const QString &id, const QString &name,
+                                      const IngredientKeyIndex &catalog);
 
 /** As `candidateKeysForIdAndName` without the word-order variant. */
 QStringList exactKeysForIdAndName(const QString &id, const QString &name);

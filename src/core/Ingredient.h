@@ -107,6 +107,30 @@ struct Ingredient
     double aminoValue(AminoAcid acid) const { return aminoProfile[aminoAcidIndex(acid)]; }
     /** Sets the amino value of `acid`; −1 marks it unknown. */
     void setAminoValue(AminoAcid acid, double value) { aminoProfile[aminoAcidIndex(acid)] = value; }
+
+    // Amino-profile rules, defined with the other profile rules in catalog/IngredientAmino.cpp.
+
+    /** More than three of the twelve amino values are present. */
+    bool hasUsableAminoProfile() const;
+    /** The ingredient is one free amino acid (by id, or an "l_" id named "L-…"). */
+    bool isSingleAminoAcid() const;
+    /**
+     * Whether this saved literature-estimate profile should take the newer values or
+     * metadata of `builtIn`. When false and `reason` is given, it receives the
+     * reason code (e.g. "already_up_to_date").
+     */
+    bool shouldRefreshAminoMetadataFromBundled(const Ingredient &builtIn,
+                                               QString *reason = nullptr) const;
+    /** Whether this built-in row without a usable profile takes the usable one of `builtIn`. */
+    bool adoptsBundledAminoProfile(const Ingredient &builtIn) const;
+    /**
+     * Whether this saved profile is replaced by the stronger one of `builtIn`. When
+     * false and `reason` is given, it receives the reason code (e.g. "would_downgrade").
+     */
+    bool shouldUpgradeAminoProfileFromBundled(const Ingredient &builtIn,
+                                              QString *reason = nullptr) const;
+    /** Copies the twelve values, source, confidence, kind, flags, reference and note. */
+    void copyAminoProfileFrom(const Ingredient &source);
 };
 
 /** The effective catalog: ingredients addressed by catalog index. */

@@ -38,18 +38,21 @@ struct AliasEntry
     const char *target;
 };
 
+// Only legacy and alternative spellings appear on the left, and only real catalog
+// ids on the right: an id that is itself a catalog row is never renamed
+// (predigested_marine_meal and pre_digested_fishmeal are two products, and
+// popup_plain_base_mix is the id the catalog keeps), and nothing is renamed to an
+// id that no row carries.
 const AliasEntry kPreferredIds[] = {
     {"egg_albumin_egg_white_protein", "egg_albumin"},
-    {"predigested_marine_meal", "pre_digested_fishmeal"},
     {"fishmeal_predigested", "pre_digested_fishmeal"},
     {"csl_corn_steep_liquor", "corn_steep_liquor_liquid"},
     {"corn_steep_liquor", "corn_steep_liquor_liquid"},
     {"betaine_hcl_betaine_hydrochloride", "betaine_hcl"},
     {"squid_stimulant", "squid_stim"},
     {"squid_flavor", "squid_flavour"},
-    {"popup_plain_base_mix", "pop_up_plain_base_mix"},
-    {"pop_up_base_mix", "pop_up_plain_base_mix"},
-    {"popup_base_mix", "pop_up_plain_base_mix"},
+    {"pop_up_base_mix", "popup_plain_base_mix"},
+    {"popup_base_mix", "popup_plain_base_mix"},
     {"weizenkeimehl", "wheat_germ_meal"},
     {"anchovy_mehl", "anchovy_meal"},
     {"plankton_hydro", "plankton_hydro_calanus_liquid"},

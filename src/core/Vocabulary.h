@@ -68,9 +68,10 @@ QString guidedShelfTitle(const QString &id);
 
 /**
  * Aliases of ingredient ids, keyed in canonical-key form, with the id under
- * which the catalog keeps that ingredient (sixteen entries). Identity code
- * must apply an entry only when the key is not itself a catalog id and the
- * target is one.
+ * which the catalog keeps that ingredient (fourteen entries). No key is the id
+ * of a built-in catalog row and every target is one; identity code that holds
+ * a catalog still applies an entry only when the key is not an id of that
+ * catalog and the target is (IngredientKeyIndex).
  */
 const QHash<QString, QString> &preferredIngredientIdAliases();
 
