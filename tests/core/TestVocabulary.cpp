@@ -14,7 +14,7 @@ private slots:
     void guidedShelves();
     void preferredIdAliases_data();
     void preferredIdAliases();
-    void preferredIdTableHasSixteenDistinctAliases();
+    void preferredIdTableHasFourteenDistinctAliases();
     void provenAliasesAreTheLastThreeRows_data();
     void provenAliasesAreTheLastThreeRows();
     void provenAliasTableHasOnlyThreeEntries();
@@ -97,8 +97,12 @@ void TestVocabulary::preferredIdAliases_data()
     QTest::addRow("squid flavor") << QStringLiteral("squid_flavor") << QStringLiteral("squid_flavour");
     QTest::addRow("csl") << QStringLiteral("csl_corn_steep_liquor") << QStringLiteral("corn_steep_liquor_liquid");
     QTest::addRow("german wheat germ") << QStringLiteral("weizenkeimehl") << QStringLiteral("wheat_germ_meal");
-    QTest::addRow("popup plain base mix")
-        << QStringLiteral("popup_plain_base_mix") << QStringLiteral("pop_up_plain_base_mix");
+    QTest::addRow("pop-up base mix spelling goes to the catalog id")
+        << QStringLiteral("pop_up_base_mix") << QStringLiteral("popup_plain_base_mix");
+    // Catalog rows are never aliases: they keep their own identity.
+    QTest::addRow("catalog id of the base mix") << QStringLiteral("popup_plain_base_mix") << QString();
+    QTest::addRow("predigested marine meal is its own product")
+        << QStringLiteral("predigested_marine_meal") << QString();
     QTest::addRow("proven plankton") << QStringLiteral("plankton_hydro") << QStringLiteral("plankton_hydro_calanus_liquid");
     QTest::addRow("no entry") << QStringLiteral("fishmeal") << QString();
     QTest::addRow("not canonical form") << QStringLiteral("Squid Flavor") << QString();
@@ -111,10 +115,10 @@ void TestVocabulary::preferredIdAliases()
     QCOMPARE(preferredIngredientIdAliases().value(alias), target);
 }
 
-void TestVocabulary::preferredIdTableHasSixteenDistinctAliases()
+void TestVocabulary::preferredIdTableHasFourteenDistinctAliases()
 {
     const QHash<QString, QString> &table = preferredIngredientIdAliases();
-    QCOMPARE(table.size(), 16);
+    QCOMPARE(table.size(), 14);
     for (auto it = table.cbegin(); it != table.cend(); ++it)
         QVERIFY2(it.key() != it.value(), qPrintable(it.key()));
 }
