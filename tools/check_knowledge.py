@@ -242,17 +242,16 @@ def check_nutrition(iid, block):
         error(f"{iid}: nutrition_handling.display_macros must be a bool")
 
 
-def record_is_liquid_exempt(iid, rec, csv_row):
-    """Oils, flavours and humectants have their own water split; they need no composition."""
+def record_is_liquid_exempt(iid, rec, csv_row, authored_category):
+    """Oils, humectants and flavour-section lines have their own water split; they need no composition."""
     tags = set(tag_elements(rec.get("tags", [])))
-    if tags & {"oil", "flavour", "humectant", "sweetener"}:
+    if tags & {"oil", "humectant"}:
         return True
-    if csv_row and csv_row["category"] in ("Oil", "Flavour"):
-        return True
-    return False
+    category = csv_row["category"] if csv_row else authored_category
+    return category in ("Oil", "Flavour")
 
 
-def check_intelligence(intel, ids, csv_rows, authored_states):
+def check_intelligence(intel, ids, csv_rows, authored_states, authored_categories):
     if not isinstance(intel, dict):
         error("ingredient_intelligence.json: root is not an object")
         return
@@ -353,7 +352,7 @@ def check_intelligence(intel, ids, csv_rows, authored_states):
                 check_liquid_composition(iid, lc)
                 if state != "liquid":
                     error(f"{iid}: liquid_composition on a {state} ingredient")
-        elif state == "liquid" and not record_is_liquid_exempt(iid, rec, csv_row):
+        elif state == "liquid" and not record_is_liquid_exempt(iid, rec, csv_row, authored_categories.get(iid)):
             error(f"{iid}: liquid ingredient without liquid_composition (would fall back to 70/30)")
         pres = rec.get("preservation")
         if pres is not None:
@@ -712,11 +711,13 @@ def main():
             error(f"catalog CSV ids differ from tools/catalog_ids.txt: "
                   f"only CSV {sorted(set(csv_ids) - set(ids))[:10]}, only list {sorted(set(ids) - set(csv_ids))[:10]}")
     authored_states = {}
+    authored_categories = {}
     try:
         import knowledge_source as ks
         for fam in ks.FAMILIES.values():
             for iid in fam["members"]:
                 authored_states[iid] = fam["state"]
+                authored_categories[iid] = ks.OVERRIDES.get(iid, {}).get("cat", fam["cat"])
     except ImportError:
         pass
 
@@ -724,7 +725,7 @@ def main():
     reg = load_json(kc.REGISTRY_FILE)
     tax = load_json(kc.TAXONOMY_FILE)
     if intel is not None:
-        check_intelligence(intel, ids, csv_rows, authored_states)
+        check_intelligence(intel, ids, csv_rows, authored_states, authored_categories)
     sec_parent, tag_index, sec_index = check_registry(reg) if reg is not None else ({}, {}, {})
     assigned = check_taxonomy(tax, sec_parent, ids, csv_rows) if tax is not None else {}
     if intel is not None and reg is not None:

@@ -87,7 +87,7 @@ def number(x):
     return int(x) if x == int(x) and abs(x) >= 1 else x
 
 
-def build_record(iid, fam, state, warnings):
+def build_record(iid, fam, state, category, warnings):
     ovr = ks.OVERRIDES.get(iid, {})
     v = dict(fam["v"])
     for key in list(v):
@@ -104,7 +104,7 @@ def build_record(iid, fam, state, warnings):
     if state == "liquid":
         if lc is not None:
             rec["liquid_composition"] = lc
-        elif fam["kind"] not in NO_LIQUID_TAG_KINDS:
+        elif fam["kind"] not in ("oil", "humectant") and category != "Flavour":
             warnings.append(f"{iid}: liquid without liquid_composition")
     pres = ks.PRESERVATION.get(iid)
     if pres is not None:
@@ -120,13 +120,11 @@ def build_record(iid, fam, state, warnings):
 
 def insect_parent(csv_rows):
     """INSECT_PROTEIN sits under whatever primary the catalog gives the insect meals."""
-    if not csv_rows:
-        return "PLANT_PROTEIN"
     counts = collections.Counter()
     for iid in ks.FAMILIES["insect_meal"]["members"]:
-        row = csv_rows.get(iid)
-        if row:
-            counts[kc.CATEGORY_TO_PRIMARY.get(row["category"], "")] += 1
+        row = csv_rows.get(iid) if csv_rows else None
+        category = row["category"] if row else ks.FAMILIES["insect_meal"]["cat"]
+        counts[kc.CATEGORY_TO_PRIMARY.get(category, "")] += 1
     best = [p for p, _ in counts.most_common() if p]
     return best[0] if best else "PLANT_PROTEIN"
 
@@ -180,7 +178,7 @@ def main():
     rules = collections.OrderedDict()
     for iid in ids:
         fam = ks.FAMILIES[owner[iid]]
-        state, category = fam["state"], fam["cat"]
+        state, category = fam["state"], ks.OVERRIDES.get(iid, {}).get("cat", fam["cat"])
         if csv_rows is not None:
             row = csv_rows.get(iid)
             if row is None:
@@ -189,9 +187,11 @@ def main():
                 if row["state"] != state:
                     warnings.append(f"{iid}: CSV state {row['state']} but family {owner[iid]} is {state}")
                 state, category = row["state"], row["category"]
-        intel[iid] = build_record(iid, fam, state, warnings)
+        intel[iid] = build_record(iid, fam, state, category, warnings)
         sec = ks.OVERRIDES.get(iid, {}).get("sec", fam["sec"])
         primary = kc.CATEGORY_TO_PRIMARY.get(category)
+        if isinstance(sec, dict):
+            sec = sec.get(primary)
         if sec:
             if sec not in sec_parent:
                 raise SystemExit(f"{iid}: unknown secondary {sec}")

@@ -154,11 +154,11 @@ family("marine_hydro_powder", "Marine Protein", "dry",
        sec="MARINE_HYDROLYSATE", b=0.1, s=0.88, d=0.95, o=0.04, a=0.92, l=0.8, h=None, den=0.52, bf=-0.04,
        wa=0.2, oa=0.25, rr=0.5, pq=0.85, am=0.85, tb=0.9, ts=1.0)
 family("marine_extract_powder", "Marine Protein", "dry",
-       "shellfish_extract_powder mussel_extract_sd crab_egg_extract",
+       "shellfish_extract_powder mussel_extract_sd",
        "marine shellfish extract soluble attractor",
        sec="SHELLFISH", b=0.1, s=0.85, d=0.9, o=0.04, a=0.9, l=0.72, h=None, den=0.5, bf=-0.04,
        wa=0.2, oa=0.25, rr=0.5, pq=0.75, am=0.78, tb=0.9, ts=1.0)
-family("marine_paste", "Marine Protein", "dry", "belachan_shrimp_paste",
+family("marine_paste", "Marine Protein", "dry", "belachan_shrimp_paste fermented_shrimp_paste",
        "marine shellfish fermented savoury attractor",
        sec="SHELLFISH", b=0.2, s=0.6, d=0.85, o=0.03, a=0.88, l=0.6, h=None, den=0.9, bf=-0.2,
        wa=0.15, oa=0.2, rr=0.5, pq=0.7, am=0.7, tb=0.9, ts=1.0)
@@ -171,40 +171,39 @@ family("marine_hydro_liquid", "Marine Protein", "liquid",
           mussel_hydrolysate oyster_hydrolysate liquid_fish_protein_concentrate predigested_fish_liquid
           liquid_predigested_fish crayfish_hydrolysate_liquid salmon_hydro_extract""",
        "marine protein hydrolysate soluble attractor winter",
-       sec="MARINE_HYDROLYSATE", lc_block=LC_FISH_HYDRO,
+       sec={"MARINE": "MARINE_HYDROLYSATE", "LIQUID_FOOD": "HYDROLYSATE_LIQUID"}, lc_block=LC_FISH_HYDRO,
        b=0.05, s=0.95, d=0.93, o=0.03, a=0.93, l=0.9, den=1.12, bf=-0.04, wa=0.05, oa=0.1,
        rr=0.5, pq=0.82, am=0.82, tb=1.0, ts=1.0)
 family("marine_extract_liquid", "Marine Protein", "liquid",
        """green_lipped_mussel_extract_liquid liquid_oyster_extract crustacean_extract_concentrate
           mollusc_extract_concentrate liquid_crustacean_extract liquid_mussel_extract liquid_squid_extract
-          squid_stim_extract shore_crab_extract_7419""",
+          squid_stim_extract shore_crab_extract_7419 crab_egg_extract""",
        "marine shellfish extract soluble attractor winter",
-       sec="SHELLFISH", lc_block=lc(60, ash=6, salt=2.0, ph=4.5, kcal=140, ref=REF_LIQ),
+       sec={"MARINE": "SHELLFISH", "LIQUID_FOOD": "HYDROLYSATE_LIQUID"},
+       lc_block=lc(60, ash=6, salt=2.0, ph=4.5, kcal=140, ref=REF_LIQ),
        b=0.04, s=0.95, d=0.9, o=0.02, a=0.92, l=0.9, den=1.1, bf=-0.04, wa=0.05, oa=0.1,
        rr=0.5, pq=0.75, am=0.78, tb=1.0, ts=1.0)
 family("marine_fermented_liquid", "Marine Protein", "liquid",
-       "fermented_fish_extract fish_solubles_liquid fermented_shrimp_paste",
+       "fermented_fish_extract fish_solubles_liquid",
        "marine fish fermented soluble attractor savoury",
-       sec="MARINE_HYDROLYSATE", lc_block=lc(52, ash=9, salt=3.0, ph=4.5, kcal=160, ref=REF_LIQ),
+       sec={"MARINE": "MARINE_HYDROLYSATE", "LIQUID_FOOD": "HYDROLYSATE_LIQUID"},
+       lc_block=lc(52, ash=9, salt=3.0, ph=4.5, kcal=160, ref=REF_LIQ),
        b=0.05, s=0.92, d=0.9, o=0.04, a=0.9, l=0.88, den=1.15, bf=-0.05, wa=0.05, oa=0.1,
        rr=0.5, pq=0.72, am=0.74, tb=1.0, ts=1.0)
 family("plankton_liquid", "Marine Protein", "liquid", "plankton_hydro_calanus_liquid marine_phytoplankton_extract",
        "marine plankton hydrolysate soluble attractor winter",
-       sec="MARINE_HYDROLYSATE", lc_block=lc(72, ash=5, salt=1.5, ph=5.0, kcal=90, ref=REF_LIQ),
+       sec={"MARINE": "MARINE_HYDROLYSATE", "LIQUID_FOOD": "HYDROLYSATE_LIQUID"},
+       lc_block=lc(72, ash=5, salt=1.5, ph=5.0, kcal=90, ref=REF_LIQ),
        b=0.04, s=0.93, d=0.9, o=0.05, a=0.88, l=0.88, den=1.06, bf=-0.03, wa=0.05, oa=0.1,
        rr=0.5, pq=0.8, am=0.8, tb=1.0, ts=1.0)
 # Liquid amino compounds: free amino acids, peptides and betaine in water (about 40-45 % solids).
-family("marine_amino_liquid", "Marine Protein", "liquid",
-       "marine_amino_compound fish_amino_compound shellfish_amino_compound",
+family("marine_amino_liquid", "Liquid Food", "liquid",
+       "marine_amino_compound fish_amino_compound shellfish_amino_compound marine_amino_blend",
        "marine amino free_amino soluble attractor winter",
-       sec="MARINE_HYDROLYSATE", lc_block=lc(58, ash=4, salt=1.0, ph=4.5, kcal=120, ref=REF_LIQ),
+       sec={"MARINE": "MARINE_HYDROLYSATE", "LIQUID_FOOD": "HYDROLYSATE_LIQUID"},
+       lc_block=lc(58, ash=4, salt=1.0, ph=4.5, kcal=120, ref=REF_LIQ),
        nh_block=NH_AMINO_BLEND,
        b=0.0, s=0.98, d=0.92, o=0.01, a=0.92, l=0.92, den=1.14, bf=-0.04, wa=0.05, oa=0.05,
-       rr=0.5, pq=0.7, am=0.75, tb=1.0, ts=1.0)
-family("marine_amino_dry", "Marine Protein", "dry", "marine_amino_blend",
-       "marine amino free_amino soluble attractor winter",
-       sec="MARINE_HYDROLYSATE", nh_block=NH_AMINO_BLEND,
-       b=0.02, s=0.95, d=0.92, o=0.01, a=0.9, l=0.88, den=0.55, bf=-0.04, wa=0.1, oa=0.1,
        rr=0.5, pq=0.7, am=0.75, tb=1.0, ts=1.0)
 
 # ------------------------------------------------------------------ oils
@@ -286,7 +285,7 @@ family("egg_yolk", "Binder", "dry", "egg_yolk_powder",
        "egg protein emulsifier",
        sec="EGG_PROTEIN_BINDER", b=0.5, s=0.25, d=0.9, o=0.58, a=0.4, l=0.2, h=0.4, den=0.45, bf=0.04,
        wa=0.35, oa=0.6, rr=0.4, pq=0.92, am=0.92, tb=1.0, ts=0.3)
-family("egg_hydrolysate", "Binder", "dry", "egg_protein_hydrolysate",
+family("egg_hydrolysate", "Additive", "dry", "egg_protein_hydrolysate",
        "egg protein hydrolysate soluble attractor",
        b=0.1, s=0.9, d=0.95, o=0.01, a=0.55, l=0.78, h=None, den=0.45, bf=-0.03,
        wa=0.2, oa=0.2, rr=0.5, pq=0.9, am=0.9, tb=1.0, ts=1.0)
@@ -294,7 +293,7 @@ family("plasma", "Binder", "dry", "blood_plasma_powder",
        "binder plasma protein high_protein",
        sec="EGG_PROTEIN_BINDER", b=0.88, s=0.8, d=0.9, o=0.01, a=0.45, l=0.2, h=0.7, den=0.5, bf=-0.03,
        wa=0.6, oa=0.3, rr=0.4, pq=0.85, am=0.82, tb=1.0, ts=0.3)
-family("haemoglobin", "Binder", "dry", "haemoglobin_powder",
+family("haemoglobin", "Additive", "dry", "haemoglobin_powder",
        "protein blood high_protein",
        b=0.4, s=0.5, d=0.82, o=0.01, a=0.55, l=0.3, h=0.45, den=0.55, bf=-0.05,
        wa=0.4, oa=0.3, rr=0.5, pq=0.65, am=0.6, tb=1.0, ts=0.5)
@@ -322,11 +321,11 @@ family("psyllium", "Binder", "dry", "psyllium_husk_powder",
        "binder fibre gel",
        sec="GUM_BINDER", b=0.72, s=0.4, d=0.25, o=0.01, a=0.05, l=0.12, h=0.35, den=0.5, bf=-0.03,
        wa=0.95, oa=0.15, rr=0.55, pq=0.1, am=0.1, tb=0.9, ts=0.9)
-family("enzyme_binder", "Binder", "dry", "transglutaminase",
+family("enzyme_binder", "Additive", "dry", "transglutaminase",
        "binder enzyme",
        nh_block=NH_TRACE, b=0.6, s=0.5, d=0.5, o=0.005, a=0.05, l=0.2, h=0.4, den=0.55, bf=-0.04,
        wa=0.3, oa=0.2, rr=0.5, pq=0.3, am=0.3, tb=0.8, ts=0.9)
-family("cellulose", "Binder", "dry", "cellulose_powder",
+family("cellulose", "Additive", "dry", "cellulose_powder",
        "fibre filler",
        b=0.2, s=0.02, d=0.05, o=0.005, a=0.0, l=0.1, h=0.3, den=0.35, bf=0.03,
        wa=0.75, oa=0.35, rr=0.45, pq=0.05, am=0.05, tb=1.0, ts=1.0)
@@ -367,7 +366,7 @@ family("wheat_germ", "Cereal", "dry", "wheat_germ_meal",
        "cereal protein",
        b=0.3, s=0.15, d=0.8, o=0.1, a=0.45, l=0.2, h=0.4, den=0.45, bf=-0.04,
        wa=0.4, oa=0.45, rr=0.45, pq=0.65, am=0.65, tb=1.0, ts=0.9)
-family("maltodextrin", "Cereal", "dry", "maltodextrin",
+family("maltodextrin", "Additive", "dry", "maltodextrin",
        "carrier soluble",
        b=0.2, s=0.95, d=0.95, o=0.0005, a=0.1, l=0.6, h=None, den=0.55, bf=-0.04,
        wa=0.15, oa=0.1, rr=0.5, pq=0.05, am=0.05, tb=1.0, ts=1.0)
@@ -382,7 +381,7 @@ family("red_birdfood", "Birdfood", "dry", "red_factor_birdfood birdfood_red hait
        "birdfood spicy sweet",
        sec="SPICED_BIRDFOOD", b=0.25, s=0.3, d=0.72, o=0.08, a=0.72, l=0.35, h=0.3, den=0.5, bf=-0.04,
        wa=0.45, oa=0.45, rr=0.45, pq=0.5, am=0.45, tb=1.0, ts=0.9)
-family("robin_red", "Birdfood", "dry", "robin_red haiths_gtp_spice",
+family("robin_red", "Birdfood", "dry", "robin_red",
        "birdfood spicy spice",
        sec="SPICED_BIRDFOOD", b=0.15, s=0.25, d=0.6, o=0.08, a=0.78, l=0.4, h=0.25, den=0.5, bf=-0.04,
        wa=0.45, oa=0.45, rr=0.45, pq=0.4, am=0.4, tb=1.0, ts=0.9)
@@ -407,9 +406,9 @@ family("insect_birdfood", "Birdfood", "dry", "insect_birdfood",
        "birdfood insect protein",
        sec="SEED_BIRDFOOD", b=0.25, s=0.2, d=0.75, o=0.15, a=0.68, l=0.3, h=0.3, den=0.45, bf=-0.02,
        wa=0.4, oa=0.5, rr=0.45, pq=0.6, am=0.6, tb=1.0, ts=0.9)
-family("liquid_birdfood", "Birdfood", "liquid", "robin_red_liquid",
+family("liquid_birdfood", "Liquid Food", "liquid", "robin_red_liquid",
        "birdfood spicy soluble attractor",
-       sec="SPICED_BIRDFOOD", lc_block=lc(60, ash=3, salt=0.5, ph=5.0, kcal=80, ref=REF_LIQ),
+       lc_block=lc(60, ash=3, salt=0.5, ph=5.0, kcal=80, ref=REF_LIQ),
        b=0.02, s=0.9, d=0.6, o=0.05, a=0.75, l=0.85, den=1.05, bf=-0.03, wa=0.05, oa=0.2,
        rr=0.5, pq=0.3, am=0.3, tb=1.0, ts=1.0)
 
@@ -496,18 +495,18 @@ family("plant_hydrolysate", "Plant Protein", "dry",
        "plant protein hydrolysate soluble attractor",
        b=0.08, s=0.88, d=0.93, o=0.02, a=0.6, l=0.8, h=None, den=0.45, bf=-0.03,
        wa=0.2, oa=0.2, rr=0.5, pq=0.7, am=0.65, tb=1.0, ts=1.0)
-family("insect_meal", "Plant Protein", "dry",
+family("insect_meal", "Additive", "dry",
        """insect_meal insect_meals black_soldier_fly_meal mealworm_meal silkworm_pupae_meal
           insect_protein_concentrate""",
        "insect protein high_protein",
        sec="INSECT_PROTEIN", b=0.3, s=0.2, d=0.8, o=0.2, a=0.75, l=0.3, h=0.35, den=0.5, bf=-0.02,
        wa=0.4, oa=0.5, rr=0.5, pq=0.78, am=0.75, tb=1.0, ts=0.9)
-family("insect_hydrolysate", "Plant Protein", "dry",
-       "black_soldier_fly_hydrolysate insect_protein_hydrolysate mealworm_hydrolysate",
+family("insect_hydrolysate", "Additive", "dry",
+       "black_soldier_fly_hydrolysate insect_protein_hydrolysate",
        "insect protein hydrolysate soluble attractor",
        sec="INSECT_PROTEIN", b=0.08, s=0.85, d=0.93, o=0.06, a=0.8, l=0.78, h=None, den=0.45, bf=-0.03,
        wa=0.2, oa=0.25, rr=0.5, pq=0.78, am=0.75, tb=1.0, ts=1.0)
-family("animal_meal", "Plant Protein", "dry", "blood_meal meat_and_bone_meal poultry_meal",
+family("animal_meal", "Additive", "dry", "blood_meal meat_and_bone_meal poultry_meal",
        "protein meat savoury",
        b=0.3, s=0.1, d=0.72, o=0.1, a=0.6, l=0.25, h=0.5, den=0.62, bf=-0.1,
        wa=0.4, oa=0.4, rr=0.5, pq=0.65, am=0.6, tb=1.0, ts=0.9)
@@ -529,7 +528,7 @@ family("liver_liquid", "Liquid Food", "liquid",
        b=0.04, s=0.95, d=0.92, o=0.04, a=0.9, l=0.9, den=1.1, bf=-0.04, wa=0.05, oa=0.1,
        rr=0.5, pq=0.78, am=0.78, tb=1.0, ts=1.0)
 family("worm_liquid", "Liquid Food", "liquid",
-       "worm_hydrolysate liquid_bloodworm_extract bloodworm_hydrolysate_liquid",
+       "worm_hydrolysate liquid_bloodworm_extract bloodworm_hydrolysate_liquid mealworm_hydrolysate",
        "insect hydrolysate extract soluble attractor winter",
        sec="HYDROLYSATE_LIQUID", lc_block=lc(65, ash=4, salt=1.0, ph=4.5, kcal=100, ref=REF_LIQ),
        b=0.04, s=0.95, d=0.92, o=0.03, a=0.9, l=0.9, den=1.08, bf=-0.04, wa=0.05, oa=0.1,
@@ -582,7 +581,7 @@ family("fermented_liquid", "Liquid Food", "liquid",
        lc_block=lc(70, ash=3, salt=2.0, ph=4.2, kcal=70, ref=REF_LIQ),
        b=0.04, s=0.92, d=0.85, o=0.01, a=0.72, l=0.85, den=1.06, bf=-0.03, wa=0.05, oa=0.1,
        rr=0.5, pq=0.5, am=0.5, tb=1.0, ts=1.0)
-family("fermented_soy_powder", "Additive", "dry", "fermented_soybean_powder",
+family("fermented_soy_powder", "Plant Protein", "dry", "fermented_soybean_powder",
        "soy fermented protein savoury",
        b=0.3, s=0.45, d=0.86, o=0.15, a=0.6, l=0.35, h=0.35, den=0.5, bf=-0.03,
        wa=0.45, oa=0.45, rr=0.5, pq=0.72, am=0.7, tb=1.0, ts=0.9)
@@ -615,7 +614,7 @@ family("condensed_milk", "Liquid Food", "liquid", "condensed_milk",
 # ------------------------------------------------- liquid amino attractors
 family("amino_liquid", "Liquid Food", "liquid",
        """amino_liquid_compounds summer_amino_compound liquid_sweet_fruit_amino minamino_syrup
-          fosforppc_amino_syrup amino_peptide_liquid liquid_superstim""",
+          fosforppc_amino_syrup amino_peptide_liquid liquid_superstim algal_amino_extract""",
        "amino free_amino soluble attractor winter",
        sec="HYDROLYSATE_LIQUID", lc_block=lc(55, ash=3, salt=0.5, ph=4.5, kcal=150, ref=REF_LIQ),
        nh_block=NH_AMINO_BLEND,
@@ -626,11 +625,12 @@ family("seaweed_liquid", "Liquid Food", "liquid", "liquid_kelp kelp_extract_liqu
        lc_block=lc(80, ash=8, salt=1.5, ph=6.5, kcal=30, ref=REF_LIQ),
        b=0.05, s=0.95, d=0.6, o=0.005, a=0.5, l=0.85, den=1.05, bf=-0.03, wa=0.05, oa=0.05,
        rr=0.5, pq=0.2, am=0.2, tb=1.0, ts=1.0)
-family("stim_liquid", "Liquid Food", "liquid", "fish_stim squid_stim keramine_hd",
-       "soluble attractor savoury",
-       lc_block=lc(62, ash=4, salt=1.0, ph=4.5, kcal=100, ref=REF_LIQ),
-       b=0.02, s=0.95, d=0.85, o=0.02, a=0.85, l=0.9, den=1.08, bf=-0.03, wa=0.05, oa=0.1,
-       rr=0.5, pq=0.5, am=0.5, tb=1.0, ts=1.0)
+# Stimulator powders: soluble palatant/attractor blends dosed at a few grams per kilogram.
+family("stim_powder", "Additive", "dry",
+       "fish_stim squid_stim keramine_hd lactose_stim smoked_baconstim swiss_cheesestim",
+       "soluble attractor",
+       b=0.03, s=0.85, d=0.8, o=0.02, a=0.85, l=0.75, h=None, den=0.58, bf=-0.04, wa=0.15, oa=0.2,
+       rr=0.5, pq=0.4, am=0.4, tb=1.0, ts=1.0)
 
 # ------------------------------------------------------------- free amino acids
 FREE_AMINO = """alanine aspartic_acid beta_alanine glutamic_acid glycine l_arginine l_asparagine l_cysteine
@@ -640,11 +640,11 @@ family("free_amino", "Additive", "dry", FREE_AMINO,
        "amino free_amino soluble",
        nh_block=NH_FREE_AMINO, b=0.0, s=0.8, d=1.0, o=0.0005, a=0.45, l=0.7, h=None, den=0.65, bf=-0.05,
        wa=0.05, oa=0.05, rr=0.5, pq=0.3, am=0.3, tb=1.0, ts=1.0)
-family("betaine", "Additive", "dry", "betaine betaine_hcl",
+family("betaine", "Additive", "dry", "betaine betaine_hcl beta_stim",
        "betaine attractor soluble amino winter",
        nh_block=NH_NPN, b=0.0, s=0.98, d=1.0, o=0.0005, a=0.9, l=0.9, h=None, den=0.7, bf=-0.06,
        wa=0.1, oa=0.05, rr=0.5, pq=0.1, am=0.1, tb=1.0, ts=1.0)
-family("betaine_liquid", "Additive", "liquid", "liquid_betaine beta_stim",
+family("betaine_liquid", "Additive", "liquid", "liquid_betaine",
        "betaine attractor soluble amino winter",
        lc_block=lc(55, ash=1, salt=0.2, ph=6.0, kcal=100, ref=REF_LIQ), nh_block=NH_NPN,
        b=0.0, s=0.99, d=1.0, o=0.0005, a=0.9, l=0.95, den=1.12, bf=-0.04, wa=0.02, oa=0.02,
@@ -657,7 +657,7 @@ family("msg", "Additive", "dry", "msg",
        "savoury umami soluble attractor amino",
        nh_block=NH_NPN, b=0.0, s=0.98, d=1.0, o=0.0005, a=0.65, l=0.9, h=None, den=0.8, bf=-0.08,
        wa=0.05, oa=0.05, rr=0.5, pq=0.1, am=0.1, tb=1.0, ts=1.0)
-family("amino_powder", "Additive", "dry", "aminol_powder algal_amino_extract",
+family("amino_powder", "Additive", "dry", "aminol_powder",
        "amino free_amino soluble attractor winter",
        nh_block=NH_AMINO_BLEND, b=0.03, s=0.95, d=0.95, o=0.005, a=0.88, l=0.85, h=None, den=0.62,
        bf=-0.05, wa=0.1, oa=0.05, rr=0.5, pq=0.6, am=0.62, tb=1.0, ts=1.0)
@@ -665,14 +665,14 @@ family("amino_powder", "Additive", "dry", "aminol_powder algal_amino_extract",
 # -------------------------------------------------------------- sweeteners
 family("sweetener", "Additive", "dry",
        """acesulfame_k saccharin_sodium saccharin_blend sucralose_feed_grade nhdc_sweetener stevia_powder
-          talin thaumatin stevia_butterscotch_sweetener""",
+          talin thaumatin""",
        "sweetener sweet",
        sec="SWEETENER", nh_block=NH_TRACE, b=0.0, s=0.95, d=0.5, o=0.0005, a=0.55, l=0.8, h=None, den=0.62,
        bf=-0.05, wa=0.05, oa=0.05, rr=0.5, pq=0.05, am=0.05, tb=1.0, ts=1.0)
-family("sweetener_liquid", "Additive", "liquid", "talin_sweetener thaumatin_liquid",
+family("sweetener_liquid", "Additive", "liquid", "talin_sweetener thaumatin_liquid stevia_butterscotch_sweetener",
        "sweetener sweet", kind="flavour",
        sec="SWEETENER", nh_block=NH_TRACE, lc_block=lc(75, ash=0.5, ph=5.5, kcal=20, ref=REF_LIQ),
-       b=0.0, s=0.98, d=0.5, o=0.0005, a=0.55, l=0.9, den=1.05, bf=-0.03, wa=0.02, oa=0.02,
+       b=0.0, s=0.98, d=0.5, o=0.0005, a=0.55, l=0.85, den=1.05, bf=-0.03, wa=0.02, oa=0.02,
        rr=0.5, pq=0.05, am=0.05, tb=1.0, ts=1.0)
 family("flavour_enhancer", "Additive", "dry", "ethyl_maltol",
        "sweet flavour enhancer",
@@ -683,29 +683,30 @@ family("flavour_enhancer", "Additive", "dry", "ethyl_maltol",
 family("flavour_liquid", "Flavour", "liquid",
        """almond_flavour aniseed_flavour apple_flavour banana_flavour black_pepper_flavour blackcurrant_flavour
           blueberry_flavour caramel_flavour cherry_flavour chilli_flavour chocolate_flavour coconut_flavour
-          condensed_milk_flavour crab_flavour cream_flavour cream_flavours custard_flavour garlic_flavour
+          condensed_milk_flavour crab_flavour cream_flavour custard_flavour garlic_flavour
           grape_flavour hazelnut_flavour hemp_flavour krill_flavour lemon_flavour lime_flavour liver_flavour
           mango_flavour meat_flavour melon_flavour milk_flavour orange_flavour peach_flavour peanut_flavour
           pear_flavour pineapple_flavour plum_flavour raspberry_flavour salmon_flavour shrimp_flavour
           squid_flavour strawberry_flavour sweet_cream_flavour tiger_nut_flavour toffee_flavour tuna_flavour
           tutti_frutti_flavour vanilla_flavour watermelon_flavour yeast_extract_flavour scopex_flavour
-          scopex_squid_flavour spice_flavour smoked_baconstim swiss_cheesestim lactose_stim""",
+          scopex_squid_flavour spice_flavour""",
        "flavour", kind="flavour", sec="LIQUID_FLAVOUR", nh_block=NH_TRACE,
        b=0.0, s=0.8, d=0.5, o=0.01, a=0.7, l=0.9, den=1.03, bf=-0.02, wa=0.02, oa=0.3,
        rr=0.5, pq=0.05, am=0.05, tb=1.0, ts=0.9)
-family("flavour_powder", "Flavour", "dry", "scopex_powder vanilla_powder",
+family("flavour_powder", "Flavour", "dry", "scopex_powder vanilla_powder cream_flavours",
        "flavour sweet", kind="flavour", sec="POWDER_FLAVOUR", nh_block=NH_TRACE,
        b=0.0, s=0.85, d=0.6, o=0.01, a=0.7, l=0.75, h=None, den=0.55, bf=-0.03, wa=0.05, oa=0.2,
        rr=0.5, pq=0.05, am=0.05, tb=1.0, ts=0.9)
-family("garlic_concentrate", "Flavour", "liquid", "super_garlic_concentrate",
-       "flavour savoury spicy", kind="flavour", sec="LIQUID_FLAVOUR", nh_block=NH_TRACE,
+family("garlic_concentrate", "Additive", "liquid", "super_garlic_concentrate",
+       "flavour savoury spicy", kind="flavour", nh_block=NH_TRACE,
+       lc_block=lc(20, ash=1, ph=5.5, kcal=300, ref="garlic flavour concentrates in glycol or oil carriers"),
        b=0.0, s=0.8, d=0.5, o=0.02, a=0.75, l=0.9, den=1.02, bf=-0.02, wa=0.02, oa=0.35,
        rr=0.5, pq=0.05, am=0.05, tb=1.0, ts=0.9)
 
 # ------------------------------------------------------------------ spices
 family("spice", "Additive", "dry",
        """cardamom_powder chili_powder cinnamon_powder clove_powder nutmeg_powder star_anise_powder
-          pure_piperine spanish_pepper_rrr""",
+          pure_piperine spanish_pepper_rrr haiths_gtp_spice""",
        "spice spicy",
        b=0.1, s=0.15, d=0.4, o=0.08, a=0.6, l=0.35, h=None, den=0.5, bf=-0.03,
        wa=0.45, oa=0.45, rr=0.5, pq=0.2, am=0.2, tb=1.0, ts=0.9)
@@ -734,7 +735,7 @@ family("seaweed", "Additive", "dry", "kelp_meal kelp_powder kelp_seaweed_meal se
        "seaweed mineral",
        b=0.3, s=0.3, d=0.45, o=0.02, a=0.5, l=0.35, h=0.3, den=0.62, bf=-0.06,
        wa=0.7, oa=0.2, rr=0.5, pq=0.2, am=0.2, tb=0.9, ts=0.9)
-family("phytoplankton", "Additive", "dry", "phytoplankton_powder",
+family("phytoplankton", "Marine Protein", "dry", "phytoplankton_powder",
        "marine algae protein",
        b=0.25, s=0.35, d=0.75, o=0.08, a=0.65, l=0.35, h=None, den=0.5, bf=-0.03,
        wa=0.45, oa=0.4, rr=0.5, pq=0.7, am=0.7, tb=1.0, ts=0.9)
@@ -911,6 +912,15 @@ family("visual_tech", "Hookbait Tech", "dry",
 # Per-id corrections on top of the family defaults. "tags_add"/"tags_del" change tags;
 # any value key replaces the family value; "pres" gives the preservation block.
 OVERRIDES = {
+    # --- catalog placement of liquid marine extracts sold as liquid foods
+    "fermented_fish_extract": dict(cat="Liquid Food"),
+    "liquid_oyster_extract": dict(cat="Liquid Food"),
+    "liquid_predigested_fish": dict(cat="Liquid Food"),
+    "liquid_crustacean_extract": dict(cat="Liquid Food"),
+    "liquid_mussel_extract": dict(cat="Liquid Food"),
+    "liquid_squid_extract": dict(cat="Liquid Food"),
+    "squid_stim_extract": dict(cat="Liquid Food"),
+    "marine_phytoplankton_extract": dict(cat="Liquid Food"),
     # --- marine
     "white_fishmeal": dict(o=0.06, a=0.65, d=0.88),
     "salmon_meal": dict(o=0.12, a=0.8),
@@ -966,9 +976,8 @@ OVERRIDES = {
     "liquid_crustacean_extract": dict(tags_add="crustacean"),
     "crustacean_extract_concentrate": dict(tags_add="crustacean"),
     "shore_crab_extract_7419": dict(tags_add="crustacean"),
-    "fermented_shrimp_paste": dict(tags_add="shrimp shellfish", tags_del="fish",
-                                   lc=lc(50, ash=22, salt=20.0, ph=7.0, kcal=150,
-                                         ref="fermented shrimp paste, food composition tables")),
+    "fermented_shrimp_paste": dict(tags_add="shrimp", b=0.15, s=0.65, den=0.95),
+    "belachan_shrimp_paste": dict(tags_add="shrimp"),
     "fish_solubles_liquid": dict(tags_del="fermented savoury"),
     "marine_phytoplankton_extract": dict(tags_add="algae extract", tags_del="hydrolysate"),
     "plankton_hydro_calanus_liquid": dict(tags_add="premium"),
@@ -1093,7 +1102,6 @@ OVERRIDES = {
     "liquid_sweet_fruit_amino": dict(tags_add="sweet fruity"),
     "summer_amino_compound": dict(tags_del="winter"),
     "minamino_syrup": dict(tags_add="sweet"),
-    "keramine_hd": dict(tags_add="amino"),
     "seaweed_hydrolysate": dict(tags_add="hydrolysate", tags_del="extract"),
     # --- amino acids: cold-water solubility and carp attraction differ strongly
     "alanine": dict(s=0.95, a=0.8, tags_add="attractor"),
@@ -1181,9 +1189,12 @@ OVERRIDES = {
     "scopex_flavour": dict(tags_add="sweet"),
     "scopex_squid_flavour": dict(tags_add="sweet savoury"),
     "spice_flavour": dict(tags_add="spicy"),
-    "smoked_baconstim": dict(tags_add="savoury attractor", a=0.78),
-    "swiss_cheesestim": dict(tags_add="savoury attractor", a=0.75),
-    "lactose_stim": dict(tags_add="sweet attractor", a=0.72),
+    "fish_stim": dict(tags_add="fish savoury"),
+    "squid_stim": dict(tags_add="squid savoury"),
+    "keramine_hd": dict(tags_add="amino savoury"),
+    "smoked_baconstim": dict(tags_add="flavour savoury", a=0.78),
+    "swiss_cheesestim": dict(tags_add="flavour savoury milk", a=0.75),
+    "lactose_stim": dict(tags_add="sweet milk", a=0.72),
     # --- spices
     "cinnamon_powder": dict(tags_add="sweet"),
     "star_anise_powder": dict(tags_add="sweet"),
