@@ -1,0 +1,132 @@
+#include "ManagedFileDialogs.h"
+
+#include "app/AppDataPaths.h"
+#include "app/ManagedFileService.h"
+#include "ui/common/StandardMessages.h"
+#include "ui/UiLog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+ManagedExportTarget ManagedFileDialogs::getExportFilePath(QWidget *parent, const QString &title,
+                                                          const QString &folder,
+                                                          const QString &suggestedName,
+                                                          const QString &requiredSuffix)
+{
+    const OperationStatus tree = AppDataPaths::ensureManagedFolderTree();
+    if (!tree.ok) {
+        reportExportFailure(parent, title, folder, tree.message);
+        return {};
+    }
+
+    const QString cleanFolder = QDir::cleanPath(folder);
+    if (cleanFolder.isEmpty() || folder.isEmpty() || !QFileInfo(cleanFolder).isDir()) {
+        reportExportFailure(parent, title, folder, tr("The export folder could not be created."));
+        return {};
+    }
+
+    ManagedExportDialog dialog(parent, title, cleanFolder, suggestedName, requiredSuffix);
+    dialog.exec();
+    return dialog.target();
+}
+
+OverwriteChoice ManagedFileDialogs::promptOverwrite(QWidget *parent, const QString &existingPath)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(tr("File Already Exists"));
+    box.setText(tr("A file with this name already exists:\n%1").arg(existingPath));
+    box.setInformativeText(tr("Replace it, save with a new name, or cancel?"));
+    QPushButton *replace = box.addButton(tr("Replace"), QMessageBox::AcceptRole);
+    QPushButton *rename = box.addButton(tr("Save with new name"), QMessageBox::ActionRole);
+    box.addButton(QMessageBox::Cancel);
+    box.exec();
+
+    if (box.clickedButton() == replace)
+        return OverwriteChoice::Replace;
+    if (box.clickedButton() == rename)
+        return OverwriteChoice::SaveWithNewName;
+    return OverwriteChoice::Cancel;
+}
+
+void ManagedFileDialogs::reportExportSuccess(QWidget *parent, const QString &title,
+                                             const QString &writtenPath)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(title);
+    box.setText(tr("Export completed successfully."));
+    box.setInformativeText(tr("Saved to:\n%1").arg(writtenPath));
+    QPushButton *openButton = box.addButton(tr("Open Folder"), QMessageBox::ActionRole);
+    box.addButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() != openButton)
+        return;
+
+    const QString folder = QFileInfo(writtenPath).absolutePath();
+    const OperationStatus opened = ManagedFileService::openFolder(folder);
+    if (!opened.ok) {
+        QMessageBox::warning(parent, title,
+                             tr("The folder could not be opened automatically.\n\nPath:\n%1\n\n%2")
+                                 .arg(folder, opened.message));
+    }
+}
+
+void ManagedFileDialogs::reportExportFailure(QWidget *parent, const QString &title,
+                                             const QString &destination, const QString &reason)
+{
+    qCWarning(lcUi).noquote() << "[MANAGED_EXPORT] failed destination=" << destination
+                              << "reason=" << reason;
+    showOperationFailedMessage(parent, exportFailedMessage(title, destination, reason));
+}
+
+QString ManagedFileDialogs::getImportFilePath(QWidget *parent, const QString &title,
+                                              const QString &startFolder, const QString &filter)
+{
+    AppDataPaths::ensureManagedFolderTree();
+    const QString start = startFolder.isEmpty() ? AppDataPaths::importsDir() : startFolder;
+    return QFileDialog::getOpenFileName(parent, title, start, filter);
+}
+
+QString ManagedFileDialogs::prepareImport(QWidget *parent, const QString &sourcePath,
+                                          const QString &importsFolder,
+                                          const QStringList &allowedSuffixes)
+{
+    if (sourcePath.isEmpty())
+        return QString();
+
+    const OperationStatus tree = AppDataPaths::ensureManagedFolderTree();
+    if (!tree.ok) {
+        reportImportFailure(parent, tr("Import Failed"), tree.message, QString());
+        return QString();
+    }
+
+    const ManagedImportResult result =
+        ManagedFileService::importIntoManagedFolder(sourcePath, importsFolder, allowedSuffixes);
+    if (result.cancelled)
+        return QString();
+    if (result.ok)
+        return result.managedPath;
+    reportImportFailure(parent, tr("Import Failed"), result.error, result.managedPath);
+    return QString();
+}
+
+void ManagedFileDialogs::reportImportFailure(QWidget *parent, const QString &title,
+                                             const QString &reason, const QString &managedPath)
+{
+    UiFailureMessage failure(title.isEmpty() ? tr("Import Failed") : title,
+                             tr("The selected file could not be imported."),
+                             tr("Existing data was not changed."),
+                             tr("Verify that the file is a supported format and try again."),
+                             reason);
+    if (!managedPath.isEmpty()) {
+        if (!failure.details.isEmpty())
+            failure.details += QStringLiteral("\n\n");
+        failure.details += tr("Managed file:\n%1").arg(managedPath);
+        failure.hasDetails = true;
+    }
+    showOperationFailedMessage(parent, failure);
+}

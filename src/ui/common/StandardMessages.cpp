@@ -1,0 +1,130 @@
+#include "StandardMessages.h"
+
+#include "app/ManagedFileService.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString trq(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+QString joinParagraphs(const QStringList &parts)
+{
+    QStringList present;
+    for (const QString &part : parts) {
+        if (!part.isEmpty())
+            present.append(part);
+    }
+    return present.join(QStringLiteral("\n\n"));
+}
+
+} // namespace
+
+UiFailureMessage::UiFailureMessage(const QString &title, const QString &message,
+                                   const QString &impact, const QString &advice,
+                                   const QString &details)
+    : title(title)
+    , message(message)
+    , impact(impact)
+    , advice(advice)
+    , details(details)
+    , hasDetails(!details.isEmpty())
+{
+}
+
+UiFailureMessage exportFailedMessage(const QString &title, const QString &destination,
+                                     const QString &reason)
+{
+    QStringList details;
+    if (!destination.isEmpty())
+        details.append(trq("Destination:\n%1").arg(destination));
+    if (!reason.isEmpty())
+        details.append(trq("Reason:\n%1").arg(reason));
+
+    return UiFailureMessage(
+        title.isEmpty() ? trq("Export Failed") : title,
+        trq("The file could not be exported."),
+        trq("Source data was not changed."),
+        trq("Select another folder, check write permission, or close the file if another "
+            "application is using it, then try again."),
+        details.join(QStringLiteral("\n\n")));
+}
+
+void showOperationFailedMessage(QWidget *parent, const UiFailureMessage &failure)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowTitle(failure.title.isEmpty() ? trq("Operation Failed") : failure.title);
+    box.setText(failure.message);
+    const QString informative = joinParagraphs({failure.impact, failure.advice});
+    if (!informative.isEmpty())
+        box.setInformativeText(informative);
+    if (failure.hasDetails && !failure.details.isEmpty())
+        box.setDetailedText(failure.details);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void showCompletedMessage(QWidget *parent, const UiCompletedMessage &completed)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(completed.title.isEmpty() ? trq("Completed") : completed.title);
+    box.setText(completed.message);
+    const QString informative = joinParagraphs({completed.detail, completed.note});
+    if (!informative.isEmpty())
+        box.setInformativeText(informative);
+
+    QPushButton *openButton = nullptr;
+    if (!completed.openPath.isEmpty())
+        openButton = box.addButton(trq("Open Folder"), QMessageBox::ActionRole);
+    box.addButton(QMessageBox::Ok);
+    box.exec();
+
+    if (openButton && box.clickedButton() == openButton) {
+        const QFileInfo target(completed.openPath);
+        const QString folder = target.isDir() ? completed.openPath : target.absolutePath();
+        ManagedFileService::openFolder(folder);
+    }
+}
+
+bool confirmDestructiveAction(QWidget *parent, const UiDestructiveConfirmation &confirmation)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(confirmation.title.isEmpty() ? trq("Confirm") : confirmation.title);
+
+    const bool impactIsMainText =
+        confirmation.question.isEmpty() || confirmation.question == confirmation.impact;
+    box.setText(confirmation.question.isEmpty() ? confirmation.impact : confirmation.question);
+
+    QString warning = confirmation.warning;
+    if (warning.isEmpty() && confirmation.irreversible)
+        warning = trq("This action cannot be undone.");
+    const QString informative = joinParagraphs(
+        {impactIsMainText ? QString() : confirmation.impact, confirmation.note, warning});
+    if (!informative.isEmpty())
+        box.setInformativeText(informative);
+
+    const QString confirmText =
+        confirmation.confirmLabel.isEmpty() ? trq("Confirm") : confirmation.confirmLabel;
+    const QString cancelText =
+        confirmation.cancelLabel.isEmpty() ? trq("Cancel") : confirmation.cancelLabel;
+    QPushButton *confirmButton = box.addButton(confirmText, QMessageBox::AcceptRole);
+    confirmButton->setProperty("role", QStringLiteral("danger"));
+    confirmButton->setAccessibleName(confirmText);
+    QPushButton *cancelButton = box.addButton(cancelText, QMessageBox::RejectRole);
+    cancelButton->setAccessibleName(cancelText);
+    // Enter and Escape both cancel: a destructive step needs a deliberate click.
+    box.setDefaultButton(cancelButton);
+    box.setEscapeButton(cancelButton);
+
+    box.exec();
+    return box.clickedButton() == confirmButton;
+}

@@ -1,0 +1,84 @@
+#include "UiEmptyStateWidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+UiEmptyStateWidget::UiEmptyStateWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("uiEmptyStateWidget"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    setFocusPolicy(Qt::NoFocus);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(6);
+    layout->setAlignment(Qt::AlignTop);
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("uiEmptyStateTitle"));
+    m_title->setWordWrap(true);
+    m_title->setProperty("role", QStringLiteral("section-title"));
+    layout->addWidget(m_title);
+
+    m_description = new QLabel(this);
+    m_description->setObjectName(QStringLiteral("uiEmptyStateDescription"));
+    m_description->setWordWrap(true);
+    m_description->setProperty("role", QStringLiteral("muted"));
+    layout->addWidget(m_description);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(8);
+    m_primary = new QPushButton(this);
+    m_primary->setObjectName(QStringLiteral("uiEmptyStatePrimaryAction"));
+    m_primary->setProperty("role", QStringLiteral("primary"));
+    m_primary->setProperty("compact", true);
+    m_secondary = new QPushButton(this);
+    m_secondary->setObjectName(QStringLiteral("uiEmptyStateSecondaryAction"));
+    m_secondary->setProperty("compact", true);
+    buttons->addWidget(m_primary);
+    buttons->addWidget(m_secondary);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    connect(m_primary, &QPushButton::clicked, this, &UiEmptyStateWidget::primaryActionClicked);
+    connect(m_secondary, &QPushButton::clicked, this, &UiEmptyStateWidget::secondaryActionClicked);
+
+    clear();
+}
+
+void UiEmptyStateWidget::setContent(const UiEmptyStateContent &content)
+{
+    m_title->setText(content.title);
+    m_title->setVisible(!content.title.isEmpty());
+    m_description->setText(content.description);
+    m_description->setVisible(!content.description.isEmpty());
+
+    m_primary->setText(content.primaryText);
+    m_primary->setToolTip(content.primaryToolTip);
+    m_primary->setVisible(content.primaryVisible && !content.primaryText.isEmpty());
+    m_primary->setEnabled(content.primaryEnabled);
+    m_primary->setAccessibleName(content.primaryText);
+
+    m_secondary->setText(content.secondaryText);
+    m_secondary->setVisible(content.secondaryVisible && !content.secondaryText.isEmpty());
+    m_secondary->setAccessibleName(content.secondaryText);
+
+    setAccessibleName(content.title);
+    QString spoken = content.accessibleDescription;
+    // Without title and description a joined text would be a lone "." for screen readers.
+    if (spoken.isEmpty() && !(content.title.isEmpty() && content.description.isEmpty()))
+        spoken = (content.title + QStringLiteral(". ") + content.description).trimmed();
+    setAccessibleDescription(spoken);
+
+    setVisible(!content.title.isEmpty() || !content.description.isEmpty() || content.primaryVisible);
+}
+
+void UiEmptyStateWidget::clear()
+{
+    setContent(UiEmptyStateContent());
+    hide();
+}

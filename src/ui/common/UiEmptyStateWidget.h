@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/common/UiEmptyStateContent.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+/**
+ * Placeholder for an empty list or panel: a title, a description and up to two
+ * compact buttons. Styled through object names and the "role" property. A new
+ * widget holds the default content and is hidden.
+ */
+class UiEmptyStateWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /** A hidden placeholder with the default content. */
+    explicit UiEmptyStateWidget(QWidget *parent = nullptr);
+
+    /**
+     * Shows `content`: empty texts hide their label or button, and the widget
+     * itself is shown when there is a title, a description or a visible primary
+     * action, hidden otherwise.
+     */
+    void setContent(const UiEmptyStateContent &content);
+
+    /** Applies the default content and hides the widget. */
+    void clear();
+
+signals:
+    void primaryActionClicked();
+    void secondaryActionClicked();
+
+private:
+    QLabel *m_title = nullptr;
+    QLabel *m_description = nullptr;
+    QPushButton *m_primary = nullptr;
+    QPushButton *m_secondary = nullptr;
+};

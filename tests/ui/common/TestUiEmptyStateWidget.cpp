@@ -1,0 +1,157 @@
+#include "ui/common/UiEmptyStateWidget.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(UiEmptyStateContent)
+
+class TestUiEmptyStateWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newWidgetIsHiddenAndStyled()
+    {
+        QWidget parent;
+        UiEmptyStateWidget widget(&parent);
+        QVERIFY(widget.isHidden());
+        QCOMPARE(widget.objectName(), QStringLiteral("uiEmptyStateWidget"));
+        QCOMPARE(widget.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(widget.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(widget.sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
+        QCOMPARE(title(widget)->property("role").toString(), QStringLiteral("section-title"));
+        QCOMPARE(description(widget)->property("role").toString(), QStringLiteral("muted"));
+        QCOMPARE(primary(widget)->property("role").toString(), QStringLiteral("primary"));
+        QVERIFY(primary(widget)->property("compact").toBool());
+        QVERIFY(secondary(widget)->property("compact").toBool());
+        QVERIFY(!secondary(widget)->property("role").isValid());
+        QCOMPARE(widget.layout()->contentsMargins(), QMargins(12, 10, 12, 10));
+        QCOMPARE(widget.layout()->spacing(), 6);
+    }
+
+    void setContent_data()
+    {
+        QTest::addColumn<UiEmptyStateContent>("content");
+        QTest::addColumn<bool>("widgetShown");
+        QTest::addColumn<bool>("titleShown");
+        QTest::addColumn<bool>("descriptionShown");
+        QTest::addColumn<bool>("primaryShown");
+        QTest::addColumn<bool>("secondaryShown");
+        QTest::addColumn<QString>("accessibleDescription");
+
+        UiEmptyStateContent titleOnly;
+        titleOnly.title = QStringLiteral("No recipes yet");
+        QTest::addRow("title only") << titleOnly << true << true << false << false << false
+                                    << QStringLiteral("No recipes yet.");
+
+        UiEmptyStateContent primaryFlagOnly;
+        primaryFlagOnly.primaryVisible = true;
+        QTest::addRow("primary flag without text") << primaryFlagOnly << true << false << false
+                                                   << false << false << QString();
+
+        UiEmptyStateContent full;
+        full.title = QStringLiteral("No lots");
+        full.description = QStringLiteral("Add a lot to track stock.");
+        full.primaryText = QStringLiteral("Add lot");
+        full.primaryVisible = true;
+        full.primaryEnabled = true;
+        full.secondaryText = QStringLiteral("Import");
+        full.secondaryVisible = true;
+        QTest::addRow("everything") << full << true << true << true << true << true
+                                    << QStringLiteral("No lots. Add a lot to track stock.");
+
+        UiEmptyStateContent ownDescription = full;
+        ownDescription.accessibleDescription = QStringLiteral("Empty lot list");
+        ownDescription.secondaryVisible = false;
+        QTest::addRow("own accessible description") << ownDescription << true << true << true << true
+                                                    << false << QStringLiteral("Empty lot list");
+
+        UiEmptyStateContent secondaryOnly;
+        secondaryOnly.secondaryText = QStringLiteral("Import");
+        secondaryOnly.secondaryVisible = true;
+        QTest::addRow("secondary alone hides the widget") << secondaryOnly << false << false << false
+                                                          << false << true << QString();
+    }
+    void setContent()
+    {
+        QFETCH(UiEmptyStateContent, content);
+        QFETCH(bool, widgetShown);
+        QFETCH(bool, titleShown);
+        QFETCH(bool, descriptionShown);
+        QFETCH(bool, primaryShown);
+        QFETCH(bool, secondaryShown);
+        QFETCH(QString, accessibleDescription);
+
+        QWidget parent;
+        UiEmptyStateWidget widget(&parent);
+        widget.setContent(content);
+
+        QCOMPARE(!widget.isHidden(), widgetShown);
+        QCOMPARE(!title(widget)->isHidden(), titleShown);
+        QCOMPARE(!description(widget)->isHidden(), descriptionShown);
+        QCOMPARE(!primary(widget)->isHidden(), primaryShown);
+        QCOMPARE(!secondary(widget)->isHidden(), secondaryShown);
+        QCOMPARE(widget.accessibleName(), content.title);
+        QCOMPARE(widget.accessibleDescription(), accessibleDescription);
+        QCOMPARE(primary(widget)->text(), content.primaryText);
+        QCOMPARE(primary(widget)->accessibleName(), content.primaryText);
+        QCOMPARE(primary(widget)->isEnabled(), content.primaryEnabled);
+        QCOMPARE(secondary(widget)->accessibleName(), content.secondaryText);
+    }
+
+    void buttonsEmitTheirSignals()
+    {
+        QWidget parent;
+        UiEmptyStateWidget widget(&parent);
+        UiEmptyStateContent content;
+        content.primaryText = QStringLiteral("Add");
+        content.primaryVisible = true;
+        content.primaryEnabled = true;
+        content.secondaryText = QStringLiteral("Import");
+        content.secondaryVisible = true;
+        widget.setContent(content);
+
+        QSignalSpy primarySpy(&widget, &UiEmptyStateWidget::primaryActionClicked);
+        QSignalSpy secondarySpy(&widget, &UiEmptyStateWidget::secondaryActionClicked);
+        primary(widget)->click();
+        QCOMPARE(primarySpy.count(), 1);
+        QCOMPARE(secondarySpy.count(), 0);
+        secondary(widget)->click();
+        QCOMPARE(secondarySpy.count(), 1);
+    }
+
+    void clearHidesAgain()
+    {
+        QWidget parent;
+        UiEmptyStateWidget widget(&parent);
+        UiEmptyStateContent content;
+        content.title = QStringLiteral("Nothing here");
+        widget.setContent(content);
+        QVERIFY(!widget.isHidden());
+        widget.clear();
+        QVERIFY(widget.isHidden());
+        QVERIFY(title(widget)->text().isEmpty());
+        QVERIFY(title(widget)->isHidden());
+    }
+
+private:
+    static QLabel *title(UiEmptyStateWidget &w) { return w.findChild<QLabel *>(QStringLiteral("uiEmptyStateTitle")); }
+    static QLabel *description(UiEmptyStateWidget &w)
+    {
+        return w.findChild<QLabel *>(QStringLiteral("uiEmptyStateDescription"));
+    }
+    static QPushButton *primary(UiEmptyStateWidget &w)
+    {
+        return w.findChild<QPushButton *>(QStringLiteral("uiEmptyStatePrimaryAction"));
+    }
+    static QPushButton *secondary(UiEmptyStateWidget &w)
+    {
+        return w.findChild<QPushButton *>(QStringLiteral("uiEmptyStateSecondaryAction"));
+    }
+};
+
+QTEST_MAIN(TestUiEmptyStateWidget)
+#include "TestUiEmptyStateWidget.moc"
