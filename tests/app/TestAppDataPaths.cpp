@@ -409,34 +409,55 @@ private slots:
 
     void ensureManagedFolderTree_data()
     {
-        QTest::addColumn<QString>("blockedBelowRoot");
+        QTest::addColumn<QStringList>("blocked");   // paths below home made into plain files
         QTest::addColumn<QString>("code");
-        QTest::addRow("all created") << QString() << QString();
-        QTest::addRow("subfolder blocked") << QStringLiteral("Exports/Labels")
-                                           << QStringLiteral("managed_subfolder_unavailable");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("warnings");    // "%HOME%" stands for the home folder
+        QTest::addColumn<QString>("critical");
+        QTest::addRow("all created") << QStringList() << QString() << QString() << QStringList() << QString();
+        QTest::addRow("subfolder blocked")
+            << QStringList{QStringLiteral("Documents/Quorvane/Exports/Labels")}
+            << QStringLiteral("managed_subfolder_unavailable")
+            << QStringLiteral("A managed subfolder could not be created.")
+            << QStringList{QStringLiteral("AppDataPaths: failed to create directory "
+                                          "%HOME%/Documents/Quorvane/Exports/Labels")}
+            << QString();
+        QTest::addRow("no place for the root")
+            << QStringList{QStringLiteral("Documents/Quorvane"), QStringLiteral("Quorvane"),
+                           QStringLiteral(".qttest/share/QuorvaneTest/UserExchange")}
+            << QStringLiteral("managed_root_unavailable")
+            << QStringLiteral("The Quorvane folder could not be created.")
+            << QStringList{QStringLiteral("AppDataPaths: cannot create Documents/Quorvane; trying Home."),
+                           QStringLiteral("AppDataPaths: cannot create Home/Quorvane; trying AppData.")}
+            << QStringLiteral("AppDataPaths: cannot create managed folder at "
+                              "%HOME%/.qttest/share/QuorvaneTest/UserExchange/Quorvane");
     }
     void ensureManagedFolderTree()
     {
-        QFETCH(QString, blockedBelowRoot);
+        QFETCH(QStringList, blocked);
         QFETCH(QString, code);
-        const QString root = m_home.filePath(QStringLiteral("Documents/Quorvane"));
-        if (!blockedBelowRoot.isEmpty()) {
-            QVERIFY(writePlain(root + QLatin1Char('/') + blockedBelowRoot, "x"));
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("failed to create directory")));
-        }
+        QFETCH(QString, message);
+        QFETCH(QStringList, warnings);
+        QFETCH(QString, critical);
+        for (const QString &relative : blocked)
+            QVERIFY(writePlain(m_home.filePath(relative), "not a folder"));
+        for (QString warning : warnings)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning.replace(QStringLiteral("%HOME%"), m_home.path())));
+        if (!critical.isEmpty())
+            QTest::ignoreMessage(QtCriticalMsg, qPrintable(critical.replace(QStringLiteral("%HOME%"), m_home.path())));
 
         const OperationStatus status = AppDataPaths::ensureManagedFolderTree();
         QCOMPARE(status.code, code);
         QCOMPARE(status.ok, code.isEmpty());
+        QCOMPARE(status.message, message);
         if (status.ok) {
+            const QString root = m_home.filePath(QStringLiteral("Documents/Quorvane"));
             const QStringList all = {"Imports", "Exports", "Exports/Recipes", "Exports/Inventory",
                                      "Exports/Reference Profiles", "Exports/Comparisons",
                                      "Exports/Production", "Exports/Reports", "Exports/Labels",
                                      "Backups", "Support"};
             for (const QString &sub : all)
                 QVERIFY2(QFileInfo(root + QLatin1Char('/') + sub).isDir(), qPrintable(sub));
-        } else {
-            QCOMPARE(status.message, QStringLiteral("A managed subfolder could not be created."));
         }
     }
 
