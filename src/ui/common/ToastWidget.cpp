@@ -1,0 +1,231 @@
+#include "ToastWidget.h"
+
+#include <QEasingCurve>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPropertyAnimation>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Process-wide, in the order the toasts were shown; GUI thread only.
+QList<ToastWidget *> g_openToasts;
+
+constexpr int kEdgeMargin_px = 24;
+constexpr int kStackGap_px = 12;
+constexpr int kRiseOffset_px = 20;
+
+QPropertyAnimation *animate(QObject *target, const QByteArray &property, const QVariant &from,
+                            const QVariant &to, int duration_ms, QEasingCurve::Type easing)
+{
+    auto *animation = new QPropertyAnimation(target, property, target);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setDuration(duration_ms);
+    animation->setEasingCurve(easing);
+    return animation;
+}
+
+} // namespace
+
+ToastWidget::ToastWidget(const QString &message, Type type, QWidget *parent)
+    : QWidget(parent)
+{
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    m_card = new QWidget(this);
+    m_card->setObjectName(QStringLiteral("toastCard"));
+    m_card->setAttribute(Qt::WA_StyledBackground);
+    outer->addWidget(m_card);
+
+    auto *row = new QHBoxLayout(m_card);
+    row->setContentsMargins(16, 10, 16, 10);
+    row->setSpacing(10);
+
+    m_glyphLabel = new QLabel(glyphFor(type), m_card);
+    m_glyphLabel->setFixedSize(18, 18);
+    m_glyphLabel->setAlignment(Qt::AlignCenter);
+    QFont glyphFont = m_glyphLabel->font();
+    glyphFont.setWeight(QFont::Bold);
+    if (glyphFont.pointSize() > 0)
+        glyphFont.setPointSize(glyphFont.pointSize() + 1);
+    m_glyphLabel->setFont(glyphFont);
+    const QString glyphColour = glyphColourFor(type);
+    if (!glyphColour.isEmpty())
+        m_glyphLabel->setStyleSheet(QStringLiteral("color: %1;").arg(glyphColour));
+
+    m_textLabel = new QLabel(message, m_card);
+    m_textLabel->setWordWrap(true);
+    m_textLabel->setMinimumWidth(200);
+    m_textLabel->setMaximumWidth(360);
+
+    row->addWidget(m_glyphLabel);
+    row->addWidget(m_textLabel);
+
+    m_card->setProperty("toastType", typeKeyFor(type));
+    m_card->style()->unpolish(m_card);
+    m_card->style()->polish(m_card);
+
+    auto *shadow = new QGraphicsDropShadowEffect(m_card);
+    shadow->setBlurRadius(18);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 100));
+    m_card->setGraphicsEffect(shadow);
+    adjustSize();
+
+    setWindowOpacity(0.0);
+    m_lifeTimer = new QTimer(this);
+    m_lifeTimer->setSingleShot(true);
+    m_lifeTimer->setInterval(kLifeTimeMs);
+    connect(m_lifeTimer, &QTimer::timeout, this, &ToastWidget::fadeOut);
+    m_lifeTimer->start();
+}
+
+ToastWidget::~ToastWidget()
+{
+    // A toast destroyed with its window must not stay in the stack.
+    g_openToasts.removeAll(this);
+}
+
+QPoint ToastWidget::slotFor(const QPoint &anchorBottomRight, const QSize &toastSize,
+                            const QList<int> &openHeights)
+{
+    int offset = kEdgeMargin_px;
+    for (int height : openHeights)
+        offset += height + kStackGap_px;
+    return {anchorBottomRight.x() - toastSize.width() - kEdgeMargin_px,
+            anchorBottomRight.y() - toastSize.height() - offset};
+}
+
+QList<ToastWidget *> ToastWidget::openToasts()
+{
+    return g_openToasts;
+}
+
+void ToastWidget::showAt(QWidget *anchor)
+{
+    if (!anchor)
+        return;
+    adjustSize();
+    const QPoint bottomRight = anchor->mapToGlobal(anchor->rect().bottomRight());
+    QList<int> openHeights;
+    for (const ToastWidget *toast : std::as_const(g_openToasts))
+        openHeights << toast->height();
+    const QPoint slot = slotFor(bottomRight, size(), openHeights);
+
+    const QPoint start = slot + QPoint(0, kRiseOffset_px);
+    move(start);
+    show();
+    g_openToasts.append(this);
+
+    animate(this, "pos", start, slot, 220, QEasingCurve::OutCubic)
+        ->start(QAbstractAnimation::DeleteWhenStopped);
+    animate(this, "windowOpacity", 0.0, 1.0, 240, QEasingCurve::Linear)
+        ->start(QAbstractAnimation::DeleteWhenStopped);
+
+    // The settle animation also moves the toast and ends last; it settles on the
+    // slot itself so that it agrees with the slide instead of undoing it.
+    const QRect rest(slot, size());
+    const QSize shrunk(static_cast<int>(rest.width() * 0.96), static_cast<int>(rest.height() * 0.96));
+    QRect from(QPoint(), shrunk);
+    from.moveCenter(rest.center());
+    auto *settle = animate(this, "geometry", from, rest, 240, QEasingCurve::OutCubic);
+    settle->setKeyValueAt(0.6, rest.adjusted(-2, -2, 2, 2));
+    settle->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ToastWidget::fadeOut()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    auto *fade = animate(this, "windowOpacity", windowOpacity(), 0.0, 200, QEasingCurve::Linear);
+    connect(fade, &QAbstractAnimation::finished, this, &ToastWidget::finishClose);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ToastWidget::finishClose()
+{
+    const int closedHeight = height();
+    const qsizetype index = g_openToasts.indexOf(this);
+    if (index >= 0)
+        g_openToasts.removeAt(index);
+    close();
+    deleteLater();
+    if (index < 0)
+        return;
+    // Toasts shown later sit above this one and close the gap; earlier ones stay.
+    for (qsizetype i = index; i < g_openToasts.size(); ++i) {
+        ToastWidget *above = g_openToasts.at(i);
+        animate(above, "pos", above->pos(), above->pos() + QPoint(0, closedHeight + kStackGap_px), 200,
+                QEasingCurve::OutCubic)
+            ->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+}
+
+QString ToastWidget::glyphFor(int type)
+{
+    switch (type) {
+    case Success:
+        return QStringLiteral("\u2713");
+    case Warning:
+        return QStringLiteral("\u26A0");
+    case Error:
+        return QStringLiteral("\u2716");
+    case Info:
+        return QStringLiteral("\u2139");
+    default:
+        return {};
+    }
+}
+
+QString ToastWidget::glyphColourFor(int type)
+{
+    switch (type) {
+    case Success:
+        return QStringLiteral("#2ecc71");
+    case Warning:
+        return QStringLiteral("#f39c12");
+    case Error:
+        return QStringLiteral("#e74c3c");
+    case Info:
+        return QStringLiteral("#3498db");
+    default:
+        return {};
+    }
+}
+
+QString ToastWidget::typeKeyFor(int type)
+{
+    switch (type) {
+    case Success:
+        return QStringLiteral("success");
+    case Warning:
+        return QStringLiteral("warning");
+    case Error:
+        return QStringLiteral("error");
+    case Info:
+        return QStringLiteral("info");
+    default:
+        return {};
+    }
+}
+
+void showToast(QWidget *widget, const QString &message, ToastWidget::Type type)
+{
+    if (!widget)
+        return;
+    auto *mainWindow = qobject_cast<QMainWindow *>(widget->window());
+    if (!mainWindow)
+        return;
+    auto *toast = new ToastWidget(message, type, mainWindow);
+    toast->showAt(mainWindow->centralWidget());
+}

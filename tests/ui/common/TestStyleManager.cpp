@@ -1,0 +1,403 @@
+#include "ui/common/StyleManager.h"
+#include "ui/common/UiInputModality.h"
+#include "ui/common/UiScale.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMetaType>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using Theme = StyleManager::Theme;
+
+QStringList g_uiLog;
+QtMessageHandler g_previousHandler = nullptr;
+
+void captureUiLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "qvn.ui") == 0)
+        g_uiLog << message;
+    else if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+void apply(Theme theme)
+{
+    StyleManager::instance()->applyTheme(qApp, theme);
+}
+
+QColor getter(const QString &name)
+{
+    static const QHash<QString, std::function<QColor()>> getters = {
+        {"accent", &StyleManager::accentColor},
+        {"primary", &StyleManager::primaryColor},
+        {"cool", &StyleManager::coolColor},
+        {"scaleLow", &StyleManager::scaleLowColor},
+        {"highlight", &StyleManager::highlightColor},
+        {"warning", &StyleManager::warningColor},
+        {"caution", &StyleManager::cautionColor},
+        {"critical", &StyleManager::criticalColor},
+        {"success", &StyleManager::successColor},
+        {"excellent", &StyleManager::excellentColor},
+        {"text", &StyleManager::textColor},
+        {"strongText", &StyleManager::strongTextColor},
+        {"mutedText", &StyleManager::mutedTextColor},
+        {"secondaryText", &StyleManager::secondaryTextColor},
+        {"border", &StyleManager::borderColor},
+        {"targetRange", &StyleManager::targetRangeColor},
+        {"targetZone", &StyleManager::targetZoneColor},
+    };
+    return getters.value(name)();
+}
+
+QString describe(const QColor &c)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+} // namespace
+
+class TestStyleManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        g_previousHandler = qInstallMessageHandler(captureUiLog);
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(g_previousHandler);
+    }
+
+    void init()
+    {
+        qunsetenv("QVN_DEBUG_THEME");
+        g_uiLog.clear();
+    }
+
+    void startsLightBeforeAnyApplication()
+    {
+        QCOMPARE(StyleManager::instance()->theme(), Theme::Light);
+        QCOMPARE(StyleManager::accentColor(), QColor("#2563eb"));
+        QCOMPARE(QMetaType::fromName("StyleManager::Theme"), QMetaType::fromType<Theme>());
+    }
+
+    void themeFromName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Theme>("expected");
+        QTest::addRow("light") << "light" << Theme::Light;
+        QTest::addRow("Light padded") << "  LIGHT " << Theme::Light;
+        QTest::addRow("dark") << "dark" << Theme::Dark;
+        QTest::addRow("qvn_gold") << "qvn_gold" << Theme::QvnGold;
+        QTest::addRow("qvn gold mixed case padded") << "  QvN GoLd\t" << Theme::QvnGold;
+        QTest::addRow("Premium_Gold") << "Premium_Gold" << Theme::QvnGold;
+        QTest::addRow("gold alone") << "gold" << Theme::Dark;
+        QTest::addRow("empty") << "" << Theme::Dark;
+        QTest::addRow("unknown") << "solarized" << Theme::Dark;
+    }
+
+    void themeFromName()
+    {
+        QFETCH(QString, name);
+        QFETCH(Theme, expected);
+        QCOMPARE(StyleManager::themeFromName(name), expected);
+    }
+
+    void colourGetters_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<QString>("getterName");
+        QTest::addColumn<QColor>("expected");
+        struct Row { const char *getter; QColor light, dark, gold; };
+        const Row rows[] = {
+            {"accent", QColor("#2563eb"), QColor("#5da2ff"), QColor("#D9A441")},
+            {"primary", QColor("#2563eb"), QColor("#5da2ff"), QColor("#D9A441")},
+            {"cool", QColor("#64B5F6"), QColor("#82B4FF"), QColor("#90CAF9")},
+            {"scaleLow", QColor("#64B5F6"), QColor("#82B4FF"), QColor("#90CAF9")},
+            {"highlight", QColor("#F9A825"), QColor("#FFD54F"), QColor("#C9A227")},
+            {"warning", QColor("#F9A825"), QColor("#FFD54F"), QColor("#F9A825")},
+            {"caution", QColor("#ED6C02"), QColor("#FFB74D"), QColor("#ED6C02")},
+            {"critical", QColor("#C62828"), QColor("#EF5350"), QColor("#C62828")},
+            {"success", QColor("#2E7D32"), QColor("#66BB6A"), QColor("#2E7D32")},
+            {"excellent", QColor("#1B5E20"), QColor("#81C784"), QColor("#1B5E20")},
+            {"text", QColor("#212121"), QColor("#E0E0E0"), QColor("#E8D9B5")},
+            {"strongText", QColor("#212121"), QColor("#ECEFF1"), QColor("#F5E6C8")},
+            {"mutedText", QColor("#757575"), QColor("#9E9E9E"), QColor("#8A7A5C")},
+            {"secondaryText", QColor("#757575"), QColor("#9E9E9E"), QColor("#8A7A5C")},
+            {"border", QColor("#E0E0E0"), QColor("#424242"), QColor("#26221A")},
+            {"targetRange", QColor(80, 160, 255, 60), QColor(93, 162, 255, 50), QColor("#3A2A12")},
+            {"targetZone", QColor(80, 160, 255, 60), QColor(93, 162, 255, 50), QColor("#3A2A12")},
+        };
+        for (const Row &row : rows) {
+            QTest::addRow("light %s", row.getter) << Theme::Light << row.getter << row.light;
+            QTest::addRow("dark %s", row.getter) << Theme::Dark << row.getter << row.dark;
+            QTest::addRow("gold %s", row.getter) << Theme::QvnGold << row.getter << row.gold;
+            QTest::addRow("out of range %s", row.getter)
+                << static_cast<Theme>(7) << row.getter << row.dark;
+        }
+    }
+
+    void colourGetters()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(QString, getterName);
+        QFETCH(QColor, expected);
+        apply(theme);
+        const QColor actual = getter(getterName);
+        QVERIFY2(actual == expected, qPrintable(describe(actual) + " != " + describe(expected)));
+    }
+
+    void palette_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<QPalette::ColorGroup>("group");
+        QTest::addColumn<QPalette::ColorRole>("role");
+        QTest::addColumn<QColor>("expected");
+        const auto A = QPalette::Active;
+        const auto I = QPalette::Inactive;
+        const auto D = QPalette::Disabled;
+        QTest::addRow("light window") << Theme::Light << A << QPalette::Window << QColor("#f6f7f8");
+        QTest::addRow("light window inactive") << Theme::Light << I << QPalette::Window << QColor("#f6f7f8");
+        QTest::addRow("light text") << Theme::Light << A << QPalette::Text << QColor("#111827");
+        QTest::addRow("light highlight") << Theme::Light << A << QPalette::Highlight << QColor("#dbeafe");
+        QTest::addRow("light highlighted text") << Theme::Light << A << QPalette::HighlightedText << QColor("#1e3a8a");
+        QTest::addRow("light mid") << Theme::Light << D << QPalette::Mid << QColor("#d1d5db");
+        QTest::addRow("dark window") << Theme::Dark << A << QPalette::Window << QColor("#2b2e33");
+        QTest::addRow("dark alternate base") << Theme::Dark << A << QPalette::AlternateBase << QColor("#2b3038");
+        QTest::addRow("dark button text") << Theme::Dark << A << QPalette::ButtonText << QColor("#ffffff");
+        QTest::addRow("dark highlight") << Theme::Dark << A << QPalette::Highlight << QColor("#2563eb");
+        QTest::addRow("gold window") << Theme::QvnGold << A << QPalette::Window << QColor("#050505");
+        QTest::addRow("gold link visited") << Theme::QvnGold << A << QPalette::LinkVisited << QColor("#F2C76E");
+        QTest::addRow("gold placeholder") << Theme::QvnGold << A << QPalette::PlaceholderText << QColor("#B8B0A0");
+        QTest::addRow("gold tooltip base") << Theme::QvnGold << A << QPalette::ToolTipBase << QColor("#111111");
+        QTest::addRow("gold text active") << Theme::QvnGold << A << QPalette::Text << QColor("#F5F1E8");
+        QTest::addRow("gold text disabled") << Theme::QvnGold << D << QPalette::Text << QColor("#7A7468");
+        QTest::addRow("gold window text disabled") << Theme::QvnGold << D << QPalette::WindowText << QColor("#7A7468");
+        QTest::addRow("gold button disabled") << Theme::QvnGold << D << QPalette::Button << QColor("#0D0D0D");
+        QTest::addRow("gold button active") << Theme::QvnGold << A << QPalette::Button << QColor("#111111");
+        QTest::addRow("out of range is dark") << static_cast<Theme>(5) << A << QPalette::Window << QColor("#2b2e33");
+    }
+
+    void palette()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(QPalette::ColorGroup, group);
+        QFETCH(QPalette::ColorRole, role);
+        QFETCH(QColor, expected);
+        apply(theme);
+        QCOMPARE(qApp->palette().color(group, role), expected);
+    }
+
+    void segmentColours_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<bool>("balance");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("lit");
+        QTest::addColumn<QColor>("expected");
+        QTest::addRow("count 1 is the first stop") << Theme::Light << false << 0 << 1 << true << QColor("#64B5F6");
+        QTest::addRow("count 1 ignores the index") << Theme::Light << false << 3 << 1 << true << QColor("#64B5F6");
+        QTest::addRow("last of 10 is excellent") << Theme::Light << false << 9 << 10 << true << QColor("#1B5E20");
+        // t = 5/9, between highlight (249,168,37) and success (46,125,50) at f = 0.222.
+        QTest::addRow("index 5 of 10 interpolates") << Theme::Light << false << 5 << 10 << true << QColor(203, 158, 39);
+        QTest::addRow("above the last is the last") << Theme::Dark << false << 40 << 10 << true << QColor("#81C784");
+        QTest::addRow("negative is the first") << Theme::Dark << false << -3 << 10 << true << QColor("#82B4FF");
+        QTest::addRow("middle of 5 is highlight") << Theme::QvnGold << false << 2 << 5 << true << QColor("#C9A227");
+        QTest::addRow("unlit dark") << Theme::Dark << false << 0 << 10 << false << QColor(0x42, 0x42, 0x42, 70);
+        QTest::addRow("unlit light") << Theme::Light << false << 0 << 10 << false << QColor(0xE0, 0xE0, 0xE0, 90);
+        QTest::addRow("unlit gold") << Theme::QvnGold << false << 0 << 10 << false << QColor(0x26, 0x22, 0x1A, 90);
+        QTest::addRow("unlit out of range keeps 90") << static_cast<Theme>(4) << false << 0 << 10 << false << QColor(0x42, 0x42, 0x42, 90);
+        QTest::addRow("balance first is caution") << Theme::Light << true << 0 << 5 << true << QColor("#ED6C02");
+        QTest::addRow("balance middle is accent") << Theme::Light << true << 2 << 5 << true << QColor("#2563eb");
+        QTest::addRow("balance last is excellent") << Theme::Dark << true << 4 << 5 << true << QColor("#81C784");
+        // t = 1/4 exactly: stop 1 (highlight), f = 0.
+        QTest::addRow("balance quarter is highlight") << Theme::QvnGold << true << 1 << 5 << true << QColor("#C9A227");
+    }
+
+    void segmentColours()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(bool, balance);
+        QFETCH(int, index);
+        QFETCH(int, count);
+        QFETCH(bool, lit);
+        QFETCH(QColor, expected);
+        apply(theme);
+        const QColor actual = balance ? StyleManager::balanceBarColor(index, count, lit)
+                                      : StyleManager::statusIndicatorColor(index, count, lit);
+        QVERIFY2(actual == expected, qPrintable(describe(actual) + " != " + describe(expected)));
+    }
+
+    void severity_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QColor>("severity");
+        QTest::addColumn<QColor>("indicator");
+        QTest::addRow("light critical") << Theme::Light << 0 << QColor("#C62828") << QColor("#64B5F6");
+        QTest::addRow("dark critical") << Theme::Dark << 0 << QColor("#EF5350") << QColor("#82B4FF");
+        QTest::addRow("gold critical") << Theme::QvnGold << 0 << QColor("#C62828") << QColor("#90CAF9");
+        QTest::addRow("weak") << Theme::Dark << 1 << QColor("#FFB74D") << QColor("#FFB74D");
+        QTest::addRow("acceptable") << Theme::QvnGold << 2 << QColor("#C9A227") << QColor("#C9A227");
+        QTest::addRow("good") << Theme::Light << 3 << QColor("#2E7D32") << QColor("#2E7D32");
+        QTest::addRow("excellent") << Theme::Dark << 4 << QColor("#81C784") << QColor("#81C784");
+        QTest::addRow("informational") << Theme::QvnGold << 5 << QColor("#D9A441") << QColor("#D9A441");
+        QTest::addRow("low confidence light") << Theme::Light << 6 << QColor("#F9A825") << QColor("#F9A825");
+        QTest::addRow("low confidence dark") << Theme::Dark << 6 << QColor("#FFD54F") << QColor("#FFD54F");
+        QTest::addRow("low confidence gold") << Theme::QvnGold << 6 << QColor("#F9A825") << QColor("#F9A825");
+        QTest::addRow("insufficient data") << Theme::Light << 7 << QColor("#757575") << QColor("#757575");
+        QTest::addRow("unknown") << Theme::Dark << 8 << QColor("#9E9E9E") << QColor("#9E9E9E");
+        QTest::addRow("not applicable") << Theme::QvnGold << 9 << QColor("#8A7A5C") << QColor("#8A7A5C");
+        QTest::addRow("out of range") << Theme::Light << 42 << QColor("#757575") << QColor("#757575");
+    }
+
+    void severity()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(int, band);
+        QFETCH(QColor, severity);
+        QFETCH(QColor, indicator);
+        apply(theme);
+        const auto b = static_cast<MetricStatusBand>(band);
+        QCOMPARE(StyleManager::severityColor(b), severity);
+        QCOMPARE(StyleManager::indicatorSeverityColor(b), indicator);
+    }
+
+    void scoreBarSheets_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("track");
+        const QString blueFill = "background: rgba(80,160,255,180); border-radius: 4px;";
+        const QString greyTrack = "background: rgba(120,120,120,40); border-radius: 4px;";
+        QTest::addRow("light") << Theme::Light << blueFill << greyTrack;
+        QTest::addRow("dark") << Theme::Dark << blueFill << greyTrack;
+        QTest::addRow("gold") << Theme::QvnGold << "background: #D9A441; border-radius: 4px;"
+                              << "background: #26221A; border: 1px solid #3A2A12; border-radius: 4px;";
+    }
+
+    void scoreBarSheets()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(QString, fill);
+        QFETCH(QString, track);
+        apply(theme);
+        QCOMPARE(StyleManager::scoreBarFillStyleSheet(), fill);
+        QCOMPARE(StyleManager::scoreBarTrackStyleSheet(), track);
+    }
+
+    void styleSheetAssembly_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<QString>("sheetPath");
+        QTest::addColumn<QString>("primaryHover");
+        QTest::addRow("light") << Theme::Light << ":/styles/light.qss" << "rgba(37,99,235,0.22)";
+        QTest::addRow("dark") << Theme::Dark << ":/styles/dark.qss" << "rgba(37,99,235,0.22)";
+        QTest::addRow("gold") << Theme::QvnGold << ":/styles/qvn_gold.qss" << "rgba(217,164,65,0.22)";
+    }
+
+    void styleSheetAssembly()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(QString, sheetPath);
+        QFETCH(QString, primaryHover);
+        QFile file(sheetPath);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString themeSheet = QString::fromUtf8(file.readAll());
+        QVERIFY(themeSheet.contains("toastCard"));
+
+        apply(theme);
+        const QString sheet = qApp->styleSheet();
+        QVERIFY(sheet.startsWith(themeSheet));
+        // Program blocks follow the theme sheet in a fixed order so they win ties.
+        const qsizetype combo = sheet.indexOf("combobox-popup: 0");
+        const qsizetype spin = sheet.indexOf("QSpinBox::up-button");
+        const qsizetype scroll = sheet.indexOf("QScrollBar:vertical { width: 10px");
+        const qsizetype tooltip = sheet.indexOf("QToolTip { padding: 6px 8px");
+        const qsizetype micro = sheet.indexOf("QPushButton[role=\"primary\"]:hover { background: " + primaryHover);
+        QVERIFY(combo >= themeSheet.size());
+        QVERIFY(combo < spin);
+        QVERIFY(spin < scroll);
+        QVERIFY(scroll < tooltip);
+        QVERIFY(tooltip < micro);
+        const QString height = QStringLiteral("min-height: %1px").arg(UiScale::controlHeight());
+        QVERIFY(StyleManager::comboBoxStyleSheet().contains(height));
+        QVERIFY(StyleManager::spinBoxStyleSheet().contains(height));
+        QVERIFY(sheet.contains(StyleManager::comboBoxStyleSheet()));
+    }
+
+    void applyThemeSignals()
+    {
+        QSignalSpy spy(StyleManager::instance(), &StyleManager::themeChanged);
+        apply(Theme::Dark);
+        apply(Theme::Dark);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(0).value<Theme>(), Theme::Dark);
+
+        StyleManager::instance()->applyTheme(nullptr, Theme::Light);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(StyleManager::instance()->theme(), Theme::Dark);
+    }
+
+    void applyThemeInstallsModalityFilter()
+    {
+        apply(Theme::Light);
+        apply(Theme::QvnGold);
+        QCOMPARE(qApp->findChildren<UiInputModalityFilter *>().size(), 1);
+    }
+
+    void applyThemeStylesWidgetsByRole()
+    {
+        QLabel label(QStringLiteral("12.40"));
+        label.setProperty("role", "total-cost");
+        label.show();
+        apply(Theme::Light);
+        label.ensurePolished();
+        QCOMPARE(label.palette().color(QPalette::WindowText), QColor("#0f766e"));
+        apply(Theme::Dark);
+        label.ensurePolished();
+        QCOMPARE(label.palette().color(QPalette::WindowText), QColor("#7CFFB2"));
+    }
+
+    void debugLine_data()
+    {
+        QTest::addColumn<bool>("switchSet");
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("off") << false << Theme::Light << "";
+        QTest::addRow("light") << true << Theme::Light
+                               << "[THEME_APPLY] theme=light background=#f6f7f8 panel=#f9fafb accent=#2563eb text=#111827";
+        QTest::addRow("dark") << true << Theme::Dark
+                              << "[THEME_APPLY] theme=dark background=#2b2e33 panel=#2b3038 accent=#5da2ff text=#e5e7eb";
+        QTest::addRow("gold") << true << Theme::QvnGold
+                              << "[THEME_APPLY] theme=qvn_gold background=#050505 panel=#0d0d0d accent=#d9a441 text=#f5f1e8";
+    }
+
+    void debugLine()
+    {
+        QFETCH(bool, switchSet);
+        QFETCH(Theme, theme);
+        QFETCH(QString, line);
+        if (switchSet)
+            qputenv("QVN_DEBUG_THEME", "1");
+        apply(theme);
+        if (!switchSet) {
+            QVERIFY(g_uiLog.isEmpty());
+            return;
+        }
+        QCOMPARE(g_uiLog, QStringList{line});
+    }
+};
+
+QTEST_MAIN(TestStyleManager)
+#include "TestStyleManager.moc"
