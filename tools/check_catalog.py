@@ -1,0 +1,681 @@
+#!/usr/bin/env python3
+"""Checks (and with --write normalises) the built-in catalog data files.
+
+  resources/data/ingredient_catalog_CLASSIFIED.csv
+  resources/data/translations_en.json
+
+Checks: header and column count; ids and their order; the per-row checks the
+catalog parser applies (numbers, usage order, 0-1 ratings); counts of rows,
+states, categories and amino rows; amino metadata; value plausibility; the
+tag and name vocabulary the rules key on; traps in descriptions and notes;
+translation coverage, names and alias uniqueness.
+
+Exit status 0 when every check passes, 1 otherwise.  Standard library only.
+"""
+
+import argparse
+import json
+import math
+import os
+import re
+import sys
+import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from catalog_ids import CATALOG_IDS  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CSV_PATH = os.path.join(ROOT, "resources", "data", "ingredient_catalog_CLASSIFIED.csv")
+TR_PATH = os.path.join(ROOT, "resources", "data", "translations_en.json")
+
+AMINO = ["lysine", "methionine", "cysteine", "threonine", "tryptophan", "arginine",
+         "leucine", "isoleucine", "valine", "phenylalanine", "tyrosine", "histidine"]
+HEADER = (["id", "name", "category", "state", "unit", "protein", "fat", "fiber",
+           "cost_per_unit", "density", "note", "functional_tags", "usage_min_pct",
+           "usage_max_pct", "digestibility", "solubility", "binding", "attraction",
+           "gluten", "oil_content", "seasonal_performance", "description",
+           "dryEggPowderPercent"] + AMINO +
+          ["amino_profile_source", "amino_profile_confidence", "amino_profile_kind",
+           "amino_source_reference", "amino_source_note", "amino_source_basis",
+           "profile_completeness", "product_specific", "source_document",
+           "source_document_revision", "nutrition_source"])
+
+CATEGORIES = ["Additive", "Binder", "Birdfood", "Cereal", "Flavour", "Hookbait Tech",
+              "Liquid Food", "Marine Protein", "Milk Protein", "Nut", "Oil",
+              "Plant Protein", "Seed"]
+EXPECTED_ROWS, EXPECTED_DRY, EXPECTED_LIQUID, EXPECTED_AMINO = 518, 361, 157, 124
+KINDS = {"intact_protein", "hydrolysate_estimate", "free_amino_compound"}
+NUTRITION_SOURCES = {"literature_estimate", "manufacturer_spec", "class_estimate"}
+AMINO_SOURCE_KEYS = {"literature_estimate": "literature_estimate", "literature": "literature_estimate",
+                     "manufacturer_spec": "manufacturer_spec", "manufacturer": "manufacturer_spec",
+                     "measured": "measured", "lab": "measured", "analytical": "measured",
+                     "user_entered": "user_entered", "user": "user_entered",
+                     "estimated": "literature_estimate"}
+SEASON_WORDS = {"cold", "warm"}
+
+# Names that rules look up exactly (id -> required name).
+REQUIRED_NAMES = {
+    "predigested_marine_meal": "CPSP 90 Pre-digested Fishmeal",
+    "lt94_fishmeal": "LT94 Fishmeal",
+    "brewers_yeast": "Brewers Yeast",
+    "wheat_gluten": "Wheat Gluten",
+    "semolina": "Semolina",
+    "pre_cooked_semolina": "Pre-cooked Semolina",
+    "whole_egg_powder": "Whole Egg Powder",
+    "egg_compound": "Egg Compound",
+    "rennet_casein": "Rennet Casein",
+    "acid_casein": "Acid Casein",
+    "calcium_caseinate": "Calcium Caseinate",
+    "casein": "Casein",
+    "rice_flour": "Rice Flour", "maize_meal": "Maize Meal", "maize_flour": "Maize Flour",
+    "wheat_flour": "Wheat Flour", "wholemeal_flour": "Wholemeal Flour",
+    "potato_starch": "Potato Starch", "potato_flour": "Potato Flour",
+    "krill_meal": "Krill Meal", "squid_meal": "Squid Meal", "liver_powder": "Liver Powder",
+    "blood_plasma_powder": "Blood Plasma Powder", "whey_protein": "Whey Protein",
+    "lactalbumin": "Lactalbumin", "yeast_extract_powder": "Yeast Extract Powder",
+    "hydrolyzed_fish_protein": "Hydrolyzed Fish Protein",
+    "fish_protein_hydrolysate": "Fish Protein Hydrolysate",
+    "soluble_yeast_extract": "Soluble Yeast Extract",
+    "yeast_extract_brocacel": "Yeast Extract (Brocacel)",
+    "popup_plain_base_mix_whole_egg_powder": "Popup Plain Base Mix with Whole Egg Powder",
+    "popup_plain_base_mix": "Popup Plain Base Mix",
+    "red_factor_birdfood": "Red Factor Birdfood", "clo_birdfood": "CLO Birdfood",
+    "soya_flour_full_fat": "Soya Flour Full Fat", "fish_oil": "Fish Oil", "salmon_oil": "Salmon Oil",
+    "scottish_salmon_oil": "Scottish Salmon Oil", "liquid_liver": "Liquid Liver", "csl": "CSL",
+    "sea_salt": "Sea Salt", "rock_salt": "Rock Salt", "betaine": "Betaine", "betaine_hcl": "Betaine HCL",
+    "skimmed_milk_powder": "Skimmed Milk Powder", "milk_powder": "Milk Powder",
+    "tiger_nut_flour": "Tiger Nut Flour", "peanut_flour": "Peanut Flour", "hemp_seed_meal": "Hemp Seed Meal",
+    "insect_meal": "Insect Meal", "black_soldier_fly_meal": "Black Soldier Fly Meal",
+    "silkworm_pupae_meal": "Silkworm Pupae Meal", "kelp_meal": "Kelp Meal", "mealworm_meal": "Mealworm Meal",
+    "insect_oil": "Insect Oil", "worm_hydrolysate": "Worm Hydrolysate", "garlic_powder": "Garlic Powder",
+    "chili_powder": "Chilli Powder", "robin_red": "Robin Red", "ptx": "PTX", "nectarblend": "Nectarblend",
+    "vanilla_powder": "Vanilla Powder", "scopex_powder": "Scopex Powder", "scopex_flavour": "Scopex Flavour",
+    "vanilla_flavour": "Vanilla Flavour", "stevia_butterscotch_sweetener": "Butterscotch Stevia Sweetener",
+    "liquid_yeast_extract": "Liquid Yeast Extract", "aminol_powder": "Aminol Powder",
+    "fish_hydrolysate_powder": "Fish Hydrolysate Powder", "fine_bread_meal": "Fine Bread Meal",
+    "egg_white_powder": "Egg White Powder", "vitamenalo_protein": "Vitamealo",
+    "propylene_glycol": "Propylene Glycol", "glycerin": "Glycerin", "potassium_sorbate": "Potassium Sorbate",
+    "sodium_benzoate": "Sodium Benzoate", "calcium_propionate": "Calcium Propionate",
+    "citric_acid": "Citric Acid", "ascorbic_acid": "Ascorbic Acid", "rosemary_extract": "Rosemary Extract",
+    "hemp_oil": "Hemp Oil", "cod_liver_oil": "Cod Liver Oil", "krill_oil": "Krill Oil",
+    "sardine_oil": "Sardine Oil", "anchovy_oil": "Anchovy Oil",
+}
+# Words a name must contain (lower-case substring of the name).
+REQUIRED_NAME_WORDS = {
+    "egg_albumin": "egg albumen",
+    "milk_protein_concentrate": "milk protein concentrate",
+    "sweet_whey_powder": "whey powder",
+    "mixed_tocopherols": "tocopherol",
+}
+SHOWCASE_DRY = ["lt94_fishmeal", "predigested_marine_meal", "hydrolyzed_fish_protein", "semolina",
+                "potassium_sorbate", "soya_flour_full_fat", "red_factor_birdfood", "whey_protein",
+                "clo_birdfood", "liver_powder", "yeast_extract_brocacel", "betaine", "sea_salt", "krill_meal",
+                "green_lipped_mussel_meal", "maize_meal", "wheat_flour", "maize_flour", "milk_powder",
+                "yeast_extract_powder", "glm_powder", "whole_egg_powder", "tiger_nut_flour", "peanut_flour",
+                "milk_protein_concentrate", "autolysed_yeast", "robin_red", "dextrose"]
+SHOWCASE_LIQUID = ["fish_oil", "liquid_liver", "fish_protein_hydrolysate", "summer_amino_compound",
+                   "propylene_glycol", "krill_oil", "krill_hydrolysate", "amino_liquid_compounds", "hemp_oil",
+                   "invert_sugar", "molasses", "csl"]
+SHOWCASE_FLAVOUR = ["scopex_flavour", "cream_flavour"]
+FREE_AMINO_IDS = ["l_lysine", "l_methionine", "l_threonine", "l_tryptophan", "l_valine", "l_leucine",
+                  "l_isoleucine", "l_histidine", "l_phenylalanine", "l_cysteine", "l_tyrosine", "glycine",
+                  "glutamic_acid", "beta_alanine", "alanine", "aspartic_acid", "l_arginine", "l_asparagine",
+                  "l_cystine", "l_glutamine", "l_ornithine", "l_proline", "l_serine"]
+NON_PROTEIN_NITROGEN_IDS = ["taurine", "betaine", "betaine_hcl", "liquid_betaine", "nucleotides",
+                            "yeast_nucleotides", "disodium_guanylate_e627", "disodium_inosinate_e631",
+                            "marine_amino_blend", "marine_amino_compound", "fish_amino_compound",
+                            "shellfish_amino_compound", "amino_liquid_compounds", "liquid_sweet_fruit_amino",
+                            "summer_amino_compound", "minamino_syrup", "fosforppc_amino_syrup",
+                            "algal_amino_extract", "thaumatin", "thaumatin_liquid"]
+NON_PROTEIN_DRY_IDS = ["cork_dust", "cork_granules", "cork_balls_paste_wrap", "cork_microgranules",
+                       "airball_powder", "phenolic_microballoons", "food_grade_microballoons", "rock_salt",
+                       "rock_salt_powder", "sea_salt", "cream_flavours"]
+FISHMEAL_IDS = ["anchovy_meal", "sardine_anchovy_meal", "sardine_meal", "blue_whiting_meal", "capelin_meal",
+                "chilean_fishmeal", "danish_fishmeal", "herring_meal", "mackerel_meal", "menhaden_meal",
+                "peruvian_fishmeal", "salmon_meal", "scandinavian_fishmeal", "sprat_meal", "tuna_meal",
+                "white_fishmeal", "low_temperature_fishmeal", "enzyme_treated_fishmeal", "fermented_fishmeal",
+                "soluble_fishmeal", "pre_digested_fishmeal"]
+HOOKBAIT_MATERIAL_IDS = ["airball_powder", "balsa_wood_powder", "cork_dust", "cork_granules",
+                         "cork_microgranules", "glass_bubbles_microspheres", "hollow_plastic_microspheres",
+                         "phenolic_microballoons", "food_grade_microballoons", "high_buoyancy_pop_up_base",
+                         "neutral_buoyancy_base", "dense_hookbait_weighting_agent", "fine_calcium_carbonate",
+                         "shell_powder", "hookbait_resin_system", "pva_fibers", "fluoro_dyes", "glow_pigment",
+                         "micro_glitter", "pearl_mica_powder", "uv_reflective_powders"]
+BASE_MIX_IDS = ["popup_plain_base_mix", "popup_plain_base_mix_whole_egg_powder"]
+BASE_TAG_IDS = set(BASE_MIX_IDS) | {"high_buoyancy_pop_up_base", "neutral_buoyancy_base"}
+
+# Tags that must be carried by the listed rows (tag -> ids).
+REQUIRED_TAGS = {
+    "binder": ["wheat_gluten", "egg_albumin", "egg_white_powder", "blood_plasma_powder", "casein", "acid_casein",
+               "rennet_casein", "sodium_caseinate", "calcium_caseinate", "cmc_binder", "gelatin", "guar_gum",
+               "xanthan_gum", "potato_starch", "tapioca_starch", "whole_egg_powder", "egg_compound"],
+    "albumin": ["egg_albumin", "egg_white_powder", "lactalbumin"],
+    "egg_albumin": ["egg_albumin"],
+    "casein": ["casein", "acid_casein", "rennet_casein", "sodium_caseinate", "calcium_caseinate", "micellar_casein"],
+    "gluten": ["wheat_gluten", "corn_gluten"],
+    "plasma": ["blood_plasma_powder"],
+    "milk": ["casein", "whey_protein", "milk_powder", "skimmed_milk_powder", "milk_protein_concentrate",
+             "lactalbumin", "sodium_caseinate"],
+    "yeast": ["brewers_yeast", "autolysed_yeast", "yeast_extract_powder", "yeast_extract_brocacel",
+              "liquid_yeast", "liquid_yeast_extract", "brewers_yeast_excell", "yeast_culture_brocacel"],
+    "hydrolysate": ["fish_protein_hydrolysate", "hydrolyzed_fish_protein", "fish_hydrolysate_powder",
+                    "krill_hydrolysate", "squid_hydrolysate", "predigested_marine_meal", "pre_digested_fishmeal",
+                    "hydrolysed_liver_liquid", "worm_hydrolysate"],
+    "liver": ["liver_powder", "liquid_liver", "hydrolysed_liver_liquid", "liver_hydrolysate_powder"],
+    "krill": ["krill_meal", "antarctic_krill_meal", "krill_oil", "krill_hydrolysate"],
+    "betaine": ["betaine", "betaine_hcl", "liquid_betaine"],
+    "cereal": ["wheat_flour", "semolina", "maize_meal", "rice_flour"],
+    "semolina": ["semolina", "pre_cooked_semolina"],
+    "birdfood": ["robin_red", "red_factor_birdfood", "clo_birdfood", "nectarblend"],
+    "cork": ["cork_dust", "cork_granules", "cork_microgranules", "cork_balls_paste_wrap"],
+    "airball": ["airball_powder"],
+    "ballast": ["dense_hookbait_weighting_agent", "shell_powder", "fine_calcium_carbonate"],
+    "reinforcement": ["hookbait_resin_system", "pva_fibers"],
+    "humectant": ["propylene_glycol", "glycerin"],
+    "preservative": ["potassium_sorbate", "sodium_benzoate", "calcium_propionate"],
+    "antioxidant": ["mixed_tocopherols", "rosemary_extract"],
+    "salt": ["sea_salt", "rock_salt", "rock_salt_powder"],
+    "sweetener": ["acesulfame_k", "saccharin_sodium", "sucralose_feed_grade", "stevia_powder", "talin"],
+    "popup": BASE_MIX_IDS + ["high_buoyancy_pop_up_base"],
+    "base": BASE_MIX_IDS,
+    "neutral_buoyancy_base": ["neutral_buoyancy_base"],
+    "amino": ["amino_liquid_compounds", "summer_amino_compound", "l_lysine"],
+    "free_amino": ["l_lysine", "glycine"],
+    "nucleotide": ["nucleotides", "yeast_nucleotides"],
+    "csl": ["csl", "corn_steep_liquor_liquid", "corn_steep_liquor_powder"],
+    "enzyme": ["enzyme_treated_fishmeal", "transglutaminase"],
+    "fishmeal": FISHMEAL_IDS + ["lt94_fishmeal", "fishmeal", "predigested_marine_meal"],
+}
+# Tags allowed only on rows that pass the predicate: (tag, description, predicate(record)).
+RESTRICTED_TAGS = [
+    ("oil", "category Oil", lambda r: r["category"] == "Oil"),
+    ("liquid", "liquid rows", lambda r: r["state"] == "liquid"),
+    ("egg", "egg products, egg birdfoods and egg base mixes",
+     lambda r: "egg" in r["id"] or r["category"] == "Birdfood"),
+    ("popup", "pop-up base mixes", lambda r: r["id"] in BASE_TAG_IDS),
+    ("humectant", "humectants", lambda r: r["id"] in {"propylene_glycol", "glycerin", "sorbitol"}),
+]
+FORBIDDEN_TAG_PARTS = ["water", "non_", "_free", "not_", "hydrolysed", "hydrolyzed", "albumen", "flavor"]
+
+# Whole words that must not appear in the description or note of rows outside
+# their class, because the guided search reads those texts (word -> predicate).
+TEXT_TRAPS = {
+    "oil": lambda r: r["category"] == "Oil",
+    "oily": lambda r: False,
+    "salt": lambda r: "salt" in r["tags"],
+    "salty": lambda r: False,
+    "syrup": lambda r: r["state"] == "liquid",
+    "binder": lambda r: "binder" in r["tags"],
+    "casein": lambda r: r["category"] == "Milk Protein" or "casein" in r["tags"],
+    "whey": lambda r: r["category"] == "Milk Protein" or "whey" in r["tags"],
+    "popup": lambda r: r["category"] == "Hookbait Tech",
+    "pop-up": lambda r: r["category"] == "Hookbait Tech",
+    "wafter": lambda r: r["category"] == "Hookbait Tech",
+    "cork": lambda r: "cork" in r["tags"],
+    "foam": lambda r: "foam" in r["tags"],
+    "preservative": lambda r: "preservative" in r["tags"],
+    "sorbate": lambda r: r["id"] == "potassium_sorbate",
+    "egg powder": lambda r: "egg" in r["id"],
+    "fishmeal": lambda r: "fishmeal" in r["tags"],
+    "fish meal": lambda r: "fishmeal" in r["tags"],
+    "birdfood": lambda r: r["category"] == "Birdfood",
+    "bird food": lambda r: r["category"] == "Birdfood",
+    "boilie": lambda r: False,
+    "boilies": lambda r: False,
+    "pg": lambda r: False,
+    "liquid food": lambda r: False,
+}
+
+
+class Report:
+    def __init__(self):
+        self.errors = []
+        self.warnings = []
+
+    def error(self, msg):
+        self.errors.append(msg)
+
+    def warn(self, msg):
+        self.warnings.append(msg)
+
+
+def split_csv_line(line):
+    """Splits one line the way the catalog parser does."""
+    fields, cur, in_quotes, i = [], [], False, 0
+    while i < len(line):
+        c = line[i]
+        if in_quotes:
+            if c == '"':
+                if i + 1 < len(line) and line[i + 1] == '"':
+                    cur.append('"')
+                    i += 1
+                else:
+                    in_quotes = False
+            else:
+                cur.append(c)
+        else:
+            if c == '"':
+                in_quotes = True
+            elif c == ",":
+                fields.append("".join(cur))
+                cur = []
+            else:
+                cur.append(c)
+        i += 1
+    fields.append("".join(cur))
+    return fields
+
+
+def to_number(text):
+    """Locale-independent number conversion; None when the text is not a number."""
+    t = text.strip()
+    if not t:
+        return None
+    if not re.fullmatch(r"[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?", t):
+        return None
+    v = float(t)
+    return v if math.isfinite(v) else None
+
+
+def canonical_key(text):
+    """Canonical ingredient key: dashes unified, parenthesised remarks removed, snake case."""
+    t = re.sub("[\u2010-\u2015\u2212]", "-", text).strip()
+    t = re.sub(r"\([^)]*\)", " ", t)
+    t = re.sub(r"\(.*$", " ", t)
+    t = t.strip().lower()
+    t = re.sub(r"[\s\-_]+", "_", t)
+    t = re.sub(r"[^\w]", "", t, flags=re.UNICODE)
+    return t.strip("_")
+
+
+def normalize_alias(text):
+    t = unicodedata.normalize("NFC", text).strip().lower()
+    return re.sub(r"\s+", " ", t).strip()
+
+
+def validate_row(fields, row_no, rep):
+    """The per-row check of the catalog parser."""
+    pre = f"Row {row_no}"
+    if not fields[0].strip():
+        rep.error(f"{pre}: Missing ID")
+    if not fields[1].strip():
+        rep.error(f"{pre}: Missing name")
+    for col in (5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19):
+        if fields[col].strip() and to_number(fields[col]) is None:
+            rep.error(f"{pre}: Invalid number at column {col}")
+    umin, umax = to_number(fields[12]), to_number(fields[13])
+    if umin is not None and umax is not None and umin > umax:
+        rep.error(f"{pre}: usage_min > usage_max")
+    for col, name in ((14, "digestibility"), (15, "solubility"), (16, "binding"), (17, "attraction"),
+                      (18, "gluten"), (19, "oil_content")):
+        v = to_number(fields[col])
+        if v is not None and (v < 0 or v > 1):
+            rep.error(f"{pre}: {name} outside 0\u20131 range")
+
+
+def read_csv(rep):
+    with open(CSV_PATH, encoding="utf-8", newline="") as f:
+        text = f.read()
+    if "\r" in text:
+        rep.error("CSV: carriage returns found; lines must end with a line feed only")
+    if "\t" in text:
+        rep.error("CSV: tab characters found")
+    if not text.endswith("\n"):
+        rep.error("CSV: missing final line feed")
+    lines = [ln for ln in text.split("\n") if ln.strip()]
+    header = [h.strip() for h in split_csv_line(lines[0])]
+    if header != HEADER:
+        rep.error(f"CSV: header differs from the 46 expected columns: {header}")
+    records = []
+    for n, line in enumerate(lines[1:], start=2):
+        fields = split_csv_line(line)
+        if len(fields) != len(HEADER):
+            rep.error(f"Row {n}: {len(fields)} fields instead of {len(HEADER)}")
+            continue
+        validate_row(fields, n, rep)
+        rec = dict(zip(HEADER, fields))
+        rec["_row"] = n
+        rec["tags"] = [t for t in rec["functional_tags"].split("|") if t]
+        records.append(rec)
+    return text, records
+
+
+def check_ids(records, rep):
+    ids = [r["id"] for r in records]
+    if ids != CATALOG_IDS:
+        missing = [i for i in CATALOG_IDS if i not in ids]
+        extra = [i for i in ids if i not in CATALOG_IDS]
+        rep.error(f"ids differ from the catalog list (missing {missing}, extra {extra})")
+        for pos, (a, b) in enumerate(zip(ids, CATALOG_IDS)):
+            if a != b:
+                rep.error(f"first order difference at row {pos + 2}: {a} instead of {b}")
+                break
+    for r in records:
+        if r["id"] != r["id"].strip().lower() or not re.fullmatch(r"[a-z0-9]+(_[a-z0-9]+)*", r["id"]):
+            rep.error(f"{r['id']}: id is not lower-case snake case")
+        if r["name"] != r["name"].strip():
+            rep.error(f"{r['id']}: name has surrounding white space")
+
+
+def check_counts(records, rep):
+    if len(records) != EXPECTED_ROWS:
+        rep.error(f"{len(records)} rows instead of {EXPECTED_ROWS}")
+    dry = [r for r in records if r["state"] == "dry"]
+    liquid = [r for r in records if r["state"] == "liquid"]
+    if len(dry) != EXPECTED_DRY or len(liquid) != EXPECTED_LIQUID:
+        rep.error(f"{len(dry)} dry and {len(liquid)} liquid rows instead of {EXPECTED_DRY} and {EXPECTED_LIQUID}")
+    used = sorted({r["category"] for r in records})
+    if used != sorted(CATEGORIES):
+        rep.error(f"categories in use {used} differ from the 13 expected")
+    amino_rows = [r for r in records if any(r[a].strip() for a in AMINO)]
+    if len(amino_rows) != EXPECTED_AMINO:
+        rep.error(f"{len(amino_rows)} rows with amino values instead of {EXPECTED_AMINO}")
+    return dry, liquid, amino_rows
+
+
+def check_row_values(r, rep):
+    rid = r["id"]
+    num = {c: to_number(r[c]) for c in ("protein", "fat", "fiber", "cost_per_unit", "density",
+                                        "usage_min_pct", "usage_max_pct", "digestibility", "solubility",
+                                        "binding", "attraction", "gluten", "oil_content")}
+    if r["category"] not in CATEGORIES:
+        rep.error(f"{rid}: unknown category '{r['category']}'")
+    if (r["state"], r["unit"]) not in (("dry", "g"), ("liquid", "ml")):
+        rep.error(f"{rid}: state/unit '{r['state']}'/'{r['unit']}' must be dry/g or liquid/ml")
+    for c in ("protein", "fat", "fiber", "cost_per_unit", "density", "usage_min_pct", "usage_max_pct",
+              "solubility", "binding", "attraction", "gluten", "oil_content"):
+        if num[c] is None:
+            rep.error(f"{rid}: {c} is not stated")
+    for c in ("protein", "fat", "fiber"):
+        if num[c] is not None and not 0 <= num[c] <= 100:
+            rep.error(f"{rid}: {c} {num[c]} outside 0-100")
+    if all(num[c] is not None for c in ("protein", "fat", "fiber")) and num["protein"] + num["fat"] + num["fiber"] > 100.5:
+        rep.error(f"{rid}: protein + fat + fibre exceed 100")
+    if num["density"] is not None and not 0.3 <= num["density"] <= 1.4:
+        rep.error(f"{rid}: density {num['density']} outside 0.3-1.4")
+    if num["cost_per_unit"] is not None and not 0.1 <= num["cost_per_unit"] <= 1000:
+        rep.error(f"{rid}: cost {num['cost_per_unit']} EUR outside 0.1-1000")
+    if num["usage_max_pct"] is not None and not 0 < num["usage_max_pct"] <= 100:
+        rep.error(f"{rid}: usage_max_pct {num['usage_max_pct']} outside (0, 100]")
+    if num["usage_min_pct"] is not None and num["usage_min_pct"] <= 0:
+        rep.error(f"{rid}: usage_min_pct must be above 0")
+    if num["fat"] is not None and num["oil_content"] is not None:
+        if abs(num["fat"] / 100.0 - num["oil_content"]) > 0.051:
+            rep.error(f"{rid}: oil_content {num['oil_content']} does not match fat {num['fat']}%")
+    if r["category"] == "Oil" and (num["fat"] or 0) < 99:
+        rep.error(f"{rid}: oil with fat below 99%")
+    if r["category"] in ("Flavour", "Hookbait Tech", "Oil") and num["protein"] and r["id"] not in BASE_TAG_IDS:
+        rep.error(f"{rid}: {r['category']} row with protein")
+    seasons = [w for w in r["seasonal_performance"].split("|") if w]
+    if not seasons or any(w not in SEASON_WORDS for w in seasons):
+        rep.error(f"{rid}: seasonal_performance '{r['seasonal_performance']}' must be cold/warm words")
+    egg = r["dryEggPowderPercent"].strip()
+    if not re.fullmatch(r"-1|\d{1,3}", egg) or not -1 <= int(egg) <= 100:
+        rep.error(f"{rid}: dryEggPowderPercent '{egg}' must be an integer -1..100")
+    if not r["description"].strip():
+        rep.error(f"{rid}: empty description")
+    if r["nutrition_source"] not in NUTRITION_SOURCES:
+        rep.error(f"{rid}: nutrition_source '{r['nutrition_source']}' not one of {sorted(NUTRITION_SOURCES)}")
+    if r["product_specific"] not in ("true", "false"):
+        rep.error(f"{rid}: product_specific must be true or false")
+    if r["nutrition_source"] == "manufacturer_spec" and r["product_specific"] != "true":
+        rep.error(f"{rid}: manufacturer_spec nutrition must be product specific")
+    if not r["source_document"].strip() or not r["source_document_revision"].strip():
+        rep.error(f"{rid}: source document or revision missing")
+
+
+def check_amino(r, rep):
+    rid = r["id"]
+    values = [r[a].strip() for a in AMINO]
+    meta = ("amino_profile_source", "amino_profile_confidence", "amino_profile_kind",
+            "amino_source_reference", "amino_source_note", "amino_source_basis")
+    if not any(values):
+        if any(r[m].strip() for m in meta):
+            rep.error(f"{rid}: amino metadata without amino values")
+        if r["profile_completeness"] != "none":
+            rep.error(f"{rid}: profile_completeness must be 'none' without a profile")
+        return
+    present = 0
+    for a, v in zip(AMINO, values):
+        if not v:
+            continue
+        x = to_number(v)
+        if x is None or x < 0:
+            rep.error(f"{rid}: amino {a} '{v}' is not a number of 0 or more")
+            continue
+        if x > 1e-12:
+            present += 1
+        if x > 20:
+            rep.error(f"{rid}: amino {a} {x} g/100 g protein is implausible")
+    if present <= 3:
+        rep.error(f"{rid}: amino profile not usable ({present} values)")
+    src = r["amino_profile_source"].strip().lower()
+    if src not in AMINO_SOURCE_KEYS:
+        rep.error(f"{rid}: amino_profile_source '{r['amino_profile_source']}' is not a known source key")
+    conf = to_number(r["amino_profile_confidence"])
+    if conf is None or not 0 < conf <= 1:
+        rep.error(f"{rid}: amino_profile_confidence must be in (0, 1]")
+    if r["amino_profile_kind"] not in KINDS:
+        rep.error(f"{rid}: amino_profile_kind '{r['amino_profile_kind']}' unknown")
+    if r["amino_source_basis"] != "g_per_100g_protein":
+        rep.error(f"{rid}: amino_source_basis must be g_per_100g_protein")
+    if not r["amino_source_reference"].strip() or not r["amino_source_note"].strip():
+        rep.error(f"{rid}: amino source reference and note are both needed")
+    expected = "complete" if all(values) else "partial"
+    if r["profile_completeness"] != expected:
+        rep.error(f"{rid}: profile_completeness should be '{expected}'")
+    if r["amino_profile_kind"] == "intact_protein" and (to_number(r["protein"]) or 0) <= 0:
+        rep.error(f"{rid}: intact protein profile on a row without protein")
+    if rid in FREE_AMINO_IDS and r["amino_profile_kind"] != "free_amino_compound":
+        rep.error(f"{rid}: single amino acid must not carry a protein profile")
+
+
+def check_vocabulary(records, rep):
+    by_id = {r["id"]: r for r in records}
+    for r in records:
+        rid = r["id"]
+        for t in r["tags"]:
+            if t != t.lower() or not re.fullmatch(r"[a-z0-9_\-]+", t):
+                rep.error(f"{rid}: tag '{t}' must be lower-case letters, digits, '_' or '-'")
+            for part in FORBIDDEN_TAG_PARTS:
+                if part in t:
+                    rep.error(f"{rid}: tag '{t}' contains '{part}'")
+            if "base" in t and rid not in BASE_TAG_IDS:
+                rep.error(f"{rid}: tag '{t}' holds 'base', which marks pop-up bases only")
+            if "oil" in t and t != "oil":
+                rep.error(f"{rid}: tag '{t}' holds 'oil'")
+        if len(set(r["tags"])) != len(r["tags"]):
+            rep.error(f"{rid}: repeated tag")
+        if not r["tags"]:
+            rep.error(f"{rid}: no functional tags")
+        for tag, what, pred in RESTRICTED_TAGS:
+            if tag in r["tags"] and not pred(r):
+                rep.error(f"{rid}: tag '{tag}' is reserved for {what}")
+        if "colour" in r["tags"] and "color" not in r["tags"]:
+            rep.error(f"{rid}: 'colour' tag without 'color'")
+        if r["category"] == "Flavour" and "flavour" not in r["tags"]:
+            rep.error(f"{rid}: flavour row without the 'flavour' tag")
+        if r["category"] == "Oil" and "oil" not in r["tags"]:
+            rep.error(f"{rid}: oil row without the 'oil' tag")
+        if r["category"] == "Birdfood" and "birdfood" not in r["tags"]:
+            rep.error(f"{rid}: birdfood row without the 'birdfood' tag")
+        protein = to_number(r["protein"]) or 0
+        if protein >= 40 and "protein" not in r["tags"] and r["category"] not in ("Hookbait Tech",):
+            rep.error(f"{rid}: {protein}% protein without the 'protein' tag")
+        if ("hydrolysate" in rid or "hydrolyzed" in rid or "hydrolysed" in rid) and "hydrolysate" not in r["tags"]:
+            rep.error(f"{rid}: hydrolysate without the 'hydrolysate' tag")
+        if rid.startswith("lt94_") and rid != "lt94_fishmeal":
+            rep.error(f"{rid}: only the fishmeal may start with lt94_")
+        low = (r["description"] + " " + r["note"]).lower()
+        for word, allowed in TEXT_TRAPS.items():
+            if re.search(r"(?<![a-z])" + re.escape(word) + r"(?![a-z])", low) and not allowed(r):
+                rep.error(f"{rid}: description or note uses '{word}', which other rules read as a class word")
+    for tag, ids in REQUIRED_TAGS.items():
+        for rid in ids:
+            if rid in by_id and tag not in by_id[rid]["tags"]:
+                rep.error(f"{rid}: missing required tag '{tag}'")
+    for rid, name in REQUIRED_NAMES.items():
+        if by_id[rid]["name"] != name:
+            rep.error(f"{rid}: name must be '{name}', is '{by_id[rid]['name']}'")
+    for rid, word in REQUIRED_NAME_WORDS.items():
+        if word not in by_id[rid]["name"].lower():
+            rep.error(f"{rid}: name must contain '{word}'")
+    for rid in SHOWCASE_DRY:
+        r = by_id[rid]
+        if r["state"] != "dry" or re.search("flavour|flavor|aroma", r["category"].lower()):
+            rep.error(f"{rid}: showcase dry line needs a dry, non-flavour row")
+    for rid in SHOWCASE_LIQUID:
+        if by_id[rid]["state"] != "liquid":
+            rep.error(f"{rid}: showcase liquid line needs a liquid row")
+    for rid in SHOWCASE_FLAVOUR:
+        if by_id[rid]["category"] != "Flavour":
+            rep.error(f"{rid}: showcase flavour line needs category Flavour")
+    for rid in FREE_AMINO_IDS:
+        r = by_id[rid]
+        if rid.startswith("l_") and not r["name"].startswith("L-"):
+            rep.error(f"{rid}: name of a single amino acid must start with 'L-'")
+        if (to_number(r["protein"]) or 0) > 0:
+            rep.error(f"{rid}: free amino acid must not carry protein")
+        if "amino" not in r["tags"]:
+            rep.error(f"{rid}: free amino acid without the 'amino' tag")
+    for rid in NON_PROTEIN_NITROGEN_IDS:
+        if (to_number(by_id[rid]["protein"]) or 0) > 0:
+            rep.error(f"{rid}: non-protein nitrogen row must not carry protein")
+    for rid in NON_PROTEIN_DRY_IDS:
+        if by_id[rid]["state"] != "dry":
+            rep.error(f"{rid}: must be dry")
+    for rid in ("propylene_glycol", "glycerin"):
+        if by_id[rid]["state"] != "liquid":
+            rep.error(f"{rid}: must be liquid")
+    for rid in FISHMEAL_IDS:
+        if by_id[rid]["category"] != "Marine Protein":
+            rep.error(f"{rid}: fishmeal outside Marine Protein")
+    for rid in HOOKBAIT_MATERIAL_IDS:
+        if by_id[rid]["category"] != "Hookbait Tech":
+            rep.error(f"{rid}: hook-bait material outside Hookbait Tech")
+    for rid in BASE_MIX_IDS:
+        if int(by_id[rid]["dryEggPowderPercent"]) < 0:
+            rep.error(f"{rid}: base mix needs a dryEggPowderPercent")
+    if int(by_id["popup_plain_base_mix_whole_egg_powder"]["dryEggPowderPercent"]) <= 0:
+        rep.error("popup_plain_base_mix_whole_egg_powder: egg powder share must be above 0")
+    keys = {}
+    for r in records:
+        k = canonical_key(r["name"])
+        if k in keys:
+            rep.error(f"{r['id']}: name '{r['name']}' has the same key '{k}' as {keys[k]}")
+        keys[k] = r["id"]
+        if k in by_id and k != r["id"]:
+            rep.error(f"{r['id']}: name key '{k}' is the id of another ingredient")
+    lowered = {}
+    for r in records:
+        n = normalize_alias(r["name"])
+        if n in lowered:
+            rep.error(f"{r['id']}: name equals the name of {lowered[n]}")
+        lowered[n] = r["id"]
+
+
+def check_translations(records, rep):
+    try:
+        with open(TR_PATH, encoding="utf-8") as f:
+            data = json.load(f)
+    except (OSError, ValueError) as e:
+        rep.error(f"translations: cannot read JSON ({e})")
+        return None
+    if not isinstance(data, dict):
+        rep.error("translations: top level must be an object")
+        return None
+    by_id = {r["id"]: r for r in records}
+    if set(data) != set(CATALOG_IDS):
+        rep.error(f"translations: ids differ (missing {sorted(set(CATALOG_IDS) - set(data))}, "
+                  f"extra {sorted(set(data) - set(CATALOG_IDS))})")
+    names = {normalize_alias(r["name"]): r["id"] for r in records}
+    seen_alias = {}
+    for rid, entry in data.items():
+        if not isinstance(entry, dict):
+            rep.error(f"translations: {rid} is not an object")
+            continue
+        name, desc, aliases = entry.get("name"), entry.get("description"), entry.get("aliases")
+        if not isinstance(name, str) or not name.strip():
+            rep.error(f"translations: {rid} has no name")
+        elif rid in by_id and name != by_id[rid]["name"]:
+            rep.error(f"translations: {rid} name '{name}' differs from the catalog name")
+        if not isinstance(desc, str) or not desc.strip():
+            rep.error(f"translations: {rid} has no description")
+        if not isinstance(aliases, list) or not all(isinstance(a, str) for a in aliases):
+            rep.error(f"translations: {rid} aliases must be a list of texts")
+            continue
+        for a in aliases:
+            if a != a.strip().lower() or not a:
+                rep.error(f"translations: {rid} alias '{a}' must be trimmed lower-case text")
+            n = normalize_alias(a)
+            if n in seen_alias and seen_alias[n] != rid:
+                rep.error(f"translations: alias '{a}' of {rid} is also an alias of {seen_alias[n]}")
+            seen_alias[n] = rid
+            if n in names and names[n] != rid:
+                rep.error(f"translations: alias '{a}' of {rid} is the name of {names[n]}")
+            if n == normalize_alias(name or ""):
+                rep.warn(f"translations: alias '{a}' of {rid} repeats its name")
+    return data
+
+
+def normalise_files(text, records, data):
+    """Rewrites both files in their canonical form (LF endings, minimal quoting, sorted JSON)."""
+    def cell(t):
+        return '"' + t.replace('"', '""') + '"' if any(c in t for c in ',"\n\r\t') else t
+    lines = [",".join(HEADER)]
+    for r in records:
+        lines.append(",".join(cell(r[c].strip()) for c in HEADER))
+    with open(CSV_PATH, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+    if data is not None:
+        out = {}
+        for k in sorted(data):
+            e = data[k]
+            out[k] = {"name": e.get("name", "").strip(), "description": e.get("description", "").strip(),
+                      "aliases": [a.strip().lower() for a in e.get("aliases", []) if a.strip()]}
+        with open(TR_PATH, "w", encoding="utf-8", newline="\n") as f:
+            json.dump(out, f, ensure_ascii=False, indent=2)
+            f.write("\n")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--write", action="store_true", help="rewrite both files in canonical form first")
+    ap.add_argument("--quiet", action="store_true", help="print errors only")
+    args = ap.parse_args()
+    rep = Report()
+    text, records = read_csv(rep)
+    if args.write:
+        data = check_translations(records, Report())
+        normalise_files(text, records, data)
+        rep = Report()
+        text, records = read_csv(rep)
+    check_ids(records, rep)
+    dry, liquid, amino_rows = check_counts(records, rep)
+    for r in records:
+        check_row_values(r, rep)
+        check_amino(r, rep)
+    check_vocabulary(records, rep)
+    check_translations(records, rep)
+    for w in rep.warnings:
+        if not args.quiet:
+            print("warning:", w)
+    for e in rep.errors:
+        print("error:", e)
+    if not args.quiet:
+        cats = {}
+        for r in records:
+            cats[r["category"]] = cats.get(r["category"], 0) + 1
+        kinds = {}
+        for r in amino_rows:
+            kinds[r["amino_profile_kind"]] = kinds.get(r["amino_profile_kind"], 0) + 1
+        print(f"rows {len(records)}, dry {len(dry)}, liquid {len(liquid)}, amino rows {len(amino_rows)}")
+        print("categories:", ", ".join(f"{k} {v}" for k, v in sorted(cats.items())))
+        print("amino kinds:", ", ".join(f"{k} {v}" for k, v in sorted(kinds.items())))
+        print(f"{len(rep.errors)} errors, {len(rep.warnings)} warnings")
+    return 1 if rep.errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,100 @@
+"""Hookbait Tech rows: lift materials, weighting agents, reinforcement, visual
+additives and complete hook-bait base mixes.
+
+Lift materials are inert: no protein, fat or fibre.  Their real bulk density
+(cork 0.12-0.24, expanded microspheres 0.1-0.2, balsa dust about 0.15 g/ml)
+is below the 0.3 g/ml floor of the catalog; the rows carry the floor and the
+intelligence file carries their buoyancy factor.  Base mixes are typical
+casein, caseinate, egg albumen and rice flour blends.
+"""
+
+R = lambda rid, name, fam, desc, **kw: (rid, name, fam, desc, kw)  # noqa: E731
+
+ROWS = [
+    # ---- lift materials
+    R("airball_powder", "Airball Powder", "float",
+      "Ultra-light expanded polymer beads milled to a powder; gives strong lift.",
+      addtags="airball|airball_powder|air|floating|high_buoyancy", cost=40.0, umin=2, umax=10),
+    R("cork_dust", "Cork Dust", "float",
+      "Fine cork dust; natural lift material that rolls into hook-bait paste.",
+      addtags="cork|cork_dust|floating", cost=15.0),
+    R("cork_granules", "Cork Granules", "float",
+      "Small cork granules; natural lift with a coarse texture.",
+      addtags="cork|cork_granules|floating", cost=12.0, umin=3, umax=20),
+    R("cork_microgranules", "Cork Microgranules", "float",
+      "Very fine cork granules (0.2-0.5 mm) for smooth buoyant paste.",
+      addtags="cork|cork_microgranules|floating", cost=18.0),
+    R("cork_balls_paste_wrap", "Cork Balls for Paste Wrap", "float",
+      "Pre-formed cork balls to wrap in paste for critically balanced baits.",
+      addtags="cork|floating", cost=40.0, umin=5, umax=30, aliases=["cork balls"]),
+    R("balsa_wood_powder", "Balsa Wood Powder", "float",
+      "Milled balsa wood; very light natural lift material.",
+      addtags="balsa|floating", cost=30.0),
+    R("eva_foam_dust", "EVA Foam Dust", "float",
+      "Ground ethylene-vinyl acetate foam; inert lift material.",
+      addtags="foam|eva_foam|floating", cost=25.0, aliases=["eva dust"]),
+    R("glass_bubbles_microspheres", "Glass Bubbles Microspheres", "float",
+      "Hollow glass microspheres; very light, pressure-resistant lift filler.",
+      addtags="microsphere|microspheres|glass_bubbles|high_buoyancy", cost=60.0, umin=2, umax=10,
+      aliases=["glass microspheres", "glass bubbles"]),
+    R("hollow_plastic_microspheres", "Hollow Plastic Microspheres", "float",
+      "Expanded hollow thermoplastic microspheres; extreme lift at low dose.",
+      addtags="microsphere|microspheres|hollow_spheres|high_buoyancy", cost=80.0, umin=1, umax=6,
+      aliases=["plastic microspheres"]),
+    R("phenolic_microballoons", "Phenolic Microballoons", "float",
+      "Hollow phenolic resin microballoons; light, dark-coloured lift filler.",
+      addtags="microballoon|microballoons|high_buoyancy", cost=70.0, umin=2, umax=8),
+    R("food_grade_microballoons", "Food Grade Microballoons", "float",
+      "Food-grade hollow microballoons for buoyant hook baits.",
+      addtags="microballoon|microballoons|high_buoyancy", cost=90.0, umin=2, umax=8),
+    # ---- bases
+    R("high_buoyancy_pop_up_base", "High Buoyancy Pop-up Base", "base_mix",
+      "Complete light base for strongly buoyant hook baits; just add eggs.",
+      addtags="high_buoyancy_base|high_buoyancy|pop_up|pop_up_base|floating",
+      p=35, f=6, fi=2, dens=0.3, bind=0.65, egg=0),
+    R("neutral_buoyancy_base", "Neutral Buoyancy Base", "base_mix",
+      "Complete base for slow-sinking balanced hook baits.",
+      tags="neutral_buoyancy_base|wafter_base|hookbait_base|base|buoyancy",
+      p=45, f=6, fi=2, dens=0.5, bind=0.7, egg=0),
+    R("popup_plain_base_mix", "Popup Plain Base Mix", "base_mix",
+      "Plain pop-up base of caseins, egg albumen and fine flours; no egg included.",
+      p=40, f=5, fi=1.5, egg=0, aliases=["pop-up plain base mix", "plain popup mix"]),
+    R("popup_plain_base_mix_whole_egg_powder", "Popup Plain Base Mix with Whole Egg Powder", "base_mix",
+      "Plain pop-up base with 20% whole egg powder already included.",
+      p=42, f=12, fi=1.5, egg=20, addtags="egg",
+      aliases=["pop-up base mix with whole egg powder", "popup base mix with egg"]),
+    # ---- weighting agents
+    R("dense_hookbait_weighting_agent", "Dense Hookbait Weighting Agent", "dense",
+      "Inert mineral powder that makes hook baits sink and hold bottom.",
+      addtags="weighting|weighting_agent|mineral", dens=1.4, cost=8.0),
+    R("fine_calcium_carbonate", "Fine Calcium Carbonate", "dense",
+      "Micronised calcium carbonate; dense white mineral filler.",
+      addtags="mineral|calcium", dens=1.1, cost=1.5),
+    R("shell_powder", "Shell Powder", "dense",
+      "Ground sea shell (calcium carbonate); dense, gritty ballast.",
+      addtags="mineral|shell", dens=1.2, cost=2.0),
+    # ---- reinforcement
+    R("hookbait_resin_system", "Hookbait Resin System", "dense",
+      "Two-part food-safe hardener that reinforces hook baits against nuisance fish.",
+      tags="resin|reinforcement|hardener", dens=1.1, cost=60.0, umin=1, umax=5),
+    R("pva_fibers", "PVA Fibers", "dense",
+      "Short water-soluble PVA fibres that reinforce hook-bait paste.",
+      tags="fiber|reinforcement|pva", dens=0.5, cost=40.0, umin=0.2, umax=1, sol=0.8,
+      aliases=["pva fibres"]),
+    # ---- visual
+    R("fluoro_dyes", "Fluoro Dyes", "visual",
+      "Bright fluorescent dyes for high-visibility hook baits.",
+      addtags="fluoro|dye", cost=50.0, sol=0.7),
+    R("glow_pigment", "Glow Pigment", "visual",
+      "Photoluminescent pigment that glows after light exposure.",
+      addtags="glow", cost=80.0, dens=1.4, umin=0.5, umax=3),
+    R("micro_glitter", "Micro Glitter", "visual",
+      "Fine edible glitter flakes for sparkle.",
+      addtags="glitter|sparkle", cost=100.0),
+    R("pearl_mica_powder", "Pearl Mica Powder", "visual",
+      "Pearlescent mica pigment for a shimmering finish.",
+      addtags="mica|sparkle", cost=60.0),
+    R("uv_reflective_powders", "UV Reflective Powder", "visual",
+      "Ultraviolet-reflective pigment powder.",
+      addtags="uv", cost=90.0, aliases=["uv reflective powders", "uv powder"]),
+]
