@@ -151,6 +151,14 @@ struct ProductionProcessObservations
     QList<ProductionIngredientUsage> ingredientUsages;
     QList<InventoryLotUsage> lotUsages;
     QDateTime updatedAtUtc;
+
+    /**
+     * True when nothing was observed: no cell carries content, every text is
+     * empty, no recorded flag is set, every date is invalid and both lists are
+     * empty. `schemaVersion` and `updatedAtUtc` never count. Defined with the
+     * stored form in production/ProductionObservationsJson.cpp.
+     */
+    bool isEmpty() const;
 };
 
 Q_DECLARE_METATYPE(ProductionProcessObservations)

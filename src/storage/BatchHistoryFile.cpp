@@ -1,5 +1,7 @@
 #include "BatchHistoryFile.h"
 
+#include "app/AppDataPaths.h"
+#include "app/AtomicFileWriter.h"
 #include "core/DiagnosticSwitch.h"
 #include "storage/StorageLog.h"
 
@@ -243,4 +245,41 @@ OperationStatus loadBatchHistoryJson(const QString &path, QList<BatchRecord> &re
                                             .arg(file.errorString()));
     }
     return parseBatchHistoryJson(file.readAll(), records, path);
+}
+
+DataFileRecoveryResult loadBatchHistoryWithRecovery(const QString &path, QList<BatchRecord> &records)
+{
+    DataFileRecoveryResult result = loadDataFileWithRecovery(
+        path, QStringLiteral("[BATCH_HISTORY_RECOVERY]"), [&] { return loadBatchHistoryJson(path, records); });
+    switch (result.outcome) {
+    case DataFileRecoveryOutcome::Loaded:
+        break;
+    case DataFileRecoveryOutcome::RestoredFromBackup:
+        result.title = BatchHistoryFile::tr("Batch history recovered");
+        result.message = BatchHistoryFile::tr("Batch history was corrupted.\nLatest backup restored.");
+        break;
+    case DataFileRecoveryOutcome::BackupUnreadable:
+        result.title = BatchHistoryFile::tr("Batch history not recovered");
+        result.message = BatchHistoryFile::tr("Batch history was corrupted and its latest backup could not be "
+                                              "read either.\nThe damaged file was kept with the ending "
+                                              "\".corrupted\".");
+        break;
+    case DataFileRecoveryOutcome::SetAsideWithoutBackup:
+        result.title = BatchHistoryFile::tr("Batch history not recovered");
+        result.message = BatchHistoryFile::tr("Batch history was corrupted and no backup was found.\n"
+                                              "The damaged file was kept as \"%1\".")
+                             .arg(result.setAsidePath);
+        break;
+    case DataFileRecoveryOutcome::SetAsideFailed:
+        result.title = BatchHistoryFile::tr("Batch history not recovered");
+        result.message = BatchHistoryFile::tr("Batch history is damaged and could not be set aside.\n"
+                                              "It will not be saved until the file is repaired or removed.");
+        break;
+    }
+    return result;
+}
+
+OperationStatus saveBatchHistoryJson(const QString &path, const QList<BatchRecord> &records)
+{
+    return writeFileAtomically(path, batchHistoryJson(records), AppDataPaths::rollingCopiesKept);
 }

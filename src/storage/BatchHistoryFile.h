@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/OperationStatus.h"
+#include "storage/DataFileRecovery.h"
 #include "production/BatchRecord.h"
 
 #include <QByteArray>
@@ -31,6 +32,22 @@ QByteArray batchHistoryJson(const QList<BatchRecord> &records);
  * decides about recovery.
  */
 OperationStatus loadBatchHistoryJson(const QString &path, QList<BatchRecord> &records);
+
+/**
+ * Reads "batches.json" like `loadBatchHistoryJson`; when the file exists but
+ * cannot be read, its newest rolling copy is restored and read (the damaged
+ * file kept as ".corrupted"), or, without a copy, the damaged file is set
+ * aside. The result carries the notice for the user. `records` is changed only
+ * by a successful read.
+ */
+DataFileRecoveryResult loadBatchHistoryWithRecovery(const QString &path, QList<BatchRecord> &records);
+
+/**
+ * Writes `records` to `path` atomically, taking the rolling copy of the
+ * previous file first (ten kept), so callers take no copy of their own. A
+ * failed write leaves the previous file unchanged and returns its reason.
+ */
+OperationStatus saveBatchHistoryJson(const QString &path, const QList<BatchRecord> &records);
 
 /**
  * Writes the per-record diagnostic line "[BATCH_HISTORY_LOAD]" when the

@@ -3,16 +3,9 @@
 #include "storage/CsvText.h"
 #include "storage/StorageLog.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 
 namespace {
-
-class InventoryFile
-{
-    Q_DECLARE_TR_FUNCTIONS(InventoryFile)
-};
 
 #ifdef Q_OS_WIN
 constexpr char kLineEnd[] = "\r\n";
@@ -89,7 +82,6 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
                                                       const QStringList &catalogIdsByIndex)
 {
     InventoryAutosaveReadResult result;
-    result.fileFound = true;
     const CatalogIdLookup lookup(catalogIdsByIndex);
     const bool canRelink = !catalogIdsByIndex.isEmpty();
 
@@ -141,25 +133,8 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
     }
 
     if (result.relinkedById > 0 || result.unresolvedIds > 0) {
-        qCInfo(lcStorage).noquote() << "[INVENTORY_AUTOSAVE_RELINK]"
-                                    << "relinkedById=" << result.relinkedById
-                                    << "unresolvedIds=" << result.unresolvedIds;
+        qCInfo(lcStorage).noquote().nospace() << "[INVENTORY_AUTOSAVE_RELINK] relinkedById=" << result.relinkedById
+                                              << " unresolvedIds=" << result.unresolvedIds;
     }
     return result;
-}
-
-OperationStatus loadInventoryAutosaveFile(const QString &path, const QStringList &catalogIdsByIndex,
-                                          InventoryAutosaveReadResult &result)
-{
-    result = InventoryAutosaveReadResult();
-    QFile file(path);
-    if (!file.exists())
-        return OperationStatus::success();
-    if (!file.open(QIODevice::ReadOnly)) {
-        return OperationStatus::failure(QStringLiteral("inventory_autosave_unreadable"),
-                                        InventoryFile::tr("Could not read the inventory file: %1")
-                                            .arg(file.errorString()));
-    }
-    result = parseInventoryAutosaveCsv(file.readAll(), catalogIdsByIndex);
-    return OperationStatus::success();
 }

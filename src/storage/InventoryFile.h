@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/OperationStatus.h"
 #include "inventory/InventoryItem.h"
 
 #include <QByteArray>
@@ -17,8 +16,6 @@
 /** What reading the inventory rows found besides the items. */
 struct InventoryAutosaveReadResult
 {
-    /** False when the file did not exist; the caller then keeps its items. */
-    bool fileFound = false;
     QList<InventoryItem> items;
     /** Rows whose stored index pointed elsewhere and were moved to their id's position. */
     int relinkedById = 0;
@@ -45,11 +42,3 @@ QByteArray inventoryAutosaveCsv(const QList<InventoryItem> &items, const QString
  */
 InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
                                                       const QStringList &catalogIdsByIndex);
-
-/**
- * Reads the file into `result`. A missing file is not an error: `fileFound`
- * stays false and the caller keeps its items. A file that exists but cannot
- * be opened gives the failed status "inventory_autosave_unreadable".
- */
-OperationStatus loadInventoryAutosaveFile(const QString &path, const QStringList &catalogIdsByIndex,
-                                          InventoryAutosaveReadResult &result);

@@ -1,7 +1,6 @@
 #include "storage/InventoryFile.h"
 
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(InventoryItem)
@@ -55,7 +54,6 @@ private slots:
     void emptyInventoryGivesEmptyFile();
     void lowStockRule_data();
     void lowStockRule();
-    void missingAndUnreadableFiles();
 };
 
 void TestInventoryFile::writesRowWithQuotedNotesAndIdColumn()
@@ -230,7 +228,6 @@ void TestInventoryFile::emptyInventoryGivesEmptyFile()
     const QByteArray bytes = inventoryAutosaveCsv({}, catalogOf(3));
     QVERIFY(bytes.isEmpty());
     const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, catalogOf(3));
-    QVERIFY(read.fileFound);
     QVERIFY(read.items.isEmpty());
 }
 
@@ -252,35 +249,6 @@ void TestInventoryFile::lowStockRule()
     InventoryItem it = item(0, quantity);
     it.minStock = minimum;
     QCOMPARE(it.isLowStock(), low);
-}
-
-void TestInventoryFile::missingAndUnreadableFiles()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    InventoryAutosaveReadResult result;
-    const OperationStatus missing =
-        loadInventoryAutosaveFile(dir.filePath(QStringLiteral("inventory_autosave.csv")), catalogOf(2), result);
-    QVERIFY(missing.ok);
-    QVERIFY(!result.fileFound);
-
-    // A folder in the file's place exists but cannot be read as a file.
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("blocked.csv")));
-    const OperationStatus unreadable =
-        loadInventoryAutosaveFile(dir.filePath(QStringLiteral("blocked.csv")), catalogOf(2), result);
-    QVERIFY(!unreadable.ok);
-    QCOMPARE(unreadable.code, QStringLiteral("inventory_autosave_unreadable"));
-    QVERIFY(!result.fileFound);
-
-    QFile file(dir.filePath(QStringLiteral("inventory_autosave.csv")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("1,3,g,0,0,x,,,ing_1\n");
-    file.close();
-    const OperationStatus loaded = loadInventoryAutosaveFile(file.fileName(), catalogOf(2), result);
-    QVERIFY(loaded.ok);
-    QVERIFY(result.fileFound);
-    QCOMPARE(result.items.size(), 1);
-    QCOMPARE(result.items.at(0).quantity, 3.0);
 }
 
 QTEST_GUILESS_MAIN(TestInventoryFile)

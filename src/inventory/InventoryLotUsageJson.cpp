@@ -1,0 +1,109 @@
+#include "InventoryLotUsageJson.h"
+
+#include <QJsonValue>
+
+#include <cmath>
+
+namespace {
+
+QString text(const QJsonObject &o, const char *key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? v.toString() : QString();
+}
+
+double number(const QJsonObject &o, const char *key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isDouble() ? v.toDouble() : 0.0;
+}
+
+int integer(const QJsonObject &o, const char *key, int fallback)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isDouble() || v.toDouble() != std::trunc(v.toDouble()))
+        return fallback;
+    return v.toInt(fallback);
+}
+
+QDateTime dateTime(const QJsonObject &o, const char *key)
+{
+    const QString t = text(o, key);
+    return t.isEmpty() ? QDateTime() : QDateTime::fromString(t, Qt::ISODate);
+}
+
+QString dateTimeText(const QDateTime &dt)
+{
+    return dt.isValid() ? dt.toUTC().toString(Qt::ISODate) : QString();
+}
+
+} // namespace
+
+QString normalizeInventoryUnit(const QString &unit)
+{
+    const QString trimmed = unit.trimmed();
+    const QString lower = trimmed.toLower();
+    if (lower == QLatin1String("g") || lower == QLatin1String("gram") || lower == QLatin1String("grams"))
+        return QStringLiteral("g");
+    if (lower == QLatin1String("kg") || lower == QLatin1String("kilogram") || lower == QLatin1String("kilograms"))
+        return QStringLiteral("kg");
+    if (lower == QLatin1String("ml") || lower == QLatin1String("millilitre") || lower == QLatin1String("milliliter"))
+        return QStringLiteral("ml");
+    return trimmed;
+}
+
+InventoryLotUsage readLotUsageJson(const QJsonObject &o)
+{
+    InventoryLotUsage u;
+    u.usageId = text(o, "usageId");
+    u.productionRecordId = text(o, "productionRecordId");
+    u.batchId = text(o, "batchId");
+    u.inventoryLotId = text(o, "inventoryLotId");
+    u.inventoryItemId = text(o, "inventoryItemId");
+    u.canonicalIngredientId = text(o, "canonicalIngredientId");
+    u.canonicalIngredientIndex = integer(o, "canonicalIngredientIndex", -1);
+    u.frozenIngredientName = text(o, "frozenIngredientName");
+    u.supplierId = text(o, "supplierId");
+    u.supplierName = text(o, "supplierName");
+    u.supplierLotNumber = text(o, "supplierLotNumber");
+    u.quantityUsed = number(o, "quantityUsed");
+    u.unit = normalizeInventoryUnit(text(o, "unit"));
+    u.hasUnitCostSnapshot = o.value(QLatin1String("hasUnitCostSnapshot")).toBool(false);
+    u.unitCostSnapshot = number(o, "unitCostSnapshot");
+    u.hasCostSnapshot = o.value(QLatin1String("hasCostSnapshot")).toBool(false);
+    u.costSnapshot = number(o, "costSnapshot");
+    u.usageSource = text(o, "usageSource");
+    u.consumedAtUtc = dateTime(o, "consumedAtUtc");
+    u.idempotencyKey = text(o, "idempotencyKey");
+    u.schemaVersion = integer(o, "schemaVersion", 1);
+    return u;
+}
+
+QJsonObject writeLotUsageJson(const InventoryLotUsage &u)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("usageId"), u.usageId);
+    o.insert(QStringLiteral("productionRecordId"), u.productionRecordId);
+    o.insert(QStringLiteral("batchId"), u.batchId);
+    o.insert(QStringLiteral("inventoryLotId"), u.inventoryLotId);
+    o.insert(QStringLiteral("inventoryItemId"), u.inventoryItemId);
+    o.insert(QStringLiteral("canonicalIngredientId"), u.canonicalIngredientId);
+    o.insert(QStringLiteral("canonicalIngredientIndex"), u.canonicalIngredientIndex);
+    o.insert(QStringLiteral("frozenIngredientName"), u.frozenIngredientName);
+    o.insert(QStringLiteral("supplierId"), u.supplierId);
+    o.insert(QStringLiteral("supplierName"), u.supplierName);
+    o.insert(QStringLiteral("supplierLotNumber"), u.supplierLotNumber);
+    o.insert(QStringLiteral("quantityUsed"), u.quantityUsed);
+    o.insert(QStringLiteral("unit"), u.unit);
+    o.insert(QStringLiteral("hasUnitCostSnapshot"), u.hasUnitCostSnapshot);
+    if (u.hasUnitCostSnapshot)
+        o.insert(QStringLiteral("unitCostSnapshot"), u.unitCostSnapshot);
+    o.insert(QStringLiteral("hasCostSnapshot"), u.hasCostSnapshot);
+    if (u.hasCostSnapshot)
+        o.insert(QStringLiteral("costSnapshot"), u.costSnapshot);
+    o.insert(QStringLiteral("usageSource"), u.usageSource);
+    o.insert(QStringLiteral("consumedAtUtc"), dateTimeText(u.consumedAtUtc));
+    o.insert(QStringLiteral("idempotencyKey"), u.idempotencyKey);
+    o.insert(QStringLiteral("schemaVersion"), u.schemaVersion);
+    return o;
+}

@@ -1,0 +1,71 @@
+#include "PredictionSnapshot.h"
+
+#include <cmath>
+
+namespace {
+
+struct ValueKey
+{
+    const char *key;
+    OptionalNumber PredictionSnapshot::*member;
+};
+
+constexpr ValueKey kValueKeys[] = {
+    {"binding01", &PredictionSnapshot::binding01},
+    {"hardness01", &PredictionSnapshot::hardness01},
+    {"structure01", &PredictionSnapshot::structure01},
+    {"solubility01", &PredictionSnapshot::solubility01},
+    {"leakage01", &PredictionSnapshot::leakage01},
+    {"digestibility01", &PredictionSnapshot::digestibility01},
+    {"density01", &PredictionSnapshot::density01},
+    {"buoyancy01", &PredictionSnapshot::buoyancy01},
+    {"waterAbsorption01", &PredictionSnapshot::waterAbsorption01},
+    {"recipeQualityScore", &PredictionSnapshot::recipeQualityScore},
+    {"performanceScore", &PredictionSnapshot::performanceScore},
+};
+
+} // namespace
+
+QJsonObject writePredictionSnapshotJson(const PredictionSnapshot &s)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("schemaVersion"), s.schemaVersion);
+    if (s.capturedAtUtc.isValid())
+        o.insert(QStringLiteral("capturedAtUtc"), s.capturedAtUtc.toUTC().toString(Qt::ISODate));
+    if (!s.appVersion.isEmpty())
+        o.insert(QStringLiteral("appVersion"), s.appVersion);
+    if (!s.analysisRevision.isEmpty())
+        o.insert(QStringLiteral("analysisRevision"), s.analysisRevision);
+    if (!s.baitType.isEmpty())
+        o.insert(QStringLiteral("baitType"), s.baitType);
+    for (const ValueKey &v : kValueKeys) {
+        const OptionalNumber &n = s.*(v.member);
+        if (n.has && std::isfinite(n.value))
+            o.insert(QLatin1String(v.key), n.value);
+    }
+    return o;
+}
+
+PredictionSnapshot readPredictionSnapshotJson(const QJsonObject &o)
+{
+    PredictionSnapshot s;
+    const QJsonValue version = o.value(QLatin1String("schemaVersion"));
+    if (version.isDouble() && version.toDouble() == std::trunc(version.toDouble()))
+        s.schemaVersion = version.toInt(1);
+    const QString captured = o.value(QLatin1String("capturedAtUtc")).toString();
+    if (!captured.isEmpty())
+        s.capturedAtUtc = QDateTime::fromString(captured, Qt::ISODate).toUTC();
+    s.appVersion = o.value(QLatin1String("appVersion")).toString();
+    s.analysisRevision = o.value(QLatin1String("analysisRevision")).toString();
+    s.baitType = o.value(QLatin1String("baitType")).toString();
+    for (const ValueKey &v : kValueKeys) {
+        const QJsonValue value = o.value(QLatin1String(v.key));
+        // A null was never a prediction; other stored types read as 0.
+        if (value.isUndefined() || value.isNull())
+            continue;
+        const double number = value.toDouble(0.0);
+        if (std::isfinite(number))
+            (s.*(v.member)).set(number);
+    }
+    return s;
+}

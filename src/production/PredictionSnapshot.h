@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/OptionalNumber.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+/**
+ * What the composition analysis predicted for a recipe when a batch was
+ * committed, frozen into the production record. The 0-to-1 values are
+ * fractions; the two scores are unscaled. An absent value has no JSON key.
+ */
+struct PredictionSnapshot
+{
+    int schemaVersion = 1;
+    QDateTime capturedAtUtc;
+    QString appVersion;
+    QString analysisRevision;
+    /** "boilie", "popup" or "wafter" as the recipe gave it. */
+    QString baitType;
+    OptionalNumber binding01;
+    OptionalNumber hardness01;
+    OptionalNumber structure01;
+    OptionalNumber solubility01;
+    OptionalNumber leakage01;
+    OptionalNumber digestibility01;
+    OptionalNumber density01;
+    OptionalNumber buoyancy01;
+    OptionalNumber waterAbsorption01;
+    OptionalNumber recipeQualityScore;
+    OptionalNumber performanceScore;
+};
+
+/**
+ * The snapshot as a JSON object: "schemaVersion" always, "capturedAtUtc" when
+ * valid, the texts when not empty, each value only when present.
+ */
+QJsonObject writePredictionSnapshotJson(const PredictionSnapshot &snapshot);
+
+/**
+ * Reads a snapshot. Any schema version is taken as stored (1 when missing or
+ * not an integer). A value whose key holds null was not recorded and stays
+ * absent; a value of another type than a number reads as 0.
+ */
+PredictionSnapshot readPredictionSnapshotJson(const QJsonObject &object);

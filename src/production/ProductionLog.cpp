@@ -1,0 +1,3 @@
+#include "ProductionLog.h"
+
+Q_LOGGING_CATEGORY(lcProduction, "qvn.production", QtInfoMsg)

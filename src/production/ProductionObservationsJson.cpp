@@ -1,0 +1,428 @@
+#include "ProductionObservationsJson.h"
+
+#include "core/DiagnosticSwitch.h"
+#include "inventory/InventoryLotUsageJson.h"
+#include "production/ProductionLog.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+#include <cmath>
+
+namespace {
+
+using Observations = ProductionProcessObservations;
+
+struct CellKey
+{
+    const char *key;
+    ObservationValue Observations::*member;
+};
+
+// The 22 value cells in record order.
+constexpr CellKey kCells[] = {
+    {"eggsUsedActual", &Observations::eggsUsedActual},
+    {"doughTemperatureC", &Observations::doughTemperatureC},
+    {"roomTemperatureC", &Observations::roomTemperatureC},
+    {"restingDurationMin", &Observations::restingDurationMin},
+    {"mixingDurationMin", &Observations::mixingDurationMin},
+    {"extraWaterMl", &Observations::extraWaterMl},
+    {"hydrationAdjustmentMl", &Observations::hydrationAdjustmentMl},
+    {"liquidPhaseTotalMl", &Observations::liquidPhaseTotalMl},
+    {"targetDiameterMm", &Observations::targetDiameterMm},
+    {"actualDiameterMm", &Observations::actualDiameterMm},
+    {"cookingTemperatureC", &Observations::cookingTemperatureC},
+    {"cookingDurationMin", &Observations::cookingDurationMin},
+    {"loadSizeKg", &Observations::loadSizeKg},
+    {"coolingDurationMin", &Observations::coolingDurationMin},
+    {"dryingDurationMin", &Observations::dryingDurationMin},
+    {"dryingTemperatureC", &Observations::dryingTemperatureC},
+    {"dryingHumidityPct", &Observations::dryingHumidityPct},
+    {"startingWetMassKg", &Observations::startingWetMassKg},
+    {"finishedMassKg", &Observations::finishedMassKg},
+    {"wasteMassKg", &Observations::wasteMassKg},
+    {"rejectedMassKg", &Observations::rejectedMassKg},
+    {"finalMoisturePct", &Observations::finalMoisturePct},
+};
+
+struct TextKey
+{
+    const char *key;
+    QString Observations::*member;
+    bool isCode;
+};
+
+// The 17 text fields; codes are written normalised and read trimmed.
+constexpr TextKey kTexts[] = {
+    {"doughConditionNote", &Observations::doughConditionNote, false},
+    {"rollingDifficultyNote", &Observations::rollingDifficultyNote, false},
+    {"breakageNote", &Observations::breakageNote, false},
+    {"rollingOutcomeId", &Observations::rollingOutcomeId, true},
+    {"cookingMethod", &Observations::cookingMethod, false},
+    {"cookingNotes", &Observations::cookingNotes, false},
+    {"cookingBreakageId", &Observations::cookingBreakageId, true},
+    {"coolingMethod", &Observations::coolingMethod, false},
+    {"dryingAirflowNote", &Observations::dryingAirflowNote, false},
+    {"turningFrequencyNote", &Observations::turningFrequencyNote, false},
+    {"hardnessObservation", &Observations::hardnessObservation, false},
+    {"packageType", &Observations::packageType, false},
+    {"notes", &Observations::notes, false},
+    {"hardnessVsExpectedId", &Observations::hardnessVsExpectedId, true},
+    {"releaseVsExpectedId", &Observations::releaseVsExpectedId, true},
+    {"observedBuoyancyId", &Observations::observedBuoyancyId, true},
+    {"shelfOutcomeId", &Observations::shelfOutcomeId, true},
+};
+
+struct DateKey
+{
+    const char *key;
+    QDateTime Observations::*member;
+};
+
+constexpr DateKey kDates[] = {
+    {"dryingStartUtc", &Observations::dryingStartUtc},
+    {"dryingEndUtc", &Observations::dryingEndUtc},
+    {"packagingDateUtc", &Observations::packagingDateUtc},
+    {"shelfFailureObservedAt", &Observations::shelfFailureObservedAt},
+};
+
+ObservationAvailability parseAvailability(const QJsonValue &v)
+{
+    const QString t = v.toString().trimmed();
+    if (t == QLatin1String("Available"))
+        return ObservationAvailability::Available;
+    if (t == QLatin1String("Partial"))
+        return ObservationAvailability::Partial;
+    if (t == QLatin1String("NotApplicable"))
+        return ObservationAvailability::NotApplicable;
+    if (t == QLatin1String("LegacyUnknown"))
+        return ObservationAvailability::LegacyUnknown;
+    return ObservationAvailability::Unavailable;
+}
+
+ObservationSourceType parseSourceType(const QJsonValue &v)
+{
+    const QString t = v.toString().trimmed();
+    if (t == QLatin1String("Measured"))
+        return ObservationSourceType::Measured;
+    if (t == QLatin1String("UserEntered"))
+        return ObservationSourceType::UserEntered;
+    if (t == QLatin1String("DerivedFromFrozenSnapshot"))
+        return ObservationSourceType::DerivedFromFrozenSnapshot;
+    if (t == QLatin1String("DeterministicallyReconstructed"))
+        return ObservationSourceType::DeterministicallyReconstructed;
+    if (t == QLatin1String("Imported"))
+        return ObservationSourceType::Imported;
+    return ObservationSourceType::LegacyUnknown;
+}
+
+QDateTime readDate(const QJsonValue &v)
+{
+    const QString t = v.toString();
+    return t.isEmpty() ? QDateTime() : QDateTime::fromString(t, Qt::ISODate);
+}
+
+QString writeDate(const QDateTime &dt)
+{
+    return dt.toUTC().toString(Qt::ISODate);
+}
+
+bool cellHasContent(const ObservationValue &cell)
+{
+    return cell.hasValue || cell.availability == ObservationAvailability::Available
+           || cell.availability == ObservationAvailability::Partial;
+}
+
+ObservationValue readCellAt(const QJsonObject &o, const char *key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined())
+        return ObservationValue();
+    return readObservationValueJson(v.toObject());
+}
+
+ProductionIngredientUsage readIngredientRow(const QJsonObject &o)
+{
+    ProductionIngredientUsage row;
+    row.canonicalIngredientId = o.value(QLatin1String("canonicalIngredientId")).toString();
+    row.frozenIngredientName = o.value(QLatin1String("frozenIngredientName")).toString();
+    row.amount = readCellAt(o, "amount");
+    row.inventoryItemId = o.value(QLatin1String("inventoryItemId")).toString();
+    row.supplierName = o.value(QLatin1String("supplierName")).toString();
+    row.lotNumber = o.value(QLatin1String("lotNumber")).toString();
+    row.purchaseBatch = o.value(QLatin1String("purchaseBatch")).toString();
+    row.expiryDate = o.value(QLatin1String("expiryDate")).toString();
+    row.costSnapshot = readCellAt(o, "costSnapshot");
+    row.evidenceSource = parseSourceType(o.value(QLatin1String("evidenceSource")));
+    return row;
+}
+
+QJsonObject writeIngredientRow(const ProductionIngredientUsage &row)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("canonicalIngredientId"), row.canonicalIngredientId);
+    o.insert(QStringLiteral("frozenIngredientName"), row.frozenIngredientName);
+    if (row.amount.hasValue)
+        o.insert(QStringLiteral("amount"), writeObservationValueJson(row.amount));
+    const std::pair<const char *, const QString *> texts[] = {
+        {"inventoryItemId", &row.inventoryItemId}, {"supplierName", &row.supplierName},
+        {"lotNumber", &row.lotNumber},             {"purchaseBatch", &row.purchaseBatch},
+        {"expiryDate", &row.expiryDate},
+    };
+    for (const auto &[key, value] : texts) {
+        if (!value->isEmpty())
+            o.insert(QLatin1String(key), *value);
+    }
+    if (row.costSnapshot.hasValue)
+        o.insert(QStringLiteral("costSnapshot"), writeObservationValueJson(row.costSnapshot));
+    o.insert(QStringLiteral("evidenceSource"), observationSourceTypeToString(row.evidenceSource));
+    return o;
+}
+
+/** The hour pair: set by its value key, or else by its flag key; the value is 0 when missing. */
+void readHours(const QJsonObject &o, const char *flagKey, const char *valueKey, bool &flag, double &value)
+{
+    const QJsonValue v = o.value(QLatin1String(valueKey));
+    flag = !v.isUndefined() || o.value(QLatin1String(flagKey)).toBool(false);
+    value = flag && v.isDouble() ? v.toDouble() : 0.0;
+}
+
+} // namespace
+
+bool ProductionProcessObservations::isEmpty() const
+{
+    for (const CellKey &c : kCells) {
+        if (cellHasContent(this->*(c.member)))
+            return false;
+    }
+    for (const TextKey &t : kTexts) {
+        if (!(this->*(t.member)).isEmpty())
+            return false;
+    }
+    if (fanCoolingRecorded || roomTemperatureReachedRecorded || hasObservedWaterStabilityHours
+        || hasObservedBuoyancyDurationHours)
+        return false;
+    for (const DateKey &d : kDates) {
+        if ((this->*(d.member)).isValid())
+            return false;
+    }
+    return ingredientUsages.isEmpty() && lotUsages.isEmpty();
+}
+
+QString normalizeObservationUnit(const QString &unit)
+{
+    const QString trimmed = unit.trimmed();
+    const auto anyCase = [&trimmed](std::initializer_list<const char *> forms) {
+        for (const char *form : forms) {
+            if (trimmed.compare(QLatin1String(form), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    if (anyCase({"KG", "kilogram", "kilograms"}))
+        return QStringLiteral("kg");
+    if (anyCase({"G", "gram", "grams"}))
+        return QStringLiteral("g");
+    if (anyCase({"ML", "millilitre", "milliliter"}))
+        return QStringLiteral("ml");
+    if (anyCase({"MIN", "mins", "minutes"}))
+        return QStringLiteral("min");
+    if (anyCase({"MM", "millimetre", "millimeter"}))
+        return QStringLiteral("mm");
+    if (trimmed == QLatin1String("percent") || trimmed == QLatin1String("pct"))
+        return QStringLiteral("%");
+    return trimmed;
+}
+
+void productionIntelligenceDiag(const QString &event, const QString &detail)
+{
+    if (diagnosticSwitchInt("QVN_PRODUCTION_INTELLIGENCE_DIAG") == 0)
+        return;
+    qCInfo(lcProduction).noquote().nospace() << "[QVN_PRODUCTION_INTELLIGENCE_DIAG] " << event << ' ' << detail;
+}
+
+bool downgradeMeasuredToDerived(ObservationValue *cell, QStringList *codes)
+{
+    if (!cell || !cell->hasValue || cell->sourceType != ObservationSourceType::Measured)
+        return false;
+    const QString note = cell->note;
+    if (!note.contains(QLatin1String("derived"), Qt::CaseInsensitive)
+        && !note.contains(QLatin1String("prefill"), Qt::CaseInsensitive)
+        && !note.contains(QLatin1String("committed_batch"), Qt::CaseInsensitive))
+        return false;
+    cell->sourceType = ObservationSourceType::DerivedFromFrozenSnapshot;
+    const QString code = QStringLiteral("downgrade_measured_to_derived");
+    if (codes)
+        codes->append(code);
+    productionIntelligenceDiag(QStringLiteral("repair"), code);
+    return true;
+}
+
+QJsonObject writeObservationValueJson(const ObservationValue &cell)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("hasValue"), cell.hasValue);
+    if (cell.hasValue)
+        o.insert(QStringLiteral("value"), cell.value);
+    o.insert(QStringLiteral("availability"), observationAvailabilityToString(cell.availability));
+    o.insert(QStringLiteral("sourceType"), observationSourceTypeToString(cell.sourceType));
+    o.insert(QStringLiteral("confidence01"), cell.confidence01);
+    o.insert(QStringLiteral("unit"), cell.unit);
+    o.insert(QStringLiteral("note"), cell.note);
+    if (cell.recordedAtUtc.isValid())
+        o.insert(QStringLiteral("recordedAtUtc"), writeDate(cell.recordedAtUtc));
+    return o;
+}
+
+ObservationValue readObservationValueJson(const QJsonObject &o)
+{
+    ObservationValue cell;
+    cell.hasValue = o.value(QLatin1String("hasValue")).toBool(false);
+    cell.value = o.value(QLatin1String("value")).toDouble(0.0);
+    cell.availability = parseAvailability(o.value(QLatin1String("availability")));
+    cell.sourceType = parseSourceType(o.value(QLatin1String("sourceType")));
+    cell.confidence01 = o.value(QLatin1String("confidence01")).toDouble(0.0);
+    cell.unit = normalizeObservationUnit(o.value(QLatin1String("unit")).toString());
+    cell.note = o.value(QLatin1String("note")).toString();
+    cell.recordedAtUtc = readDate(o.value(QLatin1String("recordedAtUtc")));
+    return cell;
+}
+
+QJsonObject writeProductionObservationsJson(const ProductionProcessObservations &obs)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("schemaVersion"), obs.schemaVersion);
+    for (const CellKey &c : kCells) {
+        const ObservationValue &cell = obs.*(c.member);
+        if (cellHasContent(cell) || !cell.note.isEmpty())
+            o.insert(QLatin1String(c.key), writeObservationValueJson(cell));
+    }
+    for (const TextKey &t : kTexts) {
+        const QString &value = obs.*(t.member);
+        const QString stored = t.isCode ? normalizedObservationCode(value) : value;
+        if (!stored.isEmpty())
+            o.insert(QLatin1String(t.key), stored);
+    }
+    if (obs.fanCoolingRecorded)
+        o.insert(QStringLiteral("fanCooling"), obs.fanCooling);
+    if (obs.roomTemperatureReachedRecorded)
+        o.insert(QStringLiteral("roomTemperatureReached"), obs.roomTemperatureReached);
+    for (const DateKey &d : kDates) {
+        if ((obs.*(d.member)).isValid())
+            o.insert(QLatin1String(d.key), writeDate(obs.*(d.member)));
+    }
+    if (obs.hasObservedWaterStabilityHours) {
+        o.insert(QStringLiteral("hasObservedWaterStabilityHours"), true);
+        o.insert(QStringLiteral("observedWaterStabilityHours"), obs.observedWaterStabilityHours);
+    }
+    if (obs.hasObservedBuoyancyDurationHours) {
+        o.insert(QStringLiteral("hasObservedBuoyancyDurationHours"), true);
+        o.insert(QStringLiteral("observedBuoyancyDurationHours"), obs.observedBuoyancyDurationHours);
+    }
+    if (obs.updatedAtUtc.isValid())
+        o.insert(QStringLiteral("updatedAtUtc"), writeDate(obs.updatedAtUtc));
+    if (!obs.ingredientUsages.isEmpty()) {
+        QJsonArray rows;
+        for (const ProductionIngredientUsage &row : obs.ingredientUsages)
+            rows.append(writeIngredientRow(row));
+        o.insert(QStringLiteral("ingredientUsages"), rows);
+    }
+    if (!obs.lotUsages.isEmpty()) {
+        QJsonArray usages;
+        for (const InventoryLotUsage &usage : obs.lotUsages)
+            usages.append(writeLotUsageJson(usage));
+        o.insert(QStringLiteral("lotUsages"), usages);
+    }
+    return o;
+}
+
+ProductionProcessObservations readProductionObservationsJson(const QJsonObject &o)
+{
+    ProductionProcessObservations obs;
+    const QJsonValue version = o.value(QLatin1String("schemaVersion"));
+    obs.schemaVersion = version.isDouble() && version.toDouble() == std::trunc(version.toDouble())
+                            ? version.toInt(1)
+                            : 1;
+    for (const CellKey &c : kCells)
+        obs.*(c.member) = readCellAt(o, c.key);
+    for (const TextKey &t : kTexts) {
+        const QString value = o.value(QLatin1String(t.key)).toString();
+        obs.*(t.member) = t.isCode ? value.trimmed() : value;
+    }
+    if (const QJsonValue v = o.value(QLatin1String("fanCooling")); !v.isUndefined()) {
+        obs.fanCoolingRecorded = true;
+        obs.fanCooling = v.toBool(false);
+    }
+    if (const QJsonValue v = o.value(QLatin1String("roomTemperatureReached")); !v.isUndefined()) {
+        obs.roomTemperatureReachedRecorded = true;
+        obs.roomTemperatureReached = v.toBool(false);
+    }
+    for (const DateKey &d : kDates)
+        obs.*(d.member) = readDate(o.value(QLatin1String(d.key)));
+    obs.updatedAtUtc = readDate(o.value(QLatin1String("updatedAtUtc")));
+    readHours(o, "hasObservedWaterStabilityHours", "observedWaterStabilityHours", obs.hasObservedWaterStabilityHours,
+              obs.observedWaterStabilityHours);
+    readHours(o, "hasObservedBuoyancyDurationHours", "observedBuoyancyDurationHours",
+              obs.hasObservedBuoyancyDurationHours, obs.observedBuoyancyDurationHours);
+    if (const QJsonValue rows = o.value(QLatin1String("ingredientUsages")); rows.isArray()) {
+        for (const QJsonValue &row : rows.toArray()) {
+            if (row.isObject())
+                obs.ingredientUsages.append(readIngredientRow(row.toObject()));
+        }
+    }
+    if (const QJsonValue usages = o.value(QLatin1String("lotUsages")); usages.isArray()) {
+        for (const QJsonValue &usage : usages.toArray()) {
+            if (usage.isObject())
+                obs.lotUsages.append(readLotUsageJson(usage.toObject()));
+        }
+    }
+    return obs;
+}
+
+ObservationRepairResult repairProductionObservations(bool *hasProcessObservations,
+                                                     ProductionProcessObservations *observations)
+{
+    ObservationRepairResult result;
+    if (!hasProcessObservations || !observations)
+        return result;
+
+    for (ObservationValue *cell : {&observations->finishedMassKg, &observations->eggsUsedActual,
+                                   &observations->liquidPhaseTotalMl, &observations->startingWetMassKg}) {
+        if (downgradeMeasuredToDerived(cell, &result.codes))
+            result.changed = true;
+    }
+
+    QList<ProductionIngredientUsage> kept;
+    bool dropped = false;
+    for (const ProductionIngredientUsage &row : observations->ingredientUsages) {
+        const bool repeat = std::any_of(kept.cbegin(), kept.cend(), [&row](const ProductionIngredientUsage &k) {
+            return k.canonicalIngredientId == row.canonicalIngredientId && k.lotNumber == row.lotNumber
+                   && k.supplierName == row.supplierName && k.frozenIngredientName == row.frozenIngredientName;
+        });
+        if (repeat) {
+            dropped = true;
+            result.changed = true;
+            result.codes.append(QStringLiteral("remove_duplicate_lot_assignment"));
+        } else {
+            kept.append(row);
+        }
+    }
+    if (dropped)
+        observations->ingredientUsages = kept;
+
+    const bool empty = observations->isEmpty();
+    QString flagCode;
+    if (*hasProcessObservations && empty) {
+        *hasProcessObservations = false;
+        flagCode = QStringLiteral("clear_empty_process_observations_flag");
+    } else if (!*hasProcessObservations && !empty) {
+        *hasProcessObservations = true;
+        flagCode = QStringLiteral("set_process_observations_flag");
+    }
+    if (!flagCode.isEmpty()) {
+        result.changed = true;
+        result.codes.append(flagCode);
+        productionIntelligenceDiag(QStringLiteral("repair"), flagCode);
+    }
+    return result;
+}
