@@ -10,7 +10,7 @@ them) and coverage of the words and ids the analysis rules test.
 The catalog ids come from the classified catalog CSV when it exists, else from
 tools/catalog_ids.txt. Exit status 1 when any error is found.
 
-Usage: python3 tools/check_knowledge.py [--quiet]
+Usage: python3 tools/check_knowledge.py [--quiet] [--csv PATH]
 """
 
 import json
@@ -335,6 +335,10 @@ def check_intelligence(intel, ids, csv_rows, authored_states, authored_categorie
                 error(f"{iid}: tag '{t}' contains 'egg' but the ingredient is no egg product")
             if t == "fiber" and "reinforcement" not in elems:
                 error(f"{iid}: 'fiber' marks reinforcement fibres; use 'fibre' for dietary fibre")
+            if t in ("nut", "seed") and rec.get("oil", 0) < 0.3:
+                error(f"{iid}: '{t}' sets a 48 % fat floor but the ingredient has {rec.get('oil')} oil")
+            if t == "high_energy" and rec.get("oil", 0) < 0.15:
+                error(f"{iid}: 'high_energy' on an ingredient with {rec.get('oil')} oil")
             if t == "liquid" and state != "liquid":
                 error(f"{iid}: 'liquid' tag on a {state} ingredient")
         if (set(elems) & {"flavour", "yeast", "extract"} and not set(elems) & {"hydrolysate", "liquid", "oil"}
@@ -430,6 +434,9 @@ def check_coverage(intel, ids, csv_rows):
                     and cat in ("Marine Protein", "Milk Protein", "Plant Protein", "Nut", "Seed", "Binder",
                                 "Birdfood", "Cereal")):
                 warn(f"{iid}: {protein} % protein but no 'protein' tag")
+            csv_oil = row.get("oil_content")
+            if csv_oil is not None and is_number(rec(iid).get("oilContent")) and abs(csv_oil - rec(iid)["oilContent"]) > 0.05:
+                warn(f"{iid}: oilContent {rec(iid)['oilContent']} differs from the catalog's oil_content {csv_oil}")
             if "category" in rec(iid) and rec(iid)["category"] != cat:
                 error(f"{iid}: intelligence category differs from the catalog")
 
@@ -703,6 +710,7 @@ def check_tag_resolution(intel, tag_index, sec_index, sec_parent, assigned, csv_
 
 def main():
     quiet = "--quiet" in sys.argv
+    kc.use_csv_argument(sys.argv)
     ids = kc.load_ids()
     csv_rows = kc.load_catalog_csv()
     if csv_rows is not None:
@@ -717,7 +725,7 @@ def main():
         for fam in ks.FAMILIES.values():
             for iid in fam["members"]:
                 authored_states[iid] = fam["state"]
-                authored_categories[iid] = ks.OVERRIDES.get(iid, {}).get("cat", fam["cat"])
+                authored_categories[iid] = ks.CATEGORY_GUESS.get(iid, fam["cat"])
     except ImportError:
         pass
 

@@ -5,7 +5,7 @@ Writes data/ingredient_intelligence.json, data/category_registry_v1.json and
 data/ingredient_taxonomy_rules.json. The classified catalog CSV, when present,
 decides each ingredient's state and category; otherwise the authored guess is used.
 
-Usage: python3 tools/gen_knowledge.py   (then run tools/check_knowledge.py)
+Usage: python3 tools/gen_knowledge.py [--csv PATH]   (then run tools/check_knowledge.py)
 """
 
 import collections
@@ -59,6 +59,22 @@ PRIMARIES = [
 REGISTRY_VERSION = "1.1.0"
 
 
+def assert_no_duplicate_keys():
+    """A repeated key in a dict literal of the source silently drops the earlier entry."""
+    import ast
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "knowledge_source.py")
+    with open(path, encoding="utf-8") as f:
+        tree = ast.parse(f.read())
+    for node in ast.walk(tree):
+        if isinstance(node, ast.Dict):
+            seen = set()
+            for k in node.keys:
+                if isinstance(k, ast.Constant):
+                    if k.value in seen:
+                        raise SystemExit(f"knowledge_source.py line {k.lineno}: key {k.value!r} repeated")
+                    seen.add(k.value)
+
+
 def family_of_ids():
     owner = {}
     for name, fam in ks.FAMILIES.items():
@@ -69,7 +85,7 @@ def family_of_ids():
     return owner
 
 
-def resolve_tags(fam, ovr, state):
+def resolve_tags(fam, ovr, state, oil):
     tags = list(fam["tags"])
     for t in ovr.get("tags_add", "").split():
         if t not in tags:
@@ -79,6 +95,11 @@ def resolve_tags(fam, ovr, state):
             tags.remove(t)
     if state == "liquid" and fam["kind"] not in NO_LIQUID_TAG_KINDS and "liquid" not in tags:
         tags.append("liquid")
+    # "nut"/"seed" set a 48 % fat floor in the analysis: only full-fat kernels keep them.
+    if oil < 0.3:
+        tags = [t for t in tags if t not in ("nut", "seed")]
+    if oil < 0.15 and fam["kind"] != "oil":
+        tags = [t for t in tags if t != "high_energy"]
     return tags
 
 
@@ -87,19 +108,22 @@ def number(x):
     return int(x) if x == int(x) and abs(x) >= 1 else x
 
 
-def build_record(iid, fam, state, category, warnings):
+def build_record(iid, fam, state, category, csv_oil, warnings):
     ovr = ks.OVERRIDES.get(iid, {})
     v = dict(fam["v"])
     for key in list(v):
         if key in ovr:
             v[key] = ovr[key]
+    # The catalog's fat figure is the composition authority; the oil values follow it.
+    if csv_oil is not None:
+        v["o"] = min(csv_oil, 0.99) if fam["kind"] == "oil" else csv_oil
     rec = collections.OrderedDict()
     for short, key in VALUE_KEYS:
         val = v[short]
         if val is None:
             continue
         rec[key] = number(val)
-    rec["tags"] = resolve_tags(fam, ovr, state)
+    rec["tags"] = resolve_tags(fam, ovr, state, v["o"])
     lc = ovr.get("lc", fam["lc"])
     if state == "liquid":
         if lc is not None:
@@ -159,6 +183,8 @@ def build_registry(secondary_parents):
 
 
 def main():
+    assert_no_duplicate_keys()
+    kc.use_csv_argument(sys.argv)
     ids = kc.load_ids()
     csv_rows = kc.load_catalog_csv()
     owner = family_of_ids()
@@ -178,7 +204,8 @@ def main():
     rules = collections.OrderedDict()
     for iid in ids:
         fam = ks.FAMILIES[owner[iid]]
-        state, category = fam["state"], ks.OVERRIDES.get(iid, {}).get("cat", fam["cat"])
+        state, category = fam["state"], ks.CATEGORY_GUESS.get(iid, fam["cat"])
+        csv_oil = None
         if csv_rows is not None:
             row = csv_rows.get(iid)
             if row is None:
@@ -187,7 +214,8 @@ def main():
                 if row["state"] != state:
                     warnings.append(f"{iid}: CSV state {row['state']} but family {owner[iid]} is {state}")
                 state, category = row["state"], row["category"]
-        intel[iid] = build_record(iid, fam, state, category, warnings)
+                csv_oil = row["oil_content"]
+        intel[iid] = build_record(iid, fam, state, category, csv_oil, warnings)
         sec = ks.OVERRIDES.get(iid, {}).get("sec", fam["sec"])
         primary = kc.CATEGORY_TO_PRIMARY.get(category)
         if isinstance(sec, dict):

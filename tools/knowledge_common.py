@@ -68,6 +68,15 @@ def load_ids():
     return ids
 
 
+def use_csv_argument(argv):
+    """Honours "--csv PATH" (check against a catalog table outside the tree)."""
+    global CSV_FILE
+    if "--csv" in argv:
+        i = argv.index("--csv")
+        if i + 1 < len(argv):
+            CSV_FILE = argv[i + 1]
+
+
 def load_catalog_csv():
     """Rows of the classified catalog keyed by lower-cased id, or None when the
     table is not in the tree yet. Each row: dict with id, name, category, state, unit,
@@ -104,6 +113,7 @@ def load_catalog_csv():
                 "fat": num(6),
                 "fiber": num(7),
                 "density": num(9),
+                "oil_content": num(19),
                 "functional_tags": [t.strip().lower() for t in fields[11].split("|") if t.strip()],
             }
     return rows
