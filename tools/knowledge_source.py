@@ -160,7 +160,7 @@ family("marine_extract_powder", "Marine Protein", "dry",
        wa=0.2, oa=0.25, rr=0.5, pq=0.75, am=0.78, tb=0.9, ts=1.0)
 family("marine_paste", "Marine Protein", "dry", "belachan_shrimp_paste fermented_shrimp_paste",
        "marine shellfish fermented savoury attractor",
-       sec="SHELLFISH", b=0.2, s=0.6, d=0.85, o=0.03, a=0.88, l=0.6, h=None, den=0.9, bf=-0.2,
+       sec="SHELLFISH", b=0.2, s=0.6, d=0.85, o=0.03, a=0.88, l=0.6, h=None, den=0.9, bf=-0.04,
        wa=0.15, oa=0.2, rr=0.5, pq=0.7, am=0.7, tb=0.9, ts=1.0)
 
 # ------------------------------------------------------------- marine, liquid
@@ -188,7 +188,7 @@ family("marine_fermented_liquid", "Marine Protein", "liquid",
        "marine fish fermented soluble attractor savoury",
        sec={"MARINE": "MARINE_HYDROLYSATE", "LIQUID_FOOD": "HYDROLYSATE_LIQUID"},
        lc_block=lc(52, ash=9, salt=3.0, ph=4.5, kcal=160, ref=REF_LIQ),
-       b=0.05, s=0.92, d=0.9, o=0.04, a=0.9, l=0.88, den=1.15, bf=-0.05, wa=0.05, oa=0.1,
+       b=0.05, s=0.92, d=0.9, o=0.04, a=0.9, l=0.88, den=1.15, bf=-0.04, wa=0.05, oa=0.1,
        rr=0.5, pq=0.72, am=0.74, tb=1.0, ts=1.0)
 family("plankton_liquid", "Marine Protein", "liquid", "plankton_hydro_calanus_liquid marine_phytoplankton_extract",
        "marine plankton hydrolysate soluble attractor winter",
@@ -569,7 +569,7 @@ family("csl_liquid", "Liquid Food", "liquid", "csl corn_steep_liquor_liquid",
        "csl soluble fermented attractor amino",
        sec="CSL", lc_block=lc(50, ash=9, salt=0.5, ph=4.0, kcal=150,
                               ref="corn steep liquor, typical wet-milling specification (about 50 % solids)"),
-       b=0.08, s=0.93, d=0.85, o=0.01, a=0.85, l=0.88, den=1.22, bf=-0.08, wa=0.05, oa=0.1,
+       b=0.08, s=0.93, d=0.85, o=0.01, a=0.85, l=0.88, den=1.22, bf=-0.04, wa=0.05, oa=0.1,
        rr=0.5, pq=0.5, am=0.5, tb=1.0, ts=1.0)
 family("csl_powder", "Additive", "dry", "corn_steep_liquor_powder",
        "csl soluble fermented attractor amino",
@@ -596,19 +596,19 @@ family("syrup", "Liquid Food", "liquid",
        "sugar sweet soluble",
        lc_block=lc(22, ash=0.5, salt=0.05, ph=5.0, kcal=300,
                    ref="food composition tables for sugar syrups, malt extract and honey"),
-       b=0.2, s=0.98, d=0.95, o=0.001, a=0.5, l=0.8, den=1.38, bf=-0.12, wa=0.02, oa=0.05,
+       b=0.2, s=0.98, d=0.95, o=0.001, a=0.5, l=0.8, den=1.38, bf=-0.04, wa=0.02, oa=0.05,
        rr=0.55, pq=0.05, am=0.05, tb=1.0, ts=1.0)
 family("molasses", "Liquid Food", "liquid", "molasses",
        "sugar sweet soluble attractor",
        lc_block=lc(25, ash=10, salt=0.3, ph=5.5, kcal=290,
                    ref="cane molasses, feed composition tables (about 75 % dry matter)"),
-       b=0.2, s=0.98, d=0.9, o=0.001, a=0.65, l=0.85, den=1.4, bf=-0.12, wa=0.02, oa=0.05,
+       b=0.2, s=0.98, d=0.9, o=0.001, a=0.65, l=0.85, den=1.4, bf=-0.04, wa=0.02, oa=0.05,
        rr=0.55, pq=0.05, am=0.05, tb=1.0, ts=1.0)
 family("condensed_milk", "Liquid Food", "liquid", "condensed_milk",
        "milk sweet soluble",
        sec="MILK_LIQUID_FOOD", lc_block=lc(27, ash=1.8, salt=0.3, ph=6.3, kcal=321,
                                   ref="sweetened condensed milk, food composition tables"),
-       b=0.25, s=0.92, d=0.92, o=0.09, a=0.55, l=0.7, den=1.3, bf=-0.1, wa=0.05, oa=0.2,
+       b=0.25, s=0.92, d=0.92, o=0.09, a=0.55, l=0.7, den=1.3, bf=-0.04, wa=0.05, oa=0.2,
        rr=0.5, pq=0.85, am=0.85, tb=1.0, ts=0.9)
 
 # ------------------------------------------------- liquid amino attractors
@@ -618,7 +618,7 @@ family("amino_liquid", "Liquid Food", "liquid",
        "amino free_amino soluble attractor winter",
        sec="HYDROLYSATE_LIQUID", lc_block=lc(55, ash=3, salt=0.5, ph=4.5, kcal=150, ref=REF_LIQ),
        nh_block=NH_AMINO_BLEND,
-       b=0.02, s=0.98, d=0.9, o=0.005, a=0.9, l=0.92, den=1.18, bf=-0.06, wa=0.03, oa=0.05,
+       b=0.02, s=0.98, d=0.9, o=0.005, a=0.9, l=0.92, den=1.18, bf=-0.04, wa=0.03, oa=0.05,
        rr=0.5, pq=0.6, am=0.65, tb=1.0, ts=1.0)
 family("seaweed_liquid", "Liquid Food", "liquid", "liquid_kelp kelp_extract_liquid seaweed_hydrolysate",
        "seaweed extract soluble mineral",
@@ -655,7 +655,7 @@ family("npn_attractor", "Additive", "dry", "taurine dmpt",
        wa=0.05, oa=0.05, rr=0.5, pq=0.1, am=0.1, tb=1.0, ts=1.0)
 family("msg", "Additive", "dry", "msg",
        "savoury umami soluble attractor amino",
-       nh_block=NH_NPN, b=0.0, s=0.98, d=1.0, o=0.0005, a=0.65, l=0.9, h=None, den=0.8, bf=-0.08,
+       nh_block=NH_NPN, b=0.0, s=0.98, d=1.0, o=0.0005, a=0.65, l=0.9, h=None, den=0.8, bf=-0.04,
        wa=0.05, oa=0.05, rr=0.5, pq=0.1, am=0.1, tb=1.0, ts=1.0)
 family("amino_powder", "Additive", "dry", "aminol_powder",
        "amino free_amino soluble attractor winter",
@@ -760,7 +760,7 @@ family("premix", "Additive", "dry",
        """mineral_premix_aquaculture vitamin_premix_aquaculture vitamin_mineral_premix trace_mineral_blends
           trace_mineral_premix electrolyte_mineral_blend vitamin_c_phosphate_35""",
        "vitamin mineral",
-       nh_block=NH_TRACE, b=0.02, s=0.5, d=0.5, o=0.01, a=0.05, l=0.3, h=None, den=0.8, bf=-0.1,
+       nh_block=NH_TRACE, b=0.02, s=0.5, d=0.5, o=0.01, a=0.05, l=0.3, h=None, den=0.8, bf=-0.04,
        wa=0.1, oa=0.1, rr=0.5, pq=0.05, am=0.05, tb=1.0, ts=1.0)
 family("premix_liquid", "Additive", "liquid", "multi_vitamin_compound",
        "vitamin mineral",
@@ -809,7 +809,7 @@ family("humectant", "Additive", "liquid", "propylene_glycol glycerin",
 family("sorbitol", "Additive", "liquid", "sorbitol",
        "humectant sweet shelf_support", kind="humectant", sec="SWEETENER_ADDITIVE",
        lc_block=lc(30, ash=0.1, ph=6.0, kcal=182, ref="sorbitol solution 70 %, food-additive specification"),
-       b=0.15, s=1.0, d=0.7, o=0.0005, a=0.3, l=0.75, den=1.29, bf=-0.1, wa=0.0, oa=0.1,
+       b=0.15, s=1.0, d=0.7, o=0.0005, a=0.3, l=0.75, den=1.29, bf=-0.04, wa=0.0, oa=0.1,
        rr=0.55, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("preservative", "Additive", "dry", "potassium_sorbate sodium_benzoate",
        "preservative mould_inhibitor shelf_support",
@@ -822,11 +822,11 @@ family("propionate", "Additive", "dry", "calcium_propionate",
 family("acidifier", "Additive", "dry", "citric_acid",
        "acid preservative shelf_support",
        sec="ACIDIFIER_ADDITIVE", nh_block=NH_EXCLUDE, b=0.0, s=0.98, d=0.9, o=0.0005, a=0.2, l=0.85, h=None,
-       den=0.85, bf=-0.1, wa=0.05, oa=0.05, rr=0.5, pq=0.0, am=0.0, tb=1.0, ts=1.0)
+       den=0.85, bf=-0.04, wa=0.05, oa=0.05, rr=0.5, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("antioxidant_dry", "Additive", "dry", "ascorbic_acid",
        "antioxidant shelf_support",
        sec="PRESERVATIVE_ANTIOXIDANT", nh_block=NH_EXCLUDE, b=0.0, s=0.95, d=0.9, o=0.0005, a=0.05, l=0.8,
-       h=None, den=0.8, bf=-0.1, wa=0.05, oa=0.05, rr=0.5, pq=0.0, am=0.0, tb=1.0, ts=0.7)
+       h=None, den=0.8, bf=-0.04, wa=0.05, oa=0.05, rr=0.5, pq=0.0, am=0.0, tb=1.0, ts=0.7)
 family("antioxidant_liquid", "Additive", "liquid", "mixed_tocopherols rosemary_extract",
        "antioxidant shelf_support",
        sec="PRESERVATIVE_ANTIOXIDANT", nh_block=NH_EXCLUDE,
@@ -897,7 +897,7 @@ family("shell_mineral", "Hookbait Tech", "dry", "shell_powder fine_calcium_carbo
 family("resin", "Hookbait Tech", "dry", "hookbait_resin_system",
        "resin reinforcement hardener",
        sec="HOOKBAIT_HARDENER", nh_block=NH_STRUCTURE, b=0.7, s=0.0, d=0.0, o=0.0005, a=0.0, l=0.05, h=0.9,
-       den=1.1, bf=-0.05, wa=0.05, oa=0.2, rr=0.45, pq=0.0, am=0.0, tb=1.0, ts=1.0)
+       den=1.1, bf=-0.03, wa=0.05, oa=0.2, rr=0.45, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("fibres", "Hookbait Tech", "dry", "pva_fibers",
        "fiber reinforcement",
        sec="HOOKBAIT_HARDENER", nh_block=NH_STRUCTURE, b=0.15, s=0.1, d=0.0, o=0.0005, a=0.0, l=0.05, h=0.4,
