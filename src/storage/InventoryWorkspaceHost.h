@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+
+/**
+ * What the persistence manager needs of the inventory tab. The manager owns
+ * the files (paths, existence, atomic writes, failure reports); the tab owns
+ * its records and their conversion to and from the file contents.
+ *
+ * The implementing QObject also declares the signals `inventoryChanged()`,
+ * `supplierPriceStoreChanged()` and `settingsChanged()` (its cost input mode
+ * switched); `PersistenceManager::connectInventorySignals` connects them.
+ */
+class InventoryWorkspaceHost
+{
+public:
+    virtual ~InventoryWorkspaceHost() = default;
+
+    /** Re-reads the cost display mode from the settings and refreshes. */
+    virtual void applySettings() = 0;
+
+    /** The inventory items in the inventory autosave file's form. */
+    virtual QByteArray inventoryAutosaveContent() const = 0;
+
+    /**
+     * Replaces the items with those read from `content` (the inventory autosave
+     * file's form) and raises `inventoryChanged`.
+     */
+    virtual void restoreInventoryAutosave(const QByteArray &content) = 0;
+
+    /** Gives the tab an empty lot store; the inventory ledger is not touched. */
+    virtual void resetLotStore() = 0;
+
+    /**
+     * Reads the lot store from the lot file's root object, repairs it, and, when
+     * the object has "inventoryTransactions", the ledger too. Returns false and
+     * changes nothing when the object cannot be read as a lot store.
+     */
+    virtual bool restoreLotStore(const QJsonObject &root) = 0;
+
+    /** The lot store's object with the ledger under "inventoryTransactions". */
+    virtual QJsonObject lotStoreJson() const = 0;
+
+    /**
+     * Replaces the supplier price store with one read from `content`; empty or
+     * unreadable content gives an empty store.
+     */
+    virtual void restoreSupplierPriceStore(const QByteArray &content) = 0;
+
+    /** The supplier price store's file content. */
+    virtual QByteArray supplierPriceStoreContent() const = 0;
+};

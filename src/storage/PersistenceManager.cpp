@@ -1,0 +1,527 @@
+#include "storage/PersistenceManager.h"
+
+#include "analysis/IngredientKeyIndex.h"
+#include "analysis/RecipeLineIdentity.h"
+#include "app/AppDataPaths.h"
+#include "app/AtomicFileWriter.h"
+#include "app/StartupRecipesAudit.h"
+#include "core/AppSettings.h"
+#include "core/Clock.h"
+#include "core/DiagnosticSwitch.h"
+#include "storage/RecipeFamilyFile.h"
+#include "storage/RecipeWorkspaceLog.h"
+#include "storage/SettingsFile.h"
+#include "storage/StorageLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString kSettingsFileName = QStringLiteral("settings.json");
+const QString kInventoryFileName = QStringLiteral("inventory_autosave.csv");
+const QString kInventoryLotsFileName = QStringLiteral("inventory_lots.json");
+const QString kSupplierPriceFileName = QStringLiteral("supplier_price_intelligence.json");
+const QString kRecipesFileName = QStringLiteral("recipes_autosave.json");
+const QString kLabRecipesFileName = QStringLiteral("recipe_lab_autosave.json");
+
+// Runs the line identity pass over every version, in file order, with one key
+// index for the whole workspace.
+int repairWorkspaceLines(QList<RecipeFamily> &families, const QList<Ingredient> *catalog,
+                         RecipeIngredientIndexRecoveryStats *stats)
+{
+    if (!catalog)
+        return 0;
+    const IngredientKeyIndex index(*catalog);
+    int changed = 0;
+    for (RecipeFamily &family : families) {
+        for (RecipeVersion &version : family.versions)
+            changed += RecipeMath::resolveRecipeLineIdentities(version.items, *catalog, index, stats);
+    }
+    return changed;
+}
+
+// Keeps a copy of a damaged file beside it before anything may overwrite it,
+// named as the data paths' own restore names its quarantine copies.
+QString setAsideDamagedFile(const QString &path)
+{
+    QString target = path + QStringLiteral(".corrupted");
+    if (QFileInfo::exists(target)) {
+        const QString stamp =
+            Clock::instance().currentUtc().toLocalTime().toString(QStringLiteral("yyyy-MM-dd_hhmmss"));
+        target = path + QLatin1Char('.') + stamp + QStringLiteral(".corrupted");
+    }
+    const OperationStatus status = copyFileAtomically(path, target);
+    return status.ok ? target : QString();
+}
+
+QByteArray readWholeFile(const QString &path, bool *opened)
+{
+    QFile file(path);
+    *opened = file.open(QIODevice::ReadOnly);
+    return *opened ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+PersistenceManager::PersistenceManager(QObject *parent)
+    : QObject(parent)
+{
+    for (QTimer *timer : {&m_inventoryTimer, &m_recipesTimer, &m_labRecipesTimer, &m_settingsTimer}) {
+        timer->setSingleShot(true);
+        timer->setInterval(kAutosaveDelay);
+    }
+    connect(&m_inventoryTimer, &QTimer::timeout, this, [this] {
+        saveInventoryAutosave();
+        saveSupplierPriceStore();
+    });
+    connect(&m_recipesTimer, &QTimer::timeout, this, &PersistenceManager::saveRecipes);
+    connect(&m_labRecipesTimer, &QTimer::timeout, this, &PersistenceManager::saveLabRecipes);
+    connect(&m_settingsTimer, &QTimer::timeout, this, &PersistenceManager::saveSettings);
+}
+
+PersistenceManager::~PersistenceManager()
+{
+    // Whoever listens may already be half destroyed with the main window; a
+    // failure here is logged by reportSaveFailure instead of signalled.
+    const QSignalBlocker blocker(this);
+    flushPending();
+}
+
+void PersistenceManager::setDataDirectory(const QString &path)
+{
+    m_dataDirectory = path;
+}
+
+QString PersistenceManager::dataDirectory() const
+{
+    if (!m_dataDirectory.isEmpty()) {
+        QDir().mkpath(m_dataDirectory);
+        return m_dataDirectory;
+    }
+    return AppDataPaths::dataDir();
+}
+
+void PersistenceManager::setAutosaveDelay(std::chrono::milliseconds delay)
+{
+    for (QTimer *timer : {&m_inventoryTimer, &m_recipesTimer, &m_labRecipesTimer, &m_settingsTimer})
+        timer->setInterval(delay);
+}
+
+std::chrono::milliseconds PersistenceManager::autosaveDelay() const
+{
+    return m_recipesTimer.intervalAsDuration();
+}
+
+void PersistenceManager::setSettings(AppSettings *settings)
+{
+    m_settings = settings;
+}
+
+void PersistenceManager::attachRecipeHost(RecipeWorkspaceHost *host, QObject *lifetime)
+{
+    m_recipesHost = host;
+    m_recipesLifetime = lifetime;
+    m_recipesHostGuarded = lifetime != nullptr;
+}
+
+void PersistenceManager::attachInventoryHost(InventoryWorkspaceHost *host, QObject *lifetime)
+{
+    m_inventoryHost = host;
+    m_inventoryLifetime = lifetime;
+    m_inventoryHostGuarded = lifetime != nullptr;
+}
+
+RecipeWorkspaceHost *PersistenceManager::recipesHost() const
+{
+    if (m_recipesHostGuarded && m_recipesLifetime.isNull())
+        return nullptr;
+    return m_recipesHost;
+}
+
+InventoryWorkspaceHost *PersistenceManager::inventoryHost() const
+{
+    if (m_inventoryHostGuarded && m_inventoryLifetime.isNull())
+        return nullptr;
+    return m_inventoryHost;
+}
+
+QString PersistenceManager::dataFile(const QString &name) const
+{
+    return dataDirectory() + QLatin1Char('/') + name;
+}
+
+void PersistenceManager::setLoading(bool loading)
+{
+    m_recipesLoading = loading;
+    m_labRecipesLoading = loading;
+    if (loading) {
+        m_recipesTimer.stop();
+        m_labRecipesTimer.stop();
+    }
+}
+
+void PersistenceManager::flushPending()
+{
+    if (m_inventoryTimer.isActive()) {
+        m_inventoryTimer.stop();
+        saveInventoryAutosave();
+    }
+    saveInventoryLots();
+    saveSupplierPriceStore();
+    if (m_recipesTimer.isActive()) {
+        m_recipesTimer.stop();
+        saveRecipes();
+    }
+    if (m_labRecipesTimer.isActive()) {
+        m_labRecipesTimer.stop();
+        saveLabRecipes();
+    }
+    if (m_settingsTimer.isActive()) {
+        m_settingsTimer.stop();
+        saveSettings();
+    }
+}
+
+void PersistenceManager::loadStartupData()
+{
+    setLoading(true);
+    loadInventoryAutosave();
+    loadInventoryLots();
+    loadSupplierPriceStore();
+    loadRecipes();
+    loadLabRecipes();
+    setLoading(false);
+}
+
+bool PersistenceManager::hasPendingSaves() const
+{
+    return m_inventoryTimer.isActive() || m_recipesTimer.isActive()
+           || m_labRecipesTimer.isActive() || m_settingsTimer.isActive();
+}
+
+void PersistenceManager::handleRecipesChanged()
+{
+    if (!m_recipesLoading)
+        m_recipesTimer.start();
+}
+
+void PersistenceManager::handleLabRecipesChanged()
+{
+    if (!m_labRecipesLoading)
+        m_labRecipesTimer.start();
+}
+
+void PersistenceManager::handleInventoryChanged()
+{
+    m_inventoryTimer.start();
+}
+
+void PersistenceManager::handleSupplierPriceStoreChanged()
+{
+    saveSupplierPriceStore();
+}
+
+void PersistenceManager::handleInventorySettingsChanged()
+{
+    m_settingsTimer.start();
+}
+
+void PersistenceManager::reportSaveFailure(const QString &path, const QString &message)
+{
+    qCWarning(lcStorage).noquote() << "[SAVE_FAILED] path=" << path << "reason=" << message;
+    emit saveFailed(path, message);
+}
+
+void PersistenceManager::loadSettings()
+{
+    if (!m_settings)
+        return;
+    const QString path = dataFile(kSettingsFileName);
+    if (QFileInfo::exists(path))
+        loadSettingsJson(path, *m_settings);
+    if (InventoryWorkspaceHost *host = inventoryHost())
+        host->applySettings();
+}
+
+void PersistenceManager::saveSettings()
+{
+    if (!m_settings)
+        return;
+    const QString path = dataFile(kSettingsFileName);
+    const OperationStatus status = saveSettingsJson(path, *m_settings);
+    if (!status.ok)
+        reportSaveFailure(path, status.message);
+}
+
+void PersistenceManager::loadInventoryAutosave()
+{
+    InventoryWorkspaceHost *host = inventoryHost();
+    if (!host)
+        return;
+    bool opened = false;
+    const QByteArray content = readWholeFile(dataFile(kInventoryFileName), &opened);
+    if (opened)
+        host->restoreInventoryAutosave(content);
+}
+
+void PersistenceManager::saveInventoryAutosave()
+{
+    InventoryWorkspaceHost *host = inventoryHost();
+    if (!host)
+        return;
+    const QString path = dataFile(kInventoryFileName);
+    const OperationStatus status = writeFileAtomically(path, host->inventoryAutosaveContent());
+    if (!status.ok)
+        reportSaveFailure(path, status.message);
+}
+
+void PersistenceManager::loadInventoryLots()
+{
+    InventoryWorkspaceHost *host = inventoryHost();
+    if (!host)
+        return;
+    const QString path = dataFile(kInventoryLotsFileName);
+    if (!QFileInfo::exists(path)) {
+        host->resetLotStore();
+        return;
+    }
+    bool opened = false;
+    const QByteArray content = readWholeFile(path, &opened);
+    if (!opened)
+        return;
+    const QJsonDocument document = QJsonDocument::fromJson(content);
+    if (!document.isObject())
+        return;
+    host->restoreLotStore(document.object());
+}
+
+void PersistenceManager::saveInventoryLots()
+{
+    InventoryWorkspaceHost *host = inventoryHost();
+    if (!host)
+        return;
+    const QString path = dataFile(kInventoryLotsFileName);
+    const QByteArray content = QJsonDocument(host->lotStoreJson()).toJson(QJsonDocument::Indented);
+    const OperationStatus status = writeFileAtomically(path, content);
+    if (!status.ok)
+        reportSaveFailure(path, status.message);
+}
+
+void PersistenceManager::loadSupplierPriceStore()
+{
+    InventoryWorkspaceHost *host = inventoryHost();
+    if (!host)
+        return;
+    bool opened = false;
+    const QByteArray content = readWholeFile(dataFile(kSupplierPriceFileName), &opened);
+    host->restoreSupplierPriceStore(content);
+}
+
+void PersistenceManager::saveSupplierPriceStore()
+{
+    InventoryWorkspaceHost *host = inventoryHost();
+    if (!host)
+        return;
+    const QString path = dataFile(kSupplierPriceFileName);
+    const OperationStatus status = writeFileAtomically(path, host->supplierPriceStoreContent());
+    if (!status.ok)
+        reportSaveFailure(path, status.message);
+}
+
+void PersistenceManager::loadRecipes()
+{
+    loadWorkspace(Workspace::MyRecipes);
+}
+
+void PersistenceManager::loadLabRecipes()
+{
+    loadWorkspace(Workspace::RecipeLab);
+}
+
+void PersistenceManager::saveRecipes()
+{
+    saveWorkspace(Workspace::MyRecipes);
+}
+
+void PersistenceManager::saveLabRecipes()
+{
+    saveWorkspace(Workspace::RecipeLab);
+}
+
+void PersistenceManager::loadWorkspace(Workspace workspace)
+{
+    RecipeWorkspaceHost *host = recipesHost();
+    if (!host)
+        return;
+    const bool myRecipes = workspace == Workspace::MyRecipes;
+    const QString path = dataFile(myRecipes ? kRecipesFileName : kLabRecipesFileName);
+    const bool fileExists = QFileInfo::exists(path);
+    const bool audit = myRecipes && StartupRecipesAudit::isEnabled();
+    if (audit)
+        StartupRecipesAudit::write(QStringLiteral("loadRecipes_begin"),
+                                   {{QStringLiteral("path"), path},
+                                    {QStringLiteral("fileExists"), fileExists}});
+
+    if (!fileExists) {
+        if (myRecipes) {
+            host->setRecipeFamilies({});
+            if (audit) {
+                QJsonObject fields{{QStringLiteral("familiesAfterLoad"),
+                                    int(host->getMyRecipeFamilies().size())}};
+                if (m_settings)
+                    fields.insert(QStringLiteral("showPrebuiltRecipes"),
+                                  m_settings->showPrebuiltRecipes);
+                StartupRecipesAudit::write(QStringLiteral("loadRecipes_missing_file"), fields);
+            }
+        } else {
+            host->setLabRecipeFamilies({});
+        }
+        return;
+    }
+
+    loadExistingWorkspace(workspace, path);
+
+    if (audit)
+        StartupRecipesAudit::write(QStringLiteral("loadRecipes_end"),
+                                   {{QStringLiteral("path"), path},
+                                    {QStringLiteral("fileExists"), true},
+                                    {QStringLiteral("familiesAfterLoad"),
+                                     int(host->getMyRecipeFamilies().size())}});
+}
+
+void PersistenceManager::loadExistingWorkspace(Workspace workspace, const QString &path)
+{
+    RecipeWorkspaceHost *host = recipesHost();
+    const bool myRecipes = workspace == Workspace::MyRecipes;
+
+    QList<RecipeFamily> families;
+    const OperationStatus status = loadRecipeFamiliesJson(path, families);
+    if (!status.ok) {
+        qCWarning(lcStorage).noquote() << "[RECIPE_LOAD_FAILED] path=" << path
+                                       << "code=" << status.code;
+        if (!recoverWorkspace(workspace, path, families)) {
+            // The damaged file is set aside (or its writes are blocked); the lab
+            // starts empty, "My Recipes" keeps what the tab holds.
+            if (!myRecipes)
+                host->setLabRecipeFamilies({});
+            return;
+        }
+    }
+
+    RecipeIngredientIndexRecoveryStats stats;
+    repairWorkspaceLines(families, host->ingredientCatalog(), &stats);
+    logRecipeIngredientIndexRecovery(myRecipes ? QStringLiteral("loadRecipes")
+                                               : QStringLiteral("loadLabRecipes"),
+                                     stats);
+    if (myRecipes) {
+        host->setRecipeFamilies(families);
+        if (stats.unresolvedPreserved > 0)
+            host->notifyUnmatchedRecipeIngredients(stats.unresolvedPreserved);
+    } else {
+        host->setLabRecipeFamilies(families);
+    }
+}
+
+bool PersistenceManager::recoverWorkspace(Workspace workspace, const QString &path,
+                                          QList<RecipeFamily> &families)
+{
+    const bool myRecipes = workspace == Workspace::MyRecipes;
+    const QString title = myRecipes ? tr("Recipes recovered") : tr("Recipe Lab recovered");
+    const QString failedTitle = myRecipes ? tr("Recipes not recovered")
+                                          : tr("Recipe Lab not recovered");
+    qCWarning(lcStorage).noquote() << "[RECIPE_RECOVERY] attempt path=" << path;
+
+    if (AppDataPaths::restoreLatestBackup(path)) {
+        if (loadRecipeFamiliesJson(path, families).ok) {
+            qCWarning(lcStorage).noquote()
+                << "[RECIPE_RECOVERY] restored families=" << families.size();
+            emit recoveryReported(title, myRecipes
+                                             ? tr("Recipe autosave was corrupted.\n"
+                                                  "Latest backup restored.")
+                                             : tr("Recipe Lab autosave was corrupted.\n"
+                                                  "Latest backup restored."));
+            return true;
+        }
+        // The damaged original is already kept aside by the restore; the
+        // restored copy is no better, so the next save may replace it.
+        qCWarning(lcStorage).noquote() << "[RECIPE_RECOVERY] failed reason=backup_unreadable";
+    } else if (setAsideDamagedFile(path).isEmpty()) {
+        if (myRecipes)
+            m_recipesWriteBlocked = true;
+        else
+            m_labRecipesWriteBlocked = true;
+        qCWarning(lcStorage).noquote() << "[RECIPE_RECOVERY] failed reason=set_aside_failed";
+        emit recoveryReported(failedTitle,
+                              myRecipes
+                                  ? tr("Recipe autosave is damaged and could not be set aside.\n"
+                                       "Autosave of My Recipes is paused so the file is not "
+                                       "overwritten.")
+                                  : tr("Recipe Lab autosave is damaged and could not be set "
+                                       "aside.\nAutosave of the Recipe Lab is paused so the file "
+                                       "is not overwritten."));
+        return false;
+    } else {
+        qCWarning(lcStorage).noquote() << "[RECIPE_RECOVERY] failed reason=no_backup";
+    }
+
+    emit recoveryReported(failedTitle,
+                          myRecipes ? tr("Recipe autosave was corrupted and no usable backup was "
+                                         "found.\nThe damaged file was kept with the ending "
+                                         "\".corrupted\".")
+                                    : tr("Recipe Lab autosave was corrupted and no usable backup "
+                                         "was found.\nThe damaged file was kept with the ending "
+                                         "\".corrupted\"."));
+    return false;
+}
+
+void PersistenceManager::saveWorkspace(Workspace workspace)
+{
+    RecipeWorkspaceHost *host = recipesHost();
+    if (!host)
+        return;
+    const bool myRecipes = workspace == Workspace::MyRecipes;
+    const QString path = dataFile(myRecipes ? kRecipesFileName : kLabRecipesFileName);
+
+    if (myRecipes ? m_recipesWriteBlocked : m_labRecipesWriteBlocked) {
+        reportSaveFailure(path, tr("Autosave is paused because the damaged file could not be "
+                                   "set aside."));
+        if (myRecipes)
+            emit recipesAutosaveFailed();
+        return;
+    }
+
+    QList<RecipeFamily> families = myRecipes ? host->getMyRecipeFamilies()
+                                             : host->labRecipeFamilies();
+    const int rewritten = repairWorkspaceLines(families, host->ingredientCatalog(), nullptr);
+
+    const OperationStatus status =
+        saveRecipeFamiliesJson(path, families, AppDataPaths::rollingCopiesKept);
+
+    if (rewritten > 0) {
+        // Hand the repaired lines back without scheduling another save of them.
+        bool &loading = myRecipes ? m_recipesLoading : m_labRecipesLoading;
+        const bool wasLoading = loading;
+        loading = true;
+        if (myRecipes)
+            host->setRecipeFamilies(families);
+        else
+            host->setLabRecipeFamilies(families);
+        loading = wasLoading;
+        (myRecipes ? m_recipesTimer : m_labRecipesTimer).stop();
+    }
+
+    if (myRecipes && isDiagnosticSwitchSet("QVN_DEBUG_RECIPE_AUTOSAVE"))
+        qCInfo(lcStorage).noquote()
+            << formatRecipeAutosaveDebugLine(status.ok, path, int(families.size()), rewritten);
+
+    if (!status.ok) {
+        reportSaveFailure(path, status.message);
+        if (myRecipes)
+            emit recipesAutosaveFailed();
+    }
+}

@@ -1,0 +1,233 @@
+#pragma once
+
+#include "storage/InventoryWorkspaceHost.h"
+#include "storage/RecipeWorkspaceHost.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <type_traits>
+
+struct AppSettings;
+struct RecipeIngredientIndexRecoveryStats;
+
+/**
+ * Reads the user's working data into the tabs at start-up and writes it back,
+ * debounced, while the user works. Owns no data: it reads from and writes to
+ * the recipes tab (both recipe workspaces), the inventory tab (items, lot store,
+ * supplier prices) and the main window's settings record.
+ *
+ * Each store has its own single-shot timer (500 ms): a burst of change signals
+ * gives one save 500 ms after the last one. Every file is written atomically; a
+ * failed save is reported through `saveFailed` (and, for "My Recipes", also
+ * `recipesAutosaveFailed`). A workspace file that cannot be read is set aside
+ * as ".corrupted", its newest rolling copy restored and the user told through
+ * `recoveryReported`; it is never loaded as empty and then overwritten.
+ *
+ * Start-up order expected of the main window: `setSettings`, `loadSettings`;
+ * once the tabs exist `connectInventorySignals`, `connectRecipeSignals`, then
+ * `loadStartupData`. Call `flushPending` before the window closes and before
+ * anything copies or replaces the data folder; the destructor flushes too.
+ *
+ * GUI thread only.
+ */
+class PersistenceManager : public QObject
+{
+    Q_OBJECT
+public:
+    /** Debounce delay of every store. */
+    static constexpr std::chrono::milliseconds kAutosaveDelay{500};
+
+    /** Creates the four idle timers; reads and writes nothing. */
+    explicit PersistenceManager(QObject *parent = nullptr);
+    /** Runs `flushPending`, so no debounced save is lost at exit. */
+    ~PersistenceManager() override;
+
+    /**
+     * Uses `path` as the data folder instead of `AppDataPaths::dataDir()`; an
+     * empty path returns to the default. For tests and portable set-ups.
+     */
+    void setDataDirectory(const QString &path);
+    /** The data folder in use. */
+    QString dataDirectory() const;
+
+    /** Changes the debounce delay of every timer (tests use a short one). */
+    void setAutosaveDelay(std::chrono::milliseconds delay);
+    /** The debounce delay in use; 500 ms unless changed. */
+    std::chrono::milliseconds autosaveDelay() const;
+
+    /** Attaches the main window's settings record (not owned; may be null). */
+    void setSettings(AppSettings *settings);
+
+    /**
+     * Attaches the recipes tab and connects its `recipesChanged` and
+     * `labRecipesChanged` signals. `Tab` is a QObject implementing
+     * `RecipeWorkspaceHost`; when it is destroyed the manager forgets it.
+     */
+    template<typename Tab>
+    void connectRecipeSignals(Tab *tab)
+    {
+        static_assert(std::is_base_of_v<QObject, Tab> && std::is_base_of_v<RecipeWorkspaceHost, Tab>,
+                      "the recipes tab must be a QObject implementing RecipeWorkspaceHost");
+        attachRecipeHost(tab, tab);
+        connect(tab, &Tab::recipesChanged, this, &PersistenceManager::handleRecipesChanged,
+                Qt::UniqueConnection);
+        connect(tab, &Tab::labRecipesChanged, this, &PersistenceManager::handleLabRecipesChanged,
+                Qt::UniqueConnection);
+    }
+
+    /**
+     * Attaches the inventory tab and connects `inventoryChanged` (debounced
+     * inventory save), `supplierPriceStoreChanged` (immediate supplier price
+     * save) and `settingsChanged` (debounced settings save).
+     */
+    template<typename Tab>
+    void connectInventorySignals(Tab *tab)
+    {
+        static_assert(std::is_base_of_v<QObject, Tab>
+                          && std::is_base_of_v<InventoryWorkspaceHost, Tab>,
+                      "the inventory tab must be a QObject implementing InventoryWorkspaceHost");
+        attachInventoryHost(tab, tab);
+        connect(tab, &Tab::inventoryChanged, this, &PersistenceManager::handleInventoryChanged,
+                Qt::UniqueConnection);
+        connect(tab, &Tab::supplierPriceStoreChanged, this,
+                &PersistenceManager::handleSupplierPriceStoreChanged, Qt::UniqueConnection);
+        connect(tab, &Tab::settingsChanged, this,
+                &PersistenceManager::handleInventorySettingsChanged, Qt::UniqueConnection);
+    }
+
+    /**
+     * Attaches a recipes host without connecting signals; the caller forwards
+     * changes to `handleRecipesChanged`/`handleLabRecipesChanged`. With
+     * `lifetime` given, the host counts as detached once that object is gone.
+     */
+    void attachRecipeHost(RecipeWorkspaceHost *host, QObject *lifetime = nullptr);
+    /** As `attachRecipeHost`, for the inventory tab. */
+    void attachInventoryHost(InventoryWorkspaceHost *host, QObject *lifetime = nullptr);
+
+    /**
+     * Sets both recipe loading flags. While set, recipe change signals start no
+     * save; setting them also drops pending recipe saves (filling the tabs at
+     * start-up must not write back what was just read).
+     */
+    void setLoading(bool loading);
+
+    /**
+     * Turns pending debounced saves into immediate ones, in this order: the
+     * inventory file when pending, the lot file and the supplier price file
+     * always, then "My Recipes", "Recipe Lab" and the settings when pending.
+     */
+    void flushPending();
+
+    /**
+     * Runs the loaders in their fixed order with the recipe loading flags set:
+     * inventory items, lots, supplier prices, "My Recipes", "Recipe Lab". The
+     * flags are cleared at the end, so the workspace files are first written
+     * after the user's first change.
+     */
+    void loadStartupData();
+
+    /** True while any debounce timer is running. */
+    bool hasPendingSaves() const;
+
+    /** Reads "settings.json" into the settings record, then lets the inventory tab apply it. */
+    void loadSettings();
+    /** Writes the settings record to "settings.json". */
+    void saveSettings();
+
+    /** Hands "inventory_autosave.csv" to the inventory tab; a missing file changes nothing. */
+    void loadInventoryAutosave();
+    /** Writes the inventory tab's items to "inventory_autosave.csv". */
+    void saveInventoryAutosave();
+
+    /**
+     * Reads "inventory_lots.json" into the inventory tab. A missing file gives an
+     * empty lot store (the ledger is kept); an unreadable file changes nothing.
+     */
+    void loadInventoryLots();
+    /** Writes the tab's lot store and ledger to "inventory_lots.json". */
+    void saveInventoryLots();
+
+    /** Hands "supplier_price_intelligence.json" (or nothing when missing) to the inventory tab. */
+    void loadSupplierPriceStore();
+    /** Writes the tab's supplier price store. */
+    void saveSupplierPriceStore();
+
+    /**
+     * Reads "recipes_autosave.json" into "My Recipes", repairing line identities
+     * and telling the user about unmatched lines. A missing file gives an empty
+     * workspace; an unreadable one is recovered from its newest rolling copy.
+     */
+    void loadRecipes();
+    /**
+     * Writes "My Recipes" with a rolling copy of the previous file (10 kept).
+     * Lines whose identity had to be repaired are handed back to the tab.
+     */
+    void saveRecipes();
+
+    /** As `loadRecipes` for "recipe_lab_autosave.json"; no unmatched-line notice. */
+    void loadLabRecipes();
+    /** As `saveRecipes` for "Recipe Lab". */
+    void saveLabRecipes();
+
+public slots:
+    /** Restarts the "My Recipes" timer unless the workspace is loading. */
+    void handleRecipesChanged();
+    /** Restarts the "Recipe Lab" timer unless the lab is loading. */
+    void handleLabRecipesChanged();
+    /** Restarts the inventory timer. */
+    void handleInventoryChanged();
+    /** Saves the supplier price store at once. */
+    void handleSupplierPriceStoreChanged();
+    /** Restarts the settings timer. */
+    void handleInventorySettingsChanged();
+
+signals:
+    /** Writing "recipes_autosave.json" failed (also reported through `saveFailed`). */
+    void recipesAutosaveFailed();
+    /** A save of the file at `path` failed; `message` is the translated reason. */
+    void saveFailed(const QString &path, const QString &message);
+    /**
+     * A damaged workspace file was dealt with: restored from its newest rolling
+     * copy, or set aside because no usable copy existed. Translated texts for a
+     * warning box.
+     */
+    void recoveryReported(const QString &title, const QString &message);
+
+private:
+    enum class Workspace { MyRecipes, RecipeLab };
+
+    RecipeWorkspaceHost *recipesHost() const;
+    InventoryWorkspaceHost *inventoryHost() const;
+    QString dataFile(const QString &name) const;
+
+    void loadWorkspace(Workspace workspace);
+    void loadExistingWorkspace(Workspace workspace, const QString &path);
+    void saveWorkspace(Workspace workspace);
+    bool recoverWorkspace(Workspace workspace, const QString &path, QList<RecipeFamily> &families);
+    void reportSaveFailure(const QString &path, const QString &message);
+
+    RecipeWorkspaceHost *m_recipesHost = nullptr;
+    QPointer<QObject> m_recipesLifetime;
+    bool m_recipesHostGuarded = false;
+    InventoryWorkspaceHost *m_inventoryHost = nullptr;
+    QPointer<QObject> m_inventoryLifetime;
+    bool m_inventoryHostGuarded = false;
+    AppSettings *m_settings = nullptr;
+
+    QTimer m_inventoryTimer;
+    QTimer m_recipesTimer;
+    QTimer m_labRecipesTimer;
+    QTimer m_settingsTimer;
+    bool m_recipesLoading = false;
+    bool m_labRecipesLoading = false;
+    // Set when a damaged workspace file could be neither restored nor set aside:
+    // writing would destroy the only copy, so saves of it are refused and reported.
+    bool m_recipesWriteBlocked = false;
+    bool m_labRecipesWriteBlocked = false;
+
+    QString m_dataDirectory;
+};

@@ -1,0 +1,751 @@
+#include "core/AppSettings.h"
+#include "core/Clock.h"
+#include "core/Ingredient.h"
+#include "storage/PersistenceManager.h"
+#include "storage/RecipeFamilyFile.h"
+#include "storage/SettingsFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr std::chrono::milliseconds kShortDelay{250};
+
+QStringList g_calls; // order of host calls across both fake tabs
+
+class FakeRecipesTab : public QObject, public RecipeWorkspaceHost
+{
+    Q_OBJECT
+public:
+    QList<RecipeFamily> myFamilies;
+    QList<RecipeFamily> labFamilies;
+    QList<Ingredient> catalog;
+    bool hasCatalog = false;
+    int setMyCalls = 0;
+    int setLabCalls = 0;
+    int myReads = 0;
+    int labReads = 0;
+    QList<int> unmatchedNotices;
+    QList<qint64> myReadTimes;
+    QElapsedTimer clock;
+
+    FakeRecipesTab() { clock.start(); }
+
+    QList<RecipeFamily> getMyRecipeFamilies() const override
+    {
+        auto *self = const_cast<FakeRecipesTab *>(this);
+        ++self->myReads;
+        self->myReadTimes.append(clock.elapsed());
+        return myFamilies;
+    }
+    void setRecipeFamilies(const QList<RecipeFamily> &families) override
+    {
+        g_calls << QStringLiteral("setRecipeFamilies");
+        ++setMyCalls;
+        myFamilies = families;
+        emit recipesChanged();
+    }
+    QList<RecipeFamily> labRecipeFamilies() const override
+    {
+        ++const_cast<FakeRecipesTab *>(this)->labReads;
+        return labFamilies;
+    }
+    void setLabRecipeFamilies(const QList<RecipeFamily> &families) override
+    {
+        g_calls << QStringLiteral("setLabRecipeFamilies");
+        ++setLabCalls;
+        labFamilies = families;
+        emit labRecipesChanged();
+    }
+    const QList<Ingredient> *ingredientCatalog() const override
+    {
+        return hasCatalog ? &catalog : nullptr;
+    }
+    void notifyUnmatchedRecipeIngredients(int count) override { unmatchedNotices.append(count); }
+
+signals:
+    void recipesChanged();
+    void labRecipesChanged();
+};
+
+class FakeInventoryTab : public QObject, public InventoryWorkspaceHost
+{
+    Q_OBJECT
+public:
+    QByteArray items = "12,2.5,kg,3,0.5,,Mill,\n";
+    QByteArray restoredItems;
+    int restoreItemsCalls = 0;
+    int applySettingsCalls = 0;
+    int resetLotCalls = 0;
+    QJsonObject lots{{"schemaVersion", 1}, {"lots", QJsonArray{QJsonObject{{"lotId", "L1"}}}}};
+    QJsonObject restoredLots;
+    int restoreLotCalls = 0;
+    QByteArray supplier = R"({"schemaVersion":1,"ingredients":{}})";
+    QByteArray restoredSupplier;
+    int restoreSupplierCalls = 0;
+    int itemReads = 0;
+    int supplierReads = 0;
+
+    void applySettings() override
+    {
+        g_calls << QStringLiteral("applySettings");
+        ++applySettingsCalls;
+    }
+    QByteArray inventoryAutosaveContent() const override
+    {
+        ++const_cast<FakeInventoryTab *>(this)->itemReads;
+        return items;
+    }
+    void restoreInventoryAutosave(const QByteArray &content) override
+    {
+        g_calls << QStringLiteral("restoreInventoryAutosave");
+        ++restoreItemsCalls;
+        restoredItems = content;
+        emit inventoryChanged();
+    }
+    void resetLotStore() override
+    {
+        g_calls << QStringLiteral("resetLotStore");
+        ++resetLotCalls;
+    }
+    bool restoreLotStore(const QJsonObject &root) override
+    {
+        g_calls << QStringLiteral("restoreLotStore");
+        ++restoreLotCalls;
+        restoredLots = root;
+        return true;
+    }
+    QJsonObject lotStoreJson() const override { return lots; }
+    void restoreSupplierPriceStore(const QByteArray &content) override
+    {
+        g_calls << QStringLiteral("restoreSupplierPriceStore");
+        ++restoreSupplierCalls;
+        restoredSupplier = content;
+    }
+    QByteArray supplierPriceStoreContent() const override
+    {
+        ++const_cast<FakeInventoryTab *>(this)->supplierReads;
+        return supplier;
+    }
+
+signals:
+    void inventoryChanged();
+    void supplierPriceStoreChanged();
+    void settingsChanged();
+};
+
+RecipeFamily family(const QString &name, const QList<RecipeLine> &lines = {})
+{
+    RecipeFamily result;
+    result.familyName = name;
+    RecipeVersion version;
+    version.name = name;
+    version.items = lines;
+    result.versions.append(version);
+    result.ensureValidIds();
+    result.normalizeActiveVersion();
+    return result;
+}
+
+Ingredient ingredient(const QString &id, const QString &name, const QString &tab = "dry")
+{
+    Ingredient result;
+    result.id = id;
+    result.name = name;
+    result.tab = tab;
+    return result;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QStringList backupCopies(const QString &dataDir, const QString &baseName)
+{
+    return QDir(dataDir + "/backup")
+        .entryList({baseName + "_*.json"}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestPersistenceManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void defaultDelayIs500ms();
+    void burstOfChangesSavesOnceAfterTheLast();
+    void loadingFlagsHoldRecipeSaves();
+    void inventorySettingsChangeSchedulesSettingsOnly();
+    void supplierPriceChangeWritesAtOnce();
+    void flushWithIdleTimersWritesLotsAndPricesOnly();
+    void flushWritesPendingSettingsOnce();
+    void destructorFlushesPendingSave();
+    void detachedAndDestroyedHostsAreIgnored();
+    void startupLoadsInFixedOrder();
+    void startupWithInventorySchedulesOneWrite();
+    void lotFileCases_data();
+    void lotFileCases();
+    void settingsLoadAppliesToInventory();
+    void missingRecipeFilesGiveEmptyWorkspaces();
+    void emptyListSavedOnPurposeIsValid();
+    void savedRecipesLoadBack();
+    void rollingBackupsOfMyRecipes();
+    void damagedWorkspaceRestoredFromBackup_data();
+    void damagedWorkspaceRestoredFromBackup();
+    void damagedWorkspaceWithoutBackupIsSetAside();
+    void damagedFileThatCannotBeSetAsideBlocksSaves();
+    void failedSaveIsReported();
+    void unmatchedLinesNoticedForMyRecipesOnly();
+    void repairedLinesHandedBackWithoutNewSave();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    void attach(PersistenceManager &manager);
+
+    QTemporaryDir m_dir;
+    FakeRecipesTab *m_recipes = nullptr;
+    FakeInventoryTab *m_inventory = nullptr;
+    AppSettings m_settings;
+};
+
+void TestPersistenceManager::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestPersistenceManager::init()
+{
+    QVERIFY(m_dir.isValid());
+    QDir(m_dir.path()).removeRecursively();
+    QDir().mkpath(m_dir.path());
+    m_recipes = new FakeRecipesTab;
+    m_inventory = new FakeInventoryTab;
+    m_settings = AppSettings();
+    g_calls.clear();
+}
+
+void TestPersistenceManager::cleanup()
+{
+    delete m_recipes;
+    delete m_inventory;
+    m_recipes = nullptr;
+    m_inventory = nullptr;
+    Clock::setInstance(nullptr);
+}
+
+void TestPersistenceManager::attach(PersistenceManager &manager)
+{
+    manager.setDataDirectory(m_dir.path());
+    manager.setAutosaveDelay(kShortDelay);
+    manager.setSettings(&m_settings);
+    manager.connectInventorySignals(m_inventory);
+    manager.connectRecipeSignals(m_recipes);
+}
+
+void TestPersistenceManager::defaultDelayIs500ms()
+{
+    PersistenceManager manager;
+    QCOMPARE(manager.autosaveDelay(), std::chrono::milliseconds(500));
+    QVERIFY(!manager.hasPendingSaves());
+}
+
+void TestPersistenceManager::burstOfChangesSavesOnceAfterTheLast()
+{
+    PersistenceManager manager;
+    attach(manager);
+    m_recipes->myFamilies = {family("Krill")};
+
+    qint64 lastSignal = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            QTest::qWait(100);
+        lastSignal = m_recipes->clock.elapsed();
+        emit m_recipes->recipesChanged();
+    }
+    QCOMPARE(m_recipes->myReads, 0);
+    QVERIFY(manager.hasPendingSaves());
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_recipes->myReads, 1, 5000);
+    const qint64 waited = m_recipes->myReadTimes.first() - lastSignal;
+    // Coarse timers may fire up to 5 % early.
+    QVERIFY2(waited >= kShortDelay.count() * 95 / 100,
+             qPrintable(QStringLiteral("saved %1 ms after the last change").arg(waited)));
+    QTest::qWait(int(kShortDelay.count()) + 100);
+    QCOMPARE(m_recipes->myReads, 1);
+    QVERIFY(QFile::exists(path("recipes_autosave.json")));
+    QVERIFY(!QFile::exists(path("recipe_lab_autosave.json")));
+}
+
+void TestPersistenceManager::loadingFlagsHoldRecipeSaves()
+{
+    PersistenceManager manager;
+    attach(manager);
+
+    manager.setLoading(true);
+    emit m_recipes->recipesChanged();
+    emit m_recipes->labRecipesChanged();
+    QVERIFY(!manager.hasPendingSaves());
+
+    manager.setLoading(false);
+    emit m_recipes->recipesChanged();
+    emit m_recipes->labRecipesChanged();
+    QVERIFY(manager.hasPendingSaves());
+    manager.setLoading(true); // drops both pending saves
+    QVERIFY(!manager.hasPendingSaves());
+    manager.setLoading(false); // and does not replay them
+    QTest::qWait(int(kShortDelay.count()) + 100);
+    QCOMPARE(m_recipes->myReads, 0);
+    QCOMPARE(m_recipes->labReads, 0);
+}
+
+void TestPersistenceManager::inventorySettingsChangeSchedulesSettingsOnly()
+{
+    PersistenceManager manager;
+    attach(manager);
+    m_settings.inventoryCostPerKg = true;
+    emit m_inventory->settingsChanged();
+    QVERIFY(!QFile::exists(path("settings.json")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("settings.json")), 5000);
+    QVERIFY(!QFile::exists(path("inventory_autosave.csv")));
+    AppSettings read;
+    QVERIFY(loadSettingsJson(path("settings.json"), read));
+    QVERIFY(read.inventoryCostPerKg);
+}
+
+void TestPersistenceManager::supplierPriceChangeWritesAtOnce()
+{
+    PersistenceManager manager;
+    attach(manager);
+    emit m_inventory->inventoryChanged();
+    QVERIFY(manager.hasPendingSaves());
+    emit m_inventory->supplierPriceStoreChanged();
+    QCOMPARE(readFile(path("supplier_price_intelligence.json")), m_inventory->supplier);
+    QVERIFY(!QFile::exists(path("inventory_autosave.csv")));
+    QVERIFY(manager.hasPendingSaves());
+}
+
+void TestPersistenceManager::flushWithIdleTimersWritesLotsAndPricesOnly()
+{
+    PersistenceManager manager;
+    attach(manager);
+    manager.flushPending();
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files, QDir::Name),
+             QStringList({"inventory_lots.json", "supplier_price_intelligence.json"}));
+    QCOMPARE(QJsonDocument::fromJson(readFile(path("inventory_lots.json"))).object(),
+             m_inventory->lots);
+}
+
+void TestPersistenceManager::flushWritesPendingSettingsOnce()
+{
+    PersistenceManager manager;
+    attach(manager);
+    emit m_inventory->settingsChanged();
+    emit m_recipes->recipesChanged();
+    emit m_inventory->inventoryChanged();
+    manager.flushPending();
+    QVERIFY(!manager.hasPendingSaves());
+    QVERIFY(QFile::exists(path("settings.json")));
+    QVERIFY(QFile::exists(path("recipes_autosave.json")));
+    QCOMPARE(readFile(path("inventory_autosave.csv")), m_inventory->items);
+    QCOMPARE(m_recipes->myReads, 1);
+    QCOMPARE(m_inventory->itemReads, 1);
+
+    QFile::remove(path("settings.json"));
+    QTest::qWait(int(kShortDelay.count()) + 100);
+    QVERIFY(!QFile::exists(path("settings.json")));
+    QCOMPARE(m_recipes->myReads, 1);
+}
+
+void TestPersistenceManager::destructorFlushesPendingSave()
+{
+    {
+        PersistenceManager manager;
+        attach(manager);
+        m_recipes->myFamilies = {family("Pending")};
+        emit m_recipes->recipesChanged();
+        QVERIFY(!QFile::exists(path("recipes_autosave.json")));
+    }
+    QList<RecipeFamily> read;
+    QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read[0].familyName, QStringLiteral("Pending"));
+}
+
+void TestPersistenceManager::detachedAndDestroyedHostsAreIgnored()
+{
+    PersistenceManager manager;
+    manager.setDataDirectory(m_dir.path());
+    manager.loadSettings();
+    manager.saveSettings();
+    manager.loadInventoryAutosave();
+    manager.saveInventoryAutosave();
+    manager.loadInventoryLots();
+    manager.saveInventoryLots();
+    manager.loadSupplierPriceStore();
+    manager.saveSupplierPriceStore();
+    manager.loadRecipes();
+    manager.saveRecipes();
+    manager.loadLabRecipes();
+    manager.saveLabRecipes();
+    manager.flushPending();
+    QVERIFY(QDir(m_dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+
+    attach(manager);
+    emit m_recipes->recipesChanged();
+    delete m_recipes;
+    m_recipes = nullptr;
+    manager.flushPending(); // the pending save finds no tab and writes nothing
+    QVERIFY(!QFile::exists(path("recipes_autosave.json")));
+}
+
+void TestPersistenceManager::startupLoadsInFixedOrder()
+{
+    QVERIFY(writeFile(path("inventory_autosave.csv"), "1,2,kg,0,0,\n"));
+    QVERIFY(writeFile(path("inventory_lots.json"), R"({"schemaVersion":1})"));
+    QVERIFY(saveRecipeFamiliesJson(path("recipes_autosave.json"), {family("Mine")}).ok);
+    QVERIFY(saveRecipeFamiliesJson(path("recipe_lab_autosave.json"), {family("Lab")}).ok);
+
+    PersistenceManager manager;
+    attach(manager);
+    manager.loadStartupData();
+    QCOMPARE(g_calls, QStringList({"restoreInventoryAutosave", "restoreLotStore",
+                                   "restoreSupplierPriceStore", "setRecipeFamilies",
+                                   "setLabRecipeFamilies"}));
+    QCOMPARE(m_recipes->myFamilies[0].familyName, QStringLiteral("Mine"));
+    QCOMPARE(m_recipes->labFamilies[0].familyName, QStringLiteral("Lab"));
+    QCOMPARE(m_inventory->restoredItems, QByteArray("1,2,kg,0,0,\n"));
+    QVERIFY(m_inventory->restoredSupplier.isEmpty());
+}
+
+void TestPersistenceManager::startupWithInventorySchedulesOneWrite()
+{
+    QVERIFY(writeFile(path("inventory_autosave.csv"), "1,2,kg,0,0,\n"));
+    QVERIFY(saveRecipeFamiliesJson(path("recipes_autosave.json"), {family("Mine")}).ok);
+    PersistenceManager manager;
+    attach(manager);
+    manager.loadStartupData();
+    // Handing recipes to the tab schedules nothing; the inventory announcement
+    // schedules one write of the items and the supplier prices.
+    QTRY_COMPARE_WITH_TIMEOUT(m_inventory->itemReads, 1, 5000);
+    QCOMPARE(m_inventory->supplierReads, 1);
+    QTest::qWait(int(kShortDelay.count()) + 100);
+    QCOMPARE(m_inventory->itemReads, 1);
+    QCOMPARE(m_recipes->myReads, 0);
+}
+
+void TestPersistenceManager::lotFileCases_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("resets");
+    QTest::addColumn<int>("restores");
+    QTest::addRow("missing file gives empty store") << false << QByteArray() << 1 << 0;
+    QTest::addRow("object is read") << true << QByteArray(R"({"schemaVersion":1,"lots":[]})") << 0
+                                    << 1;
+    QTest::addRow("top-level array changes nothing") << true << QByteArray("[]") << 0 << 0;
+    QTest::addRow("garbage changes nothing") << true << QByteArray("{lots") << 0 << 0;
+}
+
+void TestPersistenceManager::lotFileCases()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    QFETCH(int, resets);
+    QFETCH(int, restores);
+    if (exists)
+        QVERIFY(writeFile(path("inventory_lots.json"), content));
+    PersistenceManager manager;
+    attach(manager);
+    manager.loadInventoryLots();
+    QCOMPARE(m_inventory->resetLotCalls, resets);
+    QCOMPARE(m_inventory->restoreLotCalls, restores);
+}
+
+void TestPersistenceManager::settingsLoadAppliesToInventory()
+{
+    QVERIFY(writeFile(path("settings.json"), R"({"settings":{"theme":"premium_gold"}})"));
+    PersistenceManager manager;
+    attach(manager);
+    manager.loadSettings();
+    QCOMPARE(m_settings.theme, QStringLiteral("qvn_gold"));
+    QCOMPARE(m_inventory->applySettingsCalls, 1);
+}
+
+void TestPersistenceManager::missingRecipeFilesGiveEmptyWorkspaces()
+{
+    m_recipes->myFamilies = {family("Stale")};
+    m_recipes->labFamilies = {family("Stale lab")};
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+    manager.loadStartupData();
+    QCOMPARE(m_recipes->setMyCalls, 1);
+    QVERIFY(m_recipes->myFamilies.isEmpty());
+    QVERIFY(m_recipes->labFamilies.isEmpty());
+    QCOMPARE(recoveries.count(), 0);
+}
+
+void TestPersistenceManager::emptyListSavedOnPurposeIsValid()
+{
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+    manager.saveRecipes(); // the user deleted every recipe
+    QCOMPARE(QJsonDocument::fromJson(readFile(path("recipes_autosave.json"))).array().size(), 0);
+
+    m_recipes->myFamilies = {family("Stale")};
+    manager.loadRecipes();
+    QVERIFY(m_recipes->myFamilies.isEmpty());
+    QCOMPARE(recoveries.count(), 0);
+    QVERIFY(!QFile::exists(path("recipes_autosave.json.corrupted")));
+}
+
+void TestPersistenceManager::savedRecipesLoadBack()
+{
+    PersistenceManager manager;
+    attach(manager);
+    m_recipes->myFamilies = {family("A"), family("B")};
+    m_recipes->labFamilies = {family("L")};
+    manager.saveRecipes();
+    manager.saveLabRecipes();
+
+    FakeRecipesTab fresh;
+    PersistenceManager reader;
+    reader.setDataDirectory(m_dir.path());
+    reader.connectRecipeSignals(&fresh);
+    reader.loadStartupData();
+    QCOMPARE(fresh.myFamilies.size(), 2);
+    QCOMPARE(fresh.myFamilies[1].familyId, m_recipes->myFamilies[1].familyId);
+    QCOMPARE(fresh.labFamilies.size(), 1);
+    QCOMPARE(fresh.labFamilies[0].familyName, QStringLiteral("L"));
+    QVERIFY(!reader.hasPendingSaves());
+}
+
+void TestPersistenceManager::rollingBackupsOfMyRecipes()
+{
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    PersistenceManager manager;
+    attach(manager);
+
+    manager.saveRecipes();
+    QVERIFY(backupCopies(m_dir.path(), "recipes_autosave").isEmpty()); // nothing to copy yet
+    for (int save = 1; save <= 11; ++save) {
+        clock.advanceMs(1000);
+        m_recipes->myFamilies = {family(QStringLiteral("Save %1").arg(save))};
+        manager.saveRecipes();
+    }
+    const QStringList copies = backupCopies(m_dir.path(), "recipes_autosave");
+    QCOMPARE(copies.size(), 10);
+    // The newest copy holds what was on disk before the last save.
+    QList<RecipeFamily> newest;
+    QVERIFY(loadRecipeFamiliesJson(m_dir.path() + "/backup/" + copies.last(), newest).ok);
+    QCOMPARE(newest[0].familyName, QStringLiteral("Save 10"));
+    // The oldest copy (the empty first file) was removed with the eleventh.
+    QList<RecipeFamily> oldest;
+    QVERIFY(loadRecipeFamiliesJson(m_dir.path() + "/backup/" + copies.first(), oldest).ok);
+    QCOMPARE(oldest[0].familyName, QStringLiteral("Save 1"));
+}
+
+void TestPersistenceManager::damagedWorkspaceRestoredFromBackup_data()
+{
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("my recipes") << false << "recipes_autosave.json" << "Recipes recovered"
+                                << "Recipe autosave was corrupted.\nLatest backup restored.";
+    QTest::addRow("recipe lab") << true << "recipe_lab_autosave.json" << "Recipe Lab recovered"
+                                << "Recipe Lab autosave was corrupted.\nLatest backup restored.";
+}
+
+void TestPersistenceManager::damagedWorkspaceRestoredFromBackup()
+{
+    QFETCH(bool, lab);
+    QFETCH(QString, fileName);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    {
+        PersistenceManager writer;
+        attach(writer);
+        m_recipes->myFamilies = {family("Good")};
+        m_recipes->labFamilies = {family("Good")};
+        lab ? writer.saveLabRecipes() : writer.saveRecipes();
+        clock.advanceMs(1000);
+        lab ? writer.saveLabRecipes() : writer.saveRecipes(); // copies the good file aside
+    }
+    const QByteArray damaged = R"([{"familyName":"Half)";
+    QVERIFY(writeFile(path(fileName), damaged));
+
+    m_recipes->myFamilies.clear();
+    m_recipes->labFamilies.clear();
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+    manager.loadStartupData();
+
+    QCOMPARE(recoveries.count(), 1);
+    QCOMPARE(recoveries[0][0].toString(), title);
+    QCOMPARE(recoveries[0][1].toString(), message);
+    const QList<RecipeFamily> &loaded = lab ? m_recipes->labFamilies : m_recipes->myFamilies;
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded[0].familyName, QStringLiteral("Good"));
+    QCOMPARE(readFile(path(fileName + ".corrupted")), damaged);
+}
+
+void TestPersistenceManager::damagedWorkspaceWithoutBackupIsSetAside()
+{
+    const QByteArray damaged = "not json at all";
+    QVERIFY(writeFile(path("recipes_autosave.json"), damaged));
+    QVERIFY(writeFile(path("recipe_lab_autosave.json"), damaged));
+    m_recipes->myFamilies = {family("In memory")};
+
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+    manager.loadStartupData();
+
+    QCOMPARE(recoveries.count(), 2);
+    QCOMPARE(recoveries[0][0].toString(), QStringLiteral("Recipes not recovered"));
+    QVERIFY(recoveries[0][1].toString().contains(".corrupted"));
+    QCOMPARE(recoveries[1][0].toString(), QStringLiteral("Recipe Lab not recovered"));
+    // "My Recipes" keeps what the tab holds, the lab starts empty.
+    QCOMPARE(m_recipes->myFamilies.size(), 1);
+    QVERIFY(m_recipes->labFamilies.isEmpty());
+    QCOMPARE(readFile(path("recipes_autosave.json.corrupted")), damaged);
+    QCOMPARE(readFile(path("recipe_lab_autosave.json.corrupted")), damaged);
+
+    // The next save writes a fresh file; the damaged content stays kept.
+    manager.saveRecipes();
+    QList<RecipeFamily> read;
+    QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);
+    QCOMPARE(read[0].familyName, QStringLiteral("In memory"));
+    QCOMPARE(readFile(path("recipes_autosave.json.corrupted")), damaged);
+}
+
+void TestPersistenceManager::damagedFileThatCannotBeSetAsideBlocksSaves()
+{
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    const QString file = path("recipes_autosave.json");
+    const QByteArray damaged = "{ broken";
+    QVERIFY(writeFile(file, damaged));
+    // Both names a quarantine copy could take are occupied by folders.
+    const QString stamp =
+        clock.currentUtc().toLocalTime().toString(QStringLiteral("yyyy-MM-dd_hhmmss"));
+    QVERIFY(QDir().mkpath(file + ".corrupted"));
+    QVERIFY(QDir().mkpath(file + "." + stamp + ".corrupted"));
+
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+    QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
+    QSignalSpy autosaveFailures(&manager, &PersistenceManager::recipesAutosaveFailed);
+    manager.loadRecipes();
+    QCOMPARE(recoveries.count(), 1);
+    QVERIFY(recoveries[0][1].toString().contains("paused"));
+
+    m_recipes->myFamilies = {family("New")};
+    manager.saveRecipes();
+    QCOMPARE(readFile(file), damaged);
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(failures[0][0].toString(), file);
+    QCOMPARE(autosaveFailures.count(), 1);
+}
+
+void TestPersistenceManager::failedSaveIsReported()
+{
+    const QString blocker = path("blocker");
+    QVERIFY(writeFile(blocker, "a file, not a folder"));
+    PersistenceManager manager;
+    attach(manager);
+    manager.setDataDirectory(blocker + "/data");
+    QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
+    QSignalSpy autosaveFailures(&manager, &PersistenceManager::recipesAutosaveFailed);
+
+    manager.saveLabRecipes();
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(autosaveFailures.count(), 0);
+    QVERIFY(!failures[0][1].toString().isEmpty());
+
+    manager.saveRecipes();
+    QCOMPARE(failures.count(), 2);
+    QCOMPARE(autosaveFailures.count(), 1);
+
+    manager.saveSettings();
+    QCOMPARE(failures.count(), 3);
+    QCOMPARE(failures[2][0].toString(), blocker + "/data/settings.json");
+}
+
+void TestPersistenceManager::unmatchedLinesNoticedForMyRecipesOnly()
+{
+    const QList<RecipeLine> lines = {
+        RecipeLine{2, "Gone One", "dry", 100, "gone_one"},
+        RecipeLine{0, "Fish Meal LT94", "dry", 400, "fish_meal_lt94"},
+        RecipeLine{-1, "Gone Two", "dry", 50, "gone_two"},
+    };
+    QVERIFY(saveRecipeFamiliesJson(path("recipes_autosave.json"), {family("Mine", lines)}).ok);
+    QVERIFY(saveRecipeFamiliesJson(path("recipe_lab_autosave.json"), {family("Lab", lines)}).ok);
+    m_recipes->hasCatalog = true;
+    m_recipes->catalog = {ingredient("fish_meal_lt94", "Fish Meal LT94")};
+
+    PersistenceManager manager;
+    attach(manager);
+    manager.loadStartupData();
+    QCOMPARE(m_recipes->unmatchedNotices, QList<int>({2}));
+    const QList<RecipeLine> &loaded = m_recipes->myFamilies[0].versions[0].items;
+    QCOMPARE(loaded[0].ingredientIndex, -1);
+    QCOMPARE(loaded[0].ingredientId, QStringLiteral("gone_one"));
+    QCOMPARE(loaded[1].ingredientIndex, 0);
+    QCOMPARE(m_recipes->labFamilies[0].versions[0].items[0].ingredientIndex, -1);
+}
+
+void TestPersistenceManager::repairedLinesHandedBackWithoutNewSave()
+{
+    m_recipes->hasCatalog = true;
+    m_recipes->catalog = {ingredient("salmon_oil", "Salmon Oil", "oil"),
+                          ingredient("krill_meal", "Krill Meal")};
+    m_recipes->myFamilies = {family("Clean", {RecipeLine{1, "Krill Meal", "dry", 200, "krill_meal"}})};
+
+    PersistenceManager manager;
+    attach(manager);
+    manager.saveRecipes();
+    QCOMPARE(m_recipes->setMyCalls, 0);
+
+    // The catalog moved: the stored index now points at another ingredient.
+    m_recipes->catalog.swapItemsAt(0, 1);
+    emit m_recipes->recipesChanged();
+    manager.flushPending();
+    QCOMPARE(m_recipes->setMyCalls, 1);
+    QCOMPARE(m_recipes->myFamilies[0].versions[0].items[0].ingredientIndex, 0);
+    QVERIFY(!manager.hasPendingSaves());
+    QList<RecipeFamily> read;
+    QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);
+    QCOMPARE(read[0].versions[0].items[0].ingredientIndex, 0);
+}
+
+QTEST_GUILESS_MAIN(TestPersistenceManager)
+#include "TestPersistenceManager.moc"
