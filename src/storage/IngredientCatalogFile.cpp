@@ -57,20 +57,25 @@ void putIfNotEmpty(QJsonObject &o, const char *key, const QString &value)
         o.insert(QLatin1String(key), value);
 }
 
+/**
+ * The writer stores "not applicable" as -1, so a negative value reads back as -1;
+ * clamping it to 0 would turn every non-egg ingredient into a 0 % egg powder.
+ */
 int dryEggPowderPercentOf(const QJsonObject &o)
 {
     const QJsonValue v = o.value(QLatin1String("dryEggPowderPercent"));
     if (v.isUndefined())
         return -1;
-    if (v.isDouble())
-        return qBound(0, int(v.toDouble()), 100);
-    if (v.isString()) {
+    int value = -1;
+    if (v.isDouble()) {
+        value = int(v.toDouble());
+    } else if (v.isString()) {
         bool ok = false;
-        const int i = v.toString().trimmed().toInt(&ok);
+        const int parsed = v.toString().trimmed().toInt(&ok);
         if (ok)
-            return qBound(0, i, 100);
+            value = parsed;
     }
-    return -1;
+    return value < 0 ? -1 : qMin(value, 100);
 }
 
 Ingredient readIngredient(const QJsonObject &o)
