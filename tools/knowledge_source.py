@@ -291,7 +291,7 @@ family("egg_hydrolysate", "Additive", "dry", "egg_protein_hydrolysate",
        wa=0.2, oa=0.2, rr=0.5, pq=0.9, am=0.9, tb=1.0, ts=1.0)
 family("plasma", "Binder", "dry", "blood_plasma_powder",
        "binder plasma protein high_protein",
-       sec="EGG_PROTEIN_BINDER", b=0.88, s=0.8, d=0.9, o=0.01, a=0.45, l=0.2, h=0.7, den=0.5, bf=-0.03,
+       sec="PROTEIN_BINDER", b=0.88, s=0.8, d=0.9, o=0.01, a=0.45, l=0.2, h=0.7, den=0.5, bf=-0.03,
        wa=0.6, oa=0.3, rr=0.4, pq=0.85, am=0.82, tb=1.0, ts=0.3)
 family("haemoglobin", "Additive", "dry", "haemoglobin_powder",
        "protein blood high_protein",
@@ -706,7 +706,7 @@ family("garlic_concentrate", "Additive", "liquid", "super_garlic_concentrate",
 # ------------------------------------------------------------------ spices
 family("spice", "Additive", "dry",
        """cardamom_powder chili_powder cinnamon_powder clove_powder nutmeg_powder star_anise_powder
-          pure_piperine spanish_pepper_rrr haiths_gtp_spice""",
+          pure_piperine spanish_pepper_rrr haiths_gtp_spice paprika paprika_powder""",
        "spice spicy",
        b=0.1, s=0.15, d=0.4, o=0.08, a=0.6, l=0.35, h=None, den=0.5, bf=-0.03,
        wa=0.45, oa=0.45, rr=0.5, pq=0.2, am=0.2, tb=1.0, ts=0.9)
@@ -714,7 +714,7 @@ family("garlic_powder", "Additive", "dry", "garlic_powder",
        "spice savoury",
        b=0.12, s=0.55, d=0.7, o=0.01, a=0.7, l=0.5, h=None, den=0.55, bf=-0.04,
        wa=0.35, oa=0.3, rr=0.5, pq=0.3, am=0.3, tb=1.0, ts=0.9)
-family("colour_spice", "Additive", "dry", "paprika paprika_powder turmeric turmeric_powder",
+family("colour_spice", "Additive", "dry", "turmeric turmeric_powder",
        "spice spicy color colour",
        sec="COLOUR_ADDITIVE", b=0.1, s=0.15, d=0.5, o=0.1, a=0.55, l=0.35, h=None, den=0.5, bf=-0.03,
        wa=0.45, oa=0.5, rr=0.5, pq=0.25, am=0.2, tb=1.0, ts=0.9)
@@ -1046,8 +1046,6 @@ OVERRIDES = {
     "haiths_ready_mix": dict(a=0.65),
     "haiths_super_red": dict(a=0.75),
     "birdfood_egg_biscuit": dict(b=0.32),
-    "red_biscuit_meal": dict(tags_add="color"),
-    "yellow_biscuit_meal": dict(tags_add="color"),
     # --- nuts and seeds
     "almond_flour": dict(o=0.5),
     "hazelnut_meal": dict(o=0.6, a=0.6),
@@ -1213,7 +1211,8 @@ OVERRIDES = {
     "nutmeg_powder": dict(o=0.3),
     "clove_powder": dict(o=0.12),
     "pure_piperine": dict(nh=NH_TRACE, a=0.7),
-    "chili_powder": dict(tags_add="color"),
+    "paprika": dict(o=0.12, s=0.2),
+    "paprika_powder": dict(o=0.12, s=0.2),
     # --- visuals
     "astaxanthin": dict(tags_add="carotenoid", a=0.35),
     "canthaxanthin": dict(tags_add="carotenoid"),
@@ -1368,7 +1367,8 @@ SECONDARIES = [
     ("SEED_BIRDFOOD", "BIRDFOOD", "Seed and Insect Birdfood", ["seed birdfood", "insect birdfood"]),
     ("STARCH_BINDER", "BINDER", "Starch Binders", ["starch"]),
     ("GUM_BINDER", "BINDER", "Gum and Gel Binders", ["gum", "gel"]),
-    ("EGG_PROTEIN_BINDER", "BINDER", "Protein Binders", ["protein binder", "plasma"]),
+    ("EGG_PROTEIN_BINDER", "BINDER", "Egg Protein Binders", ["egg protein binder", "egg yolk"]),
+    ("PROTEIN_BINDER", "BINDER", "Protein Binders", ["protein binder", "plasma"]),
     ("EGG_BINDER", "BINDER", "Egg Binders", ["egg binder", "albumin"]),
     ("WHEAT_GLUTEN", "BINDER", "Gluten Binders", ["wheat gluten", "gluten"]),
     ("FISH_OIL", "OIL", "Fish Oil", ["fish oil"]),
