@@ -144,6 +144,10 @@ def build_record(row):
                     "amino_source_reference", "amino_source_note", "amino_source_basis"):
             rec[col] = ""
         rec["profile_completeness"] = "none"
+        # Protein sources outside the protein-bearing categories state the kind of
+        # their protein even without a profile, so it counts as nutritional protein.
+        if val.get("kind_only") and (val.get("p") or 0) > 0:
+            rec["amino_profile_kind"] = val.get("aakind", "intact_protein")
     nsrc = val.get("nsrc", "literature_estimate")
     doc_key = val.get("doc", "feed")
     doc, rev = DOCS[doc_key]

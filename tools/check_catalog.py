@@ -431,8 +431,11 @@ def check_amino(r, rep):
     meta = ("amino_profile_source", "amino_profile_confidence", "amino_profile_kind",
             "amino_source_reference", "amino_source_note", "amino_source_basis")
     if not any(values):
-        if any(r[m].strip() for m in meta):
+        if any(r[m].strip() for m in meta if m != "amino_profile_kind"):
             rep.error(f"{rid}: amino metadata without amino values")
+        kind = r["amino_profile_kind"].strip()
+        if kind and (kind not in KINDS - {"free_amino_compound"} or (to_number(r["protein"]) or 0) <= 0):
+            rep.error(f"{rid}: a kind without a profile must be a protein kind on a row with protein")
         if r["profile_completeness"] != "none":
             rep.error(f"{rid}: profile_completeness must be 'none' without a profile")
         return
