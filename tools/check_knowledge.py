@@ -337,6 +337,8 @@ def check_intelligence(intel, ids, csv_rows, authored_states, authored_categorie
                 error(f"{iid}: 'fiber' marks reinforcement fibres; use 'fibre' for dietary fibre")
             if t in ("nut", "seed") and rec.get("oil", 0) < 0.3:
                 error(f"{iid}: '{t}' sets a 48 % fat floor but the ingredient has {rec.get('oil')} oil")
+            if t == "soluble" and rec.get("solubility", 0) < 0.35:
+                error(f"{iid}: 'soluble' on an ingredient with solubility {rec.get('solubility')}")
             if t == "high_energy" and rec.get("oil", 0) < 0.15:
                 error(f"{iid}: 'high_energy' on an ingredient with {rec.get('oil')} oil")
             if t == "liquid" and state != "liquid":

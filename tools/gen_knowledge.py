@@ -85,7 +85,7 @@ def family_of_ids():
     return owner
 
 
-def resolve_tags(fam, ovr, state, oil):
+def resolve_tags(fam, ovr, state, oil, solubility):
     tags = list(fam["tags"])
     for t in ovr.get("tags_add", "").split():
         if t not in tags:
@@ -98,6 +98,9 @@ def resolve_tags(fam, ovr, state, oil):
     # "nut"/"seed" set a 48 % fat floor in the analysis: only full-fat kernels keep them.
     if oil < 0.3:
         tags = [t for t in tags if t not in ("nut", "seed")]
+    # "soluble" marks what dissolves and leaks; poorly soluble members of a soluble family lose it.
+    if solubility < 0.35:
+        tags = [t for t in tags if t != "soluble"]
     if oil < 0.15 and fam["kind"] != "oil":
         tags = [t for t in tags if t != "high_energy"]
     return tags
@@ -123,7 +126,7 @@ def build_record(iid, fam, state, category, csv_oil, warnings):
         if val is None:
             continue
         rec[key] = number(val)
-    rec["tags"] = resolve_tags(fam, ovr, state, v["o"])
+    rec["tags"] = resolve_tags(fam, ovr, state, v["o"], v["s"])
     lc = ovr.get("lc", fam["lc"])
     if state == "liquid":
         if lc is not None:

@@ -1227,6 +1227,7 @@ OVERRIDES = {
     "uv_reflective_powders": dict(tags_add="uv", den=0.9, bf=-0.15),
     # --- minerals
     "calcium_carbonate": dict(den=1.0, bf=-0.3),
+    "glycerin": dict(den=1.26, bf=-0.06),
     "titanium_dioxide": dict(a=0.05),
     "ascorbic_acid": dict(a=0.1),
     "calcium_propionate": dict(s=0.9),
