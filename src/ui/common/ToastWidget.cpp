@@ -131,12 +131,15 @@ void ToastWidget::showAt(QWidget *anchor)
     animate(this, "windowOpacity", 0.0, 1.0, 240, QEasingCurve::Linear)
         ->start(QAbstractAnimation::DeleteWhenStopped);
 
-    // The settle animation also moves the toast and ends last; it settles on the
-    // slot itself so that it agrees with the slide instead of undoing it.
+    // The settle animation also moves the toast and ends last, so it carries the
+    // rise itself: from slightly shrunk at the start position, over slightly
+    // enlarged, to the slot. Ending anywhere else would undo the slide.
+    const QRect startRect = geometry();
     const QRect rest(slot, size());
-    const QSize shrunk(static_cast<int>(rest.width() * 0.96), static_cast<int>(rest.height() * 0.96));
+    const QSize shrunk(static_cast<int>(startRect.width() * 0.96),
+                       static_cast<int>(startRect.height() * 0.96));
     QRect from(QPoint(), shrunk);
-    from.moveCenter(rest.center());
+    from.moveCenter(startRect.center());
     auto *settle = animate(this, "geometry", from, rest, 240, QEasingCurve::OutCubic);
     settle->setKeyValueAt(0.6, rest.adjusted(-2, -2, 2, 2));
     settle->start(QAbstractAnimation::DeleteWhenStopped);
