@@ -1,0 +1,298 @@
+#include "catalog/IngredientNameLocalizer.h"
+#include "core/Ingredient.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtConcurrent>
+#include <QtTest>
+
+namespace L = IngredientNameLocalizer;
+
+class TestIngredientNameLocalizer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void translatedNames_data();
+    void translatedNames();
+    void forceEnglish();
+    void customNames_data();
+    void customNames();
+    void displayNames();
+    void nameModes_data();
+    void nameModes();
+    void aliasLists_data();
+    void aliasLists();
+    void aliasTokens();
+    void languageFallbacks();
+    void malformedFileClearsTable();
+    void helpers_data();
+    void helpers();
+    void concurrentReadersAndResets();
+
+private:
+    static void setLanguage(const QString &language);
+    static void setForceEnglish(bool on);
+};
+
+void TestIngredientNameLocalizer::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("QvnTests"));
+    L::setResourcePathPattern(QStringLiteral(QVN_TEST_DATA_DIR "/localizer/translations_%1.json"));
+}
+
+void TestIngredientNameLocalizer::init()
+{
+    setLanguage(QStringLiteral("en"));
+    setForceEnglish(false);
+    L::setBundledNameIndex({});
+    L::resetCaches();
+}
+
+void TestIngredientNameLocalizer::setLanguage(const QString &language)
+{
+    qApp->setProperty("app_language", language);
+}
+
+void TestIngredientNameLocalizer::setForceEnglish(bool on)
+{
+    QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+    settings.setValue(QStringLiteral("ingredients.forceEnglish"), on);
+    settings.sync();
+    L::refreshForceEnglish();
+}
+
+void TestIngredientNameLocalizer::translatedNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("fallback");
+    QTest::addColumn<QString>("name");
+
+    QTest::addRow("first letter upper-cased") << "en" << "krill_meal" << "" << "Krill meal";
+    QTest::addRow("local name") << "de" << "krill_meal" << "" << "Krillmehl";
+    QTest::addRow("english when local missing") << "de" << "squid_meal" << "" << "Squid Meal";
+    QTest::addRow("quoted id") << "de" << "\"krill_meal\"" << "" << "Krillmehl";
+    QTest::addRow("id in other spelling") << "en" << "Fish-Oil" << "" << "Fish Oil";
+    QTest::addRow("soy flour id mapping") << "en" << "Full-Fat Soy Flour" << "" << "Soya Flour Full Fat";
+    QTest::addRow("soy flour name via alias") << "en" << "" << "Full Fat Soy Flour" << "Soya Flour Full Fat";
+    QTest::addRow("local alias") << "de" << "" << "Fischoel" << QStringLiteral("Fisch\u00F6l");
+    QTest::addRow("slovenian alias resolves only") << "en" << "" << "lignji" << "Squid Meal";
+    QTest::addRow("first key wins a shared alias") << "en" << "" << "Shared Alias" << "First";
+    QTest::addRow("unknown keeps fallback") << "de" << "my_mix" << " My Mix " << "My Mix";
+    QTest::addRow("unknown without fallback") << "de" << " \"my_mix\" " << "" << "my_mix";
+    QTest::addRow("nothing") << "en" << "" << "" << "";
+}
+
+void TestIngredientNameLocalizer::translatedNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, id);
+    QFETCH(QString, fallback);
+    QFETCH(QString, name);
+    setLanguage(language);
+    QCOMPARE(L::translatedName(id, fallback), name);
+}
+
+void TestIngredientNameLocalizer::forceEnglish()
+{
+    setLanguage(QStringLiteral("de"));
+    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krillmehl"));
+    const QStringList germanAliases = L::aliases("krill_meal");
+    setForceEnglish(true);
+    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krill meal"));
+    QCOMPARE(L::translatedName("my_mix", "My Mix"), QStringLiteral("My Mix"));
+    QCOMPARE(L::aliases("krill_meal"), germanAliases);
+    setForceEnglish(false);
+    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krillmehl"));
+}
+
+void TestIngredientNameLocalizer::customNames_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("custom");
+    QTest::addRow("built-in name") << "krill_meal" << "Krill Meal" << false;
+    QTest::addRow("case and blanks only") << "krill_meal" << "  krill   MEAL " << false;
+    QTest::addRow("the id spelt again") << "krill_meal" << "KRILL_MEAL" << false;
+    QTest::addRow("the id with hyphens") << "krill_meal" << "krill-meal" << false;
+    QTest::addRow("renamed by the user") << "krill_meal" << "My Krill" << true;
+    QTest::addRow("current translation is still custom") << "krill_meal" << "Krillmehl" << true;
+    QTest::addRow("english name without built-in") << "fish_oil" << "fish oil" << false;
+    QTest::addRow("no built-in, no english") << "my_mix" << "Anything" << true;
+    QTest::addRow("empty name") << "krill_meal" << "  " << false;
+}
+
+void TestIngredientNameLocalizer::customNames()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QFETCH(bool, custom);
+    L::setBundledNameIndex({{QStringLiteral("krill_meal"), QStringLiteral(" Krill Meal ")}});
+    QCOMPARE(L::isUserCustomName(id, name), custom);
+}
+
+void TestIngredientNameLocalizer::displayNames()
+{
+    setLanguage(QStringLiteral("de"));
+    L::setBundledNameIndex({{QStringLiteral("krill_meal"), QStringLiteral("Krill Meal")}});
+    Ingredient row;
+    row.id = QStringLiteral("krill_meal");
+    row.name = QStringLiteral("Krill Meal");
+    QCOMPARE(L::displayName(row), QStringLiteral("Krillmehl"));
+    row.name = QStringLiteral("Mein Krill");
+    QCOMPARE(L::displayName(row), QStringLiteral("Mein Krill"));
+    Ingredient own;
+    own.id = QStringLiteral("fish_oil");
+    own.name = QStringLiteral("Fish Oil");
+    own.userAdded = true;
+    QCOMPARE(L::displayName(own), QStringLiteral("Fish Oil"));
+    own.userAdded = false;
+    QCOMPARE(L::displayName(own), QStringLiteral("Fisch\u00F6l"));
+}
+
+void TestIngredientNameLocalizer::nameModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("automatic keeps custom") << 0 << "Mein Krill" << "Mein Krill";
+    QTest::addRow("automatic translates built-in") << 0 << "Krill Meal" << "Krillmehl";
+    QTest::addRow("prefer given") << 1 << " Krill Meal " << "Krill Meal";
+    QTest::addRow("prefer given, empty") << 1 << "" << "Krillmehl";
+    QTest::addRow("localized ignores custom") << 2 << "Mein Krill" << "Krillmehl";
+    QTest::addRow("unknown mode is automatic") << 7 << "Mein Krill" << "Mein Krill";
+}
+
+void TestIngredientNameLocalizer::nameModes()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    setLanguage(QStringLiteral("de"));
+    L::setBundledNameIndex({{QStringLiteral("krill_meal"), QStringLiteral("Krill Meal")}});
+    QCOMPARE(L::displayNameForMode("krill_meal", name, IngredientNameMode(mode)), shown);
+}
+
+void TestIngredientNameLocalizer::aliasLists_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("aliases");
+    QTest::addRow("english only once") << "en" << "krill_meal" << QStringList{"antarctic krill"};
+    QTest::addRow("local then english without duplicates")
+        << "de" << "krill_meal" << QStringList{"krill mehl", "antarctic krill"};
+    QTest::addRow("english follow local") << "de" << "fish_oil"
+                                          << QStringList{"fischoel", "fish-oil", "fish oil blend"};
+    QTest::addRow("slovenian never listed") << "en" << "squid_meal" << QStringList{"calamari"};
+    QTest::addRow("soy mapping not applied") << "en" << "full_fat_soy_flour" << QStringList{};
+    QTest::addRow("empty id") << "en" << " " << QStringList{};
+}
+
+void TestIngredientNameLocalizer::aliasLists()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, id);
+    QFETCH(QStringList, aliases);
+    setLanguage(language);
+    QCOMPARE(L::aliases(id), aliases);
+    QCOMPARE(L::aliases(id), aliases); // from the cache
+}
+
+void TestIngredientNameLocalizer::aliasTokens()
+{
+    QCOMPARE(L::aliasTokens("fish_oil"), QStringLiteral("fish oil|fish oil blend"));
+    // Equal only after the token separators are replaced: both are kept.
+    QCOMPARE(L::aliasTokens("cod_liver_oil"), QStringLiteral("cod liver oil|cod liver oil"));
+    QCOMPARE(L::aliasTokens("my_mix"), QString());
+}
+
+void TestIngredientNameLocalizer::languageFallbacks()
+{
+    setLanguage(QStringLiteral("system"));
+    QCOMPARE(L::currentLanguage(), QStringLiteral("en")); // tests run in the C locale
+    setLanguage(QStringLiteral(" de_DE "));
+    QCOMPARE(L::currentLanguage(), QStringLiteral("de_DE"));
+    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krill meal"));
+    setLanguage(QStringLiteral("de"));
+    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krillmehl"));
+}
+
+void TestIngredientNameLocalizer::malformedFileClearsTable()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString bad = dir.filePath("bad.json");
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[1, 2]");
+    f.close();
+    IngredientTranslationTable table;
+    QVERIFY(L::loadTranslationFile(table, QStringLiteral(QVN_TEST_DATA_DIR "/localizer/translations_de.json")));
+    QCOMPARE(table.size(), 2);
+    QVERIFY(!L::loadTranslationFile(table, dir.filePath("missing.json")));
+    QCOMPARE(table.size(), 2); // untouched
+    QVERIFY(!L::loadTranslationFile(table, bad));
+    QVERIFY(table.isEmpty());
+}
+
+void TestIngredientNameLocalizer::helpers_data()
+{
+    QTest::addColumn<QString>("helper");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addRow("key") << "key" << " Full-Fat Soy Flour " << "full_fat_soy_flour";
+    QTest::addRow("key keeps runs") << "key" << "a  - b" << "a____b";
+    QTest::addRow("alias") << "alias" << QStringLiteral(" Cre\u0300me   Fra\u00EEche ")
+                           << QStringLiteral("cr\u00E8me fra\u00EEche");
+    QTest::addRow("unquote") << "unquote" << R"( "say ""hi""" )" << R"(say "hi")";
+    QTest::addRow("unquote single quote char") << "unquote" << "\"" << "\"";
+    QTest::addRow("soy") << "soy" << "full_fat_soya_flour" << "soya_flour_full_fat";
+    QTest::addRow("soy exact only") << "soy" << "Full_Fat_Soy_Flour" << "Full_Fat_Soy_Flour";
+}
+
+void TestIngredientNameLocalizer::helpers()
+{
+    QFETCH(QString, helper);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    if (helper == "key")
+        QCOMPARE(L::normalizeKey(input), output);
+    else if (helper == "alias")
+        QCOMPARE(L::normalizeAlias(input), output);
+    else if (helper == "unquote")
+        QCOMPARE(L::unquoteText(input), output);
+    else
+        QCOMPARE(L::canonicalSoyFlourId(input), output);
+}
+
+void TestIngredientNameLocalizer::concurrentReadersAndResets()
+{
+    setLanguage(QStringLiteral("de"));
+    L::setBundledNameIndex({{QStringLiteral("krill_meal"), QStringLiteral("Krill Meal")}});
+    // Background analyses ask for names while the GUI thread drops the caches.
+    QFuture<int> readers = QtConcurrent::mappedReduced(
+        QList<int>(64, 0),
+        [](int) {
+            int wrong = 0;
+            for (int i = 0; i < 200; ++i) {
+                wrong += L::translatedName("krill_meal", "Krill Meal") != QStringLiteral("Krillmehl");
+                wrong += L::aliases("fish_oil").size() != 3;
+                wrong += L::isUserCustomName("krill_meal", "Krill Meal");
+            }
+            return wrong;
+        },
+        [](int &sum, int wrong) { sum += wrong; });
+    for (int i = 0; i < 200; ++i) {
+        L::resetCaches();
+        L::setBundledNameIndex({{QStringLiteral("krill_meal"), QStringLiteral("Krill Meal")}});
+    }
+    QCOMPARE(readers.result(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestIngredientNameLocalizer)
+#include "TestIngredientNameLocalizer.moc"
