@@ -1,0 +1,69 @@
+#pragma once
+
+#include "catalog/IngredientIntelligence.h"
+#include "core/Ingredient.h"
+
+#include <QStringList>
+
+#include <functional>
+
+/** Options of the start-up recognition pass. */
+struct IngredientRecognizerOptions
+{
+    /** After the pass, mark humectant and oil liquids by name on every row. */
+    bool applyLiquidDetection = false;
+    /** Run the pass only when the intelligence map has at least one entry. */
+    bool requireIntelligence = false;
+    std::function<void(const QString &id, const QString &reason)> onSkippedUserAdded;
+    std::function<void(const QString &id, const QString &reason)> onSkippedUserModified;
+    std::function<void(const QString &id)> onEnriched;
+};
+
+/**
+ * Finds the intelligence record that describes an ingredient and copies its
+ * values in; when none fits, recognises the category from the name or the
+ * ingredient's own values. Every path records `matchMethod`, `matchedKey` and
+ * `matchConfidence`. GUI thread only: the alias index and the learned-category
+ * file are process-wide and unguarded.
+ */
+namespace IngredientRecognizer {
+
+/** Recognises one ingredient against `intelligence` (read only). */
+void enrichIngredient(Ingredient &ingredient, const IngredientIntelligenceMap &intelligence);
+
+/** The start-up pass: enrich and classify every row that is neither user-added nor user-modified. */
+void runIngredientRecognizer(IngredientCatalog &catalog, const IngredientIntelligenceMap &intelligence,
+                             const IngredientRecognizerOptions &options);
+
+/** Copies a record's physical values, tags, category and knowledge blocks into `ingredient`. */
+void applyIntelligenceToIngredient(Ingredient &ingredient, const IngredientIntelligence &record);
+
+/** Lower-cased name split at blanks, "-" and "_"; order kept, duplicates kept. */
+QStringList fuzzyNameTokens(const QString &text);
+
+/**
+ * The fuzzy step: the intelligence key sharing the most whole tokens with the
+ * name, at least one of them not a generic word (oil, meal, powder, …); ties go
+ * to the first key in order. Empty when nothing qualifies.
+ */
+QString fuzzyMatchKey(const QString &name, const IngredientIntelligenceMap &intelligence);
+
+/** One of the fixed hook-bait material keys (exact). */
+bool isHookbaitMaterialKey(const QString &canonicalKey);
+
+/** Builds the alias index from the translation resources once per process. */
+void ensureTranslationAliasIndex();
+/** Reads the learned categories from the learning file when none are held. */
+void ensureLearningLoaded();
+/** Stores a learned category and rewrites the learning file (failures are silent). */
+void recordLearnedCategory(const QString &canonicalKey, const QString &category);
+/** The learned categories by canonical key. */
+QMap<QString, QString> learnedCategories();
+
+/**
+ * Forgets the alias index and learned categories and reads translations from
+ * `translationPattern` (with %1 for the language code) from now on; for tests.
+ */
+void resetForTests(const QString &translationPattern);
+
+} // namespace IngredientRecognizer
