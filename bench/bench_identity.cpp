@@ -1,0 +1,127 @@
+// Identity costs on the hot paths: the canonical key (computed inside loops over
+// the catalog) and resolving every line of a recipe against a full catalog with a
+// key index built once.
+#include "analysis/CanonicalIngredientKey.h"
+#include "analysis/IngredientKeyIndex.h"
+#include "analysis/IngredientResolution.h"
+#include "core/Ingredient.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kCatalogRows = 518;
+constexpr int kRecipeLines = 30;
+
+struct Line
+{
+    QString id;
+    QString name;
+    QString kind;
+};
+
+// The built-in catalog when it is compiled in; otherwise rows of the same shape.
+QList<Ingredient> makeCatalog()
+{
+    QList<Ingredient> rows;
+    QFile file(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"));
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream in(&file);
+        in.readLine();
+        while (!in.atEnd()) {
+            const QStringList f = in.readLine().split(QLatin1Char(','));
+            if (f.size() < 4 || f.at(1).contains(QLatin1Char('"')))
+                continue;
+            Ingredient row;
+            row.id = f.at(0).trimmed().toLower();
+            row.name = f.at(1);
+            row.tab = f.at(2).contains(QLatin1String("Flavour")) ? QStringLiteral("flavour")
+                : f.at(3) == QLatin1String("liquid")            ? QStringLiteral("liquid")
+                                                                 : QStringLiteral("dry");
+            rows.append(row);
+        }
+    }
+    static const char *const words[] = {"fish", "krill", "squid", "liver", "yeast", "milk", "whey",
+                                        "soya", "maize", "wheat", "hemp", "tiger", "nut", "mussel"};
+    static const char *const forms[] = {"meal", "powder", "extract", "flour", "oil", "hydrolysate"};
+    for (int i = 0; rows.size() < kCatalogRows; ++i) {
+        Ingredient row;
+        const QString a = QString::fromLatin1(words[i % 14]);
+        const QString b = QString::fromLatin1(forms[(i / 14) % 6]);
+        row.id = QStringLiteral("%1_%2_%3").arg(a, b).arg(i);
+        row.name = QStringLiteral("%1 %2 %3").arg(a, b).arg(i);
+        row.tab = b == QLatin1String("oil") ? QStringLiteral("liquid") : QStringLiteral("dry");
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<Line> makeRecipe(const QList<Ingredient> &catalog)
+{
+    QList<Line> lines;
+    // Mostly lines with stable ids, some with only a name, a few legacy or unknown.
+    for (int i = 0; i < 20; ++i) {
+        const Ingredient &row = catalog.at((i * 37) % catalog.size());
+        lines.append({row.id, row.name, row.tab});
+    }
+    for (int i = 0; i < 5; ++i) {
+        const Ingredient &row = catalog.at((i * 53 + 11) % catalog.size());
+        lines.append({QString(), row.name, row.tab});
+    }
+    lines.append({QStringLiteral("plankton_hydro"), QStringLiteral("Plankton Hydro"), QStringLiteral("liquid")});
+    lines.append({QStringLiteral("super_red_haiths"), QStringLiteral("Super Red"), QStringLiteral("dry")});
+    lines.append({QString(), QStringLiteral("Fish Meal"), QStringLiteral("dry")});
+    lines.append({QStringLiteral("my_secret_mix"), QStringLiteral("My Secret Mix"), QStringLiteral("dry")});
+    lines.append({QString(), QStringLiteral("Krill Meal (Antarctic)"), QStringLiteral("dry")});
+    Q_ASSERT(lines.size() == kRecipeLines);
+    return lines;
+}
+
+void BM_CanonicalIngredientKey(benchmark::State &state)
+{
+    const QStringList texts = {
+        QStringLiteral("Wheat Germ Meal"),
+        QStringLiteral("Corn Steep Liquor (CSL)"),
+        QStringLiteral("Betaine HCl \u2013 98%"),
+        QStringLiteral(" Tiger Nut ( Ground ) Flour "),
+        QStringLiteral("Cr\u00E8me fra\u00EEche"),
+        QStringLiteral("predigested_marine_meal"),
+    };
+    for (auto _ : state) {
+        for (const QString &t : texts)
+            benchmark::DoNotOptimize(canonicalIngredientKey(t));
+    }
+    state.SetItemsProcessed(state.iterations() * texts.size());
+}
+BENCHMARK(BM_CanonicalIngredientKey);
+
+void BM_BuildKeyIndex(benchmark::State &state)
+{
+    const QList<Ingredient> catalog = makeCatalog();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IngredientKeyIndex(catalog));
+    state.counters["rows"] = double(catalog.size());
+}
+BENCHMARK(BM_BuildKeyIndex)->Unit(benchmark::kMicrosecond);
+
+void BM_ResolveRecipeWithIndex(benchmark::State &state)
+{
+    const QList<Ingredient> catalog = makeCatalog();
+    const IngredientKeyIndex index(catalog);
+    const QList<Line> recipe = makeRecipe(catalog);
+    for (auto _ : state) {
+        for (const Line &line : recipe)
+            benchmark::DoNotOptimize(
+                IngredientIdentity::resolve(line.id, line.name, line.kind, catalog, index));
+    }
+    state.SetItemsProcessed(state.iterations() * recipe.size());
+    state.counters["rows"] = double(catalog.size());
+}
+BENCHMARK(BM_ResolveRecipeWithIndex)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
