@@ -1,6 +1,13 @@
+#include "analysis/CanonicalIngredientKey.h"
+#include "catalog/CatalogConstruction.h"
+#include "catalog/IngredientIntelligenceDb.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientTaxonomyClassifier.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/InstallDataPath.h"
+#include "storage/ClassifiedCatalogCsv.h"
+
 
 #include <QFile>
 #include <QtTest>
@@ -13,6 +20,12 @@ private slots:
     void initTestCase();
     void categoryRegistryIsValid();
     void taxonomyRulesPointAtKnownCategories();
+    void classifiedCatalogCounts();
+    void everyRowHasIntelligenceAndName();
+    void constructionCatalogRecognisesEveryRowExactly();
+
+private:
+    IngredientCatalog m_catalog;
 };
 
 void TestShippedKnowledgeFiles::initTestCase()
@@ -66,6 +79,65 @@ void TestShippedKnowledgeFiles::taxonomyRulesPointAtKnownCategories()
             QCOMPARE(def.parentId, required);
         QVERIFY2(!registry.effectiveSecondaryId(secondary).isEmpty(), qPrintable(secondary));
     }
+}
+
+void TestShippedKnowledgeFiles::classifiedCatalogCounts()
+{
+    ClassifiedCatalogParseLog log;
+    QVERIFY(importClassifiedCatalogCsv(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), &m_catalog, &log));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.errors.join('\n')));
+    QCOMPARE(m_catalog.size(), 518);
+
+    QFile ids(QStringLiteral(QVN_SOURCE_DIR "/tools/catalog_ids.txt"));
+    QVERIFY(ids.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList expectedIds = QString::fromUtf8(ids.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(expectedIds.size(), 518);
+    int dry = 0;
+    int liquid = 0;
+    int withAmino = 0;
+    QSet<QString> categories;
+    for (int i = 0; i < m_catalog.size(); ++i) {
+        const Ingredient &ing = m_catalog.at(i);
+        QCOMPARE(ing.id, expectedIds.at(i).trimmed());
+        if (ing.unit == QLatin1String("g"))
+            ++dry;
+        else if (ing.unit == QLatin1String("ml"))
+            ++liquid;
+        if (ing.aminoProfileSource.size() > 0 && ing.aminoValue(AminoAcid::Lysine) >= 0.0)
+            ++withAmino;
+        categories.insert(ing.category);
+        QVERIFY2(!ing.categoryUnresolved, qPrintable(ing.id + " " + ing.category));
+    }
+    QCOMPARE(dry, 361);
+    QCOMPARE(liquid, 157);
+    QCOMPARE(withAmino, 124);
+    QCOMPARE(categories.size(), 13);
+}
+
+void TestShippedKnowledgeFiles::everyRowHasIntelligenceAndName()
+{
+    QVERIFY(!m_catalog.isEmpty());
+    IngredientIntelligenceDb db;
+    QVERIFY(db.loadFile(installDataFilePath(QStringLiteral("ingredient_intelligence.json"))));
+    IngredientTranslationTable english;
+    QVERIFY(IngredientNameLocalizer::loadTranslationFile(english, QStringLiteral(":/data/translations_en.json")));
+    for (const Ingredient &ing : std::as_const(m_catalog)) {
+        QVERIFY2(db.contains(canonicalIngredientKey(ing.id)), qPrintable(ing.id));
+        QVERIFY2(!english.value(IngredientNameLocalizer::normalizeKey(ing.id)).name.isEmpty(), qPrintable(ing.id));
+    }
+}
+
+void TestShippedKnowledgeFiles::constructionCatalogRecognisesEveryRowExactly()
+{
+    IngredientRecognizer::resetForTests(QStringLiteral(":/data/translations_%1.json"));
+    IngredientCatalog built;
+    QString error;
+    QVERIFY2(loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"),
+                                     installDataFilePath(QStringLiteral("ingredient_intelligence.json")), &built, &error),
+             qPrintable(error));
+    QCOMPARE(built.size(), 518);
+    for (const Ingredient &ing : std::as_const(built))
+        QVERIFY2(ing.matchMethod == QLatin1String("Exact Database"), qPrintable(ing.id + " " + ing.matchMethod));
 }
 
 QTEST_GUILESS_MAIN(TestShippedKnowledgeFiles)
