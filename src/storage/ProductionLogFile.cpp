@@ -1,0 +1,345 @@
+#include "ProductionLogFile.h"
+
+#include "app/AppDataPaths.h"
+#include "app/AtomicFileWriter.h"
+#include "storage/RecipeVersionJson.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace {
+
+class ProductionLogFile
+{
+    Q_DECLARE_TR_FUNCTIONS(ProductionLogFile)
+};
+
+using Frozen = ProductionFrozenSnapshot;
+
+QString text(const QJsonObject &o, const char *key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? v.toString() : QString();
+}
+
+double number(const QJsonObject &o, const char *key)
+{
+    return o.value(QLatin1String(key)).toDouble(0.0);
+}
+
+int integer(const QJsonObject &o, const char *key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    const double d = v.toDouble(0.0);
+    return v.isDouble() && d == std::trunc(d) ? v.toInt(0) : 0;
+}
+
+/** Presence of an optional number: a null key was never recorded. */
+bool has(const QJsonObject &o, const char *key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return !v.isUndefined() && !v.isNull();
+}
+
+QDateTime dateTime(const QJsonObject &o, const char *key)
+{
+    const QString t = text(o, key);
+    return t.isEmpty() ? QDateTime() : QDateTime::fromString(t, Qt::ISODate).toUTC();
+}
+
+QString dateTimeText(const QDateTime &dt)
+{
+    return dt.isValid() ? dt.toUTC().toString(Qt::ISODate) : QString();
+}
+
+/** Sets `mode` and its flag only for a present, recognised word. */
+void readMode(const QJsonObject &o, const char *key, bool &flag, EggSourceMode &mode)
+{
+    if (!o.contains(QLatin1String(key)))
+        return;
+    const EggSourceModeParse parsed = parseEggSourceMode(text(o, key));
+    if (parsed.recognised) {
+        flag = true;
+        mode = parsed.mode;
+    }
+}
+
+struct FrozenNumber
+{
+    const char *key;
+    double Frozen::*member;
+};
+
+constexpr FrozenNumber kFrozenNumbers[] = {
+    {"batchKg", &Frozen::batchKg},           {"wetMixKg", &Frozen::wetMixKg},
+    {"yieldFactor", &Frozen::yieldFactor},   {"costPerKg", &Frozen::costPerKg},
+    {"costTotal", &Frozen::costTotal},       {"eggsPerKg", &Frozen::eggsPerKg},
+    {"totalEggs", &Frozen::totalEggs},       {"hydrationPercent", &Frozen::hydrationPercent},
+};
+
+constexpr FrozenNumber kEggNumbers[] = {
+    {"wholeEggPowderG", &Frozen::wholeEggPowderG},
+    {"wholeEggEquivalent", &Frozen::wholeEggEquivalent},
+    {"eggCompoundG", &Frozen::eggCompoundG},
+    {"eggCompoundEquivalent", &Frozen::eggCompoundEquivalent},
+    {"albuminG", &Frozen::albuminG},
+    {"yolkPowderG", &Frozen::yolkPowderG},
+    {"plannedExtraWaterMlPerKg", &Frozen::plannedExtraWaterMlPerKg},
+    {"recommendedWepWaterMl", &Frozen::recommendedWepWaterMl},
+};
+
+struct OptionalEggNumber
+{
+    const char *key;
+    bool Frozen::*flag;
+    double Frozen::*member;
+};
+
+constexpr OptionalEggNumber kOptionalEggNumbers[] = {
+    {"freshEggsExact", &Frozen::hasFreshEggsExact, &Frozen::freshEggsExact},
+    {"plannedExtraWaterMl", &Frozen::hasPlannedExtraWaterMl, &Frozen::plannedExtraWaterMl},
+    {"actualExtraWaterMl", &Frozen::hasActualExtraWaterMl, &Frozen::actualExtraWaterMl},
+};
+
+void readEggSummary(const QJsonObject &o, Frozen &f)
+{
+    // Records written before the flag existed carry only the policy version.
+    f.hasEggProductionSummary = o.value(QLatin1String("hasEggProductionSummary")).toBool(false)
+                                || o.contains(QLatin1String("eggPolicyVersion"));
+    if (!f.hasEggProductionSummary)
+        return;
+    f.eggPolicyVersion = integer(o, "eggPolicyVersion");
+    f.eggSourceReviewRequired = o.value(QLatin1String("eggSourceReviewRequired")).toBool(false);
+    readMode(o, "eggSourceMode", f.hasEggSourceMode, f.eggSourceMode);
+    readMode(o, "eggSourceEffectiveMode", f.hasEggSourceEffectiveMode, f.eggSourceEffectiveMode);
+    for (const OptionalEggNumber &n : kOptionalEggNumbers) {
+        if (has(o, n.key)) {
+            f.*(n.flag) = true;
+            f.*(n.member) = number(o, n.key);
+        }
+    }
+    if (has(o, "eggCostPerUnitAtCommit") || has(o, "freshEggCostAtCommit")) {
+        f.hasEggCosts = true;
+        f.eggCostPerUnitAtCommit = number(o, "eggCostPerUnitAtCommit");
+        f.freshEggCostAtCommit = number(o, "freshEggCostAtCommit");
+    }
+    for (const FrozenNumber &n : kEggNumbers)
+        f.*(n.member) = number(o, n.key);
+}
+
+void writeEggSummary(const Frozen &f, QJsonObject &o)
+{
+    if (!f.hasEggProductionSummary)
+        return;
+    o.insert(QStringLiteral("hasEggProductionSummary"), true);
+    o.insert(QStringLiteral("eggPolicyVersion"), f.eggPolicyVersion);
+    if (f.hasEggSourceMode)
+        o.insert(QStringLiteral("eggSourceMode"), eggSourceModeWord(f.eggSourceMode));
+    if (f.hasEggSourceEffectiveMode)
+        o.insert(QStringLiteral("eggSourceEffectiveMode"), eggSourceModeWord(f.eggSourceEffectiveMode));
+    o.insert(QStringLiteral("eggSourceReviewRequired"), f.eggSourceReviewRequired);
+    for (const OptionalEggNumber &n : kOptionalEggNumbers) {
+        if (f.*(n.flag))
+            o.insert(QLatin1String(n.key), f.*(n.member));
+    }
+    for (const FrozenNumber &n : kEggNumbers)
+        o.insert(QLatin1String(n.key), f.*(n.member));
+    if (f.hasEggCosts) {
+        o.insert(QStringLiteral("eggCostPerUnitAtCommit"), f.eggCostPerUnitAtCommit);
+        o.insert(QStringLiteral("freshEggCostAtCommit"), f.freshEggCostAtCommit);
+    }
+}
+
+ProductionRecordItem readItem(const QJsonObject &o)
+{
+    ProductionRecordItem item;
+    item.ingredientIndex = integer(o, "ingredientIndex");
+    item.name = text(o, "name");
+    item.type = text(o, "type");
+    item.gramsPerKg = number(o, "gramsPerKg");
+    item.totalGramsUsed = number(o, "totalGramsUsed");
+    item.costAtProduction = number(o, "costAtProduction");
+    return item;
+}
+
+QJsonObject writeItem(const ProductionRecordItem &item)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("ingredientIndex"), item.ingredientIndex);
+    o.insert(QStringLiteral("name"), item.name);
+    o.insert(QStringLiteral("type"), item.type);
+    o.insert(QStringLiteral("gramsPerKg"), item.gramsPerKg);
+    o.insert(QStringLiteral("totalGramsUsed"), item.totalGramsUsed);
+    o.insert(QStringLiteral("costAtProduction"), item.costAtProduction);
+    return o;
+}
+
+Frozen readFrozen(const QJsonObject &o, const ProductionEvidenceRules &rules)
+{
+    Frozen f;
+    f.recipeName = text(o, "recipeName");
+    f.versionNumber = text(o, "versionNumber");
+    f.lotId = text(o, "lotId");
+    f.dryingProfile = text(o, "dryingProfile");
+    for (const FrozenNumber &n : kFrozenNumbers)
+        f.*(n.member) = number(o, n.key);
+    readEggSummary(o, f);
+    f.producedAtUtc = dateTime(o, "producedAtUtc");
+    for (const QJsonValue &v : o.value(QLatin1String("items")).toArray())
+        f.items.append(readItem(v.toObject()));
+    readFrozenEvidence(o, f, rules);
+    return f;
+}
+
+QJsonObject writeFrozen(const Frozen &f, const QString &batchId, const ProductionEvidenceRules &rules)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("recipeName"), f.recipeName);
+    o.insert(QStringLiteral("versionNumber"), f.versionNumber);
+    o.insert(QStringLiteral("lotId"), f.lotId);
+    o.insert(QStringLiteral("dryingProfile"), f.dryingProfile);
+    for (const FrozenNumber &n : kFrozenNumbers)
+        o.insert(QLatin1String(n.key), f.*(n.member));
+    writeEggSummary(f, o);
+    o.insert(QStringLiteral("producedAtUtc"), dateTimeText(f.producedAtUtc));
+    QJsonArray items;
+    for (const ProductionRecordItem &item : f.items)
+        items.append(writeItem(item));
+    o.insert(QStringLiteral("items"), items);
+    writeFrozenEvidence(f, batchId, o, rules);
+    return o;
+}
+
+} // namespace
+
+QJsonObject writeProductionRecordJson(const ProductionRecord &r, const ProductionEvidenceRules &rules)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("batchId"), r.batchId);
+    const QString recordId = r.productionRecordId.trimmed();
+    if (!recordId.isEmpty() && r.productionRecordId != r.batchId)
+        o.insert(QStringLiteral("productionRecordId"), r.productionRecordId);
+    o.insert(QStringLiteral("lotId"), r.lotId);
+    o.insert(QStringLiteral("recipeName"), r.recipeName);
+    o.insert(QStringLiteral("recipeVersion"), r.recipeVersion);
+    o.insert(QStringLiteral("batchKg"), r.batchKg);
+    o.insert(QStringLiteral("operatorName"), r.operatorName);
+    o.insert(QStringLiteral("producedAtUtc"), dateTimeText(r.producedAtUtc));
+    const std::pair<const char *, const QString *> trimmedIds[] = {
+        {"recipeFamilyId", &r.recipeFamilyId},
+        {"recipeVersionId", &r.recipeVersionId},
+        {"compositionFingerprint", &r.compositionFingerprint},
+    };
+    for (const auto &[key, value] : trimmedIds) {
+        if (!value->trimmed().isEmpty())
+            o.insert(QLatin1String(key), value->trimmed());
+    }
+    if (!r.goalProfileId.isEmpty())
+        o.insert(QStringLiteral("goalProfileId"), r.goalProfileId);
+    writeRecordEvidence(r, o);
+    o.insert(QStringLiteral("frozen"), writeFrozen(r.frozen, r.batchId, rules));
+    return o;
+}
+
+ProductionRecord readProductionRecordJson(const QJsonObject &o, const ProductionEvidenceRules &rules)
+{
+    ProductionRecord r;
+    r.batchId = text(o, "batchId");
+    r.lotId = text(o, "lotId");
+    r.recipeName = text(o, "recipeName");
+    r.operatorName = text(o, "operatorName");
+    r.recipeFamilyId = text(o, "recipeFamilyId");
+    r.recipeVersionId = text(o, "recipeVersionId");
+    r.goalProfileId = text(o, "goalProfileId");
+    r.compositionFingerprint = text(o, "compositionFingerprint");
+    r.productionRecordId = text(o, "productionRecordId");
+    if (r.productionRecordId.trimmed().isEmpty())
+        r.productionRecordId = r.batchId;
+    r.recipeVersion = integer(o, "recipeVersion");
+    r.batchKg = number(o, "batchKg");
+    r.producedAtUtc = dateTime(o, "producedAtUtc");
+    readRecordEvidence(o, r);
+    if (o.contains(QLatin1String("frozen")))
+        r.frozen = readFrozen(o.value(QLatin1String("frozen")).toObject(), rules);
+    return r;
+}
+
+QByteArray productionLogJson(const QList<ProductionRecord> &records, const ProductionEvidenceRules &rules)
+{
+    QJsonArray array;
+    for (const ProductionRecord &r : records)
+        array.append(writeProductionRecordJson(r, rules));
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+OperationStatus parseProductionLogJson(const QByteArray &bytes, QList<ProductionRecord> &records,
+                                       const ProductionEvidenceRules &rules)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray()) {
+        return OperationStatus::failure(QStringLiteral("production_log_invalid"),
+                                        ProductionLogFile::tr("The production log file is damaged."));
+    }
+    QList<ProductionRecord> read;
+    for (const QJsonValue &v : doc.array()) {
+        if (v.isObject())
+            read.append(readProductionRecordJson(v.toObject(), rules));
+    }
+    records = read;
+    return OperationStatus::success();
+}
+
+DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<ProductionRecord> &records)
+{
+    if (!QFileInfo::exists(path)) {
+        records.clear();
+        return DataFileRecoveryResult();
+    }
+    const auto load = [&]() {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return OperationStatus::failure(QStringLiteral("production_log_unreadable"),
+                                            ProductionLogFile::tr("Could not open the production log: %1")
+                                                .arg(file.errorString()));
+        }
+        return parseProductionLogJson(file.readAll(), records);
+    };
+    DataFileRecoveryResult result = loadDataFileWithRecovery(path, QStringLiteral("[PRODUCTION_LOG_RECOVERY]"), load);
+    switch (result.outcome) {
+    case DataFileRecoveryOutcome::Loaded:
+        break;
+    case DataFileRecoveryOutcome::RestoredFromBackup:
+        result.title = ProductionLogFile::tr("Production log recovered");
+        result.message = ProductionLogFile::tr("Production log was corrupted.\nLatest backup restored.");
+        break;
+    case DataFileRecoveryOutcome::BackupUnreadable:
+        result.title = ProductionLogFile::tr("Production log not recovered");
+        result.message = ProductionLogFile::tr("Production log was corrupted and its latest backup could not be "
+                                               "read either.\nThe damaged file was kept with the ending "
+                                               "\".corrupted\".");
+        break;
+    case DataFileRecoveryOutcome::SetAsideWithoutBackup:
+        result.title = ProductionLogFile::tr("Production log not recovered");
+        result.message = ProductionLogFile::tr("Production log was corrupted and no backup was found.\n"
+                                               "The damaged file was kept as \"%1\".")
+                             .arg(result.setAsidePath);
+        break;
+    case DataFileRecoveryOutcome::SetAsideFailed:
+        result.title = ProductionLogFile::tr("Production log not recovered");
+        result.message = ProductionLogFile::tr("Production log is damaged and could not be set aside.\n"
+                                               "It will not be saved until the file is repaired or removed.");
+        break;
+    }
+    return result;
+}
+
+OperationStatus saveProductionLogFile(const QString &path, const QList<ProductionRecord> &records)
+{
+    return writeFileAtomically(path, productionLogJson(records), AppDataPaths::rollingCopiesKept);
+}

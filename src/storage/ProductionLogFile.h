@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/OperationStatus.h"
+#include "production/ProductionRecord.h"
+#include "storage/DataFileRecovery.h"
+#include "storage/ProductionEvidence.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+/**
+ * The production log file "production_log.json": a bare JSON array with one
+ * object per committed production run, in list order.
+ */
+
+/** One record as its log entry (the record's keys, its evidence, then "frozen"). */
+QJsonObject writeProductionRecordJson(const ProductionRecord &record,
+                                      const ProductionEvidenceRules &rules = ProductionEvidenceRules::standard());
+
+/** Reads one log entry; missing or mistyped values take their defaults, never fails. */
+ProductionRecord readProductionRecordJson(const QJsonObject &entry,
+                                          const ProductionEvidenceRules &rules = ProductionEvidenceRules::standard());
+
+/** The whole log as indented JSON. */
+QByteArray productionLogJson(const QList<ProductionRecord> &records,
+                             const ProductionEvidenceRules &rules = ProductionEvidenceRules::standard());
+
+/**
+ * Parses the log into `records`. Content that is not a JSON array (empty,
+ * unparseable, an object) fails with "production_log_invalid" and leaves
+ * `records` untouched; elements that are not objects are skipped.
+ */
+OperationStatus parseProductionLogJson(const QByteArray &bytes, QList<ProductionRecord> &records,
+                                       const ProductionEvidenceRules &rules = ProductionEvidenceRules::standard());
+
+/**
+ * Loads the log at `path`. A missing file gives an empty log. A file that
+ * cannot be read is never taken as an empty log: its newest rolling copy is
+ * restored and read (the damaged file kept as ".corrupted"), or, without a
+ * copy, the damaged file is set aside; the result carries the notice for the
+ * user and says whether writes must stay blocked.
+ */
+DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<ProductionRecord> &records);
+
+/**
+ * Writes the log atomically, taking a rolling copy of the previous file first
+ * (ten kept). A failed write leaves the previous file unchanged and returns
+ * its reason.
+ */
+OperationStatus saveProductionLogFile(const QString &path, const QList<ProductionRecord> &records);

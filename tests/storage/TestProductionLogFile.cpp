@@ -1,0 +1,550 @@
+#include "app/AppDataPaths.h"
+#include "core/Clock.h"
+#include "storage/ProductionLogFile.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QJsonObject parse(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+ProductionRecord readEntry(const QByteArray &json, const ProductionEvidenceRules &rules = {})
+{
+    return readProductionRecordJson(parse(json), rules);
+}
+
+/** Reads one entry and writes it back, the way a load followed by a save treats it. */
+QJsonObject roundTrip(const QByteArray &json, const ProductionEvidenceRules &rules = {})
+{
+    return writeProductionRecordJson(readEntry(json, rules), rules);
+}
+
+/** Rules whose owners report into `lines` as "section event detail". */
+ProductionEvidenceRules recordingRules(QStringList *lines)
+{
+    ProductionEvidenceRules rules;
+    const auto make = [lines](const QString &section) {
+        FlaggedEvidenceRules r;
+        r.diag = [lines, section](const QString &event, const QString &detail) {
+            lines->append(section + QLatin1Char(' ') + event + QLatin1Char(' ') + detail);
+        };
+        r.count = [](const QJsonObject &payload) { return int(payload.value(QLatin1String("items")).toArray().size()); };
+        r.isUsable = [](const QJsonObject &payload) { return payload.value(QLatin1String("items")).isArray(); };
+        // The owner turns the flag on for a usable payload and off for anything else.
+        r.repair = [](bool &flag, QJsonObject &payload) {
+            EvidenceRepairReport report;
+            const bool shouldBeOn = payload.value(QLatin1String("items")).isArray();
+            if (flag != shouldBeOn) {
+                flag = shouldBeOn;
+                report.repaired = true;
+                report.code = shouldBeOn ? QStringLiteral("flag_set") : QStringLiteral("flag_cleared");
+                report.message = QStringLiteral("flag follows payload");
+            }
+            return report;
+        };
+        return r;
+    };
+    rules.functionalSystems = make(QStringLiteral("fs"));
+    rules.explainabilityReport = make(QStringLiteral("report"));
+    rules.performanceBreakdown = make(QStringLiteral("breakdown"));
+    rules.hookbaitSnapshotReadable = [](const QJsonObject &payload) { return payload.contains(QLatin1String("kind")); };
+    return rules;
+}
+
+} // namespace
+
+class TestProductionLogFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void recordIdsAndTrimmedKeys_data();
+    void recordIdsAndTrimmedKeys();
+    void eggSummaryPresence_data();
+    void eggSummaryPresence();
+    void eggCostPairAndModes();
+    void nullOptionalNumbersAreNotRecorded();
+    void recordWithoutFrozen();
+    void documentLevel_data();
+    void documentLevel();
+    void orderKeptThroughLoadAndSave();
+    void predictionSection_data();
+    void predictionSection();
+    void observationSection_data();
+    void observationSection();
+    void flaggedSectionLoad_data();
+    void flaggedSectionLoad();
+    void failedSectionIsWrittenBackUnchanged();
+    void flaggedSectionSkippedAtSave();
+    void standardRulesKeepUnjudgedSectionsAsRead();
+    void hookbaitSnapshot_data();
+    void hookbaitSnapshot();
+    void coverageAndInteractionEvidence();
+    void fullRecordRoundTrip();
+    void fileLoadSaveAndRecovery();
+
+private:
+    QTemporaryDir m_dir;
+    ManualClock m_clock;
+};
+
+void TestProductionLogFile::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("TestProductionLogFile"));
+    QVERIFY(m_dir.isValid());
+}
+
+void TestProductionLogFile::recordIdsAndTrimmedKeys_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("recordId");
+    QTest::addColumn<bool>("recordIdWritten");
+    QTest::addColumn<bool>("familyWritten");
+    QTest::addColumn<QString>("family");
+
+    QTest::addRow("record id equals batch id") << QByteArray(R"({"batchId":"B1","productionRecordId":"B1"})") << "B1"
+                                               << false << false << "";
+    QTest::addRow("blank record id") << QByteArray(R"({"batchId":"B1","productionRecordId":"  "})") << "B1" << false
+                                     << false << "";
+    QTest::addRow("own record id") << QByteArray(R"({"batchId":"B1","productionRecordId":"PR-9"})") << "PR-9" << true
+                                   << false << "";
+    QTest::addRow("blank family id") << QByteArray(R"({"batchId":"B1","recipeFamilyId":"   "})") << "B1" << false
+                                     << false << "";
+    QTest::addRow("family id trimmed") << QByteArray(R"({"batchId":"B1","recipeFamilyId":"  fam-1 "})") << "B1"
+                                       << false << true << "fam-1";
+}
+
+void TestProductionLogFile::recordIdsAndTrimmedKeys()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, recordId);
+    QFETCH(bool, recordIdWritten);
+    QFETCH(bool, familyWritten);
+    QFETCH(QString, family);
+    const ProductionRecord r = readEntry(json);
+    QCOMPARE(r.productionRecordId, recordId);
+    const QJsonObject o = writeProductionRecordJson(r);
+    QCOMPARE(o.contains(QLatin1String("productionRecordId")), recordIdWritten);
+    QCOMPARE(o.contains(QLatin1String("recipeFamilyId")), familyWritten);
+    if (familyWritten)
+        QCOMPARE(o.value(QLatin1String("recipeFamilyId")).toString(), family);
+    QCOMPARE(readProductionRecordJson(o).productionRecordId, recordId);
+}
+
+void TestProductionLogFile::eggSummaryPresence_data()
+{
+    QTest::addColumn<QByteArray>("frozen");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<double>("powder");
+    QTest::addRow("flag") << QByteArray(R"({"hasEggProductionSummary":true,"wholeEggPowderG":75})") << true << 75.0;
+    QTest::addRow("old record with policy version") << QByteArray(R"({"eggPolicyVersion":2,"wholeEggPowderG":40})")
+                                                    << true << 40.0;
+    QTest::addRow("neither") << QByteArray(R"({"wholeEggPowderG":75})") << false << 0.0;
+}
+
+void TestProductionLogFile::eggSummaryPresence()
+{
+    QFETCH(QByteArray, frozen);
+    QFETCH(bool, present);
+    QFETCH(double, powder);
+    const ProductionRecord r = readEntry("{\"batchId\":\"B\",\"frozen\":" + frozen + "}");
+    QCOMPARE(r.frozen.hasEggProductionSummary, present);
+    QCOMPARE(r.frozen.wholeEggPowderG, powder);
+    const QJsonObject written = writeProductionRecordJson(r).value(QLatin1String("frozen")).toObject();
+    QCOMPARE(written.contains(QLatin1String("hasEggProductionSummary")), present);
+    QCOMPARE(written.contains(QLatin1String("wholeEggPowderG")), present);
+}
+
+void TestProductionLogFile::eggCostPairAndModes()
+{
+    const ProductionRecord r = readEntry(
+        R"({"frozen":{"hasEggProductionSummary":true,"freshEggCostAtCommit":2.4,)"
+        R"("eggSourceMode":"whole_egg_powder","eggSourceEffectiveMode":"powdered"}})");
+    QVERIFY(r.frozen.hasEggCosts);
+    QCOMPARE(r.frozen.freshEggCostAtCommit, 2.4);
+    QCOMPARE(r.frozen.eggCostPerUnitAtCommit, 0.0);
+    QVERIFY(r.frozen.hasEggSourceMode);
+    QCOMPARE(r.frozen.eggSourceMode, EggSourceMode::WholeEggPowder);
+    QVERIFY(!r.frozen.hasEggSourceEffectiveMode);
+
+    const QJsonObject f = writeProductionRecordJson(r).value(QLatin1String("frozen")).toObject();
+    QCOMPARE(f.value(QLatin1String("eggSourceMode")).toString(), QStringLiteral("wholeEggPowder"));
+    QVERIFY(!f.contains(QLatin1String("eggSourceEffectiveMode")));
+    QVERIFY(f.contains(QLatin1String("eggCostPerUnitAtCommit")));
+    QCOMPARE(f.value(QLatin1String("freshEggCostAtCommit")).toDouble(), 2.4);
+}
+
+void TestProductionLogFile::nullOptionalNumbersAreNotRecorded()
+{
+    const ProductionRecord r = readEntry(
+        R"({"frozen":{"hasEggProductionSummary":true,"freshEggsExact":null,"actualExtraWaterMl":0,)"
+        R"("eggCostPerUnitAtCommit":null,"freshEggCostAtCommit":null}})");
+    QVERIFY(!r.frozen.hasFreshEggsExact);
+    QVERIFY(r.frozen.hasActualExtraWaterMl); // a recorded zero stays recorded
+    QCOMPARE(r.frozen.actualExtraWaterMl, 0.0);
+    QVERIFY(!r.frozen.hasEggCosts);
+    const QJsonObject f = writeProductionRecordJson(r).value(QLatin1String("frozen")).toObject();
+    QVERIFY(!f.contains(QLatin1String("freshEggsExact")));
+    QVERIFY(f.contains(QLatin1String("actualExtraWaterMl")));
+}
+
+void TestProductionLogFile::recordWithoutFrozen()
+{
+    const ProductionRecord r = readEntry(R"({"batchId":"B1","recipeVersion":3,"batchKg":2.5})");
+    QVERIFY(r.frozen.items.isEmpty());
+    QVERIFY(!r.frozen.hasEggProductionSummary);
+    QCOMPARE(r.recipeVersion, 3);
+    const QJsonObject f = writeProductionRecordJson(r).value(QLatin1String("frozen")).toObject();
+    QCOMPARE(f.value(QLatin1String("recipeName")).toString(), QString());
+    QVERIFY(f.value(QLatin1String("versionNumber")).isString());
+    QCOMPARE(f.value(QLatin1String("costTotal")).toDouble(-1), 0.0);
+    QCOMPARE(f.value(QLatin1String("producedAtUtc")).toString(QStringLiteral("x")), QString());
+    QVERIFY(f.value(QLatin1String("items")).isArray());
+    QVERIFY(f.value(QLatin1String("items")).toArray().isEmpty());
+    for (const char *key : {"hasFunctionalSystems", "analyticalCoverage", "hasEggProductionSummary",
+                            "interactionEvidence", "hasHookbaitPerformanceSnapshot"})
+        QVERIFY2(!f.contains(QLatin1String(key)), key);
+}
+
+void TestProductionLogFile::documentLevel_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("count");
+    QTest::addRow("object instead of array") << QByteArray("{}") << false << 0;
+    QTest::addRow("empty file") << QByteArray() << false << 0;
+    QTest::addRow("not json") << QByteArray("[{") << false << 0;
+    QTest::addRow("empty array") << QByteArray("[]") << true << 0;
+    QTest::addRow("number and record") << QByteArray(R"([5,{"batchId":"B1"}])") << true << 1;
+}
+
+void TestProductionLogFile::documentLevel()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, ok);
+    QFETCH(int, count);
+    QList<ProductionRecord> records{ProductionRecord(), ProductionRecord(), ProductionRecord()};
+    const OperationStatus status = parseProductionLogJson(content, records);
+    QCOMPARE(status.ok, ok);
+    QCOMPARE(records.size(), ok ? count : 3);
+    if (!ok)
+        QCOMPARE(status.code, QStringLiteral("production_log_invalid"));
+}
+
+void TestProductionLogFile::orderKeptThroughLoadAndSave()
+{
+    QList<ProductionRecord> records;
+    for (const char *id : {"B3", "B1", "B2"}) {
+        ProductionRecord r;
+        r.batchId = QString::fromLatin1(id);
+        records.append(r);
+    }
+    QList<ProductionRecord> back;
+    QVERIFY(parseProductionLogJson(productionLogJson(records), back).ok);
+    QCOMPARE(back.size(), 3);
+    QCOMPARE(back.at(0).batchId, QStringLiteral("B3"));
+    QCOMPARE(back.at(1).batchId, QStringLiteral("B1"));
+    QCOMPARE(back.at(2).batchId, QStringLiteral("B2"));
+}
+
+void TestProductionLogFile::predictionSection_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("inMemory");
+    QTest::addColumn<bool>("writtenBack");
+
+    QTest::addRow("version 1 without flag") << QByteArray(R"({"predictionSnapshot":{"schemaVersion":1,"binding01":0.5}})")
+                                            << true << true;
+    QTest::addRow("newer version kept as read")
+        << QByteArray(R"({"hasPredictionSnapshot":true,"predictionSnapshot":{"schemaVersion":2,"binding01":0.5,"newKey":1}})")
+        << false << true;
+    QTest::addRow("flag without payload") << QByteArray(R"({"hasPredictionSnapshot":true})") << false << false;
+    QTest::addRow("payload not an object kept") << QByteArray(R"({"predictionSnapshot":[1,2]})") << false << true;
+    QTest::addRow("null payload") << QByteArray(R"({"predictionSnapshot":null})") << false << false;
+}
+
+void TestProductionLogFile::predictionSection()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, inMemory);
+    QFETCH(bool, writtenBack);
+    const QJsonObject input = parse(json);
+    const ProductionRecord r = readProductionRecordJson(input);
+    QCOMPARE(r.hasPredictionSnapshot, inMemory);
+    if (!inMemory)
+        QVERIFY(!r.predictionSnapshot.binding01.has);
+    const QJsonObject o = writeProductionRecordJson(r);
+    QCOMPARE(o.contains(QLatin1String("predictionSnapshot")), writtenBack);
+    if (writtenBack && !inMemory) {
+        QCOMPARE(o.value(QLatin1String("predictionSnapshot")), input.value(QLatin1String("predictionSnapshot")));
+        QCOMPARE(o.value(QLatin1String("hasPredictionSnapshot")), input.value(QLatin1String("hasPredictionSnapshot")));
+    }
+}
+
+void TestProductionLogFile::observationSection_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<bool>("written");
+
+    QTest::addRow("flag without payload") << QByteArray(R"({"hasProcessObservations":true})") << false << false;
+    QTest::addRow("empty observations, no flag key")
+        << QByteArray(R"({"processObservations":{"schemaVersion":2}})") << false << false;
+    QTest::addRow("content with flag false")
+        << QByteArray(R"({"hasProcessObservations":false,"processObservations":{"finishedMassKg":)"
+                      R"({"hasValue":true,"value":3,"availability":"Available","sourceType":"Measured"}}})")
+        << true << true;
+    QTest::addRow("notes") << QByteArray(R"({"processObservations":{"notes":"cracked a little"}})") << true << true;
+    QTest::addRow("newer schema kept as read")
+        << QByteArray(R"({"hasProcessObservations":true,"processObservations":{"schemaVersion":3,"notes":"n","future":{}}})")
+        << false << true;
+}
+
+void TestProductionLogFile::observationSection()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, flag);
+    QFETCH(bool, written);
+    const QJsonObject input = parse(json);
+    const ProductionRecord r = readProductionRecordJson(input);
+    QCOMPARE(r.hasProcessObservations, flag);
+    const QJsonObject o = writeProductionRecordJson(r);
+    QCOMPARE(o.contains(QLatin1String("processObservations")), written);
+    QCOMPARE(o.contains(QLatin1String("hasProcessObservations")), written);
+    if (written && !flag)
+        QCOMPARE(o.value(QLatin1String("processObservations")), input.value(QLatin1String("processObservations")));
+}
+
+void TestProductionLogFile::flaggedSectionLoad_data()
+{
+    QTest::addColumn<QByteArray>("frozen");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::addRow("flag without payload") << QByteArray(R"({"hasFunctionalSystems":true})") << false
+                                          << QStringList{"fs malformed_snapshot_state flag_true_payload_missing"};
+    QTest::addRow("repair sets the flag")
+        << QByteArray(R"({"hasFunctionalSystems":false,"functionalSystems":{"items":[1]}})") << true
+        << QStringList{"fs load_repaired flag_set flag follows payload"};
+    QTest::addRow("healthy with three systems")
+        << QByteArray(R"({"hasFunctionalSystems":true,"functionalSystems":{"items":[1,2,3]}})") << true
+        << QStringList{"fs load_ok systems=3"};
+    QTest::addRow("flag key missing reads true")
+        << QByteArray(R"({"performanceBreakdown":{"items":[1,2]}})") << true
+        << QStringList{"breakdown load_ok contribs=2"};
+    QTest::addRow("repair clears the flag")
+        << QByteArray(R"({"hasExplainabilityReport":true,"explainabilityReport":{"statements":"?"}})") << false
+        << QStringList{"report load_repaired flag_cleared flag follows payload"};
+    QTest::addRow("payload not an object") << QByteArray(R"({"hasFunctionalSystems":true,"functionalSystems":7})")
+                                           << false << QStringList{"fs malformed_snapshot_state payload_not_object"};
+    QTest::addRow("both absent") << QByteArray("{}") << false << QStringList{};
+}
+
+void TestProductionLogFile::flaggedSectionLoad()
+{
+    QFETCH(QByteArray, frozen);
+    QFETCH(bool, present);
+    QFETCH(QStringList, lines);
+    QStringList seen;
+    const ProductionRecord r = readEntry("{\"frozen\":" + frozen + "}", recordingRules(&seen));
+    QCOMPARE(seen, lines);
+    QCOMPARE(r.frozen.hasFunctionalSystems || r.frozen.hasExplainabilityReport || r.frozen.hasPerformanceBreakdown,
+             present);
+}
+
+void TestProductionLogFile::failedSectionIsWrittenBackUnchanged()
+{
+    QStringList seen;
+    const ProductionEvidenceRules rules = recordingRules(&seen);
+    const QByteArray entry =
+        R"({"batchId":"B1","frozen":{"hasExplainabilityReport":true,"explainabilityReport":{"statements":"?","v":9}}})";
+    const ProductionRecord r = readEntry(entry, rules);
+    QVERIFY(!r.frozen.hasExplainabilityReport);
+    QVERIFY(r.frozen.explainabilityReport.isEmpty());
+    const QJsonObject f = writeProductionRecordJson(r, rules).value(QLatin1String("frozen")).toObject();
+    const QJsonObject original = parse(entry).value(QLatin1String("frozen")).toObject();
+    QCOMPARE(f.value(QLatin1String("explainabilityReport")), original.value(QLatin1String("explainabilityReport")));
+    QCOMPARE(f.value(QLatin1String("hasExplainabilityReport")), QJsonValue(true));
+
+    // A second load and save keeps it just the same.
+    const QJsonObject again = roundTrip(QJsonDocument(writeProductionRecordJson(r, rules)).toJson(), rules);
+    QCOMPARE(again.value(QLatin1String("frozen")).toObject().value(QLatin1String("explainabilityReport")),
+             original.value(QLatin1String("explainabilityReport")));
+}
+
+void TestProductionLogFile::flaggedSectionSkippedAtSave()
+{
+    QStringList seen;
+    const ProductionEvidenceRules rules = recordingRules(&seen);
+    ProductionRecord r;
+    r.batchId = QStringLiteral("B42");
+    r.frozen.hasPerformanceBreakdown = true;
+    r.frozen.performanceBreakdown = parse(R"({"contributions":"not a list"})");
+    const QJsonObject f = writeProductionRecordJson(r, rules).value(QLatin1String("frozen")).toObject();
+    QVERIFY(!f.contains(QLatin1String("performanceBreakdown")));
+    QVERIFY(!f.contains(QLatin1String("hasPerformanceBreakdown")));
+    QCOMPARE(seen, QStringList{"breakdown save_skipped_invalid_breakdown B42"});
+    QVERIFY(r.frozen.hasPerformanceBreakdown); // the in-memory record keeps it
+}
+
+void TestProductionLogFile::standardRulesKeepUnjudgedSectionsAsRead()
+{
+    const QByteArray entry = R"({"frozen":{"hasFunctionalSystems":true,"functionalSystems":{"systems":[{"id":"a"}]},)"
+                             R"("explainabilityReport":{"statements":[]}}})";
+    const ProductionRecord r = readEntry(entry);
+    QVERIFY(r.frozen.hasFunctionalSystems);
+    QVERIFY(r.frozen.hasExplainabilityReport);
+    const QJsonObject f = writeProductionRecordJson(r).value(QLatin1String("frozen")).toObject();
+    const QJsonObject original = parse(entry).value(QLatin1String("frozen")).toObject();
+    QCOMPARE(f.value(QLatin1String("functionalSystems")), original.value(QLatin1String("functionalSystems")));
+    QCOMPARE(f.value(QLatin1String("hasExplainabilityReport")), QJsonValue(true));
+}
+
+void TestProductionLogFile::hookbaitSnapshot_data()
+{
+    QTest::addColumn<QByteArray>("frozen");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("writtenBack");
+    QTest::addRow("readable") << QByteArray(R"({"hookbaitPerformanceSnapshot":{"kind":"popup"}})") << true << true;
+    QTest::addRow("unreadable kept as read") << QByteArray(R"({"hookbaitPerformanceSnapshot":{"other":1}})") << false
+                                             << true;
+    QTest::addRow("flag false kept as read")
+        << QByteArray(R"({"hasHookbaitPerformanceSnapshot":false,"hookbaitPerformanceSnapshot":{"kind":"w"}})") << false
+        << true;
+    QTest::addRow("flag without payload") << QByteArray(R"({"hasHookbaitPerformanceSnapshot":true})") << false
+                                          << false;
+}
+
+void TestProductionLogFile::hookbaitSnapshot()
+{
+    QFETCH(QByteArray, frozen);
+    QFETCH(bool, present);
+    QFETCH(bool, writtenBack);
+    QStringList seen;
+    const ProductionEvidenceRules rules = recordingRules(&seen);
+    const ProductionRecord r = readEntry("{\"frozen\":" + frozen + "}", rules);
+    QCOMPARE(r.frozen.hasHookbaitPerformanceSnapshot, present);
+    QVERIFY(seen.isEmpty()); // silent, unlike the flagged sections
+    const QJsonObject f = writeProductionRecordJson(r, rules).value(QLatin1String("frozen")).toObject();
+    QCOMPARE(f.contains(QLatin1String("hookbaitPerformanceSnapshot")), writtenBack);
+    if (writtenBack) {
+        QCOMPARE(f.value(QLatin1String("hookbaitPerformanceSnapshot")),
+                 parse(frozen).value(QLatin1String("hookbaitPerformanceSnapshot")));
+    }
+}
+
+void TestProductionLogFile::coverageAndInteractionEvidence()
+{
+    ProductionRecord r;
+    QJsonObject f = writeProductionRecordJson(r).value(QLatin1String("frozen")).toObject();
+    QVERIFY(!f.contains(QLatin1String("analyticalCoverage")));
+    QVERIFY(!readProductionRecordJson(writeProductionRecordJson(r)).frozen.analyticalCoverage.hasCoverage);
+
+    r.frozen.analyticalCoverage.hasCoverage = true;
+    r.frozen.analyticalCoverage.hasPercentages = true;
+    r.frozen.analyticalCoverage.proteinPct = 31.5;
+    r.frozen.analyticalCoverage.protein.state = CoverageState::Partial;
+    r.frozen.analyticalCoverage.protein.coverage01 = 0.8;
+    r.frozen.analyticalCoverage.protein.hasCoverage01 = true;
+    r.frozen.hasInteractionEvidence = true;
+    r.frozen.interactionEvidence = parse(R"({"pairs":[["a","b"]]})");
+    const ProductionRecord back = readProductionRecordJson(writeProductionRecordJson(r));
+    QVERIFY(back.frozen.analyticalCoverage.hasCoverage);
+    QCOMPARE(back.frozen.analyticalCoverage.proteinPct, 31.5);
+    QCOMPARE(back.frozen.analyticalCoverage.protein.state, CoverageState::Partial);
+    QVERIFY(back.frozen.hasInteractionEvidence);
+    QCOMPARE(back.frozen.interactionEvidence, r.frozen.interactionEvidence);
+}
+
+void TestProductionLogFile::fullRecordRoundTrip()
+{
+    ProductionRecord r;
+    r.batchId = QStringLiteral("B1714572202");
+    r.lotId = QStringLiteral("LOT-7");
+    r.recipeName = QStringLiteral("Krill");
+    r.recipeVersion = 4;
+    r.batchKg = 2.5;
+    r.operatorName = QStringLiteral("Ana");
+    r.producedAtUtc = QDateTime(QDate(2024, 5, 1), QTime(14, 3, 22), Qt::UTC);
+    r.goalProfileId = QStringLiteral(" goal ");
+    r.compositionFingerprint = QStringLiteral("abc");
+    r.hasPredictionSnapshot = true;
+    r.predictionSnapshot.hardness01.set(0.4);
+    r.hasProcessObservations = true;
+    r.processObservations.notes = QStringLiteral("good roll");
+    r.frozen.recipeName = r.recipeName;
+    r.frozen.versionNumber = QStringLiteral("4");
+    r.frozen.costTotal = 32.5;
+    r.frozen.hasEggProductionSummary = true;
+    r.frozen.eggPolicyVersion = 3;
+    r.frozen.hasEggSourceEffectiveMode = true;
+    r.frozen.eggSourceEffectiveMode = EggSourceMode::FreshEggs;
+    r.frozen.hasFreshEggsExact = true;
+    r.frozen.freshEggsExact = 20;
+    r.frozen.producedAtUtc = r.producedAtUtc;
+    r.frozen.items = {ProductionRecordItem{4, QStringLiteral("Krill Meal"), QStringLiteral("dry"), 80, 200, 0.004}};
+
+    const QByteArray text = productionLogJson({r});
+    QList<ProductionRecord> back;
+    QVERIFY(parseProductionLogJson(text, back).ok);
+    QCOMPARE(back.size(), 1);
+    const ProductionRecord &b = back.at(0);
+    QCOMPARE(b.batchId, r.batchId);
+    QCOMPARE(b.productionRecordId, r.batchId);
+    QCOMPARE(b.producedAtUtc, r.producedAtUtc);
+    QCOMPARE(b.goalProfileId, r.goalProfileId); // written as it is, not trimmed
+    QVERIFY(b.hasPredictionSnapshot);
+    QCOMPARE(b.predictionSnapshot.hardness01.value, 0.4);
+    QVERIFY(b.hasProcessObservations);
+    QCOMPARE(b.processObservations.notes, QStringLiteral("good roll"));
+    QVERIFY(b.frozen.hasEggProductionSummary);
+    QCOMPARE(b.frozen.eggPolicyVersion, 3);
+    QVERIFY(!b.frozen.hasEggSourceMode);
+    QCOMPARE(b.frozen.eggSourceEffectiveMode, EggSourceMode::FreshEggs);
+    QCOMPARE(b.frozen.freshEggsExact, 20.0);
+    QVERIFY(!b.frozen.hasPlannedExtraWaterMl);
+    QCOMPARE(b.frozen.items.size(), 1);
+    QCOMPARE(b.frozen.items.at(0).costAtProduction, 0.004);
+    QCOMPARE(b.frozen.items.at(0).ingredientIndex, 4);
+    QCOMPARE(productionLogJson(back), text);
+}
+
+void TestProductionLogFile::fileLoadSaveAndRecovery()
+{
+    Clock::setInstance(&m_clock);
+    const QString path = m_dir.filePath(QStringLiteral("production_log.json"));
+    QList<ProductionRecord> records;
+    QVERIFY(!loadProductionLogFile(path, records).needsNotice());
+    QVERIFY(records.isEmpty());
+
+    ProductionRecord r;
+    r.batchId = QStringLiteral("B1");
+    QVERIFY(saveProductionLogFile(path, {r}).ok);
+    m_clock.advanceMs(1000);
+    QVERIFY(saveProductionLogFile(path, {r, r}).ok); // the first content is now a rolling copy
+
+    QFile damaged(path);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("{}");
+    damaged.close();
+
+    const DataFileRecoveryResult result = loadProductionLogFile(path, records);
+    QCOMPARE(result.outcome, DataFileRecoveryOutcome::RestoredFromBackup);
+    QCOMPARE(result.title, QStringLiteral("Production log recovered"));
+    QCOMPARE(result.message, QStringLiteral("Production log was corrupted.\nLatest backup restored."));
+    QCOMPARE(records.size(), 1);
+    QVERIFY(QFile::exists(path + QStringLiteral(".corrupted")));
+    Clock::setInstance(nullptr);
+}
+
+QTEST_GUILESS_MAIN(TestProductionLogFile)
+#include "TestProductionLogFile.moc"
