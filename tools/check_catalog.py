@@ -153,7 +153,7 @@ REQUIRED_TAGS = {
     "albumin": ["egg_albumin", "egg_white_powder", "lactalbumin"],
     "egg_albumin": ["egg_albumin"],
     "casein": ["casein", "acid_casein", "rennet_casein", "sodium_caseinate", "calcium_caseinate", "micellar_casein"],
-    "gluten": ["wheat_gluten", "corn_gluten"],
+    "gluten": ["wheat_gluten"],
     "plasma": ["blood_plasma_powder"],
     "milk": ["casein", "whey_protein", "milk_powder", "skimmed_milk_powder", "milk_protein_concentrate",
              "lactalbumin", "sodium_caseinate"],
@@ -191,9 +191,17 @@ REQUIRED_TAGS = {
 RESTRICTED_TAGS = [
     ("oil", "category Oil", lambda r: r["category"] == "Oil"),
     ("liquid", "liquid rows", lambda r: r["state"] == "liquid"),
-    ("egg", "egg products, egg birdfoods and egg base mixes",
-     lambda r: "egg" in r["id"] or r["category"] == "Birdfood"),
+    ("egg", "egg products and the egg base mix", lambda r: "egg" in r["id"] and r["category"] != "Birdfood"),
     ("popup", "pop-up base mixes", lambda r: r["id"] in BASE_TAG_IDS),
+    # seed and nut tags set a fat floor of 48% in the analysis
+    ("seed", "fat-rich seeds", lambda r: (to_number(r["fat"]) or 0) >= 40 or r["category"] == "Oil"),
+    ("nut", "fat-rich nuts", lambda r: (to_number(r["fat"]) or 0) >= 40),
+    # the American spelling marks reinforcement fibres; dietary fibre is "fibre"
+    ("fiber", "reinforcement fibres", lambda r: "reinforcement" in r["tags"]),
+    ("gluten", "wheat gluten", lambda r: r["id"] == "wheat_gluten"),
+    ("protein", "rows with at least 12% protein", lambda r: (to_number(r["protein"]) or 0) >= 12),
+    ("additive", "micro additives, not protein sources", lambda r: (to_number(r["protein"]) or 0) < 40),
+    ("liver", "liver products", lambda r: r["category"] != "Oil"),
     ("humectant", "humectants", lambda r: r["id"] in {"propylene_glycol", "glycerin", "sorbitol"}),
 ]
 FORBIDDEN_TAG_PARTS = ["water", "non_", "_free", "not_", "hydrolysed", "hydrolyzed", "albumen", "flavor"]

@@ -73,7 +73,7 @@ ROWS = [
       p=12, f=1, cost=18.0, tags="liquid|liver|hydrolysate|soluble|attractor|leakage|winter|savoury"),
     R("tuna_liver_extract_liquid", "Tuna Liver Extract (Liquid)", "liquid_food",
       "Liquid extract of tuna liver; rich, savoury marine attractor.",
-      p=10, f=3, cost=25.0, tags="liquid|liver|marine|extract|soluble|attractor|leakage|winter"),
+      p=10, f=3, cost=25.0, tags="liquid|liver|extract|soluble|attractor|leakage|winter"),
     # ---- yeast
     R("liquid_yeast", "Liquid Yeast", "liquid_food",
       "Liquid yeast suspension; savoury B-vitamin attractor.",
@@ -126,7 +126,7 @@ ROWS = [
     R("robin_red_liquid", "Robin Red Liquid", "liquid_food",
       "Liquid spiced red attractor in the style of Robin Red.",
       p=1, cost=30.0, dens=1.05, attr=0.75, dig=0.6, season="warm",
-      tags="liquid|spicy|color|colour|attractor|soluble", nsrc="class_estimate"),
+      tags="liquid|spicy|attractor|soluble", nsrc="class_estimate"),
     R("liquid_superstim", "Liquid Superstim", "liquid_food",
       "Liquid blend of taste stimulants and sweeteners for soaks and paste.",
       p=2, cost=40.0, dens=1.1, tags="liquid|attractor|soluble|sweet|leakage|winter", nsrc="class_estimate"),

@@ -166,5 +166,5 @@ ROWS = [
     R("psyllium_husk_powder", "Psyllium Husk Powder", "gum",
       "Ground psyllium husk; mucilage fibre that swells and binds water.",
       p=2, f=0.6, fi=80, cost=12.0, umin=0.5, umax=3, bind=0.85, sol=0.4,
-      tags="binder|fiber|fibre", aliases=["psyllium", "ispaghula husk"]),
+      tags="binder|fibre", aliases=["psyllium", "ispaghula husk"]),
 ]
