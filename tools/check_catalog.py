@@ -233,6 +233,25 @@ TEXT_TRAPS = {
     "boilies": lambda r: False,
     "pg": lambda r: False,
     "liquid food": lambda r: False,
+    "liquid": lambda r: r["state"] == "liquid",
+    "liquids": lambda r: r["state"] == "liquid",
+    "base": lambda r: r["id"] in BASE_TAG_IDS,
+    "based": lambda r: False,
+    "base mix": lambda r: r["id"] in BASE_MIX_IDS,
+    "plain mix": lambda r: False,
+    "popup mix": lambda r: False,
+    "egg": lambda r: "egg" in r["id"] or r["category"] == "Birdfood" or r["id"] in BASE_TAG_IDS,
+    "eggs": lambda r: "egg" in r["id"] or r["id"] in BASE_TAG_IDS,
+    "yeast": lambda r: "yeast" in r["tags"],
+    "protein": lambda r: "protein" in r["tags"] or (to_number(r["protein"]) or 0) >= 5,
+    "proteins": lambda r: "protein" in r["tags"] or (to_number(r["protein"]) or 0) >= 5,
+    "cereal": lambda r: r["category"] == "Cereal",
+    "cereals": lambda r: r["category"] == "Cereal",
+    "glycerol": lambda r: r["id"] == "glycerin",
+    "krill": lambda r: "krill" in r["tags"] or r["category"] == "Oil",
+    "milk": lambda r: "milk" in r["tags"] or r["category"] in ("Milk Protein", "Flavour"),
+    "milky": lambda r: False,
+    "flour": lambda r: "flour" in r["id"] or r["id"] in BASE_MIX_IDS,
 }
 
 
@@ -520,7 +539,9 @@ def check_vocabulary(records, rep):
             rep.error(f"{rid}: only the fishmeal may start with lt94_")
         low = (r["description"] + " " + r["note"]).lower()
         for word, allowed in TEXT_TRAPS.items():
-            if re.search(r"(?<![a-z])" + re.escape(word) + r"(?![a-z])", low) and not allowed(r):
+            # a row may always name what its own id names
+            own = word in rid.replace("_", " ")
+            if re.search(r"(?<![a-z])" + re.escape(word) + r"(?![a-z])", low) and not allowed(r) and not own:
                 rep.error(f"{rid}: description or note uses '{word}', which other rules read as a class word")
     for tag, ids in REQUIRED_TAGS.items():
         for rid in ids:

@@ -49,7 +49,7 @@ ROWS = [
       addtags="microballoon|microballoons|high_buoyancy", cost=90.0, umin=2, umax=8),
     # ---- bases
     R("high_buoyancy_pop_up_base", "High Buoyancy Pop-up Base", "base_mix",
-      "Complete light base for strongly buoyant hook baits; just add eggs.",
+      "Complete light base for strongly buoyant hook baits.",
       addtags="high_buoyancy_base|high_buoyancy|pop_up|pop_up_base|floating",
       p=35, f=6, fi=2, dens=0.3, bind=0.65, egg=0),
     R("neutral_buoyancy_base", "Neutral Buoyancy Base", "base_mix",

@@ -47,7 +47,7 @@ ROWS = [
       p=22, f=0.5, cost=3.0, dens=1.2, umax=8, tags="liquid|csl|fermented|soluble|attractor|leakage|winter",
       aa=None, doc="feed", nsrc="literature_estimate", aliases=["liquid corn steep liquor"]),
     R("fermented_grain_liquid", "Fermented Grain Liquid", "liquid_food",
-      "Liquid from fermented cereals; sour, yeasty and soluble.",
+      "Liquid from fermented grains; sour, yeasty and soluble.",
       p=4, cost=6.0, dens=1.05, tags="liquid|fermented|soluble|attractor|leakage", nsrc="class_estimate"),
     R("koji_fermented_grain_extract", "Koji Fermented Grain Extract", "liquid_food",
       "Koji-fermented rice and soy extract; savoury and umami-rich.",
