@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+
+/*
+ * Multipliers read from a line's ingredient tag list. Each table is an ordered
+ * list of rows; the first row with a tag in the list decides, else the
+ * default. Tags match only as whole elements, compared exactly. Pure functions
+ * over constant tables, safe on any thread.
+ */
+namespace RecipeInsightsService {
+
+/**
+ * The ingredient tag list of a knowledge tags text: split at ",", empty parts
+ * dropped, each part trimmed, lower-cased and with "-" and " " read as "_".
+ */
+QStringList ingredientTagList(const QString &tagsText);
+
+/** Influence share of the line by its role; `binderProtein` skips the "additive" row. Default 1.0. */
+double influenceRoleFactor(const QStringList &tags, bool binderProtein);
+/** Influence by how active the ingredient is (hydrolysate 2.2 ... fiber 0.65). Default 1.0. */
+double influenceActivityFactor(const QStringList &tags);
+/** Influence by signal strength (hydrolysate 3.5 ... fiber 0.5). Default 1.0. */
+double influenceSignalFactor(const QStringList &tags);
+/** Digestibility adjustment factor. Default 0.95. */
+double digestibilityTagFactor(const QStringList &tags);
+/** Nutrition factor. Default 0.9. */
+double nutritionTagFactor(const QStringList &tags);
+/** Amino signal factor. Default 0.2. */
+double aminoSignalTagFactor(const QStringList &tags);
+/** Diffusion speed factor. Default 0.4. */
+double diffusionSpeedTagFactor(const QStringList &tags);
+/** Cold water factor. Default 1.0. */
+double coldWaterTagFactor(const QStringList &tags);
+/** Feeding signal factor. Default 0.6. */
+double feedingSignalTagFactor(const QStringList &tags);
+/** Water activity factor (lower preserves better). Default 0.75. */
+double waterActivityTagFactor(const QStringList &tags);
+
+} // namespace RecipeInsightsService
