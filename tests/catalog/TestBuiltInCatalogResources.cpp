@@ -1,4 +1,7 @@
+#include "catalog/IngredientAmino.h"
 #include "catalog/IngredientNameLocalizer.h"
+#include "core/InstallDataPath.h"
+#include "storage/ClassifiedCatalogCsv.h"
 #include "storage/CsvText.h"
 
 #include <QFile>
@@ -18,6 +21,7 @@ private slots:
     void initTestCase();
     void catalogRowsHaveEveryColumn();
     void catalogStatesMatchUnits();
+    void productParserAcceptsEveryRow();
     void englishNamesCoverEveryCatalogId();
     void placeholderPictureLoads();
 
@@ -28,6 +32,8 @@ private:
 
 void TestBuiltInCatalogResources::initTestCase()
 {
+    // Categories resolve against the registry file shipped beside the program.
+    setInstallDataDirOverride(QStringLiteral(QVN_BUILD_DATA_DIR));
     QFile f(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"));
     QVERIFY2(f.open(QIODevice::ReadOnly), "catalog table is not compiled in");
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
@@ -74,6 +80,30 @@ void TestBuiltInCatalogResources::catalogStatesMatchUnits()
     }
     QCOMPARE(dry, 361);
     QCOMPARE(liquid, 157);
+}
+
+void TestBuiltInCatalogResources::productParserAcceptsEveryRow()
+{
+    IngredientCatalog catalog;
+    ClassifiedCatalogParseLog log;
+    QVERIFY(importClassifiedCatalogCsv(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), &catalog, &log));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(catalog.size(), m_rows.size());
+
+    int withProfile = 0;
+    for (const Ingredient &ingredient : catalog) {
+        QVERIFY2(!ingredient.categoryUnresolved, qPrintable(ingredient.id + QLatin1Char(' ') + ingredient.category));
+        const bool flavour = ingredient.category == QLatin1String("Flavour");
+        QCOMPARE(ingredient.tab, flavour ? QStringLiteral("flavour") : ingredient.unit == QLatin1String("ml") ? QStringLiteral("liquid") : QStringLiteral("dry"));
+        QVERIFY2(!ingredient.nutritionSource.isEmpty(), qPrintable(ingredient.id));
+        if (!IngredientAmino::isUsableProfile(ingredient.aminoProfile))
+            continue;
+        ++withProfile;
+        // Built-in profiles are estimates with a known source, never lab data.
+        QVERIFY2(ingredient.hasEstimatedAminoProfile && !ingredient.hasMeasuredAminoProfile, qPrintable(ingredient.id));
+        QVERIFY2(IngredientAmino::sourceTypeOf(ingredient) != AminoSourceType::Unknown, qPrintable(ingredient.id));
+    }
+    QCOMPARE(withProfile, 124);
 }
 
 void TestBuiltInCatalogResources::englishNamesCoverEveryCatalogId()
