@@ -1,0 +1,255 @@
+#include "ui/common/StyleManager.h"
+#include "ui/diagnosis/MetricStatusIndicator.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+MetricStatus scoreStatus(double value)
+{
+    MetricStatus s;
+    s.band = MetricStatusBand::Good;
+    s.bandLabel = MetricStatus::bandLabelFor(s.band);
+    s.scaleKind = MetricScaleKind::Score;
+    s.value = value;
+    s.markerPosition = value / 100.0;
+    s.scaleMin = 0.0;
+    s.scaleMax = 100.0;
+    s.showIndicator = true;
+    s.hasMarker = true;
+    return s;
+}
+
+QLabel *valueLabel(MetricStatusIndicator &indicator)
+{
+    return indicator.findChildren<QLabel *>().at(1);
+}
+
+QLabel *statusLabel(MetricStatusIndicator &indicator)
+{
+    return indicator.findChildren<QLabel *>().at(2);
+}
+
+QImage renderTransparent(MetricStatusIndicator &indicator)
+{
+    QImage image(indicator.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    indicator.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class TestMetricStatusIndicator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        StyleManager::instance()->applyTheme(qApp, StyleManager::Theme::Light);
+    }
+
+    void metrics_data()
+    {
+        QTest::addColumn<int>("density");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::addRow("compact") << 1 << 0 << QList<int>{8, 20, 3, 6, 120, 2};
+        QTest::addRow("compact wide variant") << 2 << 1 << QList<int>{8, 20, 3, 6, 160, 2};
+        QTest::addRow("regular") << 0 << 0 << QList<int>{16, 38, 5, 10, 140, 4};
+        QTest::addRow("regular wide variant") << 0 << 1 << QList<int>{16, 38, 5, 10, 180, 4};
+    }
+
+    void metrics()
+    {
+        QFETCH(int, density);
+        QFETCH(int, variant);
+        QFETCH(QList<int>, expected);
+        QFont base;
+        base.setPointSize(10);
+        const MetricStatusIndicatorMetrics m = metricStatusIndicatorMetrics(density, variant, base);
+        QCOMPARE((QList<int>{m.barThickness, m.barAreaHeight, m.markerHalfWidth, m.markerHeight,
+                             m.minimumWidth, m.rowSpacing}),
+                 expected);
+        if (density != 0) {
+            QCOMPARE(m.valueFont.pointSize(), 9);
+            QCOMPARE(m.statusFont.weight(), QFont::Medium);
+        } else {
+            QCOMPARE(m.valueFont.pointSize(), 11);
+            QCOMPARE(m.valueFont.weight(), QFont::DemiBold);
+        }
+    }
+
+    void valueText_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("whole score") << 0.0 << 100.0 << 75.0 << false << "75 / 100";
+        QTest::addRow("fractional score") << 0.0 << 100.0 << 72.5 << false << "72.5 / 100";
+        QTest::addRow("plain score") << 0.0 << 100.0 << 75.0 << true << "75";
+        QTest::addRow("percentage") << 0.0 << 1.0 << 0.634 << false << "63%";
+        QTest::addRow("plain fraction") << 0.0 << 1.0 << 0.634 << true << "0.63";
+        QTest::addRow("other scale") << 0.0 << 10.0 << 3.254 << false << "3.25";
+        QTest::addRow("not finite") << 0.0 << 100.0 << qQNaN() << false << "";
+    }
+
+    void valueText()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(double, value);
+        QFETCH(bool, plain);
+        QFETCH(QString, expected);
+        MetricStatus status = scoreStatus(50);
+        status.scaleMin = min;
+        status.scaleMax = max;
+        status.value = value;
+        status.plainScoreValue = plain;
+        status.plainFractionValue = plain;
+        MetricStatusIndicator indicator;
+        indicator.setScale(status);
+        QCOMPARE(valueLabel(indicator)->text(), expected);
+    }
+
+    void statusLabelTakesTheSeverityColour()
+    {
+        MetricStatusIndicator indicator;
+        MetricStatus status = scoreStatus(30);
+        status.band = MetricStatusBand::Critical;
+        status.bandLabel = MetricStatus::bandLabelFor(status.band);
+        status.explanation = QStringLiteral("Far below the preferred range.");
+        indicator.setScale(status);
+        QCOMPARE(statusLabel(indicator)->text(), QStringLiteral("Critical"));
+        QCOMPARE(statusLabel(indicator)->styleSheet(), QStringLiteral("font-weight:600; color:#c62828;"));
+        QCOMPARE(indicator.toolTip(), status.explanation);
+        indicator.setToolTipEnabled(false);
+        QVERIFY(indicator.toolTip().isEmpty());
+        indicator.clearScale();
+        QVERIFY(statusLabel(indicator)->text().isEmpty());
+        QCOMPARE(indicator.accessibleDescription(), QStringLiteral("No status available"));
+    }
+
+    void sizeHints_data()
+    {
+        QTest::addColumn<int>("density");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QSize>("expected");
+        QTest::addRow("compact") << 1 << false << QSize(180, 20);
+        QTest::addRow("regular") << 0 << false << QSize(180, 38);
+        QTest::addRow("compact wide") << 1 << true << QSize(300, 20);
+    }
+
+    void sizeHints()
+    {
+        QFETCH(int, density);
+        QFETCH(bool, wide);
+        QFETCH(QSize, expected);
+        MetricStatusIndicator indicator;
+        indicator.setDensity(density);
+        indicator.setWide(wide);
+        indicator.setLabelsVisible(false);
+        QCOMPARE(indicator.sizeHint(), expected);
+        QCOMPARE(indicator.minimumSizeHint().height(), expected.height());
+        QCOMPARE(indicator.maximumWidth(), wide ? 360 : QWIDGETSIZE_MAX);
+    }
+
+    void accessibleTexts()
+    {
+        MetricStatusIndicator indicator;
+        MetricStatus status = scoreStatus(72.5);
+        status.title = QStringLiteral("Recipe quality");
+        status.explanation = QStringLiteral("Based on the current formulation.");
+        indicator.setScale(status);
+        QCOMPARE(indicator.accessibleName(), QStringLiteral("Recipe quality, 72.5 out of 100, status Good"));
+        QCOMPARE(indicator.accessibleDescription(),
+                 QStringLiteral("Recipe quality. Current value is in the Good recipe-rating range. The visual "
+                                "scale contains Critical, Weak, Acceptable, Good, and Excellent bands. "
+                                "Based on the current formulation."));
+
+        MetricStatus profile;
+        profile.band = MetricStatusBand::Informational;
+        profile.bandLabel = QStringLiteral("Informational");
+        profile.scaleKind = MetricScaleKind::None;
+        profile.scaleMin = 0.0;
+        profile.scaleMax = 1.0;
+        profile.value = 0.4;
+        profile.markerPosition = 0.4;
+        profile.showIndicator = true;
+        indicator.setProfileScale(true);
+        indicator.setScale(profile);
+        QCOMPARE(indicator.accessibleName(), QStringLiteral("Metric status, 40 percent, status Informational"));
+        QVERIFY(indicator.accessibleDescription().contains("not a quality pass/fail verdict"));
+    }
+
+    void profileScalePainting_data()
+    {
+        QTest::addColumn<bool>("meaningful");
+        QTest::addColumn<QColor>("firstCell");
+        QTest::addColumn<QColor>("lastCell");
+        QTest::addRow("lit") << true << QColor("#64B5F6") << QColor("#1B5E20");
+        QTest::addRow("not meaningful is grey") << false << QColor(0xE0, 0xE0, 0xE0, 90)
+                                                << QColor(0xE0, 0xE0, 0xE0, 90);
+    }
+
+    void profileScalePainting()
+    {
+        QFETCH(bool, meaningful);
+        QFETCH(QColor, firstCell);
+        QFETCH(QColor, lastCell);
+        MetricStatusIndicator indicator;
+        indicator.setDensity(1);
+        indicator.setLabelsVisible(false);
+        indicator.setProfileScale(true);
+        MetricStatus status;
+        status.band = MetricStatusBand::Informational;
+        status.scaleKind = MetricScaleKind::None;
+        status.markerPosition = 0.5;
+        status.showIndicator = meaningful;
+        indicator.setScale(status);
+        indicator.resize(209, 20);
+        const QImage image = renderTransparent(indicator);
+        // Bar top = marker height 6 + 2; cells are (209 - 9) / 10 = 20 px wide.
+        const int y = 8 + 4;
+        auto near = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2
+                && std::abs(a.blue() - b.blue()) <= 2 && std::abs(a.alpha() - b.alpha()) <= 2;
+        };
+        const QColor first = image.pixelColor(10, y);
+        const QColor last = image.pixelColor(9 * 21 + 10, y);
+        QVERIFY2(near(first, firstCell), qPrintable(first.name(QColor::HexArgb)));
+        QVERIFY2(near(last, lastCell), qPrintable(last.name(QColor::HexArgb)));
+        // The marker above the bar is drawn only when the scale is meaningful.
+        const int markerX = qRound((209 - 6) * 0.5) + 3;
+        const QColor stem = image.pixelColor(markerX, 8 - 2);
+        QCOMPARE(stem.alpha() > 0, meaningful);
+    }
+
+    void scoreSegmentsHighlightTheMarkerBand()
+    {
+        MetricStatusIndicator indicator;
+        indicator.setDensity(1);
+        indicator.setLabelsVisible(false);
+        indicator.setScale(scoreStatus(60));
+        indicator.resize(200, 20);
+        const QImage image = renderTransparent(indicator);
+        const int y = 8 + 4;
+        // 0.60 lies in the "Good" stretch 0.58-0.65 (Acceptable, highlight colour), drawn opaque.
+        const QColor inMarkerBand = image.pixelColor(qRound(200 * 0.615), y);
+        QCOMPARE(inMarkerBand.alpha(), 255);
+        QCOMPARE(inMarkerBand.rgb(), QColor("#F9A825").rgb());
+        // The first stretch is Critical, drawn in the cool colour at alpha 200.
+        const QColor low = image.pixelColor(40, y);
+        QCOMPARE(low.alpha(), 200);
+    }
+};
+
+QTEST_MAIN(TestMetricStatusIndicator)
+#include "TestMetricStatusIndicator.moc"
