@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/RecipeEnums.h"
+#include "core/RecipeLine.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/**
+ * Reading a recipe exchange file (".qvnrecipe", written by
+ * RecipeExchangeFile.h) into a recipe that the caller turns into a new family.
+ * Lines are matched to the user's stocked ingredients, then to the catalog;
+ * lines that match nothing are kept as they were imported.
+ */
+
+/** Largest exchange file that is read (10 MiB); anything bigger is refused unread. */
+inline constexpr qint64 kRecipeImportMaxBytes = 10 * 1024 * 1024;
+
+/** What an import read. Texts are translated. */
+struct RecipeImportResult
+{
+    bool ok = false;
+    /** Why nothing was read. */
+    QString errorMessage;
+    /** Set when the file's format version is not "1.0". */
+    QString compatibilityWarning;
+    /** Notes on unmatched lines, in the order added. */
+    QStringList warnings;
+    /** Label of each unmatched line, each label once. */
+    QStringList unmatchedIngredients;
+    QString name;
+    /** Type word, trimmed and lower-cased; the caller maps "wafter" and "popup", all else is a boilie. */
+    QString type;
+    /** Version number, at least 1. */
+    int version = 1;
+    double eggsPerKg = 0.0;
+    double mlPerEgg = 0.0;
+    double extraWaterMlPerKg = 0.0;
+    EggSourceMode eggSourceMode = EggSourceMode::None;
+    bool eggSourceExplicitlySelected = false;
+    bool eggSourceReviewRequired = false;
+    /** The file named a recognised egg-source mode; otherwise the caller infers one. */
+    bool eggSourceModeSet = false;
+    bool massAccountingModeSet = false;
+    MassAccountingMode massAccountingMode = MassAccountingMode::LegacyUnified;
+    QString notes;
+    /** "Feeding boilie", "Hookbait", "Hard hookbait" or empty. */
+    QString usagePurpose;
+    /**
+     * The "referenceProfileSelection" object as stored, with its source set to
+     * "imported" when a profile was chosen by hand and carries no selection
+     * time; kept in its JSON form like a recipe version keeps it.
+     */
+    QJsonObject referenceProfileSelectionJson;
+    QList<RecipeLine> lines;
+};
+
+/**
+ * Reads the exchange file at `path`. `stockRows` are the catalog ingredients
+ * in the inventory; `catalog` is the effective catalog (may be null). Never
+ * fails by exception: every failure gives `ok` false and `errorMessage`, with
+ * the recipe members at their defaults. Files over `kRecipeImportMaxBytes`
+ * are refused before they are read.
+ */
+RecipeImportResult readRecipeImportFile(const QString &path, const QList<InventoryIngredientRow> &stockRows,
+                                        const QList<Ingredient> *catalog);
+
+/**
+ * Appends one line per usable element of `array` to `lines` (an element needs
+ * an id or a name). `defaultType` fills lines without a type. Each unmatched
+ * line raises `unmatchedCount` and adds its label to `unmatchedLabels` (when
+ * given) unless the list already holds it.
+ */
+void importRecipeLines(const QJsonArray &array, const QString &defaultType,
+                       const QList<InventoryIngredientRow> &stockRows, const QList<Ingredient> *catalog,
+                       QList<RecipeLine> &lines, int &unmatchedCount, QStringList *unmatchedLabels);
+
+/**
+ * Fills `line` from the one stocked ingredient whose name has the canonical
+ * key of `importedName`. No match for generic family names, for a name without
+ * a key, or when two or more rows share the key. Returns true when it filled
+ * the line.
+ */
+bool matchImportedIngredient(const QString &importedName, const QString &importedId,
+                             const QList<InventoryIngredientRow> &stockRows, RecipeLine &line);

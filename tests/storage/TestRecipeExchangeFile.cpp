@@ -1,0 +1,544 @@
+#include "core/Clock.h"
+#include "storage/RecipeExchangeFile.h"
+#include "storage/RecipeExchangeImport.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+Ingredient ingredient(const QString &id, const QString &name, const QString &tab)
+{
+    Ingredient i;
+    i.id = id;
+    i.name = name;
+    i.tab = tab;
+    i.unit = tab == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
+    return i;
+}
+
+QList<Ingredient> catalog()
+{
+    return {ingredient("semolina", "Semolina", "dry"),
+            ingredient("krill_meal", "Krill Meal", "dry"),
+            ingredient("fish_oil", "Fish Oil", "liquid"),
+            ingredient("haiths_super_red", "Haiths Super Red", "dry"),
+            ingredient("hemp_seed_meal", "Hemp Seed Meal", "dry"),
+            ingredient("liquid_liver", "Liquid liver", "liquid")};
+}
+
+InventoryIngredientRow stock(int index, const QString &id, const QString &name, const QString &tab)
+{
+    InventoryIngredientRow row;
+    row.ingredientIndex = index;
+    row.id = id;
+    row.name = name;
+    row.tab = tab;
+    return row;
+}
+
+QList<InventoryIngredientRow> stockRows()
+{
+    return {stock(0, "semolina", "Semolina", "dry"), stock(1, "krill_meal", "Krill Meal", "dry"),
+            stock(2, "fish_oil", "Fish Oil", "liquid")};
+}
+
+RecipeLine line(const QString &id, const QString &name, const QString &type, double grams)
+{
+    RecipeLine l;
+    l.ingredientId = id;
+    l.name = name;
+    l.type = type;
+    l.gramsPerKg = grams;
+    return l;
+}
+
+} // namespace
+
+class TestRecipeExchangeFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void blankPathWritesNothing();
+    void linesGoToTheirArrays();
+    void usagePurposeOnlyForBoilies_data();
+    void usagePurposeOnlyForBoilies();
+    void documentKeys();
+    void legacyIdRewrittenOnlyAgainstCatalog();
+    void failedWriteReportsReason();
+
+    void importErrors_data();
+    void importErrors();
+    void oversizedFileRefusedUnread();
+    void compatibilityWarningSurvivesFailure();
+    void versionNumbers_data();
+    void versionNumbers();
+    void lineMatching_data();
+    void lineMatching();
+    void unmatchedLinesAreKeptAndCountedOnce();
+    void recipeSettings_data();
+    void recipeSettings();
+    void referenceSelectionSource_data();
+    void referenceSelectionSource();
+    void exportImportRoundTrip();
+
+private:
+    QString writeDoc(const QByteArray &json, const QString &name = QStringLiteral("r.qvnrecipe"));
+    QByteArray recipeWith(const QByteArray &recipeMembers, const QByteArray &format = "\"1.0\"");
+
+    QTemporaryDir *m_dir = nullptr;
+    ManualClock m_clock;
+};
+
+void TestRecipeExchangeFile::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("TestRecipeExchangeFile"));
+}
+
+void TestRecipeExchangeFile::init()
+{
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    m_clock.setUtcBase(QDateTime(QDate(2025, 3, 1), QTime(14, 25, 30), Qt::UTC));
+    Clock::setInstance(&m_clock);
+}
+
+void TestRecipeExchangeFile::cleanup()
+{
+    Clock::setInstance(nullptr);
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+QString TestRecipeExchangeFile::writeDoc(const QByteArray &json, const QString &name)
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write fixture");
+    file.write(json);
+    return path;
+}
+
+QByteArray TestRecipeExchangeFile::recipeWith(const QByteArray &members, const QByteArray &format)
+{
+    return "{\"formatVersion\":" + format + ",\"recipe\":{\"name\":\"Test\"," + members + "}}";
+}
+
+void TestRecipeExchangeFile::blankPathWritesNothing()
+{
+    const RecipeExportResult result = writeRecipeExportFile(QStringLiteral("   "), RecipeFamily(), RecipeVersion());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.errorMessage, QStringLiteral("Invalid export path."));
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+void TestRecipeExchangeFile::linesGoToTheirArrays()
+{
+    RecipeVersion version;
+    version.items = {line("fish_oil", "Fish Oil", " Liquid ", 10), line("hemp_oil", "Hemp Oil", "oil", 6),
+                     line("semolina", "Semolina", "dry", 500), line("scopex", "Scopex", "flavour", 5)};
+    const QJsonObject recipe =
+        recipeExportDocument(RecipeFamily(), version, QDateTime()).value(QLatin1String("recipe")).toObject();
+    const QJsonArray ingredients = recipe.value(QLatin1String("ingredients")).toArray();
+    const QJsonArray liquids = recipe.value(QLatin1String("liquids")).toArray();
+    QCOMPARE(ingredients.size(), 2);
+    QCOMPARE(liquids.size(), 2);
+    QCOMPARE(ingredients.at(0).toObject().value(QLatin1String("ingredientId")).toString(), QStringLiteral("hemp_oil"));
+    QCOMPARE(ingredients.at(1).toObject().value(QLatin1String("grams")).toDouble(), 500.0);
+    QCOMPARE(liquids.at(0).toObject().value(QLatin1String("type")).toString(), QStringLiteral(" Liquid "));
+    QCOMPARE(liquids.at(1).toObject().value(QLatin1String("ingredientName")).toString(), QStringLiteral("Scopex"));
+
+    const QJsonObject empty =
+        recipeExportDocument(RecipeFamily(), RecipeVersion(), QDateTime()).value(QLatin1String("recipe")).toObject();
+    QVERIFY(empty.value(QLatin1String("ingredients")).toArray().isEmpty());
+    QVERIFY(empty.value(QLatin1String("liquids")).isArray());
+    QVERIFY(empty.value(QLatin1String("liquids")).toArray().isEmpty());
+}
+
+void TestRecipeExchangeFile::usagePurposeOnlyForBoilies_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("purpose");
+    QTest::addColumn<QString>("typeWord");
+    QTest::addColumn<QString>("exported");
+    QTest::addRow("boilie hookbait with blank") << int(RecipeType::Boilie) << "Hookbait " << "boilie" << "Hookbait";
+    QTest::addRow("wafter never") << int(RecipeType::Wafter) << "Hookbait" << "wafter" << "";
+    QTest::addRow("popup never") << int(RecipeType::Popup) << "Hard hookbait" << "popup" << "";
+    QTest::addRow("unknown label") << int(RecipeType::Boilie) << "hard hookbait" << "boilie" << "";
+    QTest::addRow("unknown type word is a boilie") << 7 << "Feeding boilie" << "boilie" << "Feeding boilie";
+}
+
+void TestRecipeExchangeFile::usagePurposeOnlyForBoilies()
+{
+    QFETCH(int, type);
+    QFETCH(QString, purpose);
+    QFETCH(QString, typeWord);
+    QFETCH(QString, exported);
+    RecipeFamily family;
+    family.type = static_cast<RecipeType>(type);
+    RecipeVersion version;
+    version.usagePurpose = purpose;
+    const QJsonObject recipe =
+        recipeExportDocument(family, version, QDateTime()).value(QLatin1String("recipe")).toObject();
+    QCOMPARE(recipe.value(QLatin1String("type")).toString(), typeWord);
+    QCOMPARE(recipe.contains(QLatin1String("usagePurpose")), !exported.isEmpty());
+    if (!exported.isEmpty())
+        QCOMPARE(recipe.value(QLatin1String("usagePurpose")).toString(), exported);
+}
+
+void TestRecipeExchangeFile::documentKeys()
+{
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Krill Night");
+    family.versions.append(RecipeVersion());
+    RecipeVersion version;
+    version.versionNumber = 3;
+    version.versionNote = QStringLiteral("softer");
+    version.versionId = QStringLiteral("not exported");
+    version.inventoryFingerprint = QStringLiteral("not exported either");
+    version.eggSourceMode = EggSourceMode::WholeEggPowder;
+    version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
+    const QString path = m_dir->filePath(QStringLiteral("krill.qvnrecipe"));
+    QVERIFY(writeRecipeExportFile(path, family, version).ok);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(root.value(QLatin1String("formatVersion")).toString(), QStringLiteral("1.0"));
+    QCOMPARE(root.value(QLatin1String("appVersion")).toString(), QStringLiteral("0.9.9.2"));
+    QCOMPARE(root.value(QLatin1String("exportedAt")).toString(), QStringLiteral("2025-03-01T14:25:30Z"));
+    const QJsonObject recipe = root.value(QLatin1String("recipe")).toObject();
+    QCOMPARE(recipe.value(QLatin1String("name")).toString(), QStringLiteral("Krill Night"));
+    QCOMPARE(recipe.value(QLatin1String("version")).toInt(), 3);
+    QCOMPARE(recipe.value(QLatin1String("eggSourceMode")).toString(), QStringLiteral("wholeEggPowder"));
+    QCOMPARE(recipe.value(QLatin1String("massAccountingMode")).toString(), QStringLiteral("base_plus_egg_system"));
+    QVERIFY(!recipe.contains(QLatin1String("referenceProfileSelection")));
+    QVERIFY(!recipe.contains(QLatin1String("versionId")));
+    QVERIFY(!recipe.contains(QLatin1String("inventoryFingerprint")));
+    QVERIFY(!recipe.contains(QLatin1String("eggSourceModeSet")));
+    const QJsonObject metadata = recipe.value(QLatin1String("metadata")).toObject();
+    QCOMPARE(metadata.keys().size(), 3);
+    QCOMPARE(metadata.value(QLatin1String("source")).toString(), QStringLiteral("Quorvane"));
+    QCOMPARE(metadata.value(QLatin1String("versionNote")).toString(), QStringLiteral("softer"));
+    QCOMPARE(metadata.value(QLatin1String("createdAt")).toString(QStringLiteral("x")), QString());
+}
+
+void TestRecipeExchangeFile::legacyIdRewrittenOnlyAgainstCatalog()
+{
+    const RecipeLine legacy = line("super_red_haiths", "Super Red", "dry", 20);
+    const QList<Ingredient> cat = catalog();
+    const QJsonObject rewritten = recipeLineExportJson(legacy, &cat);
+    QCOMPARE(rewritten.value(QLatin1String("ingredientId")).toString(), QStringLiteral("haiths_super_red"));
+    QCOMPARE(legacy.ingredientId, QStringLiteral("super_red_haiths")); // the caller's line is untouched
+    const QJsonObject asIs = recipeLineExportJson(legacy);
+    QCOMPARE(asIs.value(QLatin1String("ingredientId")).toString(), QStringLiteral("super_red_haiths"));
+    QCOMPARE(asIs.value(QLatin1String("ingredientName")).toString(), QStringLiteral("Super Red"));
+}
+
+void TestRecipeExchangeFile::failedWriteReportsReason()
+{
+    const QString blocker = writeDoc("x", QStringLiteral("file"));
+    const RecipeExportResult result =
+        writeRecipeExportFile(blocker + QStringLiteral("/r.qvnrecipe"), RecipeFamily(), RecipeVersion());
+    QVERIFY(!result.ok);
+    QVERIFY(!result.errorMessage.isEmpty());
+}
+
+void TestRecipeExchangeFile::importErrors_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("not json") << QByteArray("{oops") << "Invalid or corrupted recipe file.";
+    QTest::addRow("array root") << QByteArray("[]") << "Invalid or corrupted recipe file.";
+    QTest::addRow("format version as number") << QByteArray(R"({"formatVersion":1,"recipe":{}})")
+                                              << "Missing required field: formatVersion.";
+    QTest::addRow("format version empty") << QByteArray(R"({"formatVersion":"","recipe":{}})")
+                                          << "Missing required field: formatVersion.";
+    QTest::addRow("recipe not an object") << QByteArray(R"({"formatVersion":"1.0","recipe":[]})")
+                                          << "Missing required object: recipe.";
+    QTest::addRow("blank name") << QByteArray(R"({"formatVersion":"1.0","recipe":{"name":"  ","ingredients":[]}})")
+                                << "Missing required field: recipe.name.";
+    QTest::addRow("ingredients missing") << QByteArray(R"({"formatVersion":"1.0","recipe":{"name":"A"}})")
+                                         << "Missing required field: recipe.ingredients.";
+    QTest::addRow("no lines at all")
+        << QByteArray(R"({"formatVersion":"1.0","recipe":{"name":"A","ingredients":[{"grams":5}],"liquids":[]}})")
+        << "Recipe contains no importable ingredients.";
+}
+
+void TestRecipeExchangeFile::importErrors()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    const QList<Ingredient> cat = catalog();
+    const RecipeImportResult r = readRecipeImportFile(writeDoc(content), stockRows(), &cat);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.errorMessage, error);
+    QVERIFY(r.name.isEmpty());
+    QVERIFY(r.lines.isEmpty());
+    QCOMPARE(r.version, 1);
+
+    const RecipeImportResult missing =
+        readRecipeImportFile(m_dir->filePath(QStringLiteral("nothing.qvnrecipe")), stockRows(), &cat);
+    QCOMPARE(missing.errorMessage, QStringLiteral("Selected file does not exist."));
+}
+
+void TestRecipeExchangeFile::oversizedFileRefusedUnread()
+{
+    const QString path = writeDoc(recipeWith(R"("ingredients":[{"ingredientId":"semolina","grams":1}])"));
+    QFile file(path);
+    QVERIFY(file.resize(kRecipeImportMaxBytes + 1)); // a valid start, padded past the limit
+    const RecipeImportResult r = readRecipeImportFile(path, stockRows(), nullptr);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.errorMessage, QStringLiteral("Recipe file is too large to import (more than 10 MiB)."));
+
+    QVERIFY(file.resize(kRecipeImportMaxBytes)); // exactly at the limit is read (and is then no JSON)
+    QCOMPARE(readRecipeImportFile(path, stockRows(), nullptr).errorMessage,
+             QStringLiteral("Invalid or corrupted recipe file."));
+}
+
+void TestRecipeExchangeFile::compatibilityWarningSurvivesFailure()
+{
+    const RecipeImportResult ok =
+        readRecipeImportFile(writeDoc(recipeWith(R"("ingredients":[{"ingredientId":"semolina","grams":1}])", "\"0.9\"")),
+                             stockRows(), nullptr);
+    QVERIFY(ok.ok);
+    QCOMPARE(ok.compatibilityWarning,
+             QStringLiteral("File created with newer version \u2014 attempting compatibility import."));
+
+    const RecipeImportResult failed =
+        readRecipeImportFile(writeDoc(R"({"formatVersion":"2.0","recipe":{"name":""}})"), stockRows(), nullptr);
+    QVERIFY(!failed.ok);
+    QVERIFY(!failed.compatibilityWarning.isEmpty());
+}
+
+void TestRecipeExchangeFile::versionNumbers_data()
+{
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<int>("version");
+    QTest::addRow("text 3") << QByteArray(R"("version":"3",)") << 3;
+    QTest::addRow("text x") << QByteArray(R"("version":"x",)") << 1;
+    QTest::addRow("number -4") << QByteArray(R"("version":-4,)") << 1;
+    QTest::addRow("missing") << QByteArray() << 1;
+    QTest::addRow("fraction") << QByteArray(R"("version":2.5,)") << 1;
+    QTest::addRow("number 7") << QByteArray(R"("version":7,)") << 7;
+}
+
+void TestRecipeExchangeFile::versionNumbers()
+{
+    QFETCH(QByteArray, member);
+    QFETCH(int, version);
+    const RecipeImportResult r = readRecipeImportFile(
+        writeDoc(recipeWith(member + R"("ingredients":[{"ingredientId":"semolina","grams":1}])")), stockRows(),
+        nullptr);
+    QVERIFY(r.ok);
+    QCOMPARE(r.version, version);
+}
+
+void TestRecipeExchangeFile::lineMatching_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("unmatched");
+
+    QTest::addRow("stock by id, any case")
+        << QByteArray(R"("ingredients":[{"ingredientId":" Krill_Meal ","ingredientName":"x","type":"dry","grams":80}])")
+        << 1 << "krill_meal" << "Krill Meal" << "dry" << 0;
+    QTest::addRow("stock by unique name")
+        << QByteArray(R"("ingredients":[{"ingredientName":"fish-oil","grams":10}])") << 2 << "fish_oil" << "Fish Oil"
+        << "liquid" << 0;
+    QTest::addRow("liquid without type")
+        << QByteArray(R"("ingredients":[],"liquids":[{"ingredientId":"unknown_sauce","grams":4}])") << -1
+        << "unknown_sauce" << "" << "liquid" << 1;
+    QTest::addRow("catalog resolution")
+        << QByteArray(R"("ingredients":[{"ingredientId":"hemp_seed_meal","ingredientName":"Hemp","grams":30}])") << 4
+        << "hemp_seed_meal" << "Hemp Seed Meal" << "dry" << 0;
+    QTest::addRow("numeric id") << QByteArray(R"("ingredients":[{"ingredientId":123,"grams":1}])") << -1 << "123" << ""
+                                << "dry" << 1;
+    QTest::addRow("generic family name is not guessed")
+        << QByteArray(R"("ingredients":[{"ingredientName":"Fish Meal","grams":1}])") << -1 << "" << "Fish Meal" << "dry"
+        << 1;
+}
+
+void TestRecipeExchangeFile::lineMatching()
+{
+    QFETCH(QByteArray, members);
+    QFETCH(int, index);
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(int, unmatched);
+    const QList<Ingredient> cat = catalog();
+    const RecipeImportResult r = readRecipeImportFile(writeDoc(recipeWith(members)), stockRows(), &cat);
+    QVERIFY2(r.ok, qPrintable(r.errorMessage));
+    QCOMPARE(r.lines.size(), 1);
+    const RecipeLine &l = r.lines.at(0);
+    QCOMPARE(l.ingredientIndex, index);
+    QCOMPARE(l.ingredientId, id);
+    QCOMPARE(l.name, name);
+    QCOMPARE(l.type, type);
+    QCOMPARE(r.unmatchedIngredients.size(), unmatched);
+}
+
+void TestRecipeExchangeFile::unmatchedLinesAreKeptAndCountedOnce()
+{
+    // Two stocked rows share a name: the name match refuses to guess and the catalog decides.
+    QList<InventoryIngredientRow> rows = stockRows();
+    rows.append(stock(5, "liquid_liver", "Liquid liver", "liquid"));
+    rows.append(stock(5, "", "Liquid  Liver", "liquid"));
+    const QList<Ingredient> cat = catalog();
+    const RecipeImportResult r = readRecipeImportFile(
+        writeDoc(recipeWith(R"("ingredients":[{"ingredientName":"Mystery Mix","grams":10},)"
+                            R"({"ingredientName":"Mystery Mix","grams":20},{"grams":3}],)"
+                            R"("liquids":[{"ingredientId":"old_liver","ingredientName":"Liquid Liver","grams":6}])")),
+        rows, &cat);
+    QVERIFY(r.ok);
+    QCOMPARE(r.lines.size(), 3);
+    QCOMPARE(r.unmatchedIngredients, QStringList{"Mystery Mix"});
+    QCOMPARE(r.warnings,
+             QStringList{"2 ingredient(s) could not be matched confidently and were preserved as imported."});
+    QCOMPARE(r.lines.at(0).gramsPerKg, 10.0);
+    QCOMPARE(r.lines.at(1).gramsPerKg, 20.0);
+    QCOMPARE(r.lines.at(2).ingredientId, QStringLiteral("liquid_liver"));
+    QCOMPARE(r.lines.at(2).ingredientIndex, 5);
+}
+
+void TestRecipeExchangeFile::recipeSettings_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<bool>("modeSet");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("accountingSet");
+    QTest::addColumn<QString>("purpose");
+    QTest::addColumn<QString>("type");
+
+    QTest::addRow("fresh_eggs word") << QByteArray(R"("eggSourceMode":"fresh_eggs","eggSourceReviewRequired":true,)")
+                                     << true << int(EggSourceMode::FreshEggs) << false << "" << "boilie";
+    QTest::addRow("unknown mode") << QByteArray(R"("eggSourceMode":"duck","eggSourceExplicitlySelected":true,)")
+                                  << false << int(EggSourceMode::None) << false << "" << "boilie";
+    QTest::addRow("accounting present") << QByteArray(R"("massAccountingMode":" basePlusEggSystem ",)") << false
+                                        << int(EggSourceMode::None) << true << "" << "boilie";
+    QTest::addRow("purpose lower case") << QByteArray(R"("usagePurpose":"hard hookbait",)") << false
+                                        << int(EggSourceMode::None) << false << "" << "boilie";
+    QTest::addRow("purpose label") << QByteArray(R"("usagePurpose":" Hard hookbait ",)") << false
+                                   << int(EggSourceMode::None) << false << "Hard hookbait" << "boilie";
+    QTest::addRow("type word") << QByteArray(R"("type":" Wafter ",)") << false << int(EggSourceMode::None) << false
+                               << "" << "wafter";
+    QTest::addRow("type not text") << QByteArray(R"("type":3,)") << false << int(EggSourceMode::None) << false << ""
+                                   << "boilie";
+}
+
+void TestRecipeExchangeFile::recipeSettings()
+{
+    QFETCH(QByteArray, members);
+    QFETCH(bool, modeSet);
+    QFETCH(int, mode);
+    QFETCH(bool, accountingSet);
+    QFETCH(QString, purpose);
+    QFETCH(QString, type);
+    const RecipeImportResult r = readRecipeImportFile(
+        writeDoc(recipeWith(members + R"("ingredients":[{"ingredientId":"semolina","grams":1}])")), stockRows(),
+        nullptr);
+    QVERIFY(r.ok);
+    QCOMPARE(r.eggSourceModeSet, modeSet);
+    QCOMPARE(int(r.eggSourceMode), mode);
+    QCOMPARE(r.eggSourceReviewRequired, modeSet);
+    QVERIFY(!r.eggSourceExplicitlySelected);
+    QCOMPARE(r.massAccountingModeSet, accountingSet);
+    QCOMPARE(r.massAccountingMode,
+             accountingSet ? MassAccountingMode::BasePlusEggSystem : MassAccountingMode::LegacyUnified);
+    QCOMPARE(r.usagePurpose, purpose);
+    QCOMPARE(r.type, type);
+}
+
+void TestRecipeExchangeFile::referenceSelectionSource_data()
+{
+    QTest::addColumn<QByteArray>("selection");
+    QTest::addColumn<QString>("source");
+    QTest::addRow("hand-picked without time") << QByteArray(R"({"profileId":"p1","source":"user_selected"})")
+                                              << "imported";
+    QTest::addRow("unknown source counts as hand-picked") << QByteArray(R"({"profileId":"p1"})") << "imported";
+    QTest::addRow("with selection time") << QByteArray(R"({"profileId":"p1","selectedUtc":"2024-01-01T00:00:00Z"})")
+                                         << "";
+    QTest::addRow("suggested") << QByteArray(R"({"profileId":"p1","source":"suggested_accepted"})")
+                               << "suggested_accepted";
+    QTest::addRow("no profile") << QByteArray(R"({"profileId":" ","source":"user_selected"})") << "user_selected";
+}
+
+void TestRecipeExchangeFile::referenceSelectionSource()
+{
+    QFETCH(QByteArray, selection);
+    QFETCH(QString, source);
+    const RecipeImportResult r = readRecipeImportFile(
+        writeDoc(recipeWith("\"referenceProfileSelection\":" + selection
+                            + R"(,"ingredients":[{"ingredientId":"semolina","grams":1}])")),
+        stockRows(), nullptr);
+    QVERIFY(r.ok);
+    QCOMPARE(r.referenceProfileSelectionJson.value(QLatin1String("source")).toString(), source);
+}
+
+void TestRecipeExchangeFile::exportImportRoundTrip()
+{
+    RecipeFamily family;
+    family.familyName = QStringLiteral("  Krill Night ");
+    family.type = RecipeType::Boilie;
+    RecipeVersion version;
+    version.versionNumber = 4;
+    version.eggsPerKg = 6;
+    version.mlPerEgg = 55;
+    version.extraWaterMlPerKg = 140;
+    version.eggSourceMode = EggSourceMode::Mixed;
+    version.eggSourceExplicitlySelected = true;
+    version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
+    version.notes = QStringLiteral("Roll at 18 mm.\nBoil 2 min.");
+    version.usagePurpose = QStringLiteral("Feeding boilie");
+    version.referenceProfileSelectionJson = QJsonDocument::fromJson(
+        R"({"profileId":"winter","source":"suggested_accepted","metadata":{"targetSnapshot":{"protein":40}}})").object();
+    version.items = {line("semolina", "Semolina", "dry", 600), line("krill_meal", "Krill Meal", "dry", 400),
+                     line("fish_oil", "Fish Oil", "liquid", 10), line("", "Garden Secret", "flavour", 2.5)};
+
+    const QString path = m_dir->filePath(QStringLiteral("round.qvnrecipe"));
+    QVERIFY(writeRecipeExportFile(path, family, version).ok);
+    const QList<Ingredient> cat = catalog();
+    const RecipeImportResult r = readRecipeImportFile(path, stockRows(), &cat);
+    QVERIFY2(r.ok, qPrintable(r.errorMessage));
+    QVERIFY(r.compatibilityWarning.isEmpty());
+    QCOMPARE(r.name, QStringLiteral("Krill Night"));
+    QCOMPARE(r.type, QStringLiteral("boilie"));
+    QCOMPARE(r.version, 4);
+    QCOMPARE(r.eggsPerKg, 6.0);
+    QCOMPARE(r.mlPerEgg, 55.0);
+    QCOMPARE(r.extraWaterMlPerKg, 140.0);
+    QVERIFY(r.eggSourceModeSet);
+    QCOMPARE(r.eggSourceMode, EggSourceMode::Mixed);
+    QVERIFY(r.eggSourceExplicitlySelected);
+    QCOMPARE(r.massAccountingMode, MassAccountingMode::BasePlusEggSystem);
+    QCOMPARE(r.notes, version.notes);
+    QCOMPARE(r.usagePurpose, QStringLiteral("Feeding boilie"));
+    QCOMPARE(r.referenceProfileSelectionJson, version.referenceProfileSelectionJson);
+    QCOMPARE(r.lines.size(), 4);
+    QCOMPARE(r.lines.at(0).ingredientIndex, 0);
+    QCOMPARE(r.lines.at(1).ingredientIndex, 1);
+    QCOMPARE(r.lines.at(2).ingredientIndex, 2);
+    QCOMPARE(r.lines.at(2).type, QStringLiteral("liquid"));
+    QCOMPARE(r.lines.at(3).name, QStringLiteral("Garden Secret"));
+    QCOMPARE(r.lines.at(3).type, QStringLiteral("flavour"));
+    QCOMPARE(r.lines.at(3).gramsPerKg, 2.5);
+    QCOMPARE(r.unmatchedIngredients, QStringList{"Garden Secret"});
+    QCOMPARE(r.warnings.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestRecipeExchangeFile)
+#include "TestRecipeExchangeFile.moc"
