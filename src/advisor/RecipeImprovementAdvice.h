@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/** One improvement suggestion of the advisor. */
+struct RecipeImprovementItem
+{
+    QString title;
+    QString suggestion;
+    QString amountText;
+    QString reason;
+    /** "High", "Medium" or "Low". */
+    QString priorityText;
+    /** The improve.* key of the rule, e.g. "improve.low_binding". */
+    QString ruleKey;
+    /** 0 structure/hardness, 1 release/lipid balance, 2 energy/oil, 3 nutrition, 4 shelf/preservation. */
+    qint32 category = 0;
+    /** 0 High, 1 Medium, 2 Low. */
+    qint32 priorityLevel = 2;
+    QString detail;
+    QString candidateName;
+    QString candidateId;
+    /** 0 and 3 add, 1 and 4 set a quantity, 2 replace, 5 no direct ingredient change. */
+    qint32 ingredientAction = 5;
+    /** g/kg; −1 when not set. */
+    double currentAmount = -1.0;
+    /** g/kg; −1 when not set. */
+    double suggestedAmount = -1.0;
+    QString amountUnit;
+    double amountDelta = 0.0;
+    QString tradeOff;
+    /** 0..1. */
+    double confidence = 0.6;
+    QString mergeKey;
+    QString source = QStringLiteral("RecipeImprovementAdvisor");
+    qint32 ruleOrder = 1000;
+    bool actionParam = false;
+    qint32 evidenceLevel = 0;
+    QStringList evidenceProperties;
+    QString targetMetric;
+    QString predictionText;
+    QString donorId;
+    double donorAmount = -1.0;
+    QString donorName;
+    QString mutationKind;
+    bool simulated = false;
+    QString targetOutcome;
+    QString overallOutcome;
+    double predictedDelta = 0.0;
+    qint32 predictedDeltaPoints = 0;
+    bool removesIngredient = false;
+    bool needsCharacterReview = false;
+    QString guardIngredientId;
+    QString guardIngredientName;
+    double guardCurrentAmount = -1.0;
+    double guardRemovedAmount = -1.0;
+    double guardRemainingAmount = -1.0;
+    double guardRemovedShare = -1.0;
+    qint32 guardDryRank = -1;
+    bool guardMainIngredient = false;
+    bool roleTextPresent = false;
+    QString roleTextKey;
+    QString roleText;
+    bool roleTextFlag = false;
+    bool watchOutPresent = false;
+    QString watchOutText;
+    bool watchOutFlag = false;
+    bool notStructuralBinder = false;
+};
+
+/** Why a rule produced no suggestion, or left it to a background job. */
+struct AdviceEvaluationNote
+{
+    QString ruleKey;
+    QString title;
+    QString message;
+    /** "NoCandidate", "EvaluationPending", "EvaluatedNoneMeaningful", "NoMassConservingDonor", "SimulationUnavailable". */
+    QString status;
+    qint32 priorityLevel = 2;
+};
+
+/** The advisor's ranked suggestions for one analysed recipe. */
+struct RecipeImprovementAdvice
+{
+    /** The rule pass ran; false for the empty result inside a recommendation simulation. */
+    bool valid = false;
+    QList<RecipeImprovementItem> items;
+    QList<AdviceEvaluationNote> evaluationNotes;
+    QString summary;
+    QStringList notes;
+    bool bindingPending = false;
+    bool solHardPending = false;
+    QString goalProfileId;
+};

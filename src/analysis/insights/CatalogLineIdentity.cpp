@@ -1,0 +1,178 @@
+#include "analysis/insights/CatalogLineIdentity.h"
+
+#include "analysis/AnalysisLog.h"
+#include "analysis/CanonicalIngredientKey.h"
+#include "analysis/IngredientIdentity.h"
+#include "analysis/insights/InsightConfig.h"
+#include "catalog/IngredientIntelligence.h"
+
+#include <QHash>
+
+namespace {
+
+const QString kPredigestedMarineMeal = QStringLiteral("predigested_marine_meal");
+
+const QHash<QString, QString> &catalogIdAliases()
+{
+    static const QHash<QString, QString> table{
+        {canonicalIngredientKey(QStringLiteral("cpsp_90_pre_digested_fishmeal")), kPredigestedMarineMeal},
+    };
+    return table;
+}
+
+const QHash<QString, QString> &catalogNameAliases()
+{
+    static const QHash<QString, QString> table = [] {
+        QHash<QString, QString> built;
+        for (const char *text : {"cpsp 90 pre digested fishmeal", "cpsp90 pre digested fishmeal",
+                                 "pre digested fishmeal", "predigested fishmeal"})
+            built.insert(RecipeMath::stripNonAlphanumeric(QString::fromLatin1(text)), kPredigestedMarineMeal);
+        return built;
+    }();
+    return table;
+}
+
+bool overlayValueUsable(const OptionalNumber &value)
+{
+    return value.isSet() && value.value > 1e-9 && value.value <= 1.000001;
+}
+
+} // namespace
+
+namespace RecipeInsightsService {
+
+const Ingredient *findCatalogIngredientByKey(const IngredientCatalog &catalog, const QString &key)
+{
+    if (key.isEmpty())
+        return nullptr;
+    for (const Ingredient &ingredient : catalog) {
+        if (canonicalIngredientKey(ingredient.id) == key)
+            return &ingredient;
+    }
+    return nullptr;
+}
+
+void logCatalogResolution(const CatalogResolutionLogContext &context, const Ingredient *ingredient,
+                          const QString &methodWord)
+{
+    if (!lcAnalysis().isDebugEnabled())
+        return;
+    if (ingredient) {
+        qCDebug(lcAnalysis) << "[CATALOG_OVERLAY_RESOLVE]" << "recipe=" << context.recipeName
+                            << "itemName=" << context.itemName << "itemId=" << context.itemId
+                            << "resolved=" << ingredient->name << "resolvedId=" << ingredient->id
+                            << "resolvedName=" << ingredient->name << "method=" << methodWord;
+    } else {
+        qCDebug(lcAnalysis) << "[CATALOG_OVERLAY_RESOLVE]" << "recipe=" << context.recipeName
+                            << "itemName=" << context.itemName << "itemId=" << context.itemId
+                            << "resolved=(null)" << "resolvedId=" << QString() << "resolvedName="
+                            << QString() << "method=" << methodWord;
+    }
+}
+
+const Ingredient *resolveByCandidateKeys(const QString &idKey, const IngredientCatalog &catalog,
+                                         const CatalogResolutionLogContext &context,
+                                         const QStringList &keys, const QString &methodWord)
+{
+    for (const QString &key : keys) {
+        if (key.isEmpty() || key == idKey)
+            continue;
+        if (const Ingredient *hit = findCatalogIngredientByKey(catalog, key)) {
+            logCatalogResolution(context, hit, methodWord);
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+const Ingredient *resolveCatalogIdentity(const InsightConfig &config, const QString &itemId,
+                                         const QString &itemName, const QString &recipeName,
+                                         QString *method)
+{
+    if (method)
+        method->clear();
+    if (!config.catalog || config.catalog->isEmpty())
+        return nullptr;
+    const IngredientCatalog &catalog = *config.catalog;
+    const CatalogResolutionLogContext context{recipeName, itemName, itemId};
+    const auto found = [&](const Ingredient *hit, const char *word, bool log) -> const Ingredient * {
+        if (hit) {
+            if (log)
+                logCatalogResolution(context, hit, QString::fromLatin1(word));
+            if (method)
+                *method = QString::fromLatin1(word);
+        }
+        return hit;
+    };
+
+    if (!itemId.isEmpty()) {
+        const QString idKey = canonicalIngredientKey(itemId);
+        if (const Ingredient *hit = found(findCatalogIngredientByKey(catalog, idKey), "id_exact", true))
+            return hit;
+        if (const Ingredient *hit = found(resolveByCandidateKeys(idKey, catalog, context,
+                                                                 IngredientIdentity::candidateKeysExact(itemId),
+                                                                 QStringLiteral("id_keyutils_strict")),
+                                          "id_keyutils_strict", false))
+            return hit;
+        if (const Ingredient *hit = found(resolveByCandidateKeys(idKey, catalog, context,
+                                                                 IngredientIdentity::candidateKeysWithFamily(itemId),
+                                                                 QStringLiteral("id_keyutils")),
+                                          "id_keyutils", false))
+            return hit;
+        const QString target = catalogIdAliases().value(idKey);
+        if (!target.isEmpty()) {
+            if (const Ingredient *hit
+                = found(findCatalogIngredientByKey(catalog, canonicalIngredientKey(target)), "id_alias", true))
+                return hit;
+        }
+    }
+
+    if (!itemName.isEmpty()) {
+        const QString nameKey = canonicalIngredientKey(itemName);
+        if (!nameKey.isEmpty()) {
+            for (const Ingredient &ingredient : catalog) {
+                if (canonicalIngredientKey(ingredient.name) == nameKey)
+                    return found(&ingredient, "name_exact", true);
+            }
+        }
+        const QString normalizedName = RecipeMath::stripNonAlphanumeric(itemName);
+        if (!normalizedName.isEmpty()) {
+            for (const Ingredient &ingredient : catalog) {
+                if (RecipeMath::stripNonAlphanumeric(ingredient.name) == normalizedName)
+                    return found(&ingredient, "name_normalized", true);
+            }
+        }
+        const QString target = catalogNameAliases().value(normalizedName);
+        if (!target.isEmpty()) {
+            if (const Ingredient *hit
+                = found(findCatalogIngredientByKey(catalog, canonicalIngredientKey(target)), "name_alias", true))
+                return hit;
+        }
+    }
+
+    logCatalogResolution(context, nullptr, QStringLiteral("unresolved"));
+    if (method)
+        *method = QStringLiteral("unresolved");
+    return nullptr;
+}
+
+void applyCatalogOverlay(IngredientIntelligence &knowledge, const Ingredient *ingredient)
+{
+    if (!ingredient)
+        return;
+    if (overlayValueUsable(ingredient->solubility))
+        knowledge.solubility = ingredient->solubility.value;
+    if (overlayValueUsable(ingredient->digestibility))
+        knowledge.digestibility = ingredient->digestibility.value;
+    if (overlayValueUsable(ingredient->binding))
+        knowledge.binding = ingredient->binding.value;
+    if (overlayValueUsable(ingredient->attraction))
+        knowledge.attraction = ingredient->attraction.value;
+    if (ingredient->oilContent.isSet() && ingredient->oilContent.value > 1e-9) {
+        knowledge.oilContent = ingredient->oilContent.value;
+        if (ingredient->oilContent.value <= 1.000001)
+            knowledge.oil = ingredient->oilContent.value;
+    }
+}
+
+} // namespace RecipeInsightsService

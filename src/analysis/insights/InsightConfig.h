@@ -1,0 +1,67 @@
+#pragma once
+
+#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "core/Ingredient.h"
+
+#include <QHash>
+#include <QString>
+
+struct AdvisorContext;
+
+/**
+ * The options of one composition analysis. A plain value: copies carry the
+ * pointers along, and the pointees (catalog, category map, advisor context)
+ * must outlive every analysis run with them.
+ */
+struct InsightConfig
+{
+    /** Millilitres of liquid per fresh egg. */
+    double eggLiquidMl = 55.0;
+    /** Catalog for identity resolution and the catalog-aware models; may be null. */
+    const IngredientCatalog *catalog = nullptr;
+    /** Ingredient id to catalog category, the role-group category fallback; may be null. */
+    const QHash<QString, QString> *catalogCategoryMap = nullptr;
+    /** "Feeding boilie", "Hookbait", "Hard hookbait" or empty. */
+    QString usagePurpose;
+    bool useProfileWeights = false;
+    qint32 profile = 0;
+    /** 0 = none. */
+    qint32 preservationProfile = 0;
+    /** Score the performance on a copy without preservation lines. */
+    bool preservationPerformanceCopy = true;
+    bool customBoilieWeights = false;
+    double nutritionWeight = 0.22;
+    double structureWeight = 0.32;
+    double attractionWeight = 0.14;
+    double energyWeight = 0.09;
+    double balanceWeight = 0.18;
+    double shelfLifeWeight = 0.05;
+    bool disableAttractionBoost = false;
+    /** Used clamped to 0..1. */
+    double qualityMovementStrength = 0.0;
+    /** Used clamped to 0..1. */
+    double proteinMovementWeight = 0.0;
+    bool disableQualityFloor = true;
+    bool disableNutritionalZoneBonus = true;
+    bool disableBalanceZoneBonus = true;
+    /** 0 legacy density correction, 1 none, 2 multi-signal correction. */
+    qint32 solubleCorrectionMode = 2;
+    bool deferBinding = false;
+    bool deferSolHard = false;
+    /** Handed by the improvement advisor to one of its rule builders; may be null. */
+    const AdvisorContext *advisorContext = nullptr;
+    bool skipPostScore = false;
+    bool omitAdvice = false;
+    /** Run the post-score stages even when skipped or inside a simulation. */
+    bool forcePostScore = false;
+    /** Snapshot to pin for the run; null pins the published one. */
+    SharedAnalysisDataSnapshot::Ptr snapshot;
+    /** Who asked for the analysis; reported as "Other.Untagged" when empty. */
+    QString auditCallerTag;
+
+    /** `auditCallerTag`, or "Other.Untagged" when it is empty. */
+    QString effectiveCallerTag() const
+    {
+        return auditCallerTag.isEmpty() ? QStringLiteral("Other.Untagged") : auditCallerTag;
+    }
+};

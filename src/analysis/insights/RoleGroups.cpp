@@ -1,0 +1,222 @@
+#include "analysis/insights/RoleGroups.h"
+
+#include "analysis/CanonicalIngredientKey.h"
+#include "analysis/IngredientIntelligenceLookup.h"
+#include "core/KeywordMatch.h"
+#include "core/Recipe.h"
+
+#include <QStringList>
+
+namespace {
+
+/** The identity of one line as both operations see it. */
+struct LineIdentity
+{
+    QString workingName;
+    const IngredientIntelligence *entry = nullptr;
+    QString lookupKey;
+    QStringList tags;
+};
+
+LineIdentity resolveLine(const RecipeLine &line, const QList<InventoryIngredientRow> &rows,
+                         const IngredientIntelligenceMap *intelligence)
+{
+    LineIdentity identity;
+    identity.workingName = line.name;
+    QString workingId = line.ingredientId;
+    if (workingId.isEmpty()) {
+        if (const InventoryIngredientRow *row = inventoryRowForIndex(rows, line.ingredientIndex)) {
+            if (!row->id.isEmpty())
+                workingId = row->id;
+            else
+                identity.workingName = row->name;
+        }
+    }
+    const IngredientIntelligenceEntry found
+        = IngredientIdentity::lookupIntelligenceByNameOrId(intelligence, workingId, identity.workingName);
+    identity.entry = found.record;
+    identity.lookupKey = found.isFound()
+                             ? found.key
+                             : canonicalIngredientKey(workingId.isEmpty() ? identity.workingName : workingId);
+    if (identity.entry) {
+        const QStringList parts = identity.entry->tags.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &part : parts) {
+            const QString tag = part.trimmed();
+            if (!tag.isEmpty())
+                identity.tags << tag;
+        }
+    }
+    return identity;
+}
+
+bool isDry(const RecipeLine &line)
+{
+    return line.type == QLatin1String("dry");
+}
+
+double dryTotal(const Recipe &recipe)
+{
+    double total = 0.0;
+    for (const RecipeLine &line : recipe.items) {
+        if (isDry(line))
+            total += line.gramsPerKg;
+    }
+    return total;
+}
+
+void addOrDistribute(RoleGroupMap &map, const RoleGroupSplit &split, double amount)
+{
+    if (split.isEmpty())
+        map[QStringLiteral("additive")] += amount;
+    else
+        distributeOverSplit(map, split, amount);
+}
+
+bool hasAnyTag(const QStringList &tags, std::initializer_list<const char *> wanted)
+{
+    for (const char *t : wanted) {
+        if (tags.contains(QLatin1String(t)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+namespace RecipeInsightsService {
+
+RoleGroupMap roleGroupGrams(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                            const IngredientIntelligenceMap *intelligence,
+                            const QHash<QString, QString> *catalogCategories, bool proteinBinderOption)
+{
+    RoleGroupMap map;
+    const double total = dryTotal(recipe);
+    if (recipe.items.isEmpty() || !(total > 0.0))
+        return map;
+
+    for (const RecipeLine &line : recipe.items) {
+        if (!isDry(line))
+            continue;
+        const LineIdentity id = resolveLine(line, inventoryRows, intelligence);
+        const QString category = roleCategoryText(id.entry, id.lookupKey, catalogCategories);
+        const RoleGroupSplit tableSplit = roleSplitForCategory(normalizeRoleCategoryKey(category));
+        const double w = line.gramsPerKg;
+
+        const QString tagGroup = id.entry ? roleGroupFromTags(id.tags) : QString();
+        if (!tagGroup.isEmpty()) {
+            const RoleGroupSplit tagSplit = roleSplitFromTags(id.tags);
+            if (proteinBinderOption && tagGroup == QLatin1String("protein")
+                && id.tags.contains(QLatin1String("binder")) && !tagSplit.isEmpty())
+                distributeOverSplit(map, tagSplit, w);
+            else
+                map[tagGroup] += w;
+        } else if (!tableSplit.isEmpty()) {
+            distributeOverSplit(map, tableSplit, w);
+        } else if (!id.entry && !category.isEmpty()) {
+            map[QStringLiteral("additive")] += w;
+        } else if (!id.entry) {
+            addOrDistribute(map, roleSplitFallback(id.lookupKey, id.workingName, {}, line.type), w);
+        } else if (category.isEmpty()) {
+            addOrDistribute(map, roleSplitFallback(id.lookupKey, id.workingName, id.tags, line.type), w);
+        } else {
+            RoleGroupSplit split = roleSplitFromTags(id.tags);
+            if (split.isEmpty())
+                split = roleSplitFallback(id.lookupKey, id.workingName, id.tags, line.type);
+            addOrDistribute(map, split, w);
+        }
+    }
+    return map;
+}
+
+RoleGroupMap roleGroupShares(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                             const IngredientIntelligenceMap *intelligence,
+                             const QHash<QString, QString> *catalogCategories)
+{
+    RoleGroupMap map;
+    const double total = dryTotal(recipe);
+    if (recipe.items.isEmpty() || !(total > 0.0))
+        return map;
+
+    for (const RecipeLine &line : recipe.items) {
+        const LineIdentity id = resolveLine(line, inventoryRows, intelligence);
+        const bool oilTag = id.tags.contains(QLatin1String("oil"));
+        const bool solubleTag = hasAnyTag(id.tags, {"extract", "hydrolysate", "yeast", "soluble"});
+        const QString knowledgeCategory = roleCategoryText(id.entry, id.lookupKey, nullptr);
+        const QString anyCategory = roleCategoryText(id.entry, id.lookupKey, catalogCategories);
+        const RoleGroupSplit tableSplit = roleSplitForCategory(normalizeRoleCategoryKey(knowledgeCategory));
+        const bool binderLine = normalizeRoleCategoryKey(anyCategory) == QLatin1String("binder");
+        const bool dry = isDry(line);
+
+        if (!dry && !oilTag && !solubleTag && tableSplit.isEmpty() && !binderLine)
+            continue;
+
+        double q = 0.0;
+        if (dry) {
+            q = line.gramsPerKg / total;
+            const bool solubleWordTag = hasAnyTag(id.tags, {"yeast", "liver", "extract", "hydrolysate", "soluble"});
+            const QString &k = id.lookupKey;
+            if (!solubleWordTag
+                && (k.contains(QLatin1String("yeast")) || k.contains(QLatin1String("liver"))
+                    || k.contains(QLatin1String("extract")) || k.contains(QLatin1String("hydrolysate"))))
+                q *= 1.15;
+        } else {
+            const QString &k = id.lookupKey;
+            // "oil" as a word start: the letters inside "boilie" name no oil.
+            if (containsWordStart(k, u"oil"))
+                q = 0.06;
+            else if (k.contains(QLatin1String("extract")) || k.contains(QLatin1String("hydrolysate"))
+                     || k.contains(QLatin1String("yeast")))
+                q = 0.05;
+            else
+                q = 0.02;
+            if (oilTag)
+                q = 0.04;
+            else if (solubleTag || !tableSplit.isEmpty())
+                q = 0.03;
+        }
+
+        const RoleGroupSplit catalogSplit = roleSplitForCategory(normalizeRoleCategoryKey(anyCategory));
+        const QString tagGroup = id.entry ? roleGroupFromTags(id.tags) : QString();
+        if (binderLine) {
+            map[QStringLiteral("binder")] += q;
+        } else if (!id.entry && !catalogSplit.isEmpty()) {
+            distributeOverSplit(map, catalogSplit, q);
+        } else if (!tagGroup.isEmpty()) {
+            map[tagGroup] += q;
+        } else if (!tableSplit.isEmpty()) {
+            distributeOverSplit(map, tableSplit, q);
+        } else if (!id.entry) {
+            if (dry)
+                addOrDistribute(map, roleSplitFallback(id.lookupKey, id.workingName, {}, line.type), q);
+        } else if (knowledgeCategory.isEmpty()) {
+            addOrDistribute(map, roleSplitFallback(id.lookupKey, id.workingName, id.tags, line.type), q);
+        } else {
+            RoleGroupSplit split = roleSplitFromTags(id.tags);
+            if (split.isEmpty())
+                split = roleSplitFallback(id.lookupKey, id.workingName, id.tags, line.type);
+            addOrDistribute(map, split, q);
+        }
+    }
+
+    double sum = 0.0;
+    for (double v : std::as_const(map))
+        sum += v;
+    if (sum > 0.0) {
+        for (auto it = map.begin(); it != map.end(); ++it)
+            it.value() = it.value() / sum * 100.0;
+    }
+    return map;
+}
+
+QHash<QString, QString> catalogCategoryMap(const IngredientCatalog &catalog)
+{
+    QHash<QString, QString> map;
+    for (const Ingredient &ingredient : catalog) {
+        const QString id = ingredient.id.trimmed();
+        if (!id.isEmpty())
+            map.insert(id, ingredient.category);
+    }
+    return map;
+}
+
+} // namespace RecipeInsightsService

@@ -1,0 +1,95 @@
+#include "analysis/insights/BaitType.h"
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
+#include "core/Recipe.h"
+
+#include <QtTest>
+
+class TestInsightRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultInsight()
+    {
+        const RecipeCompositionInsight insight;
+        QCOMPARE(insight.recipeQualityScore, 0.0);
+        QCOMPARE(insight.performanceScore, 0.0);
+        QCOMPARE(insight.finishedMoisturePct, -1.0);
+        QCOMPARE(insight.hydrationDemand, 0.55);
+        QCOMPARE(insight.popupBuoyancyClassScore, -1.0);
+        QCOMPARE(insight.denseBinderShare, -1.0);
+        QVERIFY(!insight.breakdownValid());
+        QCOMPARE(insight.performanceBreakdown.schemaVersion, 2);
+        QCOMPARE(insight.performanceBreakdown.overallConfidence01, 1.0);
+        QVERIFY(!insight.hookbaitReleaseEvidence);
+        QVERIFY(!insight.hookbaitTargetBalanced);
+        QVERIFY(!insight.hookbaitTargetHnv);
+        QVERIFY(!insight.hookbaitDualPerformance);
+        QVERIFY(!insight.hookbaitTimeModel);
+        QVERIFY(!insight.doughStructure.evaluated);
+        QCOMPARE(insight.styleArchetypeSuitability.legacyStyleFactor, 1.0);
+        QVERIFY(!insight.aminoLimiting.valid);
+        QVERIFY(!insight.freeAminoSignal.detected);
+        QVERIFY(!insight.improvementAdvice.valid);
+        QCOMPARE(insight.explainabilityReport.primaryStrategy, RecipeExplainabilityStrategy::MixedOrUnclear);
+        QCOMPARE(insight.functionalSystems.schemaVersion, 1);
+    }
+
+    void copyIsIndependent()
+    {
+        RecipeCompositionInsight original;
+        original.warnings << QStringLiteral("first");
+        RecipeCompositionInsight copy = original;
+        copy.warnings << QStringLiteral("second");
+        copy.roleGroupPercentages << InsightShare(QStringLiteral("binder"), 40.0);
+        QCOMPARE(original.warnings, QStringList{QStringLiteral("first")});
+        QVERIFY(original.roleGroupPercentages.isEmpty());
+    }
+
+    void defaultConfig()
+    {
+        const InsightConfig config;
+        QVERIFY(config.preservationPerformanceCopy);
+        QVERIFY(!config.skipPostScore);
+        QVERIFY(!config.omitAdvice);
+        QCOMPARE(config.eggLiquidMl, 55.0);
+        QCOMPARE(config.solubleCorrectionMode, 2);
+        QVERIFY(config.disableQualityFloor);
+        QVERIFY(!config.catalog);
+        QVERIFY(!config.snapshot);
+        QCOMPARE(config.effectiveCallerTag(), QStringLiteral("Other.Untagged"));
+    }
+
+    void detectBaitType_data()
+    {
+        QTest::addColumn<QString>("baitType");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("expected");
+        QTest::addRow("pop-up text with spaces") << "  Pop-Up  " << "Anything" << 2;
+        QTest::addRow("pop_up text") << "pop_up" << "" << 2;
+        QTest::addRow("wafter text") << "WAFTER" << "" << 1;
+        QTest::addRow("boilie text wins over name") << "boilie" << "Wafter special" << 0;
+        QTest::addRow("boil text") << "boil" << "popup mix" << 0;
+        QTest::addRow("empty text, popup name") << "" << "My POPUP mix" << 2;
+        QTest::addRow("empty text, wafter name") << "" << "Wafter one" << 1;
+        QTest::addRow("empty text, other name") << "" << "Winter fishmeal" << 0;
+        QTest::addRow("unknown text, both words") << "hookbait" << "wafter and popup" << 2;
+        QTest::addRow("plural is not recognised") << "wafters" << "Wafter base" << 1;
+        QTest::addRow("plural with plain name") << "wafters" << "Base" << 0;
+        QTest::addRow("name is not trimmed but searched") << "" << " pop-up " << 2;
+    }
+    void detectBaitType()
+    {
+        QFETCH(QString, baitType);
+        QFETCH(QString, name);
+        QFETCH(int, expected);
+        Recipe recipe;
+        recipe.baitType = baitType;
+        recipe.name = name;
+        QCOMPARE(::detectBaitType(recipe), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInsightRecords)
+#include "TestInsightRecords.moc"
