@@ -1,5 +1,6 @@
 #include "OptimizationProgressButton.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -42,7 +43,10 @@ void OptimizationProgressButton::paintEvent(QPaintEvent *)
     const QRect frame = rect().adjusted(1, 1, -1, -1);
     const bool hovered = isEnabled() && underMouse();
     const bool pressed = isEnabled() && isDown();
-    const bool lightTheme = palette().color(QPalette::Window).lightness() > 127;
+    // The theme's window colour, not the button's: under a theme sheet the
+    // button's own palette carries its sheet background (gold for a primary
+    // button in the gold theme), which says nothing about light or dark.
+    const bool lightTheme = QApplication::palette().color(QPalette::Window).lightness() > 127;
     const bool primary = property("role").toString() == QLatin1String("primary");
 
     QColor fill = palette().color(QPalette::Button);

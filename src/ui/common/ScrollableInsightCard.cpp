@@ -85,6 +85,8 @@ ScrollableInsightCard::ScrollableInsightCard(QWidget *parent)
     m_contentLayout->setSpacing(spacing);
     m_contentLayout->setAlignment(Qt::AlignTop);
     m_scrollArea->setWidget(m_contentWidget);
+    // setWidget turns background filling on; the card's own background must show.
+    m_contentWidget->setAutoFillBackground(false);
     new ScrollBarFader(m_scrollArea->verticalScrollBar(), m_scrollArea->viewport());
 
     m_footerWidget = new QWidget(this);
@@ -135,6 +137,10 @@ void ScrollableInsightCard::setCardId(const QString &id)
 
 void ScrollableInsightCard::refreshIcon()
 {
+    // Polishing under a theme sheet sends palette changes while the constructor
+    // is still building the header.
+    if (!m_iconLabel)
+        return;
     if (m_iconName.isEmpty() || !qApp) {
         m_iconLabel->clear();
         m_iconLabel->hide();

@@ -1,4 +1,7 @@
 #include "ui/common/OptimizationProgressButton.h"
+#include "ui/common/StyleManager.h"
+
+#include <QApplication>
 
 #include <QImage>
 #include <QtTest>
@@ -110,6 +113,29 @@ private slots:
                 ++reddish;
         }
         QCOMPARE(reddish, filled);
+    }
+
+    void primaryLookFollowsTheTheme_data()
+    {
+        QTest::addColumn<StyleManager::Theme>("theme");
+        QTest::addColumn<QColor>("fill");
+        QTest::addRow("light") << StyleManager::Theme::Light << QColor(107, 114, 128);
+        QTest::addRow("dark") << StyleManager::Theme::Dark << QColor(74, 80, 87);
+        // The gold sheet paints primary buttons gold; the theme is still dark.
+        QTest::addRow("gold") << StyleManager::Theme::QvnGold << QColor(74, 80, 87);
+    }
+
+    void primaryLookFollowsTheTheme()
+    {
+        QFETCH(StyleManager::Theme, theme);
+        QFETCH(QColor, fill);
+        StyleManager::instance()->applyTheme(qApp, theme);
+        OptimizationProgressButton button;
+        button.setProperty("role", "primary");
+        button.resize(100, 30);
+        const QImage image = button.grab().toImage();
+        QCOMPARE(image.pixelColor(50, 15).rgb(), fill.rgb());
+        qApp->setStyleSheet(QString());
     }
 };
 

@@ -1,6 +1,8 @@
 #include "ui/common/ScrollableInsightCard.h"
+#include "ui/common/StyleManager.h"
 #include "ui/common/UiScale.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -40,6 +42,25 @@ class TestScrollableInsightCard : public QObject
     Q_OBJECT
 
 private slots:
+    void constructsUnderAThemeSheet_data()
+    {
+        QTest::addColumn<StyleManager::Theme>("theme");
+        QTest::addRow("light") << StyleManager::Theme::Light;
+        QTest::addRow("gold") << StyleManager::Theme::QvnGold;
+    }
+
+    void constructsUnderAThemeSheet()
+    {
+        QFETCH(StyleManager::Theme, theme);
+        StyleManager::instance()->applyTheme(qApp, theme);
+        ScrollableInsightCard card;
+        card.setIconName(QStringLiteral(":/icons/info.svg"));
+        card.show();
+        StyleManager::instance()->applyTheme(qApp, theme);
+        QVERIFY(card.findChildren<QLabel *>().first()->isVisible());
+        qApp->setStyleSheet(QString());
+    }
+
     void construction()
     {
         ScrollableInsightCard card;
