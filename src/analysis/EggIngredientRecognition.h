@@ -2,7 +2,11 @@
 
 #include "core/RecipeLine.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 /**
  * Egg tests on a recipe line's own id and name, without the catalog. The text
@@ -23,3 +27,17 @@ bool lineIsWholeEggReplacement(const RecipeLine &line);
 
 /** True for a whole-egg replacement that is not an egg compound. */
 bool lineIsWholeEggPowder(const RecipeLine &line);
+
+/**
+ * True when the lower-cased ingredient id, a space and the name contain
+ * "albumin" or "albumen". Milk proteins such as lactalbumin are not excluded.
+ */
+bool lineMentionsAlbumin(const RecipeLine &line);
+
+/**
+ * Display names of the lines whose kind is exactly "dry" and that satisfy
+ * `predicate`: the trimmed name, else the id; empty names are skipped and a
+ * name already listed (compared without case) is not added again. Order of
+ * first appearance.
+ */
+QStringList dryLineNames(const QList<RecipeLine> &lines, const std::function<bool(const RecipeLine &)> &predicate);

@@ -4,11 +4,25 @@
 
 #include <cmath>
 
+EggSourceSelection inferEggSourceSelection(double eggsPerKg, bool dryEggPresent)
+{
+    const bool freshEggs = std::isfinite(eggsPerKg) && eggsPerKg > 1e-9;
+    EggSourceSelection selection;
+    if (freshEggs && dryEggPresent) {
+        selection.mode = EggSourceMode::Mixed;
+        selection.reviewRequired = true;
+    } else if (freshEggs) {
+        selection.mode = EggSourceMode::FreshEggs;
+    } else if (dryEggPresent) {
+        selection.mode = EggSourceMode::WholeEggPowder;
+    }
+    return selection;
+}
+
 namespace RecipeMath {
 
 EggSourceMode inferEggSourceMode(double eggsPerKg, const QList<RecipeLine> &lines)
 {
-    const bool freshEggs = std::isfinite(eggsPerKg) && eggsPerKg > 1e-9;
     bool dryEgg = false;
     for (const RecipeLine &line : lines) {
         if (line.type == QLatin1String("dry") && lineIsWholeEggReplacement(line)) {
@@ -16,13 +30,7 @@ EggSourceMode inferEggSourceMode(double eggsPerKg, const QList<RecipeLine> &line
             break;
         }
     }
-    if (freshEggs && dryEgg)
-        return EggSourceMode::Mixed;
-    if (freshEggs)
-        return EggSourceMode::FreshEggs;
-    if (dryEgg)
-        return EggSourceMode::WholeEggPowder;
-    return EggSourceMode::None;
+    return inferEggSourceSelection(eggsPerKg, dryEgg).mode;
 }
 
 } // namespace RecipeMath

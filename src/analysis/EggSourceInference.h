@@ -5,6 +5,24 @@
 
 #include <QList>
 
+/** A recipe's egg source mode with how it was chosen. */
+struct EggSourceSelection
+{
+    EggSourceMode mode = EggSourceMode::None;
+    /** The user chose the mode. */
+    bool explicitlySelected = false;
+    /** The user should confirm the mode. */
+    bool reviewRequired = false;
+};
+
+/**
+ * The egg source implied by fresh eggs (`eggsPerKg` finite and above 1e-9; a
+ * non-finite or negative value counts as none) and a dry egg: both give Mixed
+ * with review required, one alone FreshEggs or WholeEggPowder, neither None.
+ * Never explicitly selected.
+ */
+EggSourceSelection inferEggSourceSelection(double eggsPerKg, bool dryEggPresent);
+
 namespace RecipeMath {
 
 /**

@@ -1,0 +1,46 @@
+#pragma once
+
+struct Recipe;
+
+/** Result of scaling a recipe's dry lines to one kilogram. */
+struct DryKilogramNormalization
+{
+    /** Grams of the dry lines before scaling. */
+    double drySum = 0.0;
+    /** Factor applied to the dry lines; 1 when nothing was scaled. */
+    double factor = 1.0;
+    bool normalized = false;
+};
+
+/*
+ * The per-kilogram analysis copy of a recipe: lines of one ingredient and kind
+ * merged, dry lines scaled to 1000 g. A line is dry here when its kind equals
+ * "dry" without regard to case (untrimmed).
+ */
+namespace RecipeMath {
+
+/**
+ * A copy of `recipe` whose lines of the same ingredient (preferred canonical
+ * id, else catalog index) and the same kind are merged into the first of them.
+ * Lines without id and index are never merged; a recipe with at most one line
+ * is copied unchanged.
+ */
+Recipe buildAnalysisLines(const Recipe &recipe);
+
+/** Sum of the grams of the dry lines; 0 for a recipe without lines. */
+double dryGramsOfRecipe(const Recipe &recipe);
+
+/**
+ * True when `total` is positive, finite and more than 0.5 g away from 1000 g:
+ * the deviation worth telling the user about.
+ */
+bool dryTotalDeviatesFromKilogram(double total);
+
+/**
+ * Scales the dry lines of `recipe` in place so that they sum to 1000 g (any
+ * deviation above 1e-12 g); other lines are never scaled. A null recipe or a
+ * dry sum that is zero, negative or not finite leaves everything unchanged.
+ */
+DryKilogramNormalization normalizeDryToKilogram(Recipe *recipe);
+
+} // namespace RecipeMath

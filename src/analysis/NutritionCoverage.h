@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/AnalyticalCoverage.h"
+
+#include <QString>
+
+struct DryNutritionResult;
+enum class NutritionBasis : int;
+
+/*
+ * Coverage states of the nutrition figures, the coverage record frozen into
+ * recipe versions and production records, and its percent texts.
+ */
+
+/**
+ * Coverage of a covered fraction: not finite gives Unavailable without a
+ * fraction; 0 or below Unavailable with fraction 0; otherwise Partial below
+ * 0.999999 and Complete from there (the fraction capped at 1).
+ */
+NutrientCoverage coverageStateOf(double fraction01);
+
+/** "DryMix", "AsMixed" or "FinishedBait"; empty for any other value. */
+QString nutritionBasisLabel(NutritionBasis basis);
+
+/**
+ * The coverage record of a nutrition result. A result without coverage (no
+ * dry mass) gives three "no data" coverages (Unavailable, no fraction), never
+ * Complete. The density fallback pair is stored as given.
+ */
+AnalyticalCoverage analyticalCoverageFromDryNutrition(const DryNutritionResult &result, bool usedDensityFallback,
+                                                      double fallbackDensity);
+
+/**
+ * "67%" style text of a coverage; empty for LegacyUnknown, an unknown fraction
+ * or an Unavailable coverage of 0 or less.
+ */
+QString coveragePercentText(const NutrientCoverage &coverage);
