@@ -1,0 +1,229 @@
+#include "analysis/insights/DoughStructureEvaluation.h"
+
+#include "analysis/insights/RecipeInsightsText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double saturated(double x)
+{
+    if (!(x > 0.0) || !std::isfinite(x))
+        return 0.0;
+    return std::clamp(x / (x + 0.55), 0.0, 1.0);
+}
+
+int confidenceBandOf(double confidence)
+{
+    if (confidence >= 0.8)
+        return 3;
+    if (confidence >= 0.55)
+        return 2;
+    if (confidence > 0.0)
+        return 1;
+    return 0;
+}
+
+QString hydrationStateOf(int band)
+{
+    switch (band) {
+    case 0:
+        return QStringLiteral("too_dry");
+    case 1:
+        return QStringLiteral("dry_firm");
+    case 3:
+        return QStringLiteral("soft");
+    case 4:
+        return QStringLiteral("wet_sticky");
+    default:
+        return QStringLiteral("workable");
+    }
+}
+
+enum class BaitClass { Boilie, Popup, Wafter };
+
+} // namespace
+
+namespace RecipeInsightsService {
+
+DoughStructureEntry &doughEntryFor(DoughStructureEntryMap &entries, const QString &mapKey)
+{
+    auto it = entries.find(mapKey);
+    if (it == entries.end())
+        it = entries.insert(mapKey, DoughStructureEntry{});
+    return it.value();
+}
+
+void appendDoughContribution(DoughStructureAssessment &result, DoughStructureContribution row, double confidence)
+{
+    if (!(row.contribution > 1e-12))
+        return;
+    row.confidenceBand = confidenceBandOf(confidence);
+    result.contributions.append(row);
+}
+
+double bandScore(double x, double low, double high)
+{
+    const double v = std::clamp(x, 0.0, 1.0);
+    if (v >= low && v <= high)
+        return 1.0;
+    if (v < low)
+        return low <= 1e-9 ? 0.0 : std::clamp(v / low, 0.0, 1.0);
+    return high >= 0.999999999 ? 0.0 : std::clamp((1.0 - v) / (1.0 - high), 0.0, 1.0);
+}
+
+DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entries,
+                                              const DoughStructureFrame &frame, bool quickMode)
+{
+    DoughStructureAssessment result;
+    if (!(frame.totalDryGrams > 1e-6))
+        return result;
+
+    double weightedConfidence = 0.0;
+    double cohesion = 0.0;
+    double thermalSet = 0.0;
+    double elasticity = 0.0;
+    for (const DoughStructureEntry &entry : entries) {
+        const double share = entry.grams / frame.totalDryGrams;
+        weightedConfidence += share * entry.confidence;
+        const double u = share * entry.binding;
+        const double g = share * entry.gluten;
+        const double cohesionPart = u * entry.cohesionFactor;
+        const double thermalPart = u * entry.thermalSetFactor;
+        const double elasticityPart = g * entry.elasticityFactor;
+        appendDoughContribution(result, {entry.key, entry.name, QStringLiteral("dough_cohesion"), u, cohesionPart,
+                                         entry.mechanism, 0},
+                                entry.confidence);
+        appendDoughContribution(result, {entry.key, entry.name, QStringLiteral("thermal_set"), u, thermalPart,
+                                         entry.mechanism, 0},
+                                entry.confidence);
+        appendDoughContribution(result, {entry.key, entry.name, QStringLiteral("elasticity"), g, elasticityPart,
+                                         entry.mechanism, 0},
+                                entry.confidence);
+        cohesion += cohesionPart;
+        thermalSet += thermalPart;
+        elasticity += elasticityPart;
+    }
+
+    const double f = frame.freshEggsPerKg;
+    result.freshEggEffect = (f > 0.0 && std::isfinite(f)) ? std::min(0.36, 0.055 * f) : 0.0;
+    result.evaluated = true;
+    result.ingredientCohesionRaw = cohesion;
+    result.ingredientElasticityRaw = elasticity;
+    result.ingredientThermalSetRaw = thermalSet;
+    result.ingredientCohesion01 = saturated(cohesion);
+    result.ingredientElasticity01 = saturated(elasticity);
+    result.ingredientThermalSet01 = saturated(thermalSet);
+    if (result.freshEggEffect > 1e-12) {
+        const double egg = result.freshEggEffect;
+        const QString id = QStringLiteral("egg_source:fresh");
+        const QString name = RecipeInsightsText::tr("Fresh eggs");
+        const QString mechanism = QStringLiteral("fresh_egg_existing_structural_effect");
+        appendDoughContribution(result, {id, name, QStringLiteral("dough_cohesion"), egg, egg, mechanism, 0}, 0.95);
+        appendDoughContribution(result, {id, name, QStringLiteral("thermal_set"), egg, egg, mechanism, 0}, 0.95);
+        appendDoughContribution(result, {id, name, QStringLiteral("elasticity"), egg, 0.2 * egg, mechanism, 0}, 0.95);
+        weightedConfidence = std::max(0.72, weightedConfidence);
+        cohesion += egg;
+        thermalSet += egg;
+        elasticity += 0.2 * egg;
+    }
+    result.cohesionRaw = cohesion;
+    result.elasticityRaw = elasticity;
+    result.thermalSetRaw = thermalSet;
+    result.cohesion01 = saturated(cohesion);
+    result.elasticity01 = saturated(elasticity);
+    result.thermalSet01 = saturated(thermalSet);
+    result.confidence = std::clamp(weightedConfidence, 0.0, 1.0);
+
+    if (quickMode)
+        return result;
+
+    const double strength = std::clamp(0.3 * result.cohesion01 + 0.45 * result.thermalSet01
+                                           + 0.2 * result.elasticity01
+                                           + 0.05 * std::clamp(frame.waterAbsorption, 0.0, 1.0),
+                                       0.0, 1.0);
+    result.structureStrength = strength;
+    const double leakage = std::clamp(frame.leakageScore, 0.0, 1.0);
+    const double porosity = std::clamp(frame.porosityScore, 0.0, 1.0);
+    const int band = frame.hydrationBand;
+    result.hydrationState = hydrationStateOf(band);
+
+    if (result.cohesion01 < 0.28)
+        result.cohesionState = QStringLiteral("low_cohesion");
+    else if (result.cohesion01 < 0.48)
+        result.cohesionState = QStringLiteral("moderate_cohesion");
+    else if (result.cohesion01 < 0.74)
+        result.cohesionState = QStringLiteral("good_cohesion");
+    else
+        result.cohesionState = QStringLiteral("very_high_cohesion");
+
+    if (result.thermalSet01 < 0.28)
+        result.thermalSetState = QStringLiteral("low_thermal_set");
+    else if (result.thermalSet01 < 0.52)
+        result.thermalSetState = QStringLiteral("moderate_thermal_set");
+    else
+        result.thermalSetState = QStringLiteral("strong_thermal_set");
+
+    if (result.cohesion01 < 0.28)
+        result.textureState = QStringLiteral("potentially_crumbly");
+    else if (band == 0 || band == 1)
+        result.textureState = QStringLiteral("firm_dry");
+    else if (band == 4)
+        result.textureState = QStringLiteral("wet_sticky");
+    else if (result.cohesion01 > 0.7 && result.elasticity01 < 0.22)
+        result.textureState = QStringLiteral("high_cohesion_low_elasticity");
+    else if (band == 3)
+        result.textureState = QStringLiteral("soft");
+    else
+        result.textureState = QStringLiteral("balanced");
+
+    const QString type = frame.baitType.trimmed().toLower();
+    const BaitClass baitClass = type == QLatin1String("popup") ? BaitClass::Popup
+        : type == QLatin1String("wafter")                      ? BaitClass::Wafter
+                                                               : BaitClass::Boilie;
+    if (strength < 0.36)
+        result.structureState = QStringLiteral("weak");
+    else if (baitClass != BaitClass::Boilie)
+        result.structureState = strength >= 0.66 ? QStringLiteral("strong") : QStringLiteral("balanced");
+    else if (strength > 0.62 && porosity < 0.28 && leakage < 0.34)
+        result.structureState = QStringLiteral("too_closed");
+    else if (strength >= 0.58 && porosity >= 0.34 && leakage >= 0.3)
+        result.structureState = QStringLiteral("strong_open");
+    else if (strength >= 0.66)
+        result.structureState = QStringLiteral("strong");
+    else
+        result.structureState = QStringLiteral("balanced");
+
+    double low = 0.4;
+    double high = 0.74;
+    if (baitClass == BaitClass::Wafter) {
+        low = 0.36;
+        high = 0.66;
+    } else if (baitClass == BaitClass::Popup) {
+        low = 0.46;
+        high = 0.8;
+    }
+    double sum = bandScore(result.thermalSet01, 0.38, 0.76) + bandScore(result.cohesion01, 0.38, 0.74)
+        + bandScore(strength, low, high);
+    int terms = 3;
+    if (baitClass == BaitClass::Boilie) {
+        sum += bandScore(porosity, 0.28, 0.64);
+        terms = 4;
+    }
+    result.structureBalance = std::clamp(sum / terms, 0.0, 1.0);
+
+    std::stable_sort(result.contributions.begin(), result.contributions.end(),
+                     [](const DoughStructureContribution &a, const DoughStructureContribution &b) {
+                         if (a.contribution > b.contribution + 1e-12)
+                             return true;
+                         if (b.contribution > a.contribution + 1e-12)
+                             return false;
+                         if (a.kind != b.kind)
+                             return a.kind < b.kind;
+                         return a.id < b.id;
+                     });
+    return result;
+}
+
+} // namespace RecipeInsightsService

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/*
+ * The short translated words that label the analysis scores, and the profile
+ * rows of the behaviour card. Context "RecipeInsights"; pure functions.
+ */
+
+/** "None" below 0.15, "Low" below 0.3, "Medium" below 0.5, "High" below 0.75, else "Very High". */
+QString fiveLevelLabel(double value);
+
+/** Six levels from "Very Soft" (below 0.2) to "Very Hard" (0.8 and above). */
+QString hardnessLabel(double value);
+
+/** "High" from 0.7, "Medium" from 0.4, else "Low". */
+QString confidenceLevelLabel(double confidence);
+
+/**
+ * Quality label of a pop-up or wafter score 0..100 (clamped): "Elite" above
+ * 70, "Very Good" above 65, "Good" above 58, "Average" above 48, else
+ * "Problematic".
+ */
+QString hookbaitQualityLabel(double score);
+
+/**
+ * The behaviour-card rows of the season, style and waters texts for a bait
+ * type (0 boilie, 1 wafter, 2 pop-up): pop-ups get no "Feeding strategy" row,
+ * any other type no rows at all.
+ */
+QStringList profileRows(int baitType, const QString &seasonText, const QString &styleText,
+                        const QString &watersText);

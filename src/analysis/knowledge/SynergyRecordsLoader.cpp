@@ -1,0 +1,403 @@
+#include "analysis/knowledge/SynergyRecordsLoader.h"
+
+#include <QChar>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString jsonString(const QJsonValue &value)
+{
+    return value.isString() ? value.toString() : QString();
+}
+
+bool jsonBool(const QJsonValue &value, bool fallback)
+{
+    return value.isBool() ? value.toBool() : fallback;
+}
+
+IngredientSynergyRecord recordFromJson(const QJsonObject &object)
+{
+    IngredientSynergyRecord record;
+    record.recordId = jsonString(object.value(QLatin1String("recordId")));
+    record.type = jsonString(object.value(QLatin1String("type"))) == QLatin1String("conflict")
+        ? SynergyRecordType::Conflict
+        : SynergyRecordType::Positive;
+    const QJsonArray participants = object.value(QLatin1String("participants")).toArray();
+    for (const QJsonValue &participant : participants)
+        record.participants.append(jsonString(participant));
+    record.explanationKey = jsonString(object.value(QLatin1String("explanationKey")));
+    record.enabled = jsonBool(object.value(QLatin1String("enabled")), true);
+    record.advisoryOnly = jsonBool(object.value(QLatin1String("advisoryOnly")), true);
+    record.disabledReason = jsonString(object.value(QLatin1String("disabledReason")));
+    return record;
+}
+
+bool isReservedTopLevelName(const QString &normalizedName)
+{
+    return normalizedName == QLatin1String("conflicts") || normalizedName == QLatin1String("schemaversion")
+        || normalizedName == QLatin1String("groups") || normalizedName == QLatin1String("aliases")
+        || normalizedName == QLatin1String("records");
+}
+
+} // namespace
+
+QStringList sortedUniqueStrings(const QStringList &texts)
+{
+    QStringList result;
+    result.reserve(texts.size());
+    for (const QString &text : texts) {
+        if (!text.isEmpty())
+            result.append(text);
+    }
+    std::sort(result.begin(), result.end());
+    result.erase(std::unique(result.begin(), result.end()), result.end());
+    return result;
+}
+
+QString synergyPairKey(const QString &a, const QString &b)
+{
+    const QString first = normalizeSynergyKey(a);
+    const QString second = normalizeSynergyKey(b);
+    return second < first ? second + QLatin1Char('|') + first : first + QLatin1Char('|') + second;
+}
+
+QString synergyEntryKey(const IngredientSynergyEntry &entry)
+{
+    const QChar separator(0x1F);
+    return entry.id + separator + QString::number(entry.type) + separator
+        + sortedUniqueStrings(entry.ingredientIds).join(QLatin1Char('|'));
+}
+
+bool synergyEntriesCoverPair(const QList<IngredientSynergyEntry> &entries, const QString &a,
+                             const QString &b)
+{
+    const QString wanted = synergyPairKey(a, b);
+    const QString normalizedA = normalizeSynergyKey(a);
+    const QString normalizedB = normalizeSynergyKey(b);
+    for (const IngredientSynergyEntry &entry : entries) {
+        if (entry.ingredientIds.size() < 2)
+            continue;
+        if (synergyPairKey(entry.ingredientIds.at(0), entry.ingredientIds.at(1)) == wanted)
+            return true;
+        if (entry.ingredientIds.contains(normalizedA) && entry.ingredientIds.contains(normalizedB))
+            return true;
+    }
+    return false;
+}
+
+void SynergyRecordsLoader::reset()
+{
+    m_loaded = false;
+    m_sourcePath.clear();
+    m_schemaVersion = 1;
+    m_activePositive = m_activeConflict = m_disabled = m_invalid = m_unresolved = 0;
+    m_unresolvedIds.clear();
+    m_invalidRecordIds.clear();
+    m_disabledRecordIds.clear();
+    m_errors.clear();
+    m_records.clear();
+    m_groupIndex.clear();
+}
+
+bool SynergyRecordsLoader::load(const QString &path)
+{
+    reset();
+    m_sourcePath = path;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_errors.append(QStringLiteral("cannot_open_file"));
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        m_errors.append(QStringLiteral("invalid_json"));
+        return false;
+    }
+    const QJsonObject root = document.object();
+
+    const QJsonValue version = root.value(QLatin1String("schemaVersion"));
+    if (version.isDouble()) {
+        const double number = version.toDouble();
+        if (std::isfinite(number) && number == std::floor(number))
+            m_schemaVersion = static_cast<int>(number);
+    }
+
+    readGroupsAndAliases(root);
+
+    ValidationContext context;
+    const QJsonValue records = root.value(QLatin1String("records"));
+    if (records.isArray()) {
+        const QJsonArray array = records.toArray();
+        for (const QJsonValue &element : array)
+            validate(recordFromJson(element.toObject()), context);
+    } else {
+        readLegacyRecords(root, context);
+    }
+
+    // Records with equal ids keep no defined order among themselves.
+    std::sort(context.records.begin(), context.records.end(),
+              [](const IngredientSynergyRecord &a, const IngredientSynergyRecord &b) {
+                  return a.recordId < b.recordId;
+              });
+    m_records = context.records;
+    m_unresolvedIds = sortedUniqueStrings(m_unresolvedIds);
+    m_invalidRecordIds = sortedUniqueStrings(m_invalidRecordIds);
+    m_disabledRecordIds = sortedUniqueStrings(m_disabledRecordIds);
+    m_loaded = true;
+    return true;
+}
+
+void SynergyRecordsLoader::readGroupsAndAliases(const QJsonObject &root)
+{
+    const QJsonObject groups = root.value(QLatin1String("groups")).toObject();
+    for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
+        const QJsonObject object = it.value().toObject();
+        SynergyGroup group;
+        group.id = it.key();
+        group.matchPrimaryCategoryId = jsonString(object.value(QLatin1String("matchPrimaryCategoryId")));
+        const QJsonArray ids = object.value(QLatin1String("matchIngredientIds")).toArray();
+        for (const QJsonValue &id : ids)
+            group.matchIngredientIds.append(jsonString(id));
+        m_groupIndex.addGroup(group);
+    }
+
+    const QJsonObject aliases = root.value(QLatin1String("aliases")).toObject();
+    for (auto it = aliases.constBegin(); it != aliases.constEnd(); ++it) {
+        const QJsonObject object = it.value().toObject();
+        const QString status = jsonString(object.value(QLatin1String("status")));
+        const QString ruleId = jsonString(object.value(QLatin1String("resolutionRuleId")));
+        if (status == QLatin1String("group")) {
+            m_groupIndex.addGroupAlias(it.key(), jsonString(object.value(QLatin1String("target"))), ruleId);
+        } else if (status == QLatin1String("disabled")) {
+            m_groupIndex.addBlockedAlias(it.key(), ruleId);
+        } else if (status == QLatin1String("ambiguous")) {
+            m_groupIndex.addBlockedAlias(it.key(), ruleId);
+            m_unresolvedIds.append(normalizeSynergyKey(it.key()));
+        }
+    }
+}
+
+void SynergyRecordsLoader::readLegacyRecords(const QJsonObject &root, ValidationContext &context)
+{
+    // QJsonObject iterates its members in ascending key order.
+    for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
+        const QString name = normalizeSynergyKey(it.key());
+        if (isReservedTopLevelName(name) || !it.value().isObject())
+            continue;
+        const QJsonObject partners = it.value().toObject();
+        for (auto partner = partners.constBegin(); partner != partners.constEnd(); ++partner) {
+            IngredientSynergyRecord record;
+            const QString partnerName = normalizeSynergyKey(partner.key());
+            record.recordId = QStringLiteral("legacy.%1.%2").arg(name, partnerName);
+            record.participants = {name, partnerName};
+            record.explanationKey = jsonString(partner.value());
+            validate(record, context);
+        }
+    }
+
+    const QJsonObject conflicts = root.value(QLatin1String("conflicts")).toObject();
+    for (auto it = conflicts.constBegin(); it != conflicts.constEnd(); ++it) {
+        IngredientSynergyRecord record;
+        record.type = SynergyRecordType::Conflict;
+        record.recordId = QStringLiteral("legacy.conflict.%1").arg(normalizeSynergyKey(it.key()));
+        const QStringList parts = it.key().split(QLatin1Char('+'), Qt::SkipEmptyParts);
+        for (const QString &part : parts)
+            record.participants.append(normalizeSynergyKey(part));
+        record.explanationKey = jsonString(it.value());
+        record.enabled = false;
+        record.disabledReason = QStringLiteral("legacy_conflict_requires_v2_structured_record");
+        validate(record, context);
+    }
+}
+
+void SynergyRecordsLoader::reject(IngredientSynergyRecord &record)
+{
+    record.status = SynergyRecordStatus::Invalid;
+    ++m_invalid;
+    m_invalidRecordIds.append(record.recordId);
+}
+
+void SynergyRecordsLoader::validate(IngredientSynergyRecord record, ValidationContext &context)
+{
+    record.recordId = record.recordId.trimmed();
+    record.explanationKey = record.explanationKey.trimmed();
+
+    QStringList normalized;
+    for (const QString &participant : std::as_const(record.participants)) {
+        const QString id = normalizeSynergyKey(participant);
+        if (!id.isEmpty())
+            normalized.append(id);
+    }
+    record.participants = sortedUniqueStrings(normalized);
+
+    const auto finish = [&context](IngredientSynergyRecord &done) { context.records.append(done); };
+
+    if (record.recordId.isEmpty()) {
+        record.status = SynergyRecordStatus::Invalid;
+        ++m_invalid;
+        m_errors.append(QStringLiteral("empty_record_id"));
+        return finish(record);
+    }
+    if (context.seenIds.contains(record.recordId)) {
+        reject(record);
+        m_errors.append(QStringLiteral("duplicate_record_id:") + record.recordId);
+        return finish(record);
+    }
+    context.seenIds.insert(record.recordId);
+
+    if (record.explanationKey.isEmpty()) {
+        reject(record);
+        return finish(record);
+    }
+
+    if (record.type == SynergyRecordType::Conflict && record.participants.size() < 2) {
+        const bool tooManyMarker = record.participants.size() == 1
+            && record.participants.first().startsWith(QLatin1String("too_many"));
+        if (!tooManyMarker && record.enabled) {
+            reject(record);
+            return finish(record);
+        }
+    }
+
+    if (normalized.size() == 2 && normalized.at(0) == normalized.at(1)) {
+        reject(record);
+        m_errors.append(QStringLiteral("self_pair:") + record.recordId);
+        return finish(record);
+    }
+
+    for (const QString &participant : std::as_const(record.participants)) {
+        if (m_groupIndex.resolve(participant).kind == SynergyResolutionKind::Blocked) {
+            record.unresolvedParticipants.append(participant);
+            m_unresolvedIds.append(participant);
+        }
+        if (participant.startsWith(QLatin1String("group.")) && !m_groupIndex.hasGroup(participant)) {
+            record.unresolvedParticipants.append(participant);
+            m_unresolvedIds.append(participant);
+        }
+    }
+
+    if (!record.enabled) {
+        record.status = SynergyRecordStatus::Disabled;
+        ++m_disabled;
+        m_disabledRecordIds.append(record.recordId);
+        return finish(record);
+    }
+
+    if (!record.unresolvedParticipants.isEmpty() || record.participants.size() < 2) {
+        record.status = SynergyRecordStatus::Unresolved;
+        record.enabled = false;
+        ++m_unresolved;
+        return finish(record);
+    }
+
+    const QString claim = QString::number(static_cast<int>(record.type)) + QLatin1Char(':')
+        + synergyPairKey(record.participants.at(0), record.participants.at(1));
+    if (context.claimedPairs.contains(claim)) {
+        record.status = SynergyRecordStatus::Disabled;
+        record.enabled = false;
+        record.disabledReason = QStringLiteral("duplicate_undirected_pair");
+        ++m_disabled;
+        m_disabledRecordIds.append(record.recordId);
+        m_errors.append(QStringLiteral("duplicate_pair:") + record.recordId);
+        return finish(record);
+    }
+    context.claimedPairs.insert(claim);
+    record.status = SynergyRecordStatus::Active;
+    if (record.type == SynergyRecordType::Conflict)
+        ++m_activeConflict;
+    else
+        ++m_activePositive;
+    finish(record);
+}
+
+bool SynergyRecordsLoader::participantMatches(const QString &participant,
+                                              const SynergyIngredientRef &ref) const
+{
+    const QString p = normalizeSynergyKey(participant);
+    const QString key = normalizeSynergyKey(ref.key);
+    if (p.isEmpty() || key.isEmpty())
+        return false;
+    if (m_groupIndex.hasGroup(p)) {
+        const SynergyGroup group = m_groupIndex.group(p);
+        if (group.matchPrimaryCategoryId.isEmpty())
+            return group.matchIngredientIds.contains(key);
+        return ref.primaryCategoryId.compare(group.matchPrimaryCategoryId, Qt::CaseInsensitive) == 0
+            || group.matchIngredientIds.contains(key);
+    }
+    return p == key;
+}
+
+QList<IngredientSynergyEntry>
+SynergyRecordsLoader::buildEntries(const QList<SynergyIngredientRef> &refs) const
+{
+    if (refs.size() < 2)
+        return {};
+
+    QList<SynergyIngredientRef> sorted = refs;
+    std::sort(sorted.begin(), sorted.end(), [](const SynergyIngredientRef &a, const SynergyIngredientRef &b) {
+        return normalizeSynergyKey(a.key) < normalizeSynergyKey(b.key);
+    });
+
+    QList<IngredientSynergyEntry> entries;
+    int priority = 1000;
+    for (const IngredientSynergyRecord &record : m_records) {
+        if (record.status != SynergyRecordStatus::Active || !record.enabled || record.participants.size() < 2)
+            continue;
+        const QString &p0 = record.participants.at(0);
+        const QString &p1 = record.participants.at(1);
+        for (qsizetype i = 0; i < sorted.size(); ++i) {
+            for (qsizetype j = i + 1; j < sorted.size(); ++j) {
+                const SynergyIngredientRef &a = sorted.at(i);
+                const SynergyIngredientRef &b = sorted.at(j);
+                const bool matches = (participantMatches(p0, a) && participantMatches(p1, b))
+                    || (participantMatches(p0, b) && participantMatches(p1, a));
+                if (!matches)
+                    continue;
+                IngredientSynergyEntry entry;
+                entry.id = record.recordId;
+                entry.type = static_cast<int>(record.type);
+                entry.ingredientIds = sortedUniqueStrings({normalizeSynergyKey(a.key), normalizeSynergyKey(b.key)});
+                QStringList categories;
+                if (!a.primaryCategoryId.isEmpty())
+                    categories.append(a.primaryCategoryId.toUpper());
+                if (!b.primaryCategoryId.isEmpty())
+                    categories.append(b.primaryCategoryId.toUpper());
+                entry.categoryIds = sortedUniqueStrings(categories);
+                entry.tags = sortedUniqueStrings(a.tags + b.tags);
+                entry.textKey = record.explanationKey;
+                entry.priority = priority--;
+                entries.append(entry);
+            }
+        }
+    }
+
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const IngredientSynergyEntry &a, const IngredientSynergyEntry &b) {
+                         if (a.type != b.type)
+                             return a.type < b.type;
+                         if (a.priority != b.priority)
+                             return a.priority > b.priority;
+                         return a.id < b.id;
+                     });
+
+    QList<IngredientSynergyEntry> kept;
+    QSet<QString> seen;
+    for (const IngredientSynergyEntry &entry : std::as_const(entries)) {
+        const QString key = synergyEntryKey(entry);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        kept.append(entry);
+    }
+    return kept;
+}
