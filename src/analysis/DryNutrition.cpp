@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/CanonicalIngredientKey.h"
+#include "analysis/CatalogKeyCache.h"
 #include "analysis/NutritionCoverage.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/PreservationWords.h"
@@ -116,9 +117,9 @@ const Ingredient *RecipeMath::findCatalogIngredientByKey(const QList<Ingredient>
 {
     if (!catalog || key.isEmpty())
         return nullptr;
-    for (const Ingredient &ingredient : *catalog) {
-        if (canonicalIngredientKey(ingredient.id) == key)
-            return &ingredient;
+    for (qsizetype i = 0; i < catalog->size(); ++i) {
+        if (CatalogKeyCache::idKey(*catalog, i) == key)
+            return &catalog->at(i);
     }
     return nullptr;
 }
@@ -141,16 +142,16 @@ const Ingredient *RecipeMath::resolveNutritionIngredient(const QList<Ingredient>
     if (!name.isEmpty()) {
         const QString nameKey = canonicalIngredientKey(name);
         if (!nameKey.isEmpty()) {
-            for (const Ingredient &ingredient : *catalog) {
-                if (canonicalIngredientKey(ingredient.name) == nameKey)
-                    return &ingredient;
+            for (qsizetype i = 0; i < catalog->size(); ++i) {
+                if (CatalogKeyCache::nameKey(*catalog, i) == nameKey)
+                    return &catalog->at(i);
             }
         }
         const QString words = RecipeMath::stripNonAlphanumeric(name);
         if (!words.isEmpty()) {
-            for (const Ingredient &ingredient : *catalog) {
-                if (RecipeMath::stripNonAlphanumeric(ingredient.name) == words)
-                    return &ingredient;
+            for (qsizetype i = 0; i < catalog->size(); ++i) {
+                if (CatalogKeyCache::nameWords(*catalog, i) == words)
+                    return &catalog->at(i);
             }
             const QString alias = nameAliases().value(words);
             if (!alias.isEmpty())

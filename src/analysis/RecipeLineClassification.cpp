@@ -1,6 +1,7 @@
 #include "analysis/RecipeLineClassification.h"
 
 #include "analysis/CanonicalIngredientKey.h"
+#include "analysis/CatalogKeyCache.h"
 #include "analysis/IngredientIdentity.h"
 #include "analysis/PreservationWords.h"
 #include "core/Ingredient.h"
@@ -38,9 +39,9 @@ const Ingredient *RecipeMath::findCatalogIngredientById(const QList<Ingredient> 
     const QString key = canonicalIngredientKey(text);
     if (key.isEmpty())
         return nullptr;
-    for (const Ingredient &ingredient : *catalog) {
-        if (canonicalIngredientKey(ingredient.id) == key)
-            return &ingredient;
+    for (qsizetype i = 0; i < catalog->size(); ++i) {
+        if (CatalogKeyCache::idKey(*catalog, i) == key)
+            return &catalog->at(i);
     }
     return nullptr;
 }

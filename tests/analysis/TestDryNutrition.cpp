@@ -338,6 +338,11 @@ private slots:
         QCOMPARE(RecipeMath::resolveNutritionIngredient(&cat, "", "Liquid-Liver!"), &cat[6]);
         QCOMPARE(RecipeMath::resolveNutritionIngredient(&cat, "unknown", ""), nullptr);
         QCOMPARE(RecipeMath::resolveNutritionIngredient(nullptr, "fishmeal", ""), nullptr);
+        QList<Ingredient> renamed = cat;
+        QCOMPARE(RecipeMath::resolveNutritionIngredient(&renamed, "", "Mystery"), &renamed[1]);
+        renamed[1].name = "Riddle";
+        QCOMPARE(RecipeMath::resolveNutritionIngredient(&renamed, "", "Mystery"), nullptr);
+        QCOMPARE(RecipeMath::resolveNutritionIngredient(&renamed, "", "riddle!"), &renamed[1]);
         const QList<Ingredient> empty;
         QCOMPARE(RecipeMath::resolveNutritionIngredient(&empty, "fishmeal", ""), nullptr);
     }

@@ -124,6 +124,20 @@ private slots:
         QCOMPARE(RecipeMath::findCatalogIngredientById(nullptr, "salmon_oil"), nullptr);
     }
 
+    void lookupsFollowCatalogEdits()
+    {
+        QList<Ingredient> catalog{ingredient("Fish_Meal", "Fish meal"), ingredient("krill_meal", "Krill meal")};
+        QCOMPARE(RecipeMath::findCatalogIngredientById(&catalog, "fish meal"), &catalog[0]);
+        // Keys remembered from an earlier lookup must not outlive an edit in place.
+        catalog[0].id = "Herring_Meal";
+        QCOMPARE(RecipeMath::findCatalogIngredientById(&catalog, "fish meal"), nullptr);
+        QCOMPARE(RecipeMath::findCatalogIngredientById(&catalog, "herring meal"), &catalog[0]);
+        catalog.swapItemsAt(0, 1);
+        QCOMPARE(RecipeMath::findCatalogIngredientById(&catalog, "Krill Meal"), &catalog[0]);
+        catalog.removeFirst();
+        QCOMPARE(RecipeMath::findCatalogIngredientById(&catalog, "Krill Meal"), nullptr);
+    }
+
     void resolveLine()
     {
         QList<Ingredient> catalog{ingredient("Salmon_Oil", "Salmon oil"), ingredient("semolina", "Semolina"),
