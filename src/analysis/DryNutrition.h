@@ -42,7 +42,9 @@ struct DryNutritionResult
 
     /** Coverage state of the protein figure; "no data" (Unavailable, no fraction) without coverage. */
     NutrientCoverage proteinCoverage() const;
+    /** Coverage state of the fat figure, like proteinCoverage(). */
     NutrientCoverage fatCoverage() const;
+    /** Coverage state of the fibre figure, like proteinCoverage(). */
     NutrientCoverage fiberCoverage() const;
 };
 

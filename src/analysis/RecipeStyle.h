@@ -13,6 +13,7 @@ class RecipeStyle
     Q_DECLARE_TR_FUNCTIONS(RecipeStyle)
 
 public:
+    // The style ids: fixed texts that findings and stored results compare.
     static QString popupMixId() { return QStringLiteral("popup_mix"); }
     static QString wafterMixId() { return QStringLiteral("wafter_mix"); }
     static QString modernMarineId() { return QStringLiteral("modern_marine"); }
