@@ -1,0 +1,112 @@
+#pragma once
+
+#include "analysis/insights/CoreScoreTrace.h"
+#include "analysis/insights/InsightCache.h"
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
+#include "core/InventoryIngredientRow.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct Recipe;
+
+/*
+ * The composition analysis of one recipe: the entry every view calls, its
+ * insight cache and the per-thread state (analysis depth, score trace). The
+ * entry copies the recipe onto the dry kilogram, pins the knowledge snapshot,
+ * answers from the cache or scores, and runs the post-score stages. Runs on any
+ * thread; nested analyses on one thread restore what they change.
+ */
+namespace RecipeInsightsService {
+
+/**
+ * The insight of `recipe` (never modified) with `inventoryRows` and `config`.
+ * With `useCache` the result is looked up in and stored into the insight
+ * cache. An empty recipe gives the default insight, never cached. Nothing fails
+ * towards the caller: missing knowledge gives defaults.
+ */
+RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
+                                            const QList<InventoryIngredientRow> &inventoryRows,
+                                            const InsightConfig &config, bool useCache);
+
+/**
+ * The scoring stage of the entry for an analysis copy already on the dry
+ * kilogram, run with the snapshot pinned: the scorer of `baitType` (0 boilie,
+ * 1 wafter, 2 pop-up). A boilie starts a fresh score trace on the thread.
+ * The scorers come with their own stages; until then this gives the default
+ * insight.
+ */
+RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
+                                          const QList<InventoryIngredientRow> &inventoryRows,
+                                          const InsightConfig &config, bool useCache, qint32 baitType);
+
+/**
+ * The post-score stages of the entry, on a fresh scoring and on a cache hit:
+ * they run when `config.forcePostScore` is set or `config.skipPostScore` is
+ * clear. Empties and rebuilds the usage-purpose warnings and drops low-binding
+ * advice a sound hook bait does not need.
+ */
+void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
+                        const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);
+
+/**
+ * The recipe part of the cache key: per line "kind|identity|grams" (kind and
+ * id, else name, trimmed and lower-cased; grams with three decimals), sorted
+ * and joined with ";". Empty for a recipe without lines.
+ */
+QString recipeFingerprint(const Recipe &recipe);
+
+/** Per line the lower-cased trimmed name, "_" and the grams with two decimals; sorted, joined with "|". */
+QString itemsSignature(const Recipe &recipe);
+
+/**
+ * The cache key of an analysis copy: its lines, bait type, egg liquid, catalog
+ * revision, mix values, bait-type text, profile options, the snapshot
+ * generation, the mass accounting mode and the recipe fingerprint. Recipes that
+ * differ only in scale share it once on the dry kilogram.
+ */
+QString cacheKey(const Recipe &analysisCopy, const InsightConfig &config, qint32 baitType,
+                 quint64 snapshotGeneration, const QString &catalogRevisionText);
+
+/** The process-wide insight cache. */
+InsightCache &insightCache();
+
+/** The stored insight under `key` with its trace, or nothing. */
+std::optional<InsightCache::Entry> cachedInsight(const QString &key);
+
+/** Stores `insight` and the trace of the same analysis under `key`. */
+void storeCachedInsight(const QString &key, const RecipeCompositionInsight &insight,
+                        const CoreScoreTrace &trace);
+
+/** This thread's score trace of its last boilie core scoring; the core writes it. */
+CoreScoreTrace &threadScoreTrace();
+
+/** Copies of the sections of this thread's score trace. */
+SolubilityTrace lastSolubilityTrace();
+LeakageTrace lastLeakageTrace();
+BindingTrace lastBindingTrace();
+HardnessTrace lastHardnessTrace();
+/** The digestibility record; nothing before the first core scoring on the thread. */
+std::optional<DigestibilityTrace> lastDigestibilityTrace();
+
+/** Nesting depth of analyses on this thread (0 outside any). */
+int analysisDepth();
+
+/** The audit record context of an analysis (caller tag, flags, depth, stack on the GUI thread). */
+QJsonObject buildAuditContext(const Recipe &recipe, const InsightConfig &config, bool useCache);
+
+/** `buildAuditContext` with "pfs8": true, for the advice stage. */
+QJsonObject buildAdviceAuditContext(const Recipe &recipe, const InsightConfig &config, bool useCache);
+
+/**
+ * Removes every "improve.low_binding" advice item when the hook-bait release
+ * evidence was evaluated with a breakdown risk of at most 0.05 and a retention
+ * of at least 0.5; the other items keep their order.
+ */
+void suppressLowBindingAdvice(RecipeCompositionInsight &insight);
+
+} // namespace RecipeInsightsService

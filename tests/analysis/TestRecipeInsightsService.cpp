@@ -1,0 +1,306 @@
+#include "analysis/AnalysisLines.h"
+#include "analysis/insights/BaitType.h"
+#include "analysis/insights/CatalogRevision.h"
+#include "analysis/insights/RecipeInsightsService.h"
+#include "core/Recipe.h"
+
+#include <QtTest>
+
+using namespace RecipeInsightsService;
+
+namespace {
+
+RecipeLine line(const QString &id, const QString &name, const QString &type, double grams)
+{
+    RecipeLine l;
+    l.ingredientId = id;
+    l.name = name;
+    l.type = type;
+    l.gramsPerKg = grams;
+    return l;
+}
+
+Recipe baseRecipe(double scale = 1.0)
+{
+    Recipe recipe;
+    recipe.name = QStringLiteral("Fishmeal mix");
+    recipe.items = {line("fishmeal", "Fishmeal", "dry", 400 * scale), line("semolina", "Semolina", "dry", 600 * scale),
+                    line("salmon_oil", "Salmon oil", "liquid", 20)};
+    return recipe;
+}
+
+Recipe analysisCopy(const Recipe &recipe)
+{
+    Recipe copy = RecipeMath::buildAnalysisLines(recipe);
+    RecipeMath::normalizeDryToKilogram(&copy);
+    return copy;
+}
+
+QString keyOf(const Recipe &recipe, const InsightConfig &config, quint64 generation = 0)
+{
+    const Recipe copy = analysisCopy(recipe);
+    return cacheKey(copy, config, detectBaitType(copy), generation, catalogRevision(config.catalog));
+}
+
+Ingredient catalogRow(const QString &id, double binding)
+{
+    Ingredient ingredient;
+    ingredient.id = id;
+    ingredient.name = id;
+    ingredient.binding.set(binding);
+    return ingredient;
+}
+
+} // namespace
+
+class TestRecipeInsightsService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyRecipeGivesTheDefaultInsight()
+    {
+        const int cached = insightCache().size();
+        Recipe recipe;
+        recipe.name = QStringLiteral("Nothing yet");
+        const RecipeCompositionInsight insight = analyzeComposition(recipe, {}, InsightConfig{}, true);
+        QCOMPARE(insight.recipeQualityScore, 0.0);
+        QCOMPARE(insight.hydrationDemand, 0.55);
+        QCOMPARE(insight.finishedMoisturePct, -1.0);
+        QVERIFY(!insight.breakdownValid());
+        QCOMPARE(insightCache().size(), cached);
+        QCOMPARE(analysisDepth(), 0);
+    }
+
+    void fingerprintAndSignature()
+    {
+        Recipe recipe;
+        recipe.items = {line(" Semolina ", "x", " DRY", 600.0), line("", " Fish Meal ", "dry", 400.125)};
+        QCOMPARE(recipeFingerprint(recipe), QStringLiteral("dry|fish meal|400.125;dry|semolina|600.000"));
+        QCOMPARE(itemsSignature(recipe), QStringLiteral("fish meal_400.13|x_600.00"));
+        QCOMPARE(recipeFingerprint(Recipe{}), QString());
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("sameKey");
+        QTest::addRow("scaled dry lines") << 0 << true;
+        QTest::addRow("other name and notes") << 1 << true;
+        QTest::addRow("mass accounting mode") << 2 << false;
+        QTest::addRow("snapshot generation") << 3 << false;
+        QTest::addRow("catalog edit") << 4 << false;
+        QTest::addRow("usage purpose is not in the key") << 5 << true;
+        QTest::addRow("bait type text") << 6 << false;
+        QTest::addRow("egg liquid") << 7 << false;
+    }
+    void keys()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, sameKey);
+        IngredientCatalog catalog{catalogRow(QStringLiteral("fishmeal"), 0.4)};
+        InsightConfig config;
+        config.catalog = &catalog;
+        const QString base = keyOf(baseRecipe(), config, 3);
+
+        Recipe other = baseRecipe();
+        InsightConfig otherConfig = config;
+        IngredientCatalog edited = catalog;
+        quint64 generation = 3;
+        switch (variant) {
+        case 0:
+            other = baseRecipe(2.5);
+            break;
+        case 1:
+            other.name = QStringLiteral("Renamed");
+            other.notes = QStringLiteral("notes");
+            break;
+        case 2:
+            other.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
+            break;
+        case 3:
+            generation = 4;
+            break;
+        case 4:
+            edited[0].binding.set(0.5);
+            otherConfig.catalog = &edited;
+            break;
+        case 5:
+            otherConfig.usagePurpose = QStringLiteral("Hookbait");
+            break;
+        case 6:
+            other.baitType = QStringLiteral("wafter");
+            break;
+        case 7:
+            otherConfig.eggLiquidMl = 50.0;
+            break;
+        }
+        QCOMPARE(keyOf(other, otherConfig, generation) == base, sameKey);
+    }
+
+    void catalogRevisionFollowsEdits()
+    {
+        IngredientCatalog catalog{catalogRow(QStringLiteral("a"), 0.4), catalogRow(QStringLiteral("b"), 0.2)};
+        const QString before = catalogRevision(&catalog);
+        QCOMPARE(catalogRevision(&catalog), before);
+        catalog[1].functionalTags = QStringLiteral("binder");
+        QVERIFY(catalogRevision(&catalog) != before);
+        QCOMPARE(catalogRevision(nullptr), QStringLiteral("cat0"));
+        QVERIFY(catalogRevision(nullptr) != catalogRevision(&catalog));
+    }
+
+    // A hit returns the trace stored with the analysis, not the thread's last one.
+    void cacheHitRestoresItsOwnTrace()
+    {
+        InsightConfig config;
+        const Recipe recipe = baseRecipe();
+        const quint64 generation = SharedAnalysisDataSnapshot::current()
+                                       ? SharedAnalysisDataSnapshot::current()->generation()
+                                       : 0;
+        insightCache().prepare(generation, catalogRevision(nullptr));
+        RecipeCompositionInsight stored;
+        stored.recipeQualityScore = 61.234;
+        stored.bindingScore = 0.7;
+        stored.warnings << QStringLiteral("stored");
+        stored.performanceBreakdown.valid = true;
+        stored.performanceBreakdown.finalScore = 61.23;
+        CoreScoreTrace trace;
+        trace.binding.bindingScore = 0.7;
+        trace.hardness.hardnessScore = 0.4;
+        storeCachedInsight(keyOf(recipe, config, generation), stored, trace);
+
+        threadScoreTrace().binding.bindingScore = 0.1;
+        const RecipeCompositionInsight hit = analyzeComposition(recipe, {}, config, true);
+        QCOMPARE(hit.warnings, QStringList{QStringLiteral("stored")});
+        QCOMPARE(hit.recipeQualityScore, 61.23);
+        QCOMPARE(hit.performanceBreakdown.finalScore, 61.23);
+        QCOMPARE(lastBindingTrace().bindingScore, 0.7);
+        QCOMPARE(lastHardnessTrace().hardnessScore, 0.4);
+
+        // The entry itself is not changed by the hit.
+        const auto again = cachedInsight(keyOf(recipe, config, generation));
+        QVERIFY(again);
+        QCOMPARE(again->insight.recipeQualityScore, 61.234);
+
+        // Without the cache the stored entry is neither read nor written.
+        const int size = insightCache().size();
+        const RecipeCompositionInsight fresh = analyzeComposition(recipe, {}, config, false);
+        QVERIFY(fresh.warnings.isEmpty());
+        QCOMPARE(insightCache().size(), size);
+    }
+
+    void catalogEditMissesTheCache()
+    {
+        IngredientCatalog catalog{catalogRow(QStringLiteral("fishmeal"), 0.4)};
+        InsightConfig config;
+        config.catalog = &catalog;
+        analyzeComposition(baseRecipe(), {}, config, true);
+        const QString key = keyOf(baseRecipe(), config, SharedAnalysisDataSnapshot::currentGeneration());
+        QVERIFY(cachedInsight(key));
+        QVERIFY(cachedInsight(keyOf(baseRecipe(2.0), config, SharedAnalysisDataSnapshot::currentGeneration())));
+
+        catalog[0].binding.set(0.9);
+        analyzeComposition(baseRecipe(), {}, config, true);
+        QVERIFY(!cachedInsight(key));
+        QCOMPARE(insightCache().size(), 1);
+    }
+
+    void boilieTraceDoesNotLeakFromThePreviousRecipe()
+    {
+        threadScoreTrace().binding.bindingScore = 0.9;
+        const RecipeCompositionInsight insight = analyzeComposition(baseRecipe(), {}, InsightConfig{}, false);
+        QCOMPARE(insight.bindingScore, 0.0);
+        QCOMPARE(lastBindingTrace().bindingScore, 0.0);
+    }
+
+    void lruBound()
+    {
+        InsightCache cache(2);
+        cache.prepare(1, QStringLiteral("cat0"));
+        cache.store(QStringLiteral("a"), {});
+        cache.store(QStringLiteral("b"), {});
+        QVERIFY(cache.find(QStringLiteral("a")));
+        cache.store(QStringLiteral("c"), {});
+        QCOMPARE(cache.size(), 2);
+        QVERIFY(cache.find(QStringLiteral("a")));
+        QVERIFY(!cache.find(QStringLiteral("b")));
+        QVERIFY(cache.find(QStringLiteral("c")));
+        cache.prepare(1, QStringLiteral("cat0"));
+        QCOMPARE(cache.size(), 2);
+        cache.prepare(2, QStringLiteral("cat0"));
+        QCOMPARE(cache.size(), 0);
+        cache.store(QStringLiteral("a"), {});
+        cache.prepare(2, QStringLiteral("cat:other"));
+        QCOMPARE(cache.size(), 0);
+    }
+
+    void suppressLowBinding_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("evaluated");
+        QTest::addColumn<double>("risk");
+        QTest::addColumn<double>("retention");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all{"improve.too_hard", "improve.low_binding", "improve.low_leakage"};
+        const QStringList kept{"improve.too_hard", "improve.low_leakage"};
+        QTest::addRow("sound hook bait") << true << true << 0.05 << 0.5 << kept;
+        QTest::addRow("no evidence") << false << true << 0.0 << 1.0 << all;
+        QTest::addRow("not evaluated") << true << false << 0.0 << 1.0 << all;
+        QTest::addRow("risky") << true << true << 0.06 << 0.9 << all;
+        QTest::addRow("weak retention") << true << true << 0.0 << 0.49 << all;
+    }
+    void suppressLowBinding()
+    {
+        QFETCH(bool, present);
+        QFETCH(bool, evaluated);
+        QFETCH(double, risk);
+        QFETCH(double, retention);
+        QFETCH(QStringList, expected);
+        RecipeCompositionInsight insight;
+        for (const char *key : {"improve.too_hard", "improve.low_binding", "improve.low_leakage"}) {
+            RecipeImprovementItem item;
+            item.ruleKey = QString::fromLatin1(key);
+            insight.improvementAdvice.items << item;
+        }
+        if (present) {
+            HookbaitReleaseEvidence evidence;
+            evidence.evaluated = evaluated;
+            evidence.structuralBreakdownRisk01 = risk;
+            evidence.structuralRetentionEvidence01 = retention;
+            insight.hookbaitReleaseEvidence = evidence;
+        }
+        suppressLowBindingAdvice(insight);
+        QStringList keys;
+        for (const RecipeImprovementItem &item : insight.improvementAdvice.items)
+            keys << item.ruleKey;
+        QCOMPARE(keys, expected);
+    }
+
+    void postScoreGate()
+    {
+        RecipeCompositionInsight insight;
+        insight.usagePurposeWarnings << QStringLiteral("old");
+        InsightConfig config;
+        config.skipPostScore = true;
+        runPostScoreStages(Recipe{}, {}, config, 0, insight);
+        QCOMPARE(insight.usagePurposeWarnings.size(), 1);
+        config.forcePostScore = true;
+        runPostScoreStages(Recipe{}, {}, config, 0, insight);
+        QVERIFY(insight.usagePurposeWarnings.isEmpty());
+    }
+
+    void auditContext()
+    {
+        Recipe recipe = baseRecipe();
+        InsightConfig config;
+        config.omitAdvice = true;
+        const QJsonObject context = buildAdviceAuditContext(recipe, config, true);
+        QCOMPARE(context.value(QStringLiteral("auditCallerTag")).toString(), QStringLiteral("Other.Untagged"));
+        QCOMPARE(context.value(QStringLiteral("itemCount")).toInt(), 3);
+        QVERIFY(context.value(QStringLiteral("pfs8")).toBool());
+        QVERIFY(!context.contains(QStringLiteral("stackPcs")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecipeInsightsService)
+#include "TestRecipeInsightsService.moc"
