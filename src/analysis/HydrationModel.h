@@ -1,0 +1,77 @@
+#pragma once
+
+#include "catalog/IngredientIntelligence.h"
+
+#include <QString>
+
+struct AppSettings;
+struct BatchRecipeSnapshot;
+struct Recipe;
+
+/** Totals of a recipe snapshot scaled to a batch. Grams and millilitres are counted alike. */
+struct ScaledHydrationTotals
+{
+    /** Grams of the "dry" lines of the batch. */
+    double dryGrams = 0.0;
+    /** Grams of the other lines plus the extra water of the batch. */
+    double liquidGrams = 0.0;
+    /** Fresh eggs of the batch. */
+    double eggs = 0.0;
+    /** Egg liquid and liquid per dry grams, percent; 0 without dry mass. */
+    double hydrationPct = 0.0;
+};
+
+/*
+ * The small hydration figures of a recipe: the workability band of a
+ * hydration percentage, the water absorption of the dry mix, the scaled
+ * totals of a batch and the dry and non-dry gram sums. Pure functions, safe
+ * on any thread. A line is a dry line when its kind is exactly "dry"; like
+ * the rest of the physical model, a negative or non-numeric amount counts 0.
+ */
+namespace RecipeMath {
+
+/** Absorption used for a dry line whose ingredient has no intelligence entry, and for an empty dry mix. */
+inline constexpr double kDefaultWaterAbsorption = 0.55;
+
+/**
+ * Workability band of a hydration percentage: 0 and 1 on the dry side, 2
+ * workable, 3 and 4 on the wet side. The thresholds depend on the bait type,
+ * trimmed and lower-cased as a whole: "popup" 40/44/50/55, "wafter"
+ * 47/51/57/62, anything else 50/54/60/66. The band is 0 below the first, 1
+ * below the second, 2 up to and including the third, 3 up to and including the
+ * fourth, else 4.
+ */
+int classifyHydrationBand(double hydrationPct, const QString &baitType);
+
+/**
+ * The lower (t1) and upper (t3) edge of the workable range of a bait type, the
+ * normal range the recipes tab passes to the hydration analysis.
+ */
+void normalHydrationRange(const QString &baitType, double *minPct, double *maxPct);
+
+/**
+ * Water absorption of the dry mix: the mass-weighted mean of the absorption of
+ * the dry lines' ingredients. Each line is looked up in `intelligence` by the
+ * candidate keys of its ingredient id, or of its name only when it has no id,
+ * so the result does not depend on the display name; a line without an entry
+ * (or without a map) counts 0.55. Returns 0.55 when there are no dry grams.
+ * Not clamped.
+ */
+double absorptionFactor(const Recipe &recipe, const IngredientIntelligenceMap *intelligence);
+
+/**
+ * The snapshot scaled to `factor` kilograms of dry mix: dry and other grams,
+ * extra water and eggs multiplied by `factor`, and the hydration from the
+ * settings' egg liquid (used exactly as stored) and that liquid. The
+ * snapshot's own millilitres per egg are not used.
+ */
+ScaledHydrationTotals scaledHydrationTotals(const BatchRecipeSnapshot &snapshot, double factor,
+                                            const AppSettings &settings);
+
+/** Sum of the grams of the lines whose kind is exactly "dry". */
+double dryGramsOfLines(const Recipe &recipe);
+
+/** Sum of the grams of the lines whose kind is not exactly "dry". */
+double nonDryGramsOfLines(const Recipe &recipe);
+
+} // namespace RecipeMath

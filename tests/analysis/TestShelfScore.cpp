@@ -1,0 +1,192 @@
+#include "AnalysisTestSupport.h"
+
+#include "analysis/FreeWaterModel.h"
+#include "analysis/ShelfLifeEstimator.h"
+#include "analysis/ShelfState.h"
+#include "core/Recipe.h"
+
+#include <QtTest>
+
+namespace {
+
+RecipeLine line(const QString &name, double grams, const QString &type = QStringLiteral("dry"))
+{
+    RecipeLine l;
+    l.name = name;
+    l.gramsPerKg = grams;
+    l.type = type;
+    return l;
+}
+
+Recipe recipeOf(const QList<RecipeLine> &items)
+{
+    Recipe recipe;
+    recipe.items = items;
+    return recipe;
+}
+
+ShelfState state(double freeWater, double preservation)
+{
+    ShelfState s;
+    s.freeWater = freeWater;
+    s.preservation = preservation;
+    s.awRisk = freeWater - preservation;
+    return s;
+}
+
+bool near(double a, double b)
+{
+    return qAbs(a - b) < 1e-9;
+}
+
+} // namespace
+
+class TestShelfScore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dayRange_data()
+    {
+        QTest::addColumn<int>("minDays");
+        QTest::addColumn<int>("maxDays");
+        QTest::addColumn<int>("rounded");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("true stable") << 292 << 511 << 365 << QStringLiteral("12+ months");
+        QTest::addRow("stable by the estimate alone") << 5 << 9 << 365 << QStringLiteral("12+ months");
+        QTest::addRow("nothing") << 0 << 0 << 0 << QStringLiteral("1–1 days");
+        QTest::addRow("air-dried floor") << 4 << 7 << 5 << QStringLiteral("4–7 days");
+        QTest::addRow("13 days") << 8 << 13 << 10 << QStringLiteral("8–13 days");
+        QTest::addRow("14 days in weeks") << 8 << 14 << 10 << QStringLiteral("1–2 weeks");
+        QTest::addRow("half weeks round away from zero") << 10 << 83 << 60 << QStringLiteral("1–12 weeks");
+        QTest::addRow("months with a raised lower end") << 10 << 90 << 60 << QStringLiteral("1–3 months");
+        QTest::addRow("long lower end") << 300 << 420 << 360 << QStringLiteral("12+ months");
+        QTest::addRow("upper below lower") << 30 << 20 << 25 << QStringLiteral("4–4 weeks");
+        QTest::addRow("months") << 112 << 196 << 140 << QStringLiteral("4–7 months");
+    }
+
+    void dayRange()
+    {
+        QFETCH(int, minDays);
+        QFETCH(int, maxDays);
+        QFETCH(int, rounded);
+        QTEST(ShelfLifeEstimator::formatDayRange(minDays, maxDays, rounded), "text");
+    }
+
+    void score_data()
+    {
+        QTest::addColumn<double>("freeWater");
+        QTest::addColumn<double>("preservation");
+        QTest::addColumn<double>("expected");
+        QTest::addRow("nothing") << 0.0 << 0.0 << 100.0;
+        QTest::addRow("risk 30") << 30.0 << 0.0 << 92.0;
+        QTest::addRow("risk 30.01") << 30.01 << 0.0 << 82.0;
+        QTest::addRow("risk 120") << 120.0 << 0.0 << 68.0;
+        QTest::addRow("risk 400 with part penalty") << 400.0 << 0.0 << 25.0 - 15.0 * 150.0 / 350.0;
+        QTest::addRow("risk 550 penalty floors at 0") << 550.0 << 0.0 << 0.0;
+        QTest::addRow("risk 550 with preservation") << 610.0 << 60.0 << 12.0 + 10.0 - 15.0;
+        QTest::addRow("free water 600 full penalty") << 600.0 << 0.0 << 0.0;
+        QTest::addRow("free water 250 no penalty") << 250.0 << 0.0 << 38.0;
+        QTest::addRow("preservation 60 half bonus") << 100.0 << 60.0 << 82.0 + 10.0;
+        QTest::addRow("capped at 100") << 0.0 << 240.0 << 100.0;
+    }
+
+    void score()
+    {
+        QFETCH(double, freeWater);
+        QFETCH(double, preservation);
+        QFETCH(double, expected);
+        const double actual = ShelfLife::scoreFromState(state(freeWater, preservation));
+        QVERIFY2(near(actual, expected), qPrintable(QStringLiteral("%1 != %2").arg(actual).arg(expected)));
+    }
+
+    void optimizerBlend()
+    {
+        // awRisk 150 scores 52; free water 150 has no penalty: 0.4 × 52 + 0.6 × 80.
+        QVERIFY(near(ShelfLife::optimizerShelfScore(80, state(150, 0)), 0.4 * 52 + 0.6 * 80));
+    }
+
+    void traceOnlyWithSwitch()
+    {
+        {
+            ScopedSwitch off("QVN_DEBUG_SHELF_LIFE");
+            AnalysisLogCapture log;
+            ShelfLife::optimizerShelfScore(80, state(150, 0));
+            QVERIFY(log.containing("[SHELF_").isEmpty());
+        }
+        ScopedSwitch on("QVN_DEBUG_SHELF_LIFE", "1");
+        AnalysisLogCapture log;
+        ShelfLife::optimizerShelfScore(80, state(150, 0));
+        QCOMPARE(log.containing("[SHELF_SCORE_FROM_STATE]").size(), 1);
+        QCOMPARE(log.containing("[SHELF_OPT_SCORE]").size(), 1);
+    }
+
+    void waterLoad_data()
+    {
+        QTest::addColumn<QList<RecipeLine>>("items");
+        QTest::addColumn<double>("expected");
+        QTest::addRow("eggs and water") << QList<RecipeLine>{} << 430.0;
+        QTest::addRow("liquid line") << QList<RecipeLine>{line("Liver", 50, "liquid")} << 445.0;
+        QTest::addRow("salmon oil") << QList<RecipeLine>{line("Salmon Oil", 50, "liquid")} << 430.0;
+        QTest::addRow("fish meal typed liquid") << QList<RecipeLine>{line("Fish Meal Oil Rich", 50, "liquid")} << 445.0;
+        QTest::addRow("humectants") << QList<RecipeLine>{line("Glycerine", 50, "liquid"),
+                                                        line("Propylene Glycol", 50, "liquid"),
+                                                        line("Propylenglykol", 50, "liquid")}
+                                    << 430.0;
+        QTest::addRow("flavour by name") << QList<RecipeLine>{line("Scopex Flavor", 10, "dry")} << 433.0;
+        QTest::addRow("boilie dip is no oil") << QList<RecipeLine>{line("Boilie Dip", 100, "liquid")} << 460.0;
+        QTest::addRow("dry line") << QList<RecipeLine>{line("Semolina", 500, "dry")} << 430.0;
+    }
+
+    void waterLoad()
+    {
+        QFETCH(QList<RecipeLine>, items);
+        Recipe recipe = recipeOf(items);
+        recipe.eggsPerKg = 8;
+        recipe.mlPerEgg = 0; // counts as 55
+        recipe.extraWaterMlPerKg = 100;
+        QTEST(ShelfLife::estimateWaterLoad(recipe), "expected");
+    }
+
+    void dryBinderCoverage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("factor");
+        QTest::addRow("egg albumin") << "Egg Albumin" << 0.4;
+        QTest::addRow("egg white protein") << "Egg White Protein" << 0.4;
+        QTest::addRow("whole egg powder") << "Whole Egg Powder" << 0.45;
+        QTest::addRow("dry egg") << "Dry Egg Mix" << 0.45;
+        QTest::addRow("lactalbumin") << "Lactalbumin" << 0.25;
+        QTest::addRow("caseinate") << "Calcium Caseinate" << 0.22;
+        QTest::addRow("milk powder") << "Skimmed Milk Powder" << 0.14;
+        QTest::addRow("semolina") << "Semolina" << 0.05;
+        QTest::addRow("soya flour") << "Soya Flour Full Fat" << 0.04;
+        QTest::addRow("gluten") << "Wheat Gluten" << 0.03;
+        QTest::addRow("lt94") << "LT94 Fishmeal" << 0.025;
+        QTest::addRow("hydrolysate") << "Squid Hydrolysate" << 0.015;
+        QTest::addRow("veggie powder is no egg") << "Veggie Powder" << 0.0;
+        QTest::addRow("unrelated") << "Robin Red" << 0.0;
+    }
+
+    void dryBinderCoverage()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, factor);
+        const Recipe recipe = recipeOf({line(name, 100, "DRY"), line(name, 100, "liquid"), line(name, -50, "dry")});
+        QVERIFY(near(FreeWaterModel::dryBinderEggCoverage(recipe), 100 * factor));
+    }
+
+    void cslAndBinding()
+    {
+        const Recipe recipe = recipeOf({line("CSL Liquid", 100, "liquid"), line("corn steep liquor (csl)", 20, "liquid"),
+                                        line("Rennet Casein", 100), line("Egg Albumin", 10), line("Semolina", 200),
+                                        line("Soy Flour", 50), line("Robin Red", 100)});
+        const CslAndBindingCapacity c = FreeWaterModel::cslAndBindingCapacity(recipe);
+        QCOMPARE(c.cslMl, 120.0);
+        QCOMPARE(c.cslFreeWater, 60.0);
+        QVERIFY(near(c.bindingCapacity, 0.6 * (120.0 + 15.0 + 100.0 + 30.0)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShelfScore)
+#include "TestShelfScore.moc"
