@@ -103,6 +103,9 @@ struct Ingredient
     bool hasIdentityMapping = false;
     IdentityMapping identityMapping;
 
+    /** Member of My Ingredients: owned, or created by the user. */
+    bool isInMyIngredients() const { return owned || userAdded; }
+
     /** The amino value of `acid` (−1 when unknown). */
     double aminoValue(AminoAcid acid) const { return aminoProfile[aminoAcidIndex(acid)]; }
     /** Sets the amino value of `acid`; −1 marks it unknown. */

@@ -99,6 +99,11 @@ Ingredient readIngredient(const QJsonObject &o)
     ing.functionalRole = textOf(o, "functionalRole");
     ing.digestibility = optionalOf(o, "digestibility");
     ing.solubility = optionalOf(o, "solubility");
+    ing.binding = optionalOf(o, "binding");
+    ing.bindingRating = optionalOf(o, "bindingRating");
+    ing.attraction = optionalOf(o, "attraction");
+    ing.gluten = optionalOf(o, "gluten");
+    ing.oilContent = optionalOf(o, "oilContent");
     ing.seasonal = textOf(o, "seasonal");
     ing.description = textOf(o, "description");
     ing.notes = textOf(o, "notes");
@@ -187,6 +192,12 @@ QJsonObject writeIngredient(const Ingredient &ing)
     o.insert(QStringLiteral("functionalRole"), ing.functionalRole);
     putOptional(o, "digestibility", ing.digestibility);
     putOptional(o, "solubility", ing.solubility);
+    // Kept so that scores the user set on a catalog row survive a restart.
+    putOptional(o, "binding", ing.binding);
+    putOptional(o, "bindingRating", ing.bindingRating);
+    putOptional(o, "attraction", ing.attraction);
+    putOptional(o, "gluten", ing.gluten);
+    putOptional(o, "oilContent", ing.oilContent);
     o.insert(QStringLiteral("seasonal"), ing.seasonal);
     o.insert(QStringLiteral("description"), ing.description);
     o.insert(QStringLiteral("notes"), ing.notes);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/Ingredient.h"
+
+#include <QObject>
+#include <QStringList>
+
+class IngredientUserMetaStore;
+class IngredientUsageTracker;
+
+/** Outcome of a batch change of user marks. */
+struct IngredientUserMetaBatchResult
+{
+    /** Ids of the rows that changed, spelled as in the catalog, in request order. */
+    QStringList ingredientIds;
+    /** Requested ids (trimmed, first spelling) that match no row. */
+    QStringList ignoredIds;
+    /** False when saving failed or the usage tracker is not bound. */
+    bool persistOk = true;
+    /** Empty, or the reason of the failure. */
+    QString diagnostic;
+};
+
+/**
+ * Carries out the user's changes to favourite, hidden and My Ingredients marks,
+ * forgetting removed ingredients and counting uses. Each change is made on the
+ * catalog row, mirrored into the user-meta store, written to the user-meta file
+ * at once and announced. Operations that change nothing write nothing.
+ *
+ * Unbound it finds no row. The catalog, store and tracker belong to the main
+ * window. GUI thread only. Diagnostics are plain, untranslated texts.
+ */
+class IngredientUserMetaController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit IngredientUserMetaController(QObject *parent = nullptr);
+
+    /** Points the controller at the main window's catalog, store, tracker and the file path. */
+    void bind(IngredientCatalog *catalog, IngredientUserMetaStore *store, IngredientUsageTracker *tracker,
+              const QString &path);
+
+    /** Puts the ingredients into My Ingredients; rows already there are left alone. */
+    IngredientUserMetaBatchResult acquireIngredients(const QStringList &ids);
+    /**
+     * Counts one use of each ingredient (which also puts it into My Ingredients).
+     * `source` is the `IngredientUsageSource` code, written only to the log.
+     */
+    IngredientUserMetaBatchResult recordIngredientUses(const QStringList &ids, int source);
+    /** One use of `id`; true only when the id matched a row and saving succeeded. */
+    bool recordIngredientUse(const QString &id, QString *diagnostic = nullptr);
+
+    /** Marks or unmarks `id` as favourite; true when done or already so. */
+    bool setFavourite(const QString &id, bool value, QString *diagnostic = nullptr);
+    /** Hides or shows `id` in the catalog views; true when done or already so. */
+    bool setHidden(const QString &id, bool value, QString *diagnostic = nullptr);
+    /** Adds `id` to or removes it from My Ingredients; a user-created row cannot leave. */
+    bool setOwned(const QString &id, bool value, QString *diagnostic = nullptr);
+    /** Clears the marks of a removed ingredient and drops its stored entry; saves. */
+    bool forgetIngredient(const QString &id, QString *diagnostic = nullptr);
+    /**
+     * Writes the store as it is (stale entries included) after a rolling copy of
+     * the previous file. On failure emits `persistFailed` and returns false.
+     */
+    bool persist(QString *diagnostic = nullptr);
+
+signals:
+    /** One ingredient's marks changed and were saved. */
+    void metaChanged(const QString &ingredientId);
+    /** A batch changed; emitted whether or not saving succeeded. */
+    void metaBatchChanged(const QStringList &ingredientIds);
+    /** Saving or binding failed; `diagnostic` says why. */
+    void persistFailed(const QString &diagnostic);
+
+private:
+    static QStringList normalizeIds(const QStringList &ids);
+    Ingredient *findIngredient(const QString &id) const;
+    void syncEntry(const Ingredient &ingredient);
+    bool setFlag(const QString &id, bool Ingredient::*flag, bool value, QString *diagnostic);
+    void finishBatch(IngredientUserMetaBatchResult &result);
+
+    IngredientCatalog *m_catalog = nullptr;
+    IngredientUserMetaStore *m_store = nullptr;
+    IngredientUsageTracker *m_tracker = nullptr;
+    QString m_path;
+};
