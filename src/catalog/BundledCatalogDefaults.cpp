@@ -1,34 +1,11 @@
 #include "BundledCatalogDefaults.h"
 
-#include "analysis/IngredientIntelligenceLookup.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientRecognizer.h"
 #include "core/IngredientFieldRules.h"
 #include "storage/ClassifiedCatalogCsv.h"
 
 namespace {
-
-GeneratedCatalogValues generatedValuesOf(const Ingredient &builtIn, const IngredientIntelligenceMap &intelligence)
-{
-    GeneratedCatalogValues values;
-    const IngredientIntelligenceEntry entry =
-        IngredientIdentity::lookupIntelligence(&intelligence, builtIn.id, builtIn.name);
-    if (!entry)
-        return values;
-    // The same copy the recognition makes, so the two can never disagree.
-    Ingredient enriched = builtIn;
-    IngredientRecognizer::applyIntelligenceToIngredient(enriched, *entry.record);
-    values.present = true;
-    values.binding = enriched.binding.valueOr(0.0);
-    values.solubility = enriched.solubility.valueOr(0.0);
-    values.digestibility = enriched.digestibility.valueOr(0.0);
-    values.attraction = enriched.attraction.valueOr(0.0);
-    values.gluten = enriched.gluten.valueOr(0.0);
-    values.oilContent = enriched.oilContent.valueOr(0.0);
-    values.density = enriched.density.valueOr(0.6);
-    values.category = entry.record->category.trimmed();
-    return values;
-}
 
 BundledCatalogDefault defaultOf(const Ingredient &row)
 {
@@ -58,8 +35,7 @@ BundledCatalogDefault defaultOf(const Ingredient &row)
 
 } // namespace
 
-BundledCatalogDefaults bundledCatalogDefaultsFromRows(const IngredientCatalog &builtInRows,
-                                                      const IngredientIntelligenceMap *intelligence)
+BundledCatalogDefaults bundledCatalogDefaultsFromRows(const IngredientCatalog &builtInRows)
 {
     BundledCatalogDefaults table;
     table.reserve(builtInRows.size());
@@ -69,9 +45,7 @@ BundledCatalogDefaults bundledCatalogDefaultsFromRows(const IngredientCatalog &b
         const QString key = ingredientRowKey(row.id);
         if (key.isEmpty())
             continue;
-        BundledCatalogDefault entry = defaultOf(row);
-        if (intelligence && !intelligence->isEmpty())
-            entry.generated = generatedValuesOf(row, *intelligence);
+        const BundledCatalogDefault entry = defaultOf(row);
         if (!entry.name.isEmpty())
             names.insert(key, entry.name);
         table.insert(key, entry);
@@ -80,13 +54,44 @@ BundledCatalogDefaults bundledCatalogDefaultsFromRows(const IngredientCatalog &b
     return table;
 }
 
-std::optional<BundledCatalogDefaults> loadBundledCatalogDefaults(const QString &csvPath,
-                                                                 const IngredientIntelligenceMap *intelligence)
+std::optional<BundledCatalogDefaults> loadBundledCatalogDefaults(const QString &csvPath)
 {
     IngredientCatalog rows;
     if (!importClassifiedCatalogCsv(csvPath, &rows))
         return std::nullopt;
-    return bundledCatalogDefaultsFromRows(rows, intelligence);
+    return bundledCatalogDefaultsFromRows(rows);
+}
+
+void attachGeneratedCatalogValues(BundledCatalogDefaults &defaults, const IngredientCatalog &builtInRows,
+                                  const IngredientIntelligenceMap &intelligence, const IngredientCatalog &savedCatalog)
+{
+    // The start-up pass generates nothing without intelligence, so nothing is generated here either.
+    if (intelligence.isEmpty())
+        return;
+    QSet<QString> wanted;
+    for (const Ingredient &row : savedCatalog) {
+        if (row.userModified && !row.userAdded)
+            wanted.insert(ingredientRowKey(row.id));
+    }
+    for (const Ingredient &row : builtInRows) {
+        const QString key = ingredientRowKey(row.id);
+        const auto it = defaults.find(key);
+        if (key.isEmpty() || !wanted.contains(key) || it == defaults.end())
+            continue;
+        // The very pass a row the user never touched goes through, so the two cannot disagree.
+        Ingredient enriched = row;
+        IngredientRecognizer::enrichIngredient(enriched, intelligence);
+        GeneratedCatalogValues &g = it->generated;
+        g.present = true;
+        g.binding = enriched.binding.valueOr(0.0);
+        g.solubility = enriched.solubility.valueOr(0.0);
+        g.digestibility = enriched.digestibility.valueOr(0.0);
+        g.attraction = enriched.attraction.valueOr(0.0);
+        g.gluten = enriched.gluten.valueOr(0.0);
+        g.oilContent = enriched.oilContent.valueOr(0.0);
+        g.density = enriched.density.valueOr(0.6);
+        g.category = enriched.category.trimmed();
+    }
 }
 
 BundledCatalogIndex bundledCatalogIndexFromRows(const IngredientCatalog &builtInRows)

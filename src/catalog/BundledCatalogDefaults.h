@@ -10,13 +10,12 @@
 #include <optional>
 
 /**
- * The values that the start-up recognition writes into a built-in row from the
- * row's intelligence record. A saved row that holds them holds a generated
- * default, not a user edit.
+ * The values that the start-up recognition writes into a built-in row. A saved
+ * row that holds them holds a generated default, not a user edit.
  */
 struct GeneratedCatalogValues
 {
-    /** False when no intelligence record fits the row: nothing is generated. */
+    /** False when nothing was generated for the row (no intelligence loaded). */
     bool present = false;
     double binding = 0.0;
     double solubility = 0.0;
@@ -26,7 +25,7 @@ struct GeneratedCatalogValues
     double oilContent = 0.0;
     /** g/ml. */
     double density = 0.0;
-    /** The record's category, trimmed; empty when it names none. */
+    /** The category after recognition, trimmed. */
     QString category;
 };
 
@@ -65,20 +64,24 @@ using BundledCatalogIndex = QSet<QString>;
 
 /**
  * The defaults table of the parsed built-in rows, later rows replacing earlier
- * ones with the same key; rows with an empty key are left out. With an
- * intelligence map, each entry also holds the values the start-up recognition
- * generates for it. Hands the built-in names to the name localizer, replacing
- * its previous index.
+ * ones with the same key; rows with an empty key are left out. Hands the
+ * built-in names to the name localizer, replacing its previous index.
  */
-BundledCatalogDefaults bundledCatalogDefaultsFromRows(const IngredientCatalog &builtInRows,
-                                                      const IngredientIntelligenceMap *intelligence = nullptr);
+BundledCatalogDefaults bundledCatalogDefaultsFromRows(const IngredientCatalog &builtInRows);
 
 /**
  * Parses the classified catalog at `csvPath` and builds its defaults table.
  * Nothing when the file cannot be parsed; the name localizer then keeps its index.
  */
-std::optional<BundledCatalogDefaults> loadBundledCatalogDefaults(
-    const QString &csvPath, const IngredientIntelligenceMap *intelligence = nullptr);
+std::optional<BundledCatalogDefaults> loadBundledCatalogDefaults(const QString &csvPath);
+
+/**
+ * Records in `defaults` what the start-up recognition generates for each
+ * built-in row that `savedCatalog` holds as user-modified (the rows the repair
+ * will judge). Runs the recognition on copies; needs a non-empty `intelligence`.
+ */
+void attachGeneratedCatalogValues(BundledCatalogDefaults &defaults, const IngredientCatalog &builtInRows,
+                                  const IngredientIntelligenceMap &intelligence, const IngredientCatalog &savedCatalog);
 
 /** The non-empty keys of the parsed built-in rows. */
 BundledCatalogIndex bundledCatalogIndexFromRows(const IngredientCatalog &builtInRows);

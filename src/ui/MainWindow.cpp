@@ -1,10 +1,17 @@
 #include "MainWindow.h"
 
+#include "app/AppDataPaths.h"
 #include "app/ui/SplashScreen.h"
+#include "catalog/CatalogAssembly.h"
+#include "catalog/IngredientUserMetaController.h"
+#include "catalog/QvnCategoryRegistry.h"
+#include "core/InstallDataPath.h"
+#include "ui/common/ToastWidget.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -32,7 +39,13 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     statusBar()->showMessage(tr("Ready"));
 
     reportSplashProgress(splashText(QT_TRANSLATE_NOOP("SplashScreen", "Preparing interface…")), 10);
-    // The category registry and the ingredient user-meta controller are created here.
+    QvnCategoryRegistry::instance().ensureLoaded();
+    m_ingredientUserMetaController = new IngredientUserMetaController(this);
+    connect(m_ingredientUserMetaController, &IngredientUserMetaController::persistFailed, this,
+            [this](const QString &diagnostic) {
+                showToast(this, tr("Could not save ingredient preferences.\n%1").arg(diagnostic),
+                          ToastWidget::Error);
+            });
 
     m_tabs = new QTabWidget(this);
     setCentralWidget(m_tabs);
@@ -42,7 +55,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     // Settings, interface language and theme are applied here.
 
     reportSplashProgress(splashText(QT_TRANSLATE_NOOP("SplashScreen", "Creating feature tabs…")), 40);
-    // The ingredient catalog is assembled here.
+    loadIngredients();
     QCoreApplication::processEvents();
     reportSplashProgress(splashText(QT_TRANSLATE_NOOP("SplashScreen", "Creating feature tabs…")), 45);
     // Feature tabs are created and wired here, in their fixed order.
@@ -72,6 +85,33 @@ void MainWindow::reportSplashProgress(const QString &text, int progress)
     }
     m_splash->setStatusText(text);
     m_splash->setProgress(progress);
+}
+
+void MainWindow::loadIngredients()
+{
+    CatalogAssemblyInputs inputs;
+    inputs.dataDir = AppDataPaths::dataDir();
+    inputs.classifiedCatalogPath = locateClassifiedCatalogCsv();
+    inputs.intelligencePath = installDataFilePath(QStringLiteral("ingredient_intelligence.json"));
+    const CatalogAssemblyResult result =
+        assembleIngredientCatalog(inputs, m_catalog, m_ingredientIntelligence, m_ingredientUserMeta);
+    m_catalogFileProtected = result.catalogFileProtected;
+
+    for (const CatalogAssemblyMessage &message : result.messages) {
+        const QMessageBox::Icon icon = message.severity == CatalogAssemblyMessage::Severity::Critical
+                                           ? QMessageBox::Critical
+                                           : QMessageBox::Warning;
+        QMessageBox box(icon, message.title, message.text, QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::NoButton);
+        box.exec();
+    }
+
+    // Without a catalog there is nothing to lay the user's marks over.
+    if (result.firstStart && m_catalog.isEmpty())
+        return;
+    m_ingredientUsageTracker.bind(&m_catalog, &m_ingredientUserMeta);
+    m_ingredientUserMetaController->bind(&m_catalog, &m_ingredientUserMeta, &m_ingredientUsageTracker,
+                                         AppDataPaths::ingredientUserMetaFile());
 }
 
 void MainWindow::finalShow()

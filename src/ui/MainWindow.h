@@ -1,7 +1,13 @@
 #pragma once
 
+#include "catalog/IngredientIntelligence.h"
+#include "catalog/IngredientUsageTracker.h"
+#include "catalog/IngredientUserMetaStore.h"
+#include "core/Ingredient.h"
+
 #include <QMainWindow>
 
+class IngredientUserMetaController;
 class QTabWidget;
 class SplashScreen;
 
@@ -32,8 +38,18 @@ public:
 
 private:
     void reportSplashProgress(const QString &text, int progress);
+    /** Assembles the effective catalog from the built-in catalog and the user's file; tells the user of failures. */
+    void loadIngredients();
 
     SplashScreen *m_splash = nullptr;
     QTabWidget *m_tabs = nullptr;
     bool m_startupHydrationInProgress = false;
+
+    IngredientCatalog m_catalog;
+    IngredientIntelligenceMap m_ingredientIntelligence;
+    IngredientUserMetaStore m_ingredientUserMeta;
+    IngredientUsageTracker m_ingredientUsageTracker;
+    IngredientUserMetaController *m_ingredientUserMetaController = nullptr;
+    /** The user's catalog file could not be read; nothing may overwrite it in this session. */
+    bool m_catalogFileProtected = false;
 };

@@ -44,6 +44,8 @@ private slots:
     void aminoProfileRoundTrip_data();
     void aminoProfileRoundTrip();
     void aminoFlagsDerived();
+    void scoresRoundTrip_data();
+    void scoresRoundTrip();
     void referencesAndIdentity();
     void invalidDocuments_data();
     void invalidDocuments();
@@ -197,6 +199,34 @@ void TestIngredientCatalogFile::aminoProfileRoundTrip()
     }
     QCOMPARE(back.aminoProfileConfidence, 1.0);
     QCOMPARE(back.aminoProfileKind, QStringLiteral("hydrolysate_estimate"));
+}
+
+void TestIngredientCatalogFile::scoresRoundTrip_data()
+{
+    QTest::addColumn<bool>("isSet");
+    QTest::addRow("set scores are kept") << true;
+    QTest::addRow("absent scores stay absent") << false;
+}
+
+void TestIngredientCatalogFile::scoresRoundTrip()
+{
+    QFETCH(bool, isSet);
+    Ingredient ingredient;
+    ingredient.id = "krill_meal";
+    ingredient.name = "Krill Meal";
+    if (isSet) {
+        ingredient.binding.set(0.8);
+        ingredient.bindingRating.set(0.7);
+        ingredient.attraction.set(0.0);
+        ingredient.gluten.set(0.1);
+        ingredient.oilContent.set(0.12);
+    }
+    const Ingredient back = roundTrip(ingredient);
+    QCOMPARE(back.binding, ingredient.binding);
+    QCOMPARE(back.bindingRating, ingredient.bindingRating);
+    QCOMPARE(back.attraction, ingredient.attraction);
+    QCOMPARE(back.gluten, ingredient.gluten);
+    QCOMPARE(back.oilContent, ingredient.oilContent);
 }
 
 void TestIngredientCatalogFile::aminoFlagsDerived()
