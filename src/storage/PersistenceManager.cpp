@@ -8,6 +8,8 @@
 #include "core/AppSettings.h"
 #include "core/Clock.h"
 #include "core/DiagnosticSwitch.h"
+#include "production/ProductionRecord.h"
+#include "storage/ProductionLogFile.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/RecipeWorkspaceLog.h"
 #include "storage/SettingsFile.h"
@@ -196,6 +198,33 @@ void PersistenceManager::loadStartupData()
     loadRecipes();
     loadLabRecipes();
     setLoading(false);
+}
+
+void PersistenceManager::loadProductionLog(QList<ProductionRecord> &records)
+{
+    const QString path = dataFile(QStringLiteral("production_log.json"));
+    records.clear();
+    if (!QFileInfo::exists(path)) {
+        m_productionLogWriteBlocked = false;
+        return;
+    }
+    const DataFileRecoveryResult result = loadProductionLogFile(path, records);
+    m_productionLogWriteBlocked = result.writesBlocked();
+    if (result.needsNotice())
+        emit recoveryReported(result.title, result.message);
+}
+
+void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &records)
+{
+    const QString path = dataFile(QStringLiteral("production_log.json"));
+    if (m_productionLogWriteBlocked) {
+        reportSaveFailure(path, tr("The production log is damaged and was not overwritten. "
+                                   "Repair or remove the file, then restart."));
+        return;
+    }
+    const OperationStatus status = saveProductionLogFile(path, records);
+    if (!status.ok)
+        reportSaveFailure(path, status.message);
 }
 
 bool PersistenceManager::hasPendingSaves() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "production/ProductionRecord.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
 
@@ -34,6 +35,8 @@ struct RecipeIngredientIndexRecoveryStats;
  *
  * GUI thread only.
  */
+
+
 class PersistenceManager : public QObject
 {
     Q_OBJECT
@@ -174,6 +177,18 @@ public:
     void saveLabRecipes();
 
 public slots:
+    /**
+     * Replaces `records` with "production_log.json". A damaged file is restored
+     * from its newest rolling copy or set aside, and `recoveryReported` tells the
+     * user; a missing file leaves an empty list.
+     */
+    void loadProductionLog(QList<ProductionRecord> &records);
+    /**
+     * Writes `records` to "production_log.json" with a rolling copy. Refused and
+     * reported while a damaged log could not be set aside.
+     */
+    void saveProductionLog(const QList<ProductionRecord> &records);
+
     /** Restarts the "My Recipes" timer unless the workspace is loading. */
     void handleRecipesChanged();
     /** Restarts the "Recipe Lab" timer unless the lab is loading. */
@@ -228,6 +243,7 @@ private:
     // writing would destroy the only copy, so saves of it are refused and reported.
     bool m_recipesWriteBlocked = false;
     bool m_labRecipesWriteBlocked = false;
+    bool m_productionLogWriteBlocked = false;
 
     QString m_dataDirectory;
 };

@@ -1,6 +1,7 @@
 #include "core/AppSettings.h"
 #include "core/Clock.h"
 #include "core/Ingredient.h"
+#include "production/ProductionRecord.h"
 #include "storage/PersistenceManager.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
@@ -217,6 +218,7 @@ private slots:
     void failedSaveIsReported();
     void unmatchedLinesNoticedForMyRecipesOnly();
     void repairedLinesHandedBackWithoutNewSave();
+    void productionLogRoundTripAndRecovery();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -745,6 +747,38 @@ void TestPersistenceManager::repairedLinesHandedBackWithoutNewSave()
     QList<RecipeFamily> read;
     QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);
     QCOMPARE(read[0].versions[0].items[0].ingredientIndex, 0);
+}
+
+void TestPersistenceManager::productionLogRoundTripAndRecovery()
+{
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+    QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
+
+    QList<ProductionRecord> records{ProductionRecord()};
+    manager.loadProductionLog(records);
+    QVERIFY2(records.isEmpty(), "a missing log loads as an empty list");
+    QCOMPARE(recoveries.count(), 0);
+
+    ProductionRecord first;
+    first.batchId = "b-1";
+    first.recipeName = "Krill Fish";
+    first.batchKg = 2.5;
+    manager.saveProductionLog({first});
+    first.batchId = "b-2";
+    manager.saveProductionLog({first});
+    QCOMPARE(failures.count(), 0);
+    manager.loadProductionLog(records);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().batchId, QStringLiteral("b-2"));
+
+    // A damaged log comes back from its rolling copy and the user is told.
+    QVERIFY(writeFile(path("production_log.json"), "{ broken"));
+    manager.loadProductionLog(records);
+    QCOMPARE(recoveries.count(), 1);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().batchId, QStringLiteral("b-1"));
 }
 
 QTEST_GUILESS_MAIN(TestPersistenceManager)
