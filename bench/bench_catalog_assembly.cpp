@@ -1,0 +1,86 @@
+// The whole start-up assembly of the ingredient catalog with the shipped
+// classified catalog and intelligence file: a first start (the built-in catalog
+// becomes the user's file) and an unchanged restart (read, merge, repair,
+// recognise, nothing to write).
+#include "catalog/CatalogAssembly.h"
+#include "catalog/IngredientUserMetaStore.h"
+#include "catalog/QvnCategoryRegistry.h"
+#include "core/InstallDataPath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/** A data folder beside a pretend executable and a user data folder, both temporary. */
+struct BenchFolders
+{
+    QTemporaryDir install;
+    QTemporaryDir user;
+
+    BenchFolders()
+    {
+        // The learning file is written beside the executable: keep it out of the build tree.
+        for (const char *name : {"ingredient_intelligence.json", "category_registry_v1.json"})
+            QFile::copy(QStringLiteral(QVN_BUILD_DATA_DIR "/") + QLatin1String(name),
+                        install.filePath(QLatin1String(name)));
+        setInstallDataDirOverride(install.path());
+        QvnCategoryRegistry::instance().ensureLoaded(install.filePath("category_registry_v1.json"));
+    }
+
+    CatalogAssemblyInputs inputs() const
+    {
+        CatalogAssemblyInputs in;
+        in.dataDir = user.path();
+        in.classifiedCatalogPath = QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv");
+        in.intelligencePath = install.filePath("ingredient_intelligence.json");
+        return in;
+    }
+};
+
+int assemble(const CatalogAssemblyInputs &inputs)
+{
+    IngredientCatalog catalog;
+    IngredientIntelligenceMap intelligence;
+    IngredientUserMetaStore userMeta;
+    assembleIngredientCatalog(inputs, catalog, intelligence, userMeta);
+    return int(catalog.size());
+}
+
+void BM_FirstStart(benchmark::State &state)
+{
+    BenchFolders folders;
+    const CatalogAssemblyInputs inputs = folders.inputs();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(inputs.dataDir + "/ingredients.json");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(assemble(inputs));
+    }
+}
+BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond);
+
+void BM_UnchangedRestart(benchmark::State &state)
+{
+    BenchFolders folders;
+    const CatalogAssemblyInputs inputs = folders.inputs();
+    assemble(inputs);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(assemble(inputs));
+}
+BENCHMARK(BM_UnchangedRestart)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
