@@ -1,3 +1,4 @@
+#include "CatalogFixtures.h"
 #include "LogCapture.h"
 
 #include "catalog/CatalogFieldDrift.h"
@@ -79,6 +80,7 @@ class TestSavedCatalogRepair : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase() { Clock::setInstance(nullptr); }
+    void builtInDefaultsTable();
     void fieldDrift_data();
     void fieldDrift();
     void legacyTags();
@@ -97,6 +99,36 @@ void TestSavedCatalogRepair::initTestCase()
     setInstallDataDirOverride(m_dir.path());
     QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("no_registry.json"));
     Clock::setInstance(&m_clock);
+}
+
+void TestSavedCatalogRepair::builtInDefaultsTable()
+{
+    using namespace CatalogFixtures;
+    CsvRow krill = row("Krill_Meal", " Krill Meal ");
+    krill.density.clear();
+    krill.binding = "0.45";
+    CsvRow hemp = row("hemp_oil", "Hemp Oil");
+    hemp.category = "Oil";
+    const QString path = m_dir.filePath("defaults.csv");
+    QVERIFY(writeCsv(path, {krill, hemp}));
+
+    const std::optional<BundledCatalogDefaults> table = loadBundledCatalogDefaults(path);
+    QVERIFY(table.has_value());
+    QCOMPARE(table->size(), 2);
+    const BundledCatalogDefault d = table->value("krill_meal");
+    QCOMPARE(d.name, QStringLiteral("Krill Meal"));
+    QCOMPARE(d.density, 0.6); // no density stated
+    QCOMPARE(d.binding, 0.45);
+    QCOMPARE(d.protein, 65.0);
+    QVERIFY(!d.generated.present);
+    QCOMPARE(buildBundledCatalogIndex(path).value(), (BundledCatalogIndex{"krill_meal", "hemp_oil"}));
+    // The built-in names now tell a user's own name from the built-in one.
+    QVERIFY(!IngredientNameLocalizer::isUserCustomName("krill_meal", "Krill Meal"));
+    QVERIFY(IngredientNameLocalizer::isUserCustomName("krill_meal", "Antarctic Krill Flour"));
+
+    QVERIFY(!loadBundledCatalogDefaults(m_dir.filePath("missing.csv")).has_value());
+    QVERIFY(!buildBundledCatalogIndex(m_dir.filePath("missing.csv")).has_value());
+    QVERIFY(!IngredientNameLocalizer::isUserCustomName("krill_meal", "Krill Meal"));
 }
 
 void TestSavedCatalogRepair::fieldDrift_data()

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -45,6 +46,7 @@ class TestSplashScreen : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
     void progressIsClamped_data();
     void progressIsClamped();
@@ -59,7 +61,18 @@ private slots:
     void translatorSwitchesBackToEnglish();
     void mainWindowReportsItsSteps();
     void catalogLocation();
+
+private:
+    QTemporaryDir m_home;
 };
+
+void TestSplashScreen::initTestCase()
+{
+    // The main window loads and writes the user's data: keep it in a temporary home.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void TestSplashScreen::cleanup()
 {
