@@ -98,6 +98,8 @@ private slots:
     void damagedFileIsRestoredFromBackup();
     void damagedFileWithoutBackupIsNeverReplaced();
     void userMarksSurviveRestarts();
+    void damagedUserMarks_data();
+    void damagedUserMarks();
     void editedValuesSurviveRestarts_data();
     void editedValuesSurviveRestarts();
     void untouchedRowLosesFalseModifiedFlag();
@@ -365,6 +367,36 @@ void TestCatalogAssembly::userMarksSurviveRestarts()
     QVERIFY(b.row("hempoil")->owned);
     QVERIFY(b.row("krillmeal")->owned); // a used ingredient joins My Ingredients
     QVERIFY(!b.row("wheatflour")->owned);
+}
+
+void TestCatalogAssembly::damagedUserMarks_data()
+{
+    QTest::addColumn<bool>("withCopy");
+    QTest::addRow("restored from its rolling copy") << true;
+    QTest::addRow("no copy: run on without marks") << false;
+}
+
+void TestCatalogAssembly::damagedUserMarks()
+{
+    QFETCH(bool, withCopy);
+    boot();
+    IngredientUserMetaStore marks;
+    Ingredient krill;
+    krill.id = "krillmeal";
+    krill.favourite = true;
+    marks.setEntry(krill, IngredientUserMeta::fromIngredient(krill));
+    const QString path = AppDataPaths::ingredientUserMetaFile();
+    QVERIFY(marks.save(path).ok);
+    if (withCopy)
+        AppDataPaths::rotateBackup(path, AppDataPaths::rollingCopiesKept);
+    QVERIFY(writeBytes(path, "[\"damaged\"]"));
+
+    const Boot b = boot();
+    QCOMPARE(b.result.userMetaLoaded, withCopy);
+    QCOMPARE(b.row("krillmeal")->favourite, withCopy);
+    QCOMPARE(b.userMeta.size(), withCopy ? 1 : 0);
+    // The damaged file is kept: restored aside, or left where it is.
+    QCOMPARE(readBytes(withCopy ? path + ".corrupted" : path), QByteArray("[\"damaged\"]"));
 }
 
 void TestCatalogAssembly::editedValuesSurviveRestarts_data()
