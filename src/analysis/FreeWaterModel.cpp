@@ -1,10 +1,17 @@
 #include "analysis/FreeWaterModel.h"
 
 #include "analysis/AnalysisLog.h"
+#include "analysis/EggSystem.h"
 #include "analysis/PhysicalAmount.h"
+#include "analysis/PreservationSystem.h"
 #include "analysis/ShelfTrace.h"
+#include "analysis/insights/InsightConfig.h"
+#include "core/AppSettings.h"
+#include "core/InventoryIngredientRow.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,7 +66,123 @@ double bindingFactor(const QString &name)
     return 0.0;
 }
 
+const char *freshEggWaterReason(double liquidEggG, double uncoveredEggs, double eggs, double supportTotal,
+                                bool humectantOrPreservative)
+{
+    constexpr double eps = 1e-9;
+    if (liquidEggG > eps && uncoveredEggs < eps && eggs < eps)
+        return "liquid_egg_line_only";
+    if (uncoveredEggs < eps && eggs > eps)
+        return humectantOrPreservative ? "dry_binder_system_covers_fresh_slot" : "support_covers_fresh_slot";
+    if (uncoveredEggs > eps)
+        return "partial_fresh_uncovered";
+    if (eggs < eps && supportTotal > eps)
+        return "no_slot_no_fresh_water";
+    if (liquidEggG > eps)
+        return "liquid_egg_line_added";
+    return "no_uncovered_fresh_slot";
+}
+
+AppSettings settingsWithEggLiquid(double eggLiquidMl)
+{
+    AppSettings settings;
+    settings.eggLiquidMl = eggLiquidMl;
+    return settings;
+}
+
 } // namespace
+
+FreeWaterResult FreeWaterModel::compute(const Recipe &recipe, const InsightConfig *config,
+                                        const QList<InventoryIngredientRow> *inventoryRows)
+{
+    InsightConfig defaultConfig;
+    if (!config) {
+        defaultConfig.eggLiquidMl = std::max(0.0, recipe.mlPerEgg);
+        config = &defaultConfig;
+    }
+    const QList<InventoryIngredientRow> noRows;
+    const QList<InventoryIngredientRow> &rows = inventoryRows ? *inventoryRows : noRows;
+
+    FreeWaterResult result;
+    result.plainWater = nonNegativeAmount(recipe.extraWaterMlPerKg);
+    result.freshEggWater = freshEggWater(recipe, *config, rows);
+    const CslAndBindingCapacity csl = cslAndBindingCapacity(recipe);
+    result.cslMl = csl.cslMl;
+    result.cslFreeWater = csl.cslFreeWater;
+    result.bindingCapacity = csl.bindingCapacity;
+    result.rawFreeWater
+        = std::max(0.0, result.freshEggWater + result.plainWater + result.cslFreeWater - result.bindingCapacity);
+
+    const EggSystemState egg
+        = RecipeMath::detectEggSources(recipe, settingsWithEggLiquid(config->eggLiquidMl), rows, config->catalog);
+    double propyleneGlycolMl = 0.0;
+    double sorbateG = 0.0;
+    double saltG = 0.0;
+    for (const RecipeLine &line : recipe.items) {
+        const PreservationLineClass cls = PreservationSystem::classifyLine(
+            line, ShelfLifeEstimator::findCatalogIngredientForLine(config->catalog, line));
+        propyleneGlycolMl += cls.propyleneGlycolMl;
+        sorbateG += cls.potassiumSorbateG;
+        saltG += cls.saltG;
+    }
+    const bool dryEggShelfStableSystem = recipe.eggsPerKg <= 0.01 && egg.effectiveDryEggG >= 50.0
+                                         && propyleneGlycolMl >= 80.0 && sorbateG >= 2.0 && saltG >= 5.0
+                                         && recipe.extraWaterMlPerKg >= 250.0;
+    // A dry-egg system holds its water phase with glycol, sorbate and salt; only a fifth acts as free water.
+    const double effective = dryEggShelfStableSystem ? result.rawFreeWater * 0.2 : result.rawFreeWater;
+    result.effectiveFreeWater = std::max(0.0, effective);
+
+    if (shelfTraceEnabled()) {
+        qCDebug(lcAnalysis) << "[SHELF_DRY_EGG_SCORE_WATER_ADJUST]" << "recipe=" << recipe.name
+                            << "dryEggShelfStableSystem=" << dryEggShelfStableSystem
+                            << "rawFreeWater=" << result.rawFreeWater << "effectiveFreeWaterForShelfScore=" << effective
+                            << "propyleneGlycolMl=" << propyleneGlycolMl << "potassiumSorbateG=" << sorbateG
+                            << "saltG=" << saltG << "effectiveDryEggPowderG=" << egg.effectiveDryEggG;
+    }
+    return result;
+}
+
+double FreeWaterModel::freshEggWater(const Recipe &recipe, const InsightConfig &config,
+                                     const QList<InventoryIngredientRow> &inventoryRows)
+{
+    const double eggs = nonNegativeAmount(recipe.eggsPerKg);
+    const double eggLiquid = config.eggLiquidMl > 1e-9 ? config.eggLiquidMl : std::max(0.0, recipe.mlPerEgg);
+    const EggSystemState egg
+        = RecipeMath::computeEggSystem(recipe, settingsWithEggLiquid(eggLiquid), inventoryRows, config.catalog);
+
+    const double wholeEggReplacement = std::max(0.0, egg.totalDryEggEquivalentEggs);
+    const double structuralMoistureBinding = egg.albuminG * 0.78 / 6.0;
+    const double otherApproved = egg.genericEggCompound * 0.36 / 6.0 + egg.yolkG * 0.32 / 6.0;
+    const double supportTotal = wholeEggReplacement + structuralMoistureBinding + otherApproved;
+    const bool eggTrace = eggTraceEnabled();
+    if (eggTrace) {
+        qCDebug(lcAnalysis) << "[SHELF_EGG_SUPPORT_PARTS]" << "wholeEggReplacement=" << wholeEggReplacement
+                            << "structuralMoistureBinding=" << structuralMoistureBinding
+                            << "otherApproved=" << otherApproved << "total=" << supportTotal;
+    }
+
+    const double dryBinderCoverageScore = std::min(1.5 * eggs, dryBinderEggCoverage(recipe));
+    const bool humectantOrPreservative
+        = PreservationSystem::hasFormulatedShelfStabilization(recipe.items, config.catalog);
+    const double coverage = humectantOrPreservative ? dryBinderCoverageScore : supportTotal;
+    const double ratio = eggs > 1e-9 ? coverage / eggs : 0.0;
+    const double covered = std::max(0.0, std::min(ratio, 1.2));
+    const double uncovered = std::max(0.0, 1.0 - covered);
+    const double uncoveredEggs = uncovered * uncovered * eggs;
+    const double water = 0.75 * uncoveredEggs * eggLiquid + 0.75 * egg.liquidEggG;
+
+    if (eggTrace || shelfTraceEnabled()) {
+        qCDebug(lcAnalysis) << "[SHELF_EGG_WATER_MODEL]" << "eggsPerKg=" << eggs << "eggLiquidMl=" << eggLiquid
+                            << "supportTotal=" << supportTotal << "wholeEggReplacement=" << wholeEggReplacement
+                            << "structuralMoistureBinding=" << structuralMoistureBinding
+                            << "dryBinderCoverageScore=" << dryBinderCoverageScore
+                            << "humectantOrPreservative=" << humectantOrPreservative << "freshEggWater=" << water
+                            << "reason="
+                            << freshEggWaterReason(egg.liquidEggG, uncoveredEggs, eggs, supportTotal,
+                                                   humectantOrPreservative);
+    }
+    return water;
+}
 
 double FreeWaterModel::dryBinderEggCoverage(const Recipe &recipe)
 {

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+struct InsightConfig;
+struct InventoryIngredientRow;
 struct Recipe;
 
 /** Unbound water of a recipe, ml per kilogram of dry mix. */
@@ -39,6 +41,28 @@ struct CslAndBindingCapacity
  * lines) or "QVN_DEBUG_EGG" (egg support lines) is set.
  */
 namespace FreeWaterModel {
+
+/**
+ * Free water of `recipe`: plain extra water, uncovered fresh egg water and
+ * half the corn steep liquor, less the binder capacity, never below 0. A
+ * dry-egg shelf-stable system (no fresh eggs, at least 50 g effective dry egg,
+ * 80 ml propylene glycol, 2 g sorbate, 5 g salt and 250 ml extra water) counts
+ * one fifth of it as effective. Without a config the recipe's millilitres per
+ * egg and no catalog are used; without inventory rows none.
+ */
+FreeWaterResult compute(const Recipe &recipe, const InsightConfig *config,
+                        const QList<InventoryIngredientRow> *inventoryRows);
+
+/**
+ * Fresh egg water the egg support does not cover, plus 0.75 of the liquid egg
+ * lines. Support is the dry binder coverage when the recipe is formulated for
+ * shelf stability, else the dry egg equivalents, albumin, egg compound and
+ * yolk of the egg system; cover beyond 1.2 slots per egg counts no more. The
+ * egg liquid is the config's (the recipe's millilitres per egg when not above
+ * 1e-9).
+ */
+double freshEggWater(const Recipe &recipe, const InsightConfig &config,
+                     const QList<InventoryIngredientRow> &inventoryRows);
 
 /**
  * Fresh egg slots per kg that the dry binder lines cover: grams of every line

@@ -2,11 +2,47 @@
 
 #include "catalog/IngredientIntelligence.h"
 
+#include <QList>
 #include <QString>
 
 struct AppSettings;
 struct BatchRecipeSnapshot;
+struct Ingredient;
+struct InventoryIngredientRow;
 struct Recipe;
+
+/**
+ * Whether a recipe's dough is too dry, balanced or too wet for rolling, and
+ * why. Grams per kilogram of dry mix; percentages of the dry grams.
+ */
+struct HydrationAnalysis
+{
+    /** The caller's hydration value, or the effective hydration. */
+    double legacyHydrationPct = 0.0;
+    double dryGrams = 0.0;
+    /** Water lines. */
+    double waterGrams = 0.0;
+    /** Non-dry lines that are neither water, oil nor flavour. */
+    double structuralLiquidGrams = 0.0;
+    double oilGrams = 0.0;
+    double flavourGrams = 0.0;
+    /** Water of the fresh eggs. */
+    double eggWaterGrams = 0.0;
+    /** clamp(binding + 0.35 × tightening effect of the eggs, 0, 1). */
+    double eggStructureEffect01 = 0.0;
+    /** Water absorption of the dry mix. */
+    double absorptionFactor = 0.0;
+    double effectiveLiquidGrams = 0.0;
+    double effectiveHydrationPct = 0.0;
+    /** 35 + 30 × absorption. */
+    double bandMinPct = 0.0;
+    /** 45 + 30 × absorption. */
+    double bandMaxPct = 0.0;
+    /** "dry", "balanced" or "wet". */
+    QString state;
+    /** Translated advice, sentences separated by one space. */
+    QString reason;
+};
 
 /** Totals of a recipe snapshot scaled to a batch. Grams and millilitres are counted alike. */
 struct ScaledHydrationTotals
@@ -67,6 +103,24 @@ double absorptionFactor(const Recipe &recipe, const IngredientIntelligenceMap *i
  */
 ScaledHydrationTotals scaledHydrationTotals(const BatchRecipeSnapshot &snapshot, double factor,
                                             const AppSettings &settings);
+
+/**
+ * Hydration state and advice of a recipe. The state follows the absorption
+ * band (35..45 % moved up by 30 × absorption) when the bait type is empty, else
+ * the hydration band of the bait type. Overrides below 0 are not given: the
+ * legacy hydration then is the effective hydration and the dry grams the dry
+ * lines' grams. `normalMinPct`..`normalMaxPct` is the range the caller shows
+ * as normal; a "dry" state with a legacy hydration inside it says that the mix
+ * behaves tighter. Sentences are translated in the context "RecipeMath". The
+ * catalog and the intelligence map may be null. Writes "[HYDRATION_INPUT]",
+ * "[HYDRATION_RESULT]" and "[HYDRATION_RECONCILE]" debug lines while
+ * "QVN_DEBUG_HYDRATION" is not empty.
+ */
+HydrationAnalysis analyzeHydration(const Recipe &recipe, const AppSettings &settings,
+                                   const QList<InventoryIngredientRow> &inventoryRows,
+                                   const QList<Ingredient> *catalog, const IngredientIntelligenceMap *intelligence,
+                                   double legacyHydrationOverride, double dryGramsOverride, double normalMinPct,
+                                   double normalMaxPct, const QString &baitType);
 
 /** Sum of the grams of the lines whose kind is exactly "dry". */
 double dryGramsOfLines(const Recipe &recipe);

@@ -1,8 +1,14 @@
 #include "analysis/ShelfState.h"
 
 #include "analysis/AnalysisLog.h"
+#include "analysis/FreeWaterModel.h"
 #include "analysis/PhysicalAmount.h"
+#include "analysis/PreservationCompareTrace.h"
+#include "analysis/PreservationSystem.h"
 #include "analysis/ShelfTrace.h"
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
+#include "core/InventoryIngredientRow.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
 
@@ -38,7 +44,121 @@ bool carriesNoWater(const QString &lowerName)
     return containsWordStart(lowerName, u"oil") && !lowerName.contains(QLatin1String("meal"));
 }
 
+bool has(const QString &text, const char *word)
+{
+    return text.contains(QLatin1String(word));
+}
+
+double preservationPower(const MatrixPreservationInputs &matrix, double linePower)
+{
+    return 20.0 * matrix.solubility + 0.3 * matrix.oil + 15.0 * matrix.binding + linePower;
+}
+
 } // namespace
+
+ShelfState ShelfLife::computeShelfState(const Recipe &recipe, const RecipeCompositionInsight *insight,
+                                        const InsightConfig *config,
+                                        const QList<InventoryIngredientRow> *inventoryRows)
+{
+    const FreeWaterResult free = FreeWaterModel::compute(recipe, config, inventoryRows);
+    const QList<Ingredient> *catalog = config ? config->catalog : nullptr;
+
+    double power = 0.0;
+    double propyleneGlycolMl = 0.0;
+    double glycerinMl = 0.0;
+    double saltG = 0.0;
+    double sorbateG = 0.0;
+    for (const RecipeLine &line : recipe.items) {
+        const PreservationLineClass cls = PreservationSystem::classifyLine(
+            line, ShelfLifeEstimator::findCatalogIngredientForLine(catalog, line));
+        power += cls.power;
+        propyleneGlycolMl += cls.propyleneGlycolMl;
+        glycerinMl += cls.glycerinMl;
+        saltG += cls.saltG;
+        sorbateG += cls.potassiumSorbateG;
+    }
+
+    ShelfState state;
+    state.freeWater = free.effectiveFreeWater;
+    state.preservation = preservationPower(matrixPreservationInputs(recipe, insight), power);
+    state.awRisk = state.freeWater - state.preservation;
+    state.hasPreservationSupport = glycerinMl > 1.0 || propyleneGlycolMl > 1.0 || saltG > 1.0 || sorbateG > 0.1;
+    FreeWaterModel::logParts(free, state.preservation, state.freeWater);
+    if (PreservationSystem::compareTraceEnabled())
+        PreservationSystem::compareLegacyRoles(recipe, catalog, power);
+    return state;
+}
+
+MatrixPreservationInputs ShelfLife::matrixPreservationInputs(const Recipe &recipe,
+                                                             const RecipeCompositionInsight *insight)
+{
+    MatrixPreservationInputs matrix;
+    if (insight) {
+        matrix.oil = std::clamp(insight->oilScore, 0.0, 1.0);
+        matrix.solubility = std::clamp(insight->solubilityScore, 0.0, 1.0);
+        matrix.binding = std::clamp(insight->bindingScore, 0.0, 1.0);
+        return matrix;
+    }
+    double oilSum = 0.0;
+    double solubleSum = 0.0;
+    double binderSum = 0.0;
+    for (const RecipeLine &line : recipe.items) {
+        const QString name = line.name.toLower();
+        const double grams = nonNegativeAmount(line.gramsPerKg);
+        const bool fishMeal = has(name, "fishmeal") || has(name, "fish meal") || (has(name, "fish") && has(name, "meal"));
+        // "oil" as a word start: "boilie" and "soil" are no oils.
+        if ((containsWordStart(name, u"oil") || has(name, "lipid")) && !fishMeal)
+            oilSum += grams;
+        if (has(name, "liver") || containsWordStart(name, u"csl") || has(name, "hydrol") || has(name, "molasses")
+            || has(name, "syrup") || has(name, "sugar") || has(name, "soluble"))
+            solubleSum += grams;
+        if ((containsWordStart(name, u"egg") && has(name, "powder")) || has(name, "albumen"))
+            binderSum += 1.15 * grams;
+        if (has(name, "meal") || has(name, "flour") || has(name, "binder") || has(name, "semolina"))
+            binderSum += 0.32 * grams;
+    }
+    matrix.oil = std::clamp(oilSum / 120.0, 0.0, 1.0);
+    matrix.solubility = std::clamp(solubleSum / 200.0, 0.0, 1.0);
+    matrix.binding = std::clamp(binderSum / 450.0, 0.0, 1.0);
+    return matrix;
+}
+
+TrialShelfCorrection ShelfLife::computeTrialShelfCorrection(const Recipe &recipe,
+                                                            const RecipeCompositionInsight *insight)
+{
+    const FreeWaterResult free = FreeWaterModel::compute(recipe, nullptr, nullptr);
+    const double freeWater = free.effectiveFreeWater;
+    double power = 0.0;
+    for (const RecipeLine &line : recipe.items)
+        power += PreservationSystem::classifyLine(line, nullptr).power;
+    const double preservation = preservationPower(matrixPreservationInputs(recipe, insight), power);
+    FreeWaterModel::logParts(free, preservation, freeWater);
+    if (PreservationSystem::compareTraceEnabled())
+        PreservationSystem::compareLegacyRoles(recipe, nullptr, power);
+
+    TrialShelfCorrection correction;
+    if (freeWater < 25.0)
+        return correction;
+    const double excess = freeWater - preservation - 20.0;
+    if (excess <= 0.0)
+        return correction;
+    correction.waterShareMl = std::min(200.0, 0.6 * freeWater);
+    correction.excessShareMl = std::min(100.0, 0.4 * excess);
+    correction.saltG = std::min(10.0, 0.1 * excess);
+    correction.sorbateG = std::min(3.0, 0.02 * excess);
+    return correction;
+}
+
+ShelfAdjustedScore ShelfLife::shelfAdjustedScore(double score, const ShelfState &state, const Recipe &recipe,
+                                                 const QList<Ingredient> *catalog)
+{
+    Q_UNUSED(state);
+    ShelfAdjustedScore adjusted;
+    adjusted.score = score;
+    adjusted.hasFormulatedShelfStabilization = PreservationSystem::hasFormulatedShelfStabilization(recipe.items, catalog);
+    adjusted.factor = 1.0;
+    return adjusted;
+}
 
 double ShelfLife::scoreFromState(const ShelfState &state)
 {

@@ -1,5 +1,15 @@
 #include "analysis/Workability.h"
 
+#include "analysis/HydrationModel.h"
+#include "analysis/LiquidComposition.h"
+#include "analysis/MoistureModel.h"
+#include "analysis/PhysicalAmount.h"
+#include "analysis/RecipeLineClassification.h"
+#include "core/AppSettings.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/Recipe.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -58,4 +68,51 @@ QString MoistureModel::workabilityNote(int band, const QString &baitType, bool h
     default:
         return QString();
     }
+}
+
+WorkabilityState MoistureModel::computeWorkability(const Recipe &recipe, const AppSettings &settings,
+                                                   const QList<InventoryIngredientRow> &inventoryRows,
+                                                   const QList<Ingredient> *catalog, double extraWaterOverride)
+{
+    WorkabilityState state;
+    state.dryGrams = RecipeMath::dryGramsOfLines(recipe);
+    if (state.dryGrams <= 1e-12) {
+        state.dryGrams = 0.0;
+        return state;
+    }
+
+    const double extra = extraWaterOverride >= 0.0 ? extraWaterOverride : nonNegativeAmount(recipe.extraWaterMlPerKg);
+    double liquid = settings.eggLiquidMl * nonNegativeAmount(recipe.eggsPerKg) + extra;
+    for (const RecipeLine &line : recipe.items) {
+        if (line.type == QLatin1String("dry"))
+            continue;
+        const double grams = nonNegativeAmount(line.gramsPerKg);
+        const InventoryIngredientRow *row = inventoryRowForIndex(inventoryRows, line.ingredientIndex);
+        const Ingredient *ingredient = RecipeMath::resolveLineIngredient(catalog, line, row);
+        if (RecipeMath::isOilLine(line, row, ingredient)) {
+            liquid += 0.15 * grams;
+        } else if (RecipeMath::isWaterLine(line, row, ingredient)) {
+            liquid += grams;
+        } else if (ingredient && hasValidLiquidComposition(ingredient->liquidComposition)) {
+            liquid += grams * ingredient->liquidComposition.moisturePct / 100.0
+                      + 0.35 * grams * ingredient->liquidComposition.dryMatterPct / 100.0;
+        } else if (isHumectantLine(line, row, ingredient)) {
+            liquid += grams;
+            state.humectantPresent = true;
+        } else if (line.type == QLatin1String("flavour")) {
+            liquid += 0.5 * grams;
+        } else {
+            liquid += grams;
+        }
+    }
+
+    const MoistureInputs inputs = computeInputs(recipe, settings, inventoryRows, catalog);
+    const double water = extra + inputs.directWater + inputs.eggWater + inputs.metadataLiquidWater
+                         + 0.7 * inputs.structuralLiquid + 0.15 * inputs.flavourLiquid;
+
+    state.effectiveLiquidGrams = liquid;
+    state.effectiveHydrationPct = liquid / state.dryGrams * 100.0;
+    state.moistureWaterGrams = water;
+    state.moistureHydrationPct = water / state.dryGrams * 100.0;
+    return state;
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+struct AppSettings;
+struct Ingredient;
+struct InventoryIngredientRow;
+struct Recipe;
 
 /**
  * How the wet dough of a recipe works under the hands. Grams per kilogram of
@@ -26,6 +32,20 @@ struct WorkabilityState
  * functions, safe on any thread.
  */
 namespace MoistureModel {
+
+/**
+ * Working liquid of the dough per dry grams. The liquid is the fresh egg
+ * liquid (settings' egg liquid as stored × eggs per kg), the extra water
+ * (`extraWaterOverride` when ≥ 0, else the recipe's) and each non-dry line by
+ * its class: oil 0.15 of its grams, water in full, a liquid with a valid own
+ * composition its water plus 0.35 of its dry matter, a humectant in full (and
+ * noted), a "flavour" line half, any other liquid in full. The moisture water
+ * counts the true egg water and 0.7 of structural and 0.15 of flavour liquids.
+ * All zero without dry grams. The catalog may be null.
+ */
+WorkabilityState computeWorkability(const Recipe &recipe, const AppSettings &settings,
+                                    const QList<InventoryIngredientRow> &inventoryRows,
+                                    const QList<Ingredient> *catalog, double extraWaterOverride);
 
 /**
  * Translated label of a hydration band: 0 "Too dry", 1 "Firm" ("Firm /

@@ -16,6 +16,8 @@ struct AsyncAdviceAuditCounters
     QAtomicInt solHardActive{0};
     QAtomicInt bindingActive{0};
     QAtomicInt peakActiveJobs{0};
+    /** Shelf-life estimates started (each runs one extra composition analysis). */
+    QAtomicInt shelfEstimates{0};
 
     /**
      * Raises `peakActiveJobs` to the sum of the two active counts when that sum

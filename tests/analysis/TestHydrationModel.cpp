@@ -4,6 +4,8 @@
 #include "analysis/Workability.h"
 #include "core/AppSettings.h"
 #include "core/BatchRecipeSnapshot.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 
 #include <QtTest>
@@ -185,6 +187,166 @@ private slots:
         QFETCH(bool, humectant);
         QTEST(MoistureModel::workabilityLabel(band, humectant), "label");
         QTEST(MoistureModel::workabilityNote(band, QStringLiteral("  PopUp "), humectant), "note");
+    }
+
+    void workabilityLiquids_data()
+    {
+        QTest::addColumn<QList<RecipeLine>>("liquids");
+        QTest::addColumn<double>("liquid");
+        QTest::addColumn<bool>("humectant");
+        QTest::addRow("flavour counts half") << QList<RecipeLine>{line("Scopex", 20, "flavour")} << 10.0 << false;
+        QTest::addRow("oil counts 0.15") << QList<RecipeLine>{line("Salmon Oil", 20, "liquid")} << 3.0 << false;
+        QTest::addRow("water in full") << QList<RecipeLine>{line("Water", 40, "liquid")} << 40.0 << false;
+        QTest::addRow("other liquid in full") << QList<RecipeLine>{line("Liver Liquid", 40, "liquid")} << 40.0 << false;
+        QTest::addRow("humectant in full") << QList<RecipeLine>{line("Glycerine", 30, "liquid")} << 30.0 << true;
+        QTest::addRow("own composition") << QList<RecipeLine>{line("Calanus", 100, "liquid", "calanus")}
+                                         << 53.0 + 0.35 * 47.0 << false;
+        QTest::addRow("broken composition counts in full")
+            << QList<RecipeLine>{line("Calanus Broken", 100, "liquid", "calanus_broken")} << 100.0 << false;
+        QTest::addRow("broken composition flavour by kind")
+            << QList<RecipeLine>{line("Calanus Broken", 100, "flavour", "calanus_broken")} << 50.0 << false;
+    }
+
+    void workabilityLiquids()
+    {
+        QFETCH(QList<RecipeLine>, liquids);
+        QFETCH(double, liquid);
+        QList<Ingredient> catalog(2);
+        catalog[0].id = QStringLiteral("calanus");
+        catalog[0].name = QStringLiteral("Calanus");
+        catalog[0].liquidComposition.present = true;
+        catalog[0].liquidComposition.moisturePct = 53;
+        catalog[0].liquidComposition.dryMatterPct = 47;
+        catalog[1] = catalog[0];
+        catalog[1].id = QStringLiteral("calanus_broken");
+        catalog[1].name = QStringLiteral("Calanus Broken");
+        catalog[1].liquidComposition.dryMatterPct = 40;
+
+        Recipe recipe = recipeOf(QList<RecipeLine>{line("Base", 1000, "dry")} + liquids);
+        recipe.eggsPerKg = 2;
+        recipe.extraWaterMlPerKg = 100;
+        AppSettings settings;
+        settings.eggLiquidMl = 50;
+        const WorkabilityState state = MoistureModel::computeWorkability(recipe, settings, {}, &catalog, -1);
+        const double expected = 100.0 + 100.0 + liquid;
+        QVERIFY2(qAbs(state.effectiveLiquidGrams - expected) < 1e-9,
+                 qPrintable(QStringLiteral("%1 != %2").arg(state.effectiveLiquidGrams).arg(expected)));
+        QCOMPARE(state.dryGrams, 1000.0);
+        QVERIFY(qAbs(state.effectiveHydrationPct - expected / 10.0) < 1e-9);
+        QTEST(state.humectantPresent, "humectant");
+    }
+
+    void workabilityOverrideAndMoistureWater()
+    {
+        Recipe recipe = recipeOf({line("Base", 500, "dry"), line("Liver Liquid", 100, "liquid"),
+                                  line("Scopex", 20, "flavour")});
+        recipe.eggsPerKg = 4;
+        recipe.extraWaterMlPerKg = 100;
+        AppSettings settings;
+        const WorkabilityState state = MoistureModel::computeWorkability(recipe, settings, {}, nullptr, 30);
+        QCOMPARE(state.effectiveLiquidGrams, 4 * 55.0 + 30 + 100 + 10);
+        // True egg water, 0.7 of the structural and 0.15 of the flavour liquid.
+        const double water = 30 + 0.75 * 4 * 55.0 + 70 + 3;
+        QVERIFY2(qAbs(state.moistureWaterGrams - water) < 1e-9, qPrintable(QString::number(state.moistureWaterGrams)));
+        QVERIFY(qAbs(state.moistureHydrationPct - water / 5.0) < 1e-9);
+
+        const WorkabilityState none = MoistureModel::computeWorkability(recipeOf({line("Liver", 100, "liquid")}),
+                                                                        settings, {}, nullptr, -1);
+        QCOMPARE(none.dryGrams, 0.0);
+        QCOMPARE(none.effectiveLiquidGrams, 0.0);
+        QCOMPARE(none.moistureWaterGrams, 0.0);
+        QVERIFY(!none.humectantPresent);
+    }
+
+    void hydrationReasons_data()
+    {
+        QTest::addColumn<QList<RecipeLine>>("items");
+        QTest::addColumn<double>("eggs");
+        QTest::addColumn<double>("extraWater");
+        QTest::addColumn<QString>("baitType");
+        QTest::addColumn<double>("legacy");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("wet with oil")
+            << QList<RecipeLine>{line("Base", 1000, "dry"), line("Salmon Oil", 100, "liquid"), line("Water", 300, "liquid")}
+            << 6.0 << 0.0 << "boilie" << -1.0 << "wet"
+            << "Rolling workability is above the interpreted range for this mix. Oil reduces effective hydration.";
+        QTest::addRow("balanced with humectant")
+            << QList<RecipeLine>{line("Base", 1000, "dry"), line("Glycerine", 100, "liquid"), line("Water", 450, "liquid")}
+            << 0.0 << 0.0 << "boilie" << -1.0 << "balanced"
+            << "Workable rolling hydration with humectant plasticizer support. Water-dominant mix.";
+        QTest::addRow("dry with egg demand inside the normal range")
+            << QList<RecipeLine>{line("Base", 950, "dry"), line("Whole Egg Powder", 50, "dry")} << 0.0 << 200.0
+            << "boilie" << 55.0 << "dry"
+            << "Rolling workability is below the interpreted range for this mix. Added water offsets dry ingredients. "
+               "Despite normal hydration %, the mix behaves tighter. Water-dominant mix.";
+        QTest::addRow("dry humectant takes the band note")
+            << QList<RecipeLine>{line("Base", 1000, "dry"), line("Glycerine", 300, "liquid")} << 0.0 << 0.0 << "popup"
+            << -1.0 << "dry"
+            << "Dry-side hydration, but humectants may improve rolling Structural liquids carry part of the aqueous phase.";
+        QTest::addRow("structural liquids")
+            << QList<RecipeLine>{line("Base", 1000, "dry"), line("Liver Liquid", 300, "liquid"),
+                                 line("Water", 100, "liquid")}
+            << 3.0 << 0.0 << "boilie" << -1.0 << "balanced"
+            << "Rolling hydration is balanced for this absorption level. Structural liquids carry part of the aqueous "
+               "phase.";
+        QTest::addRow("only liquids, empty bait type")
+            << QList<RecipeLine>{line("Liver Liquid", 300, "liquid"), line("Salmon Oil", 10, "liquid")} << 0.0 << 0.0 << ""
+            << -1.0 << "dry" << "Rolling workability is below the interpreted range for this mix. Structural liquids "
+                                "carry part of the aqueous phase.";
+        QTest::addRow("eggs only, below the absorption band")
+            << QList<RecipeLine>{line("Base", 1000, "dry")} << 9.0 << 0.0 << "" << -1.0 << "dry"
+            << "Rolling workability is below the interpreted range for this mix.";
+        QTest::addRow("eggs only, balanced by absorption band")
+            << QList<RecipeLine>{line("Base", 1000, "dry")} << 10.0 << 0.0 << "" << -1.0 << "balanced"
+            << "Rolling hydration is balanced for this absorption level.";
+    }
+
+    void hydrationReasons()
+    {
+        QFETCH(QList<RecipeLine>, items);
+        QFETCH(double, eggs);
+        QFETCH(double, extraWater);
+        QFETCH(QString, baitType);
+        QFETCH(double, legacy);
+        Recipe recipe = recipeOf(items);
+        recipe.eggsPerKg = eggs;
+        recipe.extraWaterMlPerKg = extraWater;
+        double minPct = 0;
+        double maxPct = 0;
+        RecipeMath::normalHydrationRange(baitType, &minPct, &maxPct);
+        const HydrationAnalysis a = RecipeMath::analyzeHydration(recipe, AppSettings(), {}, nullptr, nullptr, legacy,
+                                                                 -1, minPct, maxPct, baitType);
+        QTEST(a.state, "state");
+        QTEST(a.reason, "reason");
+    }
+
+    void hydrationFigures()
+    {
+        Recipe recipe = recipeOf({line("Semolina", 800, "dry", "semolina"), line("Whole Egg Powder", 100, "dry"),
+                                  line("Egg Albumin", 100, "dry"), line("Salmon Oil", 50, "liquid"),
+                                  line("Water", 100, "liquid"), line("Scopex", 10, "flavour"),
+                                  line("Liver Liquid", 40, "liquid")});
+        recipe.eggsPerKg = 2;
+        const IngredientIntelligenceMap map = absorptionMap();
+        ScopedSwitch trace("QVN_DEBUG_HYDRATION", "1");
+        AnalysisLogCapture log;
+        const HydrationAnalysis a
+            = RecipeMath::analyzeHydration(recipe, AppSettings(), {}, nullptr, &map, -1, 2000, -1, -1, "boilie");
+        QCOMPARE(a.dryGrams, 2000.0);
+        QCOMPARE(a.oilGrams, 50.0);
+        QCOMPARE(a.waterGrams, 100.0);
+        QCOMPARE(a.flavourGrams, 10.0);
+        QCOMPARE(a.structuralLiquidGrams, 40.0);
+        QCOMPARE(a.eggWaterGrams, 0.75 * 2 * 55.0);
+        QCOMPARE(a.legacyHydrationPct, a.effectiveHydrationPct);
+        const double absorption = (800 * 0.9 + 200 * 0.55) / 1000.0;
+        QVERIFY(qAbs(a.absorptionFactor - absorption) < 1e-9);
+        QVERIFY(qAbs(a.bandMinPct - (35 + 30 * absorption)) < 1e-9);
+        QVERIFY(qAbs(a.bandMaxPct - (45 + 30 * absorption)) < 1e-9);
+        QVERIFY(a.eggStructureEffect01 > 0.0 && a.eggStructureEffect01 <= 1.0);
+        QCOMPARE(log.containing("[HYDRATION_INPUT]").size(), 1);
+        QCOMPARE(log.containing("[HYDRATION_RESULT]").size(), 1);
     }
 
     void noteWithoutBaitType()

@@ -3,6 +3,9 @@
 #include "analysis/FreeWaterModel.h"
 #include "analysis/ShelfLifeEstimator.h"
 #include "analysis/ShelfState.h"
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
+#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 
 #include <QtTest>
@@ -174,6 +177,113 @@ private slots:
         QFETCH(double, factor);
         const Recipe recipe = recipeOf({line(name, 100, "DRY"), line(name, 100, "liquid"), line(name, -50, "dry")});
         QVERIFY(near(FreeWaterModel::dryBinderEggCoverage(recipe), 100 * factor));
+    }
+
+    void emptyState()
+    {
+        const ShelfState s = ShelfLife::computeShelfState(Recipe(), nullptr, nullptr, nullptr);
+        QCOMPARE(s.freeWater, 0.0);
+        QCOMPARE(s.preservation, 0.0);
+        QCOMPARE(s.awRisk, 0.0);
+        QVERIFY(!s.hasPreservationSupport);
+        QCOMPARE(ShelfLife::scoreFromState(s), 100.0);
+    }
+
+    void insightMatrix()
+    {
+        RecipeCompositionInsight insight;
+        insight.bindingScore = 1.0;
+        insight.solubilityScore = 1.4; // clamped
+        insight.oilScore = 1.0;
+        Recipe recipe = recipeOf({line("Base", 1000)});
+        recipe.extraWaterMlPerKg = 100;
+        const InsightConfig config;
+        const ShelfState s = ShelfLife::computeShelfState(recipe, &insight, &config, nullptr);
+        QVERIFY(near(s.preservation, 35.3));
+        QVERIFY(near(s.freeWater, 100.0));
+        QVERIFY(near(s.awRisk, 100.0 - 35.3));
+    }
+
+    void preservationLines()
+    {
+        Recipe recipe = recipeOf({line("Base", 1000), line("Salt", 10), line("Potassium Sorbate", 2)});
+        const ShelfState s = ShelfLife::computeShelfState(recipe, nullptr, nullptr, nullptr);
+        // Salt 0.5 and sorbate 2 per gram; "Base" adds nothing to the name-based matrix.
+        QVERIFY2(near(s.preservation, 5.0 + 4.0), qPrintable(QString::number(s.preservation)));
+        QVERIFY(s.hasPreservationSupport);
+        QVERIFY(!ShelfLife::computeShelfState(recipeOf({line("Salt", 1)}), nullptr, nullptr, nullptr)
+                     .hasPreservationSupport);
+    }
+
+    void nameMatrix_data()
+    {
+        QTest::addColumn<QList<RecipeLine>>("items");
+        QTest::addColumn<double>("oil");
+        QTest::addColumn<double>("solubility");
+        QTest::addColumn<double>("binding");
+        QTest::addRow("oil") << QList<RecipeLine>{line("Salmon Oil", 60, "liquid")} << 0.5 << 0.0 << 0.0;
+        QTest::addRow("fish meal oil is meal") << QList<RecipeLine>{line("Oily Fish Meal", 90)} << 0.0 << 0.0 << 0.064;
+        QTest::addRow("boilie dip is no oil") << QList<RecipeLine>{line("Boilie Dip", 60, "liquid")} << 0.0 << 0.0 << 0.0;
+        QTest::addRow("soluble") << QList<RecipeLine>{line("Liver Liquid", 100, "liquid"), line("Molasses", 300, "liquid")}
+                                 << 0.0 << 1.0 << 0.0;
+        QTest::addRow("egg powder and meal")
+            << QList<RecipeLine>{line("Whole Egg Powder", 100), line("Semolina", 200)} << 0.0 << 0.0
+            << (1.15 * 100 + 0.32 * 200) / 450.0;
+        QTest::addRow("albumen meal counts twice") << QList<RecipeLine>{line("Albumen Meal", 100)} << 0.0 << 0.0
+                                                   << (1.15 + 0.32) * 100 / 450.0;
+    }
+
+    void nameMatrix()
+    {
+        QFETCH(QList<RecipeLine>, items);
+        QFETCH(double, oil);
+        QFETCH(double, solubility);
+        QFETCH(double, binding);
+        const MatrixPreservationInputs m = ShelfLife::matrixPreservationInputs(recipeOf(items), nullptr);
+        QVERIFY2(near(m.oil, oil) && near(m.solubility, solubility) && near(m.binding, binding),
+                 qPrintable(QStringLiteral("%1/%2/%3").arg(m.oil).arg(m.solubility).arg(m.binding)));
+    }
+
+    void trialCorrection_data()
+    {
+        QTest::addColumn<double>("extraWater");
+        QTest::addColumn<double>("saltGrams");
+        QTest::addColumn<double>("water");
+        QTest::addColumn<double>("excessShare");
+        QTest::addColumn<double>("salt");
+        QTest::addColumn<double>("sorbate");
+        // Salt lines give 0.5 power per gram: 200 g make P 100.
+        QTest::addRow("F 300, P 100") << 300.0 << 200.0 << 180.0 << 72.0 << 10.0 << 3.0;
+        QTest::addRow("small excess") << 100.0 << 100.0 << 60.0 << 12.0 << 3.0 << 0.6;
+        QTest::addRow("no excess") << 100.0 << 160.0 << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::addRow("F 24") << 24.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
+    }
+
+    void trialCorrection()
+    {
+        QFETCH(double, extraWater);
+        QFETCH(double, saltGrams);
+        Recipe recipe = recipeOf(saltGrams > 0 ? QList<RecipeLine>{line("Salt", saltGrams)} : QList<RecipeLine>{});
+        recipe.extraWaterMlPerKg = extraWater;
+        const RecipeCompositionInsight zeroMatrix;
+        const TrialShelfCorrection c = ShelfLife::computeTrialShelfCorrection(recipe, &zeroMatrix);
+        QTEST(c.waterShareMl, "water");
+        QTEST(c.excessShareMl, "excessShare");
+        QFETCH(double, salt);
+        QFETCH(double, sorbate);
+        QVERIFY2(near(c.saltG, salt) && near(c.sorbateG, sorbate),
+                 qPrintable(QStringLiteral("%1/%2").arg(c.saltG).arg(c.sorbateG)));
+    }
+
+    void adjustedScore()
+    {
+        const Recipe plain = recipeOf({line("Base", 1000)});
+        const Recipe formulated = recipeOf({line("Base", 1000), line("Potassium Sorbate", 2)});
+        const ShelfAdjustedScore a = ShelfLife::shelfAdjustedScore(71.5, state(500, 0), plain, nullptr);
+        QCOMPARE(a.score, 71.5);
+        QCOMPARE(a.factor, 1.0);
+        QVERIFY(!a.hasFormulatedShelfStabilization);
+        QVERIFY(ShelfLife::shelfAdjustedScore(71.5, state(500, 0), formulated, nullptr).hasFormulatedShelfStabilization);
     }
 
     void cslAndBinding()
