@@ -107,7 +107,7 @@ private slots:
         const InsightConfig config;
         const double water
             = FreeWaterModel::freshEggWater(recipeOf({line("Base", 1000), line("Liquid Egg", 100, "liquid")}), config, {});
-        QVERIFY2(water > 0.0, qPrintable(QString::number(water)));
+        QVERIFY2(near(water, 75.0), qPrintable(QString::number(water)));
     }
 
     void traceOnlyWithSwitch()
