@@ -6,8 +6,10 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 
-#include <QtConcurrent>
 #include <QtTest>
+
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -84,11 +86,18 @@ private slots:
         const Figures expected = compute(recipe, catalog);
         QVERIFY(expected.coverage > 0.0 && expected.coverage < 1.0);
 
-        QList<int> jobs(64);
-        std::iota(jobs.begin(), jobs.end(), 0);
-        const QList<Figures> results
-            = QtConcurrent::blockingMapped(jobs, [&](int) { return compute(recipe, catalog); });
-        QCOMPARE(results.size(), jobs.size());
+        constexpr int kWorkers = 8;
+        constexpr int kRunsPerWorker = 8;
+        std::vector<Figures> results(kWorkers * kRunsPerWorker);
+        std::vector<std::thread> workers;
+        for (int w = 0; w < kWorkers; ++w) {
+            workers.emplace_back([&, w] {
+                for (int run = 0; run < kRunsPerWorker; ++run)
+                    results[size_t(w * kRunsPerWorker + run)] = compute(recipe, catalog);
+            });
+        }
+        for (std::thread &worker : workers)
+            worker.join();
         for (const Figures &figures : results)
             QVERIFY(figures == expected);
     }
