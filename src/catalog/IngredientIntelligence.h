@@ -43,6 +43,10 @@ struct IngredientIntelligence
     double aminoScore = 0.5;
     double thermalBinding = 1.0;
     double thermalSolubility = 1.0;
+    /** Usage bounds in grams per kg of dry mix; 0 means no bound. The knowledge file states none. */
+    double optimalMin_g = 0.0;
+    double optimalMax_g = 0.0;
+    double safeMax_g = 0.0;
     QString category;
     QString description;
     QString notes;

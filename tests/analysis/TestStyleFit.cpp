@@ -94,6 +94,7 @@ void TestStyleFit::fishmealSuggestion()
     in.fishmealShare = fishmealShare;
     in.proteinShare = proteinShare;
     in.styleId = QStringLiteral("balanced_commercial");
+    in.diagnostics = true;
     const StyleFitResult result = evaluateStyleFit(in);
     const QStringList lines = capture.containing(QStringLiteral("[NON_FISH_PROFILE_SUGGESTION]"));
     if (message.isEmpty()) {

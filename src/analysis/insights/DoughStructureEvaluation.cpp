@@ -1,6 +1,16 @@
 #include "analysis/insights/DoughStructureEvaluation.h"
 
+#include "analysis/CanonicalIngredientKey.h"
+#include "analysis/EggSystem.h"
+#include "analysis/IngredientIntelligenceLookup.h"
+#include "analysis/insights/CatalogLineIdentity.h"
+#include "analysis/insights/FunctionalBindingProfile.h"
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
+#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "core/AppSettings.h"
+#include "core/Recipe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +52,16 @@ QString hydrationStateOf(int band)
 }
 
 enum class BaitClass { Boilie, Popup, Wafter };
+
+// Hydration band 0..4 of the recipe's workability.
+int doughHydrationBand(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                       const InsightConfig &config)
+{
+    Q_UNUSED(recipe);
+    Q_UNUSED(inventoryRows);
+    Q_UNUSED(config);
+    return 2; // PENDING-WORKABILITY
+}
 
 } // namespace
 
@@ -224,6 +244,73 @@ DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entr
                          return a.id < b.id;
                      });
     return result;
+}
+
+DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
+                                                    const IngredientIntelligenceMap *intelligence,
+                                                    const IngredientCatalog *catalog)
+{
+    DoughStructureEntryMap entries;
+    int unresolved = 0;
+    for (const RecipeLine &line : recipe.items) {
+        if (line.type != QLatin1String("dry") || !(line.gramsPerKg > 0.0))
+            continue;
+        const QString key = canonicalIngredientKey(line.ingredientId);
+        const QString mapKey = key.isEmpty() ? QStringLiteral("__unresolved_%1").arg(++unresolved) : key;
+        DoughStructureEntry &entry = doughEntryFor(entries, mapKey);
+        if (entry.key.isEmpty() && entry.mechanism.isEmpty()) {
+            entry.key = key;
+            entry.name = line.name.trimmed();
+            if (key.isEmpty()) {
+                entry.mechanism = QStringLiteral("missing_ingredient_id_fail_closed");
+            } else {
+                const IngredientIntelligenceEntry found = IngredientIdentity::lookupIntelligence(intelligence, key, QString());
+                const Ingredient *row = catalog ? findCatalogIngredientByKey(*catalog, key) : nullptr;
+                IngredientIntelligence knowledge = found.isFound() ? *found.record : IngredientIntelligence{};
+                applyCatalogOverlay(knowledge, row);
+                entry.binding = std::clamp(knowledge.binding, 0.0, 1.0);
+                const double catalogGluten = row ? row->gluten.valueOr(0.0) : 0.0;
+                entry.gluten = std::max(std::clamp(catalogGluten, 0.0, 1.0), std::clamp(knowledge.gluten, 0.0, 1.0));
+                const FunctionalBindingProfile profile =
+                    functionalBindingProfile(key, structureTokens(knowledge, row), row, entry.gluten);
+                entry.cohesionFactor = profile.cohesionFactor;
+                entry.elasticityFactor = profile.elasticityFactor;
+                entry.thermalSetFactor = profile.thermalSetFactor;
+                entry.profileConfidence = profile.confidence;
+                entry.mechanism = profile.mechanism;
+                entry.confidence = (found.isFound() || row) ? std::max(0.2, profile.confidence) : 0.2;
+                if (entry.name.isEmpty() && row)
+                    entry.name = row->name;
+            }
+        }
+        entry.grams += line.gramsPerKg;
+    }
+    return entries;
+}
+
+DoughStructureAssessment evaluateDoughStructure(const Recipe &recipe,
+                                                const QList<InventoryIngredientRow> &inventoryRows,
+                                                const InsightConfig &config, const RecipeCompositionInsight &insight,
+                                                double totalDryGrams, bool quickMode)
+{
+    if (!(totalDryGrams > 1e-6))
+        return {};
+    AppSettings settings;
+    settings.eggLiquidMl = std::max(0.0, config.eggLiquidMl);
+    const EggSystemState eggs = RecipeMath::computeEggSystem(recipe, settings, inventoryRows, config.catalog);
+
+    DoughStructureFrame frame;
+    frame.totalDryGrams = totalDryGrams;
+    frame.freshEggsPerKg = eggs.freshEggCount;
+    frame.waterAbsorption = insight.waterAbsorptionScore;
+    frame.leakageScore = insight.leakageScore;
+    frame.porosityScore = insight.porosityScore;
+    frame.baitType = recipe.baitType;
+    if (!quickMode)
+        frame.hydrationBand = doughHydrationBand(recipe, inventoryRows, config);
+    return assessDoughStructure(
+        collectDoughStructureEntries(recipe, SharedAnalysisDataSnapshot::pinnedIntelligence(), config.catalog), frame,
+        quickMode);
 }
 
 } // namespace RecipeInsightsService

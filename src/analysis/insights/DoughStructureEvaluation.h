@@ -2,8 +2,17 @@
 
 #include "analysis/insights/DoughStructureAssessment.h"
 
+#include "catalog/IngredientIntelligence.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+
+#include <QList>
 #include <QMap>
 #include <QString>
+
+struct InsightConfig;
+struct Recipe;
+struct RecipeCompositionInsight;
 
 /** One distinct dry ingredient of the dough with its binding values and profile. */
 struct DoughStructureEntry
@@ -60,5 +69,28 @@ double bandScore(double x, double low, double high);
  */
 DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entries,
                                               const DoughStructureFrame &frame, bool quickMode);
+
+/**
+ * The dough entries of a recipe: one per distinct ingredient id among its dry
+ * lines ("dry" exactly, grams above 0), valued from the knowledge map
+ * overlaid with the catalog row of the same key. The first line of an
+ * ingredient decides its name and values; later lines add grams. A dry line
+ * without id fails closed under "__unresolved_N". `intelligence` and `catalog`
+ * may be null.
+ */
+DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
+                                                    const IngredientIntelligenceMap *intelligence,
+                                                    const IngredientCatalog *catalog);
+
+/**
+ * The dough structure of `recipe` as the analysis sees it: the entries against
+ * the pinned knowledge snapshot and the options' catalog, the fresh eggs of its
+ * egg system and, in full mode, the water absorption, leakage and porosity of
+ * `insight` and the recipe's hydration band.
+ */
+DoughStructureAssessment evaluateDoughStructure(const Recipe &recipe,
+                                                const QList<InventoryIngredientRow> &inventoryRows,
+                                                const InsightConfig &config, const RecipeCompositionInsight &insight,
+                                                double totalDryGrams, bool quickMode);
 
 } // namespace RecipeInsightsService

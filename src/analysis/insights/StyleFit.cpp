@@ -94,7 +94,8 @@ StyleFitResult evaluateStyleFit(const StyleFitInputs &in)
             : RecipeInsightsText::tr("Protein mix contains little fishmeal. Marine proteins can improve amino "
                                      "complexity in fishmeal-style baits.");
         result.formulationSuggestions.append(message);
-        qCDebug(lcAnalysis).noquote()
+        if (in.diagnostics)
+            qCDebug(lcAnalysis).noquote()
             << "[NON_FISH_PROFILE_SUGGESTION]" << "recipe=" + in.recipeName
             << QStringLiteral("hasFishmeal=%1").arg(QLatin1String(boolText(flags.hasFishmeal)))
             << QStringLiteral("hasMarineProtein=%1").arg(QLatin1String(boolText(flags.hasMarineProtein)))

@@ -41,6 +41,8 @@ struct StyleFitInputs
     /** Oil intensity × 1000, read as ml of oil per kg. */
     double oilPerMille = 0.0;
     double digestibilityScore = 0.0;
+    /** Write the "[NON_FISH_PROFILE_SUGGESTION]" line ("QVN_DEBUG_SCORE_AUDIT"). */
+    bool diagnostics = false;
 };
 
 /** The style-fit block and the formulation suggestions it adds, in order. */
@@ -63,7 +65,7 @@ void addStyleFitPoints(StyleArchetypeSuitability &fit, double points, const QStr
 
 /**
  * The fishmeal suggestion, the style rules of the detected style, the
- * historical factor and the fishmeal band. Logs
+ * historical factor and the fishmeal band. With `diagnostics` logs
  * "[NON_FISH_PROFILE_SUGGESTION]" when the fishmeal suggestion is made.
  */
 StyleFitResult evaluateStyleFit(const StyleFitInputs &inputs);

@@ -1,0 +1,251 @@
+#include "analysis/insights/CompositionCore.h"
+
+#include "analysis/AnalysisLines.h"
+#include "analysis/AnalysisLog.h"
+#include "analysis/CanonicalIngredientKey.h"
+#include "analysis/IngredientIntelligenceLookup.h"
+#include "analysis/insights/CompositionCoreState.h"
+#include "analysis/insights/CompositionWarnings.h"
+#include "analysis/insights/IngredientClasses.h"
+#include "analysis/insights/IngredientEvaluation.h"
+#include "analysis/insights/InsightTextSections.h"
+#include "analysis/insights/ProfileTexts.h"
+#include "analysis/insights/RecipeAggregates.h"
+#include "analysis/insights/RoleGroups.h"
+#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/insights/StyleFit.h"
+#include "analysis/insights/SynergyDatabase.h"
+#include "core/DiagnosticSwitch.h"
+#include "core/Recipe.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <cmath>
+
+namespace {
+
+// A line whose grams are not a number counts as 0 g: NaN or infinite grams
+// from a damaged file must not turn every score into NaN.
+Recipe withFiniteGrams(const Recipe &recipe, bool *changed)
+{
+    *changed = false;
+    for (const RecipeLine &line : recipe.items) {
+        if (!std::isfinite(line.gramsPerKg)) {
+            *changed = true;
+            break;
+        }
+    }
+    if (!*changed)
+        return {};
+    Recipe copy = recipe;
+    for (RecipeLine &line : copy.items) {
+        if (!std::isfinite(line.gramsPerKg))
+            line.gramsPerKg = 0.0;
+    }
+    return copy;
+}
+
+bool isOilLine(const RecipeLine &line, const IngredientIntelligenceMap *intelligence)
+{
+    const QString lowerName = line.name.toLower();
+    if (lowerName.contains(QLatin1String("fish oil")) || lowerName.contains(QLatin1String("salmon oil"))
+        || lowerName.contains(QLatin1String("hemp oil")) || lowerName.contains(QLatin1String("linseed oil"))
+        || lowerName.contains(QLatin1String("rapeseed oil")) || lowerName.contains(QLatin1String("cod liver")))
+        return true;
+    const IngredientIntelligenceEntry entry =
+        IngredientIdentity::lookupIntelligence(intelligence, line.ingredientId, line.name);
+    if (!entry.isFound())
+        return false;
+    QStringList tags;
+    const QStringList parts = entry.record->tags.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &part : parts)
+        tags << part.trimmed();
+    if (!tags.contains(QLatin1String("oil")))
+        return false;
+    return !tags.contains(QLatin1String("hydrolysate")) || line.type == QLatin1String("liquid")
+        || line.type == QLatin1String("flavour");
+}
+
+double liquidOilPrePass(const Recipe &recipe, const IngredientIntelligenceMap *intelligence)
+{
+    double grams = 0.0;
+    for (const RecipeLine &line : recipe.items) {
+        if (line.type == QLatin1String("dry") || RecipeInsightsService::isHumectant(line.name.toLower()))
+            continue;
+        if (isOilLine(line, intelligence))
+            grams += line.gramsPerKg;
+    }
+    return grams;
+}
+
+QList<RecipeLine> mergedLines(const Recipe &recipe)
+{
+    QList<RecipeLine> lines;
+    QHash<QString, qsizetype> positions;
+    const QChar separator(0x1F);
+    for (const RecipeLine &line : recipe.items) {
+        const QString identity = canonicalIngredientKey(line.ingredientId.isEmpty() ? line.name : line.ingredientId);
+        const QString key = line.type.trimmed().toLower() + separator + identity;
+        const auto it = positions.constFind(key);
+        if (it == positions.constEnd()) {
+            positions.insert(key, lines.size());
+            lines.append(line);
+        } else {
+            lines[it.value()].gramsPerKg += line.gramsPerKg;
+        }
+    }
+    return lines;
+}
+
+void loadKnowledge(CompositionCoreState &state)
+{
+    if (!SharedAnalysisDataSnapshot::isPublished()) {
+        QString error;
+        if (SharedAnalysisDataSnapshot::ensurePublished(&error))
+            qCDebug(lcAnalysis) << "RecipeInsights intelligence published generation="
+                                << SharedAnalysisDataSnapshot::currentGeneration();
+        else if (state.verbose)
+            qCDebug(lcAnalysis) << "RecipeInsights: failed to load intelligence DB" << error;
+    }
+
+    const QString applicationDir =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    RecipeInsightsService::synergyDatabase().ensureLoaded(RecipeInsightsService::synergyFileCandidates(applicationDir),
+                                                          state.verbose);
+
+    state.intelligence = SharedAnalysisDataSnapshot::pinnedIntelligence();
+    state.physicsTable = SharedAnalysisDataSnapshot::pinnedPhysicsTable();
+    if (state.scoreAudit) {
+        qCDebug(lcAnalysis) << "[CATALOG_SCORE_DEPENDENCY_CHECK]" << "component=ingredient_intelligence_json"
+                            << "usesFullCatalog=false"
+                            << "catalogSize=" << (state.intelligence ? state.intelligence->size() : 0)
+                            << "action=row_count_affects_only_lookup_richness_not_global_score_norm";
+        qCDebug(lcAnalysis) << "[CATALOG_SCORE_DEPENDENCY_CHECK]" << "component=app_ingredient_table"
+                            << "usesFullCatalog=" << (state.config.catalog ? "true" : "false")
+                            << "catalogSize=" << (state.config.catalog ? state.config.catalog->size() : 0)
+                            << "action=per_ingredient_overlay_only_recipe_rows_influence_scoring";
+    }
+}
+
+void runStyleFit(CompositionCoreState &state)
+{
+    StyleFitInputs in;
+    in.recipeName = state.recipe.name;
+    for (const RecipeLine &line : state.recipe.items)
+        in.lineNames << line.name;
+    in.styleId = state.insight.baitStyleId;
+    in.fishmealShare = state.insight.fishmealShare;
+    in.marineProteinShare = state.insight.marineProteinShare;
+    in.proteinShare = state.proteinShare;
+    in.birdfoodShare = state.birdfoodShare;
+    in.solubleShare = state.solubleShare;
+    in.binderShare = state.binderShare;
+    in.oilShare = state.oilShare;
+    in.milkWeight = state.milkWeight;
+    in.hydrolysateWeight = state.hydrolysateWeight;
+    in.yeastWeight = state.yeastWeight;
+    in.oilPerMille = state.oilPerMille;
+    in.digestibilityScore = state.digestibilityScore;
+    in.diagnostics = state.scoreAudit;
+    const StyleFitResult fit = RecipeInsightsService::evaluateStyleFit(in);
+    state.insight.formulationSuggestions.append(fit.formulationSuggestions);
+    state.insight.styleArchetypeSuitability = fit.suitability;
+}
+
+CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                      const InsightConfig &config, bool computePhysics, bool structureOnly,
+                                      qint32 baitType)
+{
+    CompositionCoreState state(recipe, inventoryRows, config);
+    state.computePhysics = computePhysics;
+    state.structureOnly = structureOnly;
+    state.baitType = baitType;
+
+    double dryGrams = 0.0;
+    double liquidGrams = 0.0;
+    double flavourGrams = 0.0;
+    for (const RecipeLine &line : recipe.items) {
+        if (line.type == QLatin1String("dry"))
+            dryGrams += line.gramsPerKg;
+        else if (line.type == QLatin1String("liquid"))
+            liquidGrams += line.gramsPerKg;
+        else if (line.type == QLatin1String("flavour"))
+            flavourGrams += line.gramsPerKg;
+    }
+    if (recipe.items.isEmpty() || !(dryGrams > 0.0))
+        return {};
+    state.dryGrams = dryGrams;
+    state.weightedGrams = dryGrams + 0.7 * liquidGrams + 0.25 * flavourGrams;
+    if (!(state.weightedGrams > 0.0))
+        state.weightedGrams = dryGrams;
+
+    state.verbose = isDiagnosticSwitchSet("QVN_VERBOSE_INGREDIENT_INSIGHTS")
+        && !qEnvironmentVariable("QVN_VERBOSE_INGREDIENT_INSIGHTS").isEmpty();
+    state.scoreAudit = isDiagnosticSwitchSet("QVN_DEBUG_SCORE_AUDIT")
+        && !qEnvironmentVariable("QVN_DEBUG_SCORE_AUDIT").isEmpty();
+    loadKnowledge(state);
+
+    state.groupsA = RecipeInsightsService::roleGroupGrams(recipe, inventoryRows, state.intelligence,
+                                                          config.catalogCategoryMap, true);
+    state.cerealGroup = state.groupsA.value(QStringLiteral("cereal"));
+    state.binderGroup = state.groupsA.value(QStringLiteral("binder"));
+    state.proteinGroup = state.groupsA.value(QStringLiteral("protein"));
+    state.solubleGroup = state.groupsA.value(QStringLiteral("soluble"));
+    state.birdfoodGroup = state.groupsA.value(QStringLiteral("birdfood"));
+    state.oilGroup = state.groupsA.value(QStringLiteral("oil"));
+    state.liquidOilGrams = liquidOilPrePass(recipe, state.intelligence);
+
+    state.working = recipe;
+    state.working.items = mergedLines(recipe);
+    state.lineDryDivisor = std::max(1.0, dryGrams);
+    state.dryDivisor = std::max(0.000001, dryGrams);
+    for (const RecipeLine &line : std::as_const(state.working.items))
+        RecipeInsightsService::evaluateIngredientLine(state, line);
+
+    RecipeInsightsService::computeBaseScores(state);
+    if (structureOnly)
+        return {RecipeInsightsService::structureOnlyInsight(state), state.trace, true};
+
+    RecipeInsightsService::writeCompositionWarnings(state);
+    RecipeInsightsService::computeNutritionStructureAttraction(state);
+    RecipeInsightsService::computeShelfStability(state);
+    RecipeInsightsService::writeShelfTexts(state);
+    RecipeInsightsService::computeEnergy(state);
+    RecipeInsightsService::computeFinalShares(state);
+    RecipeInsightsService::writeProfileTexts(state);
+
+    runStyleFit(state);
+    RecipeInsightsService::fileAnalysisNotes(state.insight, state.analysisNotes);
+    if (config.forcePostScore || !config.skipPostScore)
+        RecipeInsightsService::addInfluenceLines(state.insight, config, recipe.name);
+    return {state.insight, state.trace, true};
+}
+
+} // namespace
+
+namespace RecipeInsightsService {
+
+CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                      const InsightConfig &config, bool computePhysics, bool structureOnly,
+                                      qint32 baitType)
+{
+    SharedAnalysisDataSnapshot::ensurePublished();
+    const SharedAnalysisDataSnapshot::ScopedPin pin(config.snapshot);
+
+    bool repaired = false;
+    const Recipe finite = withFiniteGrams(recipe, &repaired);
+    const Recipe &source = repaired ? finite : recipe;
+
+    const double dry = RecipeMath::dryGramsOfRecipe(source);
+    if (dry > 0.0 && std::abs(dry - 1000.0) > 1e-12) {
+        // The scaled copy is analysed as it is: rounding left in its dry sum
+        // never starts a second scaling.
+        Recipe scaled = source;
+        RecipeMath::normalizeDryToKilogram(&scaled);
+        return analyzeDryKilogram(scaled, inventoryRows, config, computePhysics, structureOnly, baitType);
+    }
+    return analyzeDryKilogram(source, inventoryRows, config, computePhysics, structureOnly, baitType);
+}
+
+} // namespace RecipeInsightsService

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "analysis/insights/CoreScoreTrace.h"
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
+#include "core/InventoryIngredientRow.h"
+
+#include <QList>
+
+struct Recipe;
+
+/** The insight of one core analysis and the score trace it wrote. */
+struct CoreAnalysisResult
+{
+    RecipeCompositionInsight insight;
+    CoreScoreTrace trace;
+    /** False when the recipe had no dry mix: the trace was not written. */
+    bool traceWritten = false;
+};
+
+namespace RecipeInsightsService {
+
+/**
+ * The boilie core analysis of `recipe`: its dry lines scaled to 1000 g, the
+ * snapshot pinned, the knowledge loaded, every merged line evaluated, then the
+ * base scores, and unless `structureOnly` the warnings, profile scores and
+ * texts, the style fit and the filed text sections. `computePhysics` runs the
+ * bait physics estimate; `baitType` (0 boilie, 1 wafter, 2 pop-up) decides the
+ * porosity and the profile rows. A recipe without lines or dry mix gives the
+ * default insight and no trace. Never fails.
+ */
+CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                      const InsightConfig &config, bool computePhysics, bool structureOnly,
+                                      qint32 baitType);
+
+} // namespace RecipeInsightsService

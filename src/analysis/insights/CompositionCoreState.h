@@ -1,0 +1,211 @@
+#pragma once
+
+#include "analysis/insights/CoreScoreTrace.h"
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/LineSignalClassification.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/insights/RoleGroupRules.h"
+#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/knowledge/IngredientSynergyEntry.h"
+#include "catalog/IngredientIntelligence.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/Recipe.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+
+/*
+ * The per-call state of one boilie core analysis, shared by its stages (the
+ * per-ingredient loop, the aggregates, the warnings and the texts). Lives for
+ * one call and is never shared between threads.
+ */
+
+/** A tag-factor accumulator: sum of factor × weight and sum of weights. */
+struct TagFactorSum
+{
+    double sum = 0.0;
+    double weight = 0.0;
+
+    void add(double factor, double w)
+    {
+        sum += factor * w;
+        weight += w;
+    }
+    /** The weighted mean; 0 when nothing was added. */
+    double mean() const { return sum / std::max(weight, 0.000001); }
+};
+
+/** What the per-ingredient loop knows of one merged line. */
+struct CoreLine
+{
+    RecipeLine line;
+    QString displayName;
+    QString lowerName;
+    /** Copy of the knowledge entry (or the defaults), overlaid with the catalog values. */
+    IngredientIntelligence knowledge;
+    bool knowledgeMissing = true;
+    bool hasHardness = false;
+    QString lookupKey;
+    QString lineKey;
+    /** Points into the options' catalog; may be null. */
+    const Ingredient *catalogRow = nullptr;
+    QString category;
+    QStringList tags;
+    LineSignalFlags signalFlags;
+    bool preservation = false;
+    double qualityWeight = 1.0;
+    bool humectant = false;
+    double dryFraction = 0.0;
+
+    bool isDry() const { return line.type == QLatin1String("dry"); }
+    bool isLiquid() const { return line.type == QLatin1String("liquid"); }
+    bool isFlavour() const { return line.type == QLatin1String("flavour"); }
+    bool hasTag(const char *tag) const { return tags.contains(QLatin1String(tag)); }
+    bool nameHas(const char *word) const { return lowerName.contains(QLatin1String(word)); }
+};
+
+struct CompositionCoreState
+{
+    CompositionCoreState(const Recipe &r, const QList<InventoryIngredientRow> &rows, const InsightConfig &c)
+        : recipe(r), inventoryRows(rows), config(c)
+    {
+    }
+
+    const Recipe &recipe;
+    const QList<InventoryIngredientRow> &inventoryRows;
+    const InsightConfig &config;
+    bool computePhysics = true;
+    bool structureOnly = false;
+    qint32 baitType = 0;
+
+    const IngredientIntelligenceMap *intelligence = nullptr;
+    const SharedAnalysisDataSnapshot::PhysicsTable *physicsTable = nullptr;
+
+    RecipeCompositionInsight insight;
+    CoreScoreTrace trace;
+
+    // Set-up.
+    double dryGrams = 0.0;
+    double weightedGrams = 0.0;
+    double lineDryDivisor = 1.0;
+    double dryDivisor = 0.000001;
+    RoleGroupMap groupsA;
+    double cerealGroup = 0.0;
+    double binderGroup = 0.0;
+    double proteinGroup = 0.0;
+    double solubleGroup = 0.0;
+    double birdfoodGroup = 0.0;
+    double oilGroup = 0.0;
+    double liquidOilGrams = 0.0;
+    /** "QVN_VERBOSE_INGREDIENT_INSIGHTS": the per-line diagnostic lines. */
+    bool verbose = false;
+    /** "QVN_DEBUG_SCORE_AUDIT": the per-analysis gate and text lines. */
+    bool scoreAudit = false;
+    Recipe working;
+
+    // Lists of the loop.
+    QStringList analysedKeys;
+    QList<SynergyIngredientRef> synergyRefs;
+    /** The merged lines in loop order, parallel to `analysedKeys`. */
+    QList<CoreLine> lines;
+
+    // Attractant, fat and oxidation signals.
+    bool cornSteep = false;
+    int attractorLineCount = 0;
+    int microAttractorCount = 0;
+    double liquidAttractorLoad = 0.0;
+    double dryAttractorLoad = 0.0;
+    bool liquidOil = false;
+    double fatPercent = 0.0;
+    double freeOilPercent = 0.0;
+    double dryFatPercent = 0.0;
+    double oxidationLoad = 0.0;
+    double digestiveSignalLoad = 0.0;
+    double attractantPoints = 0.0;
+    double attractantShare = 0.0;
+
+    // Property contributions.
+    double fishmealGrams = 0.0;
+    double marineProteinGrams = 0.0;
+    double digestibilitySum = 0.0;
+    double bindingSum = 0.0;
+    double solubilitySum = 0.0;
+    double oilSum = 0.0;
+    double bindingEffectSum = 0.0;
+    double solubilityWeightedSum = 0.0;
+    TagFactorSum nutritionFactor;
+    TagFactorSum aminoSignalFactor;
+    TagFactorSum diffusionSpeedFactor;
+    TagFactorSum coldWaterFactor;
+    TagFactorSum feedingSignalFactor;
+    TagFactorSum waterActivityFactor;
+    double digestibilitySumA = 0.0;
+    double digestibilitySumB = 0.0;
+    double digestibilityWeight = 0.0;
+    double oilReleaseSum = 0.0;
+    double ingredientHardnessSum = 0.0;
+    double hardnessGrams = 0.0;
+    double leakageSum = 0.0;
+    double densitySum = 0.0;
+    double buoyancySum = 0.0;
+    double waterAbsorptionSum = 0.0;
+    double marineWeight = 0.0;
+    double milkWeight = 0.0;
+    double birdfoodWeight = 0.0;
+    double hydrolysateWeight = 0.0;
+    double yeastWeight = 0.0;
+    double krillWeight = 0.0;
+    double liverWeight = 0.0;
+    double nutSeedWeight = 0.0;
+    QMap<QString, double> fractionMap;
+    QList<DigestibilitySourceEntry> digestibilitySources;
+
+    // Aggregates.
+    double bindingScore = 0.0;
+    double hardnessScore = 0.0;
+    double solubilityScore = 0.0;
+    double leakageScore = 0.0;
+    double digestibilityScore = 0.0;
+    double signalBlend = 0.0;
+    double oilLevel = 0.0;
+    double oilIntensity = 0.0;
+    double oilPerMille = 0.0;
+    bool nonFishBirdfoodProfile = false;
+    RoleGroupMap percentageMap;
+    double nutritionScore = 0.0;
+    double structureScore = 0.0;
+    double attractionScore = 0.0;
+    double shelfStabilityScore = 0.0;
+    double energyScore = 0.0;
+    double proteinShare = 0.0;
+    double solubleShare = 0.0;
+    double birdfoodShare = 0.0;
+    double cerealShareFinal = 0.0;
+    double proteinPercent = 0.0;
+
+    // Warnings.
+    double releaseSpeed = 0.0;
+    double rollingDifficulty = 0.0;
+    bool hasHydrolysate = false;
+    bool hasYeastExtract = false;
+    bool hasLiverPowder = false;
+    bool hasKrill = false;
+    bool hasGLM = false;
+    double triggerWeight = 0.0;
+    double solubleTriggerDensity = 0.0;
+    bool showLowSolubleWarning = false;
+    /** Liquid oil grams plus the "oil" group; divided by the dry mass before the weak points. */
+    double oilShare = 0.0;
+    /** Free sentences of the analysis, filed into the section lists later. */
+    QStringList analysisNotes;
+    QList<IngredientSynergyEntry> synergyEntries;
+
+    // Profile texts.
+    double binderShare = 0.0;
+    QString releaseText;
+};

@@ -1,0 +1,650 @@
+#include "analysis/insights/CompositionWarnings.h"
+
+#include "analysis/AnalysisLog.h"
+#include "analysis/CanonicalIngredientKey.h"
+#include "analysis/insights/RecipeInsightsText.h"
+#include "analysis/insights/SynergyDatabase.h"
+#include "analysis/knowledge/SynergyRecordsLoader.h"
+#include "core/KeywordMatch.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+using namespace RecipeInsightsService;
+
+namespace {
+
+constexpr double kHighOilIntensity = 19.0 / 30.0;
+
+/** Translation context of the synergy record texts. */
+struct IngredientSynergyText
+{
+    Q_DECLARE_TR_FUNCTIONS(IngredientSynergy)
+};
+
+bool containsAny(const QString &text, std::initializer_list<const char *> words)
+{
+    for (const char *word : words) {
+        if (text.contains(QLatin1String(word)))
+            return true;
+    }
+    return false;
+}
+
+QString whole(double value)
+{
+    return QString::number(value, 'f', 0);
+}
+
+const char *boolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+// The lower-cased, trimmed tags of the knowledge entry stored under exactly `key`.
+QStringList entryTags(const IngredientIntelligenceMap *intelligence, const QString &key)
+{
+    QStringList tags;
+    if (!intelligence)
+        return tags;
+    const auto it = intelligence->constFind(key);
+    if (it == intelligence->constEnd())
+        return tags;
+    const QStringList parts = it->tags.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &part : parts)
+        tags << part.trimmed();
+    return tags;
+}
+
+// The text a synergy record shows: its explanation key translated, else the key itself.
+QString synergyNoteText(const IngredientSynergyEntry &entry)
+{
+    if (entry.textKey.isEmpty())
+        return {};
+    const QString text = IngredientSynergyText::tr(entry.textKey.toUtf8().constData());
+    return text.isEmpty() ? entry.textKey : text;
+}
+
+void writeReleaseAndStructure(CompositionCoreState &state)
+{
+    RecipeCompositionInsight &insight = state.insight;
+    if (state.releaseSpeed > 0.75)
+        insight.performanceWarnings.append(
+            RecipeInsightsText::tr("Attraction release is fast. Signals may leak quickly in water."));
+    if (state.releaseSpeed < 0.25)
+        insight.performanceWarnings.append(
+            RecipeInsightsText::tr("Attraction release is slow. Signal release may take longer."));
+    if (state.hardnessScore > 0.75)
+        insight.performanceWarnings.append(
+            RecipeInsightsText::tr("Boilie structure may be very hard. Signal release may take longer."));
+    if (state.leakageSum < 0.2)
+        insight.performanceWarnings.append(
+            RecipeInsightsText::tr("Low leakage profile detected. Attraction release may be slow"));
+    else if (state.leakageSum > 0.75)
+        insight.performanceWarnings.append(
+            RecipeInsightsText::tr("Very high leakage — soluble signals may release quickly."));
+    if (state.rollingDifficulty > 0.75)
+        insight.performanceWarnings.append(RecipeInsightsText::tr("Mix may be difficult to roll"));
+    if (state.waterAbsorptionSum > 0.7)
+        insight.performanceWarnings.append(RecipeInsightsText::tr("Mix may swell significantly during cooking"));
+    if (state.digestibilitySum > 0.5)
+        insight.nutritionDetails.append(RecipeInsightsText::tr("Protein base of the mix is strong"));
+    if (state.bindingSum < 0.25)
+        insight.formulationSuggestions.append(
+            RecipeInsightsText::tr("Structural binder base is weak. Consider semolina or wheat gluten"));
+}
+
+void writeSolubleTriggerGate(CompositionCoreState &state)
+{
+    state.hasHydrolysate = state.hydrolysateWeight >= 0.03;
+    state.hasYeastExtract = state.yeastWeight >= 0.03;
+    state.hasLiverPowder = state.liverWeight >= 0.02;
+    state.hasKrill = state.krillWeight >= 0.02;
+    state.hasGLM = false;
+    for (const RecipeLine &line : state.recipe.items) {
+        const QString lower = line.name.toLower();
+        if (lower.contains(QLatin1String("mussel")) || lower.contains(QLatin1String("glm"))) {
+            state.hasGLM = true;
+            break;
+        }
+    }
+    state.triggerWeight = state.yeastWeight + state.hydrolysateWeight;
+    state.solubleTriggerDensity = 100.0 * state.triggerWeight;
+
+    const bool strongTriggers = state.solubilityScore >= 0.65 || state.solubleTriggerDensity >= 55.0
+        || state.hasHydrolysate || state.hasYeastExtract || state.hasLiverPowder || state.hasGLM || state.hasKrill;
+    state.showLowSolubleWarning = std::max(state.signalBlend, state.solubilitySum) < 0.15 && !strongTriggers
+        && !state.cornSteep && state.attractorLineCount < 2;
+    if (state.scoreAudit)
+        qCDebug(lcAnalysis) << "[WARNING_GATE_SOLUBLE]" << "showLowSolubleWarning="
+                            << boolText(state.showLowSolubleWarning) << "solubility=" << state.solubilityScore
+                            << "solubleTriggerDensity=" << state.solubleTriggerDensity << "hasHydrolysate="
+                            << boolText(state.hasHydrolysate) << "hasYeastExtract=" << boolText(state.hasYeastExtract)
+                            << "hasLiverPowder=" << boolText(state.hasLiverPowder) << "hasGLM="
+                            << boolText(state.hasGLM) << "hasKrill=" << boolText(state.hasKrill);
+    if (state.showLowSolubleWarning)
+        state.insight.formulationSuggestions.append(RecipeInsightsText::tr(
+            "Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction"));
+}
+
+void writeMixTypeAndScoreWarnings(CompositionCoreState &state)
+{
+    RecipeCompositionInsight &insight = state.insight;
+    if (state.oilSum > 0.25)
+        insight.performanceWarnings.append(RecipeInsightsText::tr("Oil content of the mix is relatively high"));
+    if (state.marineWeight > 0.3 && state.hydrolysateWeight < 0.1)
+        insight.formulationSuggestions.append(RecipeInsightsText::tr(
+            "Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract"));
+    if (state.milkWeight > 0.3 && state.bindingSum < 0.25)
+        insight.formulationSuggestions.append(
+            RecipeInsightsText::tr("Milk protein mixes often require structural binders such as semolina"));
+    if (state.birdfoodWeight > 0.25 && state.hydrolysateWeight < 0.1)
+        insight.formulationSuggestions.append(RecipeInsightsText::tr(
+            "Birdfood mixes perform well with soluble triggers like yeast extract or liver powder"));
+    if (state.oilLevel < 5.0)
+        insight.formulationSuggestions.append(RecipeInsightsText::tr(
+            "Energy level is low. Small additions of salmon oil or fish oil may improve caloric value."));
+    if (state.digestibilityScore < 0.3)
+        insight.formulationSuggestions.append(
+            RecipeInsightsText::tr("Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal."));
+
+    if (state.bindingScore > 0.65)
+        insight.performanceWarnings.append(
+            RecipeInsightsText::tr("Mix is binder-heavy. Consider increasing soluble ingredients."));
+    if (state.bindingScore < 0.2)
+        insight.performanceWarnings.append(RecipeInsightsText::tr("Binding strength is very low. Mix may crumble."));
+    if (state.solubilityScore < 0.2 && state.showLowSolubleWarning)
+        insight.performanceWarnings.append(
+            RecipeInsightsText::tr("Solubility is low. Attraction leakage may be limited."));
+    if (state.solubilityScore > 0.75)
+        insight.performanceWarnings.append(
+            RecipeInsightsText::tr("Very high solubility may reduce structural durability."));
+    if (state.oilLevel < 5.0)
+        insight.performanceWarnings.append(RecipeInsightsText::tr("Oil level is low. Energy density may be limited."));
+    if (state.oilIntensity >= kHighOilIntensity)
+        insight.performanceWarnings.append(
+            RecipeInsightsText::tr("High oil intensity may reduce cold water attraction."));
+
+    if (state.bindingScore > 0.7)
+        insight.optimizationSuggestions.append(
+            RecipeInsightsText::tr("Reduce strong binders by approximately %1% to improve leakage")
+                .arg(whole(std::clamp((state.bindingScore - 0.65) * 100.0, 5.0, 20.0))));
+    if (state.solubilityScore < 0.35)
+        insight.optimizationSuggestions.append(
+            RecipeInsightsText::tr(
+                "Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)")
+                .arg(whole(std::clamp((0.4 - state.solubilityScore) * 100.0, 5.0, 15.0))));
+    if (state.oilLevel < 8.0)
+        insight.optimizationSuggestions.append(
+            RecipeInsightsText::tr("Energy density is low. Consider adding %1% fish oil or salmon oil")
+                .arg(whole(std::clamp((8.0 - state.oilLevel) * 0.6, 3.0, 10.0))));
+
+    if (state.bindingScore > 0.65 && state.solubilityScore < 0.25)
+        insight.ingredientConflicts.append(
+            RecipeInsightsText::tr("High binding combined with low solubility may reduce bait leakage"));
+    if (state.oilIntensity >= kHighOilIntensity && state.solubilityScore < 0.25)
+        insight.ingredientConflicts.append(
+            RecipeInsightsText::tr("High oil intensity with low solubility may suppress attraction release"));
+    if (state.bindingScore > 0.8)
+        insight.ingredientConflicts.append(
+            RecipeInsightsText::tr("Very strong binding ingredients may harden the bait excessively"));
+    if (state.digestibilityScore < 0.3 && state.bindingScore > 0.5)
+        insight.ingredientConflicts.append(
+            RecipeInsightsText::tr("Low digestibility combined with heavy binders may reduce feeding response"));
+}
+
+void writeSynergyRecords(CompositionCoreState &state)
+{
+    const SynergyRecordsLoader *database = loadedSynergyDatabase();
+    if (!database)
+        return;
+    state.synergyEntries = database->buildEntries(state.synergyRefs);
+    for (const IngredientSynergyEntry &entry : std::as_const(state.synergyEntries)) {
+        if (state.analysisNotes.size() >= 15)
+            break;
+        const QString text = synergyNoteText(entry);
+        if (!text.isEmpty() && !state.analysisNotes.contains(text))
+            state.analysisNotes.append(text);
+    }
+}
+
+void writeTagSynergies(CompositionCoreState &state)
+{
+    QSet<QString> tags;
+    for (const QString &key : std::as_const(state.analysedKeys)) {
+        const QStringList entry = entryTags(state.intelligence, key);
+        for (const QString &tag : entry)
+            tags.insert(tag);
+    }
+    const auto has = [&tags](const char *tag) { return tags.contains(QLatin1String(tag)); };
+    QStringList &notes = state.analysisNotes;
+    RecipeCompositionInsight &insight = state.insight;
+    if (has("marine") && has("yeast"))
+        addSynergyNote(notes, insight,
+                       RecipeInsightsText::tr("Marine + Yeast synergy detected (enhanced amino attraction)"), 0.04);
+    if (has("marine") && has("hydrolysate"))
+        addSynergyNote(notes, insight,
+                       RecipeInsightsText::tr("Marine + Hydrolysate synergy detected (feeding trigger boost)"), 0.05);
+    if (has("protein") && has("milk"))
+        addSynergyNote(notes, insight, RecipeInsightsText::tr("Milk protein synergy improves digestibility"), 0.03);
+    if (has("birdfood") && has("oil"))
+        addSynergyNote(notes, insight, RecipeInsightsText::tr("Birdfood + Oil synergy improves leakage"), 0.03);
+    if (has("yeast") && has("extract"))
+        addSynergyNote(notes, insight, RecipeInsightsText::tr("Yeast + Extract synergy improves soluble attraction"),
+                       0.04);
+}
+
+void writePairRules(CompositionCoreState &state)
+{
+    const auto is = [](const QString &key, const char *id) { return key == QLatin1String(id); };
+    const auto contains = [](const QString &key, const char *word) { return key.contains(QLatin1String(word)); };
+    // "oil" and "soluble" are looked for as words, so "boilie_base_mix" is no
+    // oil and "insoluble_fibre" no soluble.
+    const auto hasOilWord = [](const QString &key) { return containsWord(key, u"oil"); };
+    const auto hasSolubleWord = [](const QString &key) { return containsWordStart(key, u"soluble"); };
+
+    RecipeCompositionInsight &insight = state.insight;
+    const QStringList &keys = state.analysedKeys;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        for (qsizetype j = i + 1; j < keys.size(); ++j) {
+            const QString &a = keys.at(i);
+            const QString &b = keys.at(j);
+            const auto either = [&a, &b](auto first, auto second) { return (first(a) && second(b)) || (first(b) && second(a)); };
+            const auto isAlbumin = [&is](const QString &k) { return is(k, "egg_albumin"); };
+            const auto isSemolina = [&is](const QString &k) { return is(k, "semolina"); };
+            const auto hasFishmeal = [&contains](const QString &k) { return contains(k, "fishmeal"); };
+            const auto hasBirdfood = [&contains](const QString &k) { return contains(k, "birdfood"); };
+            const auto hasMussel = [&contains](const QString &k) { return contains(k, "mussel"); };
+
+            if (either(isAlbumin, hasFishmeal))
+                insight.ingredientConflicts.append(
+                    RecipeInsightsText::tr("Egg albumin combined with fishmeal may produce overly hard boilies"));
+            if (either(hasOilWord, isSemolina))
+                insight.ingredientConflicts.append(
+                    RecipeInsightsText::tr("High oil ingredients with starch binders may reduce leakage"));
+            if (either(hasBirdfood, isAlbumin))
+                insight.ingredientConflicts.append(
+                    RecipeInsightsText::tr("Birdfood combined with strong binders may reduce mix openness"));
+            if (either(isSemolina, isAlbumin)) {
+                if (!SynergyRecordsLoader::entriesContainPair(state.synergyEntries, a, b))
+                    state.analysisNotes.append(
+                        RecipeInsightsText::tr("Semolina + egg albumin strongly improves binding strength"));
+                const double fa = state.fractionMap.value(a);
+                const double fb = state.fractionMap.value(b);
+                insight.synergyScore += std::min(fa, fb) * 0.05 + 0.02;
+            }
+            if (either(hasFishmeal, hasMussel))
+                state.analysisNotes.append(RecipeInsightsText::tr("Fishmeal + GLM creates strong feeding trigger"));
+            if (either(hasBirdfood, hasSolubleWord))
+                state.analysisNotes.append(RecipeInsightsText::tr("Birdfood with solubles increases leakage"));
+        }
+    }
+}
+
+void writeComplexesAndHints(CompositionCoreState &state)
+{
+    // Each analysed key is paired with the merged line it came from, so a
+    // merged recipe never pairs a key with another ingredient's name.
+    bool anyFishmeal = false;
+    bool anyYeastExtract = false;
+    bool anyHydrolysate = false;
+    bool anyLiver = false;
+    bool anyBirdfood = false;
+    bool anyOilTag = false;
+    bool anyBirdfoodTag = false;
+    const qsizetype count = std::min(state.analysedKeys.size(), state.lines.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &key = state.analysedKeys.at(i);
+        const QString name = state.lines.at(i).line.name.toLower();
+        anyFishmeal = anyFishmeal || RecipeInsightsService::isFishmealLine(key, name);
+        anyYeastExtract = anyYeastExtract || RecipeInsightsService::isYeastExtractLine(key, name);
+        anyHydrolysate = anyHydrolysate || RecipeInsightsService::isHydrolysateLine(key, name);
+        anyLiver = anyLiver || RecipeInsightsService::isLiverLine(key, name);
+        anyBirdfood = anyBirdfood || RecipeInsightsService::isBirdfoodLine(key, name);
+        const QStringList tags = entryTags(state.intelligence, key);
+        anyOilTag = anyOilTag || tags.contains(QLatin1String("oil"));
+        anyBirdfoodTag = anyBirdfoodTag || tags.contains(QLatin1String("birdfood"));
+    }
+
+    QStringList &notes = state.analysisNotes;
+    RecipeCompositionInsight &insight = state.insight;
+    double m = std::min({state.marineWeight, state.krillWeight, state.hydrolysateWeight});
+    if (m > 0.05) {
+        notes.append(RecipeInsightsText::tr("Marine Amino Complex detected (fishmeal + krill + hydrolysates)"));
+        insight.synergyScore += m * 0.08 + 0.04;
+    }
+    m = std::min(state.yeastWeight, state.hydrolysateWeight);
+    if (m > 0.03) {
+        notes.append(RecipeInsightsText::tr("Soluble Amino Trigger Complex detected (yeast + hydrolysates)"));
+        insight.synergyScore += m * 0.06 + 0.03;
+    }
+    m = std::min(state.marineWeight, state.milkWeight);
+    if (m > 0.05) {
+        notes.append(RecipeInsightsText::tr("Digestibility Complex detected (marine proteins + milk proteins)"));
+        insight.synergyScore += m * 0.05 + 0.03;
+    }
+    if (anyYeastExtract && anyHydrolysate && anyLiver) {
+        notes.append(RecipeInsightsText::tr("Soluble Trigger Complex detected (yeast + hydrolysate + liver)"));
+        insight.synergyScore += 0.05;
+    }
+    if (anyBirdfood && anyOilTag && state.solubilityScore > 0.35) {
+        notes.append(RecipeInsightsText::tr("Energy Leakage Complex detected (birdfood + oil + soluble ingredients)"));
+        insight.synergyScore += 0.04;
+    }
+    if (anyFishmeal && state.milkWeight > 0.1) {
+        notes.append(RecipeInsightsText::tr("Digestibility Complex detected (marine proteins + milk proteins)"));
+        insight.synergyScore += 0.04;
+    }
+
+    const bool anySolubleTrigger = anyLiver || anyYeastExtract || anyHydrolysate;
+    if (anyFishmeal && !anyYeastExtract)
+        notes.append(RecipeInsightsText::tr("Fishmeal works well with yeast extract to boost soluble attraction"));
+    if (anyFishmeal && !anyHydrolysate)
+        notes.append(RecipeInsightsText::tr(
+            "Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate"));
+    if (anyBirdfoodTag && !anySolubleTrigger)
+        notes.append(
+            RecipeInsightsText::tr("Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder"));
+}
+
+void writeColdWaterAndStructural(CompositionCoreState &state)
+{
+    RecipeCompositionInsight &insight = state.insight;
+    if (state.coldWaterFactor.weight > 0.0) {
+        const double factor = state.coldWaterFactor.mean();
+        if (factor > 1.1)
+            state.analysisNotes.append(RecipeInsightsText::tr("Recipe shows strong cold water attraction profile"));
+        else if (factor < 0.85)
+            insight.performanceWarnings.append(
+                RecipeInsightsText::tr("High oil or dense ingredients may reduce cold water performance"));
+    }
+
+    if (state.bindingScore < 0.2)
+        insight.warnings.append(RecipeInsightsText::tr("Low binding may cause crumbly boilies"));
+    if (state.bindingScore > 0.8)
+        insight.warnings.append(RecipeInsightsText::tr("Very strong binding may reduce leakage"));
+    if (state.solubilityScore > 0.8)
+        insight.warnings.append(RecipeInsightsText::tr("Very soluble mix may break down too quickly"));
+    if (state.oilIntensity > 0.7)
+        insight.warnings.append(RecipeInsightsText::tr("High oil content may reduce cold water attraction"));
+    if (state.digestibilityScore < 0.3)
+        insight.warnings.append(RecipeInsightsText::tr("Low digestibility may reduce feeding response"));
+    if (state.bindingScore < 0.25) {
+        insight.warnings.append(RecipeInsightsText::tr("Mix lacks strong binder"));
+        state.analysisNotes.append(RecipeInsightsText::tr("Suggested binders: egg albumin, wheat gluten, blood plasma"));
+    }
+    if (state.solubilityScore < 0.2)
+        state.analysisNotes.append(RecipeInsightsText::tr(
+            "Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)"));
+    if (state.digestibilityScore < 0.25)
+        state.analysisNotes.append(
+            RecipeInsightsText::tr("Digestibility could improve with milk proteins or enzymatic fishmeal"));
+}
+
+QStringList sortedWithoutRepeats(QStringList list)
+{
+    list.removeDuplicates();
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+void writeSuggestedIngredients(CompositionCoreState &state, const QHash<QString, const InventoryIngredientRow *> &rows)
+{
+    bool triggerTag = false;
+    bool oilTag = false;
+    bool birdfoodTag = false;
+    for (const RecipeLine &line : state.recipe.items) {
+        const QStringList tags = entryTags(state.intelligence, canonicalIngredientKey(line.name));
+        for (const QString &tag : tags) {
+            if (tag == QLatin1String("yeast") || tag == QLatin1String("extract") || tag == QLatin1String("hydrolysate"))
+                triggerTag = true;
+            else if (tag == QLatin1String("oil"))
+                oilTag = true;
+            else if (tag == QLatin1String("birdfood"))
+                birdfoodTag = true;
+        }
+    }
+    QStringList suggested;
+    if (state.solubilityScore < 0.4 && !triggerTag)
+        suggested << QStringLiteral("Brewers Yeast");
+    if (state.oilIntensity < 0.08 && !oilTag)
+        suggested << QStringLiteral("Salmon Oil");
+    if (state.bindingScore > 0.55 && !birdfoodTag)
+        suggested << QStringLiteral("CLO Birdfood");
+    QStringList missing;
+    for (const QString &name : std::as_const(suggested)) {
+        if (!rows.contains(canonicalIngredientKey(name)))
+            missing << name;
+    }
+    state.insight.suggestedIngredients.append(suggested);
+    state.insight.suggestedIngredients = sortedWithoutRepeats(state.insight.suggestedIngredients);
+    state.insight.missingInventoryIngredients.append(missing);
+    state.insight.missingInventoryIngredients = sortedWithoutRepeats(state.insight.missingInventoryIngredients);
+}
+
+void writeWeakPoints(CompositionCoreState &state)
+{
+    const double D = state.dryDivisor;
+    state.oilShare = state.oilShare / D;
+    QStringList weak;
+    if (state.triggerWeight < 0.06)
+        weak << RecipeInsightsText::tr("Soluble trigger density is very low");
+    else if (state.triggerWeight < 0.1)
+        weak << RecipeInsightsText::tr("Soluble trigger level is modest");
+    if (state.proteinGroup / D < 0.16)
+        weak << RecipeInsightsText::tr("Protein density may be too low for long-term foodbait");
+    if (state.bindingScore > 0.7)
+        weak << RecipeInsightsText::tr("Binder density is high and may restrict leakage");
+    if (state.bindingScore < 0.18)
+        weak << RecipeInsightsText::tr("Structural binder base may be insufficient");
+
+    const bool highEnergyProfile = state.insight.oilScore >= 0.7 || state.oilLevel >= 8.0;
+    const bool showLowEnergyWarning = state.oilShare < 0.04 && !highEnergyProfile;
+    if (state.scoreAudit)
+        qCDebug(lcAnalysis) << "[WARNING_GATE_ENERGY]" << "showLowEnergyWarning=" << boolText(showLowEnergyWarning)
+                            << "oilScore=" << state.insight.oilScore << "fatPercent=" << state.oilLevel
+                            << "energyDensityScore=" << -1 << "highEnergyProfile=" << boolText(highEnergyProfile);
+    if (showLowEnergyWarning)
+        weak << RecipeInsightsText::tr("Energy density is low which may limit feeding duration");
+    else if (state.oilIntensity >= kHighOilIntensity)
+        weak << RecipeInsightsText::tr("High oil intensity may reduce cold water attraction");
+    if (state.digestibilityScore < 0.3)
+        weak << RecipeInsightsText::tr("Digestibility may be too low for optimal feeding response");
+    if (state.marineWeight > 0.15 && state.hydrolysateWeight < 0.05 && state.yeastWeight < 0.05)
+        weak << RecipeInsightsText::tr("Marine bait lacks soluble amino triggers");
+    for (const QString &point : std::as_const(weak))
+        state.insight.warnings.append(RecipeInsightsText::tr("Weak point detected: %1").arg(point));
+}
+
+void writeTextureSuggestions(CompositionCoreState &state)
+{
+    RecipeCompositionInsight &insight = state.insight;
+    if (state.digestibilityScore > 0.7 && state.solubilityScore < 0.3)
+        insight.formulationSuggestions.append(RecipeInsightsText::tr(
+            "Protein sources dominate the mix. Adding birdfood or semolina may improve texture"));
+    if (state.bindingScore < 0.25 && state.solubilityScore > 0.6)
+        insight.formulationSuggestions.append(
+            RecipeInsightsText::tr("Mix may lack structural base. Consider semolina or wheat gluten"));
+    if (state.oilIntensity < 0.08 && state.digestibilityScore > 0.5)
+        insight.formulationSuggestions.append(
+            RecipeInsightsText::tr("Energy density could improve with fish oil or salmon oil"));
+}
+
+struct LineCost
+{
+    QString name;
+    double cost = 0.0;
+};
+
+void writeCosts(CompositionCoreState &state, const QList<LineCost> &costs)
+{
+    RecipeCompositionInsight &insight = state.insight;
+    double total = 0.0;
+    for (const LineCost &line : costs)
+        total += line.cost;
+    for (const LineCost &line : costs)
+        insight.costShares.append({line.name, total > 0.0 ? line.cost / total * 100.0 : 0.0});
+    if (total > 0.0) {
+        for (const LineCost &line : costs) {
+            if (line.cost / total > 0.25)
+                insight.optimizationSuggestions.append(
+                    RecipeInsightsText::tr("%1 contributes a large share of recipe cost").arg(line.name));
+        }
+    }
+
+    QList<LineCost> sorted = costs;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const LineCost &a, const LineCost &b) { return a.cost > b.cost; });
+    const qsizetype top = std::min<qsizetype>(5, sorted.size());
+    for (qsizetype i = 0; i < top; ++i) {
+        const QString &name = sorted.at(i).name;
+        const QString lower = name.toLower();
+        if (containsAny(lower, {"mussel", "glm"}))
+            insight.optimizationSuggestions.append(RecipeInsightsText::tr(
+                "GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate."));
+        if (lower.contains(QLatin1String("fishmeal")))
+            insight.optimizationSuggestions.append(RecipeInsightsText::tr(
+                "Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or "
+                "poultry protein may reduce cost, but could change nutrition and attraction performance."));
+        if (containsAny(lower, {"caseinate", "whey", "casein"})
+            || (lower.contains(QLatin1String("milk")) && lower.contains(QLatin1String("protein"))))
+            insight.optimizationSuggestions.append(
+                RecipeInsightsText::tr("%1 is a major cost driver. Review its inclusion rate or compare functionally "
+                                       "suitable alternatives.")
+                    .arg(name));
+        if (lower.contains(QLatin1String("krill")))
+            insight.optimizationSuggestions.append(
+                RecipeInsightsText::tr("General formulation idea: krill meal is sometimes partially replaced with "
+                                       "shrimp meal or squid meal — simulate before adopting."));
+        if (lower.contains(QLatin1String("liver")))
+            insight.optimizationSuggestions.append(RecipeInsightsText::tr(
+                "Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast "
+                "extract or hydrolysates may reduce cost, but could change the attraction profile."));
+        if (lower.contains(QLatin1String("squid")))
+            insight.optimizationSuggestions.append(
+                RecipeInsightsText::tr("Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost"));
+        if (lower.contains(QLatin1String("cpsp")))
+            insight.optimizationSuggestions.append(
+                RecipeInsightsText::tr("CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition"));
+        if (lower.contains(QLatin1String("hydrolysate")))
+            insight.optimizationSuggestions.append(
+                RecipeInsightsText::tr("Hydrolysates can sometimes be replaced with yeast extract to reduce cost"));
+    }
+}
+
+void writeGramAdjustments(CompositionCoreState &state)
+{
+    if (!(state.bindingScore > 0.7))
+        return;
+    for (const RecipeLine &line : state.recipe.items) {
+        if (line.type != QLatin1String("dry"))
+            continue;
+        const QString lower = line.name.toLower();
+        if (containsAny(lower, {"semolina", "wheat", "casein"})) {
+            const double g = std::clamp(line.gramsPerKg * 0.1, 20.0, 80.0);
+            state.insight.optimizationSuggestions.append(
+                RecipeInsightsText::tr("Consider reducing %1 by ~%2 g to soften mix").arg(line.name, whole(g)));
+        }
+        if (lower.contains(QLatin1String("birdfood"))) {
+            const double g = std::clamp(line.gramsPerKg * 0.08, 20.0, 60.0);
+            state.insight.optimizationSuggestions.append(
+                RecipeInsightsText::tr("Increasing %1 by ~%2 g may improve leakage").arg(line.name, whole(g)));
+        }
+    }
+}
+
+} // namespace
+
+namespace RecipeInsightsService {
+
+void addSynergyNote(QStringList &notes, RecipeCompositionInsight &insight, const QString &text, double weight)
+{
+    if (notes.size() < 20)
+        notes.append(text);
+    insight.synergyScore += weight;
+}
+
+bool isFishmealLine(const QString &key, const QString &lowerName)
+{
+    const QString nk = normalizeSignalText(key);
+    if (containsAny(nk, {"krill", "squid"}) || containsAny(lowerName, {"krill", "squid"}))
+        return false;
+    if (containsAny(nk, {"fishmeal", "fish meal", "lt94", "cpsp"}))
+        return true;
+    if (isNamedFishmealId(key.toLower()))
+        return true;
+    return containsAny(lowerName, {"fishmeal", "fish meal", "lt94", "cpsp"});
+}
+
+bool isYeastExtractLine(const QString &key, const QString &lowerName)
+{
+    const QString nk = normalizeSignalText(key);
+    return (nk.contains(QLatin1String("yeast")) && nk.contains(QLatin1String("extract")))
+        || lowerName.contains(QLatin1String("yeast extract")) || nk.contains(QLatin1String("brocacel"));
+}
+
+bool isHydrolysateLine(const QString &key, const QString &lowerName)
+{
+    const QString nk = normalizeSignalText(key);
+    return containsAny(nk, {"hydrolys", "hydrolyz"}) || containsAny(lowerName, {"hydrolysate", "hydrolysed", "hydrolyzed"});
+}
+
+bool isLiverLine(const QString &key, const QString &lowerName)
+{
+    return normalizeSignalText(key).contains(QLatin1String("liver")) || lowerName.contains(QLatin1String("liver"));
+}
+
+bool isBirdfoodLine(const QString &key, const QString &lowerName)
+{
+    return normalizeSignalText(key).contains(QLatin1String("birdfood")) || lowerName.contains(QLatin1String("birdfood"));
+}
+
+void writeCompositionWarnings(CompositionCoreState &state)
+{
+    state.releaseSpeed = std::clamp(0.35 * state.leakageSum + 0.55 * state.solubilityScore - 0.3 * state.hardnessScore
+                                        - 0.15 * state.oilIntensity,
+                                    0.0, 1.0);
+    state.rollingDifficulty =
+        std::clamp(0.4 * state.bindingScore + 0.3 * state.hardnessScore + 0.3 * state.densitySum, 0.0, 1.0);
+    state.oilShare = state.liquidOilGrams + state.oilGroup;
+
+    writeReleaseAndStructure(state);
+    writeSolubleTriggerGate(state);
+    writeMixTypeAndScoreWarnings(state);
+    writeSynergyRecords(state);
+    writeTagSynergies(state);
+    writePairRules(state);
+    writeComplexesAndHints(state);
+    writeColdWaterAndStructural(state);
+
+    QHash<QString, const InventoryIngredientRow *> rows;
+    for (const InventoryIngredientRow &row : state.inventoryRows)
+        rows.insert(canonicalIngredientKey(row.name), &row);
+    writeSuggestedIngredients(state, rows);
+    writeWeakPoints(state);
+
+    QList<LineCost> costs;
+    for (const RecipeLine &line : state.recipe.items) {
+        const auto row = rows.constFind(canonicalIngredientKey(line.name));
+        if (row != rows.constEnd())
+            costs.append({line.name, line.gramsPerKg / 1000.0 * row.value()->costPerUnit});
+    }
+    writeTextureSuggestions(state);
+    writeCosts(state, costs);
+    writeGramAdjustments(state);
+}
+
+void writeShelfTexts(CompositionCoreState &state)
+{
+    if (state.shelfStabilityScore < 40.0)
+        state.insight.performanceWarnings.append(
+            RecipeInsightsText::tr("Shelf life may be limited due to high water activity"));
+    else if (state.shelfStabilityScore > 75.0)
+        state.analysisNotes.append(RecipeInsightsText::tr("Recipe shows good shelf life stability"));
+}
+
+} // namespace RecipeInsightsService

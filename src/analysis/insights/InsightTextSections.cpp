@@ -1,0 +1,112 @@
+#include "analysis/insights/InsightTextSections.h"
+
+#include "analysis/insights/CatalogLineIdentity.h"
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/insights/RecipeInsightsText.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype kSectionLimit = 12;
+constexpr int kInfluenceLines = 5;
+
+bool containsAny(const QString &text, std::initializer_list<const char *> words)
+{
+    for (const char *word : words) {
+        if (text.contains(QLatin1String(word)))
+            return true;
+    }
+    return false;
+}
+
+void sortSharesLargestFirst(QList<InsightShare> &shares)
+{
+    std::stable_sort(shares.begin(), shares.end(),
+                     [](const InsightShare &a, const InsightShare &b) { return a.second > b.second; });
+}
+
+} // namespace
+
+namespace RecipeInsightsService {
+
+void removeDuplicateTexts(QStringList &texts)
+{
+    QSet<QString> seen;
+    QStringList kept;
+    kept.reserve(texts.size());
+    for (const QString &text : std::as_const(texts)) {
+        if (seen.contains(text))
+            continue;
+        seen.insert(text);
+        kept.append(text);
+    }
+    texts = kept;
+}
+
+void truncateTexts(QStringList &texts, qsizetype n)
+{
+    if (texts.size() > n)
+        texts.resize(n);
+}
+
+QStringList *routeAnalysisNote(RecipeCompositionInsight &insight, const QString &note)
+{
+    const QString lower = note.toLower();
+    if (containsAny(lower, {"breakdown", "release profile", "rolling", "season", "bait style", "diffusion"}))
+        return &insight.behaviourInsights;
+    if (containsAny(lower, {"attraction", "trigger", "yeast", "hydrolysate", "soluble", "amino"}))
+        return &insight.attractionDetails;
+    if (containsAny(lower, {"protein", "digestibility", "energy", "oil", "feeding"}))
+        return &insight.nutritionDetails;
+    if (containsAny(lower, {"binder", "dough", "egg", "firmness", "structure", "rolling"}))
+        return &insight.structureDetails;
+    return nullptr;
+}
+
+void fileAnalysisNotes(RecipeCompositionInsight &insight, QStringList notes)
+{
+    sortSharesLargestFirst(insight.ingredientShares);
+
+    std::sort(notes.begin(), notes.end());
+    notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
+    for (const QString &note : std::as_const(notes)) {
+        if (QStringList *section = routeAnalysisNote(insight, note))
+            section->append(note);
+    }
+
+    for (QStringList *list : {&insight.behaviourInsights, &insight.attractionDetails, &insight.nutritionDetails,
+                              &insight.structureDetails, &insight.warnings, &insight.formulationSuggestions,
+                              &insight.optimizationSuggestions, &insight.ingredientConflicts})
+        removeDuplicateTexts(*list);
+    for (QStringList *section : {&insight.behaviourInsights, &insight.attractionDetails, &insight.nutritionDetails,
+                                 &insight.structureDetails})
+        truncateTexts(*section, kSectionLimit);
+}
+
+void addInfluenceLines(RecipeCompositionInsight &insight, const InsightConfig &config, const QString &recipeName)
+{
+    QList<InsightShare> shares = insight.ingredientShares;
+    sortSharesLargestFirst(shares);
+    int added = 0;
+    for (const InsightShare &share : std::as_const(shares)) {
+        if (added >= kInfluenceLines)
+            break;
+        if (share.second < 3.0)
+            continue;
+        const Ingredient *ingredient = resolveCatalogIdentity(config, QString(), share.first, recipeName);
+        QString name = ingredient ? ingredient->name.trimmed() : QString();
+        if (name.isEmpty()) {
+            name = share.first;
+            name.replace(QLatin1Char('_'), QLatin1Char(' '));
+        }
+        insight.structureDetails.append(RecipeInsightsText::tr("%1 drives %2% of recipe functional influence")
+                                            .arg(name, QString::number(share.second, 'f', 1)));
+        ++added;
+    }
+}
+
+} // namespace RecipeInsightsService

@@ -1,0 +1,37 @@
+#pragma once
+
+// The built-in catalog and knowledge snapshot the showcase analyses run
+// against, loaded once per test program.
+
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "catalog/CatalogConstruction.h"
+#include "core/Ingredient.h"
+
+#include <QDir>
+#include <QString>
+
+struct ShowcaseFixture
+{
+    IngredientCatalog catalog;
+    SharedAnalysisDataSnapshot::Ptr snapshot;
+    QString error;
+
+    bool load()
+    {
+        const QString intelligence = QDir(QStringLiteral(QVN_BUILD_DATA_DIR)).filePath(QStringLiteral("ingredient_intelligence.json"));
+        if (!loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence,
+                                     &catalog, &error))
+            return false;
+        snapshot = SharedAnalysisDataSnapshot::loadFromFile(intelligence, &error);
+        return snapshot != nullptr;
+    }
+
+    InsightConfig config() const
+    {
+        InsightConfig c;
+        c.catalog = &catalog;
+        c.snapshot = snapshot;
+        return c;
+    }
+};
