@@ -1,5 +1,10 @@
 #include "analysis/RecipeStyle.h"
 
+#include "analysis/IngredientIntelligenceLookup.h"
+#include "core/Recipe.h"
+
+#include <algorithm>
+
 namespace {
 
 struct StyleName
@@ -57,4 +62,30 @@ QString RecipeStyle::displayName(const QString &styleId)
             return tr(entry.name);
     }
     return styleId;
+}
+
+double RecipeStyle::computeCompositionShares(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                             const IngredientIntelligenceMap *intelligence)
+{
+    constexpr double kUnknownDemand = 0.55;
+    double grams = 0.0;
+    double weighted = 0.0;
+    for (const RecipeLine &line : recipe.items) {
+        if (line.type.trimmed().compare(QLatin1String("dry"), Qt::CaseInsensitive) != 0 || !(line.gramsPerKg > 0.0))
+            continue;
+        QString id = line.ingredientId;
+        QString name = line.name;
+        if (id.trimmed().isEmpty()) {
+            if (const InventoryIngredientRow *row = inventoryRowForIndex(inventoryRows, line.ingredientIndex)) {
+                id = row->id;
+                if (name.trimmed().isEmpty())
+                    name = row->name;
+            }
+        }
+        const IngredientIntelligenceEntry entry = IngredientIdentity::lookupIntelligence(intelligence, id, name);
+        const double demand = entry.isFound() ? std::clamp(entry.record->waterAbsorption, 0.0, 1.0) : kUnknownDemand;
+        grams += line.gramsPerKg;
+        weighted += line.gramsPerKg * demand;
+    }
+    return grams > 0.0 ? weighted / grams : kUnknownDemand;
 }

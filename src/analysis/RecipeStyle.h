@@ -1,7 +1,13 @@
 #pragma once
 
+#include "catalog/IngredientIntelligence.h"
+#include "core/InventoryIngredientRow.h"
+
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
+
+struct Recipe;
 
 /**
  * The coarse style family of a mix ("Modern Marine", "Milk Protein", ...),
@@ -38,4 +44,14 @@ public:
 
     /** Translated name of a style id (exact match); an unknown id is returned unchanged. */
     static QString displayName(const QString &styleId);
+
+    /**
+     * Hydration demand of the dry mix, 0..1: the dry-gram-weighted mean water
+     * absorption of the dry lines' knowledge records, 0.55 for a line without a
+     * record and for a recipe without dry grams. A line is found by its id, by
+     * its inventory row's id when it has none, else by its name.
+     * `intelligence` may be null.
+     */
+    static double computeCompositionShares(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                           const IngredientIntelligenceMap *intelligence);
 };

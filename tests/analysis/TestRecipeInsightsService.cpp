@@ -185,7 +185,7 @@ private slots:
         // Without the cache the stored entry is neither read nor written.
         const int size = insightCache().size();
         const RecipeCompositionInsight fresh = analyzeComposition(recipe, {}, config, false);
-        QVERIFY(fresh.warnings.isEmpty());
+        QVERIFY(!fresh.warnings.contains(QStringLiteral("stored")));
         QCOMPARE(insightCache().size(), size);
     }
 
@@ -209,7 +209,15 @@ private slots:
     {
         threadScoreTrace().binding.bindingScore = 0.9;
         const RecipeCompositionInsight insight = analyzeComposition(baseRecipe(), {}, InsightConfig{}, false);
-        QCOMPARE(insight.bindingScore, 0.0);
+        QVERIFY(insight.bindingScore != 0.9);
+        QCOMPARE(lastBindingTrace().bindingScore, insight.bindingScore);
+
+        // A recipe without dry mix is not scored and leaves a fresh trace.
+        threadScoreTrace().binding.bindingScore = 0.9;
+        Recipe liquids;
+        liquids.items = {line("salmon_oil", "Salmon oil", "liquid", 20)};
+        const RecipeCompositionInsight none = analyzeComposition(liquids, {}, InsightConfig{}, false);
+        QCOMPARE(none.bindingScore, 0.0);
         QCOMPARE(lastBindingTrace().bindingScore, 0.0);
     }
 

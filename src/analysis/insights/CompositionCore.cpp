@@ -11,6 +11,7 @@
 #include "analysis/insights/InsightTextSections.h"
 #include "analysis/insights/ProfileTexts.h"
 #include "analysis/insights/RecipeAggregates.h"
+#include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/insights/RoleGroups.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "analysis/insights/StyleFit.h"
@@ -246,6 +247,19 @@ CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<Inventor
         return analyzeDryKilogram(scaled, inventoryRows, config, computePhysics, structureOnly, baitType);
     }
     return analyzeDryKilogram(source, inventoryRows, config, computePhysics, structureOnly, baitType);
+}
+
+RecipeCompositionInsight analyzeCompositionCore(const Recipe &recipe,
+                                                const QList<InventoryIngredientRow> &inventoryRows,
+                                                const InsightConfig &config, bool useCache, bool computePhysics,
+                                                bool structureOnly, qint32 baitType)
+{
+    Q_UNUSED(useCache);
+    CoreAnalysisResult result =
+        runCompositionCore(recipe, inventoryRows, config, computePhysics, structureOnly, baitType);
+    if (result.traceWritten)
+        threadScoreTrace() = result.trace;
+    return result.insight;
 }
 
 } // namespace RecipeInsightsService

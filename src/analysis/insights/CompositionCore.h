@@ -33,4 +33,15 @@ CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<Inventor
                                       const InsightConfig &config, bool computePhysics, bool structureOnly,
                                       qint32 baitType);
 
+/**
+ * `runCompositionCore` for the analysis entry and the structural pass of the
+ * pop-up and wafter scorers: writes the trace into the calling thread's score
+ * trace (when the recipe had dry mix) and returns the insight. `useCache` is
+ * not used by the core.
+ */
+RecipeCompositionInsight analyzeCompositionCore(const Recipe &recipe,
+                                                const QList<InventoryIngredientRow> &inventoryRows,
+                                                const InsightConfig &config, bool useCache, bool computePhysics,
+                                                bool structureOnly, qint32 baitType);
+
 } // namespace RecipeInsightsService

@@ -53,14 +53,15 @@ QString hydrationStateOf(int band)
 
 enum class BaitClass { Boilie, Popup, Wafter };
 
-// Hydration band 0..4 of the recipe's workability.
+// Hydration band 0..4 of the recipe's workability. Until the workability
+// model is in, every dough reads as workable (band 2).
 int doughHydrationBand(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                        const InsightConfig &config)
 {
     Q_UNUSED(recipe);
     Q_UNUSED(inventoryRows);
     Q_UNUSED(config);
-    return 2; // PENDING-WORKABILITY
+    return 2;
 }
 
 } // namespace

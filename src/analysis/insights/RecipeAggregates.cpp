@@ -1,8 +1,10 @@
 #include "analysis/insights/RecipeAggregates.h"
 
+#include "analysis/BaitPhysics.h"
 #include "analysis/DryMassAccounting.h"
 #include "analysis/EggSystem.h"
 #include "analysis/IngredientIntelligenceLookup.h"
+#include "analysis/RecipeStyle.h"
 #include "analysis/insights/DoughStructureEvaluation.h"
 #include "analysis/insights/InsightLabels.h"
 #include "analysis/insights/PorosityEstimate.h"
@@ -94,16 +96,9 @@ double liquidLoadOf(const Recipe &recipe, double dryDivisor)
 // Buoyancy and density scores of the bait physics estimate.
 void applyPhysicsEstimate(CompositionCoreState &state, double *buoyancy, double *density)
 {
-    Q_UNUSED(state);
-    *buoyancy = 0.0;
-    *density = 0.0; // PENDING-PHYSICS
-}
-
-// Hydration demand of the dry mix.
-double compositionHydrationDemand(const CompositionCoreState &state)
-{
-    Q_UNUSED(state);
-    return 0.55; // PENDING-SHARES
+    const BaitPhysicsEstimate estimate = BaitPhysics::estimate(state.recipe, state.physicsTable);
+    *buoyancy = estimate.liftScore;
+    *density = estimate.densityScore;
 }
 
 double structureScoreOf(const CompositionCoreState &state)
@@ -333,7 +328,8 @@ void computeBaseScores(CompositionCoreState &state)
         insight.densityScore = density;
         insight.buoyancyScore = buoyancy;
     }
-    insight.hydrationDemand = compositionHydrationDemand(state);
+    insight.hydrationDemand =
+        RecipeStyle::computeCompositionShares(state.recipe, state.inventoryRows, state.intelligence);
     insight.bindingText = fiveLevelLabel(insight.bindingScore);
     insight.solubilityText = fiveLevelLabel(insight.solubilityScore);
     insight.digestibilityText = fiveLevelLabel(insight.digestibilityScore);

@@ -5,6 +5,7 @@
 #include "analysis/RecipeLineIdentity.h"
 #include "analysis/insights/BaitType.h"
 #include "analysis/insights/CatalogRevision.h"
+#include "analysis/insights/CompositionCore.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "app/AuditThreadDepth.h"
 #include "app/GuiFreezeAudit.h"
@@ -228,14 +229,11 @@ RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
                                           const QList<InventoryIngredientRow> &inventoryRows,
                                           const InsightConfig &config, bool useCache, qint32 baitType)
 {
-    Q_UNUSED(analysisCopy);
-    Q_UNUSED(inventoryRows);
-    Q_UNUSED(config);
-    Q_UNUSED(useCache);
     if (baitType == qint32(BaitType::Boilie)) {
-        // The core writes every section; until it has, the trace must not
-        // carry the scores of the thread's previous recipe into this one.
+        // A recipe without dry mix writes no trace; it must not carry the
+        // scores of the thread's previous recipe into this one.
         t_trace = CoreScoreTrace{};
+        return analyzeCompositionCore(analysisCopy, inventoryRows, config, useCache, true, false, baitType);
     }
     return RecipeCompositionInsight{};
 }

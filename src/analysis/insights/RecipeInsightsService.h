@@ -36,9 +36,10 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
 /**
  * The scoring stage of the entry for an analysis copy already on the dry
  * kilogram, run with the snapshot pinned: the scorer of `baitType` (0 boilie,
- * 1 wafter, 2 pop-up). A boilie starts a fresh score trace on the thread.
- * The scorers come with their own stages; until then this gives the default
- * insight.
+ * 1 wafter, 2 pop-up). A boilie goes through the boilie core, which writes
+ * the thread's score trace (a fresh one when the recipe has no dry mix). The
+ * wafter and pop-up scorers come with their own stages; until then they give
+ * the default insight.
  */
 RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
                                           const QList<InventoryIngredientRow> &inventoryRows,
