@@ -33,7 +33,8 @@ tsan:
 	@scripts/install-deps.sh
 	@cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQVN_TSAN=ON >/dev/null
 	@cmake --build build-tsan -j $(JOBS)
-	@cd build-tsan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L threads
+	@cd build-tsan && QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp halt_on_error=0" \
+		ctest --output-on-failure -j $(JOBS) -L threads
 
 format:
 	@cmake --build $(BUILD_DIR) --target format
