@@ -1,15 +1,10 @@
 #include "core/ProductionProcessObservations.h"
 
+#include "core/NamedEnumTable.h"
+
 namespace {
 
-template<typename E>
-struct Named
-{
-    E value;
-    const char *name;
-};
-
-constexpr Named<ObservationAvailability> kAvailabilityNames[] = {
+constexpr NamedEnum<ObservationAvailability> kAvailabilityNames[] = {
     {ObservationAvailability::Available, "Available"},
     {ObservationAvailability::Partial, "Partial"},
     {ObservationAvailability::Unavailable, "Unavailable"},
@@ -17,7 +12,7 @@ constexpr Named<ObservationAvailability> kAvailabilityNames[] = {
     {ObservationAvailability::LegacyUnknown, "LegacyUnknown"},
 };
 
-constexpr Named<ObservationSourceType> kSourceTypeNames[] = {
+constexpr NamedEnum<ObservationSourceType> kSourceTypeNames[] = {
     {ObservationSourceType::Measured, "Measured"},
     {ObservationSourceType::UserEntered, "UserEntered"},
     {ObservationSourceType::DerivedFromFrozenSnapshot, "DerivedFromFrozenSnapshot"},
@@ -26,52 +21,26 @@ constexpr Named<ObservationSourceType> kSourceTypeNames[] = {
     {ObservationSourceType::LegacyUnknown, "LegacyUnknown"},
 };
 
-template<typename E, size_t N>
-QString nameOf(const Named<E> (&table)[N], E value)
-{
-    for (const auto &entry : table) {
-        if (entry.value == value)
-            return QString::fromLatin1(entry.name);
-    }
-    return QStringLiteral("Unknown");
-}
-
-template<typename E, size_t N>
-E valueOf(const Named<E> (&table)[N], const QString &text, E fallback, bool *ok)
-{
-    const QString wanted = text.trimmed();
-    for (const auto &entry : table) {
-        if (wanted == QLatin1String(entry.name)) {
-            if (ok)
-                *ok = true;
-            return entry.value;
-        }
-    }
-    if (ok)
-        *ok = false;
-    return fallback;
-}
-
 } // namespace
 
 QString observationAvailabilityToString(ObservationAvailability availability)
 {
-    return nameOf(kAvailabilityNames, availability);
+    return enumNameOf(kAvailabilityNames, availability, "Unknown");
 }
 
 ObservationAvailability observationAvailabilityFromString(const QString &text, bool *ok)
 {
-    return valueOf(kAvailabilityNames, text, ObservationAvailability::LegacyUnknown, ok);
+    return enumValueOf(kAvailabilityNames, text, ObservationAvailability::LegacyUnknown, ok);
 }
 
 QString observationSourceTypeToString(ObservationSourceType sourceType)
 {
-    return nameOf(kSourceTypeNames, sourceType);
+    return enumNameOf(kSourceTypeNames, sourceType, "Unknown");
 }
 
 ObservationSourceType observationSourceTypeFromString(const QString &text, bool *ok)
 {
-    return valueOf(kSourceTypeNames, text, ObservationSourceType::LegacyUnknown, ok);
+    return enumValueOf(kSourceTypeNames, text, ObservationSourceType::LegacyUnknown, ok);
 }
 
 QString normalizedObservationCode(const QString &code)

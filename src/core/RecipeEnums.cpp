@@ -1,27 +1,22 @@
 #include "core/RecipeEnums.h"
 
+#include "core/NamedEnumTable.h"
+
 namespace {
 
-template<typename E>
-struct Named
-{
-    E value;
-    const char *name;
-};
-
-constexpr Named<EggSourceMode> kEggSourceNames[] = {
+constexpr NamedEnum<EggSourceMode> kEggSourceNames[] = {
     {EggSourceMode::None, "none"},
     {EggSourceMode::FreshEggs, "freshEggs"},
     {EggSourceMode::WholeEggPowder, "wholeEggPowder"},
     {EggSourceMode::Mixed, "mixed"},
 };
 
-constexpr Named<MassAccountingMode> kMassAccountingNames[] = {
+constexpr NamedEnum<MassAccountingMode> kMassAccountingNames[] = {
     {MassAccountingMode::LegacyUnified, "legacy_unified"},
     {MassAccountingMode::BasePlusEggSystem, "base_plus_egg_system"},
 };
 
-constexpr Named<RecipeType> kRecipeTypeNames[] = {
+constexpr NamedEnum<RecipeType> kRecipeTypeNames[] = {
     {RecipeType::Boilie, "boilie"},
     {RecipeType::Wafter, "wafter"},
     {RecipeType::Popup, "popup"},
@@ -29,62 +24,36 @@ constexpr Named<RecipeType> kRecipeTypeNames[] = {
 
 constexpr const char *kUsagePurposes[] = {"Feeding boilie", "Hookbait", "Hard hookbait"};
 
-template<typename E, size_t N>
-QString nameOf(const Named<E> (&table)[N], E value)
-{
-    for (const auto &entry : table) {
-        if (entry.value == value)
-            return QString::fromLatin1(entry.name);
-    }
-    return QString::fromLatin1(table[0].name);
-}
-
-template<typename E, size_t N>
-E valueOf(const Named<E> (&table)[N], const QString &text, bool *ok)
-{
-    const QString wanted = text.trimmed();
-    for (const auto &entry : table) {
-        if (wanted == QLatin1String(entry.name)) {
-            if (ok)
-                *ok = true;
-            return entry.value;
-        }
-    }
-    if (ok)
-        *ok = false;
-    return table[0].value;
-}
-
 } // namespace
 
 QString eggSourceModeToString(EggSourceMode mode)
 {
-    return nameOf(kEggSourceNames, mode);
+    return enumNameOf(kEggSourceNames, mode, kEggSourceNames[0].name);
 }
 
 EggSourceMode eggSourceModeFromString(const QString &text, bool *ok)
 {
-    return valueOf(kEggSourceNames, text, ok);
+    return enumValueOf(kEggSourceNames, text, kEggSourceNames[0].value, ok);
 }
 
 QString massAccountingModeToString(MassAccountingMode mode)
 {
-    return nameOf(kMassAccountingNames, mode);
+    return enumNameOf(kMassAccountingNames, mode, kMassAccountingNames[0].name);
 }
 
 MassAccountingMode massAccountingModeFromString(const QString &text, bool *ok)
 {
-    return valueOf(kMassAccountingNames, text, ok);
+    return enumValueOf(kMassAccountingNames, text, kMassAccountingNames[0].value, ok);
 }
 
 QString recipeTypeToString(RecipeType type)
 {
-    return nameOf(kRecipeTypeNames, type);
+    return enumNameOf(kRecipeTypeNames, type, kRecipeTypeNames[0].name);
 }
 
 RecipeType recipeTypeFromString(const QString &text, bool *ok)
 {
-    return valueOf(kRecipeTypeNames, text, ok);
+    return enumValueOf(kRecipeTypeNames, text, kRecipeTypeNames[0].value, ok);
 }
 
 QString baitTypeForFamilyType(int familyType)

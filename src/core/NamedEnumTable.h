@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+/**
+ * One row of a table that spells the values of an enum in files: the value and
+ * its stored word. The tables are constexpr arrays in the .cpp of their enum.
+ */
+template<typename E>
+struct NamedEnum
+{
+    E value;
+    const char *name;
+};
+
+/** The stored word of `value` in `table`, or `fallback` when the table lacks it. */
+template<typename E, std::size_t N>
+QString enumNameOf(const NamedEnum<E> (&table)[N], E value, const char *fallback)
+{
+    for (const auto &entry : table) {
+        if (entry.value == value)
+            return QString::fromLatin1(entry.name);
+    }
+    return QString::fromLatin1(fallback);
+}
+
+/**
+ * The value whose word is `text` (trimmed, exact letter case), else `fallback`.
+ * `ok`, when given, says whether the word was found.
+ */
+template<typename E, std::size_t N>
+E enumValueOf(const NamedEnum<E> (&table)[N], const QString &text, E fallback, bool *ok)
+{
+    const QString wanted = text.trimmed();
+    for (const auto &entry : table) {
+        if (wanted == QLatin1String(entry.name)) {
+            if (ok)
+                *ok = true;
+            return entry.value;
+        }
+    }
+    if (ok)
+        *ok = false;
+    return fallback;
+}
