@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,7 +69,9 @@ int dryEggPowderPercentOf(const QJsonObject &o)
         return -1;
     int value = -1;
     if (v.isDouble()) {
-        value = int(v.toDouble());
+        // Bounded before the conversion: a number beyond int has no defined int value.
+        const double stored = v.toDouble();
+        value = stored < 0.0 ? -1 : int(std::min(stored, 100.0));
     } else if (v.isString()) {
         bool ok = false;
         const int parsed = v.toString().trimmed().toInt(&ok);

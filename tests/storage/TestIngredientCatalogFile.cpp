@@ -152,6 +152,8 @@ void TestIngredientCatalogFile::eggPowderPercent_data()
     QTest::addRow("0 is a value") << QJsonValue(0) << 0;
     QTest::addRow("text abc") << QJsonValue("abc") << -1;
     QTest::addRow("text 40") << QJsonValue("40") << 40;
+    QTest::addRow("number beyond int is 100") << QJsonValue(1e12) << 100;
+    QTest::addRow("number below int is not applicable") << QJsonValue(-1e12) << -1;
 }
 
 void TestIngredientCatalogFile::eggPowderPercent()
