@@ -68,18 +68,6 @@ QList<RollingCopy> rollingCopiesNewestFirst(const QString &path, const QString &
     return copies;
 }
 
-QString uniqueQuarantinePath(const QString &path)
-{
-    const QString plain = path + QStringLiteral(".corrupted");
-    if (!QFileInfo::exists(plain))
-        return plain;
-    const QString stamp = localStamp(Clock::instance().currentUtc());
-    QString candidate = QStringLiteral("%1.%2.corrupted").arg(path, stamp);
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = QStringLiteral("%1.%2_%3.corrupted").arg(path, stamp).arg(n);
-    return candidate;
-}
-
 bool makeFolder(const QString &path)
 {
     return QDir().mkpath(path) && QFileInfo(path).isDir();
@@ -186,7 +174,7 @@ bool AppDataPaths::restoreLatestBackup(const QString &path)
     // at no moment is the data file missing, and a failure leaves it as it was.
     QString quarantine;
     if (QFileInfo::exists(path)) {
-        quarantine = uniqueQuarantinePath(path);
+        quarantine = freeQuarantinePath(path);
         if (!QFile::copy(path, quarantine)) {
             qCWarning(lcApp).noquote() << "[BACKUP_RESTORE] cannot quarantine file=" << path
                                        << "to=" << quarantine;
@@ -205,6 +193,20 @@ bool AppDataPaths::restoreLatestBackup(const QString &path)
     qCInfo(lcApp).noquote() << "[BACKUP_RESTORE] restored file=" << path
                             << "from=" << copies.first().path << "quarantine=" << quarantine;
     return true;
+}
+
+QString AppDataPaths::freeQuarantinePath(const QString &path)
+{
+    const QString plain = path + QStringLiteral(".corrupted");
+    if (!QFileInfo::exists(plain))
+        return plain;
+    const QString stamp = localStamp(Clock::instance().currentUtc());
+    // Concatenated rather than arg()-filled, so a "%" in the folder name stays text.
+    const QString stamped = path + QLatin1Char('.') + stamp;
+    QString candidate = stamped + QStringLiteral(".corrupted");
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = stamped + QLatin1Char('_') + QString::number(n) + QStringLiteral(".corrupted");
+    return candidate;
 }
 
 QString AppDataPaths::resolveManagedRoot()

@@ -82,6 +82,13 @@ public:
     static bool restoreLatestBackup(const QString &path);
 
     /**
+     * A free name to keep a damaged copy of `path` under: `path` + ".corrupted",
+     * or, when that exists, `path` + "." + local stamp + ".corrupted", numbered
+     * "_2", "_3", ... while taken. Creates nothing.
+     */
+    static QString freeQuarantinePath(const QString &path);
+
+    /**
      * The managed root "Quorvane", in cleaned form: in the documents folder, else
      * in the home folder, else in "UserExchange/Quorvane" in the data folder. Each
      * fallback logs a warning at every call. The root is created by this call.

@@ -187,6 +187,20 @@ QJsonObject writeRecord(const BatchRecord &r)
     return o;
 }
 
+constexpr DataFileRecoveryTexts kRecoveryTexts = {
+    "BatchHistoryFile",
+    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history recovered"),
+    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history was corrupted.\nLatest backup restored."),
+    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history not recovered"),
+    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history was corrupted and its latest backup could not be "
+                                          "read either.\nThe damaged file was kept with the ending "
+                                          "\".corrupted\"."),
+    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history was corrupted and no backup was found.\n"
+                                          "The damaged file was kept as \"%1\"."),
+    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history is damaged and could not be set aside.\n"
+                                          "It will not be saved until the file is repaired or removed."),
+};
+
 } // namespace
 
 void logBatchHistoryRecord(const BatchRecord &r, int index)
@@ -251,31 +265,7 @@ DataFileRecoveryResult loadBatchHistoryWithRecovery(const QString &path, QList<B
 {
     DataFileRecoveryResult result = loadDataFileWithRecovery(
         path, QStringLiteral("[BATCH_HISTORY_RECOVERY]"), [&] { return loadBatchHistoryJson(path, records); });
-    switch (result.outcome) {
-    case DataFileRecoveryOutcome::Loaded:
-        break;
-    case DataFileRecoveryOutcome::RestoredFromBackup:
-        result.title = BatchHistoryFile::tr("Batch history recovered");
-        result.message = BatchHistoryFile::tr("Batch history was corrupted.\nLatest backup restored.");
-        break;
-    case DataFileRecoveryOutcome::BackupUnreadable:
-        result.title = BatchHistoryFile::tr("Batch history not recovered");
-        result.message = BatchHistoryFile::tr("Batch history was corrupted and its latest backup could not be "
-                                              "read either.\nThe damaged file was kept with the ending "
-                                              "\".corrupted\".");
-        break;
-    case DataFileRecoveryOutcome::SetAsideWithoutBackup:
-        result.title = BatchHistoryFile::tr("Batch history not recovered");
-        result.message = BatchHistoryFile::tr("Batch history was corrupted and no backup was found.\n"
-                                              "The damaged file was kept as \"%1\".")
-                             .arg(result.setAsidePath);
-        break;
-    case DataFileRecoveryOutcome::SetAsideFailed:
-        result.title = BatchHistoryFile::tr("Batch history not recovered");
-        result.message = BatchHistoryFile::tr("Batch history is damaged and could not be set aside.\n"
-                                              "It will not be saved until the file is repaired or removed.");
-        break;
-    }
+    fillDataFileRecoveryNotice(result, kRecoveryTexts);
     return result;
 }
 

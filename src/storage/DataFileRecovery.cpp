@@ -1,28 +1,11 @@
 #include "DataFileRecovery.h"
 
 #include "app/AppDataPaths.h"
-#include "core/Clock.h"
 #include "storage/StorageLog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-/** The restore's own quarantine name when it is free, else one with a time stamp. */
-QString freeSetAsidePath(const QString &path)
-{
-    const QString plain = path + QStringLiteral(".corrupted");
-    if (!QFileInfo::exists(plain))
-        return plain;
-    const QString stamp = Clock::instance().currentUtc().toLocalTime().toString(QStringLiteral("yyyy-MM-dd_hhmmss"));
-    QString candidate = QStringLiteral("%1.%2.corrupted").arg(path, stamp);
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = QStringLiteral("%1.%2_%3.corrupted").arg(path, stamp).arg(n);
-    return candidate;
-}
-
-} // namespace
 
 DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QString &tag,
                                                 const std::function<OperationStatus()> &load)
@@ -47,7 +30,7 @@ DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QStri
         return result;
     }
 
-    const QString target = freeSetAsidePath(path);
+    const QString target = AppDataPaths::freeQuarantinePath(path);
     if (QFile::copy(path, target)) {
         result.outcome = DataFileRecoveryOutcome::SetAsideWithoutBackup;
         result.setAsidePath = target;
@@ -57,4 +40,33 @@ DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QStri
         qCWarning(lcStorage).noquote().nospace() << tag << " failed reason=set_aside_failed";
     }
     return result;
+}
+
+void fillDataFileRecoveryNotice(DataFileRecoveryResult &result, const DataFileRecoveryTexts &texts)
+{
+    const auto translated = [&texts](const char *source) {
+        return QCoreApplication::translate(texts.context, source);
+    };
+    switch (result.outcome) {
+    case DataFileRecoveryOutcome::Loaded:
+        return;
+    case DataFileRecoveryOutcome::RestoredFromBackup:
+        result.title = translated(texts.restoredTitle);
+        result.message = translated(texts.restoredMessage);
+        return;
+    case DataFileRecoveryOutcome::BackupUnreadable:
+        result.title = translated(texts.notRecoveredTitle);
+        result.message = translated(texts.backupUnreadableMessage);
+        return;
+    case DataFileRecoveryOutcome::SetAsideWithoutBackup:
+        result.title = translated(texts.notRecoveredTitle);
+        result.message = translated(texts.noBackupMessage);
+        if (result.message.contains(QLatin1String("%1")))
+            result.message = result.message.arg(result.setAsidePath);
+        return;
+    case DataFileRecoveryOutcome::SetAsideFailed:
+        result.title = translated(texts.notRecoveredTitle);
+        result.message = translated(texts.setAsideFailedMessage);
+        return;
+    }
 }

@@ -51,3 +51,23 @@ struct DataFileRecoveryResult
  */
 DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QString &tag,
                                                 const std::function<OperationStatus()> &load);
+
+/**
+ * The notice texts of one data file, as untranslated source texts of the
+ * translation context `context` (mark them with QT_TRANSLATE_NOOP).
+ */
+struct DataFileRecoveryTexts
+{
+    const char *context;
+    const char *restoredTitle;
+    const char *restoredMessage;
+    /** Title of every outcome that did not recover the file. */
+    const char *notRecoveredTitle;
+    const char *backupUnreadableMessage;
+    /** May hold "%1", which is replaced by the path the damaged file was kept under. */
+    const char *noBackupMessage;
+    const char *setAsideFailedMessage;
+};
+
+/** Fills `result.title` and `result.message` with the translated notice of its outcome. */
+void fillDataFileRecoveryNotice(DataFileRecoveryResult &result, const DataFileRecoveryTexts &texts);

@@ -6,9 +6,9 @@
 #include "app/AtomicFileWriter.h"
 #include "app/StartupRecipesAudit.h"
 #include "core/AppSettings.h"
-#include "core/Clock.h"
 #include "core/DiagnosticSwitch.h"
 #include "production/ProductionRecord.h"
+#include "storage/DataFileRecovery.h"
 #include "storage/ProductionLogFile.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/RecipeWorkspaceLog.h"
@@ -47,19 +47,39 @@ int repairWorkspaceLines(QList<RecipeFamily> &families, const QList<Ingredient> 
     return changed;
 }
 
-// Keeps a copy of a damaged file beside it before anything may overwrite it,
-// named as the data paths' own restore names its quarantine copies.
-QString setAsideDamagedFile(const QString &path)
-{
-    QString target = path + QStringLiteral(".corrupted");
-    if (QFileInfo::exists(target)) {
-        const QString stamp =
-            Clock::instance().currentUtc().toLocalTime().toString(QStringLiteral("yyyy-MM-dd_hhmmss"));
-        target = path + QLatin1Char('.') + stamp + QStringLiteral(".corrupted");
-    }
-    const OperationStatus status = copyFileAtomically(path, target);
-    return status.ok ? target : QString();
-}
+constexpr DataFileRecoveryTexts kMyRecipesRecoveryTexts = {
+    "PersistenceManager",
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipes recovered"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe autosave was corrupted.\n"
+                                            "Latest backup restored."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipes not recovered"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe autosave was corrupted and no usable backup was "
+                                            "found.\nThe damaged file was kept with the ending "
+                                            "\".corrupted\"."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe autosave was corrupted and no usable backup was "
+                                            "found.\nThe damaged file was kept with the ending "
+                                            "\".corrupted\"."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe autosave is damaged and could not be set aside.\n"
+                                            "Autosave of My Recipes is paused so the file is not "
+                                            "overwritten."),
+};
+
+constexpr DataFileRecoveryTexts kLabRecoveryTexts = {
+    "PersistenceManager",
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab recovered"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab autosave was corrupted.\n"
+                                            "Latest backup restored."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab not recovered"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab autosave was corrupted and no usable backup "
+                                            "was found.\nThe damaged file was kept with the ending "
+                                            "\".corrupted\"."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab autosave was corrupted and no usable backup "
+                                            "was found.\nThe damaged file was kept with the ending "
+                                            "\".corrupted\"."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab autosave is damaged and could not be set "
+                                            "aside.\nAutosave of the Recipe Lab is paused so the file "
+                                            "is not overwritten."),
+};
 
 QByteArray readWholeFile(const QString &path, bool *opened)
 {
@@ -429,17 +449,19 @@ void PersistenceManager::loadExistingWorkspace(Workspace workspace, const QStrin
     const bool myRecipes = workspace == Workspace::MyRecipes;
 
     QList<RecipeFamily> families;
-    const OperationStatus status = loadRecipeFamiliesJson(path, families);
-    if (!status.ok) {
-        qCWarning(lcStorage).noquote() << "[RECIPE_LOAD_FAILED] path=" << path
-                                       << "code=" << status.code;
-        if (!recoverWorkspace(workspace, path, families)) {
-            // The damaged file is set aside (or its writes are blocked); the lab
-            // starts empty, "My Recipes" keeps what the tab holds.
-            if (!myRecipes)
-                host->setLabRecipeFamilies({});
-            return;
-        }
+    DataFileRecoveryResult recovery = loadDataFileWithRecovery(
+        path, QStringLiteral("[RECIPE_RECOVERY]"), [&] { return loadRecipeFamiliesJson(path, families); });
+    fillDataFileRecoveryNotice(recovery, myRecipes ? kMyRecipesRecoveryTexts : kLabRecoveryTexts);
+    if (recovery.writesBlocked())
+        (myRecipes ? m_recipesWriteBlocked : m_labRecipesWriteBlocked) = true;
+    if (recovery.needsNotice())
+        emit recoveryReported(recovery.title, recovery.message);
+    if (!recovery.status.ok) {
+        // The damaged file is set aside (or its writes are blocked); the lab
+        // starts empty, "My Recipes" keeps what the tab holds.
+        if (!myRecipes)
+            host->setLabRecipeFamilies({});
+        return;
     }
 
     RecipeIngredientIndexRecoveryStats stats;
@@ -454,58 +476,6 @@ void PersistenceManager::loadExistingWorkspace(Workspace workspace, const QStrin
     } else {
         host->setLabRecipeFamilies(families);
     }
-}
-
-bool PersistenceManager::recoverWorkspace(Workspace workspace, const QString &path,
-                                          QList<RecipeFamily> &families)
-{
-    const bool myRecipes = workspace == Workspace::MyRecipes;
-    const QString title = myRecipes ? tr("Recipes recovered") : tr("Recipe Lab recovered");
-    const QString failedTitle = myRecipes ? tr("Recipes not recovered")
-                                          : tr("Recipe Lab not recovered");
-    qCWarning(lcStorage).noquote() << "[RECIPE_RECOVERY] attempt path=" << path;
-
-    if (AppDataPaths::restoreLatestBackup(path)) {
-        if (loadRecipeFamiliesJson(path, families).ok) {
-            qCWarning(lcStorage).noquote()
-                << "[RECIPE_RECOVERY] restored families=" << families.size();
-            emit recoveryReported(title, myRecipes
-                                             ? tr("Recipe autosave was corrupted.\n"
-                                                  "Latest backup restored.")
-                                             : tr("Recipe Lab autosave was corrupted.\n"
-                                                  "Latest backup restored."));
-            return true;
-        }
-        // The damaged original is already kept aside by the restore; the
-        // restored copy is no better, so the next save may replace it.
-        qCWarning(lcStorage).noquote() << "[RECIPE_RECOVERY] failed reason=backup_unreadable";
-    } else if (setAsideDamagedFile(path).isEmpty()) {
-        if (myRecipes)
-            m_recipesWriteBlocked = true;
-        else
-            m_labRecipesWriteBlocked = true;
-        qCWarning(lcStorage).noquote() << "[RECIPE_RECOVERY] failed reason=set_aside_failed";
-        emit recoveryReported(failedTitle,
-                              myRecipes
-                                  ? tr("Recipe autosave is damaged and could not be set aside.\n"
-                                       "Autosave of My Recipes is paused so the file is not "
-                                       "overwritten.")
-                                  : tr("Recipe Lab autosave is damaged and could not be set "
-                                       "aside.\nAutosave of the Recipe Lab is paused so the file "
-                                       "is not overwritten."));
-        return false;
-    } else {
-        qCWarning(lcStorage).noquote() << "[RECIPE_RECOVERY] failed reason=no_backup";
-    }
-
-    emit recoveryReported(failedTitle,
-                          myRecipes ? tr("Recipe autosave was corrupted and no usable backup was "
-                                         "found.\nThe damaged file was kept with the ending "
-                                         "\".corrupted\".")
-                                    : tr("Recipe Lab autosave was corrupted and no usable backup "
-                                         "was found.\nThe damaged file was kept with the ending "
-                                         "\".corrupted\"."));
-    return false;
 }
 
 void PersistenceManager::saveWorkspace(Workspace workspace)

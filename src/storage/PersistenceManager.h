@@ -222,7 +222,6 @@ private:
     void loadWorkspace(Workspace workspace);
     void loadExistingWorkspace(Workspace workspace, const QString &path);
     void saveWorkspace(Workspace workspace);
-    bool recoverWorkspace(Workspace workspace, const QString &path, QList<RecipeFamily> &families);
     void reportSaveFailure(const QString &path, const QString &message);
 
     RecipeWorkspaceHost *m_recipesHost = nullptr;

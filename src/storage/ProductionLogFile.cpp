@@ -215,6 +215,20 @@ QJsonObject writeFrozen(const Frozen &f, const QString &batchId, const Productio
     return o;
 }
 
+constexpr DataFileRecoveryTexts kRecoveryTexts = {
+    "ProductionLogFile",
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log recovered"),
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted.\nLatest backup restored."),
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log not recovered"),
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted and its latest backup could not be "
+                                           "read either.\nThe damaged file was kept with the ending "
+                                           "\".corrupted\"."),
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted and no backup was found.\n"
+                                           "The damaged file was kept as \"%1\"."),
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log is damaged and could not be set aside.\n"
+                                           "It will not be saved until the file is repaired or removed."),
+};
+
 } // namespace
 
 QJsonObject writeProductionRecordJson(const ProductionRecord &r, const ProductionEvidenceRules &rules)
@@ -311,31 +325,7 @@ DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<Producti
         return parseProductionLogJson(file.readAll(), records);
     };
     DataFileRecoveryResult result = loadDataFileWithRecovery(path, QStringLiteral("[PRODUCTION_LOG_RECOVERY]"), load);
-    switch (result.outcome) {
-    case DataFileRecoveryOutcome::Loaded:
-        break;
-    case DataFileRecoveryOutcome::RestoredFromBackup:
-        result.title = ProductionLogFile::tr("Production log recovered");
-        result.message = ProductionLogFile::tr("Production log was corrupted.\nLatest backup restored.");
-        break;
-    case DataFileRecoveryOutcome::BackupUnreadable:
-        result.title = ProductionLogFile::tr("Production log not recovered");
-        result.message = ProductionLogFile::tr("Production log was corrupted and its latest backup could not be "
-                                               "read either.\nThe damaged file was kept with the ending "
-                                               "\".corrupted\".");
-        break;
-    case DataFileRecoveryOutcome::SetAsideWithoutBackup:
-        result.title = ProductionLogFile::tr("Production log not recovered");
-        result.message = ProductionLogFile::tr("Production log was corrupted and no backup was found.\n"
-                                               "The damaged file was kept as \"%1\".")
-                             .arg(result.setAsidePath);
-        break;
-    case DataFileRecoveryOutcome::SetAsideFailed:
-        result.title = ProductionLogFile::tr("Production log not recovered");
-        result.message = ProductionLogFile::tr("Production log is damaged and could not be set aside.\n"
-                                               "It will not be saved until the file is repaired or removed.");
-        break;
-    }
+    fillDataFileRecoveryNotice(result, kRecoveryTexts);
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -215,6 +216,7 @@ private slots:
     void damagedWorkspaceRestoredFromBackup();
     void damagedWorkspaceWithoutBackupIsSetAside();
     void damagedFileThatCannotBeSetAsideBlocksSaves();
+    void earlierQuarantineCopiesAreKept();
     void failedSaveIsReported();
     void unmatchedLinesNoticedForMyRecipesOnly();
     void repairedLinesHandedBackWithoutNewSave();
@@ -650,16 +652,9 @@ void TestPersistenceManager::damagedWorkspaceWithoutBackupIsSetAside()
 
 void TestPersistenceManager::damagedFileThatCannotBeSetAsideBlocksSaves()
 {
-    ManualClock clock;
-    Clock::setInstance(&clock);
+    // A folder in the file's place can be neither read nor copied aside.
     const QString file = path("recipes_autosave.json");
-    const QByteArray damaged = "{ broken";
-    QVERIFY(writeFile(file, damaged));
-    // Both names a quarantine copy could take are occupied by folders.
-    const QString stamp =
-        clock.currentUtc().toLocalTime().toString(QStringLiteral("yyyy-MM-dd_hhmmss"));
-    QVERIFY(QDir().mkpath(file + ".corrupted"));
-    QVERIFY(QDir().mkpath(file + "." + stamp + ".corrupted"));
+    QVERIFY(QDir().mkpath(file));
 
     PersistenceManager manager;
     attach(manager);
@@ -668,14 +663,37 @@ void TestPersistenceManager::damagedFileThatCannotBeSetAsideBlocksSaves()
     QSignalSpy autosaveFailures(&manager, &PersistenceManager::recipesAutosaveFailed);
     manager.loadRecipes();
     QCOMPARE(recoveries.count(), 1);
+    QCOMPARE(recoveries[0][0].toString(), QStringLiteral("Recipes not recovered"));
     QVERIFY(recoveries[0][1].toString().contains("paused"));
 
     m_recipes->myFamilies = {family("New")};
     manager.saveRecipes();
-    QCOMPARE(readFile(file), damaged);
+    QVERIFY(QFileInfo(file).isDir());
     QCOMPARE(failures.count(), 1);
     QCOMPARE(failures[0][0].toString(), file);
+    QVERIFY2(failures[0][1].toString().contains("paused"), qPrintable(failures[0][1].toString()));
     QCOMPARE(autosaveFailures.count(), 1);
+}
+
+void TestPersistenceManager::earlierQuarantineCopiesAreKept()
+{
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    const QString file = path("recipe_lab_autosave.json");
+    const QString stamp =
+        clock.currentUtc().toLocalTime().toString(QStringLiteral("yyyy-MM-dd_hhmmss"));
+    // Two earlier damages in the same second already hold both plain names.
+    QVERIFY(writeFile(file + ".corrupted", "first damage"));
+    QVERIFY(writeFile(file + "." + stamp + ".corrupted", "second damage"));
+    QVERIFY(writeFile(file, "third damage"));
+
+    PersistenceManager manager;
+    attach(manager);
+    manager.loadLabRecipes();
+
+    QCOMPARE(readFile(file + ".corrupted"), QByteArray("first damage"));
+    QCOMPARE(readFile(file + "." + stamp + ".corrupted"), QByteArray("second damage"));
+    QCOMPARE(readFile(file + "." + stamp + "_2.corrupted"), QByteArray("third damage"));
 }
 
 void TestPersistenceManager::failedSaveIsReported()
