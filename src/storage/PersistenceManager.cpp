@@ -335,18 +335,23 @@ void PersistenceManager::loadInventoryLots()
     if (!host)
         return;
     const QString path = dataFile(kInventoryLotsFileName);
+    m_inventoryLotsWriteBlocked = false;
     if (!QFileInfo::exists(path)) {
         host->resetLotStore();
         return;
     }
-    bool opened = false;
-    const QByteArray content = readWholeFile(path, &opened);
-    if (!opened)
-        return;
-    const QJsonDocument document = QJsonDocument::fromJson(content);
-    if (!document.isObject())
-        return;
-    host->restoreLotStore(document.object());
+    // Every flush writes the lot file, so a file that cannot be read is kept
+    // aside first: saving the empty store over it would lose every lot and
+    // the whole inventory ledger.
+    const DataFileRecoveryResult recovery = loadDataFileWithRecovery(
+        path, QStringLiteral("[INVENTORY_LOTS_RECOVERY]"), [&] {
+            bool opened = false;
+            const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(path, &opened));
+            if (opened && document.isObject() && host->restoreLotStore(document.object()))
+                return OperationStatus::success();
+            return OperationStatus::failure(QStringLiteral("inventory_lots_unreadable"), QString());
+        });
+    m_inventoryLotsWriteBlocked = recovery.writesBlocked();
 }
 
 void PersistenceManager::saveInventoryLots()
@@ -355,6 +360,11 @@ void PersistenceManager::saveInventoryLots()
     if (!host)
         return;
     const QString path = dataFile(kInventoryLotsFileName);
+    if (m_inventoryLotsWriteBlocked) {
+        reportSaveFailure(path, tr("The inventory lot file is damaged and was not overwritten. "
+                                   "Repair or remove the file, then restart."));
+        return;
+    }
     const QByteArray content = QJsonDocument(host->lotStoreJson()).toJson(QJsonDocument::Indented);
     const OperationStatus status = writeFileAtomically(path, content);
     if (!status.ok)

@@ -148,7 +148,10 @@ public:
 
     /**
      * Reads "inventory_lots.json" into the inventory tab. A missing file gives an
-     * empty lot store (the ledger is kept); an unreadable file changes nothing.
+     * empty lot store (the ledger is kept); an unreadable file changes nothing in
+     * the tab and is restored from its newest rolling copy or kept aside as
+     * ".corrupted" before any save may replace it. When it cannot even be kept
+     * aside, saves of the lot file are refused and reported.
      */
     void loadInventoryLots();
     /** Writes the tab's lot store and ledger to "inventory_lots.json". */
@@ -243,6 +246,7 @@ private:
     bool m_recipesWriteBlocked = false;
     bool m_labRecipesWriteBlocked = false;
     bool m_productionLogWriteBlocked = false;
+    bool m_inventoryLotsWriteBlocked = false;
 
     QString m_dataDirectory;
 };

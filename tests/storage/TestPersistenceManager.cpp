@@ -90,6 +90,7 @@ public:
     QJsonObject lots{{"schemaVersion", 1}, {"lots", QJsonArray{QJsonObject{{"lotId", "L1"}}}}};
     QJsonObject restoredLots;
     int restoreLotCalls = 0;
+    bool acceptsLots = true;
     QByteArray supplier = R"({"schemaVersion":1,"ingredients":{}})";
     QByteArray restoredSupplier;
     int restoreSupplierCalls = 0;
@@ -122,6 +123,8 @@ public:
     {
         g_calls << QStringLiteral("restoreLotStore");
         ++restoreLotCalls;
+        if (!acceptsLots)
+            return false;
         restoredLots = root;
         return true;
     }
@@ -207,6 +210,9 @@ private slots:
     void startupWithInventorySchedulesOneWrite();
     void lotFileCases_data();
     void lotFileCases();
+    void damagedLotFileIsKeptAsideBeforeFlush_data();
+    void damagedLotFileIsKeptAsideBeforeFlush();
+    void lotFileThatCannotBeKeptAsideIsNotWritten();
     void settingsLoadAppliesToInventory();
     void missingRecipeFilesGiveEmptyWorkspaces();
     void emptyListSavedOnPurposeIsValid();
@@ -483,6 +489,52 @@ void TestPersistenceManager::lotFileCases()
     manager.loadInventoryLots();
     QCOMPARE(m_inventory->resetLotCalls, resets);
     QCOMPARE(m_inventory->restoreLotCalls, restores);
+}
+
+void TestPersistenceManager::damagedLotFileIsKeptAsideBeforeFlush_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("tabAccepts");
+    QTest::addRow("garbage") << QByteArray("{lots") << true;
+    QTest::addRow("top-level array") << QByteArray("[]") << true;
+    QTest::addRow("object the tab cannot read") << QByteArray(R"({"lots":"L1"})") << false;
+}
+
+void TestPersistenceManager::damagedLotFileIsKeptAsideBeforeFlush()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, tabAccepts);
+    const QString file = path("inventory_lots.json");
+    QVERIFY(writeFile(file, content));
+    m_inventory->acceptsLots = tabAccepts;
+
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
+    manager.loadInventoryLots();
+    QVERIFY(m_inventory->restoredLots.isEmpty());
+    // The flush writes the tab's store; the user's lots stay kept beside it.
+    manager.flushPending();
+    QCOMPARE(failures.count(), 0);
+    QCOMPARE(readFile(file + ".corrupted"), content);
+    QCOMPARE(QJsonDocument::fromJson(readFile(file)).object(), m_inventory->lots);
+}
+
+void TestPersistenceManager::lotFileThatCannotBeKeptAsideIsNotWritten()
+{
+    // A folder in the file's place can be neither read nor copied aside.
+    const QString file = path("inventory_lots.json");
+    QVERIFY(QDir().mkpath(file));
+
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
+    manager.loadInventoryLots();
+    manager.saveInventoryLots();
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(failures[0][0].toString(), file);
+    QVERIFY2(failures[0][1].toString().contains("not overwritten"),
+             qPrintable(failures[0][1].toString()));
 }
 
 void TestPersistenceManager::settingsLoadAppliesToInventory()
