@@ -11,6 +11,7 @@
 #include "catalog/IngredientUserMetaStore.h"
 #include "catalog/SavedCatalogRepair.h"
 #include "storage/ClassifiedCatalogCsv.h"
+#include "storage/DataFileRecovery.h"
 #include "storage/IngredientCatalogFile.h"
 
 #include <QCoreApplication>
@@ -131,13 +132,13 @@ void applyStartupIngredientRecognizer(IngredientCatalog &catalog, const Ingredie
 OperationStatus loadIngredientUserMetaForBoot(IngredientUserMetaStore &store, IngredientCatalog &catalog,
                                               const QString &path, int *staleEntries)
 {
-    OperationStatus status = store.load(path);
-    if (!status.ok && AppDataPaths::restoreLatestBackup(path)) {
-        status = store.load(path);
-        if (status.ok)
-            qCWarning(lcCatalog).noquote() << "[INGREDIENT_USER_META] damaged file restored from backup path="
-                                           << path;
-    }
+    // Each mark the user changes saves the store, so a damaged file without a
+    // usable copy is kept aside as ".corrupted" before that save replaces it.
+    const DataFileRecoveryResult recovery = loadDataFileWithRecovery(
+        path, QStringLiteral("[INGREDIENT_USER_META_RECOVERY]"), [&] { return store.load(path); });
+    const OperationStatus status = recovery.status;
+    if (recovery.outcome == DataFileRecoveryOutcome::RestoredFromBackup)
+        qCWarning(lcCatalog).noquote() << "[INGREDIENT_USER_META] damaged file restored from backup path=" << path;
     if (!status.ok)
         qCWarning(lcCatalog).noquote() << "[INGREDIENT_USER_META] load failed path=" << path;
     store.applyToCatalog(catalog);

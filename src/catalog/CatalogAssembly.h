@@ -108,7 +108,8 @@ void applyStartupIngredientRecognizer(IngredientCatalog &catalog, const Ingredie
 /**
  * Reads "ingredient_user_meta.json" at `path` into `store` and lays it over
  * `catalog`. A damaged file is replaced by its newest rolling copy when one
- * exists; otherwise the store stays empty and the failure is returned (and logged).
+ * exists (the damaged one kept as ".corrupted"); otherwise a copy of it is kept
+ * as ".corrupted", the store stays empty and the failure is returned (and logged).
  * `staleEntries` (may be null) receives the stored marks without a row.
  */
 OperationStatus loadIngredientUserMetaForBoot(IngredientUserMetaStore &store, IngredientCatalog &catalog,

@@ -395,8 +395,11 @@ void TestCatalogAssembly::damagedUserMarks()
     QCOMPARE(b.result.userMetaLoaded, withCopy);
     QCOMPARE(b.row("krillmeal")->favourite, withCopy);
     QCOMPARE(b.userMeta.size(), withCopy ? 1 : 0);
-    // The damaged file is kept: restored aside, or left where it is.
-    QCOMPARE(readBytes(withCopy ? path + ".corrupted" : path), QByteArray("[\"damaged\"]"));
+    // The damaged file is kept aside before any save of the marks may replace it,
+    // and without a copy it is also left where it is.
+    QCOMPARE(readBytes(path + ".corrupted"), QByteArray("[\"damaged\"]"));
+    if (!withCopy)
+        QCOMPARE(readBytes(path), QByteArray("[\"damaged\"]"));
 }
 
 void TestCatalogAssembly::editedValuesSurviveRestarts_data()
