@@ -14,14 +14,7 @@ void IngredientUsageTracker::bind(IngredientCatalog *catalog, IngredientUserMeta
 
 Ingredient *IngredientUsageTracker::findCatalogIngredientById(const QString &id) const
 {
-    const QString key = id.trimmed().toLower();
-    if (!m_catalog || key.isEmpty())
-        return nullptr;
-    for (Ingredient &row : *m_catalog) {
-        if (ingredientRowKey(row.id) == key)
-            return &row;
-    }
-    return nullptr;
+    return findCatalogRowByKey(m_catalog, id);
 }
 
 void IngredientUsageTracker::recordIngredientUsage(const Ingredient &ingredient)

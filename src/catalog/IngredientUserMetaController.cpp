@@ -53,14 +53,7 @@ QStringList IngredientUserMetaController::normalizeIds(const QStringList &ids)
 
 Ingredient *IngredientUserMetaController::findIngredient(const QString &id) const
 {
-    const QString key = id.trimmed().toLower();
-    if (!m_catalog || key.isEmpty())
-        return nullptr;
-    for (Ingredient &row : *m_catalog) {
-        if (ingredientRowKey(row.id) == key)
-            return &row;
-    }
-    return nullptr;
+    return findCatalogRowByKey(m_catalog, id);
 }
 
 void IngredientUserMetaController::syncEntry(const Ingredient &ingredient)

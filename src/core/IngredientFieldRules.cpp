@@ -1,10 +1,24 @@
 #include "core/IngredientFieldRules.h"
 
+#include "core/Ingredient.h"
+
 #include <algorithm>
 
 QString ingredientRowKey(const QString &id)
 {
     return id.toLower().trimmed();
+}
+
+Ingredient *findCatalogRowByKey(QList<Ingredient> *catalog, const QString &id)
+{
+    const QString key = ingredientRowKey(id);
+    if (!catalog || key.isEmpty())
+        return nullptr;
+    for (Ingredient &row : *catalog) {
+        if (ingredientRowKey(row.id) == key)
+            return &row;
+    }
+    return nullptr;
 }
 
 QString ingredientIdFromName(const QString &name)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+struct Ingredient;
 
 /**
  * Rules that every reader and writer of ingredient rows applies to single
@@ -13,6 +16,13 @@
  * canonical ingredient key of the identity code.
  */
 QString ingredientRowKey(const QString &id);
+
+/**
+ * The first row of `catalog` whose `ingredientRowKey` is that of `id` (blanks
+ * around `id` ignored), or nullptr when `catalog` is null, `id` is blank or no
+ * row matches. The pointer is valid until the catalog changes.
+ */
+Ingredient *findCatalogRowByKey(QList<Ingredient> *catalog, const QString &id);
 
 /**
  * The id derived from a name when a catalog row gives none: lower-cased,
