@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/insights/CoreScoreTrace.h"
+#include "analysis/insights/DoughStructureEvaluation.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/LineSignalClassification.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
@@ -107,6 +108,11 @@ struct CompositionCoreState
     /** "QVN_DEBUG_SCORE_AUDIT": the per-analysis gate and text lines. */
     bool scoreAudit = false;
     Recipe working;
+
+    // The dough entries and the eggs of the recipe, found once per call.
+    DoughStructureEntryMap doughEntries;
+    double freshEggsPerKg = 0.0;
+    double effectiveEggEquivalents = 0.0;
 
     // Lists of the loop.
     QStringList analysedKeys;

@@ -53,17 +53,6 @@ QString hydrationStateOf(int band)
 
 enum class BaitClass { Boilie, Popup, Wafter };
 
-// Hydration band 0..4 of the recipe's workability. Until the workability
-// model is in, every dough reads as workable (band 2).
-int doughHydrationBand(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                       const InsightConfig &config)
-{
-    Q_UNUSED(recipe);
-    Q_UNUSED(inventoryRows);
-    Q_UNUSED(config);
-    return 2;
-}
-
 } // namespace
 
 namespace RecipeInsightsService {
@@ -287,6 +276,16 @@ DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
         entry.grams += line.gramsPerKg;
     }
     return entries;
+}
+
+int doughHydrationBand(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                       const InsightConfig &config)
+{
+    // Until the workability model is in, every dough reads as workable.
+    Q_UNUSED(recipe);
+    Q_UNUSED(inventoryRows);
+    Q_UNUSED(config);
+    return 2;
 }
 
 DoughStructureAssessment evaluateDoughStructure(const Recipe &recipe,

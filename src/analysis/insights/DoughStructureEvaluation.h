@@ -82,6 +82,10 @@ DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
                                                     const IngredientIntelligenceMap *intelligence,
                                                     const IngredientCatalog *catalog);
 
+/** Hydration band 0..4 of the recipe's workability, as the dough states read it. */
+int doughHydrationBand(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                       const InsightConfig &config);
+
 /**
  * The dough structure of `recipe` as the analysis sees it: the entries against
  * the pinned knowledge snapshot and the options' catalog, the fresh eggs of its

@@ -34,12 +34,20 @@ double clampTo(double x, double lo, double hi)
     return x;
 }
 
-double effectiveEggEquivalents(const CompositionCoreState &state)
+// The dough structure of the call's recipe from the entries and eggs found once.
+DoughStructureAssessment doughStructureOf(const CompositionCoreState &state, const RecipeCompositionInsight &insight,
+                                          bool quickMode)
 {
-    AppSettings settings;
-    settings.eggLiquidMl = std::max(0.0, state.config.eggLiquidMl);
-    return RecipeMath::computeEggSystem(state.recipe, settings, state.inventoryRows, state.config.catalog)
-        .effectiveEggEquivalents();
+    DoughStructureFrame frame;
+    frame.totalDryGrams = state.dryGrams;
+    frame.freshEggsPerKg = state.freshEggsPerKg;
+    frame.waterAbsorption = insight.waterAbsorptionScore;
+    frame.leakageScore = insight.leakageScore;
+    frame.porosityScore = insight.porosityScore;
+    frame.baitType = state.recipe.baitType;
+    if (!quickMode)
+        frame.hydrationBand = RecipeInsightsService::doughHydrationBand(state.recipe, state.inventoryRows, state.config);
+    return RecipeInsightsService::assessDoughStructure(state.doughEntries, frame, quickMode);
 }
 
 double structuralBaseOf(const RoleGroupMap &groups, double dryDivisor)
@@ -135,7 +143,14 @@ void computeBaseScores(CompositionCoreState &state)
         D);
 
     // 3. Eggs.
-    const double egg = eggStructureContribution(effectiveEggEquivalents(state));
+    AppSettings settings;
+    settings.eggLiquidMl = std::max(0.0, state.config.eggLiquidMl);
+    const EggSystemState eggs =
+        RecipeMath::computeEggSystem(state.recipe, settings, state.inventoryRows, state.config.catalog);
+    state.freshEggsPerKg = eggs.freshEggCount;
+    state.effectiveEggEquivalents = eggs.effectiveEggEquivalents();
+    state.doughEntries = collectDoughStructureEntries(state.recipe, state.intelligence, state.config.catalog);
+    const double egg = eggStructureContribution(state.effectiveEggEquivalents);
     const double eggFactor = clamp01(egg / 0.36);
 
     // 4. Liquid release.
@@ -168,8 +183,7 @@ void computeBaseScores(CompositionCoreState &state)
     RecipeCompositionInsight working;
     working.bindingScore = state.bindingScore;
     working.waterAbsorptionScore = state.waterAbsorptionSum;
-    const DoughStructureAssessment quick = evaluateDoughStructure(state.recipe, state.inventoryRows, state.config,
-                                                                  working, state.dryGrams, true);
+    const DoughStructureAssessment quick = doughStructureOf(state, working, true);
     const double cohesionSum = quick.ingredientCohesionRaw;
     const double thermalSum = quick.ingredientThermalSetRaw;
     const double cohesionRatio = cohesionSum / (cohesionSum + 0.55);
@@ -353,8 +367,7 @@ RecipeCompositionInsight structureOnlyInsight(CompositionCoreState &state)
     RecipeCompositionInsight &insight = state.insight;
     insight.structureScore = structureScoreOf(state);
     insight.ingredientDensityIndex = state.densitySum;
-    insight.doughStructure =
-        evaluateDoughStructure(state.recipe, state.inventoryRows, state.config, insight, state.dryGrams, false);
+    insight.doughStructure = doughStructureOf(state, insight, false);
     applyScoreContext(insight, state.trace);
     return insight;
 }
@@ -377,8 +390,7 @@ void computeNutritionStructureAttraction(CompositionCoreState &state)
     state.structureScore = structureScoreOf(state);
     insight.structureScore = state.structureScore;
     insight.ingredientDensityIndex = state.densitySum;
-    insight.doughStructure =
-        evaluateDoughStructure(state.recipe, state.inventoryRows, state.config, insight, state.dryGrams, false);
+    insight.doughStructure = doughStructureOf(state, insight, false);
 
     // 19. Attraction.
     const double attractionBase = std::max(
