@@ -1,14 +1,25 @@
 #include "MainWindow.h"
 
 #include "app/AppDataPaths.h"
+#include "app/InterfaceLanguage.h"
+#include "app/ui/Startup.h"
 #include "app/ui/SplashScreen.h"
 #include "catalog/CatalogAssembly.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
+#include "ui/UiLog.h"
 #include "core/InstallDataPath.h"
+#include "storage/BatchHistoryFile.h"
+#include "storage/PersistenceManager.h"
+#include "ui/common/ActionAvailability.h"
+#include "ui/common/StyleManager.h"
 #include "ui/common/ToastWidget.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -47,12 +58,23 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
                           ToastWidget::Error);
             });
 
+    QDir().mkpath(AppDataPaths::dataDir());
+
     m_tabs = new QTabWidget(this);
     setCentralWidget(m_tabs);
     reportSplashProgress(splashText(QT_TRANSLATE_NOOP("SplashScreen", "Creating tabs…")), 18);
 
+    m_persistenceManager = new PersistenceManager(this);
+    m_persistenceManager->setSettings(&m_settings);
+    connect(m_persistenceManager, &PersistenceManager::recoveryReported, this, &MainWindow::showDataNotice);
+    connect(m_persistenceManager, &PersistenceManager::saveFailed, this,
+            [this](const QString &path, const QString &message) {
+                showToast(this, tr("Could not save %1.\n%2").arg(QFileInfo(path).fileName(), message),
+                          ToastWidget::Error);
+            });
+
     reportSplashProgress(splashText(QT_TRANSLATE_NOOP("SplashScreen", "Loading settings…")), 24);
-    // Settings, interface language and theme are applied here.
+    loadSettingsAndApply();
 
     reportSplashProgress(splashText(QT_TRANSLATE_NOOP("SplashScreen", "Creating feature tabs…")), 40);
     loadIngredients();
@@ -64,9 +86,11 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     QCoreApplication::processEvents();
     reportSplashProgress(splashText(QT_TRANSLATE_NOOP("SplashScreen", "Loading recipes…")), 65);
     reportSplashProgress(splashText(QT_TRANSLATE_NOOP("SplashScreen", "Loading production log…")), 75);
+    m_persistenceManager->loadProductionLog(m_productionRecords);
     QCoreApplication::processEvents();
     reportSplashProgress(splashText(QT_TRANSLATE_NOOP("SplashScreen", "Finalizing UI…")), 85);
-    // The main tabs are added here in index order; damaged stores are recovered after.
+    // The main tabs are added here in index order.
+    loadBatchHistory();
     reportSplashProgress(splashText(QT_TRANSLATE_NOOP("SplashScreen", "Starting application…")), 100);
 
     m_startupHydrationInProgress = false;
@@ -74,6 +98,47 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::loadSettingsAndApply()
+{
+    m_persistenceManager->loadSettings();
+    // The platform store's choice wins over the settings file when it names a language.
+    const QString stored =
+        QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).value(QStringLiteral("language")).toString().trimmed();
+    const QString wanted = !stored.isEmpty() && stored != QLatin1String("system") ? stored : m_settings.language;
+    const QString language = chooseInterfaceLanguage(wanted, QLocale::system().name(), interfaceTranslationExists);
+    m_settings.language = language;
+    qApp->setProperty("app_language", language);
+    installUiTranslator(language);
+    setTooltipsEnabled(m_settings.tooltipsEnabled);
+    StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(m_settings.theme));
+}
+
+void MainWindow::loadBatchHistory()
+{
+    const QString path = AppDataPaths::batchesFile();
+    if (!QFileInfo::exists(path))
+        return;
+    const DataFileRecoveryResult result = loadBatchHistoryWithRecovery(path, m_batchHistory);
+    m_batchHistoryWritesBlocked = result.writesBlocked();
+    if (result.needsNotice())
+        showDataNotice(result.title, result.message);
+}
+
+void MainWindow::showDataNotice(const QString &title, const QString &message)
+{
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, isVisible() ? this : nullptr);
+    box.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    qCInfo(lcUi).noquote() << "[APP_CLOSE_EVENT] begin";
+    if (m_persistenceManager)
+        m_persistenceManager->flushPending();
+    QMainWindow::closeEvent(event);
+    qCInfo(lcUi).noquote() << "[APP_CLOSE_EVENT] accepted";
+}
 
 void MainWindow::reportSplashProgress(const QString &text, int progress)
 {

@@ -3,11 +3,15 @@
 #include "catalog/IngredientIntelligence.h"
 #include "catalog/IngredientUsageTracker.h"
 #include "catalog/IngredientUserMetaStore.h"
+#include "core/AppSettings.h"
 #include "core/Ingredient.h"
+#include "production/BatchRecord.h"
+#include "production/ProductionRecord.h"
 
 #include <QMainWindow>
 
 class IngredientUserMetaController;
+class PersistenceManager;
 class QTabWidget;
 class SplashScreen;
 
@@ -36,7 +40,17 @@ public:
     /** The same lookup relative to `applicationDir`, for tests. */
     static QString locateClassifiedCatalogCsvIn(const QString &applicationDir);
 
+protected:
+    /** Saves pending data before the window closes, so nothing debounced is lost. */
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    /** Reads "settings.json", then applies the interface language, tooltips and theme. */
+    void loadSettingsAndApply();
+    /** Reads "batches.json" when it exists; a damaged file is recovered with a message. */
+    void loadBatchHistory();
+    /** Shows a warning box for a recovered or damaged data file. */
+    void showDataNotice(const QString &title, const QString &message);
     void reportSplashProgress(const QString &text, int progress);
     /** Assembles the effective catalog from the built-in catalog and the user's file; tells the user of failures. */
     void loadIngredients();
@@ -52,4 +66,11 @@ private:
     IngredientUserMetaController *m_ingredientUserMetaController = nullptr;
     /** The user's catalog file could not be read; nothing may overwrite it in this session. */
     bool m_catalogFileProtected = false;
+
+    AppSettings m_settings;
+    PersistenceManager *m_persistenceManager = nullptr;
+    QList<ProductionRecord> m_productionRecords;
+    QList<BatchRecord> m_batchHistory;
+    /** A damaged "batches.json" could be neither restored nor set aside: never write it. */
+    bool m_batchHistoryWritesBlocked = false;
 };

@@ -1,7 +1,12 @@
+#include "app/AppDataPaths.h"
 #include "app/ui/SplashScreen.h"
 #include "app/ui/Startup.h"
 #include "core/Clock.h"
+#include "storage/SettingsFile.h"
 #include "ui/MainWindow.h"
+#include "ui/common/StyleManager.h"
+
+#include <QMessageBox>
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -61,6 +66,7 @@ private slots:
     void translatorSwitchesBackToEnglish();
     void mainWindowReportsItsSteps();
     void catalogLocation();
+    void mainWindowAppliesSettingsAndKeepsDamagedBatches();
 
 private:
     QTemporaryDir m_home;
@@ -265,6 +271,45 @@ void TestSplashScreen::catalogLocation()
     above.close();
     QCOMPARE(MainWindow::locateClassifiedCatalogCsvIn(outer.filePath(QStringLiteral("a/b"))),
              QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"));
+}
+
+void TestSplashScreen::mainWindowAppliesSettingsAndKeepsDamagedBatches()
+{
+    QVERIFY(QDir().mkpath(AppDataPaths::dataDir()));
+    AppSettings settings;
+    settings.theme = "light";
+    settings.language = "de";
+    QVERIFY(saveSettingsJson(AppDataPaths::dataDir() + "/settings.json", settings).ok);
+    QFile batches(AppDataPaths::batchesFile());
+    QVERIFY(batches.open(QIODevice::WriteOnly));
+    batches.write("{ damaged");
+    batches.close();
+
+    // A damaged batch history without a backup is set aside and the user is told.
+    QStringList noticeTitles;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (box && box->isVisible()) {
+                noticeTitles << box->windowTitle();
+                box->accept();
+            }
+        }
+    });
+    answer.start();
+    auto *window = new MainWindow(nullptr, nullptr);
+    answer.stop();
+    QVERIFY2(noticeTitles.contains(QStringLiteral("Batch history not recovered")), qPrintable(noticeTitles.join(", ")));
+    QCOMPARE(StyleManager::instance()->theme(), StyleManager::Theme::Light);
+    QCOMPARE(qApp->property("app_language").toString(), QStringLiteral("de"));
+    QVERIFY(QFileInfo::exists(AppDataPaths::batchesFile() + ".corrupted"));
+    delete window;
+    installUiTranslator(QStringLiteral("en"));
+    QFile::remove(AppDataPaths::batchesFile());
+    QFile::remove(AppDataPaths::batchesFile() + ".corrupted");
+    QFile::remove(AppDataPaths::dataDir() + "/settings.json");
 }
 
 QTEST_MAIN(TestSplashScreen)
