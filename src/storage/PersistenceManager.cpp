@@ -376,8 +376,24 @@ void PersistenceManager::loadSupplierPriceStore()
     InventoryWorkspaceHost *host = inventoryHost();
     if (!host)
         return;
-    bool opened = false;
-    const QByteArray content = readWholeFile(dataFile(kSupplierPriceFileName), &opened);
+    const QString path = dataFile(kSupplierPriceFileName);
+    // The store is written at every inventory save and flush, and a store that
+    // cannot read its file starts empty: a file that is no JSON document is kept
+    // aside first, so that those saves cannot replace the user's price history.
+    QByteArray content;
+    const DataFileRecoveryResult recovery = loadDataFileWithRecovery(
+        path, QStringLiteral("[SUPPLIER_PRICE_RECOVERY]"), [&] {
+            bool opened = false;
+            content = readWholeFile(path, &opened);
+            QJsonParseError error{};
+            if (opened && !content.trimmed().isEmpty())
+                QJsonDocument::fromJson(content, &error);
+            if (opened && error.error == QJsonParseError::NoError)
+                return OperationStatus::success();
+            content.clear();
+            return OperationStatus::failure(QStringLiteral("supplier_prices_unreadable"), QString());
+        });
+    m_supplierPricesWriteBlocked = recovery.writesBlocked();
     host->restoreSupplierPriceStore(content);
 }
 
@@ -387,6 +403,11 @@ void PersistenceManager::saveSupplierPriceStore()
     if (!host)
         return;
     const QString path = dataFile(kSupplierPriceFileName);
+    if (m_supplierPricesWriteBlocked) {
+        reportSaveFailure(path, tr("The supplier price file is damaged and was not overwritten. "
+                                   "Repair or remove the file, then restart."));
+        return;
+    }
     const OperationStatus status = writeFileAtomically(path, host->supplierPriceStoreContent());
     if (!status.ok)
         reportSaveFailure(path, status.message);

@@ -157,7 +157,12 @@ public:
     /** Writes the tab's lot store and ledger to "inventory_lots.json". */
     void saveInventoryLots();
 
-    /** Hands "supplier_price_intelligence.json" (or nothing when missing) to the inventory tab. */
+    /**
+     * Hands "supplier_price_intelligence.json" (or nothing when missing) to the
+     * inventory tab. Content that is not a JSON document is not handed over: the
+     * file is restored from its newest rolling copy or kept aside as
+     * ".corrupted" first; when it cannot be kept aside, its saves are refused.
+     */
     void loadSupplierPriceStore();
     /** Writes the tab's supplier price store. */
     void saveSupplierPriceStore();
@@ -247,6 +252,7 @@ private:
     bool m_labRecipesWriteBlocked = false;
     bool m_productionLogWriteBlocked = false;
     bool m_inventoryLotsWriteBlocked = false;
+    bool m_supplierPricesWriteBlocked = false;
 
     QString m_dataDirectory;
 };

@@ -213,6 +213,7 @@ private slots:
     void damagedLotFileIsKeptAsideBeforeFlush_data();
     void damagedLotFileIsKeptAsideBeforeFlush();
     void lotFileThatCannotBeKeptAsideIsNotWritten();
+    void damagedSupplierPriceFileIsKeptAsideBeforeFlush();
     void settingsLoadAppliesToInventory();
     void missingRecipeFilesGiveEmptyWorkspaces();
     void emptyListSavedOnPurposeIsValid();
@@ -535,6 +536,22 @@ void TestPersistenceManager::lotFileThatCannotBeKeptAsideIsNotWritten()
     QCOMPARE(failures[0][0].toString(), file);
     QVERIFY2(failures[0][1].toString().contains("not overwritten"),
              qPrintable(failures[0][1].toString()));
+}
+
+void TestPersistenceManager::damagedSupplierPriceFileIsKeptAsideBeforeFlush()
+{
+    const QString file = path("supplier_price_intelligence.json");
+    const QByteArray damaged = R"({"schemaVersion":1,"ingredients":{"krill)";
+    QVERIFY(writeFile(file, damaged));
+
+    PersistenceManager manager;
+    attach(manager);
+    manager.loadSupplierPriceStore();
+    QCOMPARE(m_inventory->restoreSupplierCalls, 1);
+    QVERIFY(m_inventory->restoredSupplier.isEmpty());
+    manager.flushPending();
+    QCOMPARE(readFile(file + ".corrupted"), damaged);
+    QCOMPARE(readFile(file), m_inventory->supplier);
 }
 
 void TestPersistenceManager::settingsLoadAppliesToInventory()
