@@ -85,6 +85,8 @@ private slots:
     void complexes();
     void suggestedIngredientsAndCosts();
     void weakPointsAndShelfTexts();
+    void gramAdjustments_data();
+    void gramAdjustments();
 };
 
 void TestCompositionWarnings::textsAtTheirThresholds_data()
@@ -350,6 +352,46 @@ void TestCompositionWarnings::weakPointsAndShelfTexts()
                  inWarnings);
         QCOMPARE(shelf->analysisNotes.contains(QStringLiteral("Recipe shows good shelf life stability")), inNotes);
     }
+}
+
+void TestCompositionWarnings::gramAdjustments_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("grams");
+    QTest::addColumn<double>("binding");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addRow("wheat gluten raised to 20") << "Wheat Gluten" << "dry" << 150.0 << 0.8
+                                               << QStringList{"Consider reducing Wheat Gluten by ~20 g to soften mix"};
+    QTest::addRow("semolina capped at 80") << "Semolina" << "dry" << 900.0 << 0.8
+                                           << QStringList{"Consider reducing Semolina by ~80 g to soften mix"};
+    QTest::addRow("birdfood 300 g") << "Red Birdfood" << "dry" << 300.0 << 0.8
+                                    << QStringList{"Increasing Red Birdfood by ~24 g may improve leakage"};
+    QTest::addRow("buckwheat is no wheat") << "Buckwheat Flour" << "dry" << 300.0 << 0.8 << QStringList();
+    QTest::addRow("binding 0.7 adjusts nothing") << "Wheat Gluten" << "dry" << 150.0 << 0.7 << QStringList();
+    QTest::addRow("liquid lines are not adjusted") << "Wheat Syrup" << "liquid" << 150.0 << 0.8 << QStringList();
+}
+
+void TestCompositionWarnings::gramAdjustments()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(double, grams);
+    QFETCH(double, binding);
+    QFETCH(QStringList, texts);
+    Recipe recipe = makeRecipe({{"x", "x", "dry", 0}});
+    recipe.items[0].name = name;
+    recipe.items[0].type = kind;
+    recipe.items[0].gramsPerKg = grams;
+    WarningFixture f(recipe);
+    f->bindingScore = binding;
+    writeCompositionWarnings(*f);
+    QStringList adjustments;
+    for (const QString &text : f->insight.optimizationSuggestions) {
+        if (text.contains(QLatin1String(" by ~")))
+            adjustments << text;
+    }
+    QCOMPARE(adjustments, texts);
 }
 
 QTEST_GUILESS_MAIN(TestCompositionWarnings)

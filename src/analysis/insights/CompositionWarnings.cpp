@@ -544,7 +544,8 @@ void writeGramAdjustments(CompositionCoreState &state)
         if (line.type != QLatin1String("dry"))
             continue;
         const QString lower = line.name.toLower();
-        if (containsAny(lower, {"semolina", "wheat", "casein"})) {
+        // "wheat" as a word start: buckwheat is no wheat binder.
+        if (containsAny(lower, {"semolina", "casein"}) || containsWordStart(lower, u"wheat")) {
             const double g = std::clamp(line.gramsPerKg * 0.1, 20.0, 80.0);
             state.insight.optimizationSuggestions.append(
                 RecipeInsightsText::tr("Consider reducing %1 by ~%2 g to soften mix").arg(line.name, whole(g)));
