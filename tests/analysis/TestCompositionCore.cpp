@@ -130,6 +130,12 @@ void TestCompositionCore::workedExampleScores()
     QCOMPARE_NEAR(dough.elasticityRaw, 0.0144);
     QCOMPARE_NEAR(dough.confidence, 0.868);
     QCOMPARE(dough.cohesionState, QStringLiteral("moderate_cohesion"));
+    QCOMPARE(dough.thermalSetState, QStringLiteral("moderate_thermal_set"));
+    QCOMPARE(dough.hydrationState, QStringLiteral("too_dry"));
+    QCOMPARE(dough.textureState, QStringLiteral("firm_dry"));
+    QCOMPARE(dough.structureState, QStringLiteral("weak"));
+    QCOMPARE_NEAR(dough.structureStrength, 0.298352);
+    QCOMPARE_NEAR(dough.structureBalance, (1.0 + 0.360167 / 0.38 + 0.298352 / 0.4 + 0.267683 / 0.28) / 4.0);
     QCOMPARE(dough.contributions.first().id, QStringLiteral("semolina"));
     QCOMPARE(dough.contributions.first().kind, QStringLiteral("thermal_set"));
 

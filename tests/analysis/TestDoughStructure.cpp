@@ -1,4 +1,8 @@
 #include "analysis/insights/DoughStructureEvaluation.h"
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
+
+#include "CoreTestSupport.h"
 
 #include <QTest>
 
@@ -58,6 +62,10 @@ private slots:
     void structureStates();
     void bandScores_data();
     void bandScores();
+    void entriesOfARecipe();
+    void wheatGlutenFromTheCatalog();
+    void hydrationStateFollowsTheWater_data();
+    void hydrationStateFollowsTheWater();
 };
 
 void TestDoughStructure::emptyDryMixIsNotEvaluated()
@@ -248,6 +256,78 @@ void TestDoughStructure::bandScores()
     QFETCH(double, high);
     QFETCH(double, expected);
     QVERIFY2(near(bandScore(x, low, high), expected), qPrintable(QString::number(bandScore(x, low, high))));
+}
+
+void TestDoughStructure::entriesOfARecipe()
+{
+    IngredientIntelligenceMap map;
+    map.insert(QStringLiteral("semolina"), knowledge(0.6, 0.2, 0.6, 0.02, 0.2, 0.5, 0.7, 0.4, QString(),
+                                                     QStringLiteral("cereal")));
+    Recipe recipe = makeRecipe({{"semolina", "Semolina", "dry", 300},
+                                {"", "Loose A", "dry", 100},
+                                {"semolina", "Semolina again", "dry", 200},
+                                {"", "Loose B", "dry", 50},
+                                {"ignored", "Capital kind", "Dry", 100},
+                                {"nothing", "Zero grams", "dry", 0}});
+    const DoughStructureEntryMap entries = collectDoughStructureEntries(recipe, &map, nullptr);
+    QCOMPARE(entries.keys(), (QStringList{"__unresolved_1", "__unresolved_2", "semolina"}));
+    const DoughStructureEntry &semolina = entries.value(QStringLiteral("semolina"));
+    QCOMPARE(semolina.grams, 500.0);
+    QCOMPARE(semolina.name, QStringLiteral("Semolina"));
+    QCOMPARE(semolina.binding, 0.6);
+    QCOMPARE(semolina.mechanism, QStringLiteral("explicit_cereal_starch_system"));
+    QCOMPARE(semolina.confidence, 0.9);
+    const DoughStructureEntry &loose = entries.value(QStringLiteral("__unresolved_2"));
+    QCOMPARE(loose.name, QStringLiteral("Loose B"));
+    QCOMPARE(loose.mechanism, QStringLiteral("missing_ingredient_id_fail_closed"));
+    QCOMPARE(loose.binding, 0.0);
+    QCOMPARE(loose.confidence, 0.2);
+}
+
+void TestDoughStructure::wheatGlutenFromTheCatalog()
+{
+    Ingredient gluten;
+    gluten.id = QStringLiteral("wheat_gluten");
+    gluten.name = QStringLiteral("Wheat Gluten");
+    gluten.binding.set(1.0);
+    gluten.gluten.set(1.0);
+    const IngredientCatalog catalog{gluten};
+    InsightConfig config;
+    config.catalog = &catalog;
+    const Recipe recipe = makeRecipe({{"wheat_gluten", "Gluten", "dry", 1000}});
+    const DoughStructureAssessment r = evaluateDoughStructure(recipe, {}, config, RecipeCompositionInsight{}, 1000.0, true);
+    QVERIFY(near(r.cohesionRaw, 1.0));
+    QVERIFY(near(r.cohesion01, 1.0 / 1.55));
+    QVERIFY(near(r.thermalSetRaw, 0.72));
+    QVERIFY(near(r.elasticityRaw, 1.0));
+    QCOMPARE(r.contributions.first().mechanism, QStringLiteral("explicit_wheat_gluten_network"));
+    QVERIFY(!evaluateDoughStructure(recipe, {}, config, RecipeCompositionInsight{}, 0.0, true).evaluated);
+}
+
+void TestDoughStructure::hydrationStateFollowsTheWater_data()
+{
+    QTest::addColumn<double>("water");
+    QTest::addColumn<QString>("bait");
+    QTest::addColumn<QString>("state");
+    QTest::addRow("30 % boilie") << 300.0 << "boilie" << "too_dry";
+    QTest::addRow("52 % boilie") << 520.0 << "boilie" << "dry_firm";
+    QTest::addRow("56 % boilie") << 560.0 << "boilie" << "workable";
+    QTest::addRow("62 % boilie") << 620.0 << "boilie" << "soft";
+    QTest::addRow("70 % boilie") << 700.0 << "boilie" << "wet_sticky";
+    QTest::addRow("52 % pop-up") << 520.0 << "popup" << "soft";
+}
+
+void TestDoughStructure::hydrationStateFollowsTheWater()
+{
+    QFETCH(double, water);
+    QFETCH(QString, bait);
+    QFETCH(QString, state);
+    Recipe recipe = makeRecipe({{"semolina", "Semolina", "dry", 1000}});
+    recipe.extraWaterMlPerKg = water;
+    recipe.baitType = bait;
+    const DoughStructureAssessment r =
+        evaluateDoughStructure(recipe, {}, InsightConfig{}, RecipeCompositionInsight{}, 1000.0, false);
+    QCOMPARE(r.hydrationState, state);
 }
 
 QTEST_GUILESS_MAIN(TestDoughStructure)

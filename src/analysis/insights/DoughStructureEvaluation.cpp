@@ -2,7 +2,9 @@
 
 #include "analysis/CanonicalIngredientKey.h"
 #include "analysis/EggSystem.h"
+#include "analysis/HydrationModel.h"
 #include "analysis/IngredientIntelligenceLookup.h"
+#include "analysis/Workability.h"
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/FunctionalBindingProfile.h"
 #include "analysis/insights/InsightConfig.h"
@@ -281,11 +283,11 @@ DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
 int doughHydrationBand(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                        const InsightConfig &config)
 {
-    // Until the workability model is in, every dough reads as workable.
-    Q_UNUSED(recipe);
-    Q_UNUSED(inventoryRows);
-    Q_UNUSED(config);
-    return 2;
+    AppSettings settings;
+    settings.eggLiquidMl = std::max(0.0, config.eggLiquidMl);
+    const WorkabilityState workability =
+        MoistureModel::computeWorkability(recipe, settings, inventoryRows, config.catalog, -1.0);
+    return RecipeMath::classifyHydrationBand(workability.effectiveHydrationPct, recipe.baitType);
 }
 
 DoughStructureAssessment evaluateDoughStructure(const Recipe &recipe,
