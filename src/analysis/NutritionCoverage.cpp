@@ -14,7 +14,8 @@ int clampPercent(double fraction01)
 {
     if (!std::isfinite(fraction01))
         return 0;
-    return std::clamp(static_cast<int>(std::round(fraction01 * 100.0)), 0, 100);
+    // Limit before converting: a large fraction would overflow the integer.
+    return static_cast<int>(std::round(std::clamp(fraction01 * 100.0, 0.0, 100.0)));
 }
 
 } // namespace

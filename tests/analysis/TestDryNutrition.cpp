@@ -295,6 +295,28 @@ private slots:
         QVERIFY(!c.usedComputationalFallback);
     }
 
+    void percentTextOfRecordedCoverage_data()
+    {
+        QTest::addColumn<CoverageState>("state");
+        QTest::addColumn<double>("coverage01");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("far above one") << CoverageState::Partial << 1e12 << "100%";
+        QTest::addRow("just above one") << CoverageState::Complete << 1.004 << "100%";
+        QTest::addRow("infinite") << CoverageState::Partial << qInf() << "0%";
+    }
+
+    // Records built by callers, not by the coverage rule, may carry any fraction.
+    void percentTextOfRecordedCoverage()
+    {
+        QFETCH(CoverageState, state);
+        QFETCH(double, coverage01);
+        NutrientCoverage coverage;
+        coverage.state = state;
+        coverage.coverage01 = coverage01;
+        coverage.hasCoverage01 = true;
+        QTEST(coveragePercentText(coverage), "text");
+    }
+
     void legacyUnknownHasNoText()
     {
         NutrientCoverage legacy;
