@@ -99,6 +99,11 @@ bool isEggCompoundText(const QString &text)
     return containsAny(text, kEggCompoundWords);
 }
 
+bool isWholeEggPowderText(const QString &text)
+{
+    return containsAny(text, kWholeEggPowderWords);
+}
+
 bool isLiquidEggText(const QString &text)
 {
     return containsAny(text, kLiquidEggWords);
@@ -127,7 +132,7 @@ EggIngredientKind eggIngredientKind(const QString &text)
         return EggIngredientKind::YolkPowder;
     if (isEggCompoundText(lower))
         return EggIngredientKind::EggCompound;
-    if (containsAny(lower, kWholeEggPowderWords))
+    if (isWholeEggPowderText(lower))
         return EggIngredientKind::WholeEggPowder;
     if (containsAny(lower, kOtherEggWords))
         return EggIngredientKind::OtherEggProduct;

@@ -50,6 +50,9 @@ bool isMilkProteinNotEgg(const QString &text);
 /** Contains "egg_compound" or "eggcompound". */
 bool isEggCompoundText(const QString &text);
 
+/** Contains "whole_egg_powder", "egg_powder", "dried_whole_egg" or "full_egg_powder". */
+bool isWholeEggPowderText(const QString &text);
+
 /** Contains a liquid egg word ("liquid_egg", "pasteurized_egg", ...). */
 bool isLiquidEggText(const QString &text);
 

@@ -1,12 +1,10 @@
 #include "analysis/EggIngredientRecognition.h"
 
+#include "analysis/EggIngredientKind.h"
+
 #include <QLatin1String>
 
 namespace {
-
-constexpr const char *kEggCompoundWords[] = {"egg_compound", "eggcompound"};
-constexpr const char *kWholeEggPowderWords[] = {"whole_egg_powder", "egg_powder",
-                                                "dried_whole_egg", "full_egg_powder"};
 
 QString lineWordText(const RecipeLine &line)
 {
@@ -16,27 +14,17 @@ QString lineWordText(const RecipeLine &line)
     return text;
 }
 
-template<size_t N>
-bool containsAny(const QString &text, const char *const (&words)[N])
-{
-    for (const char *word : words) {
-        if (text.contains(QLatin1String(word)))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool lineIsEggCompound(const RecipeLine &line)
 {
-    return containsAny(lineWordText(line), kEggCompoundWords);
+    return isEggCompoundText(lineWordText(line));
 }
 
 bool lineIsWholeEggReplacement(const RecipeLine &line)
 {
     const QString text = lineWordText(line);
-    return containsAny(text, kEggCompoundWords) || containsAny(text, kWholeEggPowderWords);
+    return isEggCompoundText(text) || isWholeEggPowderText(text);
 }
 
 bool lineIsWholeEggPowder(const RecipeLine &line)
