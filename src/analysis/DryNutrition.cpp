@@ -65,6 +65,37 @@ double gramsOf(const OptionalNumber &percent, double lineGrams)
     return percent.has ? percent.value * lineGrams / 100.0 : 0.0;
 }
 
+/** One line's known values and its protein, fat and fibre grams after the nutrition weight. */
+struct WeighedLine
+{
+    NutrientValues values;
+    double protein = 0.0;
+    double fat = 0.0;
+    double fiber = 0.0;
+};
+
+/** Weighs one line of `grams`; writes the handling line while the switch is on (`trace`). */
+WeighedLine weighLine(const Ingredient *ingredient, const InventoryIngredientRow *row, const RecipeLine &line,
+                      double grams, bool trace)
+{
+    WeighedLine weighed;
+    weighed.values = valuesOf(ingredient, row);
+    const NutrientValues &values = weighed.values;
+    const double weight = nutritionWeightOf(ingredient);
+    const double proteinG = gramsOf(values.protein, grams);
+    const double fatG = gramsOf(values.fat, grams);
+    const double fiberG = gramsOf(values.fiber, grams);
+    weighed.protein = proteinG * weight;
+    weighed.fat = fatG * weight;
+    weighed.fiber = fiberG * weight;
+    if (trace) {
+        RecipeMath::logNutritionHandlingWeight(ingredient, line, grams, values.protein.value, values.fat.value,
+                                               values.fiber.value, weight, proteinG, fatG, fiberG, weighed.protein,
+                                               weighed.fat, weighed.fiber);
+    }
+    return weighed;
+}
+
 double percentOfBasis(double nutrient, double basisMass)
 {
     return std::clamp(nutrient / basisMass * 100.0, 0.0, 100.0);
@@ -216,35 +247,27 @@ DryNutritionResult RecipeMath::computeDryNutrition(const Recipe &recipe,
         const Ingredient *ingredient = resolveNutritionIngredient(catalog, line.ingredientId, line.name);
         if (!ingredient)
             ingredient = resolveLineIngredient(catalog, line, row);
-        const NutrientValues values = valuesOf(ingredient, row);
-        const double weight = nutritionWeightOf(ingredient);
-        const double proteinG = gramsOf(values.protein, grams);
-        const double fatG = gramsOf(values.fat, grams);
-        const double fiberG = gramsOf(values.fiber, grams);
+        const WeighedLine weighed = weighLine(ingredient, row, line, grams, trace);
+        const NutrientValues &values = weighed.values;
         if (grams > kCoverageLineMin) {
             proteinCovered += values.protein.has ? grams : 0.0;
             fatCovered += values.fat.has ? grams : 0.0;
             fiberCovered += values.fiber.has ? grams : 0.0;
         }
-        if (trace) {
-            logNutritionHandlingWeight(ingredient, line, grams, values.protein.value, values.fat.value,
-                                       values.fiber.value, weight, proteinG, fatG, fiberG, proteinG * weight,
-                                       fatG * weight, fiberG * weight);
-        }
-        dryProtein += proteinG * weight;
-        dryFat += fatG * weight;
-        dryFiber += fiberG * weight;
+        dryProtein += weighed.protein;
+        dryFat += weighed.fat;
+        dryFiber += weighed.fiber;
         if (breakdown) {
-            breakdown->lines.append({breakdownLabel(line), QStringLiteral("dry"), grams, proteinG * weight,
-                                     fatG * weight, values.any(), values.protein.has, values.fat.has});
+            breakdown->lines.append({breakdownLabel(line), QStringLiteral("dry"), grams, weighed.protein, weighed.fat,
+                                     values.any(), values.protein.has, values.fat.has});
         }
         if (dryTrace) {
             qCDebug(lcAnalysis) << "[DRY_NUTRITION_LINE]" << "recipe=" << recipe.name << "ingredient=" << line.name
                                 << "itemId=" << line.ingredientId << "grams=" << grams << "resolvedCatalogName="
                                 << (ingredient ? ingredient->name : QStringLiteral("(no_catalog_row)"))
-                                << "proteinPct=" << values.protein.value << "proteinGrams=" << proteinG * weight
-                                << "fatPct=" << values.fat.value << "fatGrams=" << fatG * weight
-                                << "fiberPct=" << values.fiber.value << "fiberGrams=" << fiberG * weight
+                                << "proteinPct=" << values.protein.value << "proteinGrams=" << weighed.protein
+                                << "fatPct=" << values.fat.value << "fatGrams=" << weighed.fat
+                                << "fiberPct=" << values.fiber.value << "fiberGrams=" << weighed.fiber
                                 << "basis=catalog_aware_dry_mix";
         }
     }
@@ -279,22 +302,14 @@ DryNutritionResult RecipeMath::computeDryNutrition(const Recipe &recipe,
                 breakdown->lines.append({breakdownLabel(line), QStringLiteral("liquid"), grams, 0.0, 0.0, false, false, false});
             continue;
         }
-        const NutrientValues values = valuesOf(ingredient, row);
-        const double weight = nutritionWeightOf(ingredient);
-        const double proteinG = gramsOf(values.protein, grams);
-        const double fatG = gramsOf(values.fat, grams);
-        const double fiberG = gramsOf(values.fiber, grams);
-        if (trace) {
-            logNutritionHandlingWeight(ingredient, line, grams, values.protein.value, values.fat.value,
-                                       values.fiber.value, weight, proteinG, fatG, fiberG, proteinG * weight,
-                                       fatG * weight, fiberG * weight);
-        }
-        liquidProtein += proteinG * weight;
-        liquidFat += fatG * weight;
-        liquidFiber += fiberG * weight;
+        const WeighedLine weighed = weighLine(ingredient, row, line, grams, trace);
+        liquidProtein += weighed.protein;
+        liquidFat += weighed.fat;
+        liquidFiber += weighed.fiber;
         if (breakdown) {
-            breakdown->lines.append({breakdownLabel(line), QStringLiteral("liquid"), grams, proteinG * weight,
-                                     fatG * weight, values.any(), values.protein.has, values.fat.has});
+            breakdown->lines.append({breakdownLabel(line), QStringLiteral("liquid"), grams, weighed.protein,
+                                     weighed.fat, weighed.values.any(), weighed.values.protein.has,
+                                     weighed.values.fat.has});
         }
     }
 
