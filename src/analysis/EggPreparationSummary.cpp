@@ -36,19 +36,20 @@ void applyRecommendation(EggPreparationSummary &summary, double recommended)
     summary.excessWaterMl = summary.aboveRecommendation ? actual - recommended : 0.0;
 }
 
-Recipe recipeFromVersion(const RecipeVersion &version)
+/** The egg inputs and lines of a recipe version or a batch snapshot as a recipe (both carry the same fields). */
+template<typename Source>
+Recipe eggRecipeOf(const Source &source)
 {
     Recipe recipe;
-    recipe.name = version.name;
-    recipe.notes = version.notes;
-    recipe.eggsPerKg = version.eggsPerKg;
-    recipe.mlPerEgg = version.mlPerEgg;
-    recipe.extraWaterMlPerKg = version.extraWaterMlPerKg;
-    recipe.items = version.items;
-    recipe.eggSourceMode = version.eggSourceMode;
-    recipe.eggSourceExplicitlySelected = version.eggSourceExplicitlySelected;
-    recipe.eggSourceReviewRequired = version.eggSourceReviewRequired;
-    recipe.eggSourceModeSet = version.eggSourceModeSet;
+    recipe.name = source.name;
+    recipe.eggsPerKg = source.eggsPerKg;
+    recipe.mlPerEgg = source.mlPerEgg;
+    recipe.extraWaterMlPerKg = source.extraWaterMlPerKg;
+    recipe.items = source.items;
+    recipe.eggSourceMode = source.eggSourceMode;
+    recipe.eggSourceExplicitlySelected = source.eggSourceExplicitlySelected;
+    recipe.eggSourceReviewRequired = source.eggSourceReviewRequired;
+    recipe.eggSourceModeSet = source.eggSourceModeSet;
     return recipe;
 }
 
@@ -164,17 +165,7 @@ EggPreparationSummary RecipeMath::eggPreparationForRecipeSnapshot(const BatchRec
                                                                   const QList<InventoryIngredientRow> &inventoryRows,
                                                                   const QList<Ingredient> *catalog)
 {
-    Recipe recipe;
-    recipe.name = snapshot.name;
-    recipe.eggsPerKg = snapshot.eggsPerKg;
-    recipe.mlPerEgg = snapshot.mlPerEgg;
-    recipe.extraWaterMlPerKg = snapshot.extraWaterMlPerKg;
-    recipe.items = snapshot.items;
-    recipe.eggSourceMode = snapshot.eggSourceMode;
-    recipe.eggSourceExplicitlySelected = snapshot.eggSourceExplicitlySelected;
-    recipe.eggSourceReviewRequired = snapshot.eggSourceReviewRequired;
-    recipe.eggSourceModeSet = snapshot.eggSourceModeSet;
-    return eggPreparationForRecipe(recipe, scale, settings, inventoryRows, catalog);
+    return eggPreparationForRecipe(eggRecipeOf(snapshot), scale, settings, inventoryRows, catalog);
 }
 
 EggPreparationSummary RecipeMath::batchEggSummary(const BatchRecord &batch, const ProductionRecord *production,
@@ -188,7 +179,7 @@ EggPreparationSummary RecipeMath::batchEggSummary(const BatchRecord &batch, cons
 
     if (!hasEggSummary && version) {
         // The exact version: recompute its egg system, then take what the batch itself recorded.
-        const Recipe recipe = recipeFromVersion(*version);
+        const Recipe recipe = eggRecipeOf(*version);
         const EggSystemState system = computeEggSystem(recipe, settings, inventoryRows, catalog);
         EggPreparationSummary summary
             = eggPreparationFromEggSystem(system, recipe, s > 0.0 ? s : 1.0, settings, EggDataSource::Stored);
