@@ -4,6 +4,8 @@
 #include "analysis/PreservationWords.h"
 #include "core/Recipe.h"
 
+#include <iterator>
+
 bool ShelfLifeEstimator::isPropyleneGlycolText(const QString &lowerText)
 {
     return isPropyleneGlycolIngredient(lowerText);
@@ -38,32 +40,36 @@ PreservationLiquidBase ShelfLifeEstimator::liquidBaseForPreservation(const Recip
     return base;
 }
 
+namespace {
+
+struct ProfileTargets
+{
+    double propyleneGlycolFraction;
+    double sorbateG;
+    double saltG;
+    const char *label;
+};
+
+// Profiles 1 to 3; 0 and anything else plan nothing.
+constexpr ProfileTargets kProfileTargets[] = {
+    {0.1, 3.0, 7.0, "3 months shelf stable"},
+    {0.15, 3.0, 7.0, "6 months shelf stable"},
+    {0.225, 3.0, 10.0, "12+ months shelf stable"},
+};
+
+} // namespace
+
 PreservationTargetPlan ShelfLifeEstimator::preservationTargetPlan(int profile, double liquidBaseMl)
 {
     PreservationTargetPlan plan;
     plan.liquidBaseMl = nonNegativeAmount(liquidBaseMl);
-    switch (profile) {
-    case 1:
-        plan.propyleneGlycolFraction = 0.1;
-        plan.sorbateTargetG = 3.0;
-        plan.saltTargetG = 7.0;
-        plan.label = QStringLiteral("3 months shelf stable");
-        break;
-    case 2:
-        plan.propyleneGlycolFraction = 0.15;
-        plan.sorbateTargetG = 3.0;
-        plan.saltTargetG = 7.0;
-        plan.label = QStringLiteral("6 months shelf stable");
-        break;
-    case 3:
-        plan.propyleneGlycolFraction = 0.225;
-        plan.sorbateTargetG = 3.0;
-        plan.saltTargetG = 10.0;
-        plan.label = QStringLiteral("12+ months shelf stable");
-        break;
-    default:
+    if (profile < 1 || profile > int(std::size(kProfileTargets)))
         return plan;
-    }
+    const ProfileTargets &targets = kProfileTargets[profile - 1];
+    plan.propyleneGlycolFraction = targets.propyleneGlycolFraction;
+    plan.sorbateTargetG = targets.sorbateG;
+    plan.saltTargetG = targets.saltG;
+    plan.label = QLatin1String(targets.label);
     plan.profile = profile;
     plan.active = true;
     plan.targetPropyleneGlycolMl = plan.propyleneGlycolFraction * plan.liquidBaseMl;
