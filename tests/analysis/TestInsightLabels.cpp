@@ -1,4 +1,5 @@
 #include "analysis/insights/InsightLabels.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
 
 #include <QTest>
 
@@ -92,6 +93,9 @@ void TestInsightLabels::hookbaitQuality()
     QFETCH(double, score);
     QFETCH(QString, label);
     QCOMPARE(hookbaitQualityLabel(score), label);
+    RecipeCompositionInsight insight;
+    RecipeInsightsService::assignHookbaitQualityLabel(insight, score);
+    QCOMPARE(insight.qualityLabel, label);
 }
 
 void TestInsightLabels::profileRowsByBaitType_data()
@@ -112,6 +116,10 @@ void TestInsightLabels::profileRowsByBaitType()
     QFETCH(int, baitType);
     QFETCH(QStringList, rows);
     QCOMPARE(profileRows(baitType, QStringLiteral("S"), QStringLiteral("T"), QStringLiteral("W")), rows);
+    RecipeCompositionInsight insight;
+    insight.behaviourInsights << QStringLiteral("earlier row");
+    RecipeInsightsService::addProfileRows(insight, baitType, QStringLiteral("S"), QStringLiteral("T"), QStringLiteral("W"));
+    QCOMPARE(insight.behaviourInsights, QStringList{"earlier row"} + rows);
 }
 
 QTEST_GUILESS_MAIN(TestInsightLabels)

@@ -1,5 +1,6 @@
 #include "analysis/insights/InsightLabels.h"
 
+#include "analysis/insights/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
 
 #include <algorithm>
@@ -70,3 +71,18 @@ QStringList profileRows(int baitType, const QString &seasonText, const QString &
         return {};
     }
 }
+
+namespace RecipeInsightsService {
+
+void assignHookbaitQualityLabel(RecipeCompositionInsight &insight, double score)
+{
+    insight.qualityLabel = hookbaitQualityLabel(score);
+}
+
+void addProfileRows(RecipeCompositionInsight &insight, int baitType, const QString &seasonText,
+                    const QString &styleText, const QString &watersText)
+{
+    insight.behaviourInsights.append(profileRows(baitType, seasonText, styleText, watersText));
+}
+
+} // namespace RecipeInsightsService

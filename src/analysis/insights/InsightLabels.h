@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+struct RecipeCompositionInsight;
+
 /*
  * The short translated words that label the analysis scores, and the profile
  * rows of the behaviour card. Context "RecipeInsights"; pure functions.
@@ -31,3 +33,14 @@ QString hookbaitQualityLabel(double score);
  */
 QStringList profileRows(int baitType, const QString &seasonText, const QString &styleText,
                         const QString &watersText);
+
+namespace RecipeInsightsService {
+
+/** Sets the insight's `qualityLabel` to the pop-up and wafter label of `score`. */
+void assignHookbaitQualityLabel(RecipeCompositionInsight &insight, double score);
+
+/** Appends the profile rows of `baitType` to the insight's `behaviourInsights`. */
+void addProfileRows(RecipeCompositionInsight &insight, int baitType, const QString &seasonText,
+                    const QString &styleText, const QString &watersText);
+
+} // namespace RecipeInsightsService

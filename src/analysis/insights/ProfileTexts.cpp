@@ -47,7 +47,7 @@ void writeProfileTexts(CompositionCoreState &state)
         waters = RecipeInsightsText::tr("Best suited to warmer commercial fisheries");
     else
         waters = RecipeInsightsText::tr("Versatile bait suitable for most waters");
-    insight.behaviourInsights.append(profileRows(state.baitType, season, style, waters));
+    addProfileRows(insight, state.baitType, season, style, waters);
 
     // 5. Release.
     const double r =
