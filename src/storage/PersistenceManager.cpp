@@ -448,6 +448,7 @@ void PersistenceManager::loadWorkspace(Workspace workspace)
                                     {QStringLiteral("fileExists"), fileExists}});
 
     if (!fileExists) {
+        (myRecipes ? m_recipesWriteBlocked : m_labRecipesWriteBlocked) = false;
         if (myRecipes) {
             host->setRecipeFamilies({});
             if (audit) {
@@ -483,8 +484,8 @@ void PersistenceManager::loadExistingWorkspace(Workspace workspace, const QStrin
     DataFileRecoveryResult recovery = loadDataFileWithRecovery(
         path, QStringLiteral("[RECIPE_RECOVERY]"), [&] { return loadRecipeFamiliesJson(path, families); });
     fillDataFileRecoveryNotice(recovery, myRecipes ? kMyRecipesRecoveryTexts : kLabRecoveryTexts);
-    if (recovery.writesBlocked())
-        (myRecipes ? m_recipesWriteBlocked : m_labRecipesWriteBlocked) = true;
+    // A later load that reads the file again (after the user repaired it) lifts the block.
+    (myRecipes ? m_recipesWriteBlocked : m_labRecipesWriteBlocked) = recovery.writesBlocked();
     if (recovery.needsNotice())
         emit recoveryReported(recovery.title, recovery.message);
     if (!recovery.status.ok) {

@@ -742,6 +742,16 @@ void TestPersistenceManager::damagedFileThatCannotBeSetAsideBlocksSaves()
     QCOMPARE(failures[0][0].toString(), file);
     QVERIFY2(failures[0][1].toString().contains("paused"), qPrintable(failures[0][1].toString()));
     QCOMPARE(autosaveFailures.count(), 1);
+
+    // Once the user has removed the obstacle, loading again lifts the block.
+    QVERIFY(QDir(file).removeRecursively());
+    manager.loadRecipes();
+    m_recipes->myFamilies = {family("New")};
+    manager.saveRecipes();
+    QCOMPARE(failures.count(), 1);
+    QList<RecipeFamily> read;
+    QVERIFY(loadRecipeFamiliesJson(file, read).ok);
+    QCOMPARE(read.size(), 1);
 }
 
 void TestPersistenceManager::earlierQuarantineCopiesAreKept()
