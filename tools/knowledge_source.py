@@ -568,7 +568,7 @@ family("nucleotides", "Additive", "dry",
 family("csl_liquid", "Liquid Food", "liquid", "csl corn_steep_liquor_liquid",
        "csl soluble fermented attractor amino",
        sec="CSL", lc_block=lc(50, ash=9, salt=0.5, ph=4.0, kcal=150,
-                              ref="corn steep liquor, typical wet-milling specification (about 50 % solids)"),
+                              ref="corn steep liquor, typical wet-milling data sheet (about 50 % solids)"),
        b=0.08, s=0.93, d=0.85, o=0.01, a=0.85, l=0.88, den=1.22, bf=-0.04, wa=0.05, oa=0.1,
        rr=0.5, pq=0.5, am=0.5, tb=1.0, ts=1.0)
 family("csl_powder", "Additive", "dry", "corn_steep_liquor_powder",
@@ -775,7 +775,7 @@ family("lecithin_powder", "Additive", "dry", "lecithin_powder soy_lecithin_powde
        wa=0.2, oa=0.9, rr=0.4, pq=0.1, am=0.1, tb=1.0, ts=1.0)
 family("lecithin_liquid", "Additive", "liquid", "liquid_lecithin",
        "emulsifier lecithin",
-       lc_block=lc(1, ash=0.5, kcal=760, ref="fluid soy lecithin, typical specification (below 1 % moisture)"),
+       lc_block=lc(1, ash=0.5, kcal=760, ref="fluid soy lecithin, typical data sheet (below 1 % moisture)"),
        b=0.05, s=0.1, d=0.85, o=0.95, a=0.2, l=0.35, den=1.03, bf=-0.01, wa=0.05, oa=0.95,
        rr=0.4, pq=0.1, am=0.1, tb=1.0, ts=1.0)
 family("emulsifier_dry", "Additive", "dry", "glycerol_monostearate_gms mono_diglycerides_emulsifier",
@@ -784,14 +784,14 @@ family("emulsifier_dry", "Additive", "dry", "glycerol_monostearate_gms mono_digl
        wa=0.1, oa=0.9, rr=0.4, pq=0.05, am=0.05, tb=1.0, ts=1.0)
 family("emulsifier_liquid", "Additive", "liquid", "polysorbate_20_emulsifier polysorbate_80_emulsifier",
        "emulsifier",
-       lc_block=lc(3, ash=0.2, kcal=500, ref="polysorbate, typical specification (up to 3 % water)"),
+       lc_block=lc(3, ash=0.2, kcal=500, ref="polysorbate, typical data sheet (up to 3 % water)"),
        nh_block=NH_TRACE, b=0.0, s=0.9, d=0.5, o=0.3, a=0.05, l=0.5, den=1.07, bf=-0.03, wa=0.05, oa=0.8,
        rr=0.45, pq=0.05, am=0.05, tb=1.0, ts=1.0)
 
 # ------------------------------------------------------- acids and solvents
 family("acid_flavour", "Additive", "liquid", "butyric_acid",
        "acid attractor",
-       lc_block=lc(1, ph=2.0, kcal=600, ref="neat butyric acid, reagent specification"),
+       lc_block=lc(1, ph=2.0, kcal=600, ref="neat butyric acid, reagent data sheet"),
        nh_block=NH_TRACE, b=0.0, s=0.95, d=0.9, o=0.01, a=0.6, l=0.9, den=0.96, bf=-0.01, wa=0.02, oa=0.3,
        rr=0.5, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("solvent", "Additive", "liquid", "ethanol_feed_grade",
@@ -808,7 +808,7 @@ family("humectant", "Additive", "liquid", "propylene_glycol glycerin",
        rr=0.6, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("sorbitol", "Additive", "liquid", "sorbitol",
        "humectant sweet shelf_support", kind="humectant", sec="SWEETENER_ADDITIVE",
-       lc_block=lc(30, ash=0.1, ph=6.0, kcal=182, ref="sorbitol solution 70 %, food-additive specification"),
+       lc_block=lc(30, ash=0.1, ph=6.0, kcal=182, ref="sorbitol solution 70 %, food-additive data sheet"),
        b=0.15, s=1.0, d=0.7, o=0.0005, a=0.3, l=0.75, den=1.29, bf=-0.04, wa=0.0, oa=0.1,
        rr=0.55, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("preservative", "Additive", "dry", "potassium_sorbate sodium_benzoate",
@@ -1091,7 +1091,7 @@ OVERRIDES = {
     "yeast_nucleotides": dict(tags_add="yeast", sec="YEAST_ADDITIVE"),
     "yeast_hydrolysate": dict(tags_add="hydrolysate"),
     "liquid_yeast": dict(lc=lc(80, ash=1.5, salt=0.2, ph=5.0, kcal=60,
-                                ref="cream yeast, typical specification (about 20 % solids)"),
+                                ref="cream yeast, typical data sheet (about 20 % solids)"),
                          tags_del="extract", s=0.6, d=0.85),
     "hydrolysed_liver_liquid": dict(tags_add="hydrolysate"),
     "liquid_liver": dict(lc=lc(68, ash=3.5, salt=1.5, ph=5.0, kcal=100, ref=REF_LIQ), tags_del="extract"),
@@ -1107,7 +1107,7 @@ OVERRIDES = {
     "invert_sugar": dict(lc=lc(28, ash=0.1, salt=0.01, ph=4.5, kcal=290, ref="invert sugar syrup (about 72 Brix)")),
     "barley_malt_syrup": dict(lc=lc(22, ash=1.2, salt=0.05, ph=5.5, kcal=310, ref="malt syrup, food composition tables")),
     "malt_extract": dict(lc=lc(20, ash=1.5, salt=0.05, ph=5.5, kcal=315, ref="liquid malt extract, food composition tables")),
-    "glucose_syrup": dict(lc=lc(20, ash=0.3, salt=0.05, ph=5.0, kcal=310, ref="glucose syrup DE 42, typical specification")),
+    "glucose_syrup": dict(lc=lc(20, ash=0.3, salt=0.05, ph=5.0, kcal=310, ref="glucose syrup DE 42, typical data sheet")),
     "liquid_superstim": dict(tags_add="savoury"),
     "liquid_sweet_fruit_amino": dict(tags_add="sweet fruity"),
     "summer_amino_compound": dict(tags_del="winter"),
