@@ -1,3 +1,4 @@
+#include "analysis/RecipeStyle.h"
 #include "analysis/insights/CompositionCore.h"
 #include "analysis/insights/CompositionCoreState.h"
 #include "analysis/insights/RecipeAggregates.h"
@@ -66,6 +67,7 @@ private slots:
     void birdfoodDigestibilityCap_data();
     void birdfoodDigestibilityCap();
     void eggSystemLinesLeaveTheRoleShares();
+    void hydrationDemand();
 };
 
 void TestRecipeAggregates::liquidReleaseFactors_data()
@@ -241,6 +243,27 @@ void TestRecipeAggregates::eggSystemLinesLeaveTheRoleShares()
     for (const InsightShare &entry : split.roleGroupPercentages)
         sum += entry.second;
     QVERIFY_NEAR(sum, 100.0);
+}
+
+void TestRecipeAggregates::hydrationDemand()
+{
+    IngredientIntelligenceMap map;
+    map.insert(QStringLiteral("semolina"), knowledge(0.6, 0.2, 0.6, 0.02, 0.2, 0.5, 0.7, 0.4, QString(), QString()));
+    map.insert(QStringLiteral("husk"), knowledge(0.1, 0.1, 0.3, 0.0, 0.1, -1, 0.3, 1.6, QString(), QString()));
+    Recipe recipe = makeRecipe({{"semolina", "Semolina", "dry", 500},
+                                {"unknown", "Unknown", "dry", 500},
+                                {"husk", "Husk", "liquid", 300}});
+    QVERIFY_NEAR(RecipeStyle::computeCompositionShares(recipe, {}, &map), 0.5 * 0.4 + 0.5 * 0.55);
+
+    // A line without id is found through its inventory row; absorption counts at most 1.
+    Recipe byRow = makeRecipe({{"", "Bran", "dry", 1000}});
+    byRow.items[0].ingredientIndex = 7;
+    InventoryIngredientRow row;
+    row.ingredientIndex = 7;
+    row.id = QStringLiteral("husk");
+    QVERIFY_NEAR(RecipeStyle::computeCompositionShares(byRow, {row}, &map), 1.0);
+    QCOMPARE(RecipeStyle::computeCompositionShares(makeRecipe({{"husk", "Husk", "liquid", 10}}), {}, &map), 0.55);
+    QCOMPARE(RecipeStyle::computeCompositionShares(recipe, {}, nullptr), 0.55);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeAggregates)
