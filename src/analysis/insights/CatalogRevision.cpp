@@ -1,16 +1,49 @@
 #include "analysis/insights/CatalogRevision.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
+#include <type_traits>
 
 namespace {
 
-QDataStream &operator<<(QDataStream &out, const OptionalNumber &n)
+/**
+ * Feeds raw field bytes into the hash. Serialising through QDataStream cost more
+ * than the analysis it guards on a cache hit; the raw bytes carry the same content.
+ */
+class RowHasher
 {
-    return out << n.has << n.value;
-}
+public:
+    explicit RowHasher(QCryptographicHash &hash)
+        : m_hash(hash)
+    {
+    }
 
-void writeRow(QDataStream &out, const Ingredient &i)
+    RowHasher &operator<<(const QString &s)
+    {
+        *this << qint64(s.size());
+        m_hash.addData(QByteArrayView(reinterpret_cast<const char *>(s.utf16()), s.size() * qsizetype(sizeof(char16_t))));
+        return *this;
+    }
+    RowHasher &operator<<(const QStringList &list)
+    {
+        *this << qint64(list.size());
+        for (const QString &s : list)
+            *this << s;
+        return *this;
+    }
+    RowHasher &operator<<(const OptionalNumber &n) { return *this << n.has << n.value; }
+    template<typename T>
+        requires std::is_arithmetic_v<T>
+    RowHasher &operator<<(T value)
+    {
+        m_hash.addData(QByteArrayView(reinterpret_cast<const char *>(&value), sizeof(T)));
+        return *this;
+    }
+
+private:
+    QCryptographicHash &m_hash;
+};
+
+void writeRow(RowHasher &out, const Ingredient &i)
 {
     out << i.id << i.name << i.category << i.primaryCategoryId << i.secondaryCategoryId;
     QStringList tagIds(i.tagIds.cbegin(), i.tagIds.cend());
@@ -46,13 +79,10 @@ QString catalogRevision(const IngredientCatalog *catalog)
 {
     if (!catalog)
         return QStringLiteral("cat0");
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << qint32(catalog->size());
-        for (const Ingredient &ingredient : *catalog)
-            writeRow(out, ingredient);
-    }
-    return QStringLiteral("cat:")
-           + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    RowHasher out(hash);
+    out << qint64(catalog->size());
+    for (const Ingredient &ingredient : *catalog)
+        writeRow(out, ingredient);
+    return QStringLiteral("cat:") + QString::fromLatin1(hash.result().toHex());
 }
