@@ -196,6 +196,8 @@ void MetricStatusIndicator::setProfileScale(bool profile)
     if (profile == m_profileScale)
         return;
     m_profileScale = profile;
+    // The spoken description says whether the marker is a verdict or a magnitude.
+    updateAccessibleText();
     update();
 }
 
@@ -534,5 +536,6 @@ void MetricStatusIndicator::changeEvent(QEvent *event)
         refreshLabels();
     } else if (event->type() == QEvent::LanguageChange) {
         refreshLabels();
+        updateAccessibleText();
     }
 }

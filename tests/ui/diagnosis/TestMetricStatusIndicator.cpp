@@ -1,3 +1,4 @@
+#include "ui/common/MarkingTranslator.h"
 #include "ui/common/StyleManager.h"
 #include "ui/diagnosis/MetricStatusIndicator.h"
 
@@ -187,6 +188,48 @@ private slots:
         indicator.setScale(profile);
         QCOMPARE(indicator.accessibleName(), QStringLiteral("Metric status, 40 percent, status Informational"));
         QVERIFY(indicator.accessibleDescription().contains("not a quality pass/fail verdict"));
+    }
+
+    void accessibleTextsFollowTheLanguage()
+    {
+        MetricStatusIndicator indicator;
+        indicator.show();
+        QCOMPARE(indicator.accessibleName(), QStringLiteral("Metric status"));
+        MetricStatus status = scoreStatus(72.5);
+        status.title = QStringLiteral("Recipe quality");
+        indicator.setScale(status);
+
+        MarkingTranslator translator("MetricStatusIndicator");
+        translator.install();
+        QCOMPARE(indicator.accessibleName(),
+                 QStringLiteral("[x] Recipe quality, [x] 72.5 out of 100, status Good"));
+        QVERIFY2(indicator.accessibleDescription().startsWith(QStringLiteral("[x] Recipe quality.")),
+                 qPrintable(indicator.accessibleDescription()));
+
+        indicator.clearScale();
+        QCOMPARE(indicator.accessibleName(), MarkingTranslator::marked(QStringLiteral("Metric status")));
+    }
+
+    void profileScaleChangesTheDescription()
+    {
+        MetricStatus profile;
+        profile.band = MetricStatusBand::Informational;
+        profile.bandLabel = QStringLiteral("Informational");
+        profile.scaleKind = MetricScaleKind::None;
+        profile.value = 0.4;
+        profile.markerPosition = 0.4;
+        profile.showIndicator = true;
+
+        // Hosts switch the scale on after or before the status; both must say the same.
+        MetricStatusIndicator after;
+        after.setScale(profile);
+        QVERIFY(!after.accessibleDescription().contains(QStringLiteral("pass/fail")));
+        after.setProfileScale(true);
+        MetricStatusIndicator before;
+        before.setProfileScale(true);
+        before.setScale(profile);
+        QVERIFY(before.accessibleDescription().contains(QStringLiteral("pass/fail")));
+        QCOMPARE(after.accessibleDescription(), before.accessibleDescription());
     }
 
     void profileScalePainting_data()
