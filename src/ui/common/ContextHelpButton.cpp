@@ -1,6 +1,7 @@
 #include "ContextHelpButton.h"
 
 #include "ui/common/FocusReturnTarget.h"
+#include "ui/common/HelpContent.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -19,6 +20,13 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent, const char *role = nu
     if (role)
         label->setProperty("role", QLatin1String(role));
     return label;
+}
+
+bool sameTexts(const HelpTopic &a, const HelpTopic &b)
+{
+    return a.key == b.key && a.title == b.title && a.summary == b.summary && a.bullets == b.bullets
+        && a.note == b.note && a.relatedActionLabel == b.relatedActionLabel
+        && a.accessibleDescription == b.accessibleDescription;
 }
 
 } // namespace
@@ -49,6 +57,7 @@ ContextHelpButton::~ContextHelpButton()
 void ContextHelpButton::setTopic(const HelpTopic &topic)
 {
     m_topic = topic;
+    m_topicFromCatalogue = !topic.key.isEmpty() && sameTexts(topic, HelpContent::topic(topic.key));
     refreshPresentation();
 }
 
@@ -71,8 +80,16 @@ void ContextHelpButton::refreshPresentation()
 void ContextHelpButton::changeEvent(QEvent *event)
 {
     QToolButton::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        refreshPresentation();
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    if (m_topicFromCatalogue) {
+        // The copy holds the texts of the old language; the host's availability stays.
+        HelpTopic fresh = HelpContent::topic(m_topic.key);
+        fresh.relatedActionAvailable = m_topic.relatedActionAvailable;
+        fresh.unavailableReason = m_topic.unavailableReason;
+        m_topic = fresh;
+    }
+    refreshPresentation();
 }
 
 void ContextHelpButton::showHelpDialog()

@@ -21,7 +21,11 @@ public:
     explicit ContextHelpButton(QWidget *parent = nullptr);
     ~ContextHelpButton() override;
 
-    /** Copies `topic` and refreshes tooltip, accessible texts and object name. */
+    /**
+     * Copies `topic` and refreshes tooltip, accessible texts and object name. A
+     * topic that is the catalogue's own (same key and texts as `HelpContent`) is
+     * read again from the catalogue when the language changes.
+     */
     void setTopic(const HelpTopic &topic);
 
     /** The topic currently shown. */
@@ -48,6 +52,7 @@ private:
     void refreshPresentation();
 
     HelpTopic m_topic;
+    bool m_topicFromCatalogue = false;
     HelpRelatedAction m_pendingAction = HelpRelatedAction::None;
     QPointer<QDialog> m_dialog;
 };

@@ -1,3 +1,5 @@
+#include "MarkingTranslator.h"
+
 #include "ui/common/AccessibilityHelpers.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
@@ -164,6 +166,27 @@ private slots:
         custom.summary = "Summary text";
         m_button->setTopic(custom);
         QCOMPARE(m_button->accessibleDescription(), QStringLiteral("Summary text"));
+    }
+
+    void catalogueTopicFollowsTheLanguage()
+    {
+        const HelpTopic english = HelpContent::topic("recipe_diagnosis");
+        m_button->setTopic(english);
+        m_button->setRelatedActionAvailability(false, QStringLiteral("Open a recipe first."));
+        ContextHelpButton customButton(m_window.get());
+        HelpTopic custom = english;
+        custom.summary = QStringLiteral("A host's own summary");
+        customButton.setTopic(custom);
+
+        MarkingTranslator translator("HelpContent");
+        translator.install();
+        QCOMPARE(m_button->toolTip(), MarkingTranslator::marked(english.summary));
+        QCOMPARE(m_button->accessibleName(), MarkingTranslator::marked(english.title));
+        QCOMPARE(m_button->topic().relatedActionLabel, MarkingTranslator::marked(english.relatedActionLabel));
+        QVERIFY(!m_button->topic().relatedActionAvailable);
+        QCOMPARE(m_button->topic().unavailableReason, QStringLiteral("Open a recipe first."));
+        // A topic the host wrote itself is not replaced by the catalogue's.
+        QCOMPARE(customButton.toolTip(), custom.summary);
     }
 
     void dialogSkipsBlankBullets()
