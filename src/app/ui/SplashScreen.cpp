@@ -1,6 +1,7 @@
 #include "SplashScreen.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLinearGradient>
@@ -174,7 +175,7 @@ SplashScreen::SplashScreen(bool dark)
     m_titleLabel = new QLabel(QStringLiteral("Quorvane"), m_card);
     m_titleLabel->setStyleSheet(QStringLiteral("font-size:30px; font-weight:650; color:%1;").arg(rgbaCss(title)));
 
-    m_subtitleLabel = new QLabel(tr("Formulation & Production Intelligence"), m_card);
+    m_subtitleLabel = new QLabel(m_card);
     m_subtitleLabel->setStyleSheet(QStringLiteral("font-size:13px; color:%1;").arg(rgbaCss(subtitle)));
     m_subtitleLabel->setFixedHeight(22);
 
@@ -185,7 +186,7 @@ SplashScreen::SplashScreen(bool dark)
     m_statusLabel->setWordWrap(true);
     m_statusLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 
-    m_versionLabel = new QLabel(tr("Version %1").arg(QStringLiteral("0.9.9.2 beta")), m_card);
+    m_versionLabel = new QLabel(m_card);
     m_versionLabel->setStyleSheet(QStringLiteral("font-size:10px; color:%1;").arg(rgbaCss(version)));
     m_versionLabel->setFixedHeight(18);
 
@@ -195,6 +196,8 @@ SplashScreen::SplashScreen(bool dark)
     m_progressBar = new SplashThinProgressBar(dark, m_card);
     m_progressBar->setFixedHeight(6);
     m_progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    retranslateUi();
 
     layout->addWidget(m_titleLabel);
     layout->addWidget(m_subtitleLabel);
@@ -210,6 +213,20 @@ SplashScreen::SplashScreen(bool dark)
 }
 
 SplashScreen::~SplashScreen() = default;
+
+void SplashScreen::retranslateUi()
+{
+    m_subtitleLabel->setText(tr("Formulation & Production Intelligence"));
+    m_versionLabel->setText(tr("Version %1").arg(QStringLiteral("0.9.9.2 beta")));
+}
+
+void SplashScreen::changeEvent(QEvent *event)
+{
+    // The main window applies the stored language while the splash is still up.
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
 
 void SplashScreen::processEventsBriefly()
 {

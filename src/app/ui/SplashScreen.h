@@ -102,9 +102,11 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void processEventsBriefly();
+    void retranslateUi();
 
     SplashCard *m_card = nullptr;
     FadingLogo *m_logo = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/MainWindow.h"
 #include "ui/common/StyleManager.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 #include <QApplication>
@@ -64,6 +65,7 @@ private slots:
     void fadeWithZeroDurationEmitsAndCloses();
     void fadeAnimatesThenEmits();
     void translatorSwitchesBackToEnglish();
+    void splashFollowsTheLanguage();
     void mainWindowReportsItsSteps();
     void catalogLocation();
     void mainWindowAppliesSettingsAndKeepsDamagedBatches();
@@ -227,6 +229,26 @@ void TestSplashScreen::translatorSwitchesBackToEnglish()
     // An unknown code leaves the English source texts.
     installUiTranslator(QStringLiteral("System"));
     QCOMPARE(QCoreApplication::translate("SplashScreen", source), QString::fromUtf8(source));
+}
+
+void TestSplashScreen::splashFollowsTheLanguage()
+{
+    SplashScreen splash(true);
+    splash.show();
+    auto labelTexts = [&splash] {
+        QStringList texts;
+        for (const QLabel *label : splash.findChildren<QLabel *>())
+            texts << label->text();
+        return texts;
+    };
+    QVERIFY(labelTexts().contains(QStringLiteral("Formulation & Production Intelligence")));
+
+    installUiTranslator(QStringLiteral("de"));
+    QVERIFY2(labelTexts().contains(QStringLiteral("Rezeptur- und Produktionsintelligenz")),
+             qPrintable(labelTexts().join(" | ")));
+
+    installUiTranslator(QStringLiteral("en"));
+    QVERIFY(labelTexts().contains(QStringLiteral("Formulation & Production Intelligence")));
 }
 
 void TestSplashScreen::mainWindowReportsItsSteps()
