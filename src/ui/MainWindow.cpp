@@ -125,9 +125,18 @@ void MainWindow::loadBatchHistory()
         showDataNotice(result.title, result.message);
 }
 
+QWidget *MainWindow::messageBoxParent()
+{
+    if (isVisible())
+        return this;
+    if (m_splash && m_splash->isVisible())
+        return m_splash;
+    return nullptr;
+}
+
 void MainWindow::showDataNotice(const QString &title, const QString &message)
 {
-    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, isVisible() ? this : nullptr);
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, messageBoxParent());
     box.exec();
 }
 
@@ -166,7 +175,7 @@ void MainWindow::loadIngredients()
         const QMessageBox::Icon icon = message.severity == CatalogAssemblyMessage::Severity::Critical
                                            ? QMessageBox::Critical
                                            : QMessageBox::Warning;
-        QMessageBox box(icon, message.title, message.text, QMessageBox::Ok);
+        QMessageBox box(icon, message.title, message.text, QMessageBox::Ok, messageBoxParent());
         box.setDefaultButton(QMessageBox::NoButton);
         box.exec();
     }

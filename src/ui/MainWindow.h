@@ -45,6 +45,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    /**
+     * Parent of a message box: this window once it is shown, else the splash
+     * while it is up (a parentless box can open behind the splash, which stays
+     * on top, and start-up would seem to hang), else none.
+     */
+    QWidget *messageBoxParent();
     /** Reads "settings.json", then applies the interface language, tooltips and theme. */
     void loadSettingsAndApply();
     /** Reads "batches.json" when it exists; a damaged file is recovered with a message. */

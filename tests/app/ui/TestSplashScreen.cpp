@@ -1,3 +1,5 @@
+#include "ui/common/ModalHelper.h"
+
 #include "app/AppDataPaths.h"
 #include "app/ui/SplashScreen.h"
 #include "app/ui/Startup.h"
@@ -69,6 +71,7 @@ private slots:
     void mainWindowReportsItsSteps();
     void catalogLocation();
     void mainWindowAppliesSettingsAndKeepsDamagedBatches();
+    void startupNoticeOpensOverTheSplash();
 
 private:
     QTemporaryDir m_home;
@@ -332,6 +335,32 @@ void TestSplashScreen::mainWindowAppliesSettingsAndKeepsDamagedBatches()
     QFile::remove(AppDataPaths::batchesFile());
     QFile::remove(AppDataPaths::batchesFile() + ".corrupted");
     QFile::remove(AppDataPaths::dataDir() + "/settings.json");
+}
+
+void TestSplashScreen::startupNoticeOpensOverTheSplash()
+{
+    QVERIFY(QDir().mkpath(AppDataPaths::dataDir()));
+    QFile batches(AppDataPaths::batchesFile());
+    QVERIFY(batches.open(QIODevice::WriteOnly));
+    batches.write("{ damaged");
+    batches.close();
+
+    SplashScreen splash(true);
+    splash.show();
+    QList<QPointer<QWidget>> parents;
+    ModalWatcher watcher;
+    for (int i = 0; i < 3; ++i)
+        watcher.expect([&parents](QDialog *dialog) { parents << dialog->parentWidget(); });
+    auto *window = new MainWindow(nullptr, &splash);
+    delete window;
+    QFile::remove(AppDataPaths::batchesFile());
+    QFile::remove(AppDataPaths::batchesFile() + ".corrupted");
+
+    // The splash stays on top: a box without it as parent could open behind it.
+    QVERIFY(watcher.shown() >= 1);
+    QCOMPARE(parents.size(), watcher.shown());
+    for (const QPointer<QWidget> &parent : std::as_const(parents))
+        QCOMPARE(parent.data(), static_cast<QWidget *>(&splash));
 }
 
 QTEST_MAIN(TestSplashScreen)
