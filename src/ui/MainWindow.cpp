@@ -45,9 +45,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     setAttribute(Qt::WA_DeleteOnClose);
     QCoreApplication::processEvents();
 
-    setWindowTitle(tr("Quorvane v%1").arg(QStringLiteral("0.9.9.2 beta")));
     resize(1500, 900);
-    statusBar()->showMessage(tr("Ready"));
+    retranslateUi();
 
     reportSplashProgress(splashText(QT_TRANSLATE_NOOP("SplashScreen", "Preparing interface…")), 10);
     QvnCategoryRegistry::instance().ensureLoaded();
@@ -123,6 +122,24 @@ void MainWindow::loadBatchHistory()
     m_batchHistoryWritesBlocked = result.writesBlocked();
     if (result.needsNotice())
         showDataNotice(result.title, result.message);
+}
+
+void MainWindow::retranslateUi()
+{
+    setWindowTitle(tr("Quorvane v%1").arg(QStringLiteral("0.9.9.2 beta")));
+    // Only the start-up text is ours to replace; a later message stays as it is.
+    if (statusBar()->currentMessage() == m_readyText) {
+        m_readyText = tr("Ready");
+        statusBar()->showMessage(m_readyText);
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    // Loading the settings switches the language while this window is being built.
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMainWindow::changeEvent(event);
 }
 
 QWidget *MainWindow::messageBoxParent()

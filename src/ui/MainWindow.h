@@ -43,8 +43,10 @@ public:
 protected:
     /** Saves pending data before the window closes, so nothing debounced is lost. */
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslateUi();
     /**
      * Parent of a message box: this window once it is shown, else the splash
      * while it is up (a parentless box can open behind the splash, which stays
@@ -63,6 +65,8 @@ private:
 
     SplashScreen *m_splash = nullptr;
     QTabWidget *m_tabs = nullptr;
+    /** The status bar's "Ready" text as last shown, to recognise it on a language change. */
+    QString m_readyText;
     bool m_startupHydrationInProgress = false;
 
     IngredientCatalog m_catalog;

@@ -1,3 +1,4 @@
+#include "ui/common/MarkingTranslator.h"
 #include "ui/common/ModalHelper.h"
 
 #include "app/AppDataPaths.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QStatusBar>
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -72,6 +74,7 @@ private slots:
     void catalogLocation();
     void mainWindowAppliesSettingsAndKeepsDamagedBatches();
     void startupNoticeOpensOverTheSplash();
+    void mainWindowFollowsTheLanguage();
 
 private:
     QTemporaryDir m_home;
@@ -361,6 +364,25 @@ void TestSplashScreen::startupNoticeOpensOverTheSplash()
     QCOMPARE(parents.size(), watcher.shown());
     for (const QPointer<QWidget> &parent : std::as_const(parents))
         QCOMPARE(parent.data(), static_cast<QWidget *>(&splash));
+}
+
+void TestSplashScreen::mainWindowFollowsTheLanguage()
+{
+    MainWindow window(nullptr, nullptr);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Ready"));
+
+    MarkingTranslator translator("MainWindow");
+    translator.install();
+    QCOMPARE(window.windowTitle(), QStringLiteral("[x] Quorvane v0.9.9.2 beta"));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("[x] Ready"));
+
+    // A message shown since is left alone.
+    window.statusBar()->showMessage(QStringLiteral("Saved"));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane v0.9.9.2 beta"));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Saved"));
 }
 
 QTEST_MAIN(TestSplashScreen)
