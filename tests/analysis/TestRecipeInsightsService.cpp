@@ -51,6 +51,43 @@ Ingredient catalogRow(const QString &id, double binding)
     return ingredient;
 }
 
+/** One analysis request: what the entry is called with. */
+struct AnalysisCall
+{
+    Recipe recipe;
+    InsightConfig config;
+    QList<InventoryIngredientRow> rows;
+};
+
+QString shareText(const QList<InsightShare> &shares)
+{
+    QStringList parts;
+    for (const InsightShare &share : shares)
+        parts << share.first + QLatin1Char('=') + QString::number(share.second, 'g', 17);
+    return parts.join(QLatin1Char(','));
+}
+
+/** The result fields a cache hit must reproduce, with the thread's trace after the call. */
+QString resultText(const RecipeCompositionInsight &insight)
+{
+    const CoreScoreTrace &trace = threadScoreTrace();
+    QStringList parts;
+    for (double v : {insight.recipeQualityScore, insight.performanceScore, insight.bindingScore,
+                     insight.solubilityScore, insight.digestibilityScore, insight.hardnessScore,
+                     insight.leakageScore, insight.attractionScore, trace.binding.bindingScore,
+                     trace.solubility.solubilityScore, trace.hardness.hardnessScore, trace.leakage.leakageScore,
+                     trace.digestibility ? trace.digestibility->digestibilityScore : -1.0})
+        parts << QString::number(v, 'g', 17);
+    parts << insight.warnings.join(QLatin1Char('/')) << insight.structureDetails.join(QLatin1Char('/'))
+          << shareText(insight.roleGroupPercentages) << shareText(insight.ingredientShares);
+    return parts.join(QLatin1Char('\n'));
+}
+
+QString analyse(const AnalysisCall &call, bool useCache)
+{
+    return resultText(analyzeComposition(call.recipe, call.rows, call.config, useCache));
+}
+
 } // namespace
 
 class TestRecipeInsightsService : public QObject
@@ -187,6 +224,34 @@ private slots:
         const RecipeCompositionInsight fresh = analyzeComposition(recipe, {}, config, false);
         QVERIFY(!fresh.warnings.contains(QStringLiteral("stored")));
         QCOMPARE(insightCache().size(), size);
+    }
+
+    // An analysis stored under one request answers another only when a cold
+    // analysis of that other request gives the same result.
+    void cacheHitMatchesColdAnalysis_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addRow("stored without the post-score stages") << 0;
+    }
+    void cacheHitMatchesColdAnalysis()
+    {
+        QFETCH(int, variant);
+        AnalysisCall first{baseRecipe(), InsightConfig{}, {}};
+        AnalysisCall second = first;
+        switch (variant) {
+        case 0:
+            first.config.skipPostScore = true;
+            break;
+        }
+        const QString coldFirst = analyse(first, false);
+        const QString cold = analyse(second, false);
+        // The two requests really do differ in their results.
+        QVERIFY(coldFirst != cold);
+
+        insightCache().clear();
+        analyse(first, true);
+        QCOMPARE(analyse(second, true), cold);
+        QCOMPARE(analyse(first, true), coldFirst);
     }
 
     void catalogEditMissesTheCache()

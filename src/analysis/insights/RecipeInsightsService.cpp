@@ -129,6 +129,9 @@ QString cacheKey(const Recipe &copy, const InsightConfig &config, qint32 baitTyp
     key += QStringLiteral("|pres=") + QString::number(config.preservationProfile);
     key += QStringLiteral("|pPerf=") + (config.preservationPerformanceCopy ? QLatin1Char('1') : QLatin1Char('0'));
     key += QStringLiteral("|gen=") + QString::number(snapshotGeneration);
+    // The core writes the influence lines only when the post-score stages run,
+    // so an analysis stored without them must not answer one that wants them.
+    key += QStringLiteral("|infl=") + (config.forcePostScore || !config.skipPostScore ? QLatin1Char('1') : QLatin1Char('0'));
     // The role-group shares leave the egg-system lines out in one mode.
     key += QStringLiteral("|mass=") + QString::number(int(copy.massAccountingMode));
     key += QStringLiteral("|recipe=") + recipeFingerprint(copy);

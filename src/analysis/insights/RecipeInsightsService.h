@@ -67,7 +67,8 @@ QString itemsSignature(const Recipe &recipe);
 /**
  * The cache key of an analysis copy: its lines, bait type, egg liquid, catalog
  * revision, mix values, bait-type text, profile options, the snapshot
- * generation, the mass accounting mode and the recipe fingerprint. Recipes that
+ * generation, whether the post-score stages run, the mass accounting mode and
+ * the recipe fingerprint. Recipes that
  * differ only in scale share it once on the dry kilogram.
  */
 QString cacheKey(const Recipe &analysisCopy, const InsightConfig &config, qint32 baitType,
