@@ -232,15 +232,50 @@ private slots:
     {
         QTest::addColumn<int>("variant");
         QTest::addRow("stored without the post-score stages") << 0;
+        QTest::addRow("other catalog category map") << 1;
+        QTest::addRow("no catalog category map") << 2;
+        QTest::addRow("other inventory rows") << 3;
+        QTest::addRow("line on another inventory row") << 4;
     }
     void cacheHitMatchesColdAnalysis()
     {
         QFETCH(int, variant);
         AnalysisCall first{baseRecipe(), InsightConfig{}, {}};
         AnalysisCall second = first;
+        static const QHash<QString, QString> binderCategories{{QStringLiteral("mystery_meal"), QStringLiteral("Binder")}};
+        static const QHash<QString, QString> proteinCategories{
+            {QStringLiteral("mystery_meal"), QStringLiteral("Protein")}};
+        InventoryIngredientRow fishmealRow;
+        fishmealRow.ingredientIndex = 0;
+        fishmealRow.id = QStringLiteral("fishmeal");
+        InventoryIngredientRow semolinaRow;
+        semolinaRow.ingredientIndex = 1;
+        semolinaRow.id = QStringLiteral("semolina");
+        RecipeLine stockLine = line(QString(), QStringLiteral("Stock item"), QStringLiteral("dry"), 300);
+        stockLine.ingredientIndex = 0;
         switch (variant) {
         case 0:
             first.config.skipPostScore = true;
+            break;
+        case 1:
+        case 2:
+            first.recipe.items << line("mystery_meal", "Mystery meal", "dry", 200);
+            second.recipe = first.recipe;
+            first.config.catalogCategoryMap = &binderCategories;
+            second.config.catalogCategoryMap = variant == 1 ? &proteinCategories : nullptr;
+            break;
+        case 3:
+            first.recipe.items << stockLine;
+            second.recipe = first.recipe;
+            first.rows = {fishmealRow};
+            semolinaRow.ingredientIndex = 0;
+            second.rows = {semolinaRow};
+            break;
+        case 4:
+            first.recipe.items << stockLine;
+            stockLine.ingredientIndex = 1;
+            second.recipe.items << stockLine;
+            first.rows = second.rows = {fishmealRow, semolinaRow};
             break;
         }
         const QString coldFirst = analyse(first, false);

@@ -1,6 +1,9 @@
 #include "analysis/insights/CatalogRevision.h"
 
 #include <QCryptographicHash>
+#include <QStringList>
+
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -85,4 +88,31 @@ QString catalogRevision(const IngredientCatalog *catalog)
     for (const Ingredient &ingredient : *catalog)
         writeRow(out, ingredient);
     return QStringLiteral("cat:") + QString::fromLatin1(hash.result().toHex());
+}
+
+QString categoryMapRevision(const QHash<QString, QString> *categories)
+{
+    if (!categories)
+        return QStringLiteral("cmap0");
+    QStringList keys = categories->keys();
+    std::sort(keys.begin(), keys.end());
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    RowHasher out(hash);
+    out << qint64(keys.size());
+    for (const QString &key : std::as_const(keys))
+        out << key << categories->value(key);
+    return QStringLiteral("cmap:") + QString::fromLatin1(hash.result().toHex());
+}
+
+QString inventoryRevision(const QList<InventoryIngredientRow> &rows)
+{
+    if (rows.isEmpty())
+        return QStringLiteral("inv0");
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    RowHasher out(hash);
+    out << qint64(rows.size());
+    for (const InventoryIngredientRow &row : rows)
+        out << row.ingredientIndex << row.id << row.name << row.tab << row.costPerUnit << row.protein << row.fat
+            << row.fiber << row.dryEggPowderPercent;
+    return QStringLiteral("inv:") + QString::fromLatin1(hash.result().toHex());
 }

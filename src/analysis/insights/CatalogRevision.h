@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 /**
@@ -12,3 +15,15 @@
  * call (a linear pass over the catalog).
  */
 QString catalogRevision(const IngredientCatalog *catalog);
+
+/**
+ * A fingerprint of a category map handed to an analysis: "cmap0" without one,
+ * else "cmap:" and a hash of its pairs in key order.
+ */
+QString categoryMapRevision(const QHash<QString, QString> *categories);
+
+/**
+ * A fingerprint of the inventory rows handed to an analysis: "inv0" without
+ * rows, else "inv:" and a hash of every field of every row, in order.
+ */
+QString inventoryRevision(const QList<InventoryIngredientRow> &rows);

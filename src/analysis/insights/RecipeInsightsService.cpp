@@ -113,7 +113,7 @@ QString recipeFingerprint(const Recipe &recipe)
 }
 
 QString cacheKey(const Recipe &copy, const InsightConfig &config, qint32 baitType, quint64 snapshotGeneration,
-                 const QString &catalogRevisionText)
+                 const QString &catalogRevisionText, const QString &inventoryRevisionText)
 {
     QString key = itemsSignature(copy) + QLatin1Char('|') + QString::number(baitType);
     key += QStringLiteral("|egg=") + QString::number(roundTwoDecimals(config.eggLiquidMl), 'f', 2);
@@ -132,6 +132,13 @@ QString cacheKey(const Recipe &copy, const InsightConfig &config, qint32 baitTyp
     // The core writes the influence lines only when the post-score stages run,
     // so an analysis stored without them must not answer one that wants them.
     key += QStringLiteral("|infl=") + (config.forcePostScore || !config.skipPostScore ? QLatin1Char('1') : QLatin1Char('0'));
+    // A line without id is known by its inventory row or catalog index; the
+    // role groups also read the category map.
+    key += QStringLiteral("|cmap=") + categoryMapRevision(config.catalogCategoryMap);
+    key += QStringLiteral("|inv=") + inventoryRevisionText;
+    key += QStringLiteral("|idx=");
+    for (const RecipeLine &line : copy.items)
+        key += QString::number(line.ingredientIndex) + QLatin1Char(',');
     // The role-group shares leave the egg-system lines out in one mode.
     key += QStringLiteral("|mass=") + QString::number(int(copy.massAccountingMode));
     key += QStringLiteral("|recipe=") + recipeFingerprint(copy);
@@ -292,7 +299,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         const SharedAnalysisDataSnapshot::Ptr pinned = SharedAnalysisDataSnapshot::pinned();
         const quint64 generation = pinned ? pinned->generation() : 0;
         const QString revision = catalogRevision(config.catalog);
-        key = cacheKey(copy, config, baitType, generation, revision);
+        key = cacheKey(copy, config, baitType, generation, revision, inventoryRevision(inventoryRows));
         if (useCache)
             insightCache().prepare(generation, revision);
         if (debugCache)

@@ -67,12 +67,14 @@ QString itemsSignature(const Recipe &recipe);
 /**
  * The cache key of an analysis copy: its lines, bait type, egg liquid, catalog
  * revision, mix values, bait-type text, profile options, the snapshot
- * generation, whether the post-score stages run, the mass accounting mode and
- * the recipe fingerprint. Recipes that
- * differ only in scale share it once on the dry kilogram.
+ * generation, whether the post-score stages run, the category map, the
+ * inventory rows (`inventoryRevisionText`, see `inventoryRevision`), the
+ * lines' catalog indices, the mass accounting mode and the recipe fingerprint.
+ * Recipes that differ only in scale share it once on the dry kilogram.
  */
 QString cacheKey(const Recipe &analysisCopy, const InsightConfig &config, qint32 baitType,
-                 quint64 snapshotGeneration, const QString &catalogRevisionText);
+                 quint64 snapshotGeneration, const QString &catalogRevisionText,
+                 const QString &inventoryRevisionText = QStringLiteral("inv0"));
 
 /** The process-wide insight cache. */
 InsightCache &insightCache();
