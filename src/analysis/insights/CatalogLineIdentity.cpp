@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/CanonicalIngredientKey.h"
+#include "analysis/CatalogKeyCache.h"
 #include "analysis/IngredientIdentity.h"
 #include "analysis/insights/InsightConfig.h"
 #include "catalog/IngredientIntelligence.h"
@@ -45,9 +46,11 @@ const Ingredient *findCatalogIngredientByKey(const IngredientCatalog &catalog, c
 {
     if (key.isEmpty())
         return nullptr;
-    for (const Ingredient &ingredient : catalog) {
-        if (canonicalIngredientKey(ingredient.id) == key)
-            return &ingredient;
+    // The row keys are remembered between searches instead of being rebuilt for
+    // every row on every search.
+    for (qsizetype i = 0; i < catalog.size(); ++i) {
+        if (CatalogKeyCache::idKey(catalog, i) == key)
+            return &catalog.at(i);
     }
     return nullptr;
 }
@@ -130,16 +133,16 @@ const Ingredient *resolveCatalogIdentity(const InsightConfig &config, const QStr
     if (!itemName.isEmpty()) {
         const QString nameKey = canonicalIngredientKey(itemName);
         if (!nameKey.isEmpty()) {
-            for (const Ingredient &ingredient : catalog) {
-                if (canonicalIngredientKey(ingredient.name) == nameKey)
-                    return found(&ingredient, "name_exact", true);
+            for (qsizetype i = 0; i < catalog.size(); ++i) {
+                if (CatalogKeyCache::nameKey(catalog, i) == nameKey)
+                    return found(&catalog.at(i), "name_exact", true);
             }
         }
         const QString normalizedName = RecipeMath::stripNonAlphanumeric(itemName);
         if (!normalizedName.isEmpty()) {
-            for (const Ingredient &ingredient : catalog) {
-                if (RecipeMath::stripNonAlphanumeric(ingredient.name) == normalizedName)
-                    return found(&ingredient, "name_normalized", true);
+            for (qsizetype i = 0; i < catalog.size(); ++i) {
+                if (CatalogKeyCache::nameWords(catalog, i) == normalizedName)
+                    return found(&catalog.at(i), "name_normalized", true);
             }
         }
         const QString target = catalogNameAliases().value(normalizedName);
