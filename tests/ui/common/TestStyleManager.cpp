@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMetaType>
 #include <QPalette>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -367,6 +368,28 @@ private slots:
         apply(Theme::Dark);
         label.ensurePolished();
         QCOMPARE(label.palette().color(QPalette::WindowText), QColor("#7CFFB2"));
+    }
+
+    void compactButtonsInEveryTheme_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addRow("light") << Theme::Light;
+        QTest::addRow("dark") << Theme::Dark;
+        QTest::addRow("gold") << Theme::QvnGold;
+    }
+
+    void compactButtonsInEveryTheme()
+    {
+        QFETCH(Theme, theme);
+        // Empty-state placeholders mark their buttons "compact"; every sheet must honour it.
+        QPushButton regular(QStringLiteral("Add"));
+        QPushButton compact(QStringLiteral("Add"));
+        compact.setProperty("compact", true);
+        apply(theme);
+        regular.ensurePolished();
+        compact.ensurePolished();
+        QCOMPARE(regular.font().pixelSize(), 12);
+        QCOMPARE(compact.font().pixelSize(), 11);
     }
 
     void debugLine_data()
