@@ -130,6 +130,8 @@ private slots:
         QTest::addRow("usage purpose is not in the key") << 5 << true;
         QTest::addRow("bait type text") << 6 << false;
         QTest::addRow("egg liquid") << 7 << false;
+        QTest::addRow("egg source mode chosen") << 8 << false;
+        QTest::addRow("egg source chosen explicitly") << 9 << false;
     }
     void keys()
     {
@@ -170,6 +172,14 @@ private slots:
             break;
         case 7:
             otherConfig.eggLiquidMl = 50.0;
+            break;
+        case 8:
+            other.eggSourceModeSet = true;
+            other.eggSourceMode = EggSourceMode::WholeEggPowder;
+            break;
+        case 9:
+            other.eggSourceModeSet = true;
+            other.eggSourceExplicitlySelected = true;
             break;
         }
         QCOMPARE(keyOf(other, otherConfig, generation) == base, sameKey);

@@ -123,6 +123,9 @@ QString cacheKey(const Recipe &copy, const InsightConfig &config, qint32 baitTyp
     key += QStringLiteral("|mix=") + QString::number(copy.eggsPerKg, 'f', 3) + QLatin1Char('|')
            + QString::number(copy.mlPerEgg, 'f', 3) + QLatin1Char('|')
            + QString::number(copy.extraWaterMlPerKg, 'f', 3);
+    // The egg system follows a chosen egg source mode instead of inferring it.
+    key += QStringLiteral("|eggsrc=") + (copy.eggSourceModeSet ? QString::number(int(copy.eggSourceMode)) : QStringLiteral("-"))
+           + (copy.eggSourceExplicitlySelected ? QLatin1Char('e') : QLatin1Char('i'));
     key += QStringLiteral("|rbt=") + copy.baitType.trimmed().toLower();
     key += QStringLiteral("|pw=") + (config.useProfileWeights ? QLatin1Char('1') : QLatin1Char('0'));
     key += QStringLiteral("|prof=") + QString::number(config.profile);
