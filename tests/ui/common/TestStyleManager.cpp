@@ -392,6 +392,33 @@ private slots:
         QCOMPARE(compact.font().pixelSize(), 11);
     }
 
+    void disabledButtonsLookDisabled_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<QString>("role");
+        for (const QString &role : {QString(), QStringLiteral("primary")}) {
+            QTest::addRow("light %s", qPrintable(role)) << Theme::Light << role;
+            QTest::addRow("dark %s", qPrintable(role)) << Theme::Dark << role;
+            QTest::addRow("gold %s", qPrintable(role)) << Theme::QvnGold << role;
+        }
+    }
+
+    void disabledButtonsLookDisabled()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(QString, role);
+        // The sheets colour buttons outright, so the palette's disabled colours never
+        // show; without a disabled rule an unavailable action looks clickable.
+        QPushButton button(QStringLiteral("Add"));
+        if (!role.isEmpty())
+            button.setProperty("role", role);
+        apply(theme);
+        button.ensurePolished();
+        const QPalette palette = button.palette();
+        QVERIFY(palette.color(QPalette::Disabled, QPalette::ButtonText)
+                != palette.color(QPalette::Active, QPalette::ButtonText));
+    }
+
     void debugLine_data()
     {
         QTest::addColumn<bool>("switchSet");
