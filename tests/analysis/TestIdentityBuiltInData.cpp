@@ -63,8 +63,7 @@ QStringList csvFields(const QString &line)
 void TestIdentityBuiltInData::initTestCase()
 {
     QFile file(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        QSKIP("the built-in catalog is not compiled in");
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), "the built-in catalog is not compiled in");
     QTextStream in(&file);
     in.readLine(); // header
     while (!in.atEnd()) {
@@ -117,8 +116,8 @@ void TestIdentityBuiltInData::everyRowResolvesToItself()
 void TestIdentityBuiltInData::everyRowFindsItsOwnIntelligence()
 {
     IngredientIntelligenceDb db;
-    if (!db.loadFile(QStringLiteral(QVN_BUILD_DATA_DIR "/ingredient_intelligence.json")))
-        QSKIP("no ingredient intelligence file beside the executable");
+    QVERIFY2(db.loadFile(QStringLiteral(QVN_BUILD_DATA_DIR "/ingredient_intelligence.json")),
+             "no ingredient intelligence file beside the executable");
     int checked = 0;
     for (const Ingredient &row : std::as_const(m_catalog)) {
         const QString ownKey = canonicalIngredientKey(row.id);

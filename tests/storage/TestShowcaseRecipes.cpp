@@ -148,8 +148,7 @@ void TestShowcaseRecipes::eachCallBuildsFreshValues()
 void TestShowcaseRecipes::idsExistInBuiltInCatalog()
 {
     QFile table(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"));
-    if (!table.open(QIODevice::ReadOnly))
-        QSKIP("the built-in catalog table is not compiled in yet");
+    QVERIFY2(table.open(QIODevice::ReadOnly), "the built-in catalog table is not compiled in");
     const QStringList rows = QString::fromUtf8(table.readAll()).split(QLatin1Char('\n'));
     QSet<QString> ids;
     for (qsizetype i = 1; i < rows.size(); ++i) {
