@@ -282,26 +282,33 @@ void TestPersistenceManager::defaultDelayIs500ms()
 
 void TestPersistenceManager::burstOfChangesSavesOnceAfterTheLast()
 {
+    // The gaps between the changes are a small part of the delay, so a busy
+    // machine that stretches a gap does not let the save slip in early.
+    constexpr std::chrono::milliseconds burstDelay{1000};
+    constexpr int gap_ms = 100;
     PersistenceManager manager;
     attach(manager);
+    manager.setAutosaveDelay(burstDelay);
     m_recipes->myFamilies = {family("Krill")};
 
     qint64 lastSignal = 0;
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
-            QTest::qWait(100);
+            QTest::qWait(gap_ms);
         lastSignal = m_recipes->clock.elapsed();
         emit m_recipes->recipesChanged();
     }
     QCOMPARE(m_recipes->myReads, 0);
     QVERIFY(manager.hasPendingSaves());
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_recipes->myReads, 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recipes->myReads, 1, 10000);
     const qint64 waited = m_recipes->myReadTimes.first() - lastSignal;
-    // Coarse timers may fire up to 5 % early.
-    QVERIFY2(waited >= kShortDelay.count() * 95 / 100,
+    // The timer restarts on every change; coarse timers may fire up to 5 % early.
+    QVERIFY2(waited >= burstDelay.count() * 95 / 100,
              qPrintable(QStringLiteral("saved %1 ms after the last change").arg(waited)));
-    QTest::qWait(int(kShortDelay.count()) + 100);
+    // No timer left running: no second save can follow.
+    QVERIFY(!manager.hasPendingSaves());
+    QCoreApplication::processEvents();
     QCOMPARE(m_recipes->myReads, 1);
     QVERIFY(QFile::exists(path("recipes_autosave.json")));
     QVERIFY(!QFile::exists(path("recipe_lab_autosave.json")));
@@ -324,7 +331,8 @@ void TestPersistenceManager::loadingFlagsHoldRecipeSaves()
     manager.setLoading(true); // drops both pending saves
     QVERIFY(!manager.hasPendingSaves());
     manager.setLoading(false); // and does not replay them
-    QTest::qWait(int(kShortDelay.count()) + 100);
+    QVERIFY(!manager.hasPendingSaves());
+    QCoreApplication::processEvents();
     QCOMPARE(m_recipes->myReads, 0);
     QCOMPARE(m_recipes->labReads, 0);
 }
@@ -382,7 +390,8 @@ void TestPersistenceManager::flushWritesPendingSettingsOnce()
     QCOMPARE(m_inventory->itemReads, 1);
 
     QFile::remove(path("settings.json"));
-    QTest::qWait(int(kShortDelay.count()) + 100);
+    QVERIFY(!manager.hasPendingSaves());
+    QCoreApplication::processEvents();
     QVERIFY(!QFile::exists(path("settings.json")));
     QCOMPARE(m_recipes->myReads, 1);
 }
@@ -459,7 +468,8 @@ void TestPersistenceManager::startupWithInventorySchedulesOneWrite()
     // schedules one write of the items and the supplier prices.
     QTRY_COMPARE_WITH_TIMEOUT(m_inventory->itemReads, 1, 5000);
     QCOMPARE(m_inventory->supplierReads, 1);
-    QTest::qWait(int(kShortDelay.count()) + 100);
+    QVERIFY(!manager.hasPendingSaves());
+    QCoreApplication::processEvents();
     QCOMPARE(m_inventory->itemReads, 1);
     QCOMPARE(m_recipes->myReads, 0);
 }
