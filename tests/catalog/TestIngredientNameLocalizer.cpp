@@ -34,12 +34,20 @@ private slots:
     void concurrentReadersAndResets();
 
 private:
+    // The force-English switch lives in the user's settings file; it is kept in
+    // a home of this test's own so neither the user nor other tests see it.
+    QTemporaryDir m_home;
+
     static void setLanguage(const QString &language);
-    static void setForceEnglish(bool on);
+    /** Stores the switch in this test's own settings file; false when it landed elsewhere. */
+    bool setForceEnglish(bool on);
 };
 
 void TestIngredientNameLocalizer::initTestCase()
 {
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("QvnTests"));
     L::setResourcePathPattern(QStringLiteral(QVN_TEST_DATA_DIR "/localizer/translations_%1.json"));
@@ -48,7 +56,7 @@ void TestIngredientNameLocalizer::initTestCase()
 void TestIngredientNameLocalizer::init()
 {
     setLanguage(QStringLiteral("en"));
-    setForceEnglish(false);
+    QVERIFY(setForceEnglish(false));
     L::setBundledNameIndex({});
     L::resetCaches();
 }
@@ -58,12 +66,13 @@ void TestIngredientNameLocalizer::setLanguage(const QString &language)
     qApp->setProperty("app_language", language);
 }
 
-void TestIngredientNameLocalizer::setForceEnglish(bool on)
+bool TestIngredientNameLocalizer::setForceEnglish(bool on)
 {
     QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
     settings.setValue(QStringLiteral("ingredients.forceEnglish"), on);
     settings.sync();
     L::refreshForceEnglish();
+    return settings.status() == QSettings::NoError && settings.fileName().startsWith(m_home.path());
 }
 
 void TestIngredientNameLocalizer::translatedNames_data()
@@ -103,11 +112,11 @@ void TestIngredientNameLocalizer::forceEnglish()
     setLanguage(QStringLiteral("de"));
     QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krillmehl"));
     const QStringList germanAliases = L::aliases("krill_meal");
-    setForceEnglish(true);
+    QVERIFY(setForceEnglish(true));
     QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krill meal"));
     QCOMPARE(L::translatedName("my_mix", "My Mix"), QStringLiteral("My Mix"));
     QCOMPARE(L::aliases("krill_meal"), germanAliases);
-    setForceEnglish(false);
+    QVERIFY(setForceEnglish(false));
     QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krillmehl"));
 }
 
