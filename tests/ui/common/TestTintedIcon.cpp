@@ -43,6 +43,7 @@ private slots:
         const QIcon icon = tintedIcon(QStringLiteral(":/icons/info.svg"), colour, QSize(16, 16));
         const QImage image = icon.pixmap(QSize(16, 16), 1.5).toImage().convertToFormat(QImage::Format_ARGB32);
         int opaque = 0;
+        int solid = 0;
         int transparent = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -53,11 +54,14 @@ private slots:
                 }
                 ++opaque;
                 if (pixel.alpha() == 255) {
+                    ++solid;
                     QCOMPARE(pixel.rgb(), colour.rgb());
                 }
             }
         }
         QVERIFY2(opaque > 0, "the icon drew nothing");
+        // Without fully covered pixels the colour check above would never run.
+        QVERIFY2(solid > 0, "the icon has no fully covered pixel");
         QVERIFY2(transparent > 0, "the background was painted over");
     }
 
