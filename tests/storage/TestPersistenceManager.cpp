@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -179,6 +180,15 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+/** Expects the save failure log line for `path`; its reason must match `reason`. */
+void expectSaveFailureLog(const QString &path, const QString &reason)
+{
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^\\[SAVE_FAILED\\] path= ")
+                                            + QRegularExpression::escape(path)
+                                            + QStringLiteral(" reason= ") + reason + QStringLiteral("$")));
 }
 
 QStringList backupCopies(const QString &dataDir, const QString &baseName)
@@ -537,6 +547,11 @@ void TestPersistenceManager::lotFileThatCannotBeKeptAsideIsNotWritten()
     const QString file = path("inventory_lots.json");
     QVERIFY(QDir().mkpath(file));
 
+    // Logged for the explicit save and again for the flush on destruction.
+    const QString reason = QRegularExpression::escape(
+        QStringLiteral("The inventory lot file is damaged and was not overwritten."));
+    expectSaveFailureLog(file, reason + ".*");
+    expectSaveFailureLog(file, reason + ".*");
     PersistenceManager manager;
     attach(manager);
     QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
@@ -746,6 +761,7 @@ void TestPersistenceManager::damagedFileThatCannotBeSetAsideBlocksSaves()
     QVERIFY(recoveries[0][1].toString().contains("paused"));
 
     m_recipes->myFamilies = {family("New")};
+    expectSaveFailureLog(file, QStringLiteral("Autosave is paused.*"));
     manager.saveRecipes();
     QVERIFY(QFileInfo(file).isDir());
     QCOMPARE(failures.count(), 1);
@@ -792,6 +808,10 @@ void TestPersistenceManager::failedSaveIsReported()
     PersistenceManager manager;
     attach(manager);
     manager.setDataDirectory(blocker + "/data");
+    // The last two are written by the flush on destruction, which only logs.
+    for (const char *name : {"recipe_lab_autosave.json", "recipes_autosave.json", "settings.json",
+                             "inventory_lots.json", "supplier_price_intelligence.json"})
+        expectSaveFailureLog(blocker + "/data/" + QLatin1String(name), QStringLiteral(".+"));
     QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
     QSignalSpy autosaveFailures(&manager, &PersistenceManager::recipesAutosaveFailed);
 
