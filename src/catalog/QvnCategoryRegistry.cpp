@@ -131,6 +131,30 @@ CategoryResolution resolveIn(const QHash<QString, QString> &index, const QString
     return r;
 }
 
+/** The definition stored under `id`, or an empty definition for an unknown id. */
+template<typename Def>
+Def definitionById(const QHash<QString, int> &index, const QList<Def> &list, const QString &id)
+{
+    const auto it = index.constFind(id);
+    return it == index.constEnd() ? Def{} : list[it.value()];
+}
+
+/**
+ * Display name of a resolved secondary category or tag: "—" for an empty text,
+ * the text itself when unresolved, else the translated display key.
+ */
+template<typename KeyOf>
+QString resolvedDisplayName(const CategoryResolution &r, const char *context, KeyOf keyOf)
+{
+    if (r.kind == CategoryResolutionKind::Empty)
+        return QString(QChar(0x2014));
+    if (r.kind == CategoryResolutionKind::Unresolved || r.id.isEmpty())
+        return r.input;
+    const QString key = keyOf(r.id);
+    const QString translated = QCoreApplication::translate(context, key.toUtf8().constData());
+    return translated.isEmpty() ? key : translated;
+}
+
 } // namespace
 
 QvnCategoryRegistry &QvnCategoryRegistry::instance()
@@ -523,22 +547,19 @@ CategoryResolution QvnCategoryRegistry::resolveTag(const QString &text)
 PrimaryCategoryDef QvnCategoryRegistry::primaryCategoryById(const QString &id)
 {
     ensureLoaded();
-    const auto it = m_data.primaryIdIndex.constFind(id);
-    return it == m_data.primaryIdIndex.constEnd() ? PrimaryCategoryDef{} : m_data.primaryCategories[it.value()];
+    return definitionById(m_data.primaryIdIndex, m_data.primaryCategories, id);
 }
 
 SecondaryCategoryDef QvnCategoryRegistry::secondaryCategoryById(const QString &id)
 {
     ensureLoaded();
-    const auto it = m_data.secondaryIdIndex.constFind(id);
-    return it == m_data.secondaryIdIndex.constEnd() ? SecondaryCategoryDef{} : m_data.secondaryCategories[it.value()];
+    return definitionById(m_data.secondaryIdIndex, m_data.secondaryCategories, id);
 }
 
 TagDef QvnCategoryRegistry::tagById(const QString &id)
 {
     ensureLoaded();
-    const auto it = m_data.tagIdIndex.constFind(id);
-    return it == m_data.tagIdIndex.constEnd() ? TagDef{} : m_data.tags[it.value()];
+    return definitionById(m_data.tagIdIndex, m_data.tags, id);
 }
 
 QString QvnCategoryRegistry::storageKeyForCategory(const QString &id)
@@ -660,27 +681,19 @@ QString QvnCategoryRegistry::primaryCategoryDisplayName(const QString &text)
 QString QvnCategoryRegistry::secondaryCategoryDisplayName(const QString &text)
 {
     const CategoryResolution r = resolveSecondaryCategory(text, QString());
-    if (r.kind == CategoryResolutionKind::Empty)
-        return QString(QChar(0x2014));
-    if (r.kind == CategoryResolutionKind::Unresolved || r.id.isEmpty())
-        return r.input;
-    const SecondaryCategoryDef d = secondaryCategoryById(r.id);
-    const QString key = d.displayKey.isEmpty() ? d.id : d.displayKey;
-    const QString translated = QCoreApplication::translate("QvnCategoryRegistry", key.toUtf8().constData());
-    return translated.isEmpty() ? key : translated;
+    return resolvedDisplayName(r, "QvnCategoryRegistry", [this](const QString &id) {
+        const SecondaryCategoryDef d = secondaryCategoryById(id);
+        return d.displayKey.isEmpty() ? d.id : d.displayKey;
+    });
 }
 
 QString QvnCategoryRegistry::tagDisplayName(const QString &text)
 {
     const CategoryResolution r = resolveTag(text);
-    if (r.kind == CategoryResolutionKind::Empty)
-        return QString(QChar(0x2014));
-    if (r.kind == CategoryResolutionKind::Unresolved || r.id.isEmpty())
-        return r.input;
-    const TagDef d = tagById(r.id);
-    const QString key = d.displayKey.isEmpty() ? d.id : d.displayKey;
-    const QString translated = QCoreApplication::translate("QvnTagRegistry", key.toUtf8().constData());
-    return translated.isEmpty() ? key : translated;
+    return resolvedDisplayName(r, "QvnTagRegistry", [this](const QString &id) {
+        const TagDef d = tagById(id);
+        return d.displayKey.isEmpty() ? d.id : d.displayKey;
+    });
 }
 
 QStringList QvnCategoryRegistry::categorySearchTerms(const QString &text)
