@@ -5,7 +5,7 @@
 #include "catalog/CatalogAssembly.h"
 #include "catalog/IngredientUserMetaStore.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "core/InstallDataPath.h"
+#include "platform/InstallDataPath.h"
 
 #include <QCoreApplication>
 #include <QDir>

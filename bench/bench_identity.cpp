@@ -1,8 +1,8 @@
 // Identity costs on the hot paths: the canonical key (computed inside loops over
 // the catalog) and resolving every line of a recipe against a full catalog with a
 // key index built once.
-#include "analysis/CanonicalIngredientKey.h"
-#include "analysis/IngredientKeyIndex.h"
+#include "catalog/CanonicalIngredientKey.h"
+#include "catalog/IngredientKeyIndex.h"
 #include "analysis/IngredientResolution.h"
 #include "core/Ingredient.h"
 

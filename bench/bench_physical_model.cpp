@@ -13,7 +13,7 @@
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
-#include "storage/ClassifiedCatalogCsv.h"
+#include "catalog/ClassifiedCatalogCsv.h"
 
 #include <benchmark/benchmark.h>
 

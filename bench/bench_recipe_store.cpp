@@ -1,6 +1,6 @@
 // Loading and saving a large "My Recipes" workspace: 200 families of 10 versions,
 // 25 lines each, through the recipe family file and the line identity repair.
-#include "analysis/IngredientKeyIndex.h"
+#include "catalog/IngredientKeyIndex.h"
 #include "analysis/RecipeLineIdentity.h"
 #include "core/Ingredient.h"
 #include "storage/RecipeFamilyFile.h"

@@ -1,7 +1,7 @@
 #include "analysis/AnalysisLines.h"
 
-#include "analysis/CanonicalIngredientKey.h"
-#include "analysis/IngredientIdentity.h"
+#include "catalog/CanonicalIngredientKey.h"
+#include "catalog/IngredientIdentity.h"
 #include "core/Recipe.h"
 
 #include <QHash>

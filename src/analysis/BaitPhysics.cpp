@@ -1,6 +1,6 @@
 #include "analysis/BaitPhysics.h"
 
-#include "analysis/CanonicalIngredientKey.h"
+#include "catalog/CanonicalIngredientKey.h"
 #include "analysis/PhysicalAmount.h"
 #include "core/Recipe.h"
 

@@ -4,11 +4,11 @@
 #include "analysis/HydrationModel.h"
 #include "core/AppSettings.h"
 #include "core/BatchRecipeSnapshot.h"
-#include "core/DiagnosticSwitch.h"
+#include "platform/DiagnosticSwitch.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
-#include "production/BatchRecord.h"
-#include "production/ProductionFrozenSnapshot.h"
+#include "core/BatchRecord.h"
+#include "core/ProductionFrozenSnapshot.h"
 
 #include <algorithm>
 

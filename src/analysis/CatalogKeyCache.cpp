@@ -1,6 +1,6 @@
 #include "analysis/CatalogKeyCache.h"
 
-#include "analysis/CanonicalIngredientKey.h"
+#include "catalog/CanonicalIngredientKey.h"
 #include "core/Ingredient.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "analysis/EggIngredientKind.h"
 
-#include "analysis/CanonicalIngredientKey.h"
+#include "catalog/CanonicalIngredientKey.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"

@@ -6,7 +6,7 @@
 #include "analysis/PhysicalAmount.h"
 #include "analysis/RecipeLineClassification.h"
 #include "core/AppSettings.h"
-#include "core/DiagnosticSwitch.h"
+#include "platform/DiagnosticSwitch.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"

@@ -2,7 +2,7 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/EggSystem.h"
-#include "analysis/IngredientIntelligenceLookup.h"
+#include "catalog/IngredientIntelligenceLookup.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/RecipeLineClassification.h"
 #include "analysis/Workability.h"

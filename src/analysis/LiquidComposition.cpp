@@ -3,7 +3,7 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/RecipeLineClassification.h"
-#include "core/DiagnosticSwitch.h"
+#include "platform/DiagnosticSwitch.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"

@@ -4,7 +4,7 @@
 #include "analysis/PhysicalAmount.h"
 #include "analysis/PreservationSystem.h"
 #include "analysis/PreservationWords.h"
-#include "core/DiagnosticSwitch.h"
+#include "platform/DiagnosticSwitch.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 

@@ -1,8 +1,8 @@
 #include "analysis/RecipeLineClassification.h"
 
-#include "analysis/CanonicalIngredientKey.h"
+#include "catalog/CanonicalIngredientKey.h"
 #include "analysis/CatalogKeyCache.h"
-#include "analysis/IngredientIdentity.h"
+#include "catalog/IngredientIdentity.h"
 #include "analysis/PreservationWords.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"

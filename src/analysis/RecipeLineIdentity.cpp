@@ -1,8 +1,8 @@
 #include "analysis/RecipeLineIdentity.h"
 
-#include "analysis/CanonicalIngredientKey.h"
-#include "analysis/IngredientIdentity.h"
-#include "analysis/IngredientKeyIndex.h"
+#include "catalog/CanonicalIngredientKey.h"
+#include "catalog/IngredientIdentity.h"
+#include "catalog/IngredientKeyIndex.h"
 #include "analysis/IngredientResolution.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"

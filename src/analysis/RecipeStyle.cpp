@@ -1,6 +1,6 @@
 #include "analysis/RecipeStyle.h"
 
-#include "analysis/IngredientIntelligenceLookup.h"
+#include "catalog/IngredientIntelligenceLookup.h"
 #include "core/Recipe.h"
 
 #include <algorithm>

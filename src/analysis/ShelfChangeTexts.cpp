@@ -3,7 +3,7 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/PreservationWords.h"
-#include "core/DiagnosticSwitch.h"
+#include "platform/DiagnosticSwitch.h"
 #include "core/KeywordMatch.h"
 #include "core/OptimizationSuggestion.h"
 

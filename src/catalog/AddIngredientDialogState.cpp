@@ -1,11 +1,12 @@
 #include "AddIngredientDialogState.h"
 
-#include "app/AppDataPaths.h"
-#include "app/AtomicFileWriter.h"
+#include "catalog/CategoryFields.h"
+#include "platform/AppDataPaths.h"
+#include "platform/AtomicFileWriter.h"
 #include "catalog/NewIngredientId.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "core/Clock.h"
-#include "reference/IngredientReferenceRules.h"
+#include "platform/Clock.h"
+#include "catalog/IngredientReferenceRules.h"
 
 #include <QDir>
 
@@ -46,7 +47,7 @@ bool AddIngredientDialogState::buildIngredient(Ingredient &out, const Ingredient
             chosen = loadedCategoryText;
     }
     ing.category = chosen;
-    QvnCategoryRegistry::instance().applyCategoryFields(ing);
+    applyCategoryFields(QvnCategoryRegistry::instance(), ing);
 
     ing.unit = ing.tab == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
     ing.usageMin = fieldValue(usageMin);

@@ -2,7 +2,7 @@
 
 #include "core/Ingredient.h"
 #include "core/IngredientReference.h"
-#include "core/OperationStatus.h"
+#include "platform/OperationStatus.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientRecognizer.h"
 #include "core/IngredientFieldRules.h"
-#include "storage/ClassifiedCatalogCsv.h"
+#include "catalog/ClassifiedCatalogCsv.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "CatalogAssembly.h"
 
-#include "app/AppDataPaths.h"
+#include "platform/AppDataPaths.h"
 #include "catalog/BundledCatalogDefaults.h"
 #include "catalog/CatalogFingerprintDump.h"
 #include "catalog/CatalogLog.h"
@@ -10,9 +10,9 @@
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaStore.h"
 #include "catalog/SavedCatalogRepair.h"
-#include "storage/ClassifiedCatalogCsv.h"
-#include "storage/DataFileRecovery.h"
-#include "storage/IngredientCatalogFile.h"
+#include "catalog/ClassifiedCatalogCsv.h"
+#include "platform/DataFileRecovery.h"
+#include "catalog/IngredientCatalogFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

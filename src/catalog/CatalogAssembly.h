@@ -2,7 +2,7 @@
 
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
-#include "core/OperationStatus.h"
+#include "platform/OperationStatus.h"
 
 #include <QList>
 #include <QString>

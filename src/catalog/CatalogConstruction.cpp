@@ -2,7 +2,7 @@
 
 #include "catalog/IngredientIntelligenceDb.h"
 #include "catalog/IngredientRecognizer.h"
-#include "storage/ClassifiedCatalogCsv.h"
+#include "catalog/ClassifiedCatalogCsv.h"
 
 #include <QFileInfo>
 

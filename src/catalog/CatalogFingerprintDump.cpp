@@ -1,11 +1,11 @@
 #include "CatalogFingerprintDump.h"
 
-#include "app/AtomicFileWriter.h"
+#include "platform/AtomicFileWriter.h"
 #include "catalog/CatalogConstruction.h"
 #include "catalog/CatalogFingerprint.h"
 #include "catalog/CatalogLog.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "core/DiagnosticSwitch.h"
+#include "platform/DiagnosticSwitch.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

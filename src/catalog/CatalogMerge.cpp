@@ -2,9 +2,9 @@
 
 #include "catalog/CatalogLog.h"
 #include "catalog/IngredientAmino.h"
-#include "core/DiagnosticSwitch.h"
+#include "platform/DiagnosticSwitch.h"
 #include "core/IngredientFieldRules.h"
-#include "storage/ClassifiedCatalogCsv.h"
+#include "catalog/ClassifiedCatalogCsv.h"
 
 #include <QHash>
 #include <QSet>

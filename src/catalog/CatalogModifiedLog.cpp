@@ -1,7 +1,7 @@
 #include "CatalogModifiedLog.h"
 
 #include "catalog/CatalogLog.h"
-#include "core/DiagnosticSwitch.h"
+#include "platform/DiagnosticSwitch.h"
 
 bool catalogModifiedLogEnabled()
 {

@@ -1,8 +1,8 @@
 #include "IngredientAmino.h"
 
 #include "core/Ingredient.h"
-#include "reference/EffectiveAnalyticalIdentity.h"
-#include "reference/IngredientReferenceRules.h"
+#include "catalog/EffectiveAnalyticalIdentity.h"
+#include "catalog/IngredientReferenceRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "IngredientIntelligenceDb.h"
 
-#include "analysis/CanonicalIngredientKey.h"
+#include "catalog/CanonicalIngredientKey.h"
 #include "catalog/KnowledgeBlockReaders.h"
 #include "catalog/PhysicalRoleModel.h"
 

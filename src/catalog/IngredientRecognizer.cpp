@@ -1,14 +1,15 @@
 #include "IngredientRecognizer.h"
 
-#include "analysis/CanonicalIngredientKey.h"
-#include "analysis/IngredientIdentity.h"
-#include "analysis/IngredientIntelligenceLookup.h"
+#include "catalog/CategoryFields.h"
+#include "catalog/CanonicalIngredientKey.h"
+#include "catalog/IngredientIdentity.h"
+#include "catalog/IngredientIntelligenceLookup.h"
 #include "catalog/CatalogLog.h"
 #include "catalog/IngredientKeywordRules.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "core/DiagnosticSwitch.h"
-#include "core/InstallDataPath.h"
+#include "platform/DiagnosticSwitch.h"
+#include "platform/InstallDataPath.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -322,7 +323,7 @@ void runIngredientRecognizer(IngredientCatalog &catalog, const IngredientIntelli
                 continue;
             }
             enrichIngredient(row, intelligence);
-            registry.applyCategoryFields(row);
+            applyCategoryFields(registry, row);
             if (options.onEnriched)
                 options.onEnriched(row.id);
         }

@@ -3,7 +3,7 @@
 #include "catalog/CatalogLog.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
-#include "core/InstallDataPath.h"
+#include "platform/InstallDataPath.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "IngredientUsageTracker.h"
 
 #include "catalog/IngredientUserMetaStore.h"
-#include "core/Clock.h"
+#include "platform/Clock.h"
 #include "core/IngredientFieldRules.h"
 
 #include <limits>

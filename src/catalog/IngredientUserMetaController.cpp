@@ -1,6 +1,6 @@
 #include "IngredientUserMetaController.h"
 
-#include "app/AppDataPaths.h"
+#include "platform/AppDataPaths.h"
 #include "catalog/CatalogLog.h"
 #include "catalog/IngredientUsageTracker.h"
 #include "catalog/IngredientUserMetaStore.h"

@@ -1,7 +1,7 @@
 #include "IngredientUserMetaStore.h"
 
-#include "app/AtomicFileWriter.h"
-#include "core/Clock.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/Clock.h"
 #include "core/IngredientFieldRules.h"
 
 #include <QCoreApplication>

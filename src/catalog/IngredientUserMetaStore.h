@@ -2,7 +2,7 @@
 
 #include "catalog/IngredientUserMeta.h"
 #include "core/Ingredient.h"
-#include "core/OperationStatus.h"
+#include "platform/OperationStatus.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "KnowledgeBlockLog.h"
 
 #include "catalog/CatalogLog.h"
-#include "core/DiagnosticSwitch.h"
+#include "platform/DiagnosticSwitch.h"
 
 namespace KnowledgeBlockLog {
 

@@ -2,7 +2,7 @@
 
 #include "catalog/CatalogLog.h"
 #include "catalog/KnowledgeBlockLog.h"
-#include "storage/KnowledgeBlockFieldReader.h"
+#include "catalog/KnowledgeBlockFieldReader.h"
 
 #include <QJsonValue>
 

@@ -1,6 +1,6 @@
 #include "PhysicalRoleModel.h"
 
-#include "analysis/CanonicalIngredientKey.h"
+#include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligence.h"
 
 #include <QByteArray>

@@ -1,9 +1,8 @@
 #include "QvnCategoryRegistry.h"
 
 #include "catalog/CatalogLog.h"
-#include "catalog/IngredientTaxonomyClassifier.h"
 #include "core/Ingredient.h"
-#include "core/InstallDataPath.h"
+#include "platform/InstallDataPath.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -720,21 +719,21 @@ QStringList QvnCategoryRegistry::categorySearchTerms(const QString &text)
     return terms;
 }
 
-void QvnCategoryRegistry::applyCategoryFields(Ingredient &ingredient)
+bool QvnCategoryRegistry::applyPrimaryCategory(Ingredient &ingredient)
 {
     ensureLoaded();
     const CategoryResolution r = resolveCategory(ingredient.category);
     if (r.kind == CategoryResolutionKind::Empty) {
         ingredient.primaryCategoryId.clear();
         ingredient.categoryUnresolved = false;
-        return;
+        return false;
     }
     if (r.kind == CategoryResolutionKind::Unresolved || r.id.isEmpty()) {
         ingredient.primaryCategoryId.clear();
         ingredient.categoryUnresolved = true;
-        return;
+        return false;
     }
     ingredient.primaryCategoryId = r.id;
     ingredient.categoryUnresolved = false;
-    IngredientTaxonomyClassifier::instance().classify(ingredient);
+    return true;
 }

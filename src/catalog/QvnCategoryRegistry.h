@@ -57,8 +57,12 @@ public:
     /** Texts under which a category text can be found, without duplicates. */
     QStringList categorySearchTerms(const QString &text);
 
-    /** Sets `primaryCategoryId`/`categoryUnresolved` and classifies secondary category and tags. */
-    void applyCategoryFields(Ingredient &ingredient);
+    /**
+     * Sets `primaryCategoryId`/`categoryUnresolved` from the ingredient's category text;
+     * true when a primary category was resolved. `applyCategoryFields` (CategoryFields.h)
+     * adds the taxonomy classification on top.
+     */
+    bool applyPrimaryCategory(Ingredient &ingredient);
 
     bool isLoadedExternal() const { return m_loadedExternal; }
     bool isUsingFallback() const { return m_usingFallback; }

@@ -1,10 +1,10 @@
 #include "SavedCatalogRepair.h"
 
-#include "app/AppDataPaths.h"
+#include "platform/AppDataPaths.h"
 #include "catalog/CatalogFieldDrift.h"
 #include "catalog/CatalogModifiedLog.h"
 #include "catalog/IngredientNameLocalizer.h"
-#include "core/Clock.h"
+#include "platform/Clock.h"
 #include "core/IngredientFieldRules.h"
 
 #include <QDir>

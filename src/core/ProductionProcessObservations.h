@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/InventoryLotUsage.h"
+#include "core/InventoryLotUsage.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "core/RecipeFamily.h"
 
-#include "core/Clock.h"
+#include "platform/Clock.h"
 
 #include <QUuid>
 

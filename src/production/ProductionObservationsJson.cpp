@@ -1,6 +1,6 @@
 #include "ProductionObservationsJson.h"
 
-#include "core/DiagnosticSwitch.h"
+#include "platform/DiagnosticSwitch.h"
 #include "inventory/InventoryLotUsageJson.h"
 #include "production/ProductionLog.h"
 

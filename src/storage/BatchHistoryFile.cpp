@@ -1,8 +1,8 @@
 #include "BatchHistoryFile.h"
 
-#include "app/AppDataPaths.h"
-#include "app/AtomicFileWriter.h"
-#include "core/DiagnosticSwitch.h"
+#include "platform/AppDataPaths.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/DiagnosticSwitch.h"
 #include "storage/StorageLog.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/OperationStatus.h"
-#include "storage/DataFileRecovery.h"
-#include "production/BatchRecord.h"
+#include "platform/OperationStatus.h"
+#include "platform/DataFileRecovery.h"
+#include "core/BatchRecord.h"
 
 #include <QByteArray>
 #include <QList>

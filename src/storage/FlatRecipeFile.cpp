@@ -1,6 +1,6 @@
 #include "storage/FlatRecipeFile.h"
 
-#include "app/AtomicFileWriter.h"
+#include "platform/AtomicFileWriter.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "storage/RecipeVersionJson.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/OperationStatus.h"
+#include "platform/OperationStatus.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "InventoryFile.h"
 
-#include "storage/CsvText.h"
+#include "core/CsvText.h"
 #include "storage/StorageLog.h"
 
 #include <QHash>

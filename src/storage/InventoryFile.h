@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/InventoryItem.h"
+#include "core/InventoryItem.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/ProductionRecord.h"
+#include "core/ProductionRecord.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
 

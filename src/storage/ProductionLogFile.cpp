@@ -1,7 +1,7 @@
 #include "ProductionLogFile.h"
 
-#include "app/AppDataPaths.h"
-#include "app/AtomicFileWriter.h"
+#include "platform/AppDataPaths.h"
+#include "platform/AtomicFileWriter.h"
 #include "storage/RecipeVersionJson.h"
 
 #include <QCoreApplication>

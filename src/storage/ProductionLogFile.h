@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/OperationStatus.h"
-#include "production/ProductionRecord.h"
-#include "storage/DataFileRecovery.h"
+#include "platform/OperationStatus.h"
+#include "core/ProductionRecord.h"
+#include "platform/DataFileRecovery.h"
 #include "storage/ProductionEvidence.h"
 
 #include <QByteArray>

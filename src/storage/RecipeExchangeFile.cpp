@@ -1,8 +1,8 @@
 #include "RecipeExchangeFile.h"
 
 #include "analysis/RecipeLineIdentity.h"
-#include "app/AtomicFileWriter.h"
-#include "core/Clock.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/Clock.h"
 #include "storage/RecipeVersionJson.h"
 #include "storage/StorageLog.h"
 

@@ -1,7 +1,7 @@
 #include "RecipeExchangeImport.h"
 
-#include "analysis/CanonicalIngredientKey.h"
-#include "analysis/IngredientIdentity.h"
+#include "catalog/CanonicalIngredientKey.h"
+#include "catalog/IngredientIdentity.h"
 #include "analysis/IngredientResolution.h"
 #include "analysis/RecipeLineIdentity.h"
 #include "storage/RecipeVersionJson.h"

@@ -1,6 +1,6 @@
 #include "storage/RecipeFamilyFile.h"
 
-#include "app/AtomicFileWriter.h"
+#include "platform/AtomicFileWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>

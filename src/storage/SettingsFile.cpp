@@ -1,6 +1,6 @@
 #include "storage/SettingsFile.h"
 
-#include "app/AtomicFileWriter.h"
+#include "platform/AtomicFileWriter.h"
 #include "core/AppSettings.h"
 
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "core/BatchRecipeSnapshot.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
-#include "production/BatchRecord.h"
-#include "production/ProductionFrozenSnapshot.h"
+#include "core/BatchRecord.h"
+#include "core/ProductionFrozenSnapshot.h"
 
 #include <QtTest>
 

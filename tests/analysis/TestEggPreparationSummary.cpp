@@ -7,8 +7,8 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersion.h"
-#include "production/BatchRecord.h"
-#include "production/ProductionRecord.h"
+#include "core/BatchRecord.h"
+#include "core/ProductionRecord.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 #include "analysis/ShelfLifeEstimator.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
-#include "app/AsyncAdviceAuditCounters.h"
-#include "app/AuditThreadDepth.h"
+#include "platform/AsyncAdviceAuditCounters.h"
+#include "platform/AuditThreadDepth.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 

@@ -1,11 +1,11 @@
 #include "CatalogFixtures.h"
 
-#include "app/AppDataPaths.h"
+#include "platform/AppDataPaths.h"
 #include "catalog/AddIngredientDialogState.h"
 #include "catalog/NewIngredientId.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "core/Clock.h"
-#include "core/InstallDataPath.h"
+#include "platform/Clock.h"
+#include "platform/InstallDataPath.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

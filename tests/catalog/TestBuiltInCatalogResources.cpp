@@ -1,8 +1,8 @@
 #include "catalog/IngredientAmino.h"
 #include "catalog/IngredientNameLocalizer.h"
-#include "core/InstallDataPath.h"
-#include "storage/ClassifiedCatalogCsv.h"
-#include "storage/CsvText.h"
+#include "platform/InstallDataPath.h"
+#include "catalog/ClassifiedCatalogCsv.h"
+#include "core/CsvText.h"
 
 #include <QFile>
 #include <QImage>

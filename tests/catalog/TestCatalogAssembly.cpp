@@ -1,15 +1,15 @@
 #include "CatalogFixtures.h"
 #include "LogCapture.h"
 
-#include "app/AppDataPaths.h"
+#include "platform/AppDataPaths.h"
 #include "catalog/CatalogAssembly.h"
 #include "catalog/IngredientUsageTracker.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/IngredientUserMetaStore.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "core/Clock.h"
-#include "core/InstallDataPath.h"
-#include "storage/IngredientCatalogFile.h"
+#include "platform/Clock.h"
+#include "platform/InstallDataPath.h"
+#include "catalog/IngredientCatalogFile.h"
 
 #include <QDir>
 #include <QJsonArray>

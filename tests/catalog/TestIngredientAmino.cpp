@@ -1,6 +1,6 @@
 #include "catalog/IngredientAmino.h"
 #include "core/Ingredient.h"
-#include "reference/ReferenceCodes.h"
+#include "catalog/ReferenceCodes.h"
 
 #include <QtTest>
 

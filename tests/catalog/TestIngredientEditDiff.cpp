@@ -1,8 +1,9 @@
 #include "catalog/IngredientEditDiff.h"
+#include "catalog/CategoryFields.h"
 #include "catalog/NewIngredientCategoryCheck.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
-#include "core/InstallDataPath.h"
+#include "platform/InstallDataPath.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,7 +24,7 @@ Ingredient krill()
     r.hasReferenceAssignment = true;
     r.referenceAssignment.referenceIngredientId = "fish_meal";
     r.referenceAssignment.status = 1;
-    QvnCategoryRegistry::instance().applyCategoryFields(r);
+    applyCategoryFields(QvnCategoryRegistry::instance(), r);
     return r;
 }
 
@@ -83,7 +84,7 @@ void TestIngredientEditDiff::changeGroups_data()
     QTest::addRow("blanks around the name") << Edit([](Ingredient &r) { r.name = "  Krill Meal "; }) << quint32(0);
     QTest::addRow("alias category text") << Edit([](Ingredient &r) {
         r.category = "Marine Ingredients";
-        QvnCategoryRegistry::instance().applyCategoryFields(r);
+        applyCategoryFields(QvnCategoryRegistry::instance(), r);
     }) << quint32(0x004);
     QTest::addRow("tab dry to liquid") << Edit([](Ingredient &r) { r.tab = "liquid"; }) << quint32(0x080);
     QTest::addRow("tab Dry to dry") << Edit([](Ingredient &r) { r.tab = " Dry"; }) << quint32(0);

@@ -1,7 +1,7 @@
 #include "catalog/CatalogConstruction.h"
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "core/InstallDataPath.h"
+#include "platform/InstallDataPath.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

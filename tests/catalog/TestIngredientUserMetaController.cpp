@@ -4,7 +4,7 @@
 #include "catalog/IngredientUsageTracker.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/IngredientUserMetaStore.h"
-#include "core/Clock.h"
+#include "platform/Clock.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>

@@ -1,7 +1,8 @@
 #include "catalog/IngredientTaxonomyClassifier.h"
+#include "catalog/CategoryFields.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
-#include "core/InstallDataPath.h"
+#include "platform/InstallDataPath.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -403,7 +404,7 @@ void TestQvnCategoryRegistry::applyCategoryFields()
 
     Ingredient binder;
     binder.category = "Binders & Structure";
-    registry.applyCategoryFields(binder);
+    ::applyCategoryFields(registry, binder);
     QCOMPARE(binder.primaryCategoryId, QStringLiteral("BINDER"));
     QCOMPARE(binder.category, QStringLiteral("Binders & Structure"));
     QVERIFY(!binder.categoryUnresolved);
@@ -411,20 +412,20 @@ void TestQvnCategoryRegistry::applyCategoryFields()
     Ingredient custom;
     custom.category = "Secret Sauce";
     custom.primaryCategoryId = "OLD";
-    registry.applyCategoryFields(custom);
+    ::applyCategoryFields(registry, custom);
     QVERIFY(custom.primaryCategoryId.isEmpty());
     QVERIFY(custom.categoryUnresolved);
 
     Ingredient empty;
     empty.categoryUnresolved = true;
-    registry.applyCategoryFields(empty);
+    ::applyCategoryFields(registry, empty);
     QVERIFY(!empty.categoryUnresolved);
 
     Ingredient krill;
     krill.category = "Marine Protein";
     krill.functionalTags = "krill|premium";
     krill.intelligenceTags = "attractor, nope";
-    registry.applyCategoryFields(krill);
+    ::applyCategoryFields(registry, krill);
     QCOMPARE(krill.secondaryCategoryId, QStringLiteral("KRILL"));
     QCOMPARE(krill.tagIds, (QSet<QString>{"PREMIUM", "NATURAL_ATTRACTOR"}));
 }

@@ -5,8 +5,8 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "catalog/SavedCatalogRepair.h"
-#include "core/Clock.h"
-#include "core/InstallDataPath.h"
+#include "platform/Clock.h"
+#include "platform/InstallDataPath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "analysis/CanonicalIngredientKey.h"
+#include "catalog/CanonicalIngredientKey.h"
 #include "catalog/CatalogConstruction.h"
 #include "catalog/IngredientIntelligenceDb.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientTaxonomyClassifier.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "core/InstallDataPath.h"
-#include "storage/ClassifiedCatalogCsv.h"
+#include "platform/InstallDataPath.h"
+#include "catalog/ClassifiedCatalogCsv.h"
 
 
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "app/AppDataPaths.h"
-#include "core/Clock.h"
+#include "platform/AppDataPaths.h"
+#include "platform/Clock.h"
 #include "storage/ProductionLogFile.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "platform/Clock.h"
 #include "storage/RecipeExchangeFile.h"
 #include "storage/RecipeExchangeImport.h"
 

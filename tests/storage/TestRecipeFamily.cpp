@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "platform/Clock.h"
 #include "core/RecipeFamily.h"
 
 #include <QUuid>

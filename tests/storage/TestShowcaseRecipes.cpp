@@ -1,4 +1,4 @@
-#include "storage/CsvText.h"
+#include "core/CsvText.h"
 #include "storage/ShowcaseRecipes.h"
 
 #include <QSet>

@@ -1,9 +1,9 @@
 #include "analysis/insights/CatalogLineIdentity.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/CanonicalIngredientKey.h"
+#include "catalog/CanonicalIngredientKey.h"
 #include "analysis/CatalogKeyCache.h"
-#include "analysis/IngredientIdentity.h"
+#include "catalog/IngredientIdentity.h"
 #include "analysis/insights/InsightConfig.h"
 #include "catalog/IngredientIntelligence.h"
 

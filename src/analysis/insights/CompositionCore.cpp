@@ -2,8 +2,8 @@
 
 #include "analysis/AnalysisLines.h"
 #include "analysis/AnalysisLog.h"
-#include "analysis/CanonicalIngredientKey.h"
-#include "analysis/IngredientIntelligenceLookup.h"
+#include "catalog/CanonicalIngredientKey.h"
+#include "catalog/IngredientIntelligenceLookup.h"
 #include "analysis/insights/CompositionCoreState.h"
 #include "analysis/insights/CompositionWarnings.h"
 #include "analysis/insights/IngredientClasses.h"
@@ -16,7 +16,7 @@
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "analysis/insights/StyleFit.h"
 #include "analysis/insights/SynergyDatabase.h"
-#include "core/DiagnosticSwitch.h"
+#include "platform/DiagnosticSwitch.h"
 #include "core/Recipe.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "analysis/insights/CompositionWarnings.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/CanonicalIngredientKey.h"
+#include "catalog/CanonicalIngredientKey.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/SynergyDatabase.h"
 #include "analysis/knowledge/SynergyRecordsLoader.h"

@@ -1,9 +1,9 @@
 #include "analysis/insights/DoughStructureEvaluation.h"
 
-#include "analysis/CanonicalIngredientKey.h"
+#include "catalog/CanonicalIngredientKey.h"
 #include "analysis/EggSystem.h"
 #include "analysis/HydrationModel.h"
-#include "analysis/IngredientIntelligenceLookup.h"
+#include "catalog/IngredientIntelligenceLookup.h"
 #include "analysis/Workability.h"
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/FunctionalBindingProfile.h"

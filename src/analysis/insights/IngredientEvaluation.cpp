@@ -1,13 +1,13 @@
 #include "analysis/insights/IngredientEvaluation.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/CanonicalIngredientKey.h"
-#include "analysis/IngredientIntelligenceLookup.h"
+#include "catalog/CanonicalIngredientKey.h"
+#include "catalog/IngredientIntelligenceLookup.h"
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/IngredientClasses.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/TagFactorTables.h"
-#include "reference/EffectiveAnalyticalIdentity.h"
+#include "catalog/EffectiveAnalyticalIdentity.h"
 
 #include <QDebug>
 

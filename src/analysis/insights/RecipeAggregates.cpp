@@ -3,7 +3,7 @@
 #include "analysis/BaitPhysics.h"
 #include "analysis/DryMassAccounting.h"
 #include "analysis/EggSystem.h"
-#include "analysis/IngredientIntelligenceLookup.h"
+#include "catalog/IngredientIntelligenceLookup.h"
 #include "analysis/RecipeStyle.h"
 #include "analysis/insights/DoughStructureEvaluation.h"
 #include "analysis/insights/InsightLabels.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "advisor/RecipeImprovementAdvice.h"
+#include "core/RecipeImprovementAdvice.h"
 #include "analysis/amino/AminoLimitingResult.h"
 #include "analysis/amino/FreeAminoSignalResult.h"
 #include "analysis/explainability/RecipeExplainabilityReport.h"

@@ -7,10 +7,10 @@
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/CompositionCore.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
-#include "app/AuditThreadDepth.h"
-#include "app/GuiFreezeAudit.h"
-#include "app/GuiFreezeAuditScope.h"
-#include "core/DiagnosticSwitch.h"
+#include "platform/AuditThreadDepth.h"
+#include "platform/GuiFreezeAudit.h"
+#include "platform/GuiFreezeAuditScope.h"
+#include "platform/DiagnosticSwitch.h"
 #include "core/Recipe.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "analysis/insights/RoleGroups.h"
 
-#include "analysis/CanonicalIngredientKey.h"
-#include "analysis/IngredientIntelligenceLookup.h"
+#include "catalog/CanonicalIngredientKey.h"
+#include "catalog/IngredientIntelligenceLookup.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
 

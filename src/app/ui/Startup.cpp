@@ -1,12 +1,16 @@
 #include "Startup.h"
 
 #include "app/AppLog.h"
-#include "app/InterfaceLanguage.h"
+#include "platform/InterfaceLanguage.h"
 #include "app/ui/SplashScreen.h"
-#include "core/Clock.h"
-#include "ui/MainWindow.h"
+#include "platform/Clock.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/UiTranslator.h"
+#include "platform/ManagedFileService.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QEvent>
 #include <QIcon>
 #include <QLocale>
@@ -16,27 +20,6 @@
 #include <QTranslator>
 
 #include <memory>
-
-QTranslator &processUiTranslator()
-{
-    static QTranslator translator;
-    return translator;
-}
-
-void installUiTranslator(const QString &language)
-{
-    QTranslator &translator = processUiTranslator();
-    QCoreApplication::removeTranslator(&translator);
-    if (language != QLatin1String("en")) {
-        if (translator.load(interfaceTranslationPath(language)))
-            QCoreApplication::installTranslator(&translator);
-    }
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        QEvent event(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(window, &event);
-    }
-}
 
 StartupSequence::StartupSequence(SplashProgressSink *splash)
     : m_splash(splash)
@@ -77,6 +60,8 @@ int StartupSequence::finalize()
 int runApplication(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    ManagedFileService::setShellOpener(
+        [](const QString &folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("0.9.9.2"));
     QApplication::setStyle(QStringLiteral("Fusion"));

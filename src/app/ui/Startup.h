@@ -6,17 +6,6 @@
 class SplashProgressSink;
 
 /**
- * Switches the interface language: removes the process translator, loads
- * ":/i18n/qvn_<language>.qm" into it unless the language is "en" and installs it
- * only when loading worked, then sends a language-change event to every top-level
- * widget. An unknown code or a missing file leaves the English source texts.
- */
-void installUiTranslator(const QString &language);
-
-/** The one process-wide interface translator that installUiTranslator manages. */
-class QTranslator &processUiTranslator();
-
-/**
  * The steps start-up writes on the splash and the timing of its fade, kept apart
  * from the event loop so they can be driven by a test clock.
  */

@@ -1,8 +1,8 @@
 #include "ManagedExportDialog.h"
 
-#include "app/ManagedFileName.h"
-#include "app/ManagedFileService.h"
-#include "ui/common/ManagedFileDialogs.h"
+#include "platform/ManagedFileName.h"
+#include "platform/ManagedFileService.h"
+#include "ui/common/OverwritePrompt.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -102,7 +102,7 @@ void ManagedExportDialog::confirmExportTarget()
     }
 
     if (QFileInfo::exists(destination)) {
-        switch (ManagedFileDialogs::promptOverwrite(this, destination)) {
+        switch (OverwritePrompt::ask(this, destination)) {
         case OverwriteChoice::Cancel:
             return;
         case OverwriteChoice::Replace:

@@ -1,7 +1,8 @@
 #include "ManagedFileDialogs.h"
 
-#include "app/AppDataPaths.h"
-#include "app/ManagedFileService.h"
+#include "platform/AppDataPaths.h"
+#include "platform/ManagedFileService.h"
+#include "ui/common/OverwritePrompt.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/UiLog.h"
 
@@ -35,21 +36,7 @@ ManagedExportTarget ManagedFileDialogs::getExportFilePath(QWidget *parent, const
 
 OverwriteChoice ManagedFileDialogs::promptOverwrite(QWidget *parent, const QString &existingPath)
 {
-    QMessageBox box(parent);
-    box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(tr("File Already Exists"));
-    box.setText(tr("A file with this name already exists:\n%1").arg(existingPath));
-    box.setInformativeText(tr("Replace it, save with a new name, or cancel?"));
-    QPushButton *replace = box.addButton(tr("Replace"), QMessageBox::AcceptRole);
-    QPushButton *rename = box.addButton(tr("Save with new name"), QMessageBox::ActionRole);
-    box.addButton(QMessageBox::Cancel);
-    box.exec();
-
-    if (box.clickedButton() == replace)
-        return OverwriteChoice::Replace;
-    if (box.clickedButton() == rename)
-        return OverwriteChoice::SaveWithNewName;
-    return OverwriteChoice::Cancel;
+    return OverwritePrompt::ask(parent, existingPath);
 }
 
 void ManagedFileDialogs::reportExportSuccess(QWidget *parent, const QString &title,

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "ui/common/ManagedExportDialog.h"
+#include "ui/common/OverwritePrompt.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 class QWidget;
-
-/** Answer to "a file with this name already exists". */
-enum class OverwriteChoice { Cancel, Replace, SaveWithNewName };
 
 /**
  * The dialogs and reports of the managed export and import road. The file work

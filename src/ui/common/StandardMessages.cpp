@@ -1,6 +1,6 @@
 #include "StandardMessages.h"
 
-#include "app/ManagedFileService.h"
+#include "platform/ManagedFileService.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

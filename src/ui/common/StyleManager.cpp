@@ -4,7 +4,7 @@
 #include "ui/common/UiInputModality.h"
 #include "ui/common/UiScale.h"
 
-#include "core/DiagnosticSwitch.h"
+#include "platform/DiagnosticSwitch.h"
 
 #include <QApplication>
 #include <QFile>

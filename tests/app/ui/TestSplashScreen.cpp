@@ -1,12 +1,13 @@
 #include "ui/common/MarkingTranslator.h"
 #include "ui/common/ModalHelper.h"
 
-#include "app/AppDataPaths.h"
+#include "platform/AppDataPaths.h"
 #include "app/ui/SplashScreen.h"
 #include "app/ui/Startup.h"
-#include "core/Clock.h"
+#include "app/ui/UiTranslator.h"
+#include "platform/Clock.h"
 #include "storage/SettingsFile.h"
-#include "ui/MainWindow.h"
+#include "app/ui/MainWindow.h"
 #include "ui/common/StyleManager.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ui/common/ManagedFileDialogs.h"
 
-#include "app/AppDataPaths.h"
+#include "platform/AppDataPaths.h"
 #include "ModalHelper.h"
 
 #include <QDir>

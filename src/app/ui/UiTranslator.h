@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QTranslator;
+
+/**
+ * Switches the interface language: removes the process translator, loads
+ * ":/i18n/qvn_<language>.qm" into it unless the language is "en" and installs it
+ * only when loading worked, then sends a language-change event to every top-level
+ * widget. An unknown code or a missing file leaves the English source texts.
+ */
+void installUiTranslator(const QString &language);
+
+/** The one process-wide interface translator that installUiTranslator manages. */
+QTranslator &processUiTranslator();

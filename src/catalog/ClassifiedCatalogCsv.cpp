@@ -1,0 +1,230 @@
+#include "ClassifiedCatalogCsv.h"
+
+#include "catalog/CategoryFields.h"
+#include "catalog/CatalogRowValidation.h"
+#include "catalog/IngredientAmino.h"
+#include "catalog/IngredientTaxonomyClassifier.h"
+#include "catalog/QvnCategoryRegistry.h"
+#include "platform/DiagnosticSwitch.h"
+#include "core/IngredientFieldRules.h"
+#include "core/CsvText.h"
+#include "catalog/CatalogLog.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+QStringList splitRow(const QString &line)
+{
+    QStringList fields;
+    if (line.contains(QLatin1Char('\t'))) {
+        for (const QString &part : line.split(QLatin1Char('\t')))
+            fields << unquoteCsvCell(part);
+    } else {
+        for (const QString &part : splitCsvLine(line))
+            fields << part.trimmed();
+    }
+    return fields;
+}
+
+OptionalNumber catalogNumberOrUnset(const QString &id, const QString &cell, const char *field)
+{
+    OptionalNumber n;
+    const QString trimmed = cell.trimmed();
+    if (trimmed.isEmpty())
+        return n;
+    double v = 0.0;
+    if (parseCatalogNumber(trimmed, &v)) {
+        n.set(v);
+    } else if (diagnosticSwitchInt("QVN_CATALOG_MISSING_VALUE_DIAG") != 0) {
+        qCWarning(lcCatalog).noquote()
+            << QString::asprintf("QVN_CATALOG_MISSING_VALUE_DIAG id=%s field=%s raw=%s invalid", qPrintable(id), field,
+                                 qPrintable(cell));
+    }
+    return n;
+}
+
+class HeaderMap
+{
+public:
+    explicit HeaderMap(const QStringList &header)
+    {
+        for (int i = 0; i < header.size(); ++i) {
+            const QString name = header.at(i).trimmed().toLower().remove(QLatin1Char(' '));
+            if (!name.isEmpty())
+                m_columns.insert(name, i);
+        }
+    }
+
+    /** The trimmed cell of column `name`, or a null string when the column is absent from the row. */
+    QString cell(const QStringList &row, const char *name) const
+    {
+        const auto it = m_columns.constFind(QLatin1String(name));
+        if (it == m_columns.constEnd() || it.value() >= row.size())
+            return QString();
+        return row.at(it.value()).trimmed();
+    }
+    bool has(const char *name) const { return m_columns.contains(QLatin1String(name)); }
+
+private:
+    QHash<QString, int> m_columns;
+};
+
+int dryEggPowderPercent(const HeaderMap &header, const QStringList &row)
+{
+    const char *column = header.has("dryeggpowderpercent") ? "dryeggpowderpercent" : "dry_egg_powder_percent";
+    const QString cell = header.cell(row, column);
+    if (cell.isEmpty())
+        return -1;
+    bool ok = false;
+    const int value = cell.toInt(&ok, 10);
+    return ok ? qBound(0, value, 100) : -1;
+}
+
+} // namespace
+
+QString unquoteCsvCell(const QString &cell)
+{
+    const QString t = cell.trimmed();
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"'))) {
+        QString inner = t.mid(1, t.size() - 2);
+        inner.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        return inner;
+    }
+    return t;
+}
+
+bool importClassifiedCatalogCsv(const QString &path, IngredientCatalog *ingredients, ClassifiedCatalogParseLog *log)
+{
+    if (!ingredients)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) && text.contains(QLatin1String("\\n")))
+        text.replace(QLatin1String("\\n"), QLatin1String("\n"));
+
+    ClassifiedCatalogParseLog localLog;
+    ClassifiedCatalogParseLog &messages = log ? *log : localLog;
+    const bool debugAmino = isDiagnosticSwitchSet("QVN_DEBUG_AMINO_DATA");
+    QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();
+
+    IngredientCatalog parsed;
+    QSet<QString> seenIds;
+    HeaderMap header({});
+    int row = 0;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        ++row;
+        const QStringList fields = splitRow(line);
+        if (row == 1) {
+            header = HeaderMap(fields);
+            continue;
+        }
+        if (fields.size() <= 21) {
+            messages.errors << QStringLiteral("Row %1: Not enough columns").arg(row);
+            continue;
+        }
+        const CatalogRowValidation check = validateCatalogCsvRow(fields, row);
+        if (!check.ok) {
+            messages.errors << check.errors;
+            continue;
+        }
+        messages.warnings << check.warnings;
+
+        const QString id = fields.at(0).trimmed().toLower();
+        if (seenIds.contains(id)) {
+            messages.errors << QStringLiteral("Row %1: Duplicate ID '%2'").arg(row).arg(id);
+            continue;
+        }
+        seenIds.insert(id);
+
+        Ingredient ing;
+        ing.id = id;
+        ing.name = fields.at(1).trimmed();
+        ing.imagePath = QStringLiteral("images/ingredients/") + id + QStringLiteral(".png");
+        ing.category = fields.at(2).trimmed();
+        const QString state = fields.at(3).trimmed().toLower();
+        ing.unit = fields.at(4).trimmed();
+        ing.tab = ingredientTabFor(ing.category, state);
+        ing.protein = catalogNumberOrUnset(id, fields.at(5), "protein");
+        ing.fat = catalogNumberOrUnset(id, fields.at(6), "fat");
+        ing.fiber = catalogNumberOrUnset(id, fields.at(7), "fiber");
+        ing.density = catalogNumberOrUnset(id, fields.at(9), "density");
+        if (ing.density.isSet())
+            ing.densityExplicit = true;
+        ing.notes = fields.at(10).trimmed();
+        ing.functionalTags = fields.at(11).trimmed();
+        applyCategoryFields(registry, ing);
+        ing.usageMin = catalogNumberOrUnset(id, fields.at(12), "usage_min_pct");
+        ing.usageMax = catalogNumberOrUnset(id, fields.at(13), "usage_max_pct");
+        ing.digestibility = catalogNumberOrUnset(id, fields.at(14), "digestibility");
+        ing.solubility = catalogNumberOrUnset(id, fields.at(15), "solubility");
+        ing.binding = catalogNumberOrUnset(id, fields.at(16), "binding");
+        ing.bindingRating = ing.binding;
+        ing.attraction = catalogNumberOrUnset(id, fields.at(17), "attraction");
+        ing.gluten = catalogNumberOrUnset(id, fields.at(18), "gluten");
+        ing.oilContent = catalogNumberOrUnset(id, fields.at(19), "oil_content");
+        ing.seasonal = fields.at(20).trimmed();
+        ing.description = fields.at(21).trimmed();
+        ing.dryEggPowderPercent = dryEggPowderPercent(header, fields);
+
+        for (int a = 0; a < kAminoAcidCount; ++a) {
+            const AminoAcid acid = AminoAcid(a);
+            const QString cell = header.cell(fields, aminoAcidKey(acid).toLatin1().constData());
+            double v = 0.0;
+            if (!cell.isEmpty() && parseCatalogNumber(cell, &v) && v >= 0.0)
+                ing.setAminoValue(acid, v);
+        }
+        ing.aminoProfileSource = header.cell(fields, "amino_profile_source");
+        double confidence = 0.0;
+        if (parseCatalogNumber(header.cell(fields, "amino_profile_confidence"), &confidence))
+            ing.aminoProfileConfidence = qBound(0.0, confidence, 1.0);
+        const QString kind = header.cell(fields, "amino_profile_kind");
+        if (!kind.isEmpty()) {
+            ing.aminoProfileKind = IngredientAmino::normalizeProfileKind(kind);
+            if (debugAmino && ing.aminoProfileKind == QLatin1String("unknown")
+                && kind.compare(QLatin1String("unknown"), Qt::CaseInsensitive) != 0) {
+                qCDebug(lcCatalog).noquote() << "[AMINO_PROFILE_KIND]" << "id=" << id << "invalidKind=" << kind
+                                             << "treatedAs=unknown";
+            }
+        }
+        ing.aminoSourceReference = header.cell(fields, "amino_source_reference");
+        ing.aminoSourceNote = header.cell(fields, "amino_source_note");
+        ing.aminoSourceBasis = header.cell(fields, "amino_source_basis");
+        ing.profileCompleteness = header.cell(fields, "profile_completeness");
+        const QString productSpecific = header.cell(fields, "product_specific").toLower();
+        if (!productSpecific.isEmpty()) {
+            ing.productSpecificSet = true;
+            ing.productSpecific = productSpecific == QLatin1String("1") || productSpecific == QLatin1String("true")
+                                  || productSpecific == QLatin1String("yes");
+        }
+        ing.sourceDocument = header.cell(fields, "source_document");
+        ing.sourceDocumentRevision = header.cell(fields, "source_document_revision");
+        ing.nutritionSource = header.cell(fields, "nutrition_source");
+
+        if (IngredientAmino::isUsableProfile(ing.aminoProfile)) {
+            IngredientAmino::deriveProfileFlags(ing);
+            if (debugAmino && !ing.aminoProfileSource.trimmed().isEmpty()
+                && IngredientAmino::normalizeSourceKey(ing.aminoProfileSource).isEmpty()) {
+                qCDebug(lcCatalog).noquote() << "[AMINO_SOURCE_UNKNOWN]"
+                                             << "ingredient=" << (ing.name.isEmpty() ? ing.id : ing.name)
+                                             << "rawSource=" << ('"' + ing.aminoProfileSource + '"');
+            }
+        }
+        parsed.append(ing);
+    }
+
+    if (parsed.isEmpty())
+        return false;
+    IngredientTaxonomyClassifier::instance().publishUsedCategories(parsed);
+    *ingredients = parsed;
+    return true;
+}

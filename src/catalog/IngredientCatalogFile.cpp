@@ -1,0 +1,315 @@
+#include "IngredientCatalogFile.h"
+
+#include "catalog/CategoryFields.h"
+#include "platform/AtomicFileWriter.h"
+#include "catalog/IngredientAmino.h"
+#include "catalog/QvnCategoryRegistry.h"
+#include "core/IngredientFieldRules.h"
+#include "catalog/IngredientReferenceJson.h"
+#include "catalog/IngredientReferenceRules.h"
+#include "catalog/ReferenceCodes.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString textOf(const QJsonObject &o, const char *key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? v.toString() : QString();
+}
+
+bool boolOf(const QJsonObject &o, const char *key)
+{
+    return o.value(QLatin1String(key)).toBool(false);
+}
+
+/** Optional numbers: a JSON number, or a text that is a C-locale number; anything else is unset. */
+OptionalNumber optionalOf(const QJsonObject &o, const char *key)
+{
+    OptionalNumber n;
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isDouble()) {
+        n.set(v.toDouble());
+    } else if (v.isString()) {
+        bool ok = false;
+        const double d = QLocale::c().toDouble(v.toString().trimmed(), &ok);
+        if (ok && std::isfinite(d))
+            n.set(d);
+    }
+    return n;
+}
+
+void putOptional(QJsonObject &o, const char *key, const OptionalNumber &n)
+{
+    if (n.isSet() && std::isfinite(n.value))
+        o.insert(QLatin1String(key), n.value);
+}
+
+void putIfNotEmpty(QJsonObject &o, const char *key, const QString &value)
+{
+    if (!value.isEmpty())
+        o.insert(QLatin1String(key), value);
+}
+
+/**
+ * The writer stores "not applicable" as -1, so a negative value reads back as -1;
+ * clamping it to 0 would turn every non-egg ingredient into a 0 % egg powder.
+ */
+int dryEggPowderPercentOf(const QJsonObject &o)
+{
+    const QJsonValue v = o.value(QLatin1String("dryEggPowderPercent"));
+    if (v.isUndefined())
+        return -1;
+    int value = -1;
+    if (v.isDouble()) {
+        // Bounded before the conversion: a number beyond int has no defined int value.
+        const double stored = v.toDouble();
+        value = stored < 0.0 ? -1 : int(std::min(stored, 100.0));
+    } else if (v.isString()) {
+        bool ok = false;
+        const int parsed = v.toString().trimmed().toInt(&ok);
+        if (ok)
+            value = parsed;
+    }
+    return value < 0 ? -1 : qMin(value, 100);
+}
+
+Ingredient readIngredient(const QJsonObject &o)
+{
+    Ingredient ing;
+    ing.name = textOf(o, "name");
+    ing.id = o.contains(QLatin1String("id")) ? textOf(o, "id") : ingredientIdFromName(ing.name);
+    ing.category = textOf(o, "category");
+    applyCategoryFields(QvnCategoryRegistry::instance(), ing);
+    ing.tab = textOf(o, "tab");
+    ing.unit = textOf(o, "unit");
+    ing.protein = optionalOf(o, "protein");
+    ing.fat = optionalOf(o, "fat");
+    ing.fiber = optionalOf(o, "fiber");
+    ing.density = optionalOf(o, "density");
+    if (ing.density.isSet())
+        ing.densityExplicit = true;
+    ing.usageMin = optionalOf(o, "usageMin");
+    ing.usageMax = o.contains(QLatin1String("usageMax")) ? optionalOf(o, "usageMax") : ing.usageMin;
+    ing.functionalTags = textOf(o, "functionalTags");
+    ing.functionalRole = textOf(o, "functionalRole");
+    ing.digestibility = optionalOf(o, "digestibility");
+    ing.solubility = optionalOf(o, "solubility");
+    ing.binding = optionalOf(o, "binding");
+    ing.bindingRating = optionalOf(o, "bindingRating");
+    ing.attraction = optionalOf(o, "attraction");
+    ing.gluten = optionalOf(o, "gluten");
+    ing.oilContent = optionalOf(o, "oilContent");
+    ing.seasonal = textOf(o, "seasonal");
+    ing.description = textOf(o, "description");
+    ing.notes = textOf(o, "notes");
+    ing.imagePath = textOf(o, "imagePath");
+    ing.isHumectant = boolOf(o, "isHumectant");
+    ing.isOil = boolOf(o, "isOil");
+    ing.evaporationFactor = o.contains(QLatin1String("evaporationFactor"))
+                                ? o.value(QLatin1String("evaporationFactor")).toDouble(0.0)
+                                : 1.0;
+    ing.dryEggPowderPercent = dryEggPowderPercentOf(o);
+    ing.userAdded = boolOf(o, "userAdded");
+    ing.userModified = boolOf(o, "userModified");
+
+    const QJsonValue amino = o.value(QLatin1String("aminoProfile"));
+    if (amino.isObject())
+        readAminoProfileJson(amino.toObject(), ing.aminoProfile);
+    ing.aminoProfileSource = textOf(o, "aminoProfileSource");
+    ing.aminoProfileConfidence =
+        o.contains(QLatin1String("aminoProfileConfidence"))
+            ? qBound(0.0, o.value(QLatin1String("aminoProfileConfidence")).toDouble(0.0), 1.0)
+            : 0.0;
+    ing.aminoProfileKind = IngredientAmino::normalizeProfileKind(textOf(o, "aminoProfileKind"));
+    const bool hasMeasuredKey = o.contains(QLatin1String("hasMeasuredAminoProfile"));
+    const bool hasEstimatedKey = o.contains(QLatin1String("hasEstimatedAminoProfile"));
+    ing.hasMeasuredAminoProfile = boolOf(o, "hasMeasuredAminoProfile");
+    ing.hasEstimatedAminoProfile = boolOf(o, "hasEstimatedAminoProfile");
+    ing.aminoSourceReference = textOf(o, "aminoSourceReference");
+    ing.aminoSourceNote = textOf(o, "aminoSourceNote");
+    ing.aminoSourceBasis = textOf(o, "aminoSourceBasis");
+    ing.profileCompleteness = textOf(o, "profileCompleteness");
+    if (o.contains(QLatin1String("productSpecific"))) {
+        ing.productSpecificSet = true;
+        ing.productSpecific = boolOf(o, "productSpecific");
+    }
+    ing.sourceDocument = textOf(o, "sourceDocument");
+    ing.sourceDocumentRevision = textOf(o, "sourceDocumentRevision");
+    ing.nutritionSource = textOf(o, "nutritionSource");
+
+    const QJsonValue assignment = o.value(QLatin1String("referenceAssignment"));
+    if (assignment.isObject()) {
+        ing.referenceAssignment = readReferenceAssignmentJson(assignment.toObject().toVariantMap());
+        if (ing.referenceAssignment.userIngredientId.isEmpty())
+            ing.referenceAssignment.userIngredientId = ing.id;
+        if (ing.referenceAssignment.status == qint32(ReferenceAssignmentStatus::None)
+            && !ing.referenceAssignment.referenceIngredientId.isEmpty())
+            ing.referenceAssignment.status = qint32(ReferenceAssignmentStatus::Active);
+        ing.hasReferenceAssignment = !ing.referenceAssignment.referenceIngredientId.isEmpty();
+    }
+    const QJsonValue mapping = o.value(QLatin1String("identityMapping"));
+    if (mapping.isObject()) {
+        ing.identityMapping = readIdentityMappingJson(mapping.toObject().toVariantMap());
+        ing.hasIdentityMapping = isValidIdentityMapping(ing.identityMapping);
+        if (!ing.hasIdentityMapping)
+            ing.identityMapping = IdentityMapping();
+    }
+
+    if (IngredientAmino::isUsableProfile(ing.aminoProfile)) {
+        const AminoSourceType type = IngredientAmino::sourceTypeOf(ing);
+        if (!hasMeasuredKey)
+            ing.hasMeasuredAminoProfile = type == AminoSourceType::MeasuredLab;
+        if (!hasEstimatedKey) {
+            ing.hasEstimatedAminoProfile =
+                !ing.hasMeasuredAminoProfile
+                && (type == AminoSourceType::LiteratureEstimate || type == AminoSourceType::ManufacturerSpec
+                    || type == AminoSourceType::UserEntered || ing.aminoProfileConfidence > 0.0);
+        }
+    }
+    return ing;
+}
+
+QJsonObject writeIngredient(const Ingredient &ing)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("name"), ing.name);
+    o.insert(QStringLiteral("id"), ing.id);
+    o.insert(QStringLiteral("category"), ing.category);
+    o.insert(QStringLiteral("tab"), ing.tab);
+    o.insert(QStringLiteral("unit"), ing.unit);
+    putOptional(o, "protein", ing.protein);
+    putOptional(o, "fat", ing.fat);
+    putOptional(o, "fiber", ing.fiber);
+    putOptional(o, "density", ing.density);
+    putOptional(o, "usageMin", ing.usageMin);
+    putOptional(o, "usageMax", ing.usageMax);
+    o.insert(QStringLiteral("functionalTags"), ing.functionalTags);
+    o.insert(QStringLiteral("functionalRole"), ing.functionalRole);
+    putOptional(o, "digestibility", ing.digestibility);
+    putOptional(o, "solubility", ing.solubility);
+    // Kept so that scores the user set on a catalog row survive a restart.
+    putOptional(o, "binding", ing.binding);
+    putOptional(o, "bindingRating", ing.bindingRating);
+    putOptional(o, "attraction", ing.attraction);
+    putOptional(o, "gluten", ing.gluten);
+    putOptional(o, "oilContent", ing.oilContent);
+    o.insert(QStringLiteral("seasonal"), ing.seasonal);
+    o.insert(QStringLiteral("description"), ing.description);
+    o.insert(QStringLiteral("notes"), ing.notes);
+    o.insert(QStringLiteral("imagePath"), ing.imagePath);
+    o.insert(QStringLiteral("isHumectant"), ing.isHumectant);
+    o.insert(QStringLiteral("isOil"), ing.isOil);
+    o.insert(QStringLiteral("evaporationFactor"), ing.evaporationFactor);
+    o.insert(QStringLiteral("dryEggPowderPercent"), clampedDryEggPowderPercent(ing.dryEggPowderPercent));
+    o.insert(QStringLiteral("userAdded"), ing.userAdded);
+    o.insert(QStringLiteral("userModified"), ing.userModified);
+
+    if (IngredientAmino::isUsableProfile(ing.aminoProfile))
+        o.insert(QStringLiteral("aminoProfile"), writeAminoProfileJson(ing.aminoProfile));
+    putIfNotEmpty(o, "aminoProfileSource", ing.aminoProfileSource);
+    if (ing.aminoProfileConfidence > 0.0)
+        o.insert(QStringLiteral("aminoProfileConfidence"), ing.aminoProfileConfidence);
+    const QString kind = ing.aminoProfileKind.trimmed();
+    if (!kind.isEmpty()) {
+        const QString normalized = IngredientAmino::normalizeProfileKind(kind);
+        if (normalized != QLatin1String("unknown"))
+            o.insert(QStringLiteral("aminoProfileKind"), normalized);
+    }
+    if (ing.hasMeasuredAminoProfile)
+        o.insert(QStringLiteral("hasMeasuredAminoProfile"), true);
+    if (ing.hasEstimatedAminoProfile)
+        o.insert(QStringLiteral("hasEstimatedAminoProfile"), true);
+    putIfNotEmpty(o, "aminoSourceReference", ing.aminoSourceReference);
+    putIfNotEmpty(o, "aminoSourceNote", ing.aminoSourceNote);
+    putIfNotEmpty(o, "aminoSourceBasis", ing.aminoSourceBasis);
+    putIfNotEmpty(o, "profileCompleteness", ing.profileCompleteness);
+    if (ing.productSpecificSet)
+        o.insert(QStringLiteral("productSpecific"), ing.productSpecific);
+    putIfNotEmpty(o, "sourceDocument", ing.sourceDocument);
+    putIfNotEmpty(o, "sourceDocumentRevision", ing.sourceDocumentRevision);
+    putIfNotEmpty(o, "nutritionSource", ing.nutritionSource);
+
+    if (ing.hasReferenceAssignment && ing.referenceAssignment.status != qint32(ReferenceAssignmentStatus::None)
+        && !ing.referenceAssignment.referenceIngredientId.isEmpty()) {
+        ReferenceAssignment copy = ing.referenceAssignment;
+        copy.userIngredientId = ing.id;
+        o.insert(QStringLiteral("referenceAssignment"),
+                 QJsonObject::fromVariantMap(writeReferenceAssignmentJson(copy)));
+    }
+    if (ing.hasIdentityMapping && isValidIdentityMapping(ing.identityMapping))
+        o.insert(QStringLiteral("identityMapping"),
+                 QJsonObject::fromVariantMap(writeIdentityMappingJson(ing.identityMapping)));
+    return o;
+}
+
+} // namespace
+
+void readAminoProfileJson(const QJsonObject &object, AminoProfile &profile)
+{
+    for (int a = 0; a < kAminoAcidCount; ++a) {
+        const QJsonValue v = object.value(aminoAcidKey(AminoAcid(a)));
+        if (v.isDouble() && v.toDouble() >= 0.0)
+            profile[a] = v.toDouble();
+    }
+}
+
+QJsonObject writeAminoProfileJson(const AminoProfile &profile)
+{
+    QJsonObject o;
+    for (int a = 0; a < kAminoAcidCount; ++a) {
+        if (profile[a] >= 0.0)
+            o.insert(aminoAcidKey(AminoAcid(a)), profile[a]);
+    }
+    return o;
+}
+
+bool loadIngredientCatalogJson(const QString &path, IngredientCatalog *ingredients, IngredientCatalogLoadReport *report)
+{
+    if (!ingredients)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    if (!doc.isObject())
+        return false;
+    const QJsonObject root = doc.object();
+    const QJsonValue version = root.value(QLatin1String("schemaVersion"));
+    IngredientCatalogLoadReport seen;
+    seen.schemaVersion = version.isDouble() ? qint32(version.toDouble()) : 1;
+
+    IngredientCatalog loaded;
+    const QJsonArray array = root.value(QLatin1String("ingredients")).toArray();
+    loaded.reserve(array.size());
+    for (const QJsonValue &v : array) {
+        const QJsonObject o = v.toObject();
+        if (o.contains(QLatin1String("userAdded")) || o.contains(QLatin1String("userModified")))
+            seen.sawUserFlagKeys = true;
+        loaded.append(readIngredient(o));
+    }
+    *ingredients = loaded;
+    if (report)
+        *report = seen;
+    return true;
+}
+
+OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientCatalog &ingredients)
+{
+    QJsonArray array;
+    for (const Ingredient &ing : ingredients)
+        array.append(writeIngredient(ing));
+    QJsonObject root;
+    root.insert(QStringLiteral("schemaVersion"), 3);
+    root.insert(QStringLiteral("lastModified"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    root.insert(QStringLiteral("ingredients"), array);
+    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact));
+}

@@ -1,0 +1,74 @@
+#include "IngredientKeyIndex.h"
+
+#include "catalog/CanonicalIngredientKey.h"
+#include "catalog/IngredientIdentity.h"
+#include "core/Ingredient.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+IngredientKeyIndex::IngredientKeyIndex(const QList<Ingredient> &catalog)
+    : m_size(int(catalog.size()))
+{
+    m_firstByIdKey.reserve(catalog.size());
+    m_byNameKey.reserve(catalog.size());
+    for (int i = 0; i < m_size; ++i) {
+        const Ingredient &row = catalog.at(i);
+        const QString idKey = canonicalIngredientKey(row.id);
+        if (!idKey.isEmpty() && !m_firstByIdKey.contains(idKey))
+            m_firstByIdKey.insert(idKey, i);
+        const QString nameKey = canonicalIngredientKey(row.name);
+        if (!nameKey.isEmpty())
+            m_byNameKey[nameKey].append(i);
+    }
+    // Row keys need the complete id set, because the alias check consults it.
+    m_rowKeys.reserve(m_size);
+    m_byRowKey.reserve(catalog.size() * 6);
+    for (int i = 0; i < m_size; ++i) {
+        const Ingredient &row = catalog.at(i);
+        const QStringList keys = IngredientIdentity::candidateKeysForIdAndName(row.id, row.name, *this);
+        for (const QString &key : keys)
+            m_byRowKey[key].append(i);
+        m_rowKeys.append(keys);
+    }
+}
+
+int IngredientKeyIndex::firstIndexOfIdKey(const QString &key) const
+{
+    if (key.isEmpty())
+        return -1;
+    return m_firstByIdKey.value(key, -1);
+}
+
+QList<int> IngredientKeyIndex::indicesOfNameKey(const QString &key) const
+{
+    return m_byNameKey.value(key);
+}
+
+QStringList IngredientKeyIndex::rowKeys(int index) const
+{
+    if (index < 0 || index >= m_rowKeys.size())
+        return {};
+    return m_rowKeys.at(index);
+}
+
+QList<int> IngredientKeyIndex::indicesSharingAnyKey(const QStringList &keys) const
+{
+    QList<int> rows;
+    for (const QString &key : keys) {
+        const auto it = m_byRowKey.constFind(key);
+        if (it != m_byRowKey.cend())
+            rows.append(it.value());
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+QString IngredientKeyIndex::applicableAliasTarget(const QString &key, const QString &target) const
+{
+    if (key.isEmpty() || target.isEmpty() || hasIdKey(key))
+        return {};
+    return hasIdKey(canonicalIngredientKey(target)) ? target : QString();
+}

@@ -1,7 +1,0 @@
-#include "core/IngredientPictureCache.h"
-
-QCache<QString, QPixmap> &ingredientPictureCache()
-{
-    static QCache<QString, QPixmap> cache(kIngredientPictureCacheCapacity);
-    return cache;
-}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/ProductionProcessObservations.h"
+#include "core/PredictionSnapshot.h"
+#include "core/ProductionFrozenSnapshot.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+/**
+ * One committed production run of the production log. Never changed after the
+ * commit except for its process observations and their flag.
+ */
+struct ProductionRecord
+{
+    QString batchId;
+    /** Empty while the record is identified by `batchId`. */
+    QString productionRecordId;
+    QString lotId;
+    QString recipeName;
+    int recipeVersion = 0;
+    /** Batch size, kg of dry mix. */
+    double batchKg = 0.0;
+    QString operatorName;
+    QDateTime producedAtUtc;
+    QString recipeFamilyId;
+    QString recipeVersionId;
+    QString goalProfileId;
+    QString compositionFingerprint;
+    ProductionFrozenSnapshot frozen;
+    bool hasPredictionSnapshot = false;
+    PredictionSnapshot predictionSnapshot;
+    bool hasProcessObservations = false;
+    ProductionProcessObservations processObservations;
+
+    /**
+     * Record-level evidence keys that failed their check on load, exactly as
+     * read; written back unchanged (see `ProductionFrozenSnapshot::preservedSections`).
+     */
+    QJsonObject preservedSections;
+};

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/OperationStatus.h"
+
+#include <QDateTime>
+#include <QString>
+
+/**
+ * Where the user's data lives. Stateless: every call resolves the folders anew.
+ *
+ * The data folder is the platform's writable per-user application-data location
+ * (it ends in the application name, as no organisation name is set). The managed
+ * folder "Quorvane" in the user's documents holds everything the user exchanges
+ * with the program as files: exports, imports, backup archives, support packages.
+ */
+class AppDataPaths
+{
+public:
+    /** Number of rolling copies every data-file writer keeps. */
+    static constexpr int rollingCopiesKept = 10;
+
+    /** The data folder; creates it (with parents) at every call, failures are not reported. */
+    static QString dataDir();
+
+    /** "settings.json" in the data folder; creates nothing beyond the data folder. */
+    static QString settingsFile();
+    /** "ingredients.json" in the data folder. */
+    static QString ingredientsFile();
+    /** "recipes_autosave.json" in the data folder. */
+    static QString recipesAutosaveFile();
+    /** "recipe_lab_autosave.json" in the data folder. */
+    static QString recipeLabAutosaveFile();
+    /** "recipes.json" in the data folder. */
+    static QString recipesFile();
+    /** "batches.json" in the data folder. */
+    static QString batchesFile();
+    /** "production_log.json" in the data folder. */
+    static QString productionLogFile();
+    /** "inventory_autosave.csv" in the data folder. */
+    static QString inventoryAutosaveFile();
+    /** "inventory_lots.json" in the data folder. */
+    static QString inventoryLotsFile();
+    /** "ingredient_user_meta.json" in the data folder. */
+    static QString ingredientUserMetaFile();
+    /** "supplier_price_intelligence.json" in the data folder. */
+    static QString supplierPriceIntelligenceFile();
+    /** "recipes_workspace_layout.json" in the data folder. */
+    static QString recipesWorkspaceLayoutFile();
+    /** "reference_profiles/user_profiles.json"; creates the "reference_profiles" folder. */
+    static QString userReferenceProfilesFile();
+    /** The "updates" folder where downloads are staged; created by this call. */
+    static QString updatesDir();
+    /** The "backup" folder of rolling copies; not created here (the first rotation does). */
+    static QString rollingBackupDir();
+    /** The "backups" folder of one-off catalog backups; not created here. */
+    static QString backupsDir();
+
+    /**
+     * Name of the rolling copy of `fileName` taken at local time `stamp`:
+     * base name (before the first "."), "_", "yyyy-MM-dd_hhmmss", ".", complete suffix.
+     * So "a.b.json" gives "a_2025-03-01_142530.b.json".
+     */
+    static QString rollingCopyName(const QString &fileName, const QDateTime &stamp);
+
+    /**
+     * Copies the file at `path` into the "backup" folder beside it under a
+     * timestamped name (local time from `Clock`), then deletes the oldest copies
+     * of that file until `keep` remain. Copies are ordered by the stamp in their
+     * names. A missing file creates nothing; a second rotation within the same
+     * second makes no further copy. Never fails towards the caller: problems are
+     * only logged, so the caller goes on with its save.
+     */
+    static void rotateBackup(const QString &path, int keep);
+
+    /**
+     * Replaces the damaged JSON file at `path` by its newest rolling copy.
+     * The damaged file is first kept as `path` + ".corrupted" (or, when an earlier
+     * quarantine holds that name, `path` + "." + stamp + ".corrupted"). The file is
+     * replaced atomically, so on any failure it keeps its content. Returns true
+     * when the newest copy is in place; false when there is no copy or a step failed.
+     */
+    static bool restoreLatestBackup(const QString &path);
+
+    /**
+     * A free name to keep a damaged copy of `path` under: `path` + ".corrupted",
+     * or, when that exists, `path` + "." + local stamp + ".corrupted", numbered
+     * "_2", "_3", ... while taken. Creates nothing.
+     */
+    static QString freeQuarantinePath(const QString &path);
+
+    /**
+     * The managed root "Quorvane", in cleaned form: in the documents folder, else
+     * in the home folder, else in "UserExchange/Quorvane" in the data folder. Each
+     * fallback logs a warning at every call. The root is created by this call.
+     */
+    static QString resolveManagedRoot();
+    /** Same as `resolveManagedRoot`. */
+    static QString managedRoot();
+    /** Cleaned `root` + "/" + `name`, created with parents; a failure is only logged. */
+    static QString managedSubdir(const QString &root, const QString &name);
+
+    /** "Imports" in the managed root; created by this call. */
+    static QString importsDir();
+    /** "Exports/Recipes" in the managed root; created by this call. */
+    static QString exportsRecipesDir();
+    /** "Exports/Inventory" in the managed root; created by this call. */
+    static QString exportsInventoryDir();
+    /** "Exports/Reference Profiles" in the managed root; created by this call. */
+    static QString exportsReferenceProfilesDir();
+    /** "Exports/Comparisons" in the managed root; created by this call. */
+    static QString exportsComparisonsDir();
+    /** "Exports/Production" in the managed root; created by this call. */
+    static QString exportsProductionDir();
+    /** "Exports/Reports" in the managed root; created by this call. */
+    static QString exportsReportsDir();
+    /** "Exports/Labels" in the managed root; created by this call. */
+    static QString exportsLabelsDir();
+    /** "Backups" in the managed root; created by this call. */
+    static QString managedBackupsDir();
+    /** "Support" in the managed root; created by this call. */
+    static QString supportDir();
+
+    /**
+     * Creates the managed root and its eleven subfolders. Fails with
+     * "managed_root_unavailable" ("The Quorvane folder could not be created.") or
+     * "managed_subfolder_unavailable" ("A managed subfolder could not be created.").
+     */
+    static OperationStatus ensureManagedFolderTree();
+
+private:
+    static QString dataFile(const QString &name);
+};

@@ -1,0 +1,191 @@
+#include "catalog/QvnCategoryRegistry.h"
+#include "platform/InstallDataPath.h"
+#include "catalog/ClassifiedCatalogCsv.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kHeader = QStringLiteral(
+    "id,name,category,state,unit,protein,fat,fiber,cost_per_unit,density,note,functional_tags,usage_min_pct,"
+    "usage_max_pct,digestibility,solubility,binding,attraction,gluten,oil_content,seasonal_performance,description,"
+    "Dry Egg Powder Percent,lysine,methionine,cysteine,threonine,tryptophan,arginine,leucine,isoleucine,valine,"
+    "phenylalanine,tyrosine,histidine,amino_profile_source,amino_profile_confidence,amino_profile_kind,"
+    "amino_source_reference,amino_source_note,amino_source_basis,profile_completeness,product_specific,"
+    "source_document,source_document_revision,nutrition_source");
+
+/** A 22-column row with the given id, name, category and state; the rest plausible. */
+QString baseRow(const QString &id, const QString &name, const QString &category = "Marine Protein",
+                const QString &state = "dry")
+{
+    return QStringLiteral("%1,%2,%3,%4,g,65,9,1,2.5,0.6,,protein,5,30,0.8,0.2,0.4,0.7,0,0.09,,desc")
+        .arg(id, name, category, state);
+}
+
+QString writeTable(const QTemporaryDir &dir, const QString &name, const QString &text)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(text.toUtf8());
+    return path;
+}
+
+} // namespace
+
+class TestClassifiedCatalogCsv : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void splitAndUnquote_data();
+    void splitAndUnquote();
+    void rowsAndMessages();
+    void sections_data();
+    void sections();
+    void namedColumns_data();
+    void namedColumns();
+    void escapedLineBreaksAndTabs();
+    void failures();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestClassifiedCatalogCsv::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    setInstallDataDirOverride(m_dir.path());
+    QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("none.json"));
+}
+
+void TestClassifiedCatalogCsv::splitAndUnquote_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("unquoted");
+    QTest::addRow("doubled quotes") << "\"a\"\"b\"" << "a\"b";
+    QTest::addRow("plain trimmed") << "  x  " << "x";
+    QTest::addRow("single quote char") << "\"" << "\"";
+    QTest::addRow("empty quoted") << "\"\"" << "";
+}
+
+void TestClassifiedCatalogCsv::splitAndUnquote()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, unquoted);
+    QCOMPARE(unquoteCsvCell(cell), unquoted);
+}
+
+void TestClassifiedCatalogCsv::rowsAndMessages()
+{
+    const QString text = kHeader + "\n\n" + baseRow("Fish_Meal", "Fish Meal") + "\n" + baseRow("fish_meal ", "Again")
+                         + "\n" + baseRow("krill", "\"Krill, Antarctic\"") + "\r\n" + "short,row,only\n"
+                         + baseRow("bad", "Bad").replace(",65,", ",n/a,") + "\n"
+                         + baseRow("noprotein", "No Protein").replace(",65,", ",,") + "\n";
+    const QString path = writeTable(m_dir, "rows.csv", text);
+    IngredientCatalog catalog;
+    ClassifiedCatalogParseLog log;
+    QVERIFY(importClassifiedCatalogCsv(path, &catalog, &log));
+    QCOMPARE(catalog.size(), 3);
+    QCOMPARE(catalog[0].id, QStringLiteral("fish_meal"));
+    QCOMPARE(catalog[0].imagePath, QStringLiteral("images/ingredients/fish_meal.png"));
+    QCOMPARE(catalog[0].primaryCategoryId, QStringLiteral("MARINE"));
+    QVERIFY(catalog[0].densityExplicit);
+    QCOMPARE(catalog[0].bindingRating.value, 0.4);
+    QCOMPARE(catalog[1].name, QStringLiteral("Krill, Antarctic"));
+    QVERIFY(!catalog[2].protein.isSet());
+    QCOMPARE(catalog[2].dryEggPowderPercent, -1);
+    QCOMPARE(log.errors, (QStringList{"Row 3: Duplicate ID 'fish_meal'", "Row 5: Not enough columns",
+                                      "Row 6: Invalid number at column 5"}));
+}
+
+void TestClassifiedCatalogCsv::sections_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("tab");
+    QTest::addRow("liquid flavour") << "Liquid Flavour" << "liquid" << "flavour";
+    QTest::addRow("liquid food") << "Liquid Food" << "liquid" << "liquid";
+    QTest::addRow("dry") << "Cereal" << "dry" << "dry";
+    QTest::addRow("aroma") << "Aroma" << "dry" << "flavour";
+}
+
+void TestClassifiedCatalogCsv::sections()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, state);
+    QFETCH(QString, tab);
+    const QString path = writeTable(m_dir, "sections.csv", kHeader + "\n" + baseRow("x", "X", category, state));
+    IngredientCatalog catalog;
+    QVERIFY(importClassifiedCatalogCsv(path, &catalog));
+    QCOMPARE(catalog.first().tab, tab);
+}
+
+void TestClassifiedCatalogCsv::namedColumns_data()
+{
+    QTest::addColumn<QString>("egg");
+    QTest::addColumn<int>("eggPercent");
+    QTest::addColumn<QString>("lysine");
+    QTest::addColumn<double>("lysineValue");
+    QTest::addColumn<QString>("productSpecific");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<bool>("specific");
+    QTest::addRow("45 and YES") << "45" << 45 << "7.5" << 7.5 << "YES" << true << true;
+    QTest::addRow("150 clamps") << "150" << 100 << "-1" << -1.0 << "no" << true << false;
+    QTest::addRow("-3 clamps") << "-3" << 0 << "abc" << -1.0 << "" << false << false;
+    QTest::addRow("12.5 is not an integer") << "12.5" << -1 << "" << -1.0 << "1" << true << true;
+}
+
+void TestClassifiedCatalogCsv::namedColumns()
+{
+    QFETCH(QString, egg);
+    QFETCH(int, eggPercent);
+    QFETCH(QString, lysine);
+    QFETCH(double, lysineValue);
+    QFETCH(QString, productSpecific);
+    QFETCH(bool, known);
+    QFETCH(bool, specific);
+    QStringList tail(24, QString());
+    tail[0] = egg;
+    tail[1] = lysine;
+    tail[20] = productSpecific;
+    const QString path =
+        writeTable(m_dir, "named.csv", kHeader + "\n" + baseRow("x", "X") + "," + tail.join(QLatin1Char(',')));
+    IngredientCatalog catalog;
+    QVERIFY(importClassifiedCatalogCsv(path, &catalog));
+    const Ingredient &i = catalog.first();
+    QCOMPARE(i.dryEggPowderPercent, eggPercent);
+    QCOMPARE(i.aminoValue(AminoAcid::Lysine), lysineValue);
+    QCOMPARE(i.productSpecificSet, known);
+    QCOMPARE(i.productSpecific, specific);
+}
+
+void TestClassifiedCatalogCsv::escapedLineBreaksAndTabs()
+{
+    const QString escaped = kHeader + "\\n" + baseRow("a", "A") + "\\n" + baseRow("b", "B");
+    IngredientCatalog catalog;
+    QVERIFY(importClassifiedCatalogCsv(writeTable(m_dir, "escaped.csv", escaped), &catalog));
+    QCOMPARE(catalog.size(), 2);
+
+    QString tabbed = kHeader;
+    tabbed.replace(',', '\t');
+    QString tabRow = baseRow("t", "T");
+    tabRow.replace(',', '\t');
+    tabRow.replace("\tdesc", "\t\"say \"\"hi\"\"\"");
+    QVERIFY(importClassifiedCatalogCsv(writeTable(m_dir, "tabbed.tsv", tabbed + "\n" + tabRow), &catalog));
+    QCOMPARE(catalog.size(), 1);
+    QCOMPARE(catalog.first().description, QStringLiteral("say \"hi\""));
+}
+
+void TestClassifiedCatalogCsv::failures()
+{
+    IngredientCatalog catalog{Ingredient()};
+    QVERIFY(!importClassifiedCatalogCsv(m_dir.filePath("missing.csv"), &catalog));
+    QVERIFY(!importClassifiedCatalogCsv(writeTable(m_dir, "header_only.csv", kHeader + "\n"), &catalog));
+    QCOMPARE(catalog.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestClassifiedCatalogCsv)
+#include "TestClassifiedCatalogCsv.moc"

@@ -1,0 +1,326 @@
+#include "catalog/QvnCategoryRegistry.h"
+#include "platform/InstallDataPath.h"
+#include "catalog/IngredientCatalogFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString writeJson(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    static int counter = 0;
+    const QString path = dir.filePath(QStringLiteral("ingredients_%1.json").arg(++counter));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+
+QByteArray catalogWith(const QJsonObject &ingredient, int schemaVersion = -1)
+{
+    QJsonObject root;
+    if (schemaVersion >= 0)
+        root["schemaVersion"] = schemaVersion;
+    root["ingredients"] = QJsonArray{ingredient};
+    return QJsonDocument(root).toJson();
+}
+
+} // namespace
+
+class TestIngredientCatalogFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void nameOnlyIngredient();
+    void optionalNumbers_data();
+    void optionalNumbers();
+    void usageMaxFollowsMin();
+    void eggPowderPercent_data();
+    void eggPowderPercent();
+    void aminoProfileRoundTrip_data();
+    void aminoProfileRoundTrip();
+    void aminoFlagsDerived();
+    void scoresRoundTrip_data();
+    void scoresRoundTrip();
+    void referencesAndIdentity();
+    void invalidDocuments_data();
+    void invalidDocuments();
+    void failedSaveKeepsOldFile();
+
+private:
+    Ingredient roundTrip(const Ingredient &ingredient);
+    QTemporaryDir m_dir;
+};
+
+void TestIngredientCatalogFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    setInstallDataDirOverride(m_dir.path());
+    QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("none.json"));
+}
+
+Ingredient TestIngredientCatalogFile::roundTrip(const Ingredient &ingredient)
+{
+    const QString path = m_dir.filePath("roundtrip.json");
+    const OperationStatus saved = saveIngredientCatalogJson(path, {ingredient});
+    if (!saved.ok)
+        qFatal("save failed: %s", qPrintable(saved.message));
+    IngredientCatalog loaded;
+    if (!loadIngredientCatalogJson(path, &loaded) || loaded.size() != 1)
+        qFatal("reload failed");
+    return loaded.first();
+}
+
+void TestIngredientCatalogFile::nameOnlyIngredient()
+{
+    IngredientCatalog catalog;
+    IngredientCatalogLoadReport report;
+    report.schemaVersion = 99;
+    QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, catalogWith({{"name", "Fish Meal - LT94"}})), &catalog, &report));
+    QCOMPARE(catalog.size(), 1);
+    const Ingredient &i = catalog.first();
+    QCOMPARE(i.id, QStringLiteral("fish_meal___lt94"));
+    QCOMPARE(report.schemaVersion, 1);
+    QVERIFY(!report.sawUserFlagKeys);
+    QCOMPARE(i.evaporationFactor, 1.0);
+    QCOMPARE(i.dryEggPowderPercent, -1);
+    QVERIFY(!i.protein.isSet() && !i.fat.isSet() && !i.usageMin.isSet() && !i.usageMax.isSet());
+
+    QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, catalogWith({{"name", "x"}, {"userAdded", false}}, 7)),
+                                      &catalog, &report));
+    QCOMPARE(report.schemaVersion, 7);
+    QVERIFY(report.sawUserFlagKeys);
+}
+
+void TestIngredientCatalogFile::optionalNumbers_data()
+{
+    QTest::addColumn<QJsonValue>("protein");
+    QTest::addColumn<bool>("isSet");
+    QTest::addColumn<double>("value");
+    QTest::addRow("number") << QJsonValue(24.5) << true << 24.5;
+    QTest::addRow("zero is a value") << QJsonValue(0.0) << true << 0.0;
+    QTest::addRow("text with point") << QJsonValue(" 24.5 ") << true << 24.5;
+    QTest::addRow("text with comma") << QJsonValue("24,5") << false << 0.0;
+    QTest::addRow("null") << QJsonValue(QJsonValue::Null) << false << 0.0;
+    QTest::addRow("bool") << QJsonValue(true) << false << 0.0;
+}
+
+void TestIngredientCatalogFile::optionalNumbers()
+{
+    QFETCH(QJsonValue, protein);
+    QFETCH(bool, isSet);
+    QFETCH(double, value);
+    IngredientCatalog catalog;
+    QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, catalogWith({{"name", "P"}, {"protein", protein}})), &catalog));
+    QCOMPARE(catalog.first().protein.isSet(), isSet);
+    if (isSet)
+        QCOMPARE(catalog.first().protein.value, value);
+    const Ingredient back = roundTrip(catalog.first());
+    QCOMPARE(back.protein.isSet(), isSet);
+}
+
+void TestIngredientCatalogFile::usageMaxFollowsMin()
+{
+    IngredientCatalog catalog;
+    QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, catalogWith({{"name", "U"}, {"usageMin", 2}})), &catalog));
+    QVERIFY(catalog.first().usageMax.isSet());
+    QCOMPARE(catalog.first().usageMax.value, 2.0);
+
+    QVERIFY(loadIngredientCatalogJson(
+        writeJson(m_dir, catalogWith({{"name", "U"}, {"usageMin", 2}, {"usageMax", QJsonValue::Null}})), &catalog));
+    QVERIFY(!catalog.first().usageMax.isSet());
+    const Ingredient back = roundTrip(catalog.first());
+    QVERIFY(back.usageMax.isSet());
+    QCOMPARE(back.usageMax.value, 2.0);
+
+    QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, catalogWith({{"name", "E"}, {"evaporationFactor", "1.2"}})),
+                                      &catalog));
+    QCOMPARE(catalog.first().evaporationFactor, 0.0);
+}
+
+void TestIngredientCatalogFile::eggPowderPercent_data()
+{
+    QTest::addColumn<QJsonValue>("stored");
+    QTest::addColumn<int>("loaded");
+    QTest::addRow("150") << QJsonValue(150) << 100;
+    QTest::addRow("-5 is not applicable") << QJsonValue(-5) << -1;
+    QTest::addRow("-1 stays not applicable") << QJsonValue(-1) << -1;
+    QTest::addRow("0 is a value") << QJsonValue(0) << 0;
+    QTest::addRow("text abc") << QJsonValue("abc") << -1;
+    QTest::addRow("text 40") << QJsonValue("40") << 40;
+    QTest::addRow("number beyond int is 100") << QJsonValue(1e12) << 100;
+    QTest::addRow("number below int is not applicable") << QJsonValue(-1e12) << -1;
+}
+
+void TestIngredientCatalogFile::eggPowderPercent()
+{
+    QFETCH(QJsonValue, stored);
+    QFETCH(int, loaded);
+    IngredientCatalog catalog;
+    QVERIFY(loadIngredientCatalogJson(
+        writeJson(m_dir, catalogWith({{"name", "Egg"}, {"dryEggPowderPercent", stored}})), &catalog));
+    QCOMPARE(catalog.first().dryEggPowderPercent, loaded);
+
+    Ingredient i;
+    i.name = "e";
+    i.dryEggPowderPercent = 250;
+    QCOMPARE(roundTrip(i).dryEggPowderPercent, 100);
+    i.dryEggPowderPercent = -7;
+    QCOMPARE(roundTrip(i).dryEggPowderPercent, -1);
+}
+
+void TestIngredientCatalogFile::aminoProfileRoundTrip_data()
+{
+    QTest::addColumn<int>("presentValues");
+    QTest::addColumn<bool>("kept");
+    QTest::addRow("three values are not a profile") << 3 << false;
+    QTest::addRow("four values are written") << 4 << true;
+}
+
+void TestIngredientCatalogFile::aminoProfileRoundTrip()
+{
+    QFETCH(int, presentValues);
+    QFETCH(bool, kept);
+    Ingredient i;
+    i.name = "Amino";
+    for (int a = 0; a < presentValues; ++a)
+        i.aminoProfile[a] = 5.0 + a;
+    i.aminoProfile[11] = 0.0;
+    i.aminoProfileConfidence = 1.7;
+    i.aminoProfileKind = "Hydrolysate_Estimate";
+    const Ingredient back = roundTrip(i);
+    QCOMPARE(back.aminoProfile[0] >= 0.0, kept);
+    if (kept) {
+        QCOMPARE(back.aminoProfile[3], 8.0);
+        QCOMPARE(back.aminoProfile[11], 0.0);
+        QCOMPARE(back.aminoProfile[10], -1.0);
+    }
+    QCOMPARE(back.aminoProfileConfidence, 1.0);
+    QCOMPARE(back.aminoProfileKind, QStringLiteral("hydrolysate_estimate"));
+}
+
+void TestIngredientCatalogFile::scoresRoundTrip_data()
+{
+    QTest::addColumn<bool>("isSet");
+    QTest::addRow("set scores are kept") << true;
+    QTest::addRow("absent scores stay absent") << false;
+}
+
+void TestIngredientCatalogFile::scoresRoundTrip()
+{
+    QFETCH(bool, isSet);
+    Ingredient ingredient;
+    ingredient.id = "krill_meal";
+    ingredient.name = "Krill Meal";
+    if (isSet) {
+        ingredient.binding.set(0.8);
+        ingredient.bindingRating.set(0.7);
+        ingredient.attraction.set(0.0);
+        ingredient.gluten.set(0.1);
+        ingredient.oilContent.set(0.12);
+    }
+    const Ingredient back = roundTrip(ingredient);
+    QCOMPARE(back.binding, ingredient.binding);
+    QCOMPARE(back.bindingRating, ingredient.bindingRating);
+    QCOMPARE(back.attraction, ingredient.attraction);
+    QCOMPARE(back.gluten, ingredient.gluten);
+    QCOMPARE(back.oilContent, ingredient.oilContent);
+}
+
+void TestIngredientCatalogFile::aminoFlagsDerived()
+{
+    const QJsonObject amino{{"lysine", 7.0}, {"methionine", 2.5}, {"threonine", 4.0}, {"valine", 5.0}};
+    IngredientCatalog catalog;
+    QVERIFY(loadIngredientCatalogJson(
+        writeJson(m_dir, catalogWith({{"name", "A"}, {"aminoProfile", amino}, {"aminoProfileSource", "literature_estimate"}})),
+        &catalog));
+    QVERIFY(!catalog.first().hasMeasuredAminoProfile);
+    QVERIFY(catalog.first().hasEstimatedAminoProfile);
+
+    QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, catalogWith({{"name", "A"},
+                                                                     {"aminoProfile", amino},
+                                                                     {"aminoProfileSource", "literature_estimate"},
+                                                                     {"hasMeasuredAminoProfile", true}})),
+                                      &catalog));
+    QVERIFY(catalog.first().hasMeasuredAminoProfile);
+    QVERIFY(!catalog.first().hasEstimatedAminoProfile);
+
+    QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, catalogWith({{"name", "S"}, {"productSpecific", false}})),
+                                      &catalog));
+    QVERIFY(catalog.first().productSpecificSet);
+    QVERIFY(roundTrip(catalog.first()).productSpecificSet);
+    Ingredient unknown;
+    unknown.name = "u";
+    QVERIFY(!roundTrip(unknown).productSpecificSet);
+}
+
+void TestIngredientCatalogFile::referencesAndIdentity()
+{
+    const QJsonObject assignment{{"referenceIngredientId", "fishmeal"}, {"status", "bogus"}};
+    const QJsonObject badMapping{{"confirmationSource", "user_confirmed_identity"}};
+    IngredientCatalog catalog;
+    QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, catalogWith({{"name", "My Fish"},
+                                                                     {"id", "my_fish"},
+                                                                     {"referenceAssignment", assignment},
+                                                                     {"identityMapping", badMapping}})),
+                                      &catalog));
+    const Ingredient &i = catalog.first();
+    QVERIFY(i.hasReferenceAssignment);
+    QCOMPARE(i.referenceAssignment.userIngredientId, QStringLiteral("my_fish"));
+    QCOMPARE(i.referenceAssignment.status, 1);
+    QVERIFY(!i.hasIdentityMapping);
+
+    Ingredient renamed = i;
+    renamed.id = "my_fish_2";
+    renamed.hasIdentityMapping = true;
+    renamed.identityMapping.canonicalIngredientId = "fishmeal";
+    renamed.identityMapping.confirmationSource = 3;
+    const Ingredient back = roundTrip(renamed);
+    QCOMPARE(back.referenceAssignment.userIngredientId, QStringLiteral("my_fish_2"));
+    QVERIFY(back.hasIdentityMapping);
+    QCOMPARE(back.identityMapping.methodologyVersion, QStringLiteral("ingredient_reference_suggestions_4.11.1"));
+}
+
+void TestIngredientCatalogFile::invalidDocuments_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("count");
+    QTest::addRow("empty array") << QByteArray("[]") << false << 1;
+    QTest::addRow("truncated") << QByteArray("{\"ingredients\":[{\"name\":\"x\"") << false << 1;
+    QTest::addRow("empty object") << QByteArray("{}") << true << 0;
+}
+
+void TestIngredientCatalogFile::invalidDocuments()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ok);
+    QFETCH(int, count);
+    IngredientCatalog catalog{Ingredient()};
+    QCOMPARE(loadIngredientCatalogJson(writeJson(m_dir, bytes), &catalog), ok);
+    QCOMPARE(catalog.size(), count);
+}
+
+void TestIngredientCatalogFile::failedSaveKeepsOldFile()
+{
+    // The target's folder is a regular file, which even root cannot write into.
+    const QString blocker = m_dir.filePath("not_a_folder");
+    QFile f(blocker);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("keep");
+    f.close();
+    Ingredient i;
+    i.name = "x";
+    const OperationStatus status = saveIngredientCatalogJson(blocker + "/ingredients.json", {i});
+    QVERIFY(!status.ok);
+    QVERIFY(!status.message.isEmpty());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("keep"));
+}
+
+QTEST_GUILESS_MAIN(TestIngredientCatalogFile)
+#include "TestIngredientCatalogFile.moc"

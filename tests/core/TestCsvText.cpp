@@ -1,0 +1,137 @@
+#include "core/CsvText.h"
+
+#include <QLocale>
+#include <QtTest>
+
+class TestCsvText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void quoteField_data();
+    void quoteField();
+    void splitLine_data();
+    void splitLine();
+    void quotedFieldsSurviveSplit_data();
+    void quotedFieldsSurviveSplit();
+    void splitRows_data();
+    void splitRows();
+    void numbers_data();
+    void numbers();
+    void numbersIgnoreCommaDecimalLocale();
+};
+
+void TestCsvText::quoteField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("plain") << "kg" << "kg";
+    QTest::addRow("spaces kept") << "  a b " << "  a b ";
+    QTest::addRow("comma") << "dry, cool" << "\"dry, cool\"";
+    QTest::addRow("quote doubled") << "5\" bag" << "\"5\"\" bag\"";
+    QTest::addRow("line feed") << "a\nb" << "\"a\nb\"";
+    QTest::addRow("carriage return") << "a\rb" << "\"a\rb\"";
+    QTest::addRow("empty") << "" << "";
+}
+
+void TestCsvText::quoteField()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(csvQuoteField(text), expected);
+}
+
+void TestCsvText::splitLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addRow("quoted comma") << "x,\"1,5\",y" << QStringList{"x", "1,5", "y"};
+    QTest::addRow("quote inside word") << "\"a\"b" << QStringList{"ab"};
+    QTest::addRow("trailing comma") << "a,b," << QStringList{"a", "b", ""};
+    QTest::addRow("empty line") << "" << QStringList{""};
+    QTest::addRow("doubled quote") << "\"say \"\"hi\"\"\",z" << QStringList{"say \"hi\"", "z"};
+    QTest::addRow("spaces kept") << " a , b " << QStringList{" a ", " b "};
+}
+
+void TestCsvText::splitLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, expected);
+    QCOMPARE(splitCsvLine(line), expected);
+}
+
+void TestCsvText::quotedFieldsSurviveSplit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("comma") << "a,b";
+    QTest::addRow("quotes") << "\"\"\"";
+    QTest::addRow("line break") << "one\ntwo";
+    QTest::addRow("leading blank") << " x";
+}
+
+void TestCsvText::quotedFieldsSurviveSplit()
+{
+    QFETCH(QString, text);
+    const QString line = csvQuoteField(text) + QLatin1Char(',') + csvQuoteField(QStringLiteral("next"));
+    QCOMPARE(splitCsvLine(line), (QStringList{text, QStringLiteral("next")}));
+}
+
+void TestCsvText::splitRows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addRow("lf") << "a\nb\n" << QStringList{"a", "b"};
+    QTest::addRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
+    QTest::addRow("blank rows kept") << "a\n\nb" << QStringList{"a", "", "b"};
+    QTest::addRow("quoted line break") << "1,\"x\ny\",z\n2" << QStringList{"1,\"x\ny\",z", "2"};
+    QTest::addRow("doubled quote then break") << "\"a\"\"\",b\nc" << QStringList{"\"a\"\"\",b", "c"};
+    QTest::addRow("unterminated quote keeps rest") << "1,\"open\n2,3" << QStringList{"1,\"open\n2,3"};
+}
+
+void TestCsvText::splitRows()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    QCOMPARE(splitCsvRows(text), expected);
+}
+
+void TestCsvText::numbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::addRow("point") << "2.5" << 2.5;
+    QTest::addRow("spaces") << "  3.25 " << 3.25;
+    QTest::addRow("word") << "abc" << 0.0;
+    QTest::addRow("comma decimal is not a number") << "2,5" << 0.0;
+    QTest::addRow("exponent") << "1e-3" << 0.001;
+    QTest::addRow("nan") << "nan" << 0.0;
+    QTest::addRow("infinity") << "inf" << 0.0;
+    QTest::addRow("empty") << "" << 0.0;
+}
+
+void TestCsvText::numbers()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    const double actual = parseCsvNumber(text);
+    QVERIFY2(qAbs(actual - expected) < 1e-12,
+             qPrintable(QStringLiteral("got %1, expected %2").arg(actual).arg(expected)));
+}
+
+void TestCsvText::numbersIgnoreCommaDecimalLocale()
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString written = formatCsvNumber(1234.5);
+    const double read = parseCsvNumber(QStringLiteral("0.125"));
+    const QString three = formatCsvNumber(3.0);
+    const QString small = formatCsvNumber(0.1);
+    QLocale::setDefault(previous);
+
+    QCOMPARE(written, QStringLiteral("1234.5"));
+    QCOMPARE(three, QStringLiteral("3"));
+    QCOMPARE(small, QStringLiteral("0.1"));
+    QCOMPARE(read, 0.125);
+}
+
+QTEST_GUILESS_MAIN(TestCsvText)
+#include "TestCsvText.moc"

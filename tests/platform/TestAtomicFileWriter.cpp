@@ -1,0 +1,206 @@
+#include "platform/AppDataPaths.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+bool writePlain(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+#ifdef Q_OS_UNIX
+// Simulates a full disk: the process may not grow any file beyond `limit_bytes`.
+// Unlike folder permissions this also binds a process that runs as root.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit_bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = limit_bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_active = false;
+};
+#endif
+
+} // namespace
+
+class TestAtomicFileWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Clock::setInstance(&m_clock);
+    }
+    void cleanupTestCase() { Clock::setInstance(nullptr); }
+
+    void writesAndReplacesContent_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addRow("new file") << false << QByteArray("{\"a\":1}");
+        QTest::addRow("replaces old file") << true << QByteArray("new content");
+        QTest::addRow("empty content gives empty file") << true << QByteArray();
+    }
+    void writesAndReplacesContent()
+    {
+        QFETCH(bool, existing);
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("data.json"));
+        if (existing)
+            QVERIFY(writePlain(path, "old content that is longer than the new one"));
+
+        const OperationStatus status = writeFileAtomically(path, content);
+        QVERIFY2(status.ok, qPrintable(status.message));
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(readAll(path), content);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.json")});
+    }
+
+    void openFailureIsReported()
+    {
+        QTemporaryDir dir;
+        const QString notAFolder = dir.filePath(QStringLiteral("plain.txt"));
+        QVERIFY(writePlain(notAFolder, "I am a file"));
+
+        const OperationStatus status =
+            writeFileAtomically(notAFolder + QStringLiteral("/data.json"), "x");
+        QVERIFY(!status.ok);
+        QCOMPARE(status.code, QStringLiteral("file_open_failed"));
+        QVERIFY(!status.message.isEmpty());
+        QCOMPARE(readAll(notAFolder), QByteArray("I am a file"));
+    }
+
+    void failedWriteKeepsOldFile()
+    {
+#ifdef Q_OS_UNIX
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("recipes.json"));
+        const QByteArray old("{\"schemaVersion\":1}");
+        QVERIFY(writePlain(path, old));
+        const QByteArray big(256 * 1024, 'x');
+
+        OperationStatus status;
+        {
+            FileSizeLimit limit(4096);
+            if (!limit.active())
+                QSKIP("cannot lower the file size limit here");
+            status = writeFileAtomically(path, big);
+        }
+        QVERIFY(!status.ok);
+        QVERIFY2(status.code == QLatin1String("file_write_incomplete")
+                     || status.code == QLatin1String("file_commit_failed"),
+                 qPrintable(status.code));
+        QVERIFY(!status.message.isEmpty());
+        QCOMPARE(readAll(path), old);
+        // No half-written temporary file is left beside the data file.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("recipes.json")});
+#else
+        QSKIP("needs a Unix file size limit");
+#endif
+    }
+
+    void rollingCopyHoldsPreviousContent()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("batches.json"));
+        QVERIFY(writePlain(path, "first"));
+
+        m_clock.advanceMs(1000);
+        QVERIFY(writeFileAtomically(path, "second", AppDataPaths::rollingCopiesKept).ok);
+        m_clock.advanceMs(1000);
+        QVERIFY(writeFileAtomically(path, "third", AppDataPaths::rollingCopiesKept).ok);
+
+        const QDir backup(dir.filePath(QStringLiteral("backup")));
+        const QStringList copies = backup.entryList(QDir::Files, QDir::Name);
+        QCOMPARE(copies.size(), 2);
+        QCOMPARE(readAll(backup.filePath(copies.at(0))), QByteArray("first"));
+        QCOMPARE(readAll(backup.filePath(copies.at(1))), QByteArray("second"));
+        QCOMPARE(readAll(path), QByteArray("third"));
+    }
+
+    void writeWithoutRollingCopiesMakesNoBackupFolder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("export.csv"));
+        QVERIFY(writePlain(path, "old"));
+        QVERIFY(writeFileAtomically(path, "new").ok);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("backup"))));
+    }
+
+    void copyFileAtomically_data()
+    {
+        QTest::addColumn<bool>("sourceExists");
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<QString>("code");
+        QTest::addRow("copy to new target") << true << false << QString();
+        QTest::addRow("copy over old target") << true << true << QString();
+        QTest::addRow("missing source keeps target") << false << true << QStringLiteral("source_unreadable");
+    }
+    void copyFileAtomically()
+    {
+        QFETCH(bool, sourceExists);
+        QFETCH(bool, targetExists);
+        QFETCH(QString, code);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("source.bin"));
+        const QString target = dir.filePath(QStringLiteral("target.bin"));
+        QByteArray payload;
+        for (int i = 0; i < 300000; ++i)
+            payload.append(char(i % 251));
+        if (sourceExists)
+            QVERIFY(writePlain(source, payload));
+        if (targetExists)
+            QVERIFY(writePlain(target, "old target"));
+
+        const OperationStatus status = ::copyFileAtomically(source, target);
+        QCOMPARE(status.code, code);
+        QCOMPARE(status.ok, code.isEmpty());
+        QCOMPARE(readAll(target), status.ok ? payload : QByteArray("old target"));
+        if (sourceExists)
+            QCOMPARE(readAll(source), payload);
+    }
+
+private:
+    ManualClock m_clock;
+};
+
+QTEST_GUILESS_MAIN(TestAtomicFileWriter)
+#include "TestAtomicFileWriter.moc"

@@ -1,0 +1,233 @@
+#include "platform/AppDataPaths.h"
+#include "platform/Clock.h"
+#include "storage/BatchHistoryFile.h"
+#include "platform/DataFileRecovery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestDataFileRecovery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void outcomes_data();
+    void outcomes();
+    void setAsideNameAvoidsEarlierQuarantine();
+    void fileThatCannotBeSetAsideBlocksWrites();
+    void batchHistoryRestoredWithNotice();
+    void batchHistorySaveTakesRollingCopy();
+    void batchHistorySaveFailureIsReported();
+
+private:
+    /** Reads `path` as a JSON object with an "n" number; fails on anything else. */
+    OperationStatus loadNumber(const QString &path, int &out);
+    /** Writes `content` to the data file and takes a rolling copy of it one second later. */
+    void makeRollingCopy(const QString &path, const QByteArray &content);
+
+    QTemporaryDir *m_dir = nullptr;
+    ManualClock m_clock;
+};
+
+void TestDataFileRecovery::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("TestDataFileRecovery"));
+}
+
+void TestDataFileRecovery::init()
+{
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    m_clock = ManualClock();
+    Clock::setInstance(&m_clock);
+}
+
+void TestDataFileRecovery::cleanup()
+{
+    Clock::setInstance(nullptr);
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+OperationStatus TestDataFileRecovery::loadNumber(const QString &path, int &out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return OperationStatus::failure(QStringLiteral("unreadable"), QStringLiteral("cannot open"));
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    if (!doc.isObject())
+        return OperationStatus::failure(QStringLiteral("invalid"), QStringLiteral("not an object"));
+    out = doc.object().value(QLatin1String("n")).toInt();
+    return OperationStatus::success();
+}
+
+void TestDataFileRecovery::makeRollingCopy(const QString &path, const QByteArray &content)
+{
+    writeFile(path, content);
+    m_clock.advanceMs(1000);
+    AppDataPaths::rotateBackup(path, AppDataPaths::rollingCopiesKept);
+}
+
+void TestDataFileRecovery::outcomes_data()
+{
+    QTest::addColumn<QByteArray>("current");
+    QTest::addColumn<QByteArray>("backup"); // empty: no rolling copy
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("damagedKeptAside");
+
+    QTest::addRow("healthy file") << QByteArray(R"({"n":1})") << QByteArray(R"({"n":0})")
+                                  << int(DataFileRecoveryOutcome::Loaded) << 1 << false;
+    QTest::addRow("damaged, good backup") << QByteArray("{\"n\":") << QByteArray(R"({"n":7})")
+                                          << int(DataFileRecoveryOutcome::RestoredFromBackup) << 7 << true;
+    QTest::addRow("damaged, damaged backup") << QByteArray("garbage") << QByteArray("[1]")
+                                             << int(DataFileRecoveryOutcome::BackupUnreadable) << -1 << true;
+    QTest::addRow("damaged, no backup") << QByteArray("[]") << QByteArray()
+                                        << int(DataFileRecoveryOutcome::SetAsideWithoutBackup) << -1 << true;
+}
+
+void TestDataFileRecovery::outcomes()
+{
+    QFETCH(QByteArray, current);
+    QFETCH(QByteArray, backup);
+    QFETCH(int, outcome);
+    QFETCH(int, value);
+    QFETCH(bool, damagedKeptAside);
+
+    const QString path = m_dir->filePath(QStringLiteral("data.json"));
+    if (!backup.isEmpty())
+        makeRollingCopy(path, backup);
+    writeFile(path, current);
+
+    int n = -1;
+    const DataFileRecoveryResult result =
+        loadDataFileWithRecovery(path, QStringLiteral("[TEST_RECOVERY]"), [&] { return loadNumber(path, n); });
+    QCOMPARE(int(result.outcome), outcome);
+    QCOMPARE(n, value);
+    QCOMPARE(result.status.ok, value >= 0);
+    QCOMPARE(result.needsNotice(), outcome != int(DataFileRecoveryOutcome::Loaded));
+    QVERIFY(!result.writesBlocked());
+
+    const QStringList kept = QDir(m_dir->path()).entryList({QStringLiteral("data.json*.corrupted")}, QDir::Files);
+    QCOMPARE(!kept.isEmpty(), damagedKeptAside);
+    if (damagedKeptAside)
+        QCOMPARE(readFile(m_dir->filePath(kept.first())), current);
+    if (outcome == int(DataFileRecoveryOutcome::SetAsideWithoutBackup)) {
+        QCOMPARE(result.setAsidePath, path + QStringLiteral(".corrupted"));
+        QCOMPARE(readFile(path), current); // nothing replaced it; the caller decides about saving
+    }
+}
+
+void TestDataFileRecovery::setAsideNameAvoidsEarlierQuarantine()
+{
+    const QString path = m_dir->filePath(QStringLiteral("data.json"));
+    writeFile(path + QStringLiteral(".corrupted"), "older damage");
+    writeFile(path, "new damage");
+    int n = -1;
+    const DataFileRecoveryResult result =
+        loadDataFileWithRecovery(path, QStringLiteral("[TEST_RECOVERY]"), [&] { return loadNumber(path, n); });
+    QCOMPARE(result.outcome, DataFileRecoveryOutcome::SetAsideWithoutBackup);
+    QVERIFY(result.setAsidePath != path + QStringLiteral(".corrupted"));
+    QVERIFY(result.setAsidePath.endsWith(QStringLiteral(".corrupted")));
+    QCOMPARE(readFile(result.setAsidePath), QByteArray("new damage"));
+    QCOMPARE(readFile(path + QStringLiteral(".corrupted")), QByteArray("older damage"));
+}
+
+void TestDataFileRecovery::fileThatCannotBeSetAsideBlocksWrites()
+{
+    // A folder in the file's place exists, cannot be read and cannot be copied.
+    const QString path = m_dir->filePath(QStringLiteral("data.json"));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data.json")));
+    int n = -1;
+    const DataFileRecoveryResult result =
+        loadDataFileWithRecovery(path, QStringLiteral("[TEST_RECOVERY]"), [&] { return loadNumber(path, n); });
+    QCOMPARE(result.outcome, DataFileRecoveryOutcome::SetAsideFailed);
+    QVERIFY(result.writesBlocked());
+    QVERIFY(result.needsNotice());
+    QVERIFY(!result.status.ok);
+}
+
+void TestDataFileRecovery::batchHistoryRestoredWithNotice()
+{
+    const QString path = m_dir->filePath(QStringLiteral("batches.json"));
+    BatchRecord good;
+    good.batchId = QStringLiteral("B1");
+    makeRollingCopy(path, batchHistoryJson({good}));
+    writeFile(path, "{\"batches\": [");
+
+    QList<BatchRecord> records;
+    const DataFileRecoveryResult result = loadBatchHistoryWithRecovery(path, records);
+    QCOMPARE(result.outcome, DataFileRecoveryOutcome::RestoredFromBackup);
+    QCOMPARE(result.title, QStringLiteral("Batch history recovered"));
+    QCOMPARE(result.message, QStringLiteral("Batch history was corrupted.\nLatest backup restored."));
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.at(0).batchId, QStringLiteral("B1"));
+
+    // Without a copy the damaged file is kept, the list untouched, the user told.
+    const QString other = m_dir->filePath(QStringLiteral("sub/batches.json"));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    writeFile(other, "not json");
+    QList<BatchRecord> untouched{BatchRecord(), BatchRecord()};
+    const DataFileRecoveryResult lost = loadBatchHistoryWithRecovery(other, untouched);
+    QCOMPARE(lost.outcome, DataFileRecoveryOutcome::SetAsideWithoutBackup);
+    QCOMPARE(untouched.size(), 2);
+    QVERIFY(lost.message.contains(other + QStringLiteral(".corrupted")));
+}
+
+void TestDataFileRecovery::batchHistorySaveTakesRollingCopy()
+{
+    const QString path = m_dir->filePath(QStringLiteral("batches.json"));
+    BatchRecord first;
+    first.batchId = QStringLiteral("B1");
+    QVERIFY(saveBatchHistoryJson(path, {first}).ok);
+    m_clock.advanceMs(1000);
+    BatchRecord second;
+    second.batchId = QStringLiteral("B2");
+    QVERIFY(saveBatchHistoryJson(path, {first, second}).ok);
+
+    const QStringList copies =
+        QDir(m_dir->filePath(QStringLiteral("backup"))).entryList({QStringLiteral("batches_*.json")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QList<BatchRecord> fromCopy;
+    QVERIFY(loadBatchHistoryJson(m_dir->filePath(QStringLiteral("backup/")) + copies.first(), fromCopy).ok);
+    QCOMPARE(fromCopy.size(), 1);
+    QList<BatchRecord> current;
+    QVERIFY(loadBatchHistoryJson(path, current).ok);
+    QCOMPARE(current.size(), 2);
+}
+
+void TestDataFileRecovery::batchHistorySaveFailureIsReported()
+{
+    writeFile(m_dir->filePath(QStringLiteral("plain")), "x");
+    const OperationStatus status =
+        saveBatchHistoryJson(m_dir->filePath(QStringLiteral("plain/batches.json")), {BatchRecord()});
+    QVERIFY(!status.ok);
+    QVERIFY(!status.message.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDataFileRecovery)
+#include "TestDataFileRecovery.moc"

@@ -1,0 +1,349 @@
+#include "platform/AsyncAdviceAuditCounters.h"
+#include "platform/AuditFile.h"
+#include "platform/AuditThreadDepth.h"
+#include "platform/GuiFreezeAudit.h"
+#include "platform/GuiFreezeAuditScope.h"
+#include "platform/StartupRecipesAudit.h"
+#include "platform/Clock.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList g_logLines;
+QtMessageHandler g_previousHandler = nullptr;
+
+void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "qvn.platform") == 0)
+        g_logLines << message;
+    else if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+QList<QJsonObject> readJsonLines(const QString &path)
+{
+    QList<QJsonObject> records;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return records;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty())
+            records << QJsonDocument::fromJson(line).object();
+    }
+    return records;
+}
+
+const char *const kStartupSwitch = "QVN_AUDIT_STARTUP_RECIPES";
+const char *const kFreezeSwitch = "QVN_AUDIT_GUI_FREEZE";
+
+} // namespace
+
+class TestDiagnosticAudit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_originalTmp = qgetenv("TMPDIR");
+        g_previousHandler = qInstallMessageHandler(captureMessages);
+        m_clock.setUtcBase(QDateTime(QDate(2026, 3, 1), QTime(8, 15, 30, 125), Qt::UTC));
+        Clock::setInstance(&m_clock);
+    }
+
+    void cleanupTestCase()
+    {
+        Clock::setInstance(nullptr);
+        qInstallMessageHandler(g_previousHandler);
+        restoreTmpDir();
+    }
+
+    void init()
+    {
+        // Each test's temporary folder lives in the real one, not in the last test's.
+        restoreTmpDir();
+        m_tmp.reset(new QTemporaryDir);
+        QVERIFY(m_tmp->isValid());
+        qputenv("TMPDIR", QFile::encodeName(m_tmp->path()));
+        qunsetenv(kStartupSwitch);
+        qunsetenv(kFreezeSwitch);
+        g_logLines.clear();
+    }
+
+    // Must run before anything else latches the GUI thread id.
+    void freezeScopeWhileOffLatchesNothing()
+    {
+        QThread *worker = QThread::create([] {
+            GuiFreezeAuditScope scope(QStringLiteral("Worker.run"), {{"n", 1}});
+        });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        QVERIFY(!QFile::exists(freezePath()));
+        QVERIFY(g_logLines.isEmpty());
+
+        qputenv(kFreezeSwitch, "1");
+        {
+            GuiFreezeAuditScope scope(QStringLiteral("Gui.run"));
+        }
+        const QList<QJsonObject> records = readJsonLines(freezePath());
+        QCOMPARE(records.size(), 2);
+        QVERIFY2(records.at(0).value("isGuiThread").toBool(),
+                 "the worker's scope latched the GUI thread id although the switch was off");
+    }
+
+    void startupRecord_data()
+    {
+        QTest::addColumn<bool>("switchSet");
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QJsonObject>("fields");
+        QTest::addRow("off writes nothing") << false << "T1_loadRecipes_end" << QJsonObject{{"count", 3}};
+        QTest::addRow("on, no fields") << true << "loadRecipes_begin" << QJsonObject{};
+        QTest::addRow("on, caller fields kept") << true << "T1_loadRecipes_end"
+                                                << QJsonObject{{"count", 3}, {"path", "r.json"}};
+        QTest::addRow("on, stage overrides a stage field")
+            << true << "T5_updateInsights_end" << QJsonObject{{"stage", "stale"}};
+    }
+
+    void startupRecord()
+    {
+        QFETCH(bool, switchSet);
+        QFETCH(QString, stage);
+        QFETCH(QJsonObject, fields);
+        if (switchSet)
+            qputenv(kStartupSwitch, "");
+        QCOMPARE(StartupRecipesAudit::isEnabled(), switchSet);
+
+        StartupRecipesAudit::write(stage, fields);
+
+        const QString path = m_tmp->filePath("qvn_startup_recipes_audit.jsonl");
+        if (!switchSet) {
+            QVERIFY(!QFile::exists(path));
+            QVERIFY(g_logLines.isEmpty());
+            return;
+        }
+        const QList<QJsonObject> records = readJsonLines(path);
+        QCOMPARE(records.size(), 1);
+        QJsonObject expected = fields;
+        expected.insert("stage", stage);
+        expected.insert("tsUtc", "2026-03-01T08:15:30.125Z");
+        QCOMPARE(records.first(), expected);
+        QCOMPARE(g_logLines.size(), 1);
+        QCOMPARE(g_logLines.first(),
+                 QStringLiteral("[QVN_AUDIT_STARTUP_RECIPES] ")
+                     + QString::fromUtf8(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
+    }
+
+    void startupRecordsAppend()
+    {
+        qputenv(kStartupSwitch, "1");
+        StartupRecipesAudit::write("a");
+        StartupRecipesAudit::write("b");
+        const QList<QJsonObject> records =
+            readJsonLines(m_tmp->filePath("qvn_startup_recipes_audit.jsonl"));
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0).value("stage").toString(), QStringLiteral("a"));
+        QCOMPARE(records.at(1).value("stage").toString(), QStringLiteral("b"));
+    }
+
+    void freezeScopeWritesBeginAndEnd()
+    {
+        qputenv(kFreezeSwitch, "1");
+        {
+            GuiFreezeAuditScope scope(QStringLiteral("RecipesTab.refresh"),
+                                      {{"phase", "caller"}, {"rows", 12}});
+            m_clock.advanceMs(120);
+        }
+        const QList<QJsonObject> records = readJsonLines(freezePath());
+        QCOMPARE(records.size(), 2);
+        const QJsonObject begin = records.at(0);
+        const QJsonObject end = records.at(1);
+        QCOMPARE(begin.value("phase").toString(), QStringLiteral("begin"));
+        QCOMPARE(end.value("phase").toString(), QStringLiteral("end"));
+        for (const QJsonObject &r : records) {
+            QCOMPARE(r.value("function").toString(), QStringLiteral("RecipesTab.refresh"));
+            QCOMPARE(r.value("rows").toInt(), 12);
+            QVERIFY(r.value("isGuiThread").toBool());
+            QCOMPARE(r.value("threadId").toString(), r.value("guiThreadId").toString());
+            QVERIFY(r.contains("tsUtc"));
+            QVERIFY(r.contains("poolActive"));
+            QVERIFY(r.contains("poolMax"));
+            QVERIFY(r.contains("idealThreadCount"));
+        }
+        QVERIFY(!begin.contains("durationMs"));
+        QCOMPARE(end.value("durationMs").toInteger(), 120);
+        QCOMPARE(g_logLines.size(), 2);
+        QVERIFY(g_logLines.first().startsWith("[QVN_AUDIT_GUI_FREEZE] {"));
+    }
+
+    void freezeRecordFromWorkerIsNotGui()
+    {
+        qputenv(kFreezeSwitch, "1");
+        GuiFreezeAudit::isGuiThread();
+        QThread *worker = QThread::create([] {
+            GuiFreezeAudit::phase(QStringLiteral("Advice.binding"), QStringLiteral("queued"));
+        });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        const QList<QJsonObject> records = readJsonLines(freezePath());
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().value("phase").toString(), QStringLiteral("queued"));
+        QVERIFY(!records.first().value("isGuiThread").toBool());
+        QVERIFY(records.first().value("threadId") != records.first().value("guiThreadId"));
+    }
+
+    void freezePhaseEnd()
+    {
+        qputenv(kFreezeSwitch, "1");
+        GuiFreezeAudit::phaseEnd(QStringLiteral("Insights.update"), 42, {{"durationMs", 1}});
+        const QList<QJsonObject> records = readJsonLines(freezePath());
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().value("phase").toString(), QStringLiteral("end"));
+        QCOMPARE(records.first().value("durationMs").toInteger(), 42);
+    }
+
+    void freezeOffWritesNothing()
+    {
+        GuiFreezeAudit::phase("X", "begin");
+        GuiFreezeAudit::phaseEnd("X", 5);
+        GuiFreezeAudit::write({{"a", 1}});
+        QVERIFY(!QFile::exists(freezePath()));
+        QVERIFY(g_logLines.isEmpty());
+    }
+
+    void missingTempFolderKeepsLogLine()
+    {
+        qputenv("TMPDIR", QFile::encodeName(m_tmp->filePath("does-not-exist")));
+        qputenv(kStartupSwitch, "1");
+        StartupRecipesAudit::write("T0_splash_loading_recipes");
+        QCOMPARE(g_logLines.size(), 1);
+        QVERIFY(!QFile::exists(m_tmp->filePath("does-not-exist/qvn_startup_recipes_audit.jsonl")));
+    }
+
+    void auditFileSafety_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("appended");
+        QTest::addRow("missing file is created") << "none" << true;
+        QTest::addRow("own file is appended") << "own" << true;
+        QTest::addRow("symlink is not followed") << "symlink" << false;
+        QTest::addRow("hard link is refused") << "hardlink" << false;
+        QTest::addRow("directory is refused") << "directory" << false;
+        QTest::addRow("other user's file is refused") << "foreign" << false;
+    }
+
+    void auditFileSafety()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, appended);
+        const QString path = m_tmp->filePath("audit.jsonl");
+        const QString victim = m_tmp->filePath("victim.txt");
+        const QByteArray original = "precious\n";
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(original);
+        }
+        if (setup == "own") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{}\n");
+        } else if (setup == "symlink") {
+            QVERIFY(QFile::link(victim, path));
+        } else if (setup == "hardlink") {
+            QCOMPARE(::link(QFile::encodeName(victim).constData(),
+                            QFile::encodeName(path).constData()),
+                     0);
+        } else if (setup == "directory") {
+            QVERIFY(QDir(m_tmp->path()).mkdir("audit.jsonl"));
+        } else if (setup == "foreign") {
+            if (::geteuid() != 0)
+                QSKIP("changing a file's owner needs root");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+
+        const bool written = appendAuditLine(path, "{\"x\":1}\n");
+
+        QCOMPARE(written, appended);
+        QFile victimFile(victim);
+        QVERIFY(victimFile.open(QIODevice::ReadOnly));
+        QCOMPARE(victimFile.readAll(), original);
+        if (setup == "none") {
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 0777, 0600u);
+        }
+        if (setup == "own")
+            QCOMPARE(readJsonLines(path).size(), 2);
+    }
+
+    void adviceCountersPeak()
+    {
+        AsyncAdviceAuditCounters counters;
+        counters.solHardStarted.ref();
+        counters.solHardActive.ref();
+        QCOMPARE(counters.updatePeak(), 0);
+        counters.bindingStarted.ref();
+        counters.bindingActive.ref();
+        QCOMPARE(counters.updatePeak(), 1);
+        QCOMPARE(counters.peakActiveJobs.loadRelaxed(), 2);
+        counters.solHardActive.deref();
+        counters.bindingActive.deref();
+        QCOMPARE(counters.updatePeak(), 2);
+        QCOMPARE(counters.solHardActive.loadRelaxed() + counters.bindingActive.loadRelaxed(), 0);
+        QCOMPARE(counters.peakActiveJobs.loadRelaxed(), 2);
+        QCOMPARE(&asyncAdviceAuditCounters(), &asyncAdviceAuditCounters());
+    }
+
+    void threadDepth()
+    {
+        QCOMPARE(AuditThreadDepth::current(), 0);
+        AuditThreadDepth::leave();
+        QCOMPARE(AuditThreadDepth::current(), 0);
+        AuditThreadDepth::enter();
+        AuditThreadDepth::enter();
+        int otherThreadDepth = -1;
+        QThread *worker = QThread::create([&] { otherThreadDepth = AuditThreadDepth::current(); });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        QCOMPARE(otherThreadDepth, 0);
+        QCOMPARE(AuditThreadDepth::current(), 2);
+        AuditThreadDepth::leave();
+        AuditThreadDepth::leave();
+        AuditThreadDepth::leave();
+        QCOMPARE(AuditThreadDepth::current(), 0);
+    }
+
+private:
+    void restoreTmpDir()
+    {
+        if (m_originalTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_originalTmp);
+    }
+
+    QString freezePath() const { return m_tmp->filePath("qvn_gui_freeze_audit.jsonl"); }
+
+    ManualClock m_clock;
+    QScopedPointer<QTemporaryDir> m_tmp;
+    QByteArray m_originalTmp;
+};
+
+QTEST_GUILESS_MAIN(TestDiagnosticAudit)
+#include "TestDiagnosticAudit.moc"
