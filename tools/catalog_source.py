@@ -30,6 +30,7 @@ from catalog_amino import AMINO_ORDER, PROFILES, SOURCES  # noqa: E402
 from catalog_families import FAMILIES, DOCS  # noqa: E402
 from catalog_rows import ROWS  # noqa: E402
 from catalog_ids import CATALOG_IDS  # noqa: E402
+from knowledge_source import resolved_values as knowledge_values  # noqa: E402
 
 HEADER = [
     "id", "name", "category", "state", "unit", "protein", "fat", "fiber",
@@ -92,6 +93,8 @@ def build_record(row):
         tags = merge_tags(fam.get("tags", ""), over.get("addtags", ""))
     else:
         tags = merge_tags(tags, over.get("addtags", ""))
+    # The physical ratings come from the knowledge source, the one place they are authored.
+    ratings = knowledge_values(rid)
     state = val["state"]
     unit = "g" if state == "dry" else "ml"
     fat = val.get("f")
@@ -108,16 +111,16 @@ def build_record(row):
         "fat": fmt_num(fat),
         "fiber": fmt_num(val.get("fi")),
         "cost_per_unit": fmt_num(val.get("cost")),
-        "density": fmt_num(val.get("dens")),
+        "density": fmt_num(ratings["den"]),
         "note": val.get("note", ""),
         "functional_tags": tags,
         "usage_min_pct": fmt_num(val.get("umin")),
         "usage_max_pct": fmt_num(val.get("umax")),
-        "digestibility": fmt_num(val.get("dig")),
-        "solubility": fmt_num(val.get("sol")),
-        "binding": fmt_num(val.get("bind")),
-        "attraction": fmt_num(val.get("attr")),
-        "gluten": fmt_num(val.get("glut", 0)),
+        "digestibility": "" if val.get("nodig") else fmt_num(ratings["d"]),
+        "solubility": fmt_num(ratings["s"]),
+        "binding": fmt_num(ratings["b"]),
+        "attraction": fmt_num(ratings["a"]),
+        "gluten": fmt_num(ratings["g"]),
         "oil_content": fmt_num(oilc),
         "seasonal_performance": val.get("season", ""),
         "description": desc,
