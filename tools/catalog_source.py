@@ -14,8 +14,9 @@ then run tools/check_catalog.py.
 
 Scales (all as the catalog table expects them):
   protein, fat, fiber   percent of mass as supplied (liquids: of the liquid)
-  cost_per_unit         EUR per kg for "g" rows, EUR per litre for "ml" rows
-                        (typical small-pack bait-trade prices)
+  cost_per_unit         EUR per kg for "g" rows, EUR per litre for "ml" rows:
+                        bait-trade prices of 1-5 kg (or 1-5 l) packs, 2026,
+                        one price class per kind (tools/catalog_prices.py)
   density               g/ml; bulk density for powders, kept within 0.3-1.4
   usage_min/max_pct     percent of the dry mix
   digestibility ... oil_content   0-1 ratings
@@ -30,6 +31,7 @@ from catalog_amino import AMINO_ORDER, PROFILES, SOURCES  # noqa: E402
 from catalog_families import FAMILIES, DOCS  # noqa: E402
 from catalog_rows import ROWS  # noqa: E402
 from catalog_ids import CATALOG_IDS  # noqa: E402
+from catalog_prices import price_of  # noqa: E402
 from knowledge_source import resolved_values as knowledge_values  # noqa: E402
 
 HEADER = [
@@ -110,7 +112,7 @@ def build_record(row):
         "protein": fmt_num(val.get("p")),
         "fat": fmt_num(fat),
         "fiber": fmt_num(val.get("fi")),
-        "cost_per_unit": fmt_num(val.get("cost")),
+        "cost_per_unit": fmt_num(price_of(rid)[0]),
         "density": fmt_num(ratings["den"]),
         "note": val.get("note", ""),
         "functional_tags": tags,
