@@ -32,6 +32,7 @@ from catalog_families import FAMILIES, DOCS  # noqa: E402
 from catalog_rows import ROWS  # noqa: E402
 from catalog_ids import CATALOG_IDS  # noqa: E402
 from catalog_prices import price_of  # noqa: E402
+from catalog_notes import ROW_TIPS, compose_note  # noqa: E402
 from knowledge_source import resolved_values as knowledge_values  # noqa: E402
 
 HEADER = [
@@ -82,6 +83,12 @@ def merge_tags(*parts):
     return "|".join(seen)
 
 
+def normalise_seasons(text):
+    """Season words in one order: "cold", "warm" or "cold|warm"."""
+    words = {w.strip() for w in text.split("|") if w.strip()}
+    return "|".join(w for w in ("cold", "warm") if w in words)
+
+
 def build_record(row):
     """Resolves one row against its family; returns a dict of column values."""
     rid, name, fam_key, desc, over = row
@@ -114,7 +121,8 @@ def build_record(row):
         "fiber": fmt_num(val.get("fi")),
         "cost_per_unit": fmt_num(price_of(rid)[0]),
         "density": fmt_num(ratings["den"]),
-        "note": val.get("note", ""),
+        "note": compose_note(rid, name, unit, ROW_TIPS.get(rid, val.get("note")), val.get("p"), fat,
+                             val.get("umin"), val.get("umax")),
         "functional_tags": tags,
         "usage_min_pct": fmt_num(val.get("umin")),
         "usage_max_pct": fmt_num(val.get("umax")),
@@ -124,7 +132,7 @@ def build_record(row):
         "attraction": fmt_num(ratings["a"]),
         "gluten": fmt_num(ratings["g"]),
         "oil_content": fmt_num(oilc),
-        "seasonal_performance": val.get("season", ""),
+        "seasonal_performance": normalise_seasons(val.get("season", "")),
         "description": desc,
         "dryEggPowderPercent": fmt_num(val.get("egg", -1)),
     }
@@ -173,7 +181,16 @@ def build_all():
     extra = [i for i in by_id if i not in CATALOG_IDS]
     if missing or extra:
         raise ValueError(f"rows missing: {missing}; rows not in the id list: {extra}")
-    return [build_record(by_id[i]) for i in CATALOG_IDS], by_id
+    records = [build_record(by_id[i]) for i in CATALOG_IDS]
+    # A note shared word for word with another row says nothing about either:
+    # such rows name themselves first.
+    counts = {}
+    for rec in records:
+        counts[rec["note"]] = counts.get(rec["note"], 0) + 1
+    for rec in records:
+        if counts[rec["note"]] > 1:
+            rec["note"] = f"{rec['name']}: {rec['note']}"
+    return records, by_id
 
 
 def write_csv(records, path):

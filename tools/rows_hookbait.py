@@ -77,10 +77,10 @@ ROWS = [
     R("hookbait_resin_system", "Hookbait Resin System", "dense",
       "Two-part food-safe hardener that reinforces hook baits against nuisance fish.",
       tags="resin|reinforcement|hardener", umin=1, umax=5),
-    R("pva_fibers", "PVA Fibers", "dense",
+    R("pva_fibers", "PVA Fibres", "dense",
       "Short high-tenacity PVA fibres that reinforce hook-bait paste.",
       tags="fiber|reinforcement|pva", umin=0.2, umax=1,
-      aliases=["pva fibres"]),
+      aliases=["pva fibers"]),
     # ---- visual
     R("fluoro_dyes", "Fluoro Dyes", "visual",
       "Bright fluorescent dyes for high-visibility hook baits.",
