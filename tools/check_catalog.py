@@ -716,15 +716,15 @@ def check_content(records, rep):
         elif cost is not None:
             lo, hi, _ = PRICE_CLASSES[cls]
             if not lo <= cost <= hi:
-                rep.error(f"{rid}: cost {cost} EUR outside {lo}-{hi} of price class {cls}")
+                rep.error(f"{rid}: cost {cost:g} EUR outside {lo:g}-{hi:g} of price class {cls}")
         # one fibre basis: crude fibre; cereal flours and meals sit at 0.3-3.5 %, only bran above
         fibre = nums["fiber"] or 0.0
         if r["category"] == "Cereal" and fibre > 3.5 and "bran" not in rid:
-            rep.error(f"{rid}: fibre {fibre} % is a dietary-fibre figure; cereals carry crude fibre (at most 3.5 %)")
+            rep.error(f"{rid}: fibre {fibre:g} % is a dietary-fibre figure; cereals carry crude fibre (at most 3.5 %)")
         if r["category"] in ("Nut", "Seed") and (nums["fat"] or 0) >= 40 and fibre > 6:
-            rep.error(f"{rid}: fibre {fibre} % on a full-fat kernel is a dietary-fibre figure (crude fibre 2-6 %)")
+            rep.error(f"{rid}: fibre {fibre:g} % on a full-fat kernel is a dietary-fibre figure (crude fibre 2-6 %)")
         if "flour" in rid and r["category"] not in ("Binder",) and fibre > 15:
-            rep.error(f"{rid}: fibre {fibre} % on a flour is a dietary-fibre figure")
+            rep.error(f"{rid}: fibre {fibre:g} % on a flour is a dietary-fibre figure")
         # notes and descriptions that contradict the row
         text = r["note"] + " \u2016 " + r["description"]
         for pattern, what, contradicted in CONTRADICTIONS:
@@ -768,7 +768,7 @@ def check_content(records, rep):
     if bran and wholemeal:
         fb, fw = to_number(bran["fiber"]) or 0, to_number(wholemeal["fiber"]) or 0
         if fb < 3 * fw:
-            rep.error(f"wheat_bran fibre {fb} % is not clearly above wholemeal flour {fw} % (crude fibre basis)")
+            rep.error(f"wheat_bran fibre {fb:g} % is not clearly above wholemeal flour {fw:g} % (crude fibre basis)")
 
 
 def normalise_files(text, records, data):
