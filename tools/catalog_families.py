@@ -319,7 +319,7 @@ FAMILIES = {
     "insect": dict(kind_only=True, cat=ADDITIVE, state="dry", p=50, f=20, fi=7,
                    umin=3, umax=15,
                    season="cold|warm", tags="insect|protein",
-                   note="Insect protein; natural food item of carp and tench.",
+                   note="Insect protein with a savoury, earthy note; store it cool and sealed.",
                    aa="insect_bsf", aaconf=0.6, doc="feed"),
     "seaweed": dict(cat=ADDITIVE, state="dry", p=8, f=1, fi=8,
                     umin=0.5, umax=3,

@@ -31,7 +31,7 @@ ROWS = [
     R("wheat_bran", "Wheat Bran", "flour",
       "Outer layers of the wheat grain; fibrous, opens the texture and speeds breakdown.",
       p=15, f=4, fi=10,
-      tags="cereal|bran|fibre|carrier"),
+      tags="cereal|bran|fibre|carrier", umin=2, umax=10),
     R("wheat_germ_meal", "Wheat Germ Meal", "flour",
       "Ground wheat germ; protein, vitamin E and a nutty, sweet taste.",
       p=26, f=9, fi=3, umin=3, umax=15,
