@@ -14,8 +14,9 @@ then run tools/check_catalog.py.
 
 Scales (all as the catalog table expects them):
   protein, fat, fiber   percent of mass as supplied (liquids: of the liquid)
-  cost_per_unit         EUR per kg for "g" rows, EUR per litre for "ml" rows
-                        (typical small-pack bait-trade prices)
+  cost_per_unit         EUR per kg for "g" rows, EUR per litre for "ml" rows:
+                        bait-trade prices of 1-5 kg (or 1-5 l) packs, 2026,
+                        one price class per kind (tools/catalog_prices.py)
   density               g/ml; bulk density for powders, kept within 0.3-1.4
   usage_min/max_pct     percent of the dry mix
   digestibility ... oil_content   0-1 ratings
@@ -30,6 +31,9 @@ from catalog_amino import AMINO_ORDER, PROFILES, SOURCES  # noqa: E402
 from catalog_families import FAMILIES, DOCS  # noqa: E402
 from catalog_rows import ROWS  # noqa: E402
 from catalog_ids import CATALOG_IDS  # noqa: E402
+from catalog_prices import price_of  # noqa: E402
+from catalog_notes import ROW_TIPS, compose_note  # noqa: E402
+from knowledge_source import resolved_values as knowledge_values  # noqa: E402
 
 HEADER = [
     "id", "name", "category", "state", "unit", "protein", "fat", "fiber",
@@ -79,6 +83,12 @@ def merge_tags(*parts):
     return "|".join(seen)
 
 
+def normalise_seasons(text):
+    """Season words in one order: "cold", "warm" or "cold|warm"."""
+    words = {w.strip() for w in text.split("|") if w.strip()}
+    return "|".join(w for w in ("cold", "warm") if w in words)
+
+
 def build_record(row):
     """Resolves one row against its family; returns a dict of column values."""
     rid, name, fam_key, desc, over = row
@@ -92,6 +102,8 @@ def build_record(row):
         tags = merge_tags(fam.get("tags", ""), over.get("addtags", ""))
     else:
         tags = merge_tags(tags, over.get("addtags", ""))
+    # The physical ratings come from the knowledge source, the one place they are authored.
+    ratings = knowledge_values(rid)
     state = val["state"]
     unit = "g" if state == "dry" else "ml"
     fat = val.get("f")
@@ -107,19 +119,20 @@ def build_record(row):
         "protein": fmt_num(val.get("p")),
         "fat": fmt_num(fat),
         "fiber": fmt_num(val.get("fi")),
-        "cost_per_unit": fmt_num(val.get("cost")),
-        "density": fmt_num(val.get("dens")),
-        "note": val.get("note", ""),
+        "cost_per_unit": fmt_num(price_of(rid)[0]),
+        "density": fmt_num(ratings["den"]),
+        "note": compose_note(rid, name, unit, ROW_TIPS.get(rid, val.get("note")), val.get("p"), fat,
+                             val.get("umin"), val.get("umax")),
         "functional_tags": tags,
         "usage_min_pct": fmt_num(val.get("umin")),
         "usage_max_pct": fmt_num(val.get("umax")),
-        "digestibility": fmt_num(val.get("dig")),
-        "solubility": fmt_num(val.get("sol")),
-        "binding": fmt_num(val.get("bind")),
-        "attraction": fmt_num(val.get("attr")),
-        "gluten": fmt_num(val.get("glut", 0)),
+        "digestibility": "" if val.get("nodig") else fmt_num(ratings["d"]),
+        "solubility": fmt_num(ratings["s"]),
+        "binding": fmt_num(ratings["b"]),
+        "attraction": fmt_num(ratings["a"]),
+        "gluten": fmt_num(ratings["g"]),
         "oil_content": fmt_num(oilc),
-        "seasonal_performance": val.get("season", ""),
+        "seasonal_performance": normalise_seasons(val.get("season", "")),
         "description": desc,
         "dryEggPowderPercent": fmt_num(val.get("egg", -1)),
     }
@@ -168,7 +181,16 @@ def build_all():
     extra = [i for i in by_id if i not in CATALOG_IDS]
     if missing or extra:
         raise ValueError(f"rows missing: {missing}; rows not in the id list: {extra}")
-    return [build_record(by_id[i]) for i in CATALOG_IDS], by_id
+    records = [build_record(by_id[i]) for i in CATALOG_IDS]
+    # A note shared word for word with another row says nothing about either:
+    # such rows name themselves first.
+    counts = {}
+    for rec in records:
+        counts[rec["note"]] = counts.get(rec["note"], 0) + 1
+    for rec in records:
+        if counts[rec["note"]] > 1:
+            rec["note"] = f"{rec['name']}: {rec['note']}"
+    return records, by_id
 
 
 def write_csv(records, path):

@@ -8,7 +8,12 @@ Checks: header and column count; ids and their order; the per-row checks the
 catalog parser applies (numbers, usage order, 0-1 ratings); counts of rows,
 states, categories and amino rows; amino metadata; value plausibility; the
 tag and name vocabulary the rules key on; traps in descriptions and notes;
-translation coverage, names and alias uniqueness.
+translation coverage, names and alias uniqueness; the content rules: prices
+within their class's floor and ceiling, one (crude) fibre basis, notes and
+descriptions that do not contradict their row, one note per row, spelling,
+no maker names in descriptions, seasons in one order.
+
+--csv PATH and --translations PATH check other copies of the two files.
 
 Exit status 0 when every check passes, 1 otherwise.  Standard library only.
 """
@@ -24,6 +29,7 @@ import unicodedata
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from catalog_ids import CATALOG_IDS  # noqa: E402
+from catalog_prices import PRICE_CLASSES, class_of_ids  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CSV_PATH = os.path.join(ROOT, "resources", "data", "ingredient_catalog_CLASSIFIED.csv")
@@ -83,7 +89,7 @@ REQUIRED_NAMES = {
     "red_factor_birdfood": "Red Factor Birdfood", "clo_birdfood": "CLO Birdfood",
     "soya_flour_full_fat": "Soya Flour Full Fat", "fish_oil": "Fish Oil", "salmon_oil": "Salmon Oil",
     "scottish_salmon_oil": "Scottish Salmon Oil", "liquid_liver": "Liquid Liver", "csl": "CSL",
-    "sea_salt": "Sea Salt", "rock_salt": "Rock Salt", "betaine": "Betaine", "betaine_hcl": "Betaine HCL",
+    "sea_salt": "Sea Salt", "rock_salt": "Rock Salt", "betaine": "Betaine", "betaine_hcl": "Betaine HCl",
     "skimmed_milk_powder": "Skimmed Milk Powder", "milk_powder": "Milk Powder",
     "tiger_nut_flour": "Tiger Nut Flour", "peanut_flour": "Peanut Flour", "hemp_seed_meal": "Hemp Seed Meal",
     "insect_meal": "Insect Meal", "black_soldier_fly_meal": "Black Soldier Fly Meal",
@@ -651,6 +657,120 @@ def check_translations(records, rep):
     return data
 
 
+# Whole-word phrases in a row's note or description that a row's values must
+# bear out: (pattern, description, contradicted(record, numbers)).  Negations
+# such as "insoluble", "poorly soluble" or "not a press cake" do not match.
+def _n(nums, key):
+    v = nums.get(key)
+    return 0.0 if v is None else v
+
+
+CONTRADICTIONS = [
+    (r"(?<!in)(?<!poorly )(?<!sparingly )(?<!slowly )(?<!fat-)(?<!oil-)(?<!not )\bsoluble\b",
+     "'soluble' below solubility 0.35", lambda r, n: _n(n, "solubility") < 0.35),
+    (r"\bfat-rich\b|\bfatty\b|\bhigh in fat\b|\brich in (?:milk )?fat\b",
+     "'fat-rich' below 10 % fat", lambda r, n: _n(n, "fat") < 10),
+    (r"\bweighting\b|\bweights\b|\bballast\b",
+     "'weighting' on a row lighter than 1.0 g/ml", lambda r, n: _n(n, "density") < 1.0),
+    (r"(?<!partly )(?<!partially )\bdefatted\b",
+     "'defatted' above 12 % fat", lambda r, n: _n(n, "fat") > 12),
+    (r"(?<!not an )(?<!not a )\b(?:expeller|press cake|pressed seed cake|seed cake)\b",
+     "press cake at 20 % fat or more", lambda r, n: _n(n, "fat") >= 20),
+    (r"\bstrongest (?:protein )?setter\b|\bsets (?:baits )?very firm\b",
+     "'strongest setter' below binding 0.8", lambda r, n: _n(n, "binding") < 0.8),
+    (r"\binert\b",
+     "'inert' on a row with food value or attraction",
+     lambda r, n: _n(n, "protein") > 1 or _n(n, "attraction") > 0.1),
+    (r"\bneutral carrier\b",
+     "'neutral' on a row with a marked taste", lambda r, n: _n(n, "attraction") > 0.4),
+]
+
+# British spelling throughout; the names in REQUIRED_NAMES are looked up by
+# rules exactly and keep their historic spelling.
+SPELLING = [
+    (r"\b(?!(?:[Mm]aize|[Ss]ize|[Ss]eize|[Pp]rize|[Bb]aize)\b)[A-Za-z]+iz(?:e|ed|es|ing|ation)\b", "-ise spelling"),
+    (r"\bfibers?\b", "fibre"), (r"\bflavors?\b", "flavour"), (r"\bcolors?\b", "colour"),
+    (r"\bsavory\b", "savoury"), (r"\bfavorites?\b", "favourite"), (r"\bodors?\b", "odour"),
+    (r"\bHCL\b", "HCl"), (r"\bgray\b", "grey"),
+]
+# Makers and suppliers; descriptions describe the product instead.
+MAKER_NAMES = ["haith", "vilsund", "brocacel", "excell", "cpsp", "pdfm", "nutrabaits", "mainline",
+               "sonubaits", "cc moore", "dynamite baits", "rod hutchinson", "sticky baits", "kiana",
+               "sopropeche", "bait-tech", "solar tackle", "trigga", "richworth"]
+SEASON_VALUES = {"cold", "warm", "cold|warm"}
+
+
+def check_content(records, rep):
+    owner = class_of_ids()
+    notes = {}
+    by_id = {r["id"]: r for r in records}
+    for r in records:
+        rid = r["id"]
+        nums = {c: to_number(r[c]) for c in ("protein", "fat", "fiber", "cost_per_unit", "density",
+                                            "solubility", "binding", "attraction")}
+        # price within the floor and ceiling of the row's class
+        cls = owner.get(rid)
+        cost = nums["cost_per_unit"]
+        if cls is None:
+            rep.error(f"{rid}: no price class")
+        elif cost is not None:
+            lo, hi, _ = PRICE_CLASSES[cls]
+            if not lo <= cost <= hi:
+                rep.error(f"{rid}: cost {cost:g} EUR outside {lo:g}-{hi:g} of price class {cls}")
+        # one fibre basis: crude fibre; cereal flours and meals sit at 0.3-3.5 %, only bran above
+        fibre = nums["fiber"] or 0.0
+        if r["category"] == "Cereal" and fibre > 3.5 and "bran" not in rid:
+            rep.error(f"{rid}: fibre {fibre:g} % is a dietary-fibre figure; cereals carry crude fibre (at most 3.5 %)")
+        if r["category"] in ("Nut", "Seed") and (nums["fat"] or 0) >= 40 and fibre > 6:
+            rep.error(f"{rid}: fibre {fibre:g} % on a full-fat kernel is a dietary-fibre figure (crude fibre 2-6 %)")
+        if "flour" in rid and r["category"] not in ("Binder",) and fibre > 15:
+            rep.error(f"{rid}: fibre {fibre:g} % on a flour is a dietary-fibre figure")
+        # notes and descriptions that contradict the row
+        text = r["note"] + " \u2016 " + r["description"]
+        for pattern, what, contradicted in CONTRADICTIONS:
+            if re.search(pattern, text, re.IGNORECASE) and contradicted(r, nums):
+                rep.error(f"{rid}: note or description says {what}")
+        note_l, desc_l = r["note"].lower(), r["description"].lower()
+        for a, b in (("sweet", "savoury"), ("savoury", "sweet")):
+            if (re.search(rf"\b{a}", note_l) and re.search(rf"\b{b}", desc_l)
+                    and not re.search(rf"\b{a}", desc_l)):
+                rep.error(f"{rid}: note calls it {a}, description {b}")
+        if not r["note"].strip():
+            rep.error(f"{rid}: empty note")
+        notes.setdefault(r["note"].strip(), []).append(rid)
+        # spelling and maker names
+        for field in ("name", "description", "note"):
+            value = r[field]
+            if field == "name" and REQUIRED_NAMES.get(rid) == value:
+                continue
+            for pattern, right in SPELLING:
+                m = re.search(pattern, value)
+                if m:
+                    rep.error(f"{rid}: {field} spells '{m.group(0)}' (write {right})")
+        for maker in MAKER_NAMES:
+            if re.search(rf"\b{re.escape(maker)}", r["description"], re.IGNORECASE):
+                rep.error(f"{rid}: description names the maker '{maker}'; describe the product")
+        if re.search(r"\bE ?171\b|titanium dioxide", text, re.IGNORECASE) and \
+                "not permitted in food" not in r["description"]:
+            rep.error(f"{rid}: titanium dioxide (E171) must be described as not permitted in food in the EU")
+        # seasons in one order
+        season = r["seasonal_performance"]
+        if season not in SEASON_VALUES:
+            rep.error(f"{rid}: seasonal_performance '{season}' must be one of {sorted(SEASON_VALUES)}")
+        elif (r["category"] == "Oil" or (r["category"] in ("Nut", "Seed") and (nums["fat"] or 0) >= 40)) \
+                and season != "warm":
+            rep.error(f"{rid}: fat-rich row ({r['category']}, {nums['fat']} % fat) suits warm water only")
+    for note, ids in notes.items():
+        if len(ids) > 1:
+            rep.error(f"note shared by {len(ids)} rows ({', '.join(ids[:4])}): '{note[:60]}'")
+    # wheat bran must show clearly more crude fibre than wholemeal flour
+    bran, wholemeal = by_id.get("wheat_bran"), by_id.get("wholemeal_flour")
+    if bran and wholemeal:
+        fb, fw = to_number(bran["fiber"]) or 0, to_number(wholemeal["fiber"]) or 0
+        if fb < 3 * fw:
+            rep.error(f"wheat_bran fibre {fb:g} % is not clearly above wholemeal flour {fw:g} % (crude fibre basis)")
+
+
 def normalise_files(text, records, data):
     """Rewrites both files in their canonical form (LF endings, minimal quoting, sorted JSON)."""
     def cell(t):
@@ -675,7 +795,14 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--write", action="store_true", help="rewrite both files in canonical form first")
     ap.add_argument("--quiet", action="store_true", help="print errors only")
+    ap.add_argument("--csv", help="catalog table to check (default: the one in resources/data)")
+    ap.add_argument("--translations", help="English names file to check (default: the one in resources/data)")
     args = ap.parse_args()
+    global CSV_PATH, TR_PATH
+    if args.csv:
+        CSV_PATH = args.csv
+    if args.translations:
+        TR_PATH = args.translations
     rep = Report()
     text, records = read_csv(rep)
     if args.write:
@@ -689,6 +816,7 @@ def main():
         check_row_values(r, rep)
         check_amino(r, rep)
     check_vocabulary(records, rep)
+    check_content(records, rep)
     check_translations(records, rep)
     for w in rep.warnings:
         if not args.quiet:

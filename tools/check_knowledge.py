@@ -710,9 +710,44 @@ def check_tag_resolution(intel, tag_index, sec_index, sec_parent, assigned, csv_
                 break
 
 
+# Catalog column -> intelligence key.  At start-up the intelligence value
+# replaces the catalog one, and the analysis reads a catalog 0 as "not stated",
+# so both files must carry the same figure (a true zero is 0 in both).
+AGREEING_VALUES = [("binding", "binding"), ("solubility", "solubility"), ("digestibility", "digestibility"),
+                   ("density", "density"), ("attraction", "attraction"), ("gluten", "gluten")]
+AGREEMENT_TOLERANCE = 0.01
+
+
+def check_catalog_agreement(intel, csv_rows):
+    for iid, row in csv_rows.items():
+        rec = intel.get(kc.canonical_key(iid))
+        if not isinstance(rec, dict):
+            continue
+        for column, key in AGREEING_VALUES:
+            cv, iv = row.get(column), rec.get(key)
+            if cv is None or not is_number(iv):
+                continue
+            if cv == 0 and iv != 0:
+                error(f"{iid}: {column} 0 in the catalog reads as not stated; the intelligence file says {iv:g}")
+            elif abs(cv - iv) > AGREEMENT_TOLERANCE:
+                error(f"{iid}: {column} {cv:g} in the catalog but {iv:g} in the intelligence file")
+        den = rec.get("density")
+        if is_number(den) and not 0.3 <= den <= 1.4:
+            error(f"{iid}: intelligence density {den:g} outside the catalog range 0.3-1.4")
+        # Materials held at the density floor or ceiling carry their real weight in the buoyancy factor.
+        tags = set(tag_elements(rec.get("tags", [])))
+        bf = rec.get("buoyancy_factor")
+        if is_number(den) and is_number(bf):
+            if den <= 0.3 and tags & {"buoyant", "float"} and bf < 0.6:
+                error(f"{iid}: lift material at the density floor with buoyancy factor {bf:g} (needs 0.6 or more)")
+            if "ballast" in tags and bf > -0.3:
+                error(f"{iid}: ballast with buoyancy factor {bf:g} (needs -0.3 or less)")
+
+
 def main():
     quiet = "--quiet" in sys.argv
     kc.use_csv_argument(sys.argv)
+    kc.use_intel_argument(sys.argv)
     ids = kc.load_ids()
     csv_rows = kc.load_catalog_csv()
     if csv_rows is not None:
@@ -736,6 +771,8 @@ def main():
     tax = load_json(kc.TAXONOMY_FILE)
     if intel is not None:
         check_intelligence(intel, ids, csv_rows, authored_states, authored_categories)
+        if csv_rows is not None and isinstance(intel, dict):
+            check_catalog_agreement(intel, csv_rows)
     sec_parent, tag_index, sec_index = check_registry(reg) if reg is not None else ({}, {}, {})
     assigned = check_taxonomy(tax, sec_parent, ids, csv_rows) if tax is not None else {}
     if intel is not None and reg is not None:

@@ -113,10 +113,7 @@ def number(x):
 
 def build_record(iid, fam, state, category, csv_oil, warnings):
     ovr = ks.OVERRIDES.get(iid, {})
-    v = dict(fam["v"])
-    for key in list(v):
-        if key in ovr:
-            v[key] = ovr[key]
+    v = ks.resolved_values(iid)
     # The catalog's fat figure is the composition authority; the oil values follow it.
     if csv_oil is not None:
         v["o"] = min(csv_oil, 0.99) if fam["kind"] == "oil" else csv_oil

@@ -68,6 +68,15 @@ def load_ids():
     return ids
 
 
+def use_intel_argument(argv):
+    """--intel PATH checks another copy of the intelligence file."""
+    global INTEL_FILE
+    if "--intel" in argv:
+        i = argv.index("--intel")
+        if i + 1 < len(argv):
+            INTEL_FILE = argv[i + 1]
+
+
 def use_csv_argument(argv):
     """Honours "--csv PATH" (check against a catalog table outside the tree)."""
     global CSV_FILE
@@ -113,6 +122,11 @@ def load_catalog_csv():
                 "fat": num(6),
                 "fiber": num(7),
                 "density": num(9),
+                "digestibility": num(14),
+                "solubility": num(15),
+                "binding": num(16),
+                "attraction": num(17),
+                "gluten": num(18),
                 "oil_content": num(19),
                 "functional_tags": [t.strip().lower() for t in fields[11].split("|") if t.strip()],
             }

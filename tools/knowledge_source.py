@@ -160,7 +160,7 @@ family("marine_extract_powder", "Marine Protein", "dry",
        wa=0.2, oa=0.25, rr=0.5, pq=0.75, am=0.78, tb=0.9, ts=1.0)
 family("marine_paste", "Marine Protein", "dry", "belachan_shrimp_paste fermented_shrimp_paste",
        "marine shellfish fermented savoury attractor",
-       sec="SHELLFISH", b=0.2, s=0.6, d=0.85, o=0.03, a=0.88, l=0.6, h=None, den=0.9, bf=-0.04,
+       sec="SHELLFISH", b=0.2, s=0.6, d=0.85, o=0.03, a=0.88, l=0.6, h=None, den=1.1, bf=-0.04,
        wa=0.15, oa=0.2, rr=0.5, pq=0.7, am=0.7, tb=0.9, ts=1.0)
 
 # ------------------------------------------------------------- marine, liquid
@@ -275,7 +275,7 @@ family("milk_attractor", "Milk Protein", "dry", "milk_b",
 # ---------------------------------------------------------------- binders
 family("egg_albumin", "Binder", "dry", "egg_albumin egg_white_powder",
        "binder albumin egg_albumin egg protein high_protein",
-       sec="EGG_BINDER", b=0.92, s=0.55, d=0.9, o=0.005, a=0.25, l=0.15, h=0.85, den=0.55, bf=-0.02,
+       sec="EGG_BINDER", b=0.92, s=0.75, d=0.9, o=0.005, a=0.25, l=0.15, h=0.85, den=0.55, bf=-0.02,
        wa=0.5, oa=0.25, rr=0.4, pq=0.95, am=0.95, tb=1.0, ts=0.25)
 family("whole_egg", "Binder", "dry", "whole_egg_powder egg_compound",
        "binder egg protein",
@@ -360,7 +360,7 @@ family("baked_cereal", "Cereal", "dry",
        wa=0.55, oa=0.4, rr=0.4, pq=0.35, am=0.3, tb=1.0, ts=0.9)
 family("bran", "Cereal", "dry", "wheat_bran",
        "cereal fibre carrier",
-       b=0.15, s=0.05, d=0.35, o=0.04, a=0.1, l=0.2, h=0.3, den=0.25, bf=0.03,
+       b=0.15, s=0.05, d=0.35, o=0.04, a=0.1, l=0.2, h=0.3, den=0.3, bf=0.03,
        wa=0.7, oa=0.4, rr=0.45, pq=0.35, am=0.3, tb=1.0, ts=1.0)
 family("wheat_germ", "Cereal", "dry", "wheat_germ_meal",
        "cereal protein",
@@ -712,7 +712,8 @@ family("spice", "Additive", "dry",
        wa=0.45, oa=0.45, rr=0.5, pq=0.2, am=0.2, tb=1.0, ts=0.9)
 family("garlic_powder", "Additive", "dry", "garlic_powder",
        "spice savoury",
-       b=0.12, s=0.55, d=0.7, o=0.01, a=0.7, l=0.5, h=None, den=0.55, bf=-0.04,
+       # about two thirds of garlic solids are fructans, which carp do not digest
+       b=0.12, s=0.55, d=0.5, o=0.01, a=0.7, l=0.5, h=None, den=0.55, bf=-0.04,
        wa=0.35, oa=0.3, rr=0.5, pq=0.3, am=0.3, tb=1.0, ts=0.9)
 family("colour_spice", "Additive", "dry", "turmeric turmeric_powder",
        "spice spicy color colour",
@@ -849,27 +850,27 @@ family("salt", "Additive", "dry", "sea_salt rock_salt rock_salt_powder",
 family("cork", "Hookbait Tech", "dry", "cork_dust cork_granules cork_microgranules cork_balls_paste_wrap",
        "cork buoyant buoyancy float",
        sec="CORK", nh_block=NH_STRUCTURE, b=0.02, s=0.0, d=0.0, o=0.01, a=0.0, l=0.05, h=0.15,
-       den=0.2, bf=0.85, wa=0.3, oa=0.3, rr=0.6, pq=0.0, am=0.0, tb=1.0, ts=1.0)
+       den=0.3, bf=0.85, wa=0.3, oa=0.3, rr=0.6, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("airball", "Hookbait Tech", "dry", "airball_powder",
        "airball airball_powder air buoyant buoyancy high_buoyancy",
-       sec="AIRBALL", nh_block=NH_STRUCTURE, b=0.05, s=0.05, d=0.2, o=0.01, a=0.0, l=0.05, h=0.2,
-       den=0.15, bf=0.9, wa=0.4, oa=0.3, rr=0.55, pq=0.0, am=0.0, tb=1.0, ts=1.0)
+       sec="AIRBALL", nh_block=NH_STRUCTURE, b=0.05, s=0.0, d=0.0, o=0.01, a=0.0, l=0.05, h=0.2,
+       den=0.3, bf=0.9, wa=0.4, oa=0.3, rr=0.55, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("microballoon", "Hookbait Tech", "dry", "phenolic_microballoons food_grade_microballoons",
        "microballoons microballoon high_buoyancy buoyant buoyancy",
        sec="MICROBALLOON", nh_block=NH_STRUCTURE, b=0.0, s=0.0, d=0.0, o=0.0005, a=0.0, l=0.0, h=0.2,
-       den=0.12, bf=0.95, wa=0.05, oa=0.2, rr=0.55, pq=0.0, am=0.0, tb=1.0, ts=1.0)
+       den=0.3, bf=0.95, wa=0.05, oa=0.2, rr=0.55, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("microsphere", "Hookbait Tech", "dry", "glass_bubbles_microspheres hollow_plastic_microspheres",
        "microsphere glass_bubbles hollow_spheres high_buoyancy buoyant buoyancy",
        sec="MICROBALLOON", nh_block=NH_STRUCTURE, b=0.0, s=0.0, d=0.0, o=0.0005, a=0.0, l=0.0, h=0.2,
-       den=0.15, bf=0.92, wa=0.05, oa=0.2, rr=0.55, pq=0.0, am=0.0, tb=1.0, ts=1.0)
+       den=0.3, bf=0.92, wa=0.05, oa=0.2, rr=0.55, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("foam", "Hookbait Tech", "dry", "eva_foam_dust",
        "eva_foam foam buoyant buoyancy high_buoyancy",
        sec="FLOATATION_MATERIAL", nh_block=NH_STRUCTURE, b=0.0, s=0.0, d=0.0, o=0.0005, a=0.0, l=0.0, h=0.1,
-       den=0.1, bf=0.95, wa=0.05, oa=0.3, rr=0.65, pq=0.0, am=0.0, tb=1.0, ts=1.0)
+       den=0.3, bf=0.95, wa=0.05, oa=0.3, rr=0.65, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("balsa", "Hookbait Tech", "dry", "balsa_wood_powder",
        "balsa buoyant buoyancy float",
        sec="FLOATATION_MATERIAL", nh_block=NH_STRUCTURE, b=0.02, s=0.0, d=0.0, o=0.005, a=0.0, l=0.05, h=0.15,
-       den=0.15, bf=0.7, wa=0.5, oa=0.35, rr=0.6, pq=0.0, am=0.0, tb=1.0, ts=1.0)
+       den=0.3, bf=0.7, wa=0.5, oa=0.35, rr=0.6, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("high_buoyancy_base", "Hookbait Tech", "dry", "high_buoyancy_pop_up_base",
        "high_buoyancy_base high_buoyancy popup pop_up pop_up_base popup_base base buoyant buoyancy binder",
        sec="POPUP_BASE", b=0.55, s=0.15, d=0.7, o=0.02, a=0.2, l=0.15, h=0.55, den=0.3, bf=0.8,
@@ -892,7 +893,7 @@ family("weighting", "Hookbait Tech", "dry", "dense_hookbait_weighting_agent",
        den=1.4, bf=-0.8, wa=0.05, oa=0.05, rr=0.6, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("shell_mineral", "Hookbait Tech", "dry", "shell_powder fine_calcium_carbonate",
        "ballast mineral",
-       sec="HOOKBAIT_HARDENER", nh_block=NH_STRUCTURE, b=0.02, s=0.01, d=0.1, o=0.0005, a=0.05, l=0.05, h=0.5,
+       sec="HOOKBAIT_HARDENER", nh_block=NH_STRUCTURE, b=0.02, s=0.01, d=0.0, o=0.0005, a=0.05, l=0.05, h=0.5,
        den=1.05, bf=-0.35, wa=0.1, oa=0.1, rr=0.55, pq=0.0, am=0.0, tb=1.0, ts=1.0)
 family("resin", "Hookbait Tech", "dry", "hookbait_resin_system",
        "resin reinforcement hardener",
@@ -948,7 +949,8 @@ OVERRIDES = {
     "crayfish_meal": dict(tags_add="crustacean", d=0.72, h=0.45, den=0.65),
     "crab_meal": dict(tags_add="crustacean", d=0.7, h=0.45, den=0.68),
     "river_crab_meal": dict(tags_add="crustacean", d=0.7, h=0.45, den=0.68),
-    "oyster_meal": dict(d=0.72, h=0.45, den=0.7),
+    # dried oyster meat without shell: handled like the mussel meals, not the shell-rich crustacean meals
+    "oyster_meal": dict(d=0.82, h=0.38, den=0.55),
     "gammarus_powder": dict(tags_add="gammarus crustacean", d=0.72),
     "fish_hydrolysate_powder": dict(tags_add="fish"),
     "hydrolyzed_fish_protein": dict(tags_add="fish high_protein"),
@@ -981,7 +983,7 @@ OVERRIDES = {
     "liquid_crustacean_extract": dict(tags_add="crustacean"),
     "crustacean_extract_concentrate": dict(tags_add="crustacean"),
     "shore_crab_extract_7419": dict(tags_add="crustacean"),
-    "fermented_shrimp_paste": dict(tags_add="shrimp", b=0.15, s=0.65, den=0.95),
+    "fermented_shrimp_paste": dict(tags_add="shrimp", b=0.15, s=0.65),
     "belachan_shrimp_paste": dict(tags_add="shrimp"),
     "fish_solubles_liquid": dict(tags_del="fermented savoury"),
     "marine_phytoplankton_extract": dict(tags_add="algae extract", tags_del="hydrolysate", a=0.75),
@@ -1006,7 +1008,8 @@ OVERRIDES = {
     "goat_milk_powder": dict(o=0.25),
     "milk_protein_isolate": dict(b=0.72, s=0.5),
     "vitamenalo_protein": dict(tags_add="vitamin", b=0.6, s=0.55, a=0.6, o=0.06),
-    "lactolam_85_15": dict(tags_add="casein", b=0.7, h=0.75, s=0.15),
+    # 85 % insoluble lactalbumin (0.12) and 15 % caseinate (0.85): about 0.23
+    "lactolam_85_15": dict(tags_add="casein", b=0.7, h=0.75, s=0.25),
     "casein_hydrolysate": dict(tags_add="casein"),
     "whey_hydrolysate": dict(tags_add="whey"),
     "lactose": dict(s=0.65, a=0.3, d=0.85, l=0.6),
@@ -1029,7 +1032,7 @@ OVERRIDES = {
     "buckwheat_flour": dict(b=0.4, d=0.75),
     "oat_flour": dict(b=0.4, o=0.07, d=0.8),
     "rice_flour": dict(b=0.5, d=0.82),
-    "corn_flour": dict(b=0.55, s=0.12, d=0.82, tags_add="starch"),
+    "corn_flour": dict(b=0.7, s=0.12, d=0.82, tags_add="starch"),
     "maize_flour": dict(b=0.45, o=0.03),
     "oatmeal": dict(o=0.07, b=0.3, d=0.78),
     "toasted_maize_meal": dict(a=0.3, d=0.8),
@@ -1242,7 +1245,8 @@ OVERRIDES = {
     "coconut_flour": dict(d=0.6),
     "robin_red_liquid": dict(d=0.7),
     "whey_protein": dict(a=0.55),
-    "pva_fibers": dict(s=0.4),
+    # high-tenacity reinforcing PVA is the insoluble grade, unlike PVA string and bags
+    "pva_fibers": dict(s=0.05),
     "electrolyte_mineral_blend": dict(s=0.9, a=0.2),
     "trace_mineral_blends": dict(s=0.4),
     "trace_mineral_premix": dict(s=0.4),
@@ -1251,14 +1255,17 @@ OVERRIDES = {
 
     "vitamin_premix_aquaculture": dict(tags_del="mineral"),
     # --- hook-bait tech
-    "cork_dust": dict(tags_add="cork_dust", den=0.18, bf=0.86),
-    "cork_granules": dict(tags_add="cork_granules", den=0.22, bf=0.84),
-    "cork_microgranules": dict(tags_add="cork_microgranules", den=0.2, bf=0.85),
-    "cork_balls_paste_wrap": dict(den=0.25, bf=0.8),
-    "hollow_plastic_microspheres": dict(den=0.08, bf=0.96),
-    "glass_bubbles_microspheres": dict(den=0.15, bf=0.92),
-    "phenolic_microballoons": dict(den=0.12, bf=0.95),
-    "food_grade_microballoons": dict(den=0.14, bf=0.94),
+    # Lift materials sit at the catalog's 0.3 g/ml density floor in both files; the
+    # buoyancy factor carries their real loose bulk density (in the comment), so a
+    # lighter material still lifts more.
+    "cork_dust": dict(tags_add="cork_dust", bf=0.86),  # 0.18 g/ml
+    "cork_granules": dict(tags_add="cork_granules", bf=0.84),  # 0.22 g/ml
+    "cork_microgranules": dict(tags_add="cork_microgranules", bf=0.85),  # 0.20 g/ml
+    "cork_balls_paste_wrap": dict(bf=0.8),  # 0.25 g/ml
+    "hollow_plastic_microspheres": dict(bf=0.96),  # 0.03-0.08 g/ml expanded thermoplastic
+    "glass_bubbles_microspheres": dict(bf=0.92),  # 0.15 g/ml
+    "phenolic_microballoons": dict(bf=0.95),  # 0.12 g/ml
+    "food_grade_microballoons": dict(bf=0.94),  # 0.14 g/ml
 }
 
 # Preservation knowledge (roles, active share, dose in percent of the dry mix, strengths).
@@ -1421,3 +1428,30 @@ TAGS = [
     ("SAVOURY", "ATTRACTION", "Savoury", ["savoury", "savory", "umami"]),
     ("INSECT", "SOURCE", "Insect", ["insect"]),
 ]
+
+
+_OWNER = {}
+
+
+def family_name_of(iid):
+    """Name of the family an id belongs to (KeyError for an id no family lists)."""
+    if not _OWNER:
+        for name, fam in FAMILIES.items():
+            for member in fam["members"]:
+                _OWNER[member] = name
+    return _OWNER[iid]
+
+
+def resolved_values(iid):
+    """The value set of an id: its family's values with the id's overrides on top.
+
+    Binding, solubility, digestibility, density, attraction and gluten are written
+    from here into both the intelligence file and the catalog table, so the figure a
+    user reads in the catalog is the one the analysis uses."""
+    fam = FAMILIES[family_name_of(iid)]
+    ovr = OVERRIDES.get(iid, {})
+    v = dict(fam["v"])
+    for key in list(v):
+        if key in ovr:
+            v[key] = ovr[key]
+    return v

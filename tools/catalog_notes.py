@@ -1,0 +1,142 @@
+"""Catalog notes: the practical handling tip of a row plus how much to use.
+
+A note is built from the row's tip (its own tip below, else its family's tip)
+and its usage range, and - for protein sources - its protein and fat.  Rows
+whose family tip does not hold for them carry their own tip here; every tip is
+written for what the row really is (the checker tests the words that can
+contradict a row's values: soluble, fat-rich, weighting, defatted, expeller,
+strongest setter).
+"""
+
+# Solubility of the free amino acids in water at 20-25 degrees C (CRC Handbook,
+# Merck Index; g per litre) and their taste for carp (Kasumyan & Doving 2003;
+# Saglio et al.): alanine, glycine, proline, cysteine strong; branched-chain and
+# aromatic acids weak.
+ROW_TIPS = {
+    # ---- free amino acids
+    "l_arginine": "Dissolves well (about 150 g/l); one of the better taste stimulants for carp.",
+    "l_asparagine": "Dissolves only about 25 g/l; weak taste effect, mainly a nutrient.",
+    "l_cysteine": "Hydrochloride dissolves readily; sulphurous smell, a known carp stimulant.",
+    "l_cystine": "Practically insoluble (0.1 g/l); leaks nothing, adds only sulphur amino acid.",
+    "l_glutamine": "Dissolves about 40 g/l; breaks down to glutamate in a boiled, stored bait.",
+    "l_histidine": "Dissolves about 45 g/l; the savoury note of tuna and other dark fish.",
+    "l_isoleucine": "Dissolves about 40 g/l; bitter and a weak stimulant, dose low.",
+    "l_leucine": "Dissolves only about 24 g/l; bitter and a weak stimulant for carp.",
+    "l_lysine": "Hydrochloride is very soluble; mainly corrects the lysine gap of wheat and maize mixes.",
+    "l_methionine": "Dissolves about 55 g/l; sulphur note, corrects mixes built on plant meals.",
+    "l_ornithine": "Hydrochloride is very soluble; mild taste, little known effect on carp.",
+    "l_phenylalanine": "Dissolves about 28 g/l; bitter, weak stimulant.",
+    "l_proline": "Extremely soluble and sweet; one of the strongest amino stimulants for carp.",
+    "l_serine": "Dissolves about 250 g/l; sweet and a moderate stimulant.",
+    "l_threonine": "Dissolves about 90 g/l; slightly sweet, moderate stimulant.",
+    "l_tryptophan": "Dissolves only about 11 g/l; bitter and weak, use for nutrition not attraction.",
+    "l_tyrosine": "Practically insoluble (0.5 g/l); no leakage, nutrition only.",
+    "l_valine": "Dissolves about 88 g/l; bitter-sweet, moderate stimulant.",
+    "alanine": "Dissolves about 165 g/l; sweet and among the strongest stimulants for carp.",
+    "glycine": "Dissolves about 250 g/l; sweet, strong stimulant and cheap.",
+    "glutamic_acid": "Acid form dissolves only about 9 g/l; use MSG when the umami should leak.",
+    "aspartic_acid": "Dissolves only about 5 g/l; sour and a weak stimulant.",
+    "beta_alanine": "Very soluble (about 500 g/l); sweet, moderate stimulant.",
+    # ---- marine
+    "marine_protein_concentrate": "Refined concentrate, not hydrolysed; binds better than the hydrolysates and leaks moderately.",
+    "fermented_fishmeal": "Lactic fermentation leaves it tangy and partly predigested; releases faster than plain fishmeal.",
+    "fermented_fish_powder": "Very strong aroma; a little goes a long way, keep the tin sealed.",
+    "fish_solubles_powder": "Soluble fish extractives; draws moisture, keep sealed and dry.",
+    "shellfish_extract_powder": "Cooking extract, not a hydrolysate; dissolves at once and leaks shellfish taste.",
+    "mussel_extract_sd": "Cooking extract, not a hydrolysate; dissolves at once and leaks mussel taste.",
+    "squid_liver_powder": "Fat-rich viscera meal; oxidises fast, buy small and keep cool.",
+    "crab_meal": "Coarse shell-rich meal; high ash and chitin, keep it to a minor share.",
+    "gammarus_powder": "Natural food item with a shell; adds colour and a crunchy texture.",
+    "phytoplankton_powder": "Intense green colour; dose below 2 % or the bait turns bitter.",
+    # ---- milk and binders
+    "lactalbumin": "Heat-precipitated whey protein: insoluble, releases little but gives a firm, open texture.",
+    "lactolam_85_15": "85 % insoluble lactalbumin with 15 % caseinate: firm and nutritious, releases little.",
+    "vitamenalo_protein": "Milk-protein blend with added vitamins; binds and adds a creamy note.",
+    "milk_b": "Sweet milk attractor; works with cream and fruit flavours.",
+    "sweet_whey_powder": "Mostly lactose; sweetens and softens, draws moisture.",
+    "dairy_creamer": "Fat-rich cream powder; softens the paste and carries creamy flavours.",
+    "egg_albumin": "Albumen: the strongest protein setter; too much makes baits rubbery.",
+    "egg_white_powder": "Albumen: the strongest protein setter; dissolves readily before boiling.",
+    "egg_yolk_powder": "Fat-rich yolk solids: emulsify oils and colour the bait, but set only weakly.",
+    "gelatin": "Sets on cooling, not on boiling; soak it in cold water first.",
+    "wheat_gluten": "Develops stretchy gluten as the paste is worked; too much makes baits rubbery.",
+    "arrowroot": "Gelatinises at lower heat than other starches; glossy, softer set.",
+    "psyllium_husk_powder": "Swells to a slimy gel; add extra water and let it stand before rolling.",
+    # ---- cereals and birdfoods
+    "corn_flour": "Pure maize starch: gelatinises on boiling and sets firm as it cools.",
+    "wheat_bran": "Coarse bran flakes open the texture and speed break-down; keep it low or the paste crumbles.",
+    "wheat_germ_meal": "Rich in vitamin E and fat; turns rancid within weeks, store it cool.",
+    "insect_birdfood": "Savoury softbill food built on insects, not on rusk.",
+    "robin_red": "Capsicum colour food; spicy red leakage that suits warm water.",
+    "nectarblend": "Honey and sugar soft food; very sweet and dissolves fast.",
+    "ptx": "Spiced tonic food; aromatic, use as a flavouring share of the mix.",
+    "haiths_super_red": "Capsicum colour food; deep red and spicy.",
+    "red_factor_birdfood": "Capsicum-rich colour food; deep red and spicy.",
+    # ---- nuts and seeds
+    "coconut_flour": "Defatted coconut: high in fibre, soaks up water and adds a mild coconut note.",
+    "peanut_flour": "Partly defatted: protein-rich with a sweet-savoury roast note.",
+    "tiger_nut_flour": "Sweet and fibrous; soak-absorbing flour that carp take readily.",
+    "ground_tiger_nuts": "Sweet, crunchy particles; soak before use so they soften.",
+    "tiger_nut_meal": "Sweet, open texture; soak before use so the particles soften.",
+    "grated_dry_coconut_flakes": "Fat-rich flakes; adds chew and a sweet coconut note, turns rancid with time.",
+    "sunflower_kernel_meal": "Ground full-fat kernels, not a press cake: fat-rich, sweet and nutty.",
+    "poppy_seed_meal": "Ground full-fat seed, not a press cake: fat-rich with a mild nutty taste.",
+    "pumpkin_seed_flour": "Finely milled press-cake protein; smooth, green and nutty.",
+    "fenugreek": "Whole seed; soak or boil it first, the maple-curry aroma leaks well.",
+    "fenugreek_powder": "Ground seed; strong maple-curry aroma, a little goes a long way.",
+    "sunflower_meal": "Hull-rich solvent meal; fibrous and cheap, keep it to a minor share.",
+    "rapeseed_meal": "Slightly bitter; keep it to a minor share of the mix.",
+    # ---- plant proteins
+    "spirulina": "Intense green colour; a little goes a long way.",
+    "spirulina_powder": "Intense green colour; dose low or the bait turns bitter.",
+    "chlorella_powder": "Intense green colour; dose low or the bait turns bitter.",
+    "corn_gluten": "Low in lysine; colours the bait yellow.",
+    "fermented_soybean_powder": "Tangy and partly predigested; releases faster than plain soya meal.",
+    # ---- oils
+    "hemp_oil": "Green, nutty and rich in omega-3; oxidises quickly, keep it sealed and cool.",
+    "olive_oil": "Fruity carrier fat; stays liquid in cool water.",
+    "coconut_oil": "Sets solid below about 24 degrees Celsius; melt it before adding, summer use only.",
+    "insect_oil": "Lauric-acid rich animal fat; firm when cold, warm water only.",
+    "maltodextrin": "Barely sweet starch sugar; a carrier that dissolves quickly.",
+    "sunflower_oil": "Neutral carrier fat; more in summer, less in winter.",
+    # ---- animal proteins and others
+    "egg_protein_hydrolysate": "Soluble egg peptides; leaks quickly, sets nothing.",
+    "blood_meal": "Very high protein, dark colour; poorly soluble, keep it dry.",
+    "cellulose_powder": "Inert bulk fibre; opens the texture without adding food value.",
+    "transglutaminase": "Cross-links the paste while it rests; add it last and roll within an hour.",
+    "titanium_dioxide": "White pigment for hook baits only; dose until the shade is reached.",
+    # ---- hook-bait materials
+    "hookbait_resin_system": "Two-part hardener: mix just before rolling and let it cure; hook baits only, no food value.",
+    "pva_fibers": "Insoluble reinforcing fibre: disperse a pinch through the paste to toughen the skin; no food value.",
+    "dense_hookbait_weighting_agent": "Inert dense mineral that weights bottom and balanced hook baits; no food value.",
+    "fine_calcium_carbonate": "Dense mineral filler; weights hook baits and adds calcium.",
+    "shell_powder": "Gritty dense ballast; weights hook baits and adds calcium.",
+    "popup_plain_base_mix_whole_egg_powder": "Complete hook-bait base with the egg powder in it; add water and flavour only.",
+    "popup_plain_base_mix": "Complete hook-bait base without egg; add eggs and flavour only.",
+    "high_buoyancy_pop_up_base": "Complete light base; add eggs and flavour, boil briefly to keep the lift.",
+    "neutral_buoyancy_base": "Complete base for slow-sinking baits; add eggs and flavour only.",
+}
+
+
+def _num(x):
+    text = f"{x:.2f}".rstrip("0").rstrip(".")
+    return text
+
+
+def usage_clause(unit, umin, umax):
+    if umin is None or umax is None:
+        return ""
+    if unit == "ml":
+        return f"Add {_num(umin * 10)}-{_num(umax * 10)} ml per kg of dry mix."
+    return f"Use {_num(umin)}-{_num(umax)} % of the dry mix."
+
+
+def compose_note(rid, name, unit, tip, protein, fat, umin, umax):
+    """The note of one row: its tip, then its own figures and usage range."""
+    parts = [tip.strip()] if tip else []
+    if protein is not None and protein >= 12:
+        parts.append(f"{_num(protein)} % protein and {_num(fat or 0)} % fat as supplied.")
+    use = usage_clause(unit, umin, umax)
+    if use:
+        parts.append(use)
+    return " ".join(p for p in parts if p)

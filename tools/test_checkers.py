@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Shows that the data checkers catch the faults the shipped files once had.
+
+Each case copies the catalog table, the English names and the intelligence
+file to a temporary folder, puts one old fault back into the copy and runs the
+checker on it: the checker must fail and name the fault.  The untouched copy
+(written back through the same CSV writer) must pass, so a failure comes from
+the fault and not from the copying.
+
+Exit status 0 when every case behaves so, 1 otherwise.  Standard library only.
+"""
+
+import csv
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CSV_PATH = os.path.join(ROOT, "resources", "data", "ingredient_catalog_CLASSIFIED.csv")
+TR_PATH = os.path.join(ROOT, "resources", "data", "translations_en.json")
+INTEL_PATH = os.path.join(ROOT, "data", "ingredient_intelligence.json")
+CHECK_CATALOG = os.path.join(ROOT, "tools", "check_catalog.py")
+CHECK_KNOWLEDGE = os.path.join(ROOT, "tools", "check_knowledge.py")
+
+
+def read_rows(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        return list(csv.reader(f))
+
+
+def write_rows(path, rows):
+    buf = io.StringIO()
+    writer = csv.writer(buf, lineterminator="\n")
+    writer.writerows(rows)
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write(buf.getvalue())
+
+
+def set_cell(rows, rid, column, value):
+    col = rows[0].index(column)
+    for row in rows[1:]:
+        if row[0] == rid:
+            row[col] = value
+            return
+    raise KeyError(rid)
+
+
+def set_intel(intel, rid, key, value):
+    intel[rid][key] = value
+
+
+# (name, checker, expected text in the output, csv changes [(id, column, value)], intel changes [(id, key, value)])
+CASES = [
+    ("krill meal back at the feed-trade price", "catalog", "krill_meal: cost 5.5 EUR outside",
+     [("krill_meal", "cost_per_unit", "5.5")], []),
+    ("one flat price for the free amino acids", "catalog", "glycine: cost 25 EUR outside",
+     [("glycine", "cost_per_unit", "25")], []),
+    ("wholemeal flour with its dietary-fibre figure", "catalog", "wholemeal_flour: fibre 10 % is a dietary-fibre",
+     [("wholemeal_flour", "fiber", "10")], []),
+    ("lactalbumin noted as soluble", "catalog", "lactalbumin: note or description says 'soluble'",
+     [("lactalbumin", "note", "Very digestible and soluble; sets on heating.")], []),
+    ("pva fibres noted as weighting", "catalog", "pva_fibers: note or description says 'weighting'",
+     [("pva_fibers", "note", "Inert weighting material for bottom and balanced hook baits.")], []),
+    ("egg yolk as the strongest setter", "catalog", "egg_yolk_powder: note or description says 'strongest setter'",
+     [("egg_yolk_powder", "note", "Coagulates on heating; the strongest protein setter.")], []),
+    ("a note shared by two rows", "catalog", "note shared by 2 rows",
+     [("casein", "note", "Grade by protein and freshness; store cool and sealed."),
+      ("acid_casein", "note", "Grade by protein and freshness; store cool and sealed.")], []),
+    ("a maker named in a description", "catalog", "robin_red: description names the maker 'haith'",
+     [("robin_red", "description", "Haiths spiced red bird conditioning food built on capsicum.")], []),
+    ("American spelling in a note", "catalog", "micronized_maize: note spells 'micronized'",
+     [("micronized_maize", "note", "Infrared-cooked maize; micronized flakes digest quickly.")], []),
+    ("seasons in the other order", "catalog", "maize_meal: seasonal_performance 'warm|cold'",
+     [("maize_meal", "seasonal_performance", "warm|cold")], []),
+    ("fluoro dyes insoluble in the catalog only", "knowledge",
+     "fluoro_dyes: solubility 0.05 in the catalog but 0.8 in the intelligence file",
+     [("fluoro_dyes", "solubility", "0.05")], []),
+    ("cellulose powder at two densities", "knowledge", "cellulose_powder: density 0.6 in the catalog but 0.35",
+     [("cellulose_powder", "density", "0.6")], []),
+    ("a catalog zero the analysis reads as not stated", "knowledge",
+     "fish_oil: solubility 0 in the catalog reads as not stated",
+     [("fish_oil", "solubility", "0")], []),
+    ("microspheres below the density floor in the intelligence file", "knowledge",
+     "hollow_plastic_microspheres: intelligence density 0.08 outside",
+     [], [("hollow_plastic_microspheres", "density", 0.08)]),
+    ("a lift material without its lift", "knowledge",
+     "eva_foam_dust: lift material at the density floor with buoyancy factor 0.1",
+     [], [("eva_foam_dust", "buoyancy_factor", 0.1)]),
+]
+
+
+def run(checker, folder):
+    csv_copy = os.path.join(folder, "catalog.csv")
+    if checker == "catalog":
+        cmd = [sys.executable, CHECK_CATALOG, "--quiet", "--csv", csv_copy,
+               "--translations", os.path.join(folder, "translations_en.json")]
+    else:
+        cmd = [sys.executable, CHECK_KNOWLEDGE, "--quiet", "--csv", csv_copy,
+               "--intel", os.path.join(folder, "intelligence.json")]
+    done = subprocess.run(cmd, capture_output=True, text=True, cwd=ROOT)
+    return done.returncode, done.stdout + done.stderr
+
+
+def prepare(folder, csv_changes, intel_changes):
+    rows = read_rows(CSV_PATH)
+    for rid, column, value in csv_changes:
+        set_cell(rows, rid, column, value)
+    write_rows(os.path.join(folder, "catalog.csv"), rows)
+    shutil.copyfile(TR_PATH, os.path.join(folder, "translations_en.json"))
+    with open(INTEL_PATH, encoding="utf-8") as f:
+        intel = json.load(f)
+    for rid, key, value in intel_changes:
+        set_intel(intel, rid, key, value)
+    with open(os.path.join(folder, "intelligence.json"), "w", encoding="utf-8") as f:
+        json.dump(intel, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        prepare(folder, [], [])
+        for checker in ("catalog", "knowledge"):
+            code, out = run(checker, folder)
+            if code != 0:
+                failures.append(f"untouched copy fails the {checker} checker:\n{out}")
+        for name, checker, expected, csv_changes, intel_changes in CASES:
+            prepare(folder, csv_changes, intel_changes)
+            code, out = run(checker, folder)
+            if code == 0:
+                failures.append(f"{name}: the {checker} checker passed the faulty copy")
+            elif expected not in out:
+                failures.append(f"{name}: the {checker} checker failed without naming the fault "
+                                f"('{expected}' not in its output):\n{out}")
+            else:
+                print(f"caught: {name}")
+    for f in failures:
+        print("FAIL:", f)
+    print(f"{len(CASES)} faults, {len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
