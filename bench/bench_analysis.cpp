@@ -1,5 +1,6 @@
-// One full composition analysis of each showcase recipe against the built-in
-// catalog and knowledge: cold (no cache) and answered from the insight cache.
+// One full composition analysis against the built-in knowledge: cold (no
+// cache) and answered from the insight cache, for 5, 25 and 60 lines on the
+// built-in 518-row catalog and on a generated 2,000-row catalog.
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSet>
 
 #include <benchmark/benchmark.h>
 
@@ -15,35 +17,90 @@
 
 namespace {
 
-IngredientCatalog g_catalog;
+IngredientCatalog g_builtIn;
+IngredientCatalog g_large;
 
-InsightConfig benchConfig()
+/** The built-in rows followed by renamed copies up to `rows` rows. */
+IngredientCatalog largeCatalog(const IngredientCatalog &builtIn, int rows)
+{
+    IngredientCatalog catalog = builtIn;
+    catalog.reserve(rows);
+    for (int i = 0; catalog.size() < rows; ++i) {
+        Ingredient copy = builtIn.at(i % builtIn.size());
+        copy.id = QStringLiteral("bench_row_%1").arg(i);
+        copy.name = copy.name + QStringLiteral(" variant %1").arg(i);
+        catalog.append(copy);
+    }
+    return catalog;
+}
+
+/**
+ * The first showcase boilie cut to `lines` lines, or topped up with further
+ * dry catalog rows at 10 g each: a realistic recipe of any length.
+ */
+Recipe recipeWithLines(int lines)
+{
+    Recipe recipe = showcaseEliteBalancedFishmeal();
+    while (recipe.items.size() > lines)
+        recipe.items.removeLast();
+    QSet<QString> used;
+    for (const RecipeLine &line : std::as_const(recipe.items))
+        used.insert(line.ingredientId);
+    for (qsizetype row = 7; recipe.items.size() < lines && row < g_builtIn.size(); row += 7) {
+        const Ingredient &ingredient = g_builtIn.at(row);
+        if (used.contains(ingredient.id) || ingredient.unit != QLatin1String("g"))
+            continue;
+        RecipeLine line;
+        line.ingredientId = ingredient.id;
+        line.name = ingredient.name;
+        line.type = QStringLiteral("dry");
+        line.gramsPerKg = 10.0;
+        recipe.items.append(line);
+        used.insert(ingredient.id);
+    }
+    return recipe;
+}
+
+InsightConfig benchConfig(qint64 catalogRows)
 {
     InsightConfig config;
-    config.catalog = &g_catalog;
+    const bool large = catalogRows > g_builtIn.size();
+    config.catalog = large ? &g_large : &g_builtIn;
+    // What the session hands in: a revision per store, bumped on every change.
+    config.catalogRevision = large ? 2 : 1;
+    config.inventoryRevision = 1;
+    config.categoryMapRevision = 1;
     return config;
 }
 
 void BM_AnalyzeCold(benchmark::State &state)
 {
-    const Recipe recipe = ShowcaseRecipes().at(state.range(0));
-    const InsightConfig config = benchConfig();
-    state.SetLabel(recipe.name.toStdString());
+    const Recipe recipe = recipeWithLines(int(state.range(0)));
+    const InsightConfig config = benchConfig(state.range(1));
     for (auto _ : state)
         benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
 }
-BENCHMARK(BM_AnalyzeCold)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_AnalyzeCached(benchmark::State &state)
 {
-    const Recipe recipe = ShowcaseRecipes().at(state.range(0));
-    const InsightConfig config = benchConfig();
-    state.SetLabel(recipe.name.toStdString());
+    const Recipe recipe = recipeWithLines(int(state.range(0)));
+    const InsightConfig config = benchConfig(state.range(1));
     RecipeInsightsService::analyzeComposition(recipe, {}, config, true);
     for (auto _ : state)
         benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, true));
 }
-BENCHMARK(BM_AnalyzeCached)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void lineAndRowArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"lines", "rows"});
+    for (int rows : {518, 2000})
+        for (int lines : {5, 25, 60})
+            b->Args({lines, rows});
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_AnalyzeCold)->Apply(lineAndRowArgs);
+BENCHMARK(BM_AnalyzeCached)->Apply(lineAndRowArgs);
 
 } // namespace
 
@@ -53,11 +110,12 @@ int main(int argc, char **argv)
     const QString intelligence =
         QDir(QStringLiteral(QVN_BUILD_DATA_DIR)).filePath(QStringLiteral("ingredient_intelligence.json"));
     QString error;
-    if (!loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &g_catalog,
+    if (!loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &g_builtIn,
                                  &error)) {
         std::fprintf(stderr, "catalog: %s\n", qPrintable(error));
         return 1;
     }
+    g_large = largeCatalog(g_builtIn, 2000);
     // Published as the application does at start-up, so every analysis pins it.
     if (!SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::loadFromFile(intelligence, &error))) {
         std::fprintf(stderr, "knowledge: %s\n", qPrintable(error));

@@ -145,6 +145,15 @@ int remapLegacyIngredientIds(Recipe &recipe, const QList<Ingredient> *catalog)
     return remapLegacyIngredientIds(recipe.items, catalog);
 }
 
+int remapLegacyIngredientIds(QList<RecipeLine> &lines, const QList<Ingredient> &catalog,
+                             const IngredientKeyIndex &index)
+{
+    int changed = 0;
+    for (RecipeLine &line : lines)
+        changed += remapWithIndex(line, catalog, index) ? 1 : 0;
+    return changed;
+}
+
 int backfillIngredientIdsFromNames(QList<RecipeLine> &lines, const QList<Ingredient> *catalog)
 {
     if (!catalog)

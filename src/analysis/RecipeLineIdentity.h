@@ -60,6 +60,10 @@ int remapLegacyIngredientIds(QList<RecipeLine> &lines, const QList<Ingredient> *
 /** The same over the lines of `recipe`. */
 int remapLegacyIngredientIds(Recipe &recipe, const QList<Ingredient> *catalog);
 
+/** The same with a key index of `catalog` built beforehand (no index is built per call). */
+int remapLegacyIngredientIds(QList<RecipeLine> &lines, const QList<Ingredient> &catalog,
+                             const IngredientKeyIndex &index);
+
 /**
  * Gives lines without an id the id, display name and index of the one catalog
  * entry of their kind whose display name has the line name's key. Generic family

@@ -425,12 +425,12 @@ void TestCompositionCore::entryRunsTheCoreForBoilies()
     const RecipeCompositionInsight i = analyzeComposition(workedRecipe(), {}, config, false);
     QCOMPARE_NEAR(i.bindingScore, 0.24186);
     QCOMPARE_NEAR(i.leakageScore, 0.252246);
-    QCOMPARE_NEAR(lastBindingTrace().bindingScore, 0.24186);
-    QCOMPARE_NEAR(lastHardnessTrace().hardnessScore, 0.64873);
-    QCOMPARE_NEAR(lastSolubilityTrace().solubilityScore, 0.19685);
-    QCOMPARE_NEAR(lastLeakageTrace().leakageScore, 0.252246);
-    QVERIFY(lastDigestibilityTrace().has_value());
-    QCOMPARE_NEAR(lastDigestibilityTrace()->digestibilityScore, 0.720774);
+    QCOMPARE_NEAR(lastBindingTrace(i).bindingScore, 0.24186);
+    QCOMPARE_NEAR(lastHardnessTrace(i).hardnessScore, 0.64873);
+    QCOMPARE_NEAR(lastSolubilityTrace(i).solubilityScore, 0.19685);
+    QCOMPARE_NEAR(lastLeakageTrace(i).leakageScore, 0.252246);
+    QVERIFY(lastDigestibilityTrace(i).has_value());
+    QCOMPARE_NEAR(lastDigestibilityTrace(i)->digestibilityScore, 0.720774);
 
     // Without post-score stages the influence lines are left out.
     config.skipPostScore = true;

@@ -269,7 +269,7 @@ void TestDoughStructure::entriesOfARecipe()
                                 {"", "Loose B", "dry", 50},
                                 {"ignored", "Capital kind", "Dry", 100},
                                 {"nothing", "Zero grams", "dry", 0}});
-    const DoughStructureEntryMap entries = collectDoughStructureEntries(recipe, &map, nullptr);
+    const DoughStructureEntryMap entries = collectDoughStructureEntries(recipe, &map, InsightConfig{});
     QCOMPARE(entries.keys(), (QStringList{"__unresolved_1", "__unresolved_2", "semolina"}));
     const DoughStructureEntry &semolina = entries.value(QStringLiteral("semolina"));
     QCOMPARE(semolina.grams, 500.0);

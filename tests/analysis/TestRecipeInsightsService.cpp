@@ -36,10 +36,10 @@ Recipe analysisCopy(const Recipe &recipe)
     return copy;
 }
 
-QString keyOf(const Recipe &recipe, const InsightConfig &config, quint64 generation = 0)
+InsightCacheKey keyOf(const Recipe &recipe, const InsightConfig &config, quint64 generation = 0)
 {
     const Recipe copy = analysisCopy(recipe);
-    return cacheKey(copy, config, detectBaitType(copy), generation, catalogRevision(config.catalog));
+    return cacheKey(copy, config, detectBaitType(copy), generation);
 }
 
 Ingredient catalogRow(const QString &id, double binding)
@@ -67,10 +67,10 @@ QString shareText(const QList<InsightShare> &shares)
     return parts.join(QLatin1Char(','));
 }
 
-/** The result fields a cache hit must reproduce, with the thread's trace after the call. */
+/** The result fields a cache hit must reproduce, with the score trace returned in the insight. */
 QString resultText(const RecipeCompositionInsight &insight)
 {
-    const CoreScoreTrace &trace = threadScoreTrace();
+    const CoreScoreTrace &trace = insight.scoreTrace;
     QStringList parts;
     for (double v : {insight.recipeQualityScore, insight.performanceScore, insight.bindingScore,
                      insight.solubilityScore, insight.digestibilityScore, insight.hardnessScore,
@@ -82,6 +82,21 @@ QString resultText(const RecipeCompositionInsight &insight)
           << shareText(insight.roleGroupPercentages) << shareText(insight.ingredientShares);
     return parts.join(QLatin1Char('\n'));
 }
+
+/** A stand-in interface translation: every text of every context gets a "[de] " prefix. */
+class PrefixTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        return QStringLiteral("[de] ") + QString::fromUtf8(sourceText);
+    }
+};
 
 QString analyse(const AnalysisCall &call, bool useCache)
 {
@@ -140,7 +155,7 @@ private slots:
         IngredientCatalog catalog{catalogRow(QStringLiteral("fishmeal"), 0.4)};
         InsightConfig config;
         config.catalog = &catalog;
-        const QString base = keyOf(baseRecipe(), config, 3);
+        const InsightCacheKey base = keyOf(baseRecipe(), config, 3);
 
         Recipe other = baseRecipe();
         InsightConfig otherConfig = config;
@@ -182,18 +197,24 @@ private slots:
             other.eggSourceExplicitlySelected = true;
             break;
         }
-        QCOMPARE(keyOf(other, otherConfig, generation) == base, sameKey);
+        const InsightCacheKey otherKey = keyOf(other, otherConfig, generation);
+        QCOMPARE(otherKey == base, sameKey);
+        if (sameKey)
+            QCOMPARE(qHash(otherKey), qHash(base));
     }
 
     void catalogRevisionFollowsEdits()
     {
         IngredientCatalog catalog{catalogRow(QStringLiteral("a"), 0.4), catalogRow(QStringLiteral("b"), 0.2)};
-        const QString before = catalogRevision(&catalog);
-        QCOMPARE(catalogRevision(&catalog), before);
+        const quint64 before = catalogContentRevision(&catalog);
+        QCOMPARE(catalogContentRevision(&catalog), before);
         catalog[1].functionalTags = QStringLiteral("binder");
-        QVERIFY(catalogRevision(&catalog) != before);
-        QCOMPARE(catalogRevision(nullptr), QStringLiteral("cat0"));
-        QVERIFY(catalogRevision(nullptr) != catalogRevision(&catalog));
+        QVERIFY(catalogContentRevision(&catalog) != before);
+        QVERIFY(catalogContentRevision(nullptr) != catalogContentRevision(&catalog));
+        // A fingerprint never equals an owner's revision, and an owner's revision is used as it is.
+        QVERIFY(catalogContentRevision(&catalog) & kComputedRevisionBit);
+        QCOMPARE(effectiveCatalogRevision(7, &catalog), quint64(7));
+        QCOMPARE(effectiveCatalogRevision(0, &catalog), catalogContentRevision(&catalog));
     }
 
     // A hit returns the trace stored with the analysis, not the thread's last one.
@@ -204,30 +225,30 @@ private slots:
         const quint64 generation = SharedAnalysisDataSnapshot::current()
                                        ? SharedAnalysisDataSnapshot::current()->generation()
                                        : 0;
-        insightCache().prepare(generation, catalogRevision(nullptr));
+        insightCache().prepare(generation, catalogContentRevision(nullptr));
         RecipeCompositionInsight stored;
         stored.recipeQualityScore = 61.234;
         stored.bindingScore = 0.7;
         stored.warnings << QStringLiteral("stored");
         stored.performanceBreakdown.valid = true;
         stored.performanceBreakdown.finalScore = 61.23;
-        CoreScoreTrace trace;
-        trace.binding.bindingScore = 0.7;
-        trace.hardness.hardnessScore = 0.4;
-        storeCachedInsight(keyOf(recipe, config, generation), stored, trace);
+        stored.scoreTrace.binding.bindingScore = 0.7;
+        stored.scoreTrace.hardness.hardnessScore = 0.4;
+        storeCachedInsight(keyOf(recipe, config, generation), stored);
 
-        threadScoreTrace().binding.bindingScore = 0.1;
+        // A cold analysis of another recipe in between leaves the stored trace alone.
+        analyzeComposition(baseRecipe(3.0), {}, config, false);
         const RecipeCompositionInsight hit = analyzeComposition(recipe, {}, config, true);
         QCOMPARE(hit.warnings, QStringList{QStringLiteral("stored")});
         QCOMPARE(hit.recipeQualityScore, 61.23);
         QCOMPARE(hit.performanceBreakdown.finalScore, 61.23);
-        QCOMPARE(lastBindingTrace().bindingScore, 0.7);
-        QCOMPARE(lastHardnessTrace().hardnessScore, 0.4);
+        QCOMPARE(lastBindingTrace(hit).bindingScore, 0.7);
+        QCOMPARE(lastHardnessTrace(hit).hardnessScore, 0.4);
 
         // The entry itself is not changed by the hit.
         const auto again = cachedInsight(keyOf(recipe, config, generation));
         QVERIFY(again);
-        QCOMPARE(again->insight.recipeQualityScore, 61.234);
+        QCOMPARE(again->recipeQualityScore, 61.234);
 
         // Without the cache the stored entry is neither read nor written.
         const int size = insightCache().size();
@@ -305,7 +326,7 @@ private slots:
         InsightConfig config;
         config.catalog = &catalog;
         analyzeComposition(baseRecipe(), {}, config, true);
-        const QString key = keyOf(baseRecipe(), config, SharedAnalysisDataSnapshot::currentGeneration());
+        const InsightCacheKey key = keyOf(baseRecipe(), config, SharedAnalysisDataSnapshot::currentGeneration());
         QVERIFY(cachedInsight(key));
         QVERIFY(cachedInsight(keyOf(baseRecipe(2.0), config, SharedAnalysisDataSnapshot::currentGeneration())));
 
@@ -317,38 +338,43 @@ private slots:
 
     void boilieTraceDoesNotLeakFromThePreviousRecipe()
     {
-        threadScoreTrace().binding.bindingScore = 0.9;
         const RecipeCompositionInsight insight = analyzeComposition(baseRecipe(), {}, InsightConfig{}, false);
-        QVERIFY(insight.bindingScore != 0.9);
-        QCOMPARE(lastBindingTrace().bindingScore, insight.bindingScore);
+        QVERIFY(insight.bindingScore > 0.0);
+        QCOMPARE(lastBindingTrace(insight).bindingScore, insight.bindingScore);
 
-        // A recipe without dry mix is not scored and leaves a fresh trace.
-        threadScoreTrace().binding.bindingScore = 0.9;
+        // A recipe without dry mix is not scored and returns a fresh trace,
+        // whatever the thread scored before.
         Recipe liquids;
         liquids.items = {line("salmon_oil", "Salmon oil", "liquid", 20)};
         const RecipeCompositionInsight none = analyzeComposition(liquids, {}, InsightConfig{}, false);
         QCOMPARE(none.bindingScore, 0.0);
-        QCOMPARE(lastBindingTrace().bindingScore, 0.0);
+        QCOMPARE(lastBindingTrace(none).bindingScore, 0.0);
+        QVERIFY(!lastDigestibilityTrace(none).has_value());
     }
 
     void lruBound()
     {
+        const auto keyNamed = [](const char *name) {
+            InsightCacheKey key;
+            key.recipeBaitType = QString::fromLatin1(name);
+            return key;
+        };
         InsightCache cache(2);
-        cache.prepare(1, QStringLiteral("cat0"));
-        cache.store(QStringLiteral("a"), {});
-        cache.store(QStringLiteral("b"), {});
-        QVERIFY(cache.find(QStringLiteral("a")));
-        cache.store(QStringLiteral("c"), {});
+        cache.prepare(1, 0);
+        cache.store(keyNamed("a"), {});
+        cache.store(keyNamed("b"), {});
+        QVERIFY(cache.find(keyNamed("a")));
+        cache.store(keyNamed("c"), {});
         QCOMPARE(cache.size(), 2);
-        QVERIFY(cache.find(QStringLiteral("a")));
-        QVERIFY(!cache.find(QStringLiteral("b")));
-        QVERIFY(cache.find(QStringLiteral("c")));
-        cache.prepare(1, QStringLiteral("cat0"));
+        QVERIFY(cache.find(keyNamed("a")));
+        QVERIFY(!cache.find(keyNamed("b")));
+        QVERIFY(cache.find(keyNamed("c")));
+        cache.prepare(1, 0);
         QCOMPARE(cache.size(), 2);
-        cache.prepare(2, QStringLiteral("cat0"));
+        cache.prepare(2, 0);
         QCOMPARE(cache.size(), 0);
-        cache.store(QStringLiteral("a"), {});
-        cache.prepare(2, QStringLiteral("cat:other"));
+        cache.store(keyNamed("a"), {});
+        cache.prepare(2, 5);
         QCOMPARE(cache.size(), 0);
     }
 
@@ -392,6 +418,64 @@ private slots:
         for (const RecipeImprovementItem &item : insight.improvementAdvice.items)
             keys << item.ruleKey;
         QCOMPARE(keys, expected);
+    }
+
+    // The insight holds translated texts: after a language switch a cached
+    // analysis must not answer in the old language.
+    void languageSwitchMissesTheCache()
+    {
+        const AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
+        insightCache().clear();
+        const RecipeCompositionInsight english = analyzeComposition(call.recipe, call.rows, call.config, true);
+        QVERIFY(!english.structureDetails.isEmpty());
+        QVERIFY(!english.structureDetails.join(QString()).contains(QStringLiteral("[de] ")));
+
+        PrefixTranslator german;
+        QCoreApplication::installTranslator(&german);
+        qApp->setProperty("app_language", QStringLiteral("de"));
+        const RecipeCompositionInsight cached = analyzeComposition(call.recipe, call.rows, call.config, true);
+        const RecipeCompositionInsight cold = analyzeComposition(call.recipe, call.rows, call.config, false);
+        QCoreApplication::removeTranslator(&german);
+        qApp->setProperty("app_language", QVariant());
+
+        QVERIFY2(cached.structureDetails.first().startsWith(QStringLiteral("[de] ")),
+                 qPrintable(cached.structureDetails.first()));
+        QCOMPARE(cached.structureDetails, cold.structureDetails);
+        // Back in English, the English entry answers again.
+        QCOMPARE(analyzeComposition(call.recipe, call.rows, call.config, true).structureDetails,
+                 english.structureDetails);
+    }
+
+    // With owner revisions an unchanged revision is answered from the cache and
+    // a bumped one never is; unversioned options (revision 0) are fingerprinted
+    // per call, so an edit without any bump is not served stale either.
+    void ownerRevisionsKeyTheCache_data()
+    {
+        QTest::addColumn<quint64>("revisionBefore");
+        QTest::addColumn<quint64>("revisionAfter");
+        QTest::addRow("owner bumps the revision") << quint64(41) << quint64(42);
+        QTest::addRow("unversioned catalog") << quint64(0) << quint64(0);
+    }
+    void ownerRevisionsKeyTheCache()
+    {
+        QFETCH(quint64, revisionBefore);
+        QFETCH(quint64, revisionAfter);
+        IngredientCatalog catalog{catalogRow(QStringLiteral("fishmeal"), 0.1),
+                                  catalogRow(QStringLiteral("semolina"), 0.1)};
+        AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
+        call.config.catalog = &catalog;
+        call.config.catalogRevision = revisionBefore;
+        insightCache().clear();
+        const QString before = analyse(call, true);
+        QCOMPARE(insightCache().size(), 1);
+        QCOMPARE(analyse(call, true), before);
+        QCOMPARE(insightCache().size(), 1);
+
+        catalog[1].binding.set(0.95);
+        call.config.catalogRevision = revisionAfter;
+        const QString cold = analyse(call, false);
+        QVERIFY(cold != before);
+        QCOMPARE(analyse(call, true), cold);
     }
 
     void postScoreGate()

@@ -103,7 +103,7 @@ void TestShowcaseAnalysis::cachedAnswerEqualsTheColdOne()
     QCOMPARE(cached.attractionScore, cold.attractionScore);
     QCOMPARE(cached.behaviourInsights, cold.behaviourInsights);
     QCOMPARE(cached.structureDetails, cold.structureDetails);
-    QCOMPARE(lastBindingTrace().bindingScore, cold.bindingScore);
+    QCOMPARE(lastBindingTrace(cached).bindingScore, cold.bindingScore);
 }
 
 QTEST_GUILESS_MAIN(TestShowcaseAnalysis)

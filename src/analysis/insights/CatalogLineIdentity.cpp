@@ -2,8 +2,8 @@
 
 #include "analysis/AnalysisLog.h"
 #include "catalog/CanonicalIngredientKey.h"
-#include "analysis/CatalogKeyCache.h"
 #include "catalog/IngredientIdentity.h"
+#include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/InsightConfig.h"
 #include "catalog/IngredientIntelligence.h"
 
@@ -38,21 +38,30 @@ bool overlayValueUsable(const OptionalNumber &value)
     return value.isSet() && value.value > 1e-9 && value.value <= 1.000001;
 }
 
+const Ingredient *rowOf(const IngredientCatalog &catalog, int row)
+{
+    return row >= 0 ? &catalog.at(row) : nullptr;
+}
+
 } // namespace
 
 namespace RecipeInsightsService {
 
-const Ingredient *findCatalogIngredientByKey(const IngredientCatalog &catalog, const QString &key)
+PreparedCatalog::Ptr preparedCatalogFor(const InsightConfig &config)
 {
-    if (key.isEmpty())
+    if (!config.catalog)
         return nullptr;
-    // The row keys are remembered between searches instead of being rebuilt for
-    // every row on every search.
-    for (qsizetype i = 0; i < catalog.size(); ++i) {
-        if (CatalogKeyCache::idKey(catalog, i) == key)
-            return &catalog.at(i);
-    }
-    return nullptr;
+    if (config.preparedCatalog && config.preparedCatalog->describes(*config.catalog))
+        return config.preparedCatalog;
+    return PreparedCatalog::of(*config.catalog, effectiveCatalogRevision(config.catalogRevision, config.catalog));
+}
+
+const Ingredient *findCatalogIngredientByKey(const InsightConfig &config, const QString &key)
+{
+    if (key.isEmpty() || !config.catalog)
+        return nullptr;
+    const PreparedCatalog::Ptr prepared = preparedCatalogFor(config);
+    return rowOf(*config.catalog, prepared->firstRowOfIdKey(key));
 }
 
 void logCatalogResolution(const CatalogResolutionLogContext &context, const Ingredient *ingredient,
@@ -74,13 +83,13 @@ void logCatalogResolution(const CatalogResolutionLogContext &context, const Ingr
 }
 
 const Ingredient *resolveByCandidateKeys(const QString &idKey, const IngredientCatalog &catalog,
-                                         const CatalogResolutionLogContext &context,
+                                         const PreparedCatalog &prepared, const CatalogResolutionLogContext &context,
                                          const QStringList &keys, const QString &methodWord)
 {
     for (const QString &key : keys) {
         if (key.isEmpty() || key == idKey)
             continue;
-        if (const Ingredient *hit = findCatalogIngredientByKey(catalog, key)) {
+        if (const Ingredient *hit = rowOf(catalog, prepared.firstRowOfIdKey(key))) {
             logCatalogResolution(context, hit, methodWord);
             return hit;
         }
@@ -97,6 +106,8 @@ const Ingredient *resolveCatalogIdentity(const InsightConfig &config, const QStr
     if (!config.catalog || config.catalog->isEmpty())
         return nullptr;
     const IngredientCatalog &catalog = *config.catalog;
+    const PreparedCatalog::Ptr preparedPtr = preparedCatalogFor(config);
+    const PreparedCatalog &prepared = *preparedPtr;
     const CatalogResolutionLogContext context{recipeName, itemName, itemId};
     const auto found = [&](const Ingredient *hit, const char *word, bool log) -> const Ingredient * {
         if (hit) {
@@ -110,14 +121,14 @@ const Ingredient *resolveCatalogIdentity(const InsightConfig &config, const QStr
 
     if (!itemId.isEmpty()) {
         const QString idKey = canonicalIngredientKey(itemId);
-        if (const Ingredient *hit = found(findCatalogIngredientByKey(catalog, idKey), "id_exact", true))
+        if (const Ingredient *hit = found(rowOf(catalog, prepared.firstRowOfIdKey(idKey)), "id_exact", true))
             return hit;
-        if (const Ingredient *hit = found(resolveByCandidateKeys(idKey, catalog, context,
+        if (const Ingredient *hit = found(resolveByCandidateKeys(idKey, catalog, prepared, context,
                                                                  IngredientIdentity::candidateKeysExact(itemId),
                                                                  QStringLiteral("id_keyutils_strict")),
                                           "id_keyutils_strict", false))
             return hit;
-        if (const Ingredient *hit = found(resolveByCandidateKeys(idKey, catalog, context,
+        if (const Ingredient *hit = found(resolveByCandidateKeys(idKey, catalog, prepared, context,
                                                                  IngredientIdentity::candidateKeysWithFamily(itemId),
                                                                  QStringLiteral("id_keyutils")),
                                           "id_keyutils", false))
@@ -125,30 +136,22 @@ const Ingredient *resolveCatalogIdentity(const InsightConfig &config, const QStr
         const QString target = catalogIdAliases().value(idKey);
         if (!target.isEmpty()) {
             if (const Ingredient *hit
-                = found(findCatalogIngredientByKey(catalog, canonicalIngredientKey(target)), "id_alias", true))
+                = found(rowOf(catalog, prepared.firstRowOfIdKey(canonicalIngredientKey(target))), "id_alias", true))
                 return hit;
         }
     }
 
     if (!itemName.isEmpty()) {
         const QString nameKey = canonicalIngredientKey(itemName);
-        if (!nameKey.isEmpty()) {
-            for (qsizetype i = 0; i < catalog.size(); ++i) {
-                if (CatalogKeyCache::nameKey(catalog, i) == nameKey)
-                    return found(&catalog.at(i), "name_exact", true);
-            }
-        }
+        if (const Ingredient *hit = rowOf(catalog, prepared.firstRowOfNameKey(nameKey)))
+            return found(hit, "name_exact", true);
         const QString normalizedName = RecipeMath::stripNonAlphanumeric(itemName);
-        if (!normalizedName.isEmpty()) {
-            for (qsizetype i = 0; i < catalog.size(); ++i) {
-                if (CatalogKeyCache::nameWords(catalog, i) == normalizedName)
-                    return found(&catalog.at(i), "name_normalized", true);
-            }
-        }
+        if (const Ingredient *hit = rowOf(catalog, prepared.firstRowOfNameWords(normalizedName)))
+            return found(hit, "name_normalized", true);
         const QString target = catalogNameAliases().value(normalizedName);
         if (!target.isEmpty()) {
             if (const Ingredient *hit
-                = found(findCatalogIngredientByKey(catalog, canonicalIngredientKey(target)), "name_alias", true))
+                = found(rowOf(catalog, prepared.firstRowOfIdKey(canonicalIngredientKey(target))), "name_alias", true))
                 return hit;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/PreparedCatalog.h"
 #include "core/Ingredient.h"
 
 #include <QString>
@@ -18,9 +19,10 @@ struct CatalogResolutionLogContext
 
 /*
  * Which catalog ingredient an analysed line stands for, and the overlay of its
- * catalog values on the line's knowledge record. Every search scans the
- * catalog in order and returns the first hit. Pure apart from the debug line;
- * safe on any thread (the alias tables are built once, thread-safely).
+ * catalog values on the line's knowledge record. Every search is a hash lookup
+ * in the catalog's preparation (`preparedCatalogFor`) and returns the first row
+ * in catalog order. Pure apart from the debug line; safe on any thread (the
+ * alias tables are built once, thread-safely).
  */
 namespace RecipeInsightsService {
 
@@ -38,15 +40,22 @@ const Ingredient *resolveCatalogIdentity(const InsightConfig &config, const QStr
                                          QString *method = nullptr);
 
 /**
+ * The preparation of the options' catalog: the one the analysis entry put in
+ * the options, else the shared one of the catalog's revision (a content
+ * fingerprint when the options carry none). Null without a catalog.
+ */
+PreparedCatalog::Ptr preparedCatalogFor(const InsightConfig &config);
+
+/**
  * First catalog ingredient found by one of `keys`, in order, skipping empty
  * keys and `idKey` (already tried); logs a hit under `methodWord`.
  */
 const Ingredient *resolveByCandidateKeys(const QString &idKey, const IngredientCatalog &catalog,
-                                         const CatalogResolutionLogContext &context,
+                                         const PreparedCatalog &prepared, const CatalogResolutionLogContext &context,
                                          const QStringList &keys, const QString &methodWord);
 
-/** First ingredient whose id has the canonical key `key`, or nullptr. */
-const Ingredient *findCatalogIngredientByKey(const IngredientCatalog &catalog, const QString &key);
+/** First ingredient of the options' catalog whose id has the canonical key `key`, or nullptr. */
+const Ingredient *findCatalogIngredientByKey(const InsightConfig &config, const QString &key);
 
 /** Writes the "[CATALOG_OVERLAY_RESOLVE]" debug line of one resolution. */
 void logCatalogResolution(const CatalogResolutionLogContext &context, const Ingredient *ingredient,

@@ -78,22 +78,35 @@ void writeRow(RowHasher &out, const Ingredient &i)
 
 } // namespace
 
-QString catalogRevision(const IngredientCatalog *catalog)
+namespace {
+
+quint64 fingerprintOf(const QCryptographicHash &hash)
+{
+    const QByteArray digest = hash.result();
+    quint64 value = 0;
+    for (int i = 0; i < 8; ++i)
+        value = (value << 8) | quint8(digest.at(i));
+    return value | kComputedRevisionBit;
+}
+
+} // namespace
+
+quint64 catalogContentRevision(const IngredientCatalog *catalog)
 {
     if (!catalog)
-        return QStringLiteral("cat0");
+        return kComputedRevisionBit;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     RowHasher out(hash);
     out << qint64(catalog->size());
     for (const Ingredient &ingredient : *catalog)
         writeRow(out, ingredient);
-    return QStringLiteral("cat:") + QString::fromLatin1(hash.result().toHex());
+    return fingerprintOf(hash);
 }
 
-QString categoryMapRevision(const QHash<QString, QString> *categories)
+quint64 categoryMapContentRevision(const QHash<QString, QString> *categories)
 {
     if (!categories)
-        return QStringLiteral("cmap0");
+        return kComputedRevisionBit;
     QStringList keys = categories->keys();
     std::sort(keys.begin(), keys.end());
     QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -101,18 +114,18 @@ QString categoryMapRevision(const QHash<QString, QString> *categories)
     out << qint64(keys.size());
     for (const QString &key : std::as_const(keys))
         out << key << categories->value(key);
-    return QStringLiteral("cmap:") + QString::fromLatin1(hash.result().toHex());
+    return fingerprintOf(hash);
 }
 
-QString inventoryRevision(const QList<InventoryIngredientRow> &rows)
+quint64 inventoryContentRevision(const QList<InventoryIngredientRow> &rows)
 {
     if (rows.isEmpty())
-        return QStringLiteral("inv0");
+        return kComputedRevisionBit;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     RowHasher out(hash);
     out << qint64(rows.size());
     for (const InventoryIngredientRow &row : rows)
         out << row.ingredientIndex << row.id << row.name << row.tab << row.costPerUnit << row.protein << row.fat
             << row.fiber << row.dryEggPowderPercent;
-    return QStringLiteral("inv:") + QString::fromLatin1(hash.result().toHex());
+    return fingerprintOf(hash);
 }

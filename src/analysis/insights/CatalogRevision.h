@@ -7,23 +7,34 @@
 #include <QList>
 #include <QString>
 
-/**
- * A fingerprint of everything an analysis reads of the catalog: "cat0" without
- * a catalog, else "cat:" and a hash of every row's identity, texts, values,
- * flags, amino profile and knowledge blocks. Any edit of a row changes it, so
- * cached analyses of the old catalog are never served. Recomputed on every
- * call (a linear pass over the catalog).
+/*
+ * Revisions of the data an analysis reads. The data owner (the session) keeps
+ * a number per store that every change bumps and hands it in through
+ * `InsightConfig`; that costs nothing per call. Zero means "unversioned": the
+ * analysis then falls back to the content fingerprints below, computed once per
+ * call (a linear pass), so an unversioned caller is slower but never served a
+ * stale result. Fingerprints have the top bit set, so they never equal an
+ * owner's revision (a counter that never reaches 2^63).
  */
-QString catalogRevision(const IngredientCatalog *catalog);
+
+/** Marks a computed fingerprint apart from owner revisions. */
+inline constexpr quint64 kComputedRevisionBit = quint64(1) << 63;
 
 /**
- * A fingerprint of a category map handed to an analysis: "cmap0" without one,
- * else "cmap:" and a hash of its pairs in key order.
+ * A fingerprint of everything an analysis reads of the catalog: a fixed value
+ * without a catalog, else a hash of every row's identity, texts, values, flags,
+ * amino profile and knowledge blocks. Any edit of a row changes it.
  */
-QString categoryMapRevision(const QHash<QString, QString> *categories);
+quint64 catalogContentRevision(const IngredientCatalog *catalog);
 
-/**
- * A fingerprint of the inventory rows handed to an analysis: "inv0" without
- * rows, else "inv:" and a hash of every field of every row, in order.
- */
-QString inventoryRevision(const QList<InventoryIngredientRow> &rows);
+/** A fingerprint of a category map: a fixed value without one, else a hash of its pairs in key order. */
+quint64 categoryMapContentRevision(const QHash<QString, QString> *categories);
+
+/** A fingerprint of the inventory rows: a fixed value without rows, else a hash of every field of every row. */
+quint64 inventoryContentRevision(const QList<InventoryIngredientRow> &rows);
+
+/** `ownerRevision` when set, else the catalog's content fingerprint. */
+inline quint64 effectiveCatalogRevision(quint64 ownerRevision, const IngredientCatalog *catalog)
+{
+    return ownerRevision != 0 ? ownerRevision : catalogContentRevision(catalog);
+}

@@ -258,7 +258,7 @@ RecipeCompositionInsight analyzeCompositionCore(const Recipe &recipe,
     CoreAnalysisResult result =
         runCompositionCore(recipe, inventoryRows, config, computePhysics, structureOnly, baitType);
     if (result.traceWritten)
-        threadScoreTrace() = result.trace;
+        result.insight.scoreTrace = result.trace;
     return result.insight;
 }
 

@@ -35,9 +35,9 @@ CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<Inventor
 
 /**
  * `runCompositionCore` for the analysis entry and the structural pass of the
- * pop-up and wafter scorers: writes the trace into the calling thread's score
- * trace (when the recipe had dry mix) and returns the insight. `useCache` is
- * not used by the core.
+ * pop-up and wafter scorers: the insight with the trace in its score trace
+ * (a fresh trace when the recipe had no dry mix). `useCache` is not used by
+ * the core.
  */
 RecipeCompositionInsight analyzeCompositionCore(const Recipe &recipe,
                                                 const QList<InventoryIngredientRow> &inventoryRows,

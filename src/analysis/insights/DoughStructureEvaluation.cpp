@@ -240,7 +240,7 @@ DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entr
 
 DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
                                                     const IngredientIntelligenceMap *intelligence,
-                                                    const IngredientCatalog *catalog)
+                                                    const InsightConfig &config)
 {
     DoughStructureEntryMap entries;
     int unresolved = 0;
@@ -257,7 +257,7 @@ DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
                 entry.mechanism = QStringLiteral("missing_ingredient_id_fail_closed");
             } else {
                 const IngredientIntelligenceEntry found = IngredientIdentity::lookupIntelligence(intelligence, key, QString());
-                const Ingredient *row = catalog ? findCatalogIngredientByKey(*catalog, key) : nullptr;
+                const Ingredient *row = findCatalogIngredientByKey(config, key);
                 IngredientIntelligence knowledge = found.isFound() ? *found.record : IngredientIntelligence{};
                 applyCatalogOverlay(knowledge, row);
                 entry.binding = std::clamp(knowledge.binding, 0.0, 1.0);
@@ -311,7 +311,7 @@ DoughStructureAssessment evaluateDoughStructure(const Recipe &recipe,
     if (!quickMode)
         frame.hydrationBand = doughHydrationBand(recipe, inventoryRows, config);
     return assessDoughStructure(
-        collectDoughStructureEntries(recipe, SharedAnalysisDataSnapshot::pinnedIntelligence(), config.catalog), frame,
+        collectDoughStructureEntries(recipe, SharedAnalysisDataSnapshot::pinnedIntelligence(), config), frame,
         quickMode);
 }
 

@@ -75,12 +75,12 @@ DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entr
  * lines ("dry" exactly, grams above 0), valued from the knowledge map
  * overlaid with the catalog row of the same key. The first line of an
  * ingredient decides its name and values; later lines add grams. A dry line
- * without id fails closed under "__unresolved_N". `intelligence` and `catalog`
- * may be null.
+ * without id fails closed under "__unresolved_N". `intelligence` and the
+ * options' catalog may be null.
  */
 DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
                                                     const IngredientIntelligenceMap *intelligence,
-                                                    const IngredientCatalog *catalog);
+                                                    const InsightConfig &config);
 
 /** Hydration band 0..4 of the recipe's workability, as the dough states read it. */
 int doughHydrationBand(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,

@@ -1,58 +1,75 @@
 #include "analysis/insights/InsightCache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
-InsightCache::InsightCache(int capacity) : m_capacity(std::max(1, capacity)) {}
+qint64 InsightCacheKey::micro(double value)
+{
+    if (!std::isfinite(value))
+        return std::isnan(value) ? std::numeric_limits<qint64>::min() : (value > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min() + 1);
+    const double scaled = value * 1e6;
+    if (scaled >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (scaled <= -9.2e18)
+        return std::numeric_limits<qint64>::min() + 1;
+    return std::llround(scaled);
+}
 
-void InsightCache::prepare(quint64 generation, const QString &catalogRevision)
+size_t qHash(const InsightCacheKey::Line &line, size_t seed)
+{
+    return qHashMulti(seed, line.ingredientId, line.name, line.type, line.microGrams, line.ingredientIndex);
+}
+
+size_t qHash(const InsightCacheKey &key, size_t seed)
+{
+    size_t h = qHashRange(key.lines.cbegin(), key.lines.cend(), seed);
+    h = qHashMulti(h, key.baitType, key.recipeBaitType, key.eggLiquidMicroMl, key.eggsPerKgMicro, key.mlPerEggMicro,
+                   key.extraWaterMicroMl, key.eggSourceMode, key.eggSourceExplicit, key.massAccountingMode);
+    return qHashMulti(h, key.postScoreRuns, key.snapshotGeneration, key.catalogData, key.catalogSize,
+                      key.catalogRevision, key.categoryMap, key.categoryMapRevision, key.inventoryRevision,
+                      key.language);
+}
+
+InsightCache::InsightCache(int capacity)
+    : m_capacity(std::max(1, capacity))
+    , m_entries(m_capacity)
+{
+}
+
+void InsightCache::prepare(quint64 generation, quint64 catalogRevision)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (generation == m_generation && catalogRevision == m_catalogRevision)
         return;
     m_entries.clear();
-    m_order.clear();
     m_generation = generation;
     m_catalogRevision = catalogRevision;
 }
 
-std::optional<InsightCache::Entry> InsightCache::find(const QString &key)
+std::optional<RecipeCompositionInsight> InsightCache::find(const InsightCacheKey &key)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_entries.constFind(key);
-    if (it == m_entries.cend())
-        return std::nullopt;
-    touch(key);
-    return it.value();
+    // object() marks the entry as most recently used.
+    if (const RecipeCompositionInsight *entry = m_entries.object(key))
+        return *entry;
+    return std::nullopt;
 }
 
-void InsightCache::store(const QString &key, Entry entry)
+void InsightCache::store(const InsightCacheKey &key, const RecipeCompositionInsight &insight)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_entries.contains(key)) {
-        touch(key);
-    } else {
-        while (m_order.size() >= m_capacity)
-            m_entries.remove(m_order.takeFirst());
-        m_order.append(key);
-    }
-    m_entries.insert(key, std::move(entry));
+    m_entries.insert(key, new RecipeCompositionInsight(insight));
 }
 
 void InsightCache::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_entries.clear();
-    m_order.clear();
 }
 
 int InsightCache::size() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return int(m_entries.size());
-}
-
-void InsightCache::touch(const QString &key)
-{
-    m_order.removeOne(key);
-    m_order.append(key);
 }

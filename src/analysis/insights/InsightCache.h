@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/insights/CoreScoreTrace.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 
-#include <QHash>
+#include <QCache>
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 
@@ -11,22 +11,72 @@
 #include <optional>
 
 /**
- * Complete analyses by cache key, with the score trace of the same analysis so
- * that a hit restores it. Bounded: the least recently used entry goes when the
- * cache is full. Everything is dropped when the knowledge snapshot generation
- * or the catalog revision changes. All operations take one lock, so any thread
- * may use it.
+ * Everything a composition analysis reads, as a value: two requests with equal
+ * keys give the same insight. Line amounts and mix values are held on a grid of
+ * a millionth so that a recipe and its scaled copy, both on the dry kilogram,
+ * share an entry despite rounding in the last bit. The catalog is known by its
+ * storage, size and revision, the category map by its address and revision,
+ * the inventory rows by their revision (owner revisions or content fingerprints,
+ * see `InsightConfig`); the knowledge by its snapshot generation; the texts by
+ * the interface language they were translated into. Options that no stage
+ * reads (profile weights, usage purpose, caller tag …) are not part of it.
+ */
+struct InsightCacheKey
+{
+    /** One analysed line as the stages read it. */
+    struct Line
+    {
+        QString ingredientId;
+        QString name;
+        QString type;
+        qint64 microGrams = 0;
+        int ingredientIndex = -1;
+
+        friend bool operator==(const Line &, const Line &) = default;
+    };
+
+    QList<Line> lines;
+    qint32 baitType = 0;
+    /** The recipe's bait-type text, trimmed and lower-cased. */
+    QString recipeBaitType;
+    qint64 eggLiquidMicroMl = 0;
+    qint64 eggsPerKgMicro = 0;
+    qint64 mlPerEggMicro = 0;
+    qint64 extraWaterMicroMl = 0;
+    /** -1 while no egg source mode is chosen. */
+    int eggSourceMode = -1;
+    bool eggSourceExplicit = false;
+    int massAccountingMode = 0;
+    /** Whether the post-score stages run (the core then writes the influence lines). */
+    bool postScoreRuns = true;
+    quint64 snapshotGeneration = 0;
+    const void *catalogData = nullptr;
+    qsizetype catalogSize = 0;
+    quint64 catalogRevision = 0;
+    const void *categoryMap = nullptr;
+    quint64 categoryMapRevision = 0;
+    quint64 inventoryRevision = 0;
+    QString language;
+
+    friend bool operator==(const InsightCacheKey &, const InsightCacheKey &) = default;
+
+    /** A value on the key's grid of a millionth. */
+    static qint64 micro(double value);
+};
+
+size_t qHash(const InsightCacheKey::Line &line, size_t seed = 0);
+size_t qHash(const InsightCacheKey &key, size_t seed = 0);
+
+/**
+ * Complete analyses by cache key; each insight carries its own score trace, so
+ * a hit restores it. Bounded: the least recently used entry goes when the cache
+ * is full (QCache, constant time). Everything is dropped when the knowledge
+ * snapshot generation or the catalog revision changes, so old entries do not
+ * hold memory. All operations take one lock, so any thread may use it.
  */
 class InsightCache
 {
 public:
-    /** One stored analysis. */
-    struct Entry
-    {
-        RecipeCompositionInsight insight;
-        CoreScoreTrace trace;
-    };
-
     /** A cache of at most `capacity` entries (at least 1). */
     explicit InsightCache(int capacity = 128);
 
@@ -34,13 +84,13 @@ public:
      * Drops every entry when `generation` or `catalogRevision` differs from
      * those of the entries held; remembers them for the next call.
      */
-    void prepare(quint64 generation, const QString &catalogRevision);
+    void prepare(quint64 generation, quint64 catalogRevision);
 
     /** The entry under `key`, marked as most recently used; nothing when absent. */
-    std::optional<Entry> find(const QString &key);
+    std::optional<RecipeCompositionInsight> find(const InsightCacheKey &key);
 
     /** Inserts or replaces the entry under `key`, evicting the least recently used when full. */
-    void store(const QString &key, Entry entry);
+    void store(const InsightCacheKey &key, const RecipeCompositionInsight &insight);
 
     /** Drops every entry. */
     void clear();
@@ -52,13 +102,9 @@ public:
     int capacity() const { return m_capacity; }
 
 private:
-    void touch(const QString &key);
-
     mutable std::mutex m_mutex;
     int m_capacity;
     quint64 m_generation = 0;
-    QString m_catalogRevision;
-    QHash<QString, Entry> m_entries;
-    /** Keys, least recently used first. */
-    QList<QString> m_order;
+    quint64 m_catalogRevision = 0;
+    QCache<InsightCacheKey, RecipeCompositionInsight> m_entries;
 };

@@ -6,7 +6,10 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
+
 struct AdvisorContext;
+class PreparedCatalog;
 
 /**
  * The options of one composition analysis. A plain value: copies carry the
@@ -21,6 +24,16 @@ struct InsightConfig
     const IngredientCatalog *catalog = nullptr;
     /** Ingredient id to catalog category, the role-group category fallback; may be null. */
     const QHash<QString, QString> *catalogCategoryMap = nullptr;
+    /*
+     * Revisions the data owner bumps on every change of the catalog, the
+     * inventory rows handed to the analysis and the category map. They key the
+     * insight cache and the per-catalog preparation, so an owner that forgets a
+     * bump is served a stale result. 0 means unversioned: the analysis computes
+     * a content fingerprint once per call instead (correct, but a linear pass).
+     */
+    quint64 catalogRevision = 0;
+    quint64 inventoryRevision = 0;
+    quint64 categoryMapRevision = 0;
     /** "Feeding boilie", "Hookbait", "Hard hookbait" or empty. */
     QString usagePurpose;
     bool useProfileWeights = false;
@@ -58,6 +71,12 @@ struct InsightConfig
     SharedAnalysisDataSnapshot::Ptr snapshot;
     /** Who asked for the analysis; reported as "Other.Untagged" when empty. */
     QString auditCallerTag;
+    /**
+     * The catalog's preparation; the analysis entry sets it on its working copy
+     * so that every stage and nested analysis reads the same tables. Callers
+     * leave it empty.
+     */
+    std::shared_ptr<const PreparedCatalog> preparedCatalog;
 
     /** `auditCallerTag`, or "Other.Untagged" when it is empty. */
     QString effectiveCallerTag() const

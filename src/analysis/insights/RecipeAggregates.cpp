@@ -149,7 +149,7 @@ void computeBaseScores(CompositionCoreState &state)
         RecipeMath::computeEggSystem(state.recipe, settings, state.inventoryRows, state.config.catalog);
     state.freshEggsPerKg = eggs.freshEggCount;
     state.effectiveEggEquivalents = eggs.effectiveEggEquivalents();
-    state.doughEntries = collectDoughStructureEntries(state.recipe, state.intelligence, state.config.catalog);
+    state.doughEntries = collectDoughStructureEntries(state.recipe, state.intelligence, state.config);
     const double egg = eggStructureContribution(state.effectiveEggEquivalents);
     const double eggFactor = clamp01(egg / 0.36);
 

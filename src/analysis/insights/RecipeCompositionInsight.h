@@ -8,6 +8,7 @@
 #include "analysis/hookbait/HookbaitReleaseEvidence.h"
 #include "analysis/hookbait/HookbaitTargetProfileResult.h"
 #include "analysis/hookbait/HookbaitTimeModel.h"
+#include "analysis/insights/CoreScoreTrace.h"
 #include "analysis/insights/DoughStructureAssessment.h"
 #include "analysis/insights/StyleArchetypeSuitability.h"
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
@@ -33,6 +34,12 @@ using InsightShare = QPair<QString, double>;
  */
 struct RecipeCompositionInsight
 {
+    /**
+     * The intermediate terms of the boilie core scoring of this analysis (fresh
+     * for other bait types and recipes without dry mix). It travels with the
+     * result, also out of the cache, instead of through per-thread state.
+     */
+    CoreScoreTrace scoreTrace;
     double bindingScore = 0.0;
     double solubilityScore = 0.0;
     double digestibilityScore = 0.0;

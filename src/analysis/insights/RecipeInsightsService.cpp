@@ -4,6 +4,7 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/RecipeLineIdentity.h"
 #include "analysis/insights/BaitType.h"
+#include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/CompositionCore.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
@@ -13,7 +14,9 @@
 #include "platform/DiagnosticSwitch.h"
 #include "core/Recipe.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -26,7 +29,6 @@
 namespace {
 
 thread_local int t_depth = 0;
-thread_local CoreScoreTrace t_trace;
 
 /** Keeps the thread's analysis depth right on every exit. */
 class DepthGuard
@@ -112,40 +114,57 @@ QString recipeFingerprint(const Recipe &recipe)
     return parts.join(QLatin1Char(';'));
 }
 
-QString cacheKey(const Recipe &copy, const InsightConfig &config, qint32 baitType, quint64 snapshotGeneration,
-                 const QString &catalogRevisionText, const QString &inventoryRevisionText)
+InsightCacheKey cacheKey(const Recipe &copy, const InsightConfig &config, qint32 baitType, quint64 snapshotGeneration,
+                         const QList<InventoryIngredientRow> &inventoryRows)
 {
-    QString key = itemsSignature(copy) + QLatin1Char('|') + QString::number(baitType);
-    key += QStringLiteral("|egg=") + QString::number(roundTwoDecimals(config.eggLiquidMl), 'f', 2);
-    // The catalog's contents, not only whether there is one: an edited row
-    // must not be answered with an analysis of the old row.
-    key += QLatin1Char('|') + catalogRevisionText;
-    key += QStringLiteral("|mix=") + QString::number(copy.eggsPerKg, 'f', 3) + QLatin1Char('|')
-           + QString::number(copy.mlPerEgg, 'f', 3) + QLatin1Char('|')
-           + QString::number(copy.extraWaterMlPerKg, 'f', 3);
+    InsightCacheKey key;
+    key.lines.reserve(copy.items.size());
+    for (const RecipeLine &line : copy.items)
+        key.lines.append({line.ingredientId, line.name, line.type, InsightCacheKey::micro(line.gramsPerKg),
+                          line.ingredientIndex});
+    key.baitType = baitType;
+    key.recipeBaitType = copy.baitType.trimmed().toLower();
+    key.eggLiquidMicroMl = InsightCacheKey::micro(config.eggLiquidMl);
+    key.eggsPerKgMicro = InsightCacheKey::micro(copy.eggsPerKg);
+    key.mlPerEggMicro = InsightCacheKey::micro(copy.mlPerEgg);
+    key.extraWaterMicroMl = InsightCacheKey::micro(copy.extraWaterMlPerKg);
     // The egg system follows a chosen egg source mode instead of inferring it.
-    key += QStringLiteral("|eggsrc=") + (copy.eggSourceModeSet ? QString::number(int(copy.eggSourceMode)) : QStringLiteral("-"))
-           + (copy.eggSourceExplicitlySelected ? QLatin1Char('e') : QLatin1Char('i'));
-    key += QStringLiteral("|rbt=") + copy.baitType.trimmed().toLower();
-    key += QStringLiteral("|pw=") + (config.useProfileWeights ? QLatin1Char('1') : QLatin1Char('0'));
-    key += QStringLiteral("|prof=") + QString::number(config.profile);
-    key += QStringLiteral("|pres=") + QString::number(config.preservationProfile);
-    key += QStringLiteral("|pPerf=") + (config.preservationPerformanceCopy ? QLatin1Char('1') : QLatin1Char('0'));
-    key += QStringLiteral("|gen=") + QString::number(snapshotGeneration);
+    key.eggSourceMode = copy.eggSourceModeSet ? int(copy.eggSourceMode) : -1;
+    key.eggSourceExplicit = copy.eggSourceExplicitlySelected;
+    // The role-group shares leave the egg-system lines out in one mode.
+    key.massAccountingMode = int(copy.massAccountingMode);
     // The core writes the influence lines only when the post-score stages run,
     // so an analysis stored without them must not answer one that wants them.
-    key += QStringLiteral("|infl=") + (config.forcePostScore || !config.skipPostScore ? QLatin1Char('1') : QLatin1Char('0'));
-    // A line without id is known by its inventory row or catalog index; the
-    // role groups also read the category map.
-    key += QStringLiteral("|cmap=") + categoryMapRevision(config.catalogCategoryMap);
-    key += QStringLiteral("|inv=") + inventoryRevisionText;
-    key += QStringLiteral("|idx=");
-    for (const RecipeLine &line : copy.items)
-        key += QString::number(line.ingredientIndex) + QLatin1Char(',');
-    // The role-group shares leave the egg-system lines out in one mode.
-    key += QStringLiteral("|mass=") + QString::number(int(copy.massAccountingMode));
-    key += QStringLiteral("|recipe=") + recipeFingerprint(copy);
+    key.postScoreRuns = config.forcePostScore || !config.skipPostScore;
+    key.snapshotGeneration = snapshotGeneration;
+    // The catalog's contents, not only whether there is one: an edited row
+    // must not be answered with an analysis of the old row.
+    if (config.catalog) {
+        key.catalogData = config.catalog->constData();
+        key.catalogSize = config.catalog->size();
+    }
+    key.catalogRevision = effectiveCatalogRevision(config.catalogRevision, config.catalog);
+    // The role groups read the category map; a line without id is known by its
+    // inventory row or catalog index.
+    key.categoryMap = config.catalogCategoryMap;
+    key.categoryMapRevision = config.categoryMapRevision != 0
+        ? config.categoryMapRevision
+        : categoryMapContentRevision(config.catalogCategoryMap);
+    key.inventoryRevision = config.inventoryRevision != 0 ? config.inventoryRevision
+                                                           : inventoryContentRevision(inventoryRows);
+    // The insight holds translated texts.
+    key.language = analysisLanguage();
     return key;
+}
+
+QString analysisLanguage()
+{
+    if (const QCoreApplication *app = QCoreApplication::instance()) {
+        const QString language = app->property("app_language").toString();
+        if (!language.isEmpty())
+            return language;
+    }
+    return QLocale::system().name();
 }
 
 InsightCache &insightCache()
@@ -154,44 +173,39 @@ InsightCache &insightCache()
     return cache;
 }
 
-std::optional<InsightCache::Entry> cachedInsight(const QString &key)
+std::optional<RecipeCompositionInsight> cachedInsight(const InsightCacheKey &key)
 {
     return insightCache().find(key);
 }
 
-void storeCachedInsight(const QString &key, const RecipeCompositionInsight &insight, const CoreScoreTrace &trace)
+void storeCachedInsight(const InsightCacheKey &key, const RecipeCompositionInsight &insight)
 {
-    insightCache().store(key, InsightCache::Entry{insight, trace});
+    insightCache().store(key, insight);
 }
 
-CoreScoreTrace &threadScoreTrace()
+SolubilityTrace lastSolubilityTrace(const RecipeCompositionInsight &insight)
 {
-    return t_trace;
+    return insight.scoreTrace.solubility;
 }
 
-SolubilityTrace lastSolubilityTrace()
+LeakageTrace lastLeakageTrace(const RecipeCompositionInsight &insight)
 {
-    return t_trace.solubility;
+    return insight.scoreTrace.leakage;
 }
 
-LeakageTrace lastLeakageTrace()
+BindingTrace lastBindingTrace(const RecipeCompositionInsight &insight)
 {
-    return t_trace.leakage;
+    return insight.scoreTrace.binding;
 }
 
-BindingTrace lastBindingTrace()
+HardnessTrace lastHardnessTrace(const RecipeCompositionInsight &insight)
 {
-    return t_trace.binding;
+    return insight.scoreTrace.hardness;
 }
 
-HardnessTrace lastHardnessTrace()
+std::optional<DigestibilityTrace> lastDigestibilityTrace(const RecipeCompositionInsight &insight)
 {
-    return t_trace.hardness;
-}
-
-std::optional<DigestibilityTrace> lastDigestibilityTrace()
-{
-    return t_trace.digestibility;
+    return insight.scoreTrace.digestibility;
 }
 
 int analysisDepth()
@@ -242,12 +256,8 @@ RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
                                           const QList<InventoryIngredientRow> &inventoryRows,
                                           const InsightConfig &config, bool useCache, qint32 baitType)
 {
-    if (baitType == qint32(BaitType::Boilie)) {
-        // A recipe without dry mix writes no trace; it must not carry the
-        // scores of the thread's previous recipe into this one.
-        t_trace = CoreScoreTrace{};
+    if (baitType == qint32(BaitType::Boilie))
         return analyzeCompositionCore(analysisCopy, inventoryRows, config, useCache, true, false, baitType);
-    }
     return RecipeCompositionInsight{};
 }
 
@@ -277,8 +287,17 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         timer.start();
     }
 
+    // The working options carry effective revisions and the catalog's
+    // preparation, so the stages and nested analyses neither fingerprint the
+    // catalog again nor rebuild its tables.
+    InsightConfig working = config;
+    working.catalogRevision = effectiveCatalogRevision(config.catalogRevision, config.catalog);
+    if (working.catalog)
+        working.preparedCatalog = preparedCatalogFor(working);
+
     Recipe copy = RecipeMath::buildAnalysisLines(recipe);
-    RecipeMath::remapLegacyIngredientIds(copy, config.catalog);
+    if (working.catalog)
+        RecipeMath::remapLegacyIngredientIds(copy.items, *working.catalog, working.preparedCatalog->keyIndex());
     RecipeMath::normalizeDryToKilogram(&copy);
     const qint64 normalizeMs = audit ? timer.restart() : 0;
 
@@ -289,35 +308,32 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     }
 
     SharedAnalysisDataSnapshot::ensurePublished();
-    const SharedAnalysisDataSnapshot::ScopedPin pin(config.snapshot);
+    const SharedAnalysisDataSnapshot::ScopedPin pin(working.snapshot);
 
     const qint32 baitType = detectBaitType(copy);
     qCDebug(lcAnalysis).noquote() << "[BAIT_TYPE_DEBUG] baitType=" + baitTypeName(baitType);
 
-    // The key costs a catalog fingerprint; build it only when the cache or its
-    // diagnostic line needs it.
     const bool debugCache = !qEnvironmentVariableIsEmpty("QVN_DEBUG_SCORE_CACHE");
-    QString key;
+    InsightCacheKey key;
     if (useCache || debugCache) {
         const SharedAnalysisDataSnapshot::Ptr pinned = SharedAnalysisDataSnapshot::pinned();
         const quint64 generation = pinned ? pinned->generation() : 0;
-        const QString revision = catalogRevision(config.catalog);
-        key = cacheKey(copy, config, baitType, generation, revision, inventoryRevision(inventoryRows));
+        key = cacheKey(copy, working, baitType, generation, inventoryRows);
         if (useCache)
-            insightCache().prepare(generation, revision);
+            insightCache().prepare(generation, key.catalogRevision);
         if (debugCache)
-            qCDebug(lcAnalysis).noquote() << "[INSIGHT_CACHE_KEY]" << "useCache=" << useCache << "key=" << key
+            qCDebug(lcAnalysis).noquote() << "[INSIGHT_CACHE_KEY]" << "useCache=" << useCache
+                                          << "hash=" << QString::number(quint64(qHash(key)), 16)
                                           << "items=" << copy.items.size();
     }
 
     if (useCache) {
-        if (std::optional<InsightCache::Entry> hit = cachedInsight(key)) {
+        if (std::optional<RecipeCompositionInsight> hit = cachedInsight(key)) {
             if (debugCache)
-                qCDebug(lcAnalysis).noquote() << "[INSIGHT_CACHE_HIT]" << key;
-            RecipeCompositionInsight insight = hit->insight;
-            // The trace of the cached analysis, not whatever the thread scored last.
-            t_trace = hit->trace;
-            runPostScoreStages(copy, inventoryRows, config, baitType, insight);
+                qCDebug(lcAnalysis).noquote() << "[INSIGHT_CACHE_HIT]" << QString::number(quint64(qHash(key)), 16);
+            // The stored insight carries the trace of its own analysis.
+            RecipeCompositionInsight insight = std::move(*hit);
+            runPostScoreStages(copy, inventoryRows, working, baitType, insight);
             insight.recipeQualityScore = roundTwoDecimals(insight.recipeQualityScore);
             insight.performanceScore = roundTwoDecimals(insight.performanceScore);
             if (audit) {
@@ -335,9 +351,9 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
 
     if (audit)
         timer.restart();
-    RecipeCompositionInsight insight = scoreComposition(copy, inventoryRows, config, useCache, baitType);
+    RecipeCompositionInsight insight = scoreComposition(copy, inventoryRows, working, useCache, baitType);
     if (baitType == qint32(BaitType::Boilie))
-        applyHeadlineScoresFromTrace(insight, t_trace);
+        applyHeadlineScoresFromTrace(insight, insight.scoreTrace);
     const qint64 scoreMs = audit ? timer.restart() : 0;
 
     if (isDiagnosticSwitchSet("QVN_BOILIE_WAFTER_AUDIT")) {
@@ -359,12 +375,9 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     if (insight.breakdownValid())
         insight.performanceBreakdown.finalScore = insight.recipeQualityScore;
 
-    // The post-score stages may run nested analyses on this thread; the
-    // headline values and the trace must describe this recipe afterwards.
-    const CoreScoreTrace saved = t_trace;
-    if (baitType == qint32(BaitType::Boilie))
-        applyHeadlineScoresFromTrace(insight, saved);
-    runPostScoreStages(copy, inventoryRows, config, baitType, insight);
+    // The post-score stages may run nested analyses; each returns its own
+    // trace, so this insight's trace and headline values stay this recipe's.
+    runPostScoreStages(copy, inventoryRows, working, baitType, insight);
     const qint64 postScoreMs = audit ? timer.elapsed() : 0;
 
     if (audit) {
@@ -375,26 +388,26 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         fields.insert(QStringLiteral("postScoreMs"), postScoreMs);
         fields.insert(QStringLiteral("itemCount"), int(copy.items.size()));
         fields.insert(QStringLiteral("usePreservationCopy"), false);
-        fields.insert(QStringLiteral("omitAdvice"), config.omitAdvice);
-        fields.insert(QStringLiteral("auditCallerTag"), config.auditCallerTag);
+        fields.insert(QStringLiteral("omitAdvice"), working.omitAdvice);
+        fields.insert(QStringLiteral("auditCallerTag"), working.auditCallerTag);
         GuiFreezeAudit::phaseEnd(QStringLiteral("BSFD AC analyzeComposition miss"),
                                  normalizeMs + scoreMs + postScoreMs, fields);
     }
 
     if (baitType == qint32(BaitType::Boilie)) {
-        t_trace = saved;
-        applyHeadlineScoresFromTrace(insight, saved);
-        insight.solubilityScore = saved.solubility.solubilityScore;
-        if (saved.digestibility) {
-            insight.digestibilityScore = saved.digestibility->digestibilityScore;
-            insight.digestibilityConfidence = saved.digestibility->digestibilityConfidence;
-            insight.digestibilityConfidenceText = saved.digestibility->confidenceLabel;
+        const CoreScoreTrace &trace = insight.scoreTrace;
+        applyHeadlineScoresFromTrace(insight, trace);
+        insight.solubilityScore = trace.solubility.solubilityScore;
+        if (trace.digestibility) {
+            insight.digestibilityScore = trace.digestibility->digestibilityScore;
+            insight.digestibilityConfidence = trace.digestibility->digestibilityConfidence;
+            insight.digestibilityConfidenceText = trace.digestibility->confidenceLabel;
         }
     }
 
     logInsightTrace(insight);
     if (useCache)
-        storeCachedInsight(key, insight, t_trace);
+        storeCachedInsight(key, insight);
     return insight;
 }
 

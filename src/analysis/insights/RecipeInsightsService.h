@@ -16,10 +16,10 @@ struct Recipe;
 
 /*
  * The composition analysis of one recipe: the entry every view calls, its
- * insight cache and the per-thread state (analysis depth, score trace). The
+ * insight cache and the per-thread analysis depth. The
  * entry copies the recipe onto the dry kilogram, pins the knowledge snapshot,
- * answers from the cache or scores, and runs the post-score stages. Runs on any
- * thread; nested analyses on one thread restore what they change.
+ * answers from the cache or scores, and runs the post-score stages. The score
+ * trace travels in the returned insight. Runs on any thread.
  */
 namespace RecipeInsightsService {
 
@@ -36,8 +36,8 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
 /**
  * The scoring stage of the entry for an analysis copy already on the dry
  * kilogram, run with the snapshot pinned: the scorer of `baitType` (0 boilie,
- * 1 wafter, 2 pop-up). A boilie goes through the boilie core, which writes
- * the thread's score trace (a fresh one when the recipe has no dry mix). The
+ * 1 wafter, 2 pop-up). A boilie goes through the boilie core, which fills the
+ * insight's score trace (a fresh one when the recipe has no dry mix). The
  * wafter and pop-up scorers come with their own stages; until then they give
  * the default insight.
  */
@@ -65,37 +65,38 @@ QString recipeFingerprint(const Recipe &recipe);
 QString itemsSignature(const Recipe &recipe);
 
 /**
- * The cache key of an analysis copy: its lines, bait type, egg liquid, catalog
- * revision, mix values, bait-type text, profile options, the snapshot
- * generation, whether the post-score stages run, the category map, the
- * inventory rows (`inventoryRevisionText`, see `inventoryRevision`), the
- * lines' catalog indices, the mass accounting mode and the recipe fingerprint.
- * Recipes that differ only in scale share it once on the dry kilogram.
+ * The cache key of an analysis copy (see `InsightCacheKey`): its lines, bait
+ * type, mix and egg-source values, mass accounting mode, the egg liquid, the
+ * snapshot generation, whether the post-score stages run, the catalog, category
+ * map and inventory revisions of `config` (content fingerprints where they are
+ * 0; the inventory fingerprint is taken of `inventoryRows`) and the interface
+ * language. Recipes that differ only in scale share it once on the dry kilogram.
  */
-QString cacheKey(const Recipe &analysisCopy, const InsightConfig &config, qint32 baitType,
-                 quint64 snapshotGeneration, const QString &catalogRevisionText,
-                 const QString &inventoryRevisionText = QStringLiteral("inv0"));
+InsightCacheKey cacheKey(const Recipe &analysisCopy, const InsightConfig &config, qint32 baitType,
+                         quint64 snapshotGeneration, const QList<InventoryIngredientRow> &inventoryRows = {});
+
+/**
+ * The interface language the analysis texts are translated into: the
+ * application's "app_language" property, else the system locale's name.
+ */
+QString analysisLanguage();
 
 /** The process-wide insight cache. */
 InsightCache &insightCache();
 
-/** The stored insight under `key` with its trace, or nothing. */
-std::optional<InsightCache::Entry> cachedInsight(const QString &key);
+/** The stored insight under `key` (with its score trace), or nothing. */
+std::optional<RecipeCompositionInsight> cachedInsight(const InsightCacheKey &key);
 
-/** Stores `insight` and the trace of the same analysis under `key`. */
-void storeCachedInsight(const QString &key, const RecipeCompositionInsight &insight,
-                        const CoreScoreTrace &trace);
+/** Stores `insight`, whose score trace is that of the same analysis, under `key`. */
+void storeCachedInsight(const InsightCacheKey &key, const RecipeCompositionInsight &insight);
 
-/** This thread's score trace of its last boilie core scoring; the core writes it. */
-CoreScoreTrace &threadScoreTrace();
-
-/** Copies of the sections of this thread's score trace. */
-SolubilityTrace lastSolubilityTrace();
-LeakageTrace lastLeakageTrace();
-BindingTrace lastBindingTrace();
-HardnessTrace lastHardnessTrace();
-/** The digestibility record; nothing before the first core scoring on the thread. */
-std::optional<DigestibilityTrace> lastDigestibilityTrace();
+/** Copies of the sections of the score trace an analysis returned with its insight. */
+SolubilityTrace lastSolubilityTrace(const RecipeCompositionInsight &insight);
+LeakageTrace lastLeakageTrace(const RecipeCompositionInsight &insight);
+BindingTrace lastBindingTrace(const RecipeCompositionInsight &insight);
+HardnessTrace lastHardnessTrace(const RecipeCompositionInsight &insight);
+/** The digestibility record; nothing when the analysis ran no boilie core scoring. */
+std::optional<DigestibilityTrace> lastDigestibilityTrace(const RecipeCompositionInsight &insight);
 
 /** Nesting depth of analyses on this thread (0 outside any). */
 int analysisDepth();

@@ -1,0 +1,82 @@
+#include "analysis/PreparedCatalog.h"
+
+#include "catalog/CanonicalIngredientKey.h"
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+struct Slot
+{
+    const void *data = nullptr;
+    qsizetype size = 0;
+    quint64 revision = 0;
+    PreparedCatalog::Ptr prepared;
+};
+
+/** Enough for the session's catalog, a test catalog or two and an editor's draft. */
+constexpr size_t kSlots = 6;
+
+std::mutex &registryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+/** Most recently used first. */
+std::vector<Slot> &registry()
+{
+    static std::vector<Slot> entries;
+    return entries;
+}
+
+void insertFirst(QHash<QString, int> &table, const QString &key, int row)
+{
+    if (!key.isEmpty() && !table.contains(key))
+        table.insert(key, row);
+}
+
+} // namespace
+
+PreparedCatalog::PreparedCatalog(const IngredientCatalog &catalog, quint64 revision)
+    : m_data(catalog.constData())
+    , m_size(catalog.size())
+    , m_revision(revision)
+    , m_keyIndex(catalog)
+{
+    m_idKeys.reserve(m_size);
+    m_nameKeys.reserve(m_size);
+    m_nameWords.reserve(m_size);
+    for (qsizetype i = 0; i < m_size; ++i) {
+        const Ingredient &row = catalog.at(i);
+        m_idKeys.append(canonicalIngredientKey(row.id));
+        m_nameKeys.append(canonicalIngredientKey(row.name));
+        m_nameWords.append(RecipeMath::stripNonAlphanumeric(row.name));
+        insertFirst(m_firstByNameKey, m_nameKeys.constLast(), int(i));
+        insertFirst(m_firstByNameWords, m_nameWords.constLast(), int(i));
+    }
+}
+
+PreparedCatalog::Ptr PreparedCatalog::of(const IngredientCatalog &catalog, quint64 revision)
+{
+    // Built under the lock: concurrent first users of one revision build it once,
+    // and a build costs about what one cold analysis costs.
+    std::lock_guard<std::mutex> lock(registryMutex());
+    std::vector<Slot> &entries = registry();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Slot &slot = entries[i];
+        if (slot.data == catalog.constData() && slot.size == catalog.size() && slot.revision == revision) {
+            Slot found = entries[i];
+            entries.erase(entries.begin() + qsizetype(i));
+            entries.insert(entries.begin(), found);
+            return found.prepared;
+        }
+    }
+    Slot fresh{catalog.constData(), catalog.size(), revision,
+               std::make_shared<const PreparedCatalog>(catalog, revision)};
+    entries.insert(entries.begin(), fresh);
+    if (entries.size() > kSlots)
+        entries.pop_back();
+    return fresh.prepared;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "catalog/IngredientKeyIndex.h"
+#include "core/Ingredient.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+/**
+ * What the analysis stages would otherwise recompute per line, computed once
+ * per catalog revision: the canonical id and name keys of every row, the name
+ * words, the identity key index and lookups from those keys to the first row.
+ * Immutable once built and shared between threads; it keeps positions, not the
+ * rows, so pointers handed out always point into the caller's catalog.
+ *
+ * `of` keeps the few most recently used preparations by (catalog storage,
+ * size, revision): an owner that bumps its revision on every change gets a
+ * fresh preparation after each change and a lookup otherwise.
+ */
+class PreparedCatalog
+{
+public:
+    using Ptr = std::shared_ptr<const PreparedCatalog>;
+
+    /**
+     * The preparation of `catalog` at `revision` (an owner revision or a content
+     * fingerprint, never 0), built on first use by exactly one thread.
+     */
+    static Ptr of(const IngredientCatalog &catalog, quint64 revision);
+
+    /** Builds a preparation without sharing it (tests and one-off callers). */
+    explicit PreparedCatalog(const IngredientCatalog &catalog, quint64 revision = 0);
+
+    /** Whether this preparation was made from `catalog`'s current storage and size. */
+    bool describes(const IngredientCatalog &catalog) const
+    {
+        return m_data == catalog.constData() && m_size == catalog.size();
+    }
+
+    quint64 revision() const { return m_revision; }
+    qsizetype size() const { return m_size; }
+
+    const IngredientKeyIndex &keyIndex() const { return m_keyIndex; }
+
+    /** canonicalIngredientKey of row `row`'s id / name; stripNonAlphanumeric of its name. */
+    const QString &idKey(qsizetype row) const { return m_idKeys.at(row); }
+    const QString &nameKey(qsizetype row) const { return m_nameKeys.at(row); }
+    const QString &nameWords(qsizetype row) const { return m_nameWords.at(row); }
+
+    /** First row whose id / name / name words have `key` (non-empty), or -1. */
+    int firstRowOfIdKey(const QString &key) const { return m_keyIndex.firstIndexOfIdKey(key); }
+    int firstRowOfNameKey(const QString &key) const { return firstOf(m_firstByNameKey, key); }
+    int firstRowOfNameWords(const QString &words) const { return firstOf(m_firstByNameWords, words); }
+
+private:
+    static int firstOf(const QHash<QString, int> &table, const QString &key)
+    {
+        if (key.isEmpty())
+            return -1;
+        return table.value(key, -1);
+    }
+
+    const void *m_data = nullptr;
+    qsizetype m_size = 0;
+    quint64 m_revision = 0;
+    IngredientKeyIndex m_keyIndex;
+    QList<QString> m_idKeys;
+    QList<QString> m_nameKeys;
+    QList<QString> m_nameWords;
+    QHash<QString, int> m_firstByNameKey;
+    QHash<QString, int> m_firstByNameWords;
+};
