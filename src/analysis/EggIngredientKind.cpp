@@ -1,5 +1,7 @@
 #include "analysis/EggIngredientKind.h"
 
+#include "analysis/ThreadMemo.h"
+
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -119,10 +121,25 @@ bool hasBaseMixKeyWord(const QString &key)
     return !key.isEmpty() && containsAny(key, kBaseMixKeyWords);
 }
 
+namespace {
+
+EggIngredientKind classifyEggText(const QString &text);
+
+} // namespace
+
 EggIngredientKind eggIngredientKind(const QString &text)
 {
     if (text.isEmpty())
         return EggIngredientKind::NotEgg;
+    // The egg system asks for the same line texts on every analysis.
+    thread_local ThreadMemo<EggIngredientKind> memo;
+    return memo.get(text, [&] { return classifyEggText(text); });
+}
+
+namespace {
+
+EggIngredientKind classifyEggText(const QString &text)
+{
     const QString lower = text.toLower();
     if (isMilkProteinNotEgg(lower))
         return EggIngredientKind::NotEgg;
@@ -140,6 +157,8 @@ EggIngredientKind eggIngredientKind(const QString &text)
         return EggIngredientKind::OtherEggProduct;
     return EggIngredientKind::NotEgg;
 }
+
+} // namespace
 
 QString eggKindSourceTag(EggIngredientKind kind)
 {

@@ -1,5 +1,7 @@
 #include "CanonicalIngredientKey.h"
 
+#include <QHash>
+
 namespace {
 
 // Hyphen, non-breaking hyphen, figure dash, en dash, em dash, horizontal bar, minus.
@@ -30,9 +32,7 @@ bool isAsciiSpace(QChar c)
     return u == u' ' || u == u'\t' || u == u'\n' || u == u'\v' || u == u'\f' || u == u'\r';
 }
 
-} // namespace
-
-QString canonicalIngredientKey(const QString &text)
+QString computeCanonicalKey(const QString &text)
 {
     QString work = text;
     const QString &dashes = dashSet();
@@ -57,6 +57,27 @@ QString canonicalIngredientKey(const QString &text)
     }
     while (key.endsWith(QLatin1Char('_')))
         key.chop(1);
+    return key;
+}
+
+} // namespace
+
+QString canonicalIngredientKey(const QString &text)
+{
+    // An analysis asks for the keys of the same few hundred ids and names many
+    // times per line; a bounded per-thread memo answers them with one hash
+    // lookup. The function is pure, so the memo never changes a result.
+    constexpr qsizetype kLongestMemoised = 160;
+    constexpr qsizetype kMemoEntries = 8192;
+    if (text.size() > kLongestMemoised)
+        return computeCanonicalKey(text);
+    thread_local QHash<QString, QString> memo;
+    if (const auto it = memo.constFind(text); it != memo.cend())
+        return it.value();
+    QString key = computeCanonicalKey(text);
+    if (memo.size() >= kMemoEntries)
+        memo.clear();
+    memo.insert(text, key);
     return key;
 }
 

@@ -1,5 +1,7 @@
 #include "analysis/insights/LineSignalClassification.h"
 
+#include "analysis/ThreadMemo.h"
+
 #include "core/Ingredient.h"
 #include "core/KeywordMatch.h"
 
@@ -135,10 +137,10 @@ void applyPhraseSignals(LineSignalFlags &f, const QString &h, const QString &nk)
         f.isOil = true;
 }
 
-namespace RecipeInsightsService {
+namespace {
 
-LineSignalFlags lineSignalFlags(const QString &lookupKey, const Ingredient *catalogIngredient,
-                                const QString &lineName, const QString &intelligenceTags)
+LineSignalFlags classifyLineSignals(const QString &lookupKey, const Ingredient *catalogIngredient,
+                                    const QString &lineName, const QString &intelligenceTags)
 {
     LineSignalFlags f;
 
@@ -281,6 +283,26 @@ LineSignalFlags lineSignalFlags(const QString &lookupKey, const Ingredient *cata
         f.isMarineProtein = false;
     }
     return f;
+}
+
+} // namespace
+
+namespace RecipeInsightsService {
+
+LineSignalFlags lineSignalFlags(const QString &lookupKey, const Ingredient *catalogIngredient,
+                                const QString &lineName, const QString &intelligenceTags)
+{
+    // The flags are a pure function of these texts; every analysis asks again
+    // for the same lines, so they are remembered per thread under all of them.
+    const QChar separator(0x1f);
+    QString memoKey = lookupKey + separator + lineName + separator + intelligenceTags;
+    if (catalogIngredient)
+        memoKey += separator + catalogIngredient->functionalTags + separator + catalogIngredient->category
+                   + separator + catalogIngredient->tab;
+    thread_local ThreadMemo<LineSignalFlags> memo;
+    return memo.get(memoKey, [&] {
+        return classifyLineSignals(lookupKey, catalogIngredient, lineName, intelligenceTags);
+    });
 }
 
 } // namespace RecipeInsightsService
