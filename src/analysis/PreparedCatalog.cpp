@@ -55,6 +55,9 @@ PreparedCatalog::PreparedCatalog(const IngredientCatalog &catalog, quint64 revis
         m_nameWords.append(RecipeMath::stripNonAlphanumeric(row.name));
         insertFirst(m_firstByNameKey, m_nameKeys.constLast(), int(i));
         insertFirst(m_firstByNameWords, m_nameWords.constLast(), int(i));
+        const QString id = row.id.trimmed();
+        if (!id.isEmpty())
+            m_categoryById.insert(id, row.category);
     }
 }
 

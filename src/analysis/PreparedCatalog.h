@@ -12,7 +12,8 @@
 /**
  * What the analysis stages would otherwise recompute per line, computed once
  * per catalog revision: the canonical id and name keys of every row, the name
- * words, the identity key index and lookups from those keys to the first row.
+ * words, the identity key index, lookups from those keys to the first row and
+ * the category of every id.
  * Immutable once built and shared between threads; it keeps positions, not the
  * rows, so pointers handed out always point into the caller's catalog.
  *
@@ -50,6 +51,9 @@ public:
     const QString &nameKey(qsizetype row) const { return m_nameKeys.at(row); }
     const QString &nameWords(qsizetype row) const { return m_nameWords.at(row); }
 
+    /** Trimmed row id to the row's category (the last row of an id wins), the role groups' fallback map. */
+    const QHash<QString, QString> &categoryById() const { return m_categoryById; }
+
     /** First row whose id / name / name words have `key` (non-empty), or -1. */
     int firstRowOfIdKey(const QString &key) const { return m_keyIndex.firstIndexOfIdKey(key); }
     int firstRowOfNameKey(const QString &key) const { return firstOf(m_firstByNameKey, key); }
@@ -70,6 +74,7 @@ private:
     QList<QString> m_idKeys;
     QList<QString> m_nameKeys;
     QList<QString> m_nameWords;
+    QHash<QString, QString> m_categoryById;
     QHash<QString, int> m_firstByNameKey;
     QHash<QString, int> m_firstByNameWords;
 };

@@ -12,6 +12,7 @@
 #include "analysis/insights/RecipeInsightsService.h"
 #include "platform/AsyncAdviceAuditCounters.h"
 #include "platform/AuditThreadDepth.h"
+#include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "core/AppSettings.h"
 #include "core/InventoryIngredientRow.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -113,11 +115,15 @@ InsightConfig ShelfLifeEstimator::shelfAnalysisConfig(const InsightConfig &confi
 RecipeCompositionInsight ShelfLifeEstimator::analyzeForShelfLife(const Recipe &recipe, const InsightConfig &configCopy,
                                                                  const QList<InventoryIngredientRow> &inventoryRows)
 {
-    QJsonObject extra;
-    extra.insert(QStringLiteral("recipe"), recipe.name);
-    extra.insert(QStringLiteral("omitImprovementAdvice"), true);
-    extra.insert(QStringLiteral("auditCallerTag"), configCopy.auditCallerTag);
-    const GuiFreezeAuditScope scope(QStringLiteral("PFS8 ShelfLifeEstimator analyzeComposition"), extra);
+    // The audit record is built only when its switch is on.
+    std::optional<GuiFreezeAuditScope> scope;
+    if (GuiFreezeAudit::isEnabled()) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("recipe"), recipe.name);
+        extra.insert(QStringLiteral("omitImprovementAdvice"), true);
+        extra.insert(QStringLiteral("auditCallerTag"), configCopy.auditCallerTag);
+        scope.emplace(QStringLiteral("PFS8 ShelfLifeEstimator analyzeComposition"), extra);
+    }
     return RecipeInsightsService::analyzeComposition(recipe, inventoryRows, configCopy, false);
 }
 

@@ -241,46 +241,79 @@ void writeTagSynergies(CompositionCoreState &state)
 
 void writePairRules(CompositionCoreState &state)
 {
-    const auto is = [](const QString &key, const char *id) { return key == QLatin1String(id); };
-    const auto contains = [](const QString &key, const char *word) { return key.contains(QLatin1String(word)); };
-    // "oil" and "soluble" are looked for as words, so "boilie_base_mix" is no
-    // oil and "insoluble_fibre" no soluble.
-    const auto hasOilWord = [](const QString &key) { return containsWord(key, u"oil"); };
-    const auto hasSolubleWord = [](const QString &key) { return containsWordStart(key, u"soluble"); };
+    enum : unsigned {
+        Albumin = 1u << 0,
+        Semolina = 1u << 1,
+        Fishmeal = 1u << 2,
+        Birdfood = 1u << 3,
+        Mussel = 1u << 4,
+        // "oil" and "soluble" are looked for as words, so "boilie_base_mix" is no
+        // oil and "insoluble_fibre" no soluble.
+        Oil = 1u << 5,
+        Soluble = 1u << 6,
+    };
+    const auto classify = [](const QString &key) {
+        unsigned f = 0;
+        if (key == QLatin1String("egg_albumin"))
+            f |= Albumin;
+        if (key == QLatin1String("semolina"))
+            f |= Semolina;
+        if (key.contains(QLatin1String("fishmeal")))
+            f |= Fishmeal;
+        if (key.contains(QLatin1String("birdfood")))
+            f |= Birdfood;
+        if (key.contains(QLatin1String("mussel")))
+            f |= Mussel;
+        if (containsWord(key, u"oil"))
+            f |= Oil;
+        if (containsWordStart(key, u"soluble"))
+            f |= Soluble;
+        return f;
+    };
 
+    // Every rule needs both keys of a pair to carry a flag: each key is
+    // classified once and only flagged keys are paired, in their order, so
+    // the texts come out as a walk over all pairs would write them.
     RecipeCompositionInsight &insight = state.insight;
     const QStringList &keys = state.analysedKeys;
+    QList<qsizetype> flagged;
+    QList<unsigned> flags;
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        for (qsizetype j = i + 1; j < keys.size(); ++j) {
-            const QString &a = keys.at(i);
-            const QString &b = keys.at(j);
-            const auto either = [&a, &b](auto first, auto second) { return (first(a) && second(b)) || (first(b) && second(a)); };
-            const auto isAlbumin = [&is](const QString &k) { return is(k, "egg_albumin"); };
-            const auto isSemolina = [&is](const QString &k) { return is(k, "semolina"); };
-            const auto hasFishmeal = [&contains](const QString &k) { return contains(k, "fishmeal"); };
-            const auto hasBirdfood = [&contains](const QString &k) { return contains(k, "birdfood"); };
-            const auto hasMussel = [&contains](const QString &k) { return contains(k, "mussel"); };
+        if (const unsigned f = classify(keys.at(i))) {
+            flagged.append(i);
+            flags.append(f);
+        }
+    }
+    for (qsizetype x = 0; x < flagged.size(); ++x) {
+        for (qsizetype y = x + 1; y < flagged.size(); ++y) {
+            const unsigned fa = flags.at(x);
+            const unsigned fb = flags.at(y);
+            const auto either = [fa, fb](unsigned first, unsigned second) {
+                return ((fa & first) && (fb & second)) || ((fb & first) && (fa & second));
+            };
+            const QString &a = keys.at(flagged.at(x));
+            const QString &b = keys.at(flagged.at(y));
 
-            if (either(isAlbumin, hasFishmeal))
+            if (either(Albumin, Fishmeal))
                 insight.ingredientConflicts.append(
                     RecipeInsightsText::tr("Egg albumin combined with fishmeal may produce overly hard boilies"));
-            if (either(hasOilWord, isSemolina))
+            if (either(Oil, Semolina))
                 insight.ingredientConflicts.append(
                     RecipeInsightsText::tr("High oil ingredients with starch binders may reduce leakage"));
-            if (either(hasBirdfood, isAlbumin))
+            if (either(Birdfood, Albumin))
                 insight.ingredientConflicts.append(
                     RecipeInsightsText::tr("Birdfood combined with strong binders may reduce mix openness"));
-            if (either(isSemolina, isAlbumin)) {
+            if (either(Semolina, Albumin)) {
                 if (!SynergyRecordsLoader::entriesContainPair(state.synergyEntries, a, b))
                     state.analysisNotes.append(
                         RecipeInsightsText::tr("Semolina + egg albumin strongly improves binding strength"));
-                const double fa = state.fractionMap.value(a);
-                const double fb = state.fractionMap.value(b);
-                insight.synergyScore += std::min(fa, fb) * 0.05 + 0.02;
+                const double shareA = state.fractionMap.value(a);
+                const double shareB = state.fractionMap.value(b);
+                insight.synergyScore += std::min(shareA, shareB) * 0.05 + 0.02;
             }
-            if (either(hasFishmeal, hasMussel))
+            if (either(Fishmeal, Mussel))
                 state.analysisNotes.append(RecipeInsightsText::tr("Fishmeal + GLM creates strong feeding trigger"));
-            if (either(hasBirdfood, hasSolubleWord))
+            if (either(Birdfood, Soluble))
                 state.analysisNotes.append(RecipeInsightsText::tr("Birdfood with solubles increases leakage"));
         }
     }

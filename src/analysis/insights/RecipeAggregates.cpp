@@ -1,5 +1,6 @@
 #include "analysis/insights/RecipeAggregates.h"
 
+#include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/BaitPhysics.h"
 #include "analysis/DryMassAccounting.h"
 #include "analysis/EggSystem.h"
@@ -258,12 +259,12 @@ void computeBaseScores(CompositionCoreState &state)
     state.oilPerMille = state.oilIntensity * 1000.0;
 
     // 11. Role-group percentages.
-    QHash<QString, QString> fallbackCategories;
+    // Without a category map the catalog's own categories are the fallback,
+    // taken from its preparation instead of a pass over the catalog.
     const QHash<QString, QString> *categories = state.config.catalogCategoryMap;
-    if (!categories && state.config.catalog) {
-        fallbackCategories = catalogCategoryMap(*state.config.catalog);
-        categories = &fallbackCategories;
-    }
+    const PreparedCatalog::Ptr prepared = categories ? nullptr : preparedCatalogFor(state.config);
+    if (prepared)
+        categories = &prepared->categoryById();
     Recipe shareRecipe = state.recipe;
     if (shareRecipe.massAccountingMode == MassAccountingMode::BasePlusEggSystem) {
         shareRecipe.items.removeIf([&state](const RecipeLine &line) {
