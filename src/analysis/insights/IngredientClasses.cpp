@@ -1,5 +1,6 @@
 #include "analysis/insights/IngredientClasses.h"
 
+#include "analysis/ThreadMemo.h"
 #include "analysis/insights/LineSignalClassification.h"
 #include "core/Ingredient.h"
 
@@ -13,15 +14,9 @@ bool hasTag(const QStringList &tags, const char *tag)
     return tags.contains(QLatin1String(tag));
 }
 
-} // namespace
-
-namespace RecipeInsightsService {
-
-bool preservationClass(const QString &key, const QString &name, const QString &category,
-                       const QString &tagsText)
+bool namesPreservation(const QString &joined)
 {
-    const QString text = normalizeSignalText(key + QLatin1Char(' ') + name + QLatin1Char(' ')
-                                             + category + QLatin1Char(' ') + tagsText);
+    const QString text = normalizeSignalText(joined);
     static const char *const phrases[] = {
         "propylene glycol", "potassium sorbate", "calcium propionate", "citric acid",
         "ascorbic acid",    "ascorbic",          "tocopherol",         "rosemary extract",
@@ -36,6 +31,20 @@ bool preservationClass(const QString &key, const QString &name, const QString &c
         return text.contains(QLatin1String(a)) && text.contains(QLatin1String(b));
     };
     return both("propylene", "glycol") || both("rosemary", "extract");
+}
+
+} // namespace
+
+namespace RecipeInsightsService {
+
+bool preservationClass(const QString &key, const QString &name, const QString &category,
+                       const QString &tagsText)
+{
+    // A pure function of the joined text, asked again for the same lines on
+    // every analysis: remembered per thread.
+    const QString joined = key + QLatin1Char(' ') + name + QLatin1Char(' ') + category + QLatin1Char(' ') + tagsText;
+    thread_local ThreadMemo<bool> memo;
+    return memo.get(joined, [&] { return namesPreservation(joined); });
 }
 
 bool isSeaSalt(const QString &key, const QString &lowerName)
