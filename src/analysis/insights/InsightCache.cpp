@@ -6,13 +6,17 @@
 
 qint64 InsightCacheKey::micro(double value)
 {
-    if (!std::isfinite(value))
-        return std::isnan(value) ? std::numeric_limits<qint64>::min() : (value > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min() + 1);
+    // Non-finite and huge values keep distinct ends of the grid instead of
+    // overflowing the conversion.
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    constexpr qint64 bottom = std::numeric_limits<qint64>::min();
+    if (std::isnan(value))
+        return bottom;
     const double scaled = value * 1e6;
     if (scaled >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
+        return top;
     if (scaled <= -9.2e18)
-        return std::numeric_limits<qint64>::min() + 1;
+        return bottom + 1;
     return std::llround(scaled);
 }
 

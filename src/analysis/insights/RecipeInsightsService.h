@@ -55,9 +55,10 @@ void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredi
                         const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);
 
 /**
- * The recipe part of the cache key: per line "kind|identity|grams" (kind and
- * id, else name, trimmed and lower-cased; grams with three decimals), sorted
- * and joined with ";". Empty for a recipe without lines.
+ * A text naming a recipe's lines for log lines and comparisons: per line
+ * "kind|identity|grams" (kind and id, else name, trimmed and lower-cased;
+ * grams with three decimals), sorted and joined with ";". Empty for a recipe
+ * without lines. The cache key holds the lines as values instead.
  */
 QString recipeFingerprint(const Recipe &recipe);
 
