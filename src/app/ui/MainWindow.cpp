@@ -14,6 +14,7 @@
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/ToastWidget.h"
+#include "QvnVersion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -126,7 +127,7 @@ void MainWindow::loadBatchHistory()
 
 void MainWindow::retranslateUi()
 {
-    setWindowTitle(tr("Quorvane v%1").arg(QStringLiteral("0.9.9.2 beta")));
+    setWindowTitle(tr("Quorvane v%1").arg(QStringLiteral(QVN_VERSION_LABEL)));
     // Only the start-up text is ours to replace; a later message stays as it is.
     if (statusBar()->currentMessage() == m_readyText) {
         m_readyText = tr("Ready");

@@ -7,6 +7,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/UiTranslator.h"
 #include "platform/ManagedFileService.h"
+#include "QvnVersion.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -63,7 +64,7 @@ int runApplication(int argc, char *argv[])
     ManagedFileService::setShellOpener(
         [](const QString &folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationVersion(QStringLiteral("0.9.9.2"));
+    QApplication::setApplicationVersion(QStringLiteral(QVN_VERSION));
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     auto settings = std::make_unique<QSettings>(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
