@@ -309,12 +309,12 @@ void TestDoughStructure::hydrationStateFollowsTheWater_data()
     QTest::addColumn<double>("water");
     QTest::addColumn<QString>("bait");
     QTest::addColumn<QString>("state");
-    QTest::addRow("30 % boilie") << 300.0 << "boilie" << "too_dry";
-    QTest::addRow("52 % boilie") << 520.0 << "boilie" << "dry_firm";
-    QTest::addRow("56 % boilie") << 560.0 << "boilie" << "workable";
-    QTest::addRow("62 % boilie") << 620.0 << "boilie" << "soft";
-    QTest::addRow("70 % boilie") << 700.0 << "boilie" << "wet_sticky";
-    QTest::addRow("52 % pop-up") << 520.0 << "popup" << "soft";
+    QTest::addRow("30 percent boilie") << 300.0 << "boilie" << "too_dry";
+    QTest::addRow("52 percent boilie") << 520.0 << "boilie" << "dry_firm";
+    QTest::addRow("56 percent boilie") << 560.0 << "boilie" << "workable";
+    QTest::addRow("62 percent boilie") << 620.0 << "boilie" << "soft";
+    QTest::addRow("70 percent boilie") << 700.0 << "boilie" << "wet_sticky";
+    QTest::addRow("52 percent pop-up") << 520.0 << "popup" << "soft";
 }
 
 void TestDoughStructure::hydrationStateFollowsTheWater()
