@@ -20,9 +20,9 @@
 
 namespace {
 
-struct MainWindowText
+struct CatalogAssemblyText
 {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(CatalogAssembly)
 };
 
 CatalogAssemblyMessage message(CatalogAssemblyMessage::Severity severity, const QString &title,
@@ -34,20 +34,20 @@ CatalogAssemblyMessage message(CatalogAssemblyMessage::Severity severity, const 
 void logRecognizerLine(const QString &id, const char *action)
 {
     if (catalogModifiedLogEnabled())
-        qCInfo(lcCatalog).noquote() << "[CATALOG_RECOGNIZER]" << "id=" << id << "action=" << action;
+        qCInfo(lcCatalog).noquote().nospace() << "[CATALOG_RECOGNIZER] " << "id=" << id << " action=" << action;
 }
 
 void logBootSave(const CatalogBootCounters &c)
 {
-    qCInfo(lcCatalog).noquote() << "[QVN_CATALOG_BOOT_SAVE]" << "needsFlagMigration=" << int(c.needsFlagMigration)
-                                << "mergedNewDefaultCount=" << c.mergedNewDefaultCount
-                                << "aminoSyncedCount=" << c.aminoSyncedCount
-                                << "aminoTierUpgradedCount=" << c.aminoTierUpgradedCount
-                                << "aminoMetadataRefreshedCount=" << c.aminoMetadataRefreshedCount
-                                << "repairedModifiedFlags=" << c.repairedModifiedFlags
-                                << "identityBackfilled=" << c.identityBackfilled
-                                << "schemaVersion=" << c.schemaVersion
-                                << "catalogFlagsPresent=" << int(c.catalogFlagsPresent);
+    qCInfo(lcCatalog).noquote().nospace() << "[QVN_CATALOG_BOOT_SAVE] " << "needsFlagMigration=" << int(c.needsFlagMigration)
+                                << " mergedNewDefaultCount=" << c.mergedNewDefaultCount
+                                << " aminoSyncedCount=" << c.aminoSyncedCount
+                                << " aminoTierUpgradedCount=" << c.aminoTierUpgradedCount
+                                << " aminoMetadataRefreshedCount=" << c.aminoMetadataRefreshedCount
+                                << " repairedModifiedFlags=" << c.repairedModifiedFlags
+                                << " identityBackfilled=" << c.identityBackfilled
+                                << " schemaVersion=" << c.schemaVersion
+                                << " catalogFlagsPresent=" << int(c.catalogFlagsPresent);
 }
 
 bool anythingToSave(const CatalogBootCounters &c)
@@ -64,10 +64,10 @@ void saveCatalog(const QString &path, const IngredientCatalog &catalog, CatalogA
     result.saved = result.saveStatus.ok;
     if (result.saveStatus.ok)
         return;
-    qCWarning(lcCatalog).noquote() << "[CATALOG_BOOT] save failed path=" << path
-                                   << "reason=" << result.saveStatus.message;
-    result.messages.append(message(CatalogAssemblyMessage::Severity::Warning, MainWindowText::tr("Save failed"),
-                                   MainWindowText::tr("Ingredients could not be saved:\n%1")
+    qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_BOOT] save failed path=" << path
+                                   << " reason=" << result.saveStatus.message;
+    result.messages.append(message(CatalogAssemblyMessage::Severity::Warning, CatalogAssemblyText::tr("Save failed"),
+                                   CatalogAssemblyText::tr("Ingredients could not be saved:\n%1")
                                        .arg(result.saveStatus.message)));
 }
 
@@ -84,18 +84,18 @@ bool readSavedCatalog(const QString &path, IngredientCatalog &catalog, CatalogBo
     if (AppDataPaths::restoreLatestBackup(path) && loadIngredientCatalogJson(path, &catalog, &report)) {
         counters.schemaVersion = report.schemaVersion;
         counters.catalogFlagsPresent = report.sawUserFlagKeys;
-        qCWarning(lcCatalog).noquote() << "[CATALOG_BOOT] damaged catalog restored from backup path=" << path;
+        qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_BOOT] damaged catalog restored from backup path=" << path;
         result.messages.append(message(CatalogAssemblyMessage::Severity::Warning,
-                                       MainWindowText::tr("Data recovered"),
-                                       MainWindowText::tr("Ingredients file was corrupted.\n"
+                                       CatalogAssemblyText::tr("Data recovered"),
+                                       CatalogAssemblyText::tr("Ingredients file was corrupted.\n"
                                                           "Latest backup has been restored.")));
         return true;
     }
     catalog.clear();
-    qCWarning(lcCatalog).noquote() << "[CATALOG_BOOT] catalog unreadable, left in place path=" << path;
+    qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_BOOT] catalog unreadable, left in place path=" << path;
     result.messages.append(
-        message(CatalogAssemblyMessage::Severity::Critical, MainWindowText::tr("Load failed"),
-                MainWindowText::tr("Ingredients could not be loaded.\n\n"
+        message(CatalogAssemblyMessage::Severity::Critical, CatalogAssemblyText::tr("Load failed"),
+                CatalogAssemblyText::tr("Ingredients could not be loaded.\n\n"
                                    "The file was left unchanged and will not be overwritten in this session:\n%1")
                     .arg(QDir::toNativeSeparators(path))));
     return false;
@@ -138,14 +138,14 @@ OperationStatus loadIngredientUserMetaForBoot(IngredientUserMetaStore &store, In
         path, QStringLiteral("[INGREDIENT_USER_META_RECOVERY]"), [&] { return store.load(path); });
     const OperationStatus status = recovery.status;
     if (recovery.outcome == DataFileRecoveryOutcome::RestoredFromBackup)
-        qCWarning(lcCatalog).noquote() << "[INGREDIENT_USER_META] damaged file restored from backup path=" << path;
+        qCWarning(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] damaged file restored from backup path=" << path;
     if (!status.ok)
-        qCWarning(lcCatalog).noquote() << "[INGREDIENT_USER_META] load failed path=" << path;
+        qCWarning(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] load failed path=" << path;
     store.applyToCatalog(catalog);
     const int stale = store.countStaleEntries(catalog);
     if (stale > 0)
-        qCDebug(lcCatalog).noquote() << "[INGREDIENT_USER_META] staleEntries=" << stale
-                                     << "(tolerated; no phantom ingredients created)";
+        qCDebug(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] staleEntries=" << stale
+                                     << " (tolerated; no phantom ingredients created)";
     if (staleEntries)
         *staleEntries = stale;
     return status;
@@ -164,18 +164,18 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
 
     // One parse serves the index, the defaults and the merge, so all three see the same rows.
     IngredientCatalog builtInRows;
-    const bool builtInRead = importClassifiedCatalogCsv(inputs.classifiedCatalogPath, &builtInRows);
+    const bool builtInRead = importClassifiedCatalogCsv(inputs.classifiedCatalogPath, &builtInRows).ok;
     CatalogFingerprintDumpInputs dumpInputs{inputs.dataDir, inputs.classifiedCatalogPath, inputs.intelligencePath,
                                             inputs.advisorConfigurationFingerprint};
 
     if (!QFileInfo::exists(catalogPath)) {
         result.firstStart = true;
         if (!builtInRead || builtInRows.isEmpty()) {
-            qCWarning(lcCatalog).noquote() << "[CATALOG_BOOT] classified catalog unreadable path="
+            qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_BOOT] classified catalog unreadable path="
                                            << inputs.classifiedCatalogPath;
             result.messages.append(message(CatalogAssemblyMessage::Severity::Critical,
-                                           MainWindowText::tr("Ingredient load failed"),
-                                           MainWindowText::tr("CSV could not be loaded:\n\n")
+                                           CatalogAssemblyText::tr("Ingredient load failed"),
+                                           CatalogAssemblyText::tr("CSV could not be loaded:\n\n")
                                                + inputs.classifiedCatalogPath));
             return result;
         }
@@ -229,7 +229,7 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
         if (anythingToSave(counters)) {
             logBootSave(counters);
             if (result.catalogFileProtected)
-                qCWarning(lcCatalog).noquote() << "[CATALOG_BOOT] save skipped: unreadable catalog kept path="
+                qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_BOOT] save skipped: unreadable catalog kept path="
                                                << catalogPath;
             else
                 saveCatalog(catalogPath, catalog, result);

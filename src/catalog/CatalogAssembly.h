@@ -72,7 +72,7 @@ struct CatalogAssemblyResult
     bool userMetaLoaded = false;
     /** Stored user marks whose ingredient is not in the catalog (kept, never turned into rows). */
     int staleUserMetaEntries = 0;
-    /** Messages for the user, in the order they arose; translated in the context "MainWindow". */
+    /** Messages for the user, in the order they arose; translated in the context "CatalogAssembly". */
     QList<CatalogAssemblyMessage> messages;
 };
 

@@ -145,7 +145,7 @@ void AppDataPaths::rotateBackup(const QString &path, int keep)
 
     const QString folder = backupFolderOf(path);
     if (!makeFolder(folder)) {
-        qCWarning(lcPlatform).noquote() << "[BACKUP_ROTATE] cannot create folder=" << folder;
+        qCWarning(lcPlatform).noquote().nospace() << "[BACKUP_ROTATE] cannot create folder=" << folder;
         return;
     }
 
@@ -154,7 +154,7 @@ void AppDataPaths::rotateBackup(const QString &path, int keep)
     // One copy per second is enough: a second save within the same second keeps
     // the copy that already holds the older content.
     if (!QFileInfo::exists(copyPath) && !QFile::copy(path, copyPath))
-        qCWarning(lcPlatform).noquote() << "[BACKUP_ROTATE] copy failed file=" << path;
+        qCWarning(lcPlatform).noquote().nospace() << "[BACKUP_ROTATE] copy failed file=" << path;
 
     const QList<RollingCopy> copies = rollingCopiesNewestFirst(path, QString());
     for (qsizetype i = std::max(keep, 0); i < copies.size(); ++i)
@@ -176,22 +176,22 @@ bool AppDataPaths::restoreLatestBackup(const QString &path)
     if (QFileInfo::exists(path)) {
         quarantine = freeQuarantinePath(path);
         if (!QFile::copy(path, quarantine)) {
-            qCWarning(lcPlatform).noquote() << "[BACKUP_RESTORE] cannot quarantine file=" << path
-                                       << "to=" << quarantine;
+            qCWarning(lcPlatform).noquote().nospace() << "[BACKUP_RESTORE] cannot quarantine file=" << path
+                                       << " to=" << quarantine;
             return false;
         }
     }
 
     const OperationStatus status = copyFileAtomically(copies.first().path, path);
     if (!status.ok) {
-        qCWarning(lcPlatform).noquote() << "[BACKUP_RESTORE] restore failed file=" << path
-                                   << "reason=" << status.message;
+        qCWarning(lcPlatform).noquote().nospace() << "[BACKUP_RESTORE] restore failed file=" << path
+                                   << " reason=" << status.message;
         if (!quarantine.isEmpty())
             QFile::remove(quarantine);
         return false;
     }
-    qCInfo(lcPlatform).noquote() << "[BACKUP_RESTORE] restored file=" << path
-                            << "from=" << copies.first().path << "quarantine=" << quarantine;
+    qCInfo(lcPlatform).noquote().nospace() << "[BACKUP_RESTORE] restored file=" << path
+                            << " from=" << copies.first().path << " quarantine=" << quarantine;
     return true;
 }
 

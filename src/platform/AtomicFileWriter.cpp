@@ -41,8 +41,8 @@ OperationStatus commitOrFail(QSaveFile &file, const QString &path, int rollingCo
     QString reason = file.errorString();
     if (reason.isEmpty())
         reason = AtomicFileWriter::tr("Failed to finalize the file.");
-    qCWarning(lcPlatform).noquote() << "[ATOMIC_WRITE] commit failed path=" << path
-                               << "reason=" << reason;
+    qCWarning(lcPlatform).noquote().nospace() << "[ATOMIC_WRITE] commit failed path=" << path
+                               << " reason=" << reason;
     return OperationStatus::failure(QStringLiteral("file_commit_failed"), reason);
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
-#include "platform/DiagnosticSwitch.h"
 #include "storage/StorageLog.h"
 
 #include <QCoreApplication>
@@ -21,8 +20,6 @@ class BatchHistoryFile
 {
     Q_DECLARE_TR_FUNCTIONS(BatchHistoryFile)
 };
-
-constexpr char kDebugSwitch[] = "QVN_DEBUG_BATCH_HISTORY";
 
 /**
  * The first key of a group that is present decides, even when its value is
@@ -205,7 +202,7 @@ constexpr DataFileRecoveryTexts kRecoveryTexts = {
 
 void logBatchHistoryRecord(const BatchRecord &r, int index)
 {
-    if (!isDiagnosticSwitchSet(kDebugSwitch))
+    if (!lcStorageBatch().isDebugEnabled())
         return;
     qCInfo(lcStorage).noquote().nospace()
         << "[BATCH_HISTORY_LOAD] index=" << index << " batchId=" << r.batchId << " lotId=" << r.lotId
@@ -232,7 +229,7 @@ OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord
         records.append(readRecord(v.toObject()));
         logBatchHistoryRecord(records.constLast(), index++);
     }
-    if (isDiagnosticSwitchSet(kDebugSwitch)) {
+    if (lcStorageBatch().isDebugEnabled()) {
         qCInfo(lcStorage).noquote().nospace()
             << "[BATCH_HISTORY_LOAD] path=" << path << " count=" << records.size();
     }

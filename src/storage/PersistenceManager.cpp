@@ -6,7 +6,6 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/StartupRecipesAudit.h"
 #include "core/AppSettings.h"
-#include "platform/DiagnosticSwitch.h"
 #include "core/ProductionRecord.h"
 #include "platform/DataFileRecovery.h"
 #include "storage/ProductionLogFile.h"
@@ -282,7 +281,7 @@ void PersistenceManager::handleInventorySettingsChanged()
 
 void PersistenceManager::reportSaveFailure(const QString &path, const QString &message)
 {
-    qCWarning(lcStorage).noquote() << "[SAVE_FAILED] path=" << path << "reason=" << message;
+    qCWarning(lcStorage).noquote().nospace() << "[SAVE_FAILED] path=" << path << " reason=" << message;
     emit saveFailed(path, message);
 }
 
@@ -291,8 +290,12 @@ void PersistenceManager::loadSettings()
     if (!m_settings)
         return;
     const QString path = dataFile(kSettingsFileName);
-    if (QFileInfo::exists(path))
-        loadSettingsJson(path, *m_settings);
+    // A file without usable settings leaves the defaults in place; say so in the log.
+    if (QFileInfo::exists(path)) {
+        const OperationStatus status = loadSettingsJson(path, *m_settings);
+        if (!status)
+            qCInfo(lcStorage).noquote().nospace() << "[SETTINGS_DEFAULTS] path=" << path << " code=" << status.code;
+    }
     if (InventoryWorkspaceHost *host = inventoryHost())
         host->applySettings();
 }
@@ -546,7 +549,7 @@ void PersistenceManager::saveWorkspace(Workspace workspace)
         (myRecipes ? m_recipesTimer : m_labRecipesTimer).stop();
     }
 
-    if (myRecipes && isDiagnosticSwitchSet("QVN_DEBUG_RECIPE_AUTOSAVE"))
+    if (myRecipes && lcStorageAutosave().isDebugEnabled())
         qCInfo(lcStorage).noquote()
             << formatRecipeAutosaveDebugLine(status.ok, path, int(families.size()), rewritten);
 

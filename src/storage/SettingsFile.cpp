@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "core/AppSettings.h"
+#include "core/JsonFields.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -16,13 +17,6 @@ namespace {
 constexpr int kSettingsSchemaVersion = 1;
 constexpr double kDefaultEggCostPerUnit = 0.25;
 constexpr double kDefaultEggLiquidMl = 55.0;
-
-void readText(const QJsonObject &object, const char *key, QString &target)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isString())
-        target = value.toString();
-}
 
 // Switches are read only when present; a present value that is not a JSON bool
 // reads as false, as the file has always been read.
@@ -46,18 +40,6 @@ void readPositiveDefault(const QJsonObject &object, const char *key, double fall
     }
 }
 
-bool readWholeNumber(const QJsonValue &value, int *out)
-{
-    if (!value.isDouble())
-        return false;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::floor(number) != number
-        || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return false;
-    *out = static_cast<int>(number);
-    return true;
-}
-
 } // namespace
 
 QString normalizedSettingsTheme(const QString &theme)
@@ -73,30 +55,28 @@ QString normalizedSettingsTheme(const QString &theme)
     return QStringLiteral("dark");
 }
 
-bool loadSettingsJson(const QString &path, AppSettings &settings)
+OperationStatus loadSettingsJson(const QString &path, AppSettings &settings)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return OperationStatus::failure(QStringLiteral("file_unreadable"), file.errorString());
 
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     const QJsonObject root = document.isObject() ? document.object() : QJsonObject();
     const QJsonValue settingsValue = root.value(QLatin1String("settings"));
     if (!settingsValue.isObject())
-        return false;
+        return OperationStatus::failure(QStringLiteral("no_settings"), QStringLiteral("No \"settings\" object."));
     const QJsonObject object = settingsValue.toObject();
     if (object.isEmpty())
-        return false;
+        return OperationStatus::failure(QStringLiteral("no_settings"), QStringLiteral("The \"settings\" object is empty."));
 
-    readText(object, "theme", settings.theme);
-    readText(object, "currency", settings.currency);
-    readText(object, "unitMode", settings.unitMode);
-    readText(object, "language", settings.language);
-    readText(object, "operatorName", settings.operatorName);
+    settings.theme = JsonFields::text(object, "theme", settings.theme);
+    settings.currency = JsonFields::text(object, "currency", settings.currency);
+    settings.unitMode = JsonFields::text(object, "unitMode", settings.unitMode);
+    settings.language = JsonFields::text(object, "language", settings.language);
+    settings.operatorName = JsonFields::text(object, "operatorName", settings.operatorName);
 
-    int precision = 0;
-    if (readWholeNumber(object.value(QLatin1String("precision")), &precision))
-        settings.precision = precision;
+    settings.precision = JsonFields::wholeNumber(object, "precision", settings.precision);
 
     readPositiveDefault(object, "eggCostPerUnit", kDefaultEggCostPerUnit, settings.eggCostPerUnit);
     readPositiveDefault(object, "eggLiquidMl", kDefaultEggLiquidMl, settings.eggLiquidMl);
@@ -110,7 +90,7 @@ bool loadSettingsJson(const QString &path, AppSettings &settings)
     readSwitch(object, "automaticallyCheckForUpdates", settings.automaticallyCheckForUpdates);
 
     settings.theme = normalizedSettingsTheme(settings.theme);
-    return true;
+    return OperationStatus::success();
 }
 
 OperationStatus saveSettingsJson(const QString &path, const AppSettings &settings)

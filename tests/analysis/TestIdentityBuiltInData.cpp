@@ -116,7 +116,7 @@ void TestIdentityBuiltInData::everyRowResolvesToItself()
 void TestIdentityBuiltInData::everyRowFindsItsOwnIntelligence()
 {
     IngredientIntelligenceDb db;
-    QVERIFY2(db.loadFile(QStringLiteral(QVN_BUILD_DATA_DIR "/ingredient_intelligence.json")),
+    QVERIFY2(db.loadFile(TestPaths::buildDataFile(QStringLiteral("ingredient_intelligence.json"))),
              "no ingredient intelligence file beside the executable");
     int checked = 0;
     for (const Ingredient &row : std::as_const(m_catalog)) {
@@ -134,3 +134,4 @@ void TestIdentityBuiltInData::everyRowFindsItsOwnIntelligence()
 
 QTEST_GUILESS_MAIN(TestIdentityBuiltInData)
 #include "TestIdentityBuiltInData.moc"
+#include "support/TestPaths.h"

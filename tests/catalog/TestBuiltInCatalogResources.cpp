@@ -33,7 +33,7 @@ private:
 void TestBuiltInCatalogResources::initTestCase()
 {
     // Categories resolve against the registry file shipped beside the program.
-    setInstallDataDirOverride(QStringLiteral(QVN_BUILD_DATA_DIR));
+    setInstallDataDirOverride(TestPaths::buildDataDir());
     QFile f(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"));
     QVERIFY2(f.open(QIODevice::ReadOnly), "catalog table is not compiled in");
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
@@ -128,3 +128,4 @@ void TestBuiltInCatalogResources::placeholderPictureLoads()
 
 QTEST_GUILESS_MAIN(TestBuiltInCatalogResources)
 #include "TestBuiltInCatalogResources.moc"
+#include "support/TestPaths.h"

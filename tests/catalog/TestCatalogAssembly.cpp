@@ -1,5 +1,5 @@
-#include "CatalogFixtures.h"
-#include "LogCapture.h"
+#include "support/CatalogFixtures.h"
+#include "support/LogCapture.h"
 
 #include "platform/AppDataPaths.h"
 #include "catalog/CatalogAssembly.h"
@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/InstallDataPath.h"
 #include "catalog/IngredientCatalogFile.h"
+#include "platform/DiagnosticSwitches.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -129,7 +130,7 @@ void TestCatalogAssembly::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     setInstallDataDirOverride(m_install.path());
     QvnCategoryRegistry::instance().ensureLoaded(m_install.filePath("no_registry.json"));
-    QLoggingCategory::setFilterRules(QStringLiteral("qvn.catalog.debug=true"));
+    setExtraLogFilterRules(QStringLiteral("qvn.catalog.debug=true"));
     Clock::setInstance(&m_clock);
 }
 
@@ -145,6 +146,7 @@ void TestCatalogAssembly::init()
     QVERIFY(writeCsv(csvPath(), defaultRows()));
     QVERIFY(writeIntelligence(intelligencePath(), defaultIntelligence()));
     qunsetenv("QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG");
+    applyDiagnosticSwitches();
     m_clock.advanceMs(5000);
 }
 
@@ -191,7 +193,7 @@ void TestCatalogAssembly::firstStartWritesEveryBuiltInRow()
     QVERIFY(report.sawUserFlagKeys);
     QCOMPARE(saved.at(0).binding.value, 0.35);
     QCOMPARE(log.linesContaining("[CATALOG_BOOT]").size(), 1);
-    QVERIFY(log.linesContaining("[CATALOG_BOOT]").first().contains("loadedUserCount= 0 mergedNewDefaultCount= 3"));
+    QVERIFY(log.linesContaining("[CATALOG_BOOT]").first().contains("loadedUserCount=0 mergedNewDefaultCount=3"));
 }
 
 void TestCatalogAssembly::unchangedRestartDoesNotRewrite()
@@ -233,7 +235,7 @@ void TestCatalogAssembly::newBuiltInRowIsAppended()
     QVERIFY(!b.row("tigernut")->userAdded && !b.row("tigernut")->userModified);
     QVERIFY(b.result.saved);
     QCOMPARE(log.linesContaining("[QVN_CATALOG_BOOT_SAVE]").size(), 1);
-    QVERIFY(log.linesContaining("[CATALOG_MERGE] action=kept_existing_user_row count= 3").size() == 1);
+    QVERIFY(log.linesContaining("[CATALOG_MERGE] action=kept_existing_user_row count=3").size() == 1);
 
     IngredientCatalog saved;
     QVERIFY(loadIngredientCatalogJson(catalogPath(), &saved));
@@ -465,9 +467,11 @@ void TestCatalogAssembly::untouchedRowLosesFalseModifiedFlag()
         c[1].name = "My Own Flour";
     });
     qputenv("QVN_DEBUG_CATALOG_MODIFIED", "1");
+    applyDiagnosticSwitches();
     LogCapture log;
     const Boot b = boot();
     qunsetenv("QVN_DEBUG_CATALOG_MODIFIED");
+    applyDiagnosticSwitches();
     QCOMPARE(b.result.counters.repairedModifiedFlags, 1);
     QVERIFY(b.result.saved);
     QVERIFY(!b.row("krillmeal")->userModified);
@@ -475,16 +479,16 @@ void TestCatalogAssembly::untouchedRowLosesFalseModifiedFlag()
     QVERIFY(b.row("krillmeal")->attraction.isSet());
     QCOMPARE(b.row("krillmeal")->attraction.value, 0.9);
     QVERIFY(b.row("wheatflour")->userModified);
-    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_SKIP] id= wheatflour reason= genuine_user_rename").size(), 1);
-    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_SET] id= krillmeal reason= cleared_false_positive_bundled_default")
+    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_SKIP] id=wheatflour reason=genuine_user_rename").size(), 1);
+    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_SET] id=krillmeal reason=cleared_false_positive_bundled_default")
                  .size(),
              1);
     // The first difference that is no edit: the generated digestibility (0.85 against the table's 0.8).
-    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_DRIFT_IGNORED] id= krillmeal field= digestibility saved= 0.85 "
-                                 "bundled= 0.8 reason= generated_score_default_ignored")
+    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_DRIFT_IGNORED] id=krillmeal field=digestibility saved=0.85 "
+                                 "bundled=0.8 reason=generated_score_default_ignored")
                  .size(),
              1);
-    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_REPAIR_SUMMARY] cleared= 1 keptGenuine= 1").size(), 1);
+    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_REPAIR_SUMMARY] cleared=1 keptGenuine=1").size(), 1);
 }
 
 void TestCatalogAssembly::unreadableClassifiedCatalog()
@@ -541,8 +545,10 @@ void TestCatalogAssembly::fingerprintDump()
     const QString live = AppDataPaths::dataDir() + "/phase4_10k4_catalog_fingerprint_live.json";
     const QString payload = AppDataPaths::dataDir() + "/phase4_10k4_catalog_fingerprint_payload_production.txt";
     qputenv("QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", switchValue);
+    applyDiagnosticSwitches();
     boot();
     qunsetenv("QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG");
+    applyDiagnosticSwitches();
 
     if (switchValue == "0") {
         QVERIFY(!QFileInfo::exists(live));

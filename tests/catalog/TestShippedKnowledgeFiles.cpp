@@ -30,7 +30,7 @@ private:
 
 void TestShippedKnowledgeFiles::initTestCase()
 {
-    setInstallDataDirOverride(QStringLiteral(QVN_BUILD_DATA_DIR));
+    setInstallDataDirOverride(TestPaths::buildDataDir());
 }
 
 void TestShippedKnowledgeFiles::categoryRegistryIsValid()
@@ -88,7 +88,7 @@ void TestShippedKnowledgeFiles::classifiedCatalogCounts()
     QVERIFY2(log.errors.isEmpty(), qPrintable(log.errors.join('\n')));
     QCOMPARE(m_catalog.size(), 518);
 
-    QFile ids(QStringLiteral(QVN_SOURCE_DIR "/tools/catalog_ids.txt"));
+    QFile ids(TestPaths::sourceFile(QStringLiteral("tools/catalog_ids.txt")));
     QVERIFY(ids.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList expectedIds = QString::fromUtf8(ids.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(expectedIds.size(), 518);
@@ -142,3 +142,4 @@ void TestShippedKnowledgeFiles::constructionCatalogRecognisesEveryRowExactly()
 
 QTEST_GUILESS_MAIN(TestShippedKnowledgeFiles)
 #include "TestShippedKnowledgeFiles.moc"
+#include "support/TestPaths.h"

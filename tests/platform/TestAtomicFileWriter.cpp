@@ -1,6 +1,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,23 +11,12 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+
+using TestSupport::readFile;
+using TestSupport::writeFile;
 #endif
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool writePlain(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 #ifdef Q_OS_UNIX
 // Simulates a full disk: the process may not grow any file beyond `limit_bytes`.
@@ -85,12 +75,12 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("data.json"));
         if (existing)
-            QVERIFY(writePlain(path, "old content that is longer than the new one"));
+            QVERIFY(writeFile(path, "old content that is longer than the new one"));
 
         const OperationStatus status = writeFileAtomically(path, content);
         QVERIFY2(status.ok, qPrintable(status.message));
         QVERIFY(QFileInfo(path).isFile());
-        QCOMPARE(readAll(path), content);
+        QCOMPARE(readFile(path), content);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.json")});
     }
 
@@ -98,14 +88,14 @@ private slots:
     {
         QTemporaryDir dir;
         const QString notAFolder = dir.filePath(QStringLiteral("plain.txt"));
-        QVERIFY(writePlain(notAFolder, "I am a file"));
+        QVERIFY(writeFile(notAFolder, "I am a file"));
 
         const OperationStatus status =
             writeFileAtomically(notAFolder + QStringLiteral("/data.json"), "x");
         QVERIFY(!status.ok);
         QCOMPARE(status.code, QStringLiteral("file_open_failed"));
         QVERIFY(!status.message.isEmpty());
-        QCOMPARE(readAll(notAFolder), QByteArray("I am a file"));
+        QCOMPARE(readFile(notAFolder), QByteArray("I am a file"));
     }
 
     void failedWriteKeepsOldFile()
@@ -114,7 +104,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("recipes.json"));
         const QByteArray old("{\"schemaVersion\":1}");
-        QVERIFY(writePlain(path, old));
+        QVERIFY(writeFile(path, old));
         const QByteArray big(256 * 1024, 'x');
 
         OperationStatus status;
@@ -129,7 +119,7 @@ private slots:
                      || status.code == QLatin1String("file_commit_failed"),
                  qPrintable(status.code));
         QVERIFY(!status.message.isEmpty());
-        QCOMPARE(readAll(path), old);
+        QCOMPARE(readFile(path), old);
         // No half-written temporary file is left beside the data file.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("recipes.json")});
 #else
@@ -141,7 +131,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("batches.json"));
-        QVERIFY(writePlain(path, "first"));
+        QVERIFY(writeFile(path, "first"));
 
         m_clock.advanceMs(1000);
         QVERIFY(writeFileAtomically(path, "second", AppDataPaths::rollingCopiesKept).ok);
@@ -151,16 +141,16 @@ private slots:
         const QDir backup(dir.filePath(QStringLiteral("backup")));
         const QStringList copies = backup.entryList(QDir::Files, QDir::Name);
         QCOMPARE(copies.size(), 2);
-        QCOMPARE(readAll(backup.filePath(copies.at(0))), QByteArray("first"));
-        QCOMPARE(readAll(backup.filePath(copies.at(1))), QByteArray("second"));
-        QCOMPARE(readAll(path), QByteArray("third"));
+        QCOMPARE(readFile(backup.filePath(copies.at(0))), QByteArray("first"));
+        QCOMPARE(readFile(backup.filePath(copies.at(1))), QByteArray("second"));
+        QCOMPARE(readFile(path), QByteArray("third"));
     }
 
     void writeWithoutRollingCopiesMakesNoBackupFolder()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("export.csv"));
-        QVERIFY(writePlain(path, "old"));
+        QVERIFY(writeFile(path, "old"));
         QVERIFY(writeFileAtomically(path, "new").ok);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("backup"))));
     }
@@ -186,16 +176,16 @@ private slots:
         for (int i = 0; i < 300000; ++i)
             payload.append(char(i % 251));
         if (sourceExists)
-            QVERIFY(writePlain(source, payload));
+            QVERIFY(writeFile(source, payload));
         if (targetExists)
-            QVERIFY(writePlain(target, "old target"));
+            QVERIFY(writeFile(target, "old target"));
 
         const OperationStatus status = ::copyFileAtomically(source, target);
         QCOMPARE(status.code, code);
         QCOMPARE(status.ok, code.isEmpty());
-        QCOMPARE(readAll(target), status.ok ? payload : QByteArray("old target"));
+        QCOMPARE(readFile(target), status.ok ? payload : QByteArray("old target"));
         if (sourceExists)
-            QCOMPARE(readAll(source), payload);
+            QCOMPARE(readFile(source), payload);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "storage/PersistenceManager.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,6 +18,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestSupport::writeFile;
 
 namespace {
 
@@ -176,19 +179,13 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 /** Expects the save failure log line for `path`; its reason must match `reason`. */
 void expectSaveFailureLog(const QString &path, const QString &reason)
 {
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^\\[SAVE_FAILED\\] path= ")
+                         QRegularExpression(QStringLiteral("^\\[SAVE_FAILED\\] path=")
                                             + QRegularExpression::escape(path)
-                                            + QStringLiteral(" reason= ") + reason + QStringLiteral("$")));
+                                            + QStringLiteral(" reason=") + reason + QStringLiteral("$")));
 }
 
 QStringList backupCopies(const QString &dataDir, const QString &baseName)

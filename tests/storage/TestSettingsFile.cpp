@@ -148,7 +148,8 @@ void TestSettingsFile::notAppliedLeavesRecordUnchanged()
     settings.theme = QStringLiteral("light");
     settings.eggCostPerUnit = 0.0;
     const AppSettings before = settings;
-    QVERIFY(!loadSettingsJson(writeSettingsFile(content), settings));
+    const OperationStatus status = loadSettingsJson(writeSettingsFile(content), settings);
+    QCOMPARE(status.code, QStringLiteral("no_settings"));
     QVERIFY(settings == before);
 }
 
@@ -217,7 +218,8 @@ void TestSettingsFile::roundTripUnderCommaLocale()
 void TestSettingsFile::missingFileIsNotApplied()
 {
     AppSettings settings;
-    QVERIFY(!loadSettingsJson(m_dir.filePath("absent.json"), settings));
+    const OperationStatus status = loadSettingsJson(m_dir.filePath("absent.json"), settings);
+    QCOMPARE(status.code, QStringLiteral("file_unreadable"));
     QVERIFY(settings == AppSettings());
 }
 

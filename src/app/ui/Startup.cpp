@@ -4,6 +4,7 @@
 #include "platform/InterfaceLanguage.h"
 #include "app/ui/SplashScreen.h"
 #include "platform/Clock.h"
+#include "platform/DiagnosticSwitches.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/UiTranslator.h"
 #include "platform/ManagedFileService.h"
@@ -61,6 +62,8 @@ int StartupSequence::finalize()
 int runApplication(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The QVN_… switches are read once, here, into logging-category rules.
+    applyDiagnosticSwitches();
     ManagedFileService::setShellOpener(
         [](const QString &folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
@@ -76,7 +79,7 @@ int runApplication(int argc, char *argv[])
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/qvnt_logo.png")));
     QApplication::setQuitOnLastWindowClosed(true);
-    qCInfo(lcApp).noquote() << "[APP_LIFETIME] quitOnLastWindowClosed="
+    qCInfo(lcApp).noquote().nospace() << "[APP_LIFETIME] quitOnLastWindowClosed="
                             << (QApplication::quitOnLastWindowClosed() ? "true" : "false");
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
                      [] { qCInfo(lcApp).noquote() << "[APP_ABOUT_TO_QUIT]"; }, Qt::DirectConnection);
