@@ -38,10 +38,10 @@ QString cleanAbsolute(const QString &path)
 
 } // namespace
 
-ManagedExportTarget ManagedFileService::resolveExportPath(const QString &folder, const QString &fileName)
+ExportPathCheck ManagedFileService::resolveExportPath(const QString &folder, const QString &fileName)
 {
     const auto fail = [](const char *code, const QString &message) {
-        return ManagedExportTarget{OperationStatus::failure(QString::fromLatin1(code), message), QString()};
+        return ExportPathCheck{OperationStatus::failure(QString::fromLatin1(code), message), QString()};
     };
 
     if (folder.trimmed().isEmpty())
@@ -61,7 +61,7 @@ ManagedExportTarget ManagedFileService::resolveExportPath(const QString &folder,
     const QString destination = QDir::cleanPath(absoluteFolder + QLatin1Char('/') + name);
     if (!isInsideFolder(destination, absoluteFolder) || normalizedPath(destination) == normalizedPath(absoluteFolder))
         return fail("outside_folder", tr("The destination path is outside the managed folder."));
-    return ManagedExportTarget{OperationStatus::success(), destination};
+    return ExportPathCheck{OperationStatus::success(), destination};
 }
 
 QString ManagedFileService::normalizedPath(const QString &path)

@@ -18,7 +18,7 @@ struct ManagedImportResult
 };
 
 /** Where an export may be written: `path` is empty unless `status` succeeded. */
-struct ManagedExportTarget
+struct ExportPathCheck
 {
     OperationStatus status;
     QString path;
@@ -45,7 +45,7 @@ public:
      * "The file name is empty.", "folder_missing" "The export folder could not be
      * created.", "outside_folder" "The destination path is outside the managed folder.".
      */
-    [[nodiscard]] static ManagedExportTarget resolveExportPath(const QString &folder, const QString &fileName);
+    [[nodiscard]] static ExportPathCheck resolveExportPath(const QString &folder, const QString &fileName);
 
     /** True when `path` is `folder` itself or lies below it (see class comment). */
     static bool isInsideFolder(const QString &path, const QString &folder);

@@ -94,7 +94,7 @@ private slots:
         QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("QVN/Exports"))));
         const QString folderPath = folder == QLatin1String("<none>") ? QString() : root.filePath(folder);
 
-        const ManagedExportTarget target = ManagedFileService::resolveExportPath(folderPath, fileName);
+        const ExportPathCheck target = ManagedFileService::resolveExportPath(folderPath, fileName);
         const QString path = target.path;
         QCOMPARE(target.status.message, error);
         QCOMPARE(target.status.ok, error.isEmpty());

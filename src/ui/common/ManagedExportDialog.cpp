@@ -94,7 +94,7 @@ void ManagedExportDialog::confirmExportTarget()
     QString name = ManagedFileName::normalize(m_nameEdit->text().trimmed(), m_requiredSuffix, kDefaultBase);
     m_nameEdit->setText(name);
 
-    ManagedExportTarget target = ManagedFileService::resolveExportPath(m_folder, name);
+    ExportPathCheck target = ManagedFileService::resolveExportPath(m_folder, name);
     if (!target.status) {
         warn(target.status.message);
         return;
