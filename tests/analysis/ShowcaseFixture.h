@@ -7,7 +7,7 @@
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
 #include "core/Ingredient.h"
-#include "support/TestPaths.h"
+#include "support/FixturePaths.h"
 
 #include <QDir>
 #include <QString>

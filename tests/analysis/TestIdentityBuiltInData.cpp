@@ -134,4 +134,4 @@ void TestIdentityBuiltInData::everyRowFindsItsOwnIntelligence()
 
 QTEST_GUILESS_MAIN(TestIdentityBuiltInData)
 #include "TestIdentityBuiltInData.moc"
-#include "support/TestPaths.h"
+#include "support/FixturePaths.h"

@@ -5,7 +5,7 @@
 #include "support/Builders.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
-#include "support/TestFiles.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>

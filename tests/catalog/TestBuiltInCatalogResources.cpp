@@ -128,4 +128,4 @@ void TestBuiltInCatalogResources::placeholderPictureLoads()
 
 QTEST_GUILESS_MAIN(TestBuiltInCatalogResources)
 #include "TestBuiltInCatalogResources.moc"
-#include "support/TestPaths.h"
+#include "support/FixturePaths.h"

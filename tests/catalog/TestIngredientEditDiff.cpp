@@ -4,7 +4,7 @@
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
 #include "platform/InstallDataPath.h"
-#include "support/TestFiles.h"
+#include "support/FixtureFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -305,4 +305,4 @@ void TestIngredientNameLocalizer::concurrentReadersAndResets()
 
 QTEST_GUILESS_MAIN(TestIngredientNameLocalizer)
 #include "TestIngredientNameLocalizer.moc"
-#include "support/TestPaths.h"
+#include "support/FixturePaths.h"

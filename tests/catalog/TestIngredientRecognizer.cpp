@@ -2,7 +2,7 @@
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/InstallDataPath.h"
-#include "support/TestFiles.h"
+#include "support/FixtureFiles.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -3,7 +3,7 @@
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
 #include "platform/InstallDataPath.h"
-#include "support/TestFiles.h"
+#include "support/FixtureFiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -7,7 +7,7 @@
 #include "catalog/SavedCatalogRepair.h"
 #include "platform/Clock.h"
 #include "platform/InstallDataPath.h"
-#include "support/TestFiles.h"
+#include "support/FixtureFiles.h"
 #include "platform/DiagnosticSwitches.h"
 
 #include <QDir>

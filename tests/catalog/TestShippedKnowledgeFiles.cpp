@@ -142,4 +142,4 @@ void TestShippedKnowledgeFiles::constructionCatalogRecognisesEveryRowExactly()
 
 QTEST_GUILESS_MAIN(TestShippedKnowledgeFiles)
 #include "TestShippedKnowledgeFiles.moc"
-#include "support/TestPaths.h"
+#include "support/FixturePaths.h"

@@ -1,6 +1,6 @@
 #include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
-#include "support/TestFiles.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
-#include "support/TestFiles.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>

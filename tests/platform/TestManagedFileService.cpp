@@ -1,5 +1,5 @@
 #include "platform/ManagedFileService.h"
-#include "support/TestFiles.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>

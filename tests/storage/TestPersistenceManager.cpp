@@ -5,7 +5,7 @@
 #include "storage/PersistenceManager.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
-#include "support/TestFiles.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>

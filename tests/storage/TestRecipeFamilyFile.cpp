@@ -1,5 +1,5 @@
 #include "storage/RecipeFamilyFile.h"
-#include "support/TestFiles.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/TestFiles.h"
+#include "support/FixtureFiles.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 
 #include "platform/AppDataPaths.h"
 #include "ModalHelper.h"
-#include "support/TestFiles.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFileDialog>

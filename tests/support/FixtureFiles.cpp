@@ -1,4 +1,4 @@
-#include "TestFiles.h"
+#include "FixtureFiles.h"
 
 #include "platform/InstallDataPath.h"
 

@@ -1,4 +1,4 @@
-#include "TestPaths.h"
+#include "FixturePaths.h"
 
 #include <QtGlobal>
 
