@@ -302,7 +302,8 @@ bool loadIngredientCatalogJson(const QString &path, IngredientCatalog *ingredien
     return true;
 }
 
-OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientCatalog &ingredients)
+OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientCatalog &ingredients,
+                                          int rollingCopiesToKeep)
 {
     QJsonArray array;
     for (const Ingredient &ing : ingredients)
@@ -311,5 +312,5 @@ OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientC
     root.insert(QStringLiteral("schemaVersion"), 3);
     root.insert(QStringLiteral("lastModified"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     root.insert(QStringLiteral("ingredients"), array);
-    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact));
+    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact), rollingCopiesToKeep);
 }

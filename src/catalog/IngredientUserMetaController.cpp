@@ -1,6 +1,7 @@
 #include "IngredientUserMetaController.h"
 
 #include "platform/AppDataPaths.h"
+#include "platform/SaveFailure.h"
 #include "catalog/CatalogLog.h"
 #include "catalog/IngredientUsageTracker.h"
 #include "catalog/IngredientUserMetaStore.h"
@@ -71,10 +72,9 @@ bool IngredientUserMetaController::persist(QString *diagnostic)
         failure = QStringLiteral("Ingredient user meta path is empty.");
     } else {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
-        AppDataPaths::rotateBackup(m_path, AppDataPaths::rollingCopiesKept);
-        const OperationStatus status = m_store->save(m_path);
+        const OperationStatus status = m_store->save(m_path, AppDataPaths::rollingCopiesKept);
         if (!status.ok) {
-            failure = QStringLiteral("Failed to save ingredient_user_meta.json at %1").arg(m_path);
+            failure = explainFailedSave(m_path, status.message).message;
             qCWarning(lcCatalog).noquote() << "[INGREDIENT_USER_META]" << failure
                                            << "reason=" << status.message;
         }

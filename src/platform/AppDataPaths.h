@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 /**
  * Where the user's data lives. Stateless: every call resolves the folders anew.
@@ -66,11 +67,19 @@ public:
      * Copies the file at `path` into the "backup" folder beside it under a
      * timestamped name (local time from `Clock`), then deletes the oldest copies
      * of that file until `keep` remain. Copies are ordered by the stamp in their
-     * names. A missing file creates nothing; a second rotation within the same
-     * second makes no further copy. Never fails towards the caller: problems are
-     * only logged, so the caller goes on with its save.
+     * names. A missing file creates nothing; a copy taken within the same second
+     * as an earlier one replaces it, so the newest copy always holds the file's
+     * current content. Writers call this after a successful write. Never fails
+     * towards the caller: problems are only logged.
      */
     static void rotateBackup(const QString &path, int keep);
+
+    /**
+     * The rolling copies of `path` in its "backup" folder, newest first. Only
+     * names of the rolling-copy pattern count, so a ".corrupted" file is never
+     * among them.
+     */
+    static QStringList rollingCopies(const QString &path);
 
     /**
      * Replaces the damaged JSON file at `path` by its newest rolling copy.
