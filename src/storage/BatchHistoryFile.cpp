@@ -191,7 +191,8 @@ QJsonObject writeRecord(const BatchRecord &r)
 constexpr DataFileRecoveryTexts kRecoveryTexts = {
     "BatchHistoryFile",
     QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history recovered"),
-    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history was corrupted.\nLatest backup restored."),
+    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history was corrupted.\nLatest backup restored.\n\n"
+                                          "The damaged file was kept as \"%1\"."),
     QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history not recovered"),
     QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history was corrupted and none of its backups could be "
                                           "read.\nThe damaged file was moved to \"%1\".\n\n"

@@ -53,7 +53,7 @@ constexpr DataFileRecoveryTexts kMyRecipesRecoveryTexts = {
     "PersistenceManager",
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipes recovered"),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe autosave was corrupted.\n"
-                                            "Latest backup restored."),
+                                            "Latest backup restored.\n\nThe damaged file was kept as:\n%1"),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipes not recovered"),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe autosave was corrupted and no usable backup was "
                                             "found.\nThe damaged file was moved to:\n%1\n\n"
@@ -70,7 +70,7 @@ constexpr DataFileRecoveryTexts kLabRecoveryTexts = {
     "PersistenceManager",
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab recovered"),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab autosave was corrupted.\n"
-                                            "Latest backup restored."),
+                                            "Latest backup restored.\n\nThe damaged file was kept as:\n%1"),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab not recovered"),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab autosave was corrupted and no usable backup "
                                             "was found.\nThe damaged file was moved to:\n%1\n\n"
@@ -455,8 +455,6 @@ void PersistenceManager::loadInventoryLots()
         });
     fillDataFileRecoveryNotice(recovery, kInventoryLotsRecoveryTexts);
     m_inventoryLotsWriteBlocked = recovery.writesBlocked();
-    if (!recovery.status.ok)
-        host->resetLotStore();
     reportRecovery(path, recovery);
 }
 

@@ -218,7 +218,8 @@ QJsonObject writeFrozen(const Frozen &f, const QString &batchId, const Productio
 constexpr DataFileRecoveryTexts kRecoveryTexts = {
     "ProductionLogFile",
     QT_TRANSLATE_NOOP("ProductionLogFile", "Production log recovered"),
-    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted.\nLatest backup restored."),
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted.\nLatest backup restored.\n\n"
+                                           "The damaged file was kept as \"%1\"."),
     QT_TRANSLATE_NOOP("ProductionLogFile", "Production log not recovered"),
     QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted and none of its backups could be "
                                            "read.\nThe damaged file was moved to \"%1\".\n\n"

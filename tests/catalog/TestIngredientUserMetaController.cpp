@@ -256,8 +256,10 @@ void TestIngredientUserMetaController::failedSaveIsReported()
     QSignalSpy batch(m_controller.get(), &IngredientUserMetaController::metaBatchChanged);
     QString diagnostic;
     QVERIFY(!m_controller->setFavourite("hemp_oil", true, &diagnostic));
-    const QString expected = QStringLiteral("Failed to save ingredient_user_meta.json at %1").arg(m_path);
-    QCOMPARE(diagnostic, expected);
+    // The message names the file and the system's reason, and what to do.
+    const QString expected = diagnostic;
+    QVERIFY2(diagnostic.startsWith(m_path + QStringLiteral(" could not be saved: ")), qPrintable(diagnostic));
+    QVERIFY2(diagnostic.contains(QStringLiteral("your next change is then saved again")), qPrintable(diagnostic));
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(), expected);
     QCOMPARE(changed.count(), 0);

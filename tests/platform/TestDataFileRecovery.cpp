@@ -252,7 +252,9 @@ void TestDataFileRecovery::batchHistoryRestoredWithNotice()
     const DataFileRecoveryResult result = loadBatchHistoryWithRecovery(path, records);
     QCOMPARE(result.outcome, DataFileRecoveryOutcome::RestoredFromBackup);
     QCOMPARE(result.title, QStringLiteral("Batch history recovered"));
-    QCOMPARE(result.message, QStringLiteral("Batch history was corrupted.\nLatest backup restored."));
+    QCOMPARE(result.message, QStringLiteral("Batch history was corrupted.\nLatest backup restored.\n\n"
+                                            "The damaged file was kept as \"%1.corrupted\".")
+                                 .arg(path));
     acknowledgeDataFileNotice(path);
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.at(0).batchId, QStringLiteral("B1"));

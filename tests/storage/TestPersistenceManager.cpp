@@ -188,7 +188,7 @@ void expectSaveFailureLog(const QString &path, const QString &reason)
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^\\[SAVE_FAILED\\] path= ")
                                             + QRegularExpression::escape(path)
-                                            + QStringLiteral(" reason= ") + reason + QStringLiteral("$")));
+                                            + QStringLiteral(" reason= (?s)") + reason + QStringLiteral("$")));
 }
 
 QStringList backupCopies(const QString &dataDir, const QString &baseName)
@@ -647,7 +647,8 @@ void TestPersistenceManager::rollingBackupsOfMyRecipes()
     attach(manager);
 
     manager.saveRecipes();
-    QVERIFY(backupCopies(m_dir.path(), "recipes_autosave").isEmpty()); // nothing to copy yet
+    // The first save also writes the first copy.
+    QCOMPARE(backupCopies(m_dir.path(), "recipes_autosave").size(), 1);
     for (int save = 1; save <= 11; ++save) {
         clock.advanceMs(1000);
         m_recipes->myFamilies = {family(QStringLiteral("Save %1").arg(save))};
@@ -655,14 +656,15 @@ void TestPersistenceManager::rollingBackupsOfMyRecipes()
     }
     const QStringList copies = backupCopies(m_dir.path(), "recipes_autosave");
     QCOMPARE(copies.size(), 10);
-    // The newest copy holds what was on disk before the last save.
+    // The newest copy holds the last save, so a restore loses none.
     QList<RecipeFamily> newest;
     QVERIFY(loadRecipeFamiliesJson(m_dir.path() + "/backup/" + copies.last(), newest).ok);
-    QCOMPARE(newest[0].familyName, QStringLiteral("Save 10"));
-    // The oldest copy (the empty first file) was removed with the eleventh.
+    QCOMPARE(newest[0].familyName, QStringLiteral("Save 11"));
+    QCOMPARE(readFile(m_dir.path() + "/backup/" + copies.last()), readFile(path("recipes_autosave.json")));
+    // The oldest copies (the empty first file, then "Save 1") were removed.
     QList<RecipeFamily> oldest;
     QVERIFY(loadRecipeFamiliesJson(m_dir.path() + "/backup/" + copies.first(), oldest).ok);
-    QCOMPARE(oldest[0].familyName, QStringLiteral("Save 1"));
+    QCOMPARE(oldest[0].familyName, QStringLiteral("Save 2"));
 }
 
 void TestPersistenceManager::damagedWorkspaceRestoredFromBackup_data()
@@ -672,9 +674,11 @@ void TestPersistenceManager::damagedWorkspaceRestoredFromBackup_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
     QTest::addRow("my recipes") << false << "recipes_autosave.json" << "Recipes recovered"
-                                << "Recipe autosave was corrupted.\nLatest backup restored.";
+                                << "Recipe autosave was corrupted.\nLatest backup restored.\n\n"
+                                   "The damaged file was kept as:\n%1";
     QTest::addRow("recipe lab") << true << "recipe_lab_autosave.json" << "Recipe Lab recovered"
-                                << "Recipe Lab autosave was corrupted.\nLatest backup restored.";
+                                << "Recipe Lab autosave was corrupted.\nLatest backup restored.\n\n"
+                                   "The damaged file was kept as:\n%1";
 }
 
 void TestPersistenceManager::damagedWorkspaceRestoredFromBackup()
@@ -707,7 +711,7 @@ void TestPersistenceManager::damagedWorkspaceRestoredFromBackup()
 
     QCOMPARE(recoveries.count(), 1);
     QCOMPARE(recoveries[0][0].toString(), title);
-    QCOMPARE(recoveries[0][1].toString(), message);
+    QCOMPARE(recoveries[0][1].toString(), message.arg(path(fileName + ".corrupted")));
     const QList<RecipeFamily> &loaded = lab ? m_recipes->labFamilies : m_recipes->myFamilies;
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded[0].familyName, QStringLiteral("Good"));
@@ -900,12 +904,15 @@ void TestPersistenceManager::productionLogRoundTripAndRecovery()
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().batchId, QStringLiteral("b-2"));
 
-    // A damaged log comes back from its rolling copy and the user is told.
+    // A damaged log comes back from its rolling copy, with the last save in it,
+    // and the user is told once.
     QVERIFY(writeFile(path("production_log.json"), "{ broken"));
     manager.loadProductionLog(records);
     QCOMPARE(recoveries.count(), 1);
     QCOMPARE(records.size(), 1);
-    QCOMPARE(records.first().batchId, QStringLiteral("b-1"));
+    QCOMPARE(records.first().batchId, QStringLiteral("b-2"));
+    manager.loadProductionLog(records);
+    QCOMPARE(recoveries.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPersistenceManager)
