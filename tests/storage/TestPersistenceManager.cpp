@@ -1,8 +1,12 @@
 #include "core/AppSettings.h"
+#include "platform/AppDataPaths.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
+#include "platform/DataFileRecovery.h"
 #include "core/Ingredient.h"
 #include "core/ProductionRecord.h"
 #include "storage/PersistenceManager.h"
+#include "storage/ProductionLogFile.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
 
@@ -238,6 +242,10 @@ private slots:
     void unmatchedLinesNoticedForMyRecipesOnly();
     void repairedLinesHandedBackWithoutNewSave();
     void productionLogRoundTripAndRecovery();
+    void damagedInventoryFile_data();
+    void damagedInventoryFile();
+    void damagedSettingsAreSetAsideOnce();
+    void pendingNoticeOfAMovedFileIsShownAtNextLoad();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -913,6 +921,92 @@ void TestPersistenceManager::productionLogRoundTripAndRecovery()
     QCOMPARE(records.first().batchId, QStringLiteral("b-2"));
     manager.loadProductionLog(records);
     QCOMPARE(recoveries.count(), 1);
+}
+
+void TestPersistenceManager::damagedInventoryFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("withCopy");
+    const QByteArray cutOff = "12,2.5,kg,3,0.5,,Mill,,krill_meal\n7,1,k";
+    const QByteArray garbage("\x00\x01 garbage \xff", 13);
+    QTest::addRow("cut off, no copy") << cutOff << false;
+    QTest::addRow("cut off, rolling copy") << cutOff << true;
+    QTest::addRow("garbage, no copy") << garbage << false;
+    QTest::addRow("garbage, rolling copy") << garbage << true;
+}
+
+void TestPersistenceManager::damagedInventoryFile()
+{
+    // Every inventory save replaced the file, so a damaged one handed to the tab
+    // (which drops what it cannot read) was lost at the next save.
+    QFETCH(QByteArray, content);
+    QFETCH(bool, withCopy);
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    const QString file = path("inventory_autosave.csv");
+    const QByteArray lastSave = "12,2.5,kg,3,0.5,,Mill,,krill_meal\n";
+    if (withCopy) {
+        QVERIFY(writeFileAtomically(file, lastSave, AppDataPaths::rollingCopiesKept).ok);
+        clock.advanceMs(1000);
+    }
+    QVERIFY(writeFile(file, content));
+
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+    manager.loadInventoryAutosave();
+    QCOMPARE(recoveries.count(), 1);
+    QCOMPARE(recoveries[0][0].toString(),
+             withCopy ? QStringLiteral("Inventory recovered") : QStringLiteral("Inventory not recovered"));
+    QCOMPARE(m_inventory->restoreItemsCalls, withCopy ? 1 : 0);
+    if (withCopy)
+        QCOMPARE(m_inventory->restoredItems, lastSave);
+    QCOMPARE(readFile(file + ".corrupted"), content);
+    QCOMPARE(QFile::exists(file), withCopy);
+
+    // The next save writes a sound file with its copy; the kept file stays.
+    manager.saveInventoryAutosave();
+    QCOMPARE(readFile(file), m_inventory->items);
+    QCOMPARE(readFile(AppDataPaths::rollingCopies(file).value(0)), m_inventory->items);
+    QCOMPARE(readFile(file + ".corrupted"), content);
+    Clock::setInstance(nullptr);
+}
+
+void TestPersistenceManager::damagedSettingsAreSetAsideOnce()
+{
+    QVERIFY(writeFile(path("settings.json"), "[]"));
+    for (int start = 0; start < 2; ++start) {
+        PersistenceManager manager;
+        attach(manager);
+        m_settings = AppSettings();
+        QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+        manager.loadSettings();
+        QCOMPARE(recoveries.count(), start == 0 ? 1 : 0);
+        QCOMPARE(m_settings.theme, AppSettings().theme);
+    }
+    QCOMPARE(readFile(path("settings.json.corrupted")), QByteArray("[]"));
+    QCOMPARE(QDir(m_dir.path()).entryList({"*.corrupted", "*.notice-pending"}, QDir::Files),
+             QStringList{"settings.json.corrupted"});
+}
+
+void TestPersistenceManager::pendingNoticeOfAMovedFileIsShownAtNextLoad()
+{
+    // The log was moved aside at a start that ended before its notice was shown.
+    QVERIFY(writeFile(path("production_log.json"), "{}"));
+    QList<ProductionRecord> records;
+    QVERIFY(loadProductionLogFile(path("production_log.json"), records).needsNotice());
+    QVERIFY(QFile::exists(pendingDataFileNoticePath(path("production_log.json"))));
+
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+    manager.loadProductionLog(records);
+    QCOMPARE(recoveries.count(), 1);
+    QCOMPARE(recoveries[0][0].toString(), QStringLiteral("Production log not recovered"));
+    QVERIFY(recoveries[0][1].toString().contains(path("production_log.json.corrupted")));
+    manager.loadProductionLog(records);
+    QCOMPARE(recoveries.count(), 1);
+    QVERIFY(!QFile::exists(pendingDataFileNoticePath(path("production_log.json"))));
 }
 
 QTEST_GUILESS_MAIN(TestPersistenceManager)
