@@ -59,8 +59,9 @@ public:
     /** Clears the marks of a removed ingredient and drops its stored entry; saves. */
     bool forgetIngredient(const QString &id, QString *diagnostic = nullptr);
     /**
-     * Writes the store as it is (stale entries included) after a rolling copy of
-     * the previous file. On failure emits `persistFailed` and returns false.
+     * Writes the store as it is (stale entries included) with a rolling copy of
+     * what was written. On failure emits `persistFailed` with a message that names
+     * the file, the cause and what to do (see `explainFailedSave`), and returns false.
      */
     bool persist(QString *diagnostic = nullptr);
 

@@ -194,10 +194,9 @@ bool AppDataPaths::restoreLatestBackup(const QString &path)
 
     const OperationStatus status = copyFileAtomically(copies.first().path, path);
     if (!status.ok) {
+        // The kept copy stays: a ".corrupted" file is never deleted by the application.
         qCWarning(lcPlatform).noquote() << "[BACKUP_RESTORE] restore failed file=" << path
-                                   << "reason=" << status.message;
-        if (!quarantine.isEmpty())
-            QFile::remove(quarantine);
+                                   << "reason=" << status.message << "kept=" << quarantine;
         return false;
     }
     qCInfo(lcPlatform).noquote() << "[BACKUP_RESTORE] restored file=" << path

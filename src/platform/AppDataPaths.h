@@ -85,8 +85,10 @@ public:
      * Replaces the damaged JSON file at `path` by its newest rolling copy.
      * The damaged file is first kept as `path` + ".corrupted" (or, when an earlier
      * quarantine holds that name, `path` + "." + stamp + ".corrupted"). The file is
-     * replaced atomically, so on any failure it keeps its content. Returns true
-     * when the newest copy is in place; false when there is no copy or a step failed.
+     * replaced atomically, so on any failure it keeps its content (and the kept
+     * copy stays). Returns true when the newest copy is in place; false when there
+     * is no copy or a step failed. Start-up recovery goes through
+     * `loadDataFileWithRecovery`, which also tries older copies.
      */
     static bool restoreLatestBackup(const QString &path);
 
