@@ -294,7 +294,8 @@ OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog
     return OperationStatus::success();
 }
 
-OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientCatalog &ingredients)
+OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientCatalog &ingredients,
+                                          int rollingCopiesToKeep)
 {
     QJsonArray array;
     for (const Ingredient &ing : ingredients)
@@ -303,5 +304,5 @@ OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientC
     root.insert(QStringLiteral("schemaVersion"), 3);
     root.insert(QStringLiteral("lastModified"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     root.insert(QStringLiteral("ingredients"), array);
-    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact));
+    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact), rollingCopiesToKeep);
 }

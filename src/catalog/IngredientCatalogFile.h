@@ -22,10 +22,12 @@ struct IngredientCatalogLoadReport
                                                         IngredientCatalogLoadReport *report = nullptr);
 
 /**
- * Writes the whole catalog atomically (compact JSON, schema 3). A failure leaves
+ * Writes the whole catalog atomically (compact JSON, schema 3), keeping
+ * `rollingCopiesToKeep` rolling copies of what was written. A failure leaves
  * the previous file intact and is reported in the status.
  */
-[[nodiscard]] OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientCatalog &ingredients);
+[[nodiscard]] OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientCatalog &ingredients,
+                                                        int rollingCopiesToKeep = 0);
 
 /** Fills `profile` from an "aminoProfile" object: each known key with a number of 0 or more. */
 void readAminoProfileJson(const QJsonObject &object, AminoProfile &profile);

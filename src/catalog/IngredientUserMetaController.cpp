@@ -1,6 +1,7 @@
 #include "IngredientUserMetaController.h"
 
 #include "platform/AppDataPaths.h"
+#include "platform/SaveFailure.h"
 #include "catalog/CatalogLog.h"
 #include "catalog/IngredientUsageTracker.h"
 #include "catalog/IngredientUserMetaStore.h"
@@ -71,12 +72,10 @@ OperationStatus IngredientUserMetaController::persist()
         failure = OperationStatus::failure(QStringLiteral("no_path"), QStringLiteral("Ingredient user meta path is empty."));
     } else {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
-        AppDataPaths::rotateBackup(m_path, AppDataPaths::rollingCopiesKept);
-        const OperationStatus status = m_store->save(m_path);
+        const OperationStatus status = m_store->save(m_path, AppDataPaths::rollingCopiesKept);
         if (!status.ok) {
-            failure = OperationStatus::failure(
-                QStringLiteral("save_failed"),
-                QStringLiteral("Failed to save ingredient_user_meta.json at %1").arg(m_path));
+            failure = OperationStatus::failure(QStringLiteral("save_failed"),
+                                               explainFailedSave(m_path, status.message).message);
             qCWarning(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] " << failure.message
                                                      << " reason=" << status.message;
         }

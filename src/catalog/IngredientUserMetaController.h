@@ -60,9 +60,10 @@ public:
     /** Clears the marks of a removed ingredient and drops its stored entry; saves. */
     [[nodiscard]] OperationStatus forgetIngredient(const QString &id);
     /**
-     * Writes the store as it is (stale entries included) after a rolling copy of
-     * the previous file. On failure ("not_bound", "no_path", "save_failed") emits
-     * `persistFailed` with the status message.
+     * Writes the store as it is (stale entries included) with a rolling copy of
+     * what was written. On failure ("not_bound", "no_path", "save_failed") emits
+     * `persistFailed` with a message that names the file, the cause and what to do
+     * (see `explainFailedSave`); the status carries the same message.
      */
     [[nodiscard]] OperationStatus persist();
 

@@ -96,7 +96,7 @@ OperationStatus IngredientUserMetaStore::load(const QString &path)
     return OperationStatus::success();
 }
 
-OperationStatus IngredientUserMetaStore::save(const QString &path) const
+OperationStatus IngredientUserMetaStore::save(const QString &path, int rollingCopiesToKeep) const
 {
     QJsonObject ingredients;
     for (auto it = m_entries.constBegin(); it != m_entries.constEnd(); ++it) {
@@ -116,7 +116,7 @@ OperationStatus IngredientUserMetaStore::save(const QString &path) const
     QJsonObject root;
     root.insert(QStringLiteral("schemaVersion"), 1);
     root.insert(QStringLiteral("ingredients"), ingredients);
-    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Indented), rollingCopiesToKeep);
 }
 
 void IngredientUserMetaStore::applyToIngredient(Ingredient &ingredient) const

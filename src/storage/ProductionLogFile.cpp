@@ -194,13 +194,15 @@ QJsonObject writeFrozen(const Frozen &f, const QString &batchId, const Productio
 constexpr DataFileRecoveryTexts kRecoveryTexts = {
     "ProductionLogFile",
     QT_TRANSLATE_NOOP("ProductionLogFile", "Production log recovered"),
-    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted.\nLatest backup restored."),
-    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log not recovered"),
-    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted and its latest backup could not be "
-                                           "read either.\nThe damaged file was kept with the ending "
-                                           "\".corrupted\"."),
-    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted and no backup was found.\n"
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted.\nLatest backup restored.\n\n"
                                            "The damaged file was kept as \"%1\"."),
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log not recovered"),
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted and none of its backups could be "
+                                           "read.\nThe damaged file was moved to \"%1\".\n\n"
+                                           "The log starts empty; its records are in the kept file."),
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted and no backup was found.\n"
+                                           "The damaged file was moved to \"%1\".\n\n"
+                                           "The log starts empty; its records are in the kept file."),
     QT_TRANSLATE_NOOP("ProductionLogFile", "Production log is damaged and could not be set aside.\n"
                                            "It will not be saved until the file is repaired or removed."),
 };
@@ -289,7 +291,10 @@ DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<Producti
 {
     if (!QFileInfo::exists(path)) {
         records.clear();
-        return DataFileRecoveryResult();
+        // A log moved aside at a start that ended before its notice was shown.
+        DataFileRecoveryResult pending = pendingDataFileNotice(path);
+        fillDataFileRecoveryNotice(pending, kRecoveryTexts);
+        return pending;
     }
     const auto load = [&]() {
         QFile file(path);

@@ -97,7 +97,8 @@ private slots:
     void legacyFileIsBackedUpAndTagged_data();
     void legacyFileIsBackedUpAndTagged();
     void damagedFileIsRestoredFromBackup();
-    void damagedFileWithoutBackupIsNeverReplaced();
+    void damagedFileWithoutBackupIsMovedAside();
+    void catalogThatCannotBeMovedAsideIsProtected();
     void userMarksSurviveRestarts();
     void damagedUserMarks_data();
     void damagedUserMarks();
@@ -312,7 +313,7 @@ void TestCatalogAssembly::damagedFileIsRestoredFromBackup()
     QCOMPARE(readBytes(catalogPath() + ".corrupted"), QByteArray("{\"ingredients\": [ truncated"));
 }
 
-void TestCatalogAssembly::damagedFileWithoutBackupIsNeverReplaced()
+void TestCatalogAssembly::damagedFileWithoutBackupIsMovedAside()
 {
     QDir().mkpath(AppDataPaths::dataDir());
     const QByteArray damaged("not json at all");
@@ -330,21 +331,54 @@ void TestCatalogAssembly::damagedFileWithoutBackupIsNeverReplaced()
     const QByteArray metaBefore = readBytes(AppDataPaths::ingredientUserMetaFile());
 
     const Boot b = boot();
-    QVERIFY(b.hasMessage("Load failed"));
+    QVERIFY(b.hasMessage("Ingredients file damaged"));
     QCOMPARE(b.result.messages.size(), 1);
-    QCOMPARE(b.result.messages.first().severity, CatalogAssemblyMessage::Severity::Critical);
-    QVERIFY(b.result.messages.first().text.startsWith("Ingredients could not be loaded."));
-    QVERIFY(b.result.catalogFileProtected);
-    QVERIFY(!b.result.saved);
-    QCOMPARE(readBytes(catalogPath()), damaged);
-    QVERIFY(!QFileInfo::exists(AppDataPaths::rollingBackupDir()));
-    // The session still has the built-in rows to work with.
+    const CatalogAssemblyMessage &notice = b.result.messages.first();
+    QCOMPARE(notice.severity, CatalogAssemblyMessage::Severity::Warning);
+    QVERIFY2(notice.text.contains(catalogPath() + ".corrupted"), qPrintable(notice.text));
+    QVERIFY2(notice.text.contains("built-in catalog"), qPrintable(notice.text));
+    QCOMPARE(notice.noticeFile, catalogPath());
+    // The damaged file is moved aside unchanged and the start goes on as a first
+    // start: the built-in rows become the user's file, with its first rolling copy.
+    QVERIFY(!b.result.catalogFileProtected);
+    QVERIFY(b.result.firstStart);
+    QVERIFY(b.result.saved);
+    QCOMPARE(readBytes(catalogPath() + ".corrupted"), damaged);
+    IngredientCatalog written;
+    QVERIFY(loadIngredientCatalogJson(catalogPath(), &written));
+    QCOMPARE(written.size(), 3);
+    QCOMPARE(readBytes(AppDataPaths::rollingCopies(catalogPath()).value(0)), readBytes(catalogPath()));
     QCOMPARE(b.catalog.size(), 3);
     QVERIFY(b.row("krillmeal")->favourite);
     // The marks of ingredients the damaged file held are kept, not dropped.
     QCOMPARE(b.result.staleUserMetaEntries, 1);
     QVERIFY(b.userMeta.find("my_mix"));
     QCOMPARE(readBytes(AppDataPaths::ingredientUserMetaFile()), metaBefore);
+
+    // Until the notice was shown a restart repeats it; then it is gone, and the
+    // kept file is neither read again nor copied a second time.
+    const Boot again = boot();
+    QVERIFY(again.hasMessage("Ingredients file damaged"));
+    acknowledgeDataFileNotice(again.result.messages.first().noticeFile);
+    const Boot shown = boot();
+    QVERIFY(shown.result.messages.isEmpty());
+    QCOMPARE(QDir(AppDataPaths::dataDir()).entryList({"*.corrupted"}, QDir::Files),
+             QStringList{"ingredients.json.corrupted"});
+}
+
+void TestCatalogAssembly::catalogThatCannotBeMovedAsideIsProtected()
+{
+    // A folder holds the file's name: it cannot be read nor moved, so nothing
+    // may write there; the session runs on the built-in rows.
+    QVERIFY(QDir().mkpath(catalogPath()));
+    const Boot b = boot();
+    QCOMPARE(b.result.messages.size(), 1);
+    QCOMPARE(b.result.messages.first().severity, CatalogAssemblyMessage::Severity::Critical);
+    QVERIFY(b.result.catalogFileProtected);
+    QVERIFY(!b.result.saved);
+    QVERIFY(QFileInfo(catalogPath()).isDir());
+    QCOMPARE(b.catalog.size(), 3);
+    QVERIFY(QDir(AppDataPaths::dataDir()).entryList({"*.corrupted", "*.notice-pending"}).isEmpty());
 }
 
 void TestCatalogAssembly::userMarksSurviveRestarts()
@@ -397,11 +431,11 @@ void TestCatalogAssembly::damagedUserMarks()
     QCOMPARE(b.result.userMetaLoaded, withCopy);
     QCOMPARE(b.row("krillmeal")->favourite, withCopy);
     QCOMPARE(b.userMeta.size(), withCopy ? 1 : 0);
-    // The damaged file is kept aside before any save of the marks may replace it,
-    // and without a copy it is also left where it is.
+    // The damaged file is kept aside before any save of the marks may replace it;
+    // without a copy it is moved, so the next start finds nothing damaged.
     QCOMPARE(readBytes(path + ".corrupted"), QByteArray("[\"damaged\"]"));
-    if (!withCopy)
-        QCOMPARE(readBytes(path), QByteArray("[\"damaged\"]"));
+    QCOMPARE(QFileInfo::exists(path), withCopy);
+    QVERIFY(b.hasMessage(withCopy ? "Ingredient preferences recovered" : "Ingredient preferences damaged"));
 }
 
 void TestCatalogAssembly::editedValuesSurviveRestarts_data()

@@ -261,8 +261,11 @@ void TestIngredientUserMetaController::failedSaveIsReported()
     QSignalSpy batch(m_controller.get(), &IngredientUserMetaController::metaBatchChanged);
     const OperationStatus failedSave = m_controller->setFavourite("hemp_oil", true);
     QVERIFY(!failedSave);
-    const QString expected = QStringLiteral("Failed to save ingredient_user_meta.json at %1").arg(m_path);
-    QCOMPARE(failedSave.message, expected);
+    QCOMPARE(failedSave.code, QStringLiteral("save_failed"));
+    // The message names the file and the system's reason, and what to do.
+    const QString expected = failedSave.message;
+    QVERIFY2(expected.startsWith(m_path + QStringLiteral(" could not be saved: ")), qPrintable(expected));
+    QVERIFY2(expected.contains(QStringLiteral("your next change is then saved again")), qPrintable(expected));
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(), expected);
     QCOMPARE(changed.count(), 0);

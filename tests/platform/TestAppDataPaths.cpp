@@ -197,8 +197,9 @@ private slots:
         QCOMPARE(filesIn(backupDir()).size(), 3);
     }
 
-    void twoRotationsInOneSecondKeepTheOlderCopy()
+    void twoRotationsInOneSecondKeepTheNewerContent()
     {
+        // The newest copy must equal the file, or a restore would lose the last save.
         const QString path = dataPath(QStringLiteral("batches.json"));
         QVERIFY(writeFile(path, "older"));
         AppDataPaths::rotateBackup(path, 10);
@@ -207,7 +208,22 @@ private slots:
         AppDataPaths::rotateBackup(path, 10);
         const QStringList copies = filesIn(backupDir());
         QCOMPARE(copies.size(), 1);
-        QCOMPARE(readFile(backupDir() + QLatin1Char('/') + copies.first()), QByteArray("older"));
+        QCOMPARE(readFile(backupDir() + QLatin1Char('/') + copies.first()), QByteArray("newer"));
+    }
+
+    void rollingCopiesNewestFirstWithoutQuarantines()
+    {
+        const QString path = dataPath(QStringLiteral("batches.json"));
+        QVERIFY(QDir().mkpath(backupDir()));
+        const QStringList names = {QStringLiteral("batches_2025-03-01_120000.json"),
+                                   QStringLiteral("batches_2025-03-02_080000.json"),
+                                   QStringLiteral("batches_2025-03-03_080000.json.corrupted"),
+                                   QStringLiteral("batches_user_2025-03-04_080000.json")};
+        for (const QString &name : names)
+            QVERIFY(writeFile(backupDir() + QLatin1Char('/') + name, name.toUtf8()));
+        QCOMPARE(AppDataPaths::rollingCopies(path),
+                 (QStringList{backupDir() + QStringLiteral("/batches_2025-03-02_080000.json"),
+                              backupDir() + QStringLiteral("/batches_2025-03-01_120000.json")}));
     }
 
     void restoreLatestBackup_data()

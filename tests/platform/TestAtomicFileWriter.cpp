@@ -112,7 +112,7 @@ private slots:
             FileSizeLimit limit(4096);
             if (!limit.active())
                 QSKIP("cannot lower the file size limit here");
-            status = writeFileAtomically(path, big);
+            status = writeFileAtomically(path, big, AppDataPaths::rollingCopiesKept);
         }
         QVERIFY(!status.ok);
         QVERIFY2(status.code == QLatin1String("file_write_incomplete")
@@ -122,28 +122,55 @@ private slots:
         QCOMPARE(readFile(path), old);
         // No half-written temporary file is left beside the data file.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("recipes.json")});
+        // A failed save takes no copy, so it pushes no good copy out of the rotation.
+        QVERIFY(AppDataPaths::rollingCopies(path).isEmpty());
 #else
         QSKIP("needs a Unix file size limit");
 #endif
     }
 
-    void rollingCopyHoldsPreviousContent()
+    void newestRollingCopyEqualsTheFileAfterEachSave_data()
     {
+        QTest::addColumn<int>("gapMs"); // between saves
+        QTest::addRow("saves seconds apart") << 1000;
+        QTest::addRow("saves within one second") << 300;
+    }
+
+    void newestRollingCopyEqualsTheFileAfterEachSave()
+    {
+        QFETCH(int, gapMs);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("batches.json"));
-        QVERIFY(writeFile(path, "first"));
+        const QList<QByteArray> contents = {"first", "second", "third"};
+        for (const QByteArray &content : contents) {
+            // The first save of a file also writes its first copy.
+            QVERIFY(writeFileAtomically(path, content, AppDataPaths::rollingCopiesKept).ok);
+            const QStringList copies = AppDataPaths::rollingCopies(path);
+            QVERIFY(!copies.isEmpty());
+            QCOMPARE(readFile(copies.first()), content);
+            QCOMPARE(readFile(path), content);
+            m_clock.advanceMs(gapMs);
+        }
+        const QStringList copies = AppDataPaths::rollingCopies(path);
+        QCOMPARE(copies.size(), gapMs >= 1000 ? 3 : 1);
+        if (gapMs >= 1000) {
+            QCOMPARE(readFile(copies.at(1)), QByteArray("second"));
+            QCOMPARE(readFile(copies.at(2)), QByteArray("first"));
+        }
+    }
 
-        m_clock.advanceMs(1000);
-        QVERIFY(writeFileAtomically(path, "second", AppDataPaths::rollingCopiesKept).ok);
-        m_clock.advanceMs(1000);
-        QVERIFY(writeFileAtomically(path, "third", AppDataPaths::rollingCopiesKept).ok);
-
-        const QDir backup(dir.filePath(QStringLiteral("backup")));
-        const QStringList copies = backup.entryList(QDir::Files, QDir::Name);
-        QCOMPARE(copies.size(), 2);
-        QCOMPARE(readFile(backup.filePath(copies.at(0))), QByteArray("first"));
-        QCOMPARE(readFile(backup.filePath(copies.at(1))), QByteArray("second"));
-        QCOMPARE(readFile(path), QByteArray("third"));
+    void rollingCopiesKeepTheTenNewestSaves()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("recipes.json"));
+        for (int i = 1; i <= 12; ++i) {
+            QVERIFY(writeFileAtomically(path, QByteArray::number(i), AppDataPaths::rollingCopiesKept).ok);
+            m_clock.advanceMs(1000);
+        }
+        const QStringList copies = AppDataPaths::rollingCopies(path);
+        QCOMPARE(copies.size(), AppDataPaths::rollingCopiesKept);
+        QCOMPARE(readFile(copies.first()), QByteArray("12"));
+        QCOMPARE(readFile(copies.last()), QByteArray("3"));
     }
 
     void writeWithoutRollingCopiesMakesNoBackupFolder()

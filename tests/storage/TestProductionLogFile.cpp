@@ -530,7 +530,7 @@ void TestProductionLogFile::fileLoadSaveAndRecovery()
     r.batchId = QStringLiteral("B1");
     QVERIFY(saveProductionLogFile(path, {r}).ok);
     m_clock.advanceMs(1000);
-    QVERIFY(saveProductionLogFile(path, {r, r}).ok); // the first content is now a rolling copy
+    QVERIFY(saveProductionLogFile(path, {r, r}).ok); // the newest rolling copy holds this save
 
     QFile damaged(path);
     QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -540,8 +540,10 @@ void TestProductionLogFile::fileLoadSaveAndRecovery()
     const DataFileRecoveryResult result = loadProductionLogFile(path, records);
     QCOMPARE(result.outcome, DataFileRecoveryOutcome::RestoredFromBackup);
     QCOMPARE(result.title, QStringLiteral("Production log recovered"));
-    QCOMPARE(result.message, QStringLiteral("Production log was corrupted.\nLatest backup restored."));
-    QCOMPARE(records.size(), 1);
+    QCOMPARE(result.message, QStringLiteral("Production log was corrupted.\nLatest backup restored.\n\n"
+                                            "The damaged file was kept as \"%1.corrupted\".")
+                                 .arg(path));
+    QCOMPARE(records.size(), 2);
     QVERIFY(QFile::exists(path + QStringLiteral(".corrupted")));
     Clock::setInstance(nullptr);
 }

@@ -31,4 +31,9 @@ QString buildDataDir()
     return requiredFolder("QVN_TEST_BUILD_DATA_DIR");
 }
 
+QString appPath()
+{
+    return requiredFolder("QVN_TEST_APP_PATH");
+}
+
 } // namespace TestPaths

@@ -14,6 +14,8 @@ QString sourceDir();
 QString testDataDir();
 /** The data folder copied beside the executable ("QVN_TEST_BUILD_DATA_DIR"). */
 QString buildDataDir();
+/** The application executable, for tests that start it ("QVN_TEST_APP_PATH"). */
+QString appPath();
 
 /** `relative` below the given folder. */
 inline QString sourceFile(const QString &relative) { return sourceDir() + QLatin1Char('/') + relative; }

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "app/AppLog.h"
+#include "app/StartupProbe.h"
 #include "platform/InterfaceLanguage.h"
 #include "app/ui/SplashScreen.h"
 #include "platform/Clock.h"
@@ -69,6 +70,7 @@ int runApplication(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QVN_VERSION));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    StartupProbe::initFromEnvironment();
 
     auto settings = std::make_unique<QSettings>(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
     const QString language = chooseInterfaceLanguage(
@@ -96,6 +98,14 @@ int runApplication(int argc, char *argv[])
             // Owned by itself: its close handling saves the user's data and deletes it.
             auto *window = new MainWindow(nullptr, splashPtr);
             window->hide();
+            if (StartupProbe::isActive()) {
+                // Start-up is complete: close as the user would (saving what is pending) and end.
+                QTimer::singleShot(0, window, [window] {
+                    window->close();
+                    QCoreApplication::quit();
+                });
+                return;
+            }
             QObject::connect(splashPtr, &SplashScreen::fadedOut, window, &MainWindow::finalShow);
             const int delayMs = sequence.finalize();
             QTimer::singleShot(delayMs, splashPtr, [splashPtr] {
