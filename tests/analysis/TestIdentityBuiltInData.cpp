@@ -6,6 +6,7 @@
 #include "catalog/IngredientIntelligenceDb.h"
 #include "core/Ingredient.h"
 #include "core/Vocabulary.h"
+#include "support/FixturePaths.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -134,4 +135,3 @@ void TestIdentityBuiltInData::everyRowFindsItsOwnIntelligence()
 
 QTEST_GUILESS_MAIN(TestIdentityBuiltInData)
 #include "TestIdentityBuiltInData.moc"
-#include "support/FixturePaths.h"

@@ -3,6 +3,7 @@
 #include "platform/InstallDataPath.h"
 #include "catalog/ClassifiedCatalogCsv.h"
 #include "core/CsvText.h"
+#include "support/FixturePaths.h"
 
 #include <QFile>
 #include <QImage>
@@ -128,4 +129,3 @@ void TestBuiltInCatalogResources::placeholderPictureLoads()
 
 QTEST_GUILESS_MAIN(TestBuiltInCatalogResources)
 #include "TestBuiltInCatalogResources.moc"
-#include "support/FixturePaths.h"

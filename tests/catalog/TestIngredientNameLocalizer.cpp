@@ -1,5 +1,6 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Ingredient.h"
+#include "support/FixturePaths.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -305,4 +306,3 @@ void TestIngredientNameLocalizer::concurrentReadersAndResets()
 
 QTEST_GUILESS_MAIN(TestIngredientNameLocalizer)
 #include "TestIngredientNameLocalizer.moc"
-#include "support/FixturePaths.h"

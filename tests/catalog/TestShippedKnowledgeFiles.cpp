@@ -7,6 +7,7 @@
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/InstallDataPath.h"
 #include "catalog/ClassifiedCatalogCsv.h"
+#include "support/FixturePaths.h"
 
 
 #include <QFile>
@@ -142,4 +143,3 @@ void TestShippedKnowledgeFiles::constructionCatalogRecognisesEveryRowExactly()
 
 QTEST_GUILESS_MAIN(TestShippedKnowledgeFiles)
 #include "TestShippedKnowledgeFiles.moc"
-#include "support/FixturePaths.h"
