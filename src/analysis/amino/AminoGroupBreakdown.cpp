@@ -190,8 +190,8 @@ void AminoLimitingModel::buildGroupBreakdown(AminoLimitingResult &result, const 
         // mass goes first; the scores are compared on a 1e-6 grid so the order is
         // a strict one (a tolerance comparison is not transitive).
         std::stable_sort(diluters.begin(), diluters.end(), [](const Candidate &a, const Candidate &b) {
-            const long long gridA = std::llround(a.dilution * 1e6);
-            const long long gridB = std::llround(b.dilution * 1e6);
+            const double gridA = std::round(a.dilution * 1e6);
+            const double gridB = std::round(b.dilution * 1e6);
             if (gridA != gridB)
                 return gridA > gridB;
             if (a.contributor.proteinMass != b.contributor.proteinMass)

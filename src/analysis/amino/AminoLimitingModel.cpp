@@ -406,7 +406,11 @@ AminoLimitingResult AminoLimitingModel::compute(const Recipe &recipe, const QLis
     }
     std::array<int, kEssentialGroupCount> order{};
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&ratios](int a, int b) { return ratios[a] < ratios[b]; });
+    // Ratios that differ only by rounding (1.0 against 1.0000000000000002) are
+    // equal and keep table order: compared on a 1e-12 grid, a strict order.
+    std::stable_sort(order.begin(), order.end(), [&ratios](int a, int b) {
+        return std::round(ratios[a] * 1e12) < std::round(ratios[b] * 1e12);
+    });
 
     QList<int> limitingIndexes;
     for (int n = 0; n < 3; ++n) {
