@@ -3,6 +3,7 @@
 
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoModelInternals.h"
+#include "analysis/amino/AminoText.h"
 #include "analysis/amino/AminoTrace.h"
 #include "analysis/insights/InsightConfig.h"
 #include "core/Recipe.h"
@@ -220,14 +221,14 @@ AminoLimitingResult AminoLimitingModel::compute(const Recipe &recipe, const QLis
         }
         if (profileKind == LineProfile::None) {
             // Only the estimates read the line's text.
-            const QString text = lineText(line, row, ingredient, config.ingredientHints);
+            const AminoText text(lineText(line, row, ingredient, config.ingredientHints));
             QString specificKey;
-            if (const auto specific = ingredientSpecificProfile(text, &specificKey)) {
+            if (const auto specific = AminoInternal::ingredientSpecificProfile(text, &specificKey)) {
                 groups = *specific;
                 profileKind = LineProfile::Specific;
                 sourceText = specificKey;
             } else {
-                const ProteinBucket bucket = proteinBucketOf(text, proteinMass);
+                const ProteinBucket bucket = AminoInternal::proteinBucketOf(text, proteinMass);
                 bucketId = bucket.id;
                 if (const auto fallback = classFallbackProfile(bucket.id == 0 ? 9 : bucket.id)) {
                     groups = *fallback;

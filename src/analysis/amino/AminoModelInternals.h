@@ -8,7 +8,10 @@
 
 #include <QString>
 
+#include <optional>
+
 class AminoCatalogIndex;
+class AminoText;
 
 namespace AminoInternal {
 
@@ -18,6 +21,16 @@ namespace AminoInternal {
  */
 ResolvedAminoProfile resolveProfile(const Ingredient &ingredient, const IngredientCatalog *catalog,
                                     const AminoCatalogIndex *index, bool trace);
+
+/** `AminoLimitingModel::classifyProteinSource` on a prepared classification text. */
+ProteinSourceClass classifyProteinSource(const Ingredient &ingredient, const AminoText &text);
+/** `AminoLimitingModel::proteinBucketOf` on a prepared text. */
+ProteinBucket proteinBucketOf(const AminoText &text, double proteinAmount);
+/** `AminoLimitingModel::ingredientSpecificProfile` on a prepared text. */
+std::optional<AminoGroupProfile> ingredientSpecificProfile(const AminoText &text, QString *keyText = nullptr);
+/** `AminoLimitingModel::freeAminoContributorType` on a prepared classification text. */
+FreeAminoContributorType freeAminoContributorType(const Ingredient &ingredient, const QString &kindKey,
+                                                  const AminoText &text);
 
 /** The ingredient's `name`, or its `id` when the name is empty. */
 QString ingredientLabel(const Ingredient &ingredient);

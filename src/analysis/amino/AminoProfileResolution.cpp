@@ -5,6 +5,7 @@
 
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoModelInternals.h"
+#include "analysis/amino/AminoText.h"
 #include "analysis/amino/AminoTrace.h"
 #include "catalog/IngredientReferenceRules.h"
 #include "catalog/ReferenceCodes.h"
@@ -198,7 +199,8 @@ ResolvedAminoProfile resolveProfile(const Ingredient &ingredient, const Ingredie
 {
     using AminoTrace::fixed;
     ResolvedAminoProfile profile;
-    profile.proteinClass = AminoLimitingModel::classifyProteinSource(ingredient);
+    const AminoText text(AminoLimitingModel::classificationText(ingredient));
+    profile.proteinClass = classifyProteinSource(ingredient, text);
     const QString label = ingredientLabel(ingredient);
 
     const QString explicitKey = IngredientAmino::normalizeProfileKind(ingredient.aminoProfileKind);
@@ -251,8 +253,7 @@ ResolvedAminoProfile resolveProfile(const Ingredient &ingredient, const Ingredie
                 return borrowed;
             }
         }
-        if (const auto specific
-            = AminoLimitingModel::ingredientSpecificProfile(AminoLimitingModel::classificationText(ingredient))) {
+        if (const auto specific = ingredientSpecificProfile(text)) {
             profile.aminoValues = placeGroupProfile(*specific);
             profile.tier = AminoSourceTier::Estimated;
             profile.confidence = 0.55;

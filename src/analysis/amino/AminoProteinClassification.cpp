@@ -2,28 +2,31 @@
 // fixed, ordered keyword rules over lower-cased ingredient text.
 #include "analysis/amino/AminoLimitingModel.h"
 
+#include "analysis/amino/AminoModelInternals.h"
+#include "analysis/amino/AminoText.h"
 #include "core/KeywordMatch.h"
 
 #include <array>
 
 namespace {
 
-bool has(QStringView text, QStringView word)
-{
-    return text.contains(word);
-}
-
 /** A bucket keyword: most are substrings; a few short ones need a word start. */
 struct BucketKeyword
 {
-    QStringView text;
-    KeywordMatchMode mode = KeywordMatchMode::Substring;
+    BucketKeyword(const char *keyword, KeywordMatchMode matchMode = KeywordMatchMode::Substring)
+        : text(keyword), mode(matchMode), word(QString::fromLatin1(keyword))
+    {
+    }
+    std::string_view text;
+    KeywordMatchMode mode;
+    /** The keyword as text, for the word-boundary test. */
+    QString word;
 };
 
 struct BucketRule
 {
     int id;
-    QStringView key;
+    const char *key;
     QList<BucketKeyword> keywords;
 };
 
@@ -35,34 +38,34 @@ const QList<BucketRule> &bucketRules()
     // liquorice and price are not; "egg" so veggie is not. Function-local static:
     // built once, thread-safe.
     static const QList<BucketRule> rules = {
-        {1, u"fish_protein",
-         {{u"hydrolysed fish protein"}, {u"hydrolyzed fish protein"}, {u"fish hydrolysate"}, {u"fishmeal"},
-          {u"fish meal"}, {u"fish protein"}, {u"hydrolysed fish"}, {u"hydrolyzed fish"}, {u"cpsp"}, {u"lt94"},
-          {u"lt 94"}, {u"predigested"}, {u"pre digested"}, {u"krill"}, {u"marine protein"}}},
-        {2, u"milk_protein",
-         {{u"milk"}, {u"casein"}, {u"whey"}, {u"lactalbumin"}, {u"calcium caseinate"}, {u"sodium caseinate"}}},
-        {3, u"soy_protein",
-         {{u"soy flour"}, {u"soybean meal"}, {u"soy"}, {u"soya"}, {u"soybean"}, {u"full-fat soy"},
-          {u"full fat soy"}}},
-        {4, u"cereal_wheat",
-         {{u"wheat"}, {u"semolina"}, {u"maize"}, {u"corn", kWordStart}, {u"rice", kWordStart}, {u"cereal"},
-          {u"flour"}, {u"gluten"}}},
-        {5, u"birdfood",
-         {{u"birdfood"}, {u"bird food"}, {u"biscuit"}, {u"egg biscuit"}, {u"nectarblend"}, {u"red factor"}}},
-        {6, u"yeast", {{u"yeast extract"}, {u"yeast_extract"}, {u"brewers yeast"}, {u"brewer"}, {u"yeast"}}},
-        {7, u"egg",
-         {{u"whole egg powder"}, {u"whole egg"}, {u"egg powder"}, {u"albumen"}, {u"egg", kWordStart}}},
-        {8, u"meat_blood_liver",
-         {{u"blood"}, {u"liver"}, {u"meat meal"}, {u"poultry"}, {u"chicken"}, {u"beef"}}},
+        {1, "fish_protein",
+         {{"hydrolysed fish protein"}, {"hydrolyzed fish protein"}, {"fish hydrolysate"}, {"fishmeal"},
+          {"fish meal"}, {"fish protein"}, {"hydrolysed fish"}, {"hydrolyzed fish"}, {"cpsp"}, {"lt94"},
+          {"lt 94"}, {"predigested"}, {"pre digested"}, {"krill"}, {"marine protein"}}},
+        {2, "milk_protein",
+         {{"milk"}, {"casein"}, {"whey"}, {"lactalbumin"}, {"calcium caseinate"}, {"sodium caseinate"}}},
+        {3, "soy_protein",
+         {{"soy flour"}, {"soybean meal"}, {"soy"}, {"soya"}, {"soybean"}, {"full-fat soy"},
+          {"full fat soy"}}},
+        {4, "cereal_wheat",
+         {{"wheat"}, {"semolina"}, {"maize"}, {"corn", kWordStart}, {"rice", kWordStart}, {"cereal"},
+          {"flour"}, {"gluten"}}},
+        {5, "birdfood",
+         {{"birdfood"}, {"bird food"}, {"biscuit"}, {"egg biscuit"}, {"nectarblend"}, {"red factor"}}},
+        {6, "yeast", {{"yeast extract"}, {"yeast_extract"}, {"brewers yeast"}, {"brewer"}, {"yeast"}}},
+        {7, "egg",
+         {{"whole egg powder"}, {"whole egg"}, {"egg powder"}, {"albumen"}, {"egg", kWordStart}}},
+        {8, "meat_blood_liver",
+         {{"blood"}, {"liver"}, {"meat meal"}, {"poultry"}, {"chicken"}, {"beef"}}},
     };
     return rules;
 }
 
-bool matchesBucketKeyword(QStringView text, const BucketKeyword &keyword)
+bool matchesBucketKeyword(const AminoText &text, const BucketKeyword &keyword)
 {
     if (keyword.mode == KeywordMatchMode::Substring)
-        return text.contains(keyword.text);
-    return matchesKeyword(text, keyword.text, keyword.mode);
+        return text.has(keyword.text);
+    return matchesKeyword(text.text(), keyword.word, keyword.mode);
 }
 
 struct SpecificProfile
@@ -98,60 +101,60 @@ constexpr std::array<SpecificProfile, 22> kSpecificProfiles = {{
 }};
 
 /** Position in kSpecificProfiles of the profile `text` names, or -1. */
-int specificProfileIndex(QStringView t)
+int specificProfileIndex(const AminoText &t)
 {
-    if (containsAnyKeyword(t, {u"wheat gluten", u"vital wheat gluten"}))
+    if (t.hasAny({"wheat gluten", "vital wheat gluten"}))
         return 0;
-    if (containsAnyKeyword(t, {u"predigested_marine_meal", u"cpsp", u"cpsp90", u"pre digested fishmeal",
-                               u"predigested fishmeal"}))
+    if (t.hasAny({"predigested_marine_meal", "cpsp", "cpsp90", "pre digested fishmeal",
+                               "predigested fishmeal"}))
         return 1;
-    const bool fishmeal = has(t, u"fishmeal");
-    if (containsAnyKeyword(t, {u"lt94_fishmeal", u"lt94 fishmeal", u"lt 94 fishmeal"})
-        || (containsAnyKeyword(t, {u"lt94", u"lt 94"}) && fishmeal))
+    const bool fishmeal = t.has("fishmeal");
+    if (t.hasAny({"lt94_fishmeal", "lt94 fishmeal", "lt 94 fishmeal"})
+        || (t.hasAny({"lt94", "lt 94"}) && fishmeal))
         return 2;
-    if (containsAnyKeyword(t, {u"fish protein hydrolysate", u"hydrolyzed fish protein", u"hydrolysed fish protein"})
-        || (has(t, u"fish") && containsAnyKeyword(t, {u"_hydrolysate", u"hydrolysate powder"})))
+    if (t.hasAny({"fish protein hydrolysate", "hydrolyzed fish protein", "hydrolysed fish protein"})
+        || (t.has("fish") && t.hasAny({"_hydrolysate", "hydrolysate powder"})))
         return 3;
-    if (has(t, u"krill_meal") || (has(t, u"krill") && has(t, u"meal")))
+    if (t.has("krill_meal") || (t.has("krill") && t.has("meal")))
         return 4;
-    if (has(t, u"green lipped mussel") || (has(t, u"mussel meal") && has(t, u"green")) || has(t, u"glmm"))
+    if (t.has("green lipped mussel") || (t.has("mussel meal") && t.has("green")) || t.has("glmm"))
         return 5;
-    if (has(t, u"whey protein"))
+    if (t.has("whey protein"))
         return 6;
-    if (has(t, u"lactalbumin"))
+    if (t.has("lactalbumin"))
         return 7;
-    if (containsAnyKeyword(t, {u"milk protein concentrate", u"calcium caseinate", u"sodium caseinate"})
-        || (has(t, u"acid") && has(t, u"casein")))
+    if (t.hasAny({"milk protein concentrate", "calcium caseinate", "sodium caseinate"})
+        || (t.has("acid") && t.has("casein")))
         return 8;
-    if (containsAnyKeyword(t, {u"whole egg powder", u"whole_egg_powder"}))
+    if (t.hasAny({"whole egg powder", "whole_egg_powder"}))
         return 9;
-    if (containsAnyKeyword(t, {u"egg albumen", u"egg albumin"}) || (has(t, u"albumen") && !has(t, u"whole egg")))
+    if (t.hasAny({"egg albumen", "egg albumin"}) || (t.has("albumen") && !t.has("whole egg")))
         return 10;
     // "soy flour", "soya flour", "soy" with "flour" and "soya" with "flour" all
     // reduce to both words being present.
-    if (has(t, u"soy") && has(t, u"flour") && containsAnyKeyword(t, {u"full fat", u"full-fat"}))
+    if (t.has("soy") && t.has("flour") && t.hasAny({"full fat", "full-fat"}))
         return 11;
-    if (has(t, u"semolina"))
+    if (t.has("semolina"))
         return 12;
-    if (containsAnyKeyword(t, {u"corn meal", u"cornmeal", u"maize meal"}) || (has(t, u"maize") && has(t, u"meal")))
+    if (t.hasAny({"corn meal", "cornmeal", "maize meal"}) || (t.has("maize") && t.has("meal")))
         return 13;
-    if (has(t, u"wholemeal") || (has(t, u"wheat") && has(t, u"flour") && !has(t, u"gluten")))
+    if (t.has("wholemeal") || (t.has("wheat") && t.has("flour") && !t.has("gluten")))
         return 14;
-    if (containsAnyKeyword(t, {u"brewers yeast", u"brewer's yeast", u"brewers_yeast"}))
+    if (t.hasAny({"brewers yeast", "brewer's yeast", "brewers_yeast"}))
         return 15;
-    if (containsAnyKeyword(t, {u"autolysed yeast", u"autolyzed yeast"}))
+    if (t.hasAny({"autolysed yeast", "autolyzed yeast"}))
         return 16;
-    if (containsAnyKeyword(t, {u"brocacel", u"yeast extract", u"yeast_extract"}))
+    if (t.hasAny({"brocacel", "yeast extract", "yeast_extract"}))
         return 17;
-    if (has(t, u"liver powder") || (has(t, u"liver") && has(t, u"powder"))
-        || containsAnyKeyword(t, {u"hydrolysed liver", u"hydrolyzed liver"}))
+    if (t.has("liver powder") || (t.has("liver") && t.has("powder"))
+        || t.hasAny({"hydrolysed liver", "hydrolyzed liver"}))
         return 18;
-    if (containsAnyKeyword(t, {u"blood meal", u"blood_meal"}))
+    if (t.hasAny({"blood meal", "blood_meal"}))
         return 19;
-    if (containsAnyKeyword(t, {u"clo_birdfood", u"clo birdfood"}))
+    if (t.hasAny({"clo_birdfood", "clo birdfood"}))
         return 20;
-    if (has(t, u"red_factor_birdfood")
-        || (containsAnyKeyword(t, {u"red factor", u"red_factor"}) && has(t, u"birdfood")))
+    if (t.has("red_factor_birdfood")
+        || (t.hasAny({"red factor", "red_factor"}) && t.has("birdfood")))
         return 21;
     return -1;
 }
@@ -221,59 +224,66 @@ ProteinSourceClass AminoLimitingModel::classifyProteinSource(const Ingredient &i
 
 ProteinSourceClass AminoLimitingModel::classifyProteinSource(const Ingredient &ingredient, const QString &text)
 {
-    const QStringView t(text);
+    return AminoInternal::classifyProteinSource(ingredient, AminoText(text));
+}
+
+ProteinSourceClass AminoInternal::classifyProteinSource(const Ingredient &ingredient, const AminoText &t)
+{
     const QString category = ingredient.category.trimmed().toLower();
     const bool proteinGiven = ingredient.protein.isSet();
     const double protein = ingredient.protein.value;
 
-    if (containsAnyKeyword(t, {u"hydrolysate", u"hydrolysed", u"hydrolyzed", u"predigested", u"cpsp"}))
+    if (t.hasAny({"hydrolysate", "hydrolysed", "hydrolyzed", "predigested", "cpsp"}))
         return ProteinSourceClass::Hydrolysate;
-    if (isLiquidIngredient(ingredient)
-        && containsAnyKeyword(t, {u"hydrolysate", u"liquid", u"attractor", u"syrup", u"extract"}))
+    if (isLiquidIngredient(ingredient) && t.hasAny({"hydrolysate", "liquid", "attractor", "syrup", "extract"}))
         return ProteinSourceClass::LiquidAttractor;
-    if ((category.contains(QLatin1String("binder")) || containsAnyKeyword(t, {u"binder", u"filler", u"thickener"}))
+    if ((category.contains(QLatin1String("binder")) || t.hasAny({"binder", "filler", "thickener"}))
         && (!proteinGiven || protein < 25.0))
         return ProteinSourceClass::BinderFiller;
-    if (containsAnyKeyword(t, {u"krill", u"shrimp", u"prawn", u"mussel", u"crustacean", u"antarctic krill"}))
+    if (t.hasAny({"krill", "shrimp", "prawn", "mussel", "crustacean", "antarctic krill"}))
         return ProteinSourceClass::Crustacean;
-    if (containsAnyKeyword(t, {u"fishmeal", u"fish meal", u"lt94", u"lt 94", u"predigested_marine",
-                               u"marine protein", u"marine_protein"})
-        && !has(t, u"krill"))
+    if (t.hasAny({"fishmeal", "fish meal", "lt94", "lt 94", "predigested_marine",
+                               "marine protein", "marine_protein"})
+        && !t.has("krill"))
         return ProteinSourceClass::MarineFish;
-    if (containsAnyKeyword(t, {u"blood plasma", u"blood_plasma", u"blood meal", u"blood_meal", u"hemoglobin"}))
+    if (t.hasAny({"blood plasma", "blood_plasma", "blood meal", "blood_meal", "hemoglobin"}))
         return ProteinSourceClass::Blood;
-    if (containsAnyKeyword(t, {u"whey", u"casein", u"caseinate", u"lactalbumin", u"milk protein", u"milk_protein"})
+    if (t.hasAny({"whey", "casein", "caseinate", "lactalbumin", "milk protein", "milk_protein"})
         || category.contains(QLatin1String("milk")))
         return ProteinSourceClass::Milk;
-    if (containsAnyKeyword(t, {u"egg albumen", u"egg albumin", u"egg_albumin", u"albumen", u"whole egg",
-                               u"whole_egg"}))
+    if (t.hasAny({"egg albumen", "egg albumin", "egg_albumin", "albumen", "whole egg",
+                               "whole_egg"}))
         return ProteinSourceClass::Egg;
-    if (containsAnyKeyword(t, {u"isolate", u"concentrate", u"gluten", u"soy", u"soya", u"pea protein",
-                               u"plant protein"})
+    if (t.hasAny({"isolate", "concentrate", "gluten", "soy", "soya", "pea protein",
+                               "plant protein"})
         || category.contains(QLatin1String("plant protein")))
         return ProteinSourceClass::PlantConcentrate;
     // "oat" as a word start: oats and oatmeal are cereal, goat and coat are not.
-    if (containsAnyKeyword(t, {u"semolina", u"maize", u"corn meal", u"cornmeal", u"rice flour", u"barley",
-                               u"wheat flour", u"wholemeal"})
-        || containsWordStart(t, u"oat") || ((has(t, u"wheat") || has(t, u"flour")) && !has(t, u"gluten")))
+    if (t.hasAny({"semolina", "maize", "corn meal", "cornmeal", "rice flour", "barley",
+                               "wheat flour", "wholemeal"})
+        || containsWordStart(t.text(), u"oat") || ((t.has("wheat") || t.has("flour")) && !t.has("gluten")))
         return ProteinSourceClass::Cereal;
-    if (containsAnyKeyword(t, {u"peanut", u"nut meal", u"nut flour", u"hemp", u"sunflower", u"seed meal"})
+    if (t.hasAny({"peanut", "nut meal", "nut flour", "hemp", "sunflower", "seed meal"})
         || category.contains(QLatin1String("nut")))
         return ProteinSourceClass::NutSeed;
-    if (has(t, u"yeast") || has(t, u"brocacel") || category.contains(QLatin1String("yeast")))
+    if (t.has("yeast") || t.has("brocacel") || category.contains(QLatin1String("yeast")))
         return ProteinSourceClass::YeastFermented;
-    if (ingredient.id.trimmed().toLower().contains(QLatin1String("fish")) && proteinGiven && protein >= 40.0)
+    if (ingredient.id.trimmed().contains(QLatin1String("fish"), Qt::CaseInsensitive) && proteinGiven && protein >= 40.0)
         return ProteinSourceClass::MarineFish;
     return ProteinSourceClass::Unknown;
 }
 
 ProteinBucket AminoLimitingModel::proteinBucketOf(const QString &lowerText, double proteinAmount)
 {
-    const QStringView t(lowerText);
+    return AminoInternal::proteinBucketOf(AminoText(lowerText), proteinAmount);
+}
+
+ProteinBucket AminoInternal::proteinBucketOf(const AminoText &text, double proteinAmount)
+{
     for (const BucketRule &rule : bucketRules()) {
         for (const BucketKeyword &keyword : rule.keywords) {
-            if (matchesBucketKeyword(t, keyword))
-                return {rule.id, rule.key.toString()};
+            if (matchesBucketKeyword(text, keyword))
+                return {rule.id, QString::fromLatin1(rule.key)};
         }
     }
     if (proteinAmount > 1e-9)
@@ -284,7 +294,12 @@ ProteinBucket AminoLimitingModel::proteinBucketOf(const QString &lowerText, doub
 std::optional<AminoGroupProfile> AminoLimitingModel::ingredientSpecificProfile(const QString &lowerText,
                                                                                QString *keyText)
 {
-    const int index = specificProfileIndex(lowerText);
+    return AminoInternal::ingredientSpecificProfile(AminoText(lowerText), keyText);
+}
+
+std::optional<AminoGroupProfile> AminoInternal::ingredientSpecificProfile(const AminoText &text, QString *keyText)
+{
+    const int index = specificProfileIndex(text);
     if (index < 0)
         return std::nullopt;
     if (keyText)

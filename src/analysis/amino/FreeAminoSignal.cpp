@@ -5,6 +5,7 @@
 #include "analysis/PreservationWords.h"
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoModelInternals.h"
+#include "analysis/amino/AminoText.h"
 #include "analysis/amino/AminoTrace.h"
 #include "analysis/insights/InsightConfig.h"
 #include "core/KeywordMatch.h"
@@ -77,8 +78,8 @@ LineSource classifyLine(const RecipeLine &line, const QList<InventoryIngredientR
     if (!source.ingredient)
         return source;
     const Ingredient &ingredient = *source.ingredient;
-    source.type = AminoLimitingModel::freeAminoContributorType(
-        ingredient, IngredientAmino::inferProfileKind(ingredient), AminoLimitingModel::classificationText(ingredient));
+    source.type = AminoInternal::freeAminoContributorType(ingredient, IngredientAmino::inferProfileKind(ingredient),
+                                                          AminoText(AminoLimitingModel::classificationText(ingredient)));
     source.protein = AminoInternal::proteinPercentOf(source.ingredient, row);
     source.solubility = std::clamp(ingredient.solubility.valueOr(0.0), 0.0, 1.0);
     return source;
@@ -110,7 +111,9 @@ bool isSolubleProteinIngredientId(const QString &id)
     return ids.contains(id.trimmed().toLower());
 }
 
-bool isExcludedFromFreeAminoSignal(const Ingredient &ingredient, const QString &kindKey, const QString &lowerText)
+namespace {
+
+bool excludedFromSignal(const Ingredient &ingredient, const QString &kindKey, const AminoText &t)
 {
     if (ingredient.isSingleAminoAcid() || isFreeAminoKind(kindKey))
         return false;
@@ -126,39 +129,48 @@ bool isExcludedFromFreeAminoSignal(const Ingredient &ingredient, const QString &
                                       u"color"})
         || containsWordStart(category, u"oil"))
         return true;
-    const QStringView t(lowerText);
     if (category.contains(QLatin1String("liquid food")))
-        return !containsAnyKeyword(t, {u"yeast", u"ferment", u"peptide", u"hydrolysate", u"hydrolysed",
-                                       u"hydrolyzed", u"extract", u"steep liquor", u"corn steep"});
+        return !t.hasAny({"yeast", "ferment", "peptide", "hydrolysate", "hydrolysed", "hydrolyzed", "extract",
+                          "steep liquor", "corn steep"});
     // "msg" as a whole word: it must not fire inside unrelated words.
-    if (containsAnyKeyword(t, {u"flavour", u"flavor", u"sweetener", u"preservative", u"mineral", u"colour",
-                               u"color", u"betaine", u"dmpt", u"glutamate"})
-        || containsWord(t, u"msg"))
+    if (t.hasAny({"flavour", "flavor", "sweetener", "preservative", "mineral", "colour", "color", "betaine", "dmpt",
+                  "glutamate"})
+        || containsWord(t.text(), u"msg"))
         return true;
-    if (t.contains(u"nucleotide"))
-        return !containsAnyKeyword(t, {u"yeast extract", u"rna yeast", u"yeast_extract"});
+    if (t.has("nucleotide"))
+        return !t.hasAny({"yeast extract", "rna yeast", "yeast_extract"});
     return false;
+}
+
+bool solublePeptideSource(const Ingredient &ingredient, const QString &kindKey, const AminoText &t)
+{
+    if (isHydrolysateKind(kindKey) || isFreeAminoKind(kindKey))
+        return false;
+    if (excludedFromSignal(ingredient, kindKey, t))
+        return false;
+    if (isSolubleProteinIngredientId(ingredient.id))
+        return true;
+    if (t.hasAny({"yeast extract", "liquid yeast", "rna yeast", "yeast culture", "autolysed yeast", "autolyzed yeast",
+                  "corn steep", "steep liquor", "cpsp", "predigested", "pre-digested", "fermented fish",
+                  "soluble extract", "soluble marine", "soluble fish"}))
+        return true;
+    const double solubility = std::clamp(ingredient.solubility.valueOr(0.0), 0.0, 1.0);
+    const double protein = ingredient.protein.valueOr(0.0);
+    const bool yeast = t.has("yeast") || t.has("brocacel");
+    return solubility >= (yeast ? 0.5 : 0.7) && protein >= (yeast ? 15.0 : 20.0)
+           && t.hasAny({"extract", "peptide", "soluble", "ferment"});
+}
+
+} // namespace
+
+bool isExcludedFromFreeAminoSignal(const Ingredient &ingredient, const QString &kindKey, const QString &lowerText)
+{
+    return excludedFromSignal(ingredient, kindKey, AminoText(lowerText));
 }
 
 bool isSolublePeptideSource(const Ingredient &ingredient, const QString &kindKey, const QString &lowerText)
 {
-    if (isHydrolysateKind(kindKey) || isFreeAminoKind(kindKey))
-        return false;
-    if (isExcludedFromFreeAminoSignal(ingredient, kindKey, lowerText))
-        return false;
-    if (isSolubleProteinIngredientId(ingredient.id))
-        return true;
-    const QStringView t(lowerText);
-    if (containsAnyKeyword(t, {u"yeast extract", u"liquid yeast", u"rna yeast", u"yeast culture", u"autolysed yeast",
-                               u"autolyzed yeast", u"corn steep", u"steep liquor", u"cpsp", u"predigested",
-                               u"pre-digested", u"fermented fish", u"soluble extract", u"soluble marine",
-                               u"soluble fish"}))
-        return true;
-    const double solubility = std::clamp(ingredient.solubility.valueOr(0.0), 0.0, 1.0);
-    const double protein = ingredient.protein.valueOr(0.0);
-    const bool yeast = t.contains(u"yeast") || t.contains(u"brocacel");
-    return solubility >= (yeast ? 0.5 : 0.7) && protein >= (yeast ? 15.0 : 20.0)
-           && containsAnyKeyword(t, {u"extract", u"peptide", u"soluble", u"ferment"});
+    return solublePeptideSource(ingredient, kindKey, AminoText(lowerText));
 }
 
 QString freeAminoContributorTypeKey(FreeAminoContributorType type)
@@ -180,13 +192,19 @@ FreeAminoContributorType AminoLimitingModel::freeAminoContributorType(const Ingr
                                                                       const QString &kindKey,
                                                                       const QString &lowerText)
 {
-    if (isExcludedFromFreeAminoSignal(ingredient, kindKey, lowerText))
+    return AminoInternal::freeAminoContributorType(ingredient, kindKey, AminoText(lowerText));
+}
+
+FreeAminoContributorType AminoInternal::freeAminoContributorType(const Ingredient &ingredient, const QString &kindKey,
+                                                                 const AminoText &text)
+{
+    if (excludedFromSignal(ingredient, kindKey, text))
         return FreeAminoContributorType::None;
     if (isFreeAminoKind(kindKey) || ingredient.isSingleAminoAcid())
         return FreeAminoContributorType::FreeAmino;
-    if (isHydrolysateKind(kindKey) || classifyProteinSource(ingredient, lowerText) == ProteinSourceClass::Hydrolysate)
+    if (isHydrolysateKind(kindKey) || classifyProteinSource(ingredient, text) == ProteinSourceClass::Hydrolysate)
         return FreeAminoContributorType::Hydrolysate;
-    if (isSolublePeptideSource(ingredient, kindKey, lowerText))
+    if (solublePeptideSource(ingredient, kindKey, text))
         return FreeAminoContributorType::SolublePeptide;
     return FreeAminoContributorType::None;
 }
