@@ -12,8 +12,9 @@
 namespace {
 
 const QLatin1String kSep(": ");
-const QLatin1String kDash(" — ");
-const QLatin1String kBullet("• ");
+// Not Latin-1: these must be built from the UTF-8 source.
+const QString kDash = QStringLiteral(" — ");
+const QString kBullet = QStringLiteral("• ");
 
 QString shareClassText(const QString &role)
 {
