@@ -53,7 +53,7 @@ QString ingredientDisplayName(const QString &reference, const Recipe *recipe, co
         for (const RecipeLine &line : recipe->items) {
             const QString name = line.name.trimmed();
             const bool byId = !name.isEmpty() && line.ingredientId.compare(ref, Qt::CaseInsensitive) == 0;
-            if (byId || line.name.compare(ref, Qt::CaseInsensitive) == 0)
+            if (byId || name.compare(ref, Qt::CaseInsensitive) == 0)
                 return name;
         }
     }
@@ -63,7 +63,7 @@ QString ingredientDisplayName(const QString &reference, const Recipe *recipe, co
             if (name.isEmpty())
                 continue;
             if (ingredient.id.compare(ref, Qt::CaseInsensitive) == 0
-                || ingredient.name.compare(ref, Qt::CaseInsensitive) == 0)
+                || name.compare(ref, Qt::CaseInsensitive) == 0)
                 return name;
         }
     }

@@ -29,8 +29,8 @@ bool isInternalIdentifier(const QString &text);
 
 /**
  * A readable name for an ingredient reference (an id or a name): the trimmed
- * name of the first recipe line whose id (with a non-blank name) or name
- * matches it ignoring case; else of the first catalog ingredient with a
+ * name of the first recipe line whose id (with a non-blank name) or trimmed
+ * name matches it ignoring case; else of the first catalog ingredient with a
  * non-blank name whose id or name matches; else an internal identifier
  * spelled as words ("fish_meal.lt" → "Fish Meal Lt"); else the trimmed
  * reference. Recipe and catalog may be null. Empty stays empty.
