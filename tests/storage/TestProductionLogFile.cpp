@@ -85,6 +85,8 @@ private slots:
     void failedSectionIsWrittenBackUnchanged();
     void flaggedSectionSkippedAtSave();
     void standardRulesKeepUnjudgedSectionsAsRead();
+    void standardBreakdownRules_data();
+    void standardBreakdownRules();
     void hookbaitSnapshot_data();
     void hookbaitSnapshot();
     void coverageAndInteractionEvidence();
@@ -407,6 +409,46 @@ void TestProductionLogFile::standardRulesKeepUnjudgedSectionsAsRead()
     const QJsonObject original = parse(entry).value(QLatin1String("frozen")).toObject();
     QCOMPARE(f.value(QLatin1String("functionalSystems")), original.value(QLatin1String("functionalSystems")));
     QCOMPARE(f.value(QLatin1String("hasExplainabilityReport")), QJsonValue(true));
+}
+
+void TestProductionLogFile::standardBreakdownRules_data()
+{
+    QTest::addColumn<QByteArray>("frozen");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("diagLine");
+
+    // "extra" is a key this version does not know; it must survive a load and save.
+    const QByteArray valid = R"({"valid":true,"finalScore":62.35,"extra":1,)"
+                             R"("contributions":[{"contributionId":"nutrition_weighted","contribution":62.35}]})";
+    QTest::addRow("valid with flag")
+        << QByteArray(R"({"hasPerformanceBreakdown":true,"performanceBreakdown":)" + valid + "}") << true
+        << "[QVN_PERFORMANCE_BREAKDOWN_DIAG] load_ok contribs=1";
+    QTest::addRow("valid without flag raises it")
+        << QByteArray(R"({"hasPerformanceBreakdown":false,"performanceBreakdown":)" + valid + "}") << true
+        << "[QVN_PERFORMANCE_BREAKDOWN_DIAG] load_repaired raise_flag_for_payload payload_without_flag";
+    QTest::addRow("flag over an empty breakdown is cleared")
+        << QByteArray(R"({"hasPerformanceBreakdown":true,"performanceBreakdown":{"valid":true,"contributions":[]}})")
+        << false << "[QVN_PERFORMANCE_BREAKDOWN_DIAG] load_repaired clear_invalid_payload flag_true_invalid_or_empty";
+}
+
+void TestProductionLogFile::standardBreakdownRules()
+{
+    QFETCH(QByteArray, frozen);
+    QFETCH(bool, present);
+    QFETCH(QString, diagLine);
+    qputenv("QVN_PERFORMANCE_BREAKDOWN_DIAG", "1");
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(diagLine));
+    const QByteArray entry = "{\"batchId\":\"B7\",\"frozen\":" + frozen + "}";
+    const ProductionRecord r = readEntry(entry, ProductionEvidenceRules::standard());
+    qunsetenv("QVN_PERFORMANCE_BREAKDOWN_DIAG");
+    QCOMPARE(r.frozen.hasPerformanceBreakdown, present);
+
+    // The stored object is written back exactly as read; only the record's flag follows the repair.
+    const QJsonObject original = parse(frozen);
+    const QJsonObject f = writeProductionRecordJson(r).value(QLatin1String("frozen")).toObject();
+    QCOMPARE(f.value(QLatin1String("performanceBreakdown")), original.value(QLatin1String("performanceBreakdown")));
+    const QJsonValue expectedFlag = present ? QJsonValue(true) : original.value(QLatin1String("hasPerformanceBreakdown"));
+    QCOMPARE(f.value(QLatin1String("hasPerformanceBreakdown")), expectedFlag);
 }
 
 void TestProductionLogFile::hookbaitSnapshot_data()

@@ -357,8 +357,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         insight.recipeQualityScore = insight.performanceScore;
     insight.recipeQualityScore = roundTwoDecimals(insight.recipeQualityScore);
     insight.performanceScore = roundTwoDecimals(insight.performanceScore);
-    if (insight.breakdownValid())
-        insight.performanceBreakdown.finalScore = insight.recipeQualityScore;
+    insight.finalizePerformanceBreakdown(insight.recipeQualityScore);
 
     // The post-score stages may run nested analyses on this thread; the
     // headline values and the trace must describe this recipe afterwards.
