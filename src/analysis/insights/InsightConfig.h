@@ -34,6 +34,11 @@ struct InsightConfig
     quint64 catalogRevision = 0;
     quint64 inventoryRevision = 0;
     quint64 categoryMapRevision = 0;
+    /**
+     * Ingredient key to a descriptive hint that the amino estimates read with a
+     * line's text (keys compared exactly); may be null or empty.
+     */
+    const QHash<QString, QString> *ingredientHints = nullptr;
     /** "Feeding boilie", "Hookbait", "Hard hookbait" or empty. */
     QString usagePurpose;
     bool useProfileWeights = false;

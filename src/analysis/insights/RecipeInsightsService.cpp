@@ -3,6 +3,7 @@
 #include "analysis/AnalysisLines.h"
 #include "analysis/AnalysisLog.h"
 #include "analysis/RecipeLineIdentity.h"
+#include "analysis/amino/AminoLimitingModel.h"
 #include "analysis/insights/BaitType.h"
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/CatalogRevision.h"
@@ -264,11 +265,11 @@ RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
 void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                         const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight)
 {
-    Q_UNUSED(analysisCopy);
-    Q_UNUSED(inventoryRows);
     Q_UNUSED(baitType);
     if (!config.forcePostScore && config.skipPostScore)
         return;
+    insight.aminoLimiting = AminoLimitingModel::analyze(analysisCopy, inventoryRows, config);
+    insight.freeAminoSignal = AminoLimitingModel::freeAminoSignal(analysisCopy, inventoryRows, config);
     insight.usagePurposeWarnings.clear();
     suppressLowBindingAdvice(insight);
 }
@@ -372,8 +373,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         insight.recipeQualityScore = insight.performanceScore;
     insight.recipeQualityScore = roundTwoDecimals(insight.recipeQualityScore);
     insight.performanceScore = roundTwoDecimals(insight.performanceScore);
-    if (insight.breakdownValid())
-        insight.performanceBreakdown.finalScore = insight.recipeQualityScore;
+    insight.finalizePerformanceBreakdown(insight.recipeQualityScore);
 
     // The post-score stages may run nested analyses; each returns its own
     // trace, so this insight's trace and headline values stay this recipe's.
