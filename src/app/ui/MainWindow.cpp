@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
+#include "app/StartupProbe.h"
 #include "platform/AppDataPaths.h"
+#include "platform/DataFileRecovery.h"
 #include "platform/InterfaceLanguage.h"
 #include "app/ui/UiTranslator.h"
 #include "app/ui/SplashScreen.h"
@@ -14,6 +16,7 @@
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/ToastWidget.h"
+#include "QvnVersion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,8 +56,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     m_ingredientUserMetaController = new IngredientUserMetaController(this);
     connect(m_ingredientUserMetaController, &IngredientUserMetaController::persistFailed, this,
             [this](const QString &diagnostic) {
-                showToast(this, tr("Could not save ingredient preferences.\n%1").arg(diagnostic),
-                          ToastWidget::Error);
+                showSaveFailureOnce(tr("Could not save ingredient preferences.\n%1").arg(diagnostic));
             });
 
     QDir().mkpath(AppDataPaths::dataDir());
@@ -68,8 +70,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     connect(m_persistenceManager, &PersistenceManager::recoveryReported, this, &MainWindow::showDataNotice);
     connect(m_persistenceManager, &PersistenceManager::saveFailed, this,
             [this](const QString &path, const QString &message) {
-                showToast(this, tr("Could not save %1.\n%2").arg(QFileInfo(path).fileName(), message),
-                          ToastWidget::Error);
+                showSaveFailureOnce(tr("Could not save %1.\n%2").arg(QFileInfo(path).fileName(), message));
             });
 
     reportSplashProgress(splashText(QT_TRANSLATE_NOOP("SplashScreen", "Loading settings…")), 24);
@@ -116,17 +117,17 @@ void MainWindow::loadSettingsAndApply()
 void MainWindow::loadBatchHistory()
 {
     const QString path = AppDataPaths::batchesFile();
-    if (!QFileInfo::exists(path))
-        return;
     const DataFileRecoveryResult result = loadBatchHistoryWithRecovery(path, m_batchHistory);
     m_batchHistoryWritesBlocked = result.writesBlocked();
-    if (result.needsNotice())
+    if (result.needsNotice()) {
         showDataNotice(result.title, result.message);
+        acknowledgeDataFileNotice(path);
+    }
 }
 
 void MainWindow::retranslateUi()
 {
-    setWindowTitle(tr("Quorvane v%1").arg(QStringLiteral("0.9.9.2 beta")));
+    setWindowTitle(tr("Quorvane v%1").arg(QStringLiteral(QVN_VERSION_LABEL)));
     // Only the start-up text is ours to replace; a later message stays as it is.
     if (statusBar()->currentMessage() == m_readyText) {
         m_readyText = tr("Ready");
@@ -153,8 +154,31 @@ QWidget *MainWindow::messageBoxParent()
 
 void MainWindow::showDataNotice(const QString &title, const QString &message)
 {
-    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, messageBoxParent());
+    showNoticeBox(QMessageBox::Warning, title, message);
+}
+
+void MainWindow::showNoticeBox(QMessageBox::Icon icon, const QString &title, const QString &message)
+{
+    if (StartupProbe::isActive()) {
+        StartupProbe::recordNotice(QStringLiteral("box"), title, message);
+        return;
+    }
+    QMessageBox box(icon, title, message, QMessageBox::Ok, messageBoxParent());
+    box.setDefaultButton(QMessageBox::NoButton);
     box.exec();
+}
+
+void MainWindow::showSaveFailureOnce(const QString &message)
+{
+    // A failing folder fails every save; the user hears of each file and cause once.
+    if (m_shownSaveFailures.contains(message))
+        return;
+    m_shownSaveFailures.insert(message);
+    if (StartupProbe::isActive()) {
+        StartupProbe::recordNotice(QStringLiteral("toast"), QString(), message);
+        return;
+    }
+    showToast(this, message, ToastWidget::Error);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -192,9 +216,9 @@ void MainWindow::loadIngredients()
         const QMessageBox::Icon icon = message.severity == CatalogAssemblyMessage::Severity::Critical
                                            ? QMessageBox::Critical
                                            : QMessageBox::Warning;
-        QMessageBox box(icon, message.title, message.text, QMessageBox::Ok, messageBoxParent());
-        box.setDefaultButton(QMessageBox::NoButton);
-        box.exec();
+        showNoticeBox(icon, message.title, message.text);
+        if (!message.noticeFile.isEmpty())
+            acknowledgeDataFileNotice(message.noticeFile);
     }
 
     // Without a catalog there is nothing to lay the user's marks over.

@@ -9,6 +9,8 @@
 #include "core/ProductionRecord.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QSet>
 
 class IngredientUserMetaController;
 class PersistenceManager;
@@ -59,6 +61,10 @@ private:
     void loadBatchHistory();
     /** Shows a warning box for a recovered or damaged data file. */
     void showDataNotice(const QString &title, const QString &message);
+    /** Shows a modal box (written to the start-up probe file instead when that is active). */
+    void showNoticeBox(QMessageBox::Icon icon, const QString &title, const QString &message);
+    /** Shows a failed save as an error toast, each distinct message once per session. */
+    void showSaveFailureOnce(const QString &message);
     void reportSplashProgress(const QString &text, int progress);
     /** Assembles the effective catalog from the built-in catalog and the user's file; tells the user of failures. */
     void loadIngredients();
@@ -83,4 +89,6 @@ private:
     QList<BatchRecord> m_batchHistory;
     /** A damaged "batches.json" could be neither restored nor set aside: never write it. */
     bool m_batchHistoryWritesBlocked = false;
+    /** Save-failure messages already shown in this session. */
+    QSet<QString> m_shownSaveFailures;
 };

@@ -3,7 +3,8 @@
 #include "analysis/knowledge/FunctionalSystemRegistry.h"
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
 
-#include "analysis/AnalysisTestSupport.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

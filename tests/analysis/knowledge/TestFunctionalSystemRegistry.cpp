@@ -1,7 +1,8 @@
 #include "analysis/knowledge/FunctionalSystemRegistry.h"
 #include "platform/InstallDataPath.h"
 
-#include "analysis/AnalysisTestSupport.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,8 @@
 #include "analysis/knowledge/IngredientRelationship.h"
 #include "analysis/knowledge/IngredientRelationshipDatabase.h"
 
-#include "analysis/AnalysisTestSupport.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,8 @@
 #include "analysis/knowledge/InteractionFamilies.h"
 #include "platform/InstallDataPath.h"
 
-#include "analysis/AnalysisTestSupport.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,8 @@
 #include "core/Recipe.h"
 #include "platform/InstallDataPath.h"
 
-#include "analysis/AnalysisTestSupport.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include <QDateTime>
 #include <QFile>
