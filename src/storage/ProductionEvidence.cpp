@@ -3,6 +3,7 @@
 #include "analysis/metrics/PerformanceAttribution.h"
 #include "analysis/metrics/RecipePerformanceBreakdown.h"
 #include "production/ProductionObservationsJson.h"
+#include "storage/ProductionKnowledgeEvidence.h"
 #include "storage/StorageLog.h"
 
 #include <QJsonValue>
@@ -184,6 +185,7 @@ FlaggedEvidenceRules performanceBreakdownRules()
 ProductionEvidenceRules ProductionEvidenceRules::standard()
 {
     ProductionEvidenceRules rules;
+    rules.functionalSystems = ProductionKnowledgeEvidence::functionalSystemsRules();
     rules.performanceBreakdown = performanceBreakdownRules();
     return rules;
 }
