@@ -189,7 +189,7 @@ PUBLISHED = {
                    "for the turbot, Scophthalmus maximus", 1978,
                    "Mackie, A.M.; Adron, J.W. (Comparative Biochemistry and Physiology 60A)",
                    "Nucleotides as feeding stimulants in a marine fish; transfer to carp is not shown"),
-    "nakajima1989": ("A new feeding attractant, dimethyl-beta-propiothetin, for freshwater and marine fish", 1989,
+    "nakajima1989": ("A new feeding attractant, dimethyl-beta-propiothetin, for freshwater and marine fishes", 1989,
                      "Nakajima, K.; Uchida, A.; Ishida, Y. (Nippon Suisan Gakkaishi 55)",
                      "DMPT raised feeding activity in goldfish and carp among other species"),
     "mine1995": ("Recent advances in the understanding of egg white protein functionality", 1995,
@@ -347,7 +347,9 @@ def rel(rid, rtype, polarity, domains, participants, effects, evidence, confiden
 # Relationships
 # Negative relationships on Binding or Leakage name one required ingredient and make the partner
 # optional with a "present" condition: the evaluation counts a half-present pair as partially
-# active, and a partial conflict must not put the binding system into conflict.
+# active, and a partial conflict must not put the binding system into conflict. Experimental
+# entries stay off Attraction and Solubility unless their ingredients are rare: any detection of
+# an experimental entry there, even a partial one, lowers the attraction confidence.
 # ---------------------------------------------------------------------------------------------
 
 RELATIONSHIPS = [
@@ -415,9 +417,9 @@ RELATIONSHIPS = [
                 "Much molasses raises the temperature at which the starch gelatinises, so a short boil leaves "
                 "a softer skin.",
                 "Boil a little longer when the mix is rich in sugar.")],
-        [published("spies1982", 0.6), published("lund1984", 0.5)], 0.45, PROV_LIT,
+        [published("spies1982", 0.6), published("lund1984", 0.5)], 0.35, PROV_LIT,
         conditions=[cond("min_g", ["molasses"], 60.0, notes="Only large sugar loads shift gelatinisation noticeably.")],
-        group="structure"),
+        status="Experimental", group="structure"),
     rel("rolling.pre_cooked_semolina_blend", "RollingSupport", "Positive", ["Rolling"],
         [part("pre_cooked_semolina", "pregelatinised_starch"), part("semolina", "starch_base")],
         [effect("smoother_paste", "Rolling", "Minor",
@@ -488,13 +490,7 @@ RELATIONSHIPS = [
                 "DMPT and betaine are related feeding stimulants; used together at low doses they give a "
                 "quick, soluble signal.")],
         [published("nakajima1989", 0.5), practice("DMPT dosed in grams per kilogram, beside betaine.", 0.35)],
-        0.45, PROV_MIXED, status="Experimental", group="attraction"),
-    rel("attraction.salt_sugar_balance", "AttractionBalance", "Neutral", ["Attraction"],
-        [part("sea_salt", "taste_balance", "salts"), part("dextrose", "sweetener", "sugars")],
-        [effect("rounded_taste", "Attraction", "Minor",
-                "A little salt rounds off a sweet profile and a little sugar softens a salty one.")],
-        [practice("Sweet baits often carry a pinch of salt.", 0.35)], 0.35, PROV_PRACTICE,
-        status="Experimental", group="attraction"),
+        0.45, PROV_MIXED, group="attraction"),
     rel("attraction.intense_sweetener_sugar_redundant", "Redundant", "Neutral", ["Attraction"],
         [part("sucralose_feed_grade", "intense_sweetener", "intense_sweeteners"),
          part("sucrose", "bulk_sugar", "sugars")],
@@ -528,8 +524,7 @@ RELATIONSHIPS = [
         [part("tiger_nut_flour", "sweet_nut", "tiger_nut_products"), part("dextrose", "sweetener", "sugars")],
         [effect("sweet_nut_profile", "Attraction", "Minor",
                 "A little sugar lifts the natural sweetness of tiger nut.")],
-        [practice("Tiger nut baits are usually sweetened.", 0.35)], 0.35, PROV_PRACTICE,
-        status="Experimental", group="attraction"),
+        [practice("Tiger nut baits are usually sweetened.", 0.35)], 0.35, PROV_PRACTICE, group="attraction"),
     rel("attraction.hemp_oil_birdfood", "Supportive", "Positive", ["Attraction", "LiquidPhase"],
         [part("hemp_oil", "seed_oil", "plant_oils"), part("red_factor_birdfood", "seed_base", "birdfoods")],
         [effect("seed_profile", "Attraction", "Minor",
@@ -566,7 +561,7 @@ RELATIONSHIPS = [
                 "sealing the surface.")],
         [published("mcclements2015", 0.55), practice("Lecithin added to oils before mixing.", 0.4)],
         0.5, PROV_MIXED, group="leakage"),
-    rel("leakage.oil_coats_solubles", "Competitive", "Negative", ["Leakage", "Solubility"],
+    rel("leakage.oil_coats_solubles", "Competitive", "Negative", ["Leakage", "LiquidPhase"],
         [part("fish_oil", "oil"),
          part("fish_protein_hydrolysate", "soluble_attractor", "marine_hydrolysates", required=False)],
         [effect("oil_coating", "Leakage", "Moderate",
@@ -660,7 +655,7 @@ RELATIONSHIPS = [
                 "Much citric acid brings caseinate close to its isoelectric point, where it curdles; the paste "
                 "turns grainy and binds less.")],
         [published("fox1998", 0.6)], 0.45, PROV_LIT,
-        conditions=[cond("present", ["citric_acid"]), cond("min_g", ["citric_acid"], 5.0)], group="binding"),
+        conditions=[cond("present", ["citric_acid"]), cond("min_g", ["citric_acid"], 10.0)], group="binding"),
 
     # --- nutrition and digestion -------------------------------------------------------------
     rel("nutrition.soya_fishmeal_amino_balance", "NutritionalBalance", "Positive", ["Nutrition"],

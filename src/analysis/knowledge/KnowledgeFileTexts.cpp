@@ -20,7 +20,6 @@ QList<KnowledgeFileText> knowledgeFileTexts()
         {"IngredientRelationship", QT_TRANSLATE_NOOP("IngredientRelationship", "L-proline and L-alanine are among the amino acids carp taste most keenly; together they cover more taste receptors.")},
         {"IngredientRelationship", QT_TRANSLATE_NOOP("IngredientRelationship", "Robin Red's peppers and yeast extract give the savoury, spicy profile that birdfood baits are known for.")},
         {"IngredientRelationship", QT_TRANSLATE_NOOP("IngredientRelationship", "A little salt rounds off the savoury taste of marine meals; kept under about 2 percent of the mix it does not make the bait harsh.")},
-        {"IngredientRelationship", QT_TRANSLATE_NOOP("IngredientRelationship", "A little salt rounds off a sweet profile and a little sugar softens a salty one.")},
         {"IngredientRelationship", QT_TRANSLATE_NOOP("IngredientRelationship", "A little sugar lifts the natural sweetness of tiger nut.")},
         {"IngredientRelationship", QT_TRANSLATE_NOOP("IngredientRelationship", "Calcium from calcium propionate gels sodium alginate on contact, so the paste forms lumps and rolls unevenly.")},
         {"IngredientRelationship", QT_TRANSLATE_NOOP("IngredientRelationship", "Dissolve alginate first and add calcium salts late, or leave one of them out.")},
