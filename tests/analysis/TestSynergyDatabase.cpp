@@ -45,9 +45,16 @@ private slots:
 
 void TestSynergyDatabase::candidatesBesideTheExecutable()
 {
-    const QStringList candidates = synergyFileCandidates(QStringLiteral("/opt/qvn/bin"));
-    QCOMPARE(candidates, (QStringList{"/opt/qvn/bin/data/ingredient_synergies.json",
-                                      "/opt/qvn/bin/../../data/ingredient_synergies.json"}));
+    {
+        // A release install reads only its own data folder.
+        ScopedSwitch release("QVN_DEV_DATA_FALLBACK");
+        QCOMPARE(synergyFileCandidates(QStringLiteral("/opt/qvn/bin")),
+                 QStringList{"/opt/qvn/bin/data/ingredient_synergies.json"});
+    }
+    ScopedSwitch developer("QVN_DEV_DATA_FALLBACK", "1");
+    QCOMPARE(synergyFileCandidates(QStringLiteral("/opt/qvn/bin")),
+             (QStringList{"/opt/qvn/bin/data/ingredient_synergies.json",
+                          "/opt/qvn/bin/../../data/ingredient_synergies.json"}));
 }
 
 void TestSynergyDatabase::missingFilesAreTriedAgain()
@@ -76,6 +83,7 @@ void TestSynergyDatabase::secondCandidateLoadsAndStays()
     QTemporaryDir dir;
     const QString bin = dir.filePath(QStringLiteral("a/b/bin"));
     QVERIFY(QDir().mkpath(bin));
+    ScopedSwitch developer("QVN_DEV_DATA_FALLBACK", "1");
     const QStringList candidates = synergyFileCandidates(bin);
     QVERIFY(writeFile(dir.filePath(QStringLiteral("a/data/ingredient_synergies.json")), kRecords));
     SynergyDatabase database;
@@ -90,6 +98,12 @@ void TestSynergyDatabase::secondCandidateLoadsAndStays()
     QVERIFY(writeFile(dir.filePath(QStringLiteral("a/data/ingredient_synergies.json")), "{}"));
     QVERIFY(database.ensureLoaded(candidates, true));
     QCOMPARE(database.loaded()->records().size(), 2);
+
+    // A reload replaces the database whole; a reader keeps the one it holds.
+    const std::shared_ptr<const SynergyRecordsLoader> held = database.loaded();
+    QVERIFY(database.reload(candidates, false));
+    QCOMPARE(database.loaded()->records().size(), 0);
+    QCOMPARE(held->records().size(), 2);
 
     // An invalid first candidate is reported and the second one still loads.
     QVERIFY(writeFile(dir.filePath(QStringLiteral("a/b/bin/data/ingredient_synergies.json")), "[]"));

@@ -64,10 +64,10 @@ QStringList entryTags(const IngredientIntelligenceMap *intelligence, const QStri
 // The text a synergy record shows: its explanation key translated, else the key itself.
 QString synergyNoteText(const IngredientSynergyEntry &entry)
 {
-    if (entry.textKey.isEmpty())
+    if (entry.explanationKey.isEmpty())
         return {};
-    const QString text = IngredientSynergyText::tr(entry.textKey.toUtf8().constData());
-    return text.isEmpty() ? entry.textKey : text;
+    const QString text = IngredientSynergyText::tr(entry.explanationKey.toUtf8().constData());
+    return text.isEmpty() ? entry.explanationKey : text;
 }
 
 void writeReleaseAndStructure(CompositionCoreState &state)
@@ -200,7 +200,7 @@ void writeMixTypeAndScoreWarnings(CompositionCoreState &state)
 
 void writeSynergyRecords(CompositionCoreState &state)
 {
-    const SynergyRecordsLoader *database = loadedSynergyDatabase();
+    const auto database = loadedSynergyDatabase();
     if (!database)
         return;
     state.synergyEntries = database->buildEntries(state.synergyRefs);

@@ -2,42 +2,60 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/knowledge/SynergyRecordsLoader.h"
+#include "platform/DiagnosticSwitch.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-SynergyDatabase::SynergyDatabase() : m_database(std::make_unique<SynergyRecordsLoader>()) {}
+SynergyDatabase::SynergyDatabase() = default;
 
 SynergyDatabase::~SynergyDatabase() = default;
 
 bool SynergyDatabase::ensureLoaded(const QStringList &candidates, bool logFailure)
 {
-    if (m_loaded.load(std::memory_order_acquire))
+    if (loaded())
         return true;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_loaded.load(std::memory_order_relaxed))
+    std::lock_guard<std::mutex> loadLock(m_loadMutex);
+    if (loaded())
         return true;
+    return loadCandidates(candidates, logFailure);
+}
+
+bool SynergyDatabase::reload(const QStringList &candidates, bool logFailure)
+{
+    std::lock_guard<std::mutex> loadLock(m_loadMutex);
+    return loadCandidates(candidates, logFailure);
+}
+
+bool SynergyDatabase::loadCandidates(const QStringList &candidates, bool logFailure)
+{
+    std::shared_ptr<SynergyRecordsLoader> database;
     for (const QString &path : candidates) {
         if (!QFileInfo::exists(path))
             continue;
-        if (m_database->load(path)) {
+        auto candidate = std::make_shared<SynergyRecordsLoader>();
+        if (candidate->load(path)) {
             qCDebug(lcAnalysis) << "Synergy DB loaded from" << path << "activePositive="
-                                << m_database->activePositiveCount() << "activeConflict="
-                                << m_database->activeConflictCount();
-            m_loaded.store(true, std::memory_order_release);
-            return true;
+                                << candidate->activePositiveCount() << "activeConflict="
+                                << candidate->activeConflictCount();
+            database = std::move(candidate);
+            break;
         }
         if (logFailure)
-            qCDebug(lcAnalysis) << "Synergy DB load failed:" << path << m_database->errors();
+            qCDebug(lcAnalysis) << "Synergy DB load failed:" << path << candidate->errors();
     }
-    if (logFailure)
+    if (!database && logFailure)
         qCDebug(lcAnalysis) << "Failed to load synergy DB (missing or invalid)";
-    return false;
+    const bool ok = database != nullptr;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_database = std::move(database);
+    return ok;
 }
 
-const SynergyRecordsLoader *SynergyDatabase::loaded() const
+std::shared_ptr<const SynergyRecordsLoader> SynergyDatabase::loaded() const
 {
-    return m_loaded.load(std::memory_order_acquire) ? m_database.get() : nullptr;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_database;
 }
 
 namespace RecipeInsightsService {
@@ -45,8 +63,10 @@ namespace RecipeInsightsService {
 QStringList synergyFileCandidates(const QString &applicationDir)
 {
     const QDir dir(applicationDir);
-    return {dir.filePath(QStringLiteral("data/ingredient_synergies.json")),
-            dir.filePath(QStringLiteral("../../data/ingredient_synergies.json"))};
+    QStringList candidates{dir.filePath(QStringLiteral("data/ingredient_synergies.json"))};
+    if (isDiagnosticSwitchSet("QVN_DEV_DATA_FALLBACK"))
+        candidates << dir.filePath(QStringLiteral("../../data/ingredient_synergies.json"));
+    return candidates;
 }
 
 SynergyDatabase &synergyDatabase()
@@ -55,7 +75,7 @@ SynergyDatabase &synergyDatabase()
     return database;
 }
 
-const SynergyRecordsLoader *loadedSynergyDatabase()
+std::shared_ptr<const SynergyRecordsLoader> loadedSynergyDatabase()
 {
     return synergyDatabase().loaded();
 }

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -11,10 +10,11 @@ class SynergyRecordsLoader;
 
 /**
  * A synergy database loaded on first use: the first candidate file that loads
- * successfully is kept for the life of the object and never reloaded; while
- * none has loaded, every `ensureLoaded` tries the candidates again. The check,
- * the load and the publication of the loaded flag form one step under a
- * mutex, so readers on other threads only ever see a complete database.
+ * successfully is kept until an explicit `reload`; while none has loaded,
+ * every `ensureLoaded` tries the candidates again. A load fills a new
+ * database apart and publishes it whole under a mutex; readers hold their
+ * own reference to the database they got, so a reload (the data-health
+ * check) never changes what a running analysis reads.
  */
 class SynergyDatabase
 {
@@ -31,28 +31,39 @@ public:
      */
     bool ensureLoaded(const QStringList &candidates, bool logFailure);
 
-    /** The loaded database, or nullptr while none has loaded. */
-    const SynergyRecordsLoader *loaded() const;
+    /**
+     * Loads the candidates afresh whatever was loaded before and publishes the
+     * result; a failed reload leaves no database, so the next `ensureLoaded`
+     * tries again. Returns whether a database is loaded.
+     */
+    bool reload(const QStringList &candidates, bool logFailure);
+
+    /** The loaded database, or null while none has loaded; stays valid while held. */
+    std::shared_ptr<const SynergyRecordsLoader> loaded() const;
 
 private:
-    std::mutex m_mutex;
-    std::atomic<bool> m_loaded{false};
-    std::unique_ptr<SynergyRecordsLoader> m_database;
+    bool loadCandidates(const QStringList &candidates, bool logFailure);
+
+    /** Serialises loads, so that concurrent first uses load once. */
+    std::mutex m_loadMutex;
+    /** Guards `m_database`. */
+    mutable std::mutex m_mutex;
+    std::shared_ptr<const SynergyRecordsLoader> m_database;
 };
 
 namespace RecipeInsightsService {
 
 /**
  * The synergy file candidates beside the executable: `applicationDir` joined
- * with "data/ingredient_synergies.json", then with
- * "../../data/ingredient_synergies.json".
+ * with "data/ingredient_synergies.json"; a developer running from a build
+ * tree sets QVN_DEV_DATA_FALLBACK to add "../../data/ingredient_synergies.json".
  */
 QStringList synergyFileCandidates(const QString &applicationDir);
 
 /** The process-wide synergy database of the composition analysis. */
 SynergyDatabase &synergyDatabase();
 
-/** The process-wide database once loaded, else nullptr; never loads. */
-const SynergyRecordsLoader *loadedSynergyDatabase();
+/** The process-wide database once loaded, else null; never loads. */
+std::shared_ptr<const SynergyRecordsLoader> loadedSynergyDatabase();
 
 } // namespace RecipeInsightsService

@@ -1,25 +1,10 @@
 #pragma once
 
+#include "analysis/knowledge/IngredientRelationship.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-/** How completely data covered an evaluation. */
-enum class RelationshipCoverage : qint32 {
-    Complete = 0,
-    Partial = 1,
-    Limited = 2,
-    Unavailable = 3,
-    LegacyUnknown = 4,
-};
-
-/** Size of an effect in words. */
-enum class QualitativeMagnitude : qint32 {
-    Minor = 0,
-    Moderate = 1,
-    Strong = 2,
-    Unknown = 3,
-};
 
 /** The evaluated state of one functional system. */
 enum class FunctionalSystemState : qint32 {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/FindingConfidence.h"
+
+#include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
-
-#include <optional>
+#include <QVariant>
 
 /**
  * One analysed ingredient as the synergy matching sees it: its key (normalised
@@ -20,12 +21,12 @@ struct SynergyIngredientRef
 
 /**
  * One synergy record matched to one pair of a recipe's ingredients, as the
- * explanation findings read it. Built afresh for every analysis.
+ * explanation and limiting-factor findings read it. Built afresh for every
+ * analysis.
  */
 struct IngredientSynergyEntry
 {
-    /** The record id. */
-    QString id;
+    QString recordId;
     /** 0 positive, 1 conflict. */
     int type = 0;
     /** Sorted, unique normalised keys of the two ingredients (one when both are equal). */
@@ -36,16 +37,22 @@ struct IngredientSynergyEntry
     QStringList otherIds;
     /** Sorted, unique tags of both ingredients. */
     QStringList tags;
-    /** The record's explanation key. */
-    QString textKey;
-    QVariantMap arguments;
-    int confidenceLevel = 2;
-    std::optional<double> confidenceScore;
-    QString confidenceBasis = QStringLiteral("data_record");
-    QString sourceSystem = QStringLiteral("ingredient_synergy");
-    /** Not filled by the synergy matching. */
-    QVariantMap details;
-    QString source = QStringLiteral("ingredient_synergies.json");
+    /** The record's untranslated explanation text. */
+    QString explanationKey;
+    /** Empty as built. */
+    QMap<QString, QVariant> parameters;
+    /** Basis 2, no value, "data_record", "ingredient_synergy", no details. */
+    FindingConfidence confidence = synergyConfidence();
     /** 1000 for the first entry of a call, one less for each further one. */
-    int priority = 0;
+    int weight = 0;
+    QString source = QStringLiteral("ingredient_synergies.json");
+
+    static FindingConfidence synergyConfidence()
+    {
+        FindingConfidence c;
+        c.basis = 2;
+        c.label = QStringLiteral("data_record");
+        c.origin = QStringLiteral("ingredient_synergy");
+        return c;
+    }
 };

@@ -72,7 +72,7 @@ QString synergyPairKey(const QString &a, const QString &b)
 QString synergyEntryKey(const IngredientSynergyEntry &entry)
 {
     const QChar separator(0x1F);
-    return entry.id + separator + QString::number(entry.type) + separator
+    return entry.recordId + separator + QString::number(entry.type) + separator
         + sortedUniqueStrings(entry.ingredientIds).join(QLatin1Char('|'));
 }
 
@@ -320,21 +320,46 @@ void SynergyRecordsLoader::validate(IngredientSynergyRecord record, ValidationCo
     finish(record);
 }
 
+namespace {
+
+/** A record participant prepared once per record: its normalised key and its group, if it names one. */
+struct PreparedParticipant
+{
+    QString key;
+    bool isGroup = false;
+    SynergyGroup group;
+};
+
+PreparedParticipant prepare(const SynergyGroupIndex &index, const QString &participant)
+{
+    PreparedParticipant prepared;
+    prepared.key = normalizeSynergyKey(participant);
+    if (!prepared.key.isEmpty() && index.hasGroup(prepared.key)) {
+        prepared.isGroup = true;
+        prepared.group = index.group(prepared.key);
+    }
+    return prepared;
+}
+
+bool matchesPrepared(const PreparedParticipant &p, const QString &normalizedKey, const QString &primaryCategoryId)
+{
+    if (p.key.isEmpty() || normalizedKey.isEmpty())
+        return false;
+    if (!p.isGroup)
+        return p.key == normalizedKey;
+    const bool member = std::binary_search(p.group.matchIngredientIds.cbegin(), p.group.matchIngredientIds.cend(),
+                                           normalizedKey);
+    if (p.group.matchPrimaryCategoryId.isEmpty())
+        return member;
+    return member || primaryCategoryId.compare(p.group.matchPrimaryCategoryId, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 bool SynergyRecordsLoader::participantMatches(const QString &participant,
                                               const SynergyIngredientRef &ref) const
 {
-    const QString p = normalizeSynergyKey(participant);
-    const QString key = normalizeSynergyKey(ref.key);
-    if (p.isEmpty() || key.isEmpty())
-        return false;
-    if (m_groupIndex.hasGroup(p)) {
-        const SynergyGroup group = m_groupIndex.group(p);
-        if (group.matchPrimaryCategoryId.isEmpty())
-            return group.matchIngredientIds.contains(key);
-        return ref.primaryCategoryId.compare(group.matchPrimaryCategoryId, Qt::CaseInsensitive) == 0
-            || group.matchIngredientIds.contains(key);
-    }
-    return p == key;
+    return matchesPrepared(prepare(m_groupIndex, participant), normalizeSynergyKey(ref.key), ref.primaryCategoryId);
 }
 
 QList<IngredientSynergyEntry>
@@ -343,30 +368,48 @@ SynergyRecordsLoader::buildEntries(const QList<SynergyIngredientRef> &refs) cons
     if (refs.size() < 2)
         return {};
 
-    QList<SynergyIngredientRef> sorted = refs;
-    std::sort(sorted.begin(), sorted.end(), [](const SynergyIngredientRef &a, const SynergyIngredientRef &b) {
-        return normalizeSynergyKey(a.key) < normalizeSynergyKey(b.key);
-    });
+    // Keys are normalised once per call, not once per comparison.
+    struct SortedRef
+    {
+        QString key;
+        const SynergyIngredientRef *ref;
+    };
+    QList<SortedRef> sorted;
+    sorted.reserve(refs.size());
+    for (const SynergyIngredientRef &ref : refs)
+        sorted.append(SortedRef{normalizeSynergyKey(ref.key), &ref});
+    std::sort(sorted.begin(), sorted.end(), [](const SortedRef &a, const SortedRef &b) { return a.key < b.key; });
 
+    const qsizetype n = sorted.size();
+    QList<char> matches0(n);
+    QList<char> matches1(n);
     QList<IngredientSynergyEntry> entries;
-    int priority = 1000;
+    int weight = 1000;
     for (const IngredientSynergyRecord &record : m_records) {
         if (record.status != SynergyRecordStatus::Active || !record.enabled || record.participants.size() < 2)
             continue;
-        const QString &p0 = record.participants.at(0);
-        const QString &p1 = record.participants.at(1);
-        for (qsizetype i = 0; i < sorted.size(); ++i) {
-            for (qsizetype j = i + 1; j < sorted.size(); ++j) {
-                const SynergyIngredientRef &a = sorted.at(i);
-                const SynergyIngredientRef &b = sorted.at(j);
-                const bool matches = (participantMatches(p0, a) && participantMatches(p1, b))
-                    || (participantMatches(p0, b) && participantMatches(p1, a));
-                if (!matches)
+        const PreparedParticipant p0 = prepare(m_groupIndex, record.participants.at(0));
+        const PreparedParticipant p1 = prepare(m_groupIndex, record.participants.at(1));
+        bool any0 = false;
+        bool any1 = false;
+        for (qsizetype i = 0; i < n; ++i) {
+            matches0[i] = matchesPrepared(p0, sorted.at(i).key, sorted.at(i).ref->primaryCategoryId);
+            matches1[i] = matchesPrepared(p1, sorted.at(i).key, sorted.at(i).ref->primaryCategoryId);
+            any0 = any0 || matches0[i];
+            any1 = any1 || matches1[i];
+        }
+        if (!any0 || !any1)
+            continue;
+        for (qsizetype i = 0; i < n; ++i) {
+            for (qsizetype j = i + 1; j < n; ++j) {
+                if (!((matches0[i] && matches1[j]) || (matches0[j] && matches1[i])))
                     continue;
+                const SynergyIngredientRef &a = *sorted.at(i).ref;
+                const SynergyIngredientRef &b = *sorted.at(j).ref;
                 IngredientSynergyEntry entry;
-                entry.id = record.recordId;
+                entry.recordId = record.recordId;
                 entry.type = static_cast<int>(record.type);
-                entry.ingredientIds = sortedUniqueStrings({normalizeSynergyKey(a.key), normalizeSynergyKey(b.key)});
+                entry.ingredientIds = sortedUniqueStrings({sorted.at(i).key, sorted.at(j).key});
                 QStringList categories;
                 if (!a.primaryCategoryId.isEmpty())
                     categories.append(a.primaryCategoryId.toUpper());
@@ -374,8 +417,8 @@ SynergyRecordsLoader::buildEntries(const QList<SynergyIngredientRef> &refs) cons
                     categories.append(b.primaryCategoryId.toUpper());
                 entry.categoryIds = sortedUniqueStrings(categories);
                 entry.tags = sortedUniqueStrings(a.tags + b.tags);
-                entry.textKey = record.explanationKey;
-                entry.priority = priority--;
+                entry.explanationKey = record.explanationKey;
+                entry.weight = weight--;
                 entries.append(entry);
             }
         }
@@ -385,9 +428,9 @@ SynergyRecordsLoader::buildEntries(const QList<SynergyIngredientRef> &refs) cons
                      [](const IngredientSynergyEntry &a, const IngredientSynergyEntry &b) {
                          if (a.type != b.type)
                              return a.type < b.type;
-                         if (a.priority != b.priority)
-                             return a.priority > b.priority;
-                         return a.id < b.id;
+                         if (a.weight != b.weight)
+                             return a.weight > b.weight;
+                         return a.recordId < b.recordId;
                      });
 
     QList<IngredientSynergyEntry> kept;

@@ -322,13 +322,17 @@ void TestSynergyRecords::entriesForDirectPair()
     const QList<IngredientSynergyEntry> entries = db.buildEntries(refs);
     QCOMPARE(entries.size(), 1);
     const IngredientSynergyEntry &entry = entries.first();
-    QCOMPARE(entry.id, QStringLiteral("fk"));
+    QCOMPARE(entry.recordId, QStringLiteral("fk"));
     QCOMPARE(entry.ingredientIds, (QStringList{QStringLiteral("fishmeal"), QStringLiteral("krill_meal")}));
     QCOMPARE(entry.categoryIds, QStringList{QStringLiteral("MARINE")});
     QCOMPARE(entry.tags, QStringList{QStringLiteral("protein")});
-    QCOMPARE(entry.textKey, QStringLiteral("synergy.fk"));
-    QCOMPARE(entry.priority, 1000);
-    QCOMPARE(entry.confidenceLevel, 2);
+    QCOMPARE(entry.explanationKey, QStringLiteral("synergy.fk"));
+    QCOMPARE(entry.weight, 1000);
+    QCOMPARE(entry.confidence.basis, 2);
+    QVERIFY(!entry.confidence.hasValue);
+    QCOMPARE(entry.confidence.label, QStringLiteral("data_record"));
+    QCOMPARE(entry.confidence.origin, QStringLiteral("ingredient_synergy"));
+    QVERIFY(entry.parameters.isEmpty() && entry.otherIds.isEmpty());
     QCOMPARE(entry.source, QStringLiteral("ingredient_synergies.json"));
     QCOMPARE(refs.first().key, QStringLiteral("Krill Meal"));
 }
@@ -349,10 +353,10 @@ void TestSynergyRecords::entriesThroughCategoryGroup()
     const QList<IngredientSynergyEntry> entries = db.buildEntries(refs);
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries.at(0).ingredientIds, (QStringList{QStringLiteral("anchovy_meal"), QStringLiteral("yeast_extract")}));
-    QCOMPARE(entries.at(0).priority, 1000);
+    QCOMPARE(entries.at(0).weight, 1000);
     QCOMPARE(entries.at(0).categoryIds, QStringList{QStringLiteral("MARINE_PROTEIN")});
     QCOMPARE(entries.at(1).ingredientIds, (QStringList{QStringLiteral("squid_meal"), QStringLiteral("yeast_extract")}));
-    QCOMPARE(entries.at(1).priority, 999);
+    QCOMPARE(entries.at(1).weight, 999);
 }
 
 void TestSynergyRecords::entriesOrderAndDeduplication()
@@ -367,11 +371,11 @@ void TestSynergyRecords::entriesOrderAndDeduplication()
                          ref(QStringLiteral("Hemp"))});
     QStringList ids;
     for (const IngredientSynergyEntry &entry : entries)
-        ids << entry.id;
+        ids << entry.recordId;
     // The conflict record was built first but positives come first; the second hemp copy shares the key.
     QCOMPARE(ids, (QStringList{QStringLiteral("b_positive"), QStringLiteral("c_twice"), QStringLiteral("a_conflict")}));
     QCOMPARE(entries.last().type, 1);
-    QCOMPARE(entries.last().priority, 1000);
+    QCOMPARE(entries.last().weight, 1000);
 }
 
 void TestSynergyRecords::aliasParticipantMatchesOnlyItsOwnId()
