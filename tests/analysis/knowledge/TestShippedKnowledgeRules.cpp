@@ -1,7 +1,12 @@
 #include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/insights/SynergyDatabase.h"
+#include "analysis/knowledge/IngredientRelationshipDatabase.h"
+#include "analysis/knowledge/IngredientRelationshipEvaluator.h"
+#include "analysis/knowledge/InteractionFamilies.h"
 #include "analysis/knowledge/KnowledgeFileTexts.h"
 #include "analysis/knowledge/SynergyRecordsLoader.h"
 #include "core/Recipe.h"
+#include "platform/InstallDataPath.h"
 #include "storage/ShowcaseRecipes.h"
 
 #include "../ShowcaseFixture.h"
@@ -73,6 +78,8 @@ class TestShippedKnowledgeRules : public QObject
 private:
     ShowcaseFixture m_fixture;
     SynergyRecordsLoader m_synergies;
+    QSet<QString> m_catalogIds;
+    QList<IngredientRelationship> m_relationships;
 
     QList<SynergyIngredientRef> synergyRefs(const Recipe &recipe) const
     {
@@ -95,6 +102,10 @@ private:
 
 private slots:
     void initTestCase();
+    void relationshipsLoadValid();
+    void familiesLoad();
+    void relationshipsOnRecipes_data();
+    void relationshipsOnRecipes();
     void synergyRecordsAllActive();
     void synergyEntriesOnRecipes_data();
     void synergyEntriesOnRecipes();
@@ -105,9 +116,79 @@ private slots:
 
 void TestShippedKnowledgeRules::initTestCase()
 {
+    setInstallDataDirOverride(QStringLiteral(QVN_BUILD_DATA_DIR));
     QVERIFY2(m_fixture.load(), qPrintable(m_fixture.error));
+    for (const Ingredient &row : m_fixture.catalog)
+        m_catalogIds.insert(row.id.trimmed());
+    QCOMPARE(m_catalogIds.size(), 518);
+    IngredientRelationshipDatabase &relationships = IngredientRelationshipDatabase::instance();
+    QVERIFY(relationships.load(QString(), m_catalogIds));
+    m_relationships = relationships.activeRelationships();
+    // The composition analysis looks beside its program; give it the shipped file before its first use.
+    QVERIFY(RecipeInsightsService::synergyDatabase().ensureLoaded({dataFile(QStringLiteral("ingredient_synergies.json"))},
+                                                                   true));
     QVERIFY2(m_synergies.load(dataFile(QStringLiteral("ingredient_synergies.json"))),
              qPrintable(m_synergies.errors().join(QLatin1Char(' '))));
+}
+
+void TestShippedKnowledgeRules::relationshipsLoadValid()
+{
+    IngredientRelationshipDatabase database;
+    QVERIFY(database.load(dataFile(QStringLiteral("ingredient_relationships.json")), m_catalogIds));
+    const RelationshipValidationResult validation = database.validation();
+    QStringList issues;
+    for (const RelationshipValidationIssue &issue : validation.issues)
+        issues << issue.relationshipId + u' ' + issue.code + u' ' + issue.message;
+    QVERIFY2(validation.valid, qPrintable(issues.join(u'\n')));
+    QVERIFY2(issues.isEmpty(), qPrintable(issues.join(u'\n')));
+    const int inFile = readObject(QStringLiteral("ingredient_relationships.json"))[u"relationships"].toArray().size();
+    QVERIFY(inFile >= 40);
+    QCOMPARE(database.activeRelationships().size(), inFile);
+}
+
+void TestShippedKnowledgeRules::familiesLoad()
+{
+    // The relationship load reloads the families from the data folder; load the shipped file explicitly after it.
+    QVERIFY(InteractionFamilies::instance().load(dataFile(QStringLiteral("interaction_families.json"))));
+    const QJsonObject families = readObject(QStringLiteral("interaction_families.json"))[u"families"].toObject();
+    QCOMPARE(InteractionFamilies::instance().familyCount(), families.size());
+    for (const IngredientRelationship &r : m_relationships)
+        for (const RelationshipParticipant &p : r.participants) {
+            if (p.interactionFamilyId.isEmpty())
+                continue;
+            const QStringList members = InteractionFamilies::instance().members(p.interactionFamilyId);
+            QVERIFY2(members.contains(p.ingredientId), qPrintable(r.relationshipId + u' ' + p.interactionFamilyId));
+        }
+}
+
+void TestShippedKnowledgeRules::relationshipsOnRecipes_data()
+{
+    synergyEntriesOnRecipes_data();
+}
+
+void TestShippedKnowledgeRules::relationshipsOnRecipes()
+{
+    QFETCH(int, index);
+    QFETCH(bool, expectConflict);
+    const Recipe recipe = recipesUnderTest().at(index);
+    const IngredientRelationshipSnapshot snapshot =
+        IngredientRelationshipEvaluator::evaluateRecipe(RelationshipRecipeInput::fromRecipe(recipe), m_relationships);
+    QCOMPARE(snapshot.candidateRelationshipCount, m_relationships.size());
+    QVERIFY2(snapshot.activeCount > 0, qPrintable(snapshot.coverageSummary));
+    QStringList active;
+    for (const DetectedInteraction &d : snapshot.detectedInteractions) {
+        if (d.activationState != RelationshipActivationState::Active)
+            continue;
+        active << d.relationshipId;
+        QVERIFY2(!d.explanation.isEmpty(), qPrintable(d.relationshipId));
+        QVERIFY2(d.missingParticipants.isEmpty(), qPrintable(d.relationshipId));
+    }
+    if (expectConflict) {
+        QVERIFY(active.contains(QStringLiteral("preservation.alkaline_minerals_weaken_preservative")));
+        QVERIFY(snapshot.conflictCount > 0);
+    } else {
+        QVERIFY2(snapshot.conflictCount == 0, qPrintable(snapshot.coverageSummary));
+    }
 }
 
 void TestShippedKnowledgeRules::synergyRecordsAllActive()
@@ -127,9 +208,7 @@ void TestShippedKnowledgeRules::synergyRecordsAllActive()
     QVERIFY(synergyEntriesCoverPair(eggSemolina, QStringLiteral("egg_albumin"), QStringLiteral("semolina")));
 
     // Every ingredient a record names is a catalog row, so it can meet an analysed line.
-    QSet<QString> ids;
-    for (const Ingredient &row : m_fixture.catalog)
-        ids.insert(row.id);
+    const QSet<QString> &ids = m_catalogIds;
     for (const IngredientSynergyRecord &record : m_synergies.records()) {
         QCOMPARE(record.status, SynergyRecordStatus::Active);
         for (const QString &p : record.participants)
