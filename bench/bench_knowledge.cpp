@@ -1,5 +1,8 @@
 // Knowledge rules on the analysis hot path: the relationship evaluation that
-// every composition analysis runs, and the synergy entries of a recipe.
+// every composition analysis runs, the synergy entries of a recipe and the
+// functional-system analysis.
+#include "analysis/knowledge/FunctionalSystem.h"
+#include "analysis/knowledge/FunctionalSystemAnalyzer.h"
 #include "analysis/knowledge/IngredientRelationshipEvaluator.h"
 #include "analysis/knowledge/SynergyRecordsLoader.h"
 
@@ -119,6 +122,66 @@ void BM_BuildSynergyEntries(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BuildSynergyEntries)->Unit(benchmark::kMicrosecond);
+
+// Twelve systems and thirty rules spread over the conditions, with the input
+// of a typical boilie and a few detected interactions.
+void BM_AnalyzeFunctionalSystems(benchmark::State &state)
+{
+    const QStringList ids = FunctionalSystem::allSystemIds();
+    QList<FunctionalSystemDefinition> systems;
+    for (const QString &id : ids) {
+        FunctionalSystemDefinition d;
+        d.systemId = id;
+        d.displayNameKey = id;
+        d.relevantAnalyticalProperties = {QStringLiteral("a"), QStringLiteral("b")};
+        d.supportingSystems = {ids.at((ids.indexOf(id) + 1) % ids.size())};
+        systems.append(d);
+    }
+    const char *const conditions[] = {"bind_restricts_leakage", "attraction_release_limited", "matrix_supports_attraction",
+                                      "liquid_supports_solubility", "structure_supports_buoyancy",
+                                      "structure_restricts_attraction", "oil_limits_digestibility",
+                                      "preservation_missing_metadata", "soluble_attraction_interactions",
+                                      "nutrition_partial_coverage"};
+    QList<FunctionalSystemRule> rules;
+    for (int i = 0; i < 30; ++i) {
+        FunctionalSystemRule r;
+        r.ruleId = QStringLiteral("rule_%1").arg(i, 2, 10, QLatin1Char('0'));
+        r.systemId = ids.at(i % ids.size());
+        r.conditionSet = QLatin1String(conditions[i % 10]);
+        r.specificity = i % 3;
+        r.priority = i % 5;
+        r.crossTargetSystemIds = {ids.at((i + 3) % ids.size())};
+        r.crossEffectType = i % 2 ? CrossSystemEffectType::Supports : CrossSystemEffectType::Restricts;
+        r.expressionEffect = FunctionalExpressionState::PartiallyRestricted;
+        r.limitationKey = QStringLiteral("Limitation %1").arg(i % 4);
+        rules.append(r);
+    }
+    FunctionalSystemAnalysisInput input;
+    input.bindingScore = 0.72;
+    input.solubilityScore = 0.5;
+    input.digestibilityScore = 0.6;
+    input.oilScore = 0.3;
+    input.leakageScore = 0.4;
+    input.porosityScore = 0.2;
+    input.structureScore = 75.0;
+    input.attractionScore = 80.0;
+    input.airContentScore = 30.0;
+    input.finishedProteinCoverage01 = 0.6;
+    input.finishedFatCoverage01 = 0.9;
+    input.contributionNames = {QStringLiteral("Semolina"), QStringLiteral("Fishmeal"), QStringLiteral("Whey")};
+    for (int i = 0; i < 6; ++i) {
+        DetectedInteraction d;
+        d.relationshipId = QStringLiteral("rel_%1").arg(i);
+        d.activationState = RelationshipActivationState::Active;
+        d.affectedDomains = {i % 2 ? QStringLiteral("Attraction") : QStringLiteral("Binding")};
+        input.relationships.detectedInteractions.append(d);
+    }
+    for (auto _ : state) {
+        FunctionalSystemSnapshot snapshot = FunctionalSystemAnalyzer::analyze(input, systems, rules);
+        benchmark::DoNotOptimize(snapshot);
+    }
+}
+BENCHMARK(BM_AnalyzeFunctionalSystems)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ProductionEvidence.h"
 
 #include "production/ProductionObservationsJson.h"
+#include "storage/ProductionKnowledgeEvidence.h"
 #include "storage/StorageLog.h"
 
 #include <QJsonValue>
@@ -154,7 +155,9 @@ void writeFlaggedSection(const FlaggedSection &s, const Frozen &frozen, const QS
 
 ProductionEvidenceRules ProductionEvidenceRules::standard()
 {
-    return ProductionEvidenceRules();
+    ProductionEvidenceRules rules;
+    rules.functionalSystems = ProductionKnowledgeEvidence::functionalSystemsRules();
+    return rules;
 }
 
 void readRecordEvidence(const QJsonObject &entry, ProductionRecord &record)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "analysis/knowledge/FunctionalSystemSnapshot.h"
 #include "analysis/knowledge/IngredientRelationshipSnapshot.h"
 #include "core/ProductionFrozenSnapshot.h"
+#include "storage/ProductionEvidence.h"
 
 /**
  * The knowledge evidence of a production record in its own record types. The
@@ -16,5 +18,21 @@ IngredientRelationshipSnapshot relationshipSnapshot(const ProductionFrozenSnapsh
 
 /** Freezes `snapshot` as the record's relationship evidence and sets its flag. */
 void setRelationshipSnapshot(ProductionFrozenSnapshot &frozen, const IngredientRelationshipSnapshot &snapshot);
+
+/** The frozen functional systems; the default snapshot when none is stored. */
+FunctionalSystemSnapshot functionalSystems(const ProductionFrozenSnapshot &frozen);
+
+/**
+ * Freezes `snapshot` with its flag when it is usable; otherwise the record
+ * keeps no functional-system evidence. Returns whether it was stored.
+ */
+bool setFunctionalSystems(ProductionFrozenSnapshot &frozen, const FunctionalSystemSnapshot &snapshot);
+
+/**
+ * The production log's checks of "functionalSystems": the payload repair on
+ * load (a payload that fails is kept in the file unchanged by the log), the
+ * usability test before writing, the system count and the diagnostic line.
+ */
+FlaggedEvidenceRules functionalSystemsRules();
 
 } // namespace ProductionKnowledgeEvidence

@@ -40,6 +40,8 @@ class TestProductionKnowledgeEvidence : public QObject
 private slots:
     void relationshipEvidenceRoundTrip();
     void newerRelationshipEvidenceIsWrittenBackUnchanged();
+    void functionalSystemsRoundTrip();
+    void failingFunctionalSystemsStayInTheFile();
 };
 
 void TestProductionKnowledgeEvidence::relationshipEvidenceRoundTrip()
@@ -72,6 +74,51 @@ void TestProductionKnowledgeEvidence::newerRelationshipEvidenceIsWrittenBackUnch
     QCOMPARE(writeProductionRecordJson(back).value(QLatin1String("frozen")).toObject()
                  .value(QLatin1String("interactionEvidence")).toObject(),
              newer);
+}
+
+void TestProductionKnowledgeEvidence::functionalSystemsRoundTrip()
+{
+    FunctionalSystemSnapshot snapshot;
+    FunctionalSystemResult binding;
+    binding.systemId = QStringLiteral("Binding");
+    binding.state = FunctionalSystemState::Strong;
+    snapshot.systems = {binding};
+    ProductionRecord record;
+    QVERIFY(!ProductionKnowledgeEvidence::setFunctionalSystems(record.frozen, FunctionalSystemSnapshot()));
+    QVERIFY(!record.frozen.hasFunctionalSystems);
+    QVERIFY(ProductionKnowledgeEvidence::setFunctionalSystems(record.frozen, snapshot));
+    const ProductionRecord back = readProductionRecordJson(writeProductionRecordJson(record));
+    QVERIFY(back.frozen.hasFunctionalSystems);
+    QCOMPARE(ProductionKnowledgeEvidence::functionalSystems(back.frozen).toJson(), snapshot.toJson());
+
+    // A stored flag of false with a valid payload is set again by the repair.
+    QJsonObject entry = writeProductionRecordJson(record);
+    QJsonObject frozen = entry.value(QLatin1String("frozen")).toObject();
+    frozen.insert(QLatin1String("hasFunctionalSystems"), false);
+    entry.insert(QLatin1String("frozen"), frozen);
+    QVERIFY(readProductionRecordJson(entry).frozen.hasFunctionalSystems);
+}
+
+void TestProductionKnowledgeEvidence::failingFunctionalSystemsStayInTheFile()
+{
+    // A snapshot of a newer version fails the check: the record holds no
+    // functional systems, yet saving writes the stored object back unchanged.
+    FunctionalSystemSnapshot newer;
+    FunctionalSystemResult binding;
+    binding.systemId = QStringLiteral("Binding");
+    newer.systems = {binding, binding};
+    newer.schemaVersion = 2;
+    QJsonObject stored = newer.toJson();
+    stored.insert(QLatin1String("futureField"), 1);
+    const QJsonObject entry{{QStringLiteral("frozen"),
+                             QJsonObject{{QStringLiteral("hasFunctionalSystems"), true},
+                                         {QStringLiteral("functionalSystems"), stored}}}};
+    const ProductionRecord read = readProductionRecordJson(entry);
+    QVERIFY(!read.frozen.hasFunctionalSystems);
+    QCOMPARE(ProductionKnowledgeEvidence::functionalSystems(read.frozen).systems.size(), 0);
+    const QJsonObject written = writeProductionRecordJson(read).value(QLatin1String("frozen")).toObject();
+    QCOMPARE(written.value(QLatin1String("functionalSystems")).toObject(), stored);
+    QCOMPARE(written.value(QLatin1String("hasFunctionalSystems")), QJsonValue(true));
 }
 
 QTEST_GUILESS_MAIN(TestProductionKnowledgeEvidence)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "analysis/knowledge/FunctionalSystemValidation.h"
 #include "analysis/knowledge/IngredientRelationship.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,11 @@ struct CrossSystemEffect
     double confidence01 = 0.0;
     QString explanation;
     QString ruleId;
+
+    /** All eight keys; enumerations as their ids. */
+    static QJsonObject toJson(const CrossSystemEffect &effect);
+    /** Never fails: missing or mistyped keys give the defaults. */
+    static CrossSystemEffect fromJson(const QJsonObject &object);
 };
 
 /** The evidence behind one system's result. */
@@ -65,6 +72,10 @@ struct FunctionalSystemEvidence
     double confidence01 = 0.0;
     QStringList limitations;
     QString provenance;
+
+    /** Every key; "provenance" only when not empty. */
+    static QJsonObject toJson(const FunctionalSystemEvidence &evidence);
+    static FunctionalSystemEvidence fromJson(const QJsonObject &object);
 };
 
 /** How the systems of a recipe balance each other. */
@@ -79,6 +90,9 @@ struct FunctionalSystemBalance
     RelationshipCoverage overallCoverage = RelationshipCoverage::Unavailable;
     double overallConfidence01 = 0.0;
     QString summaryExplanation;
+
+    static QJsonObject toJson(const FunctionalSystemBalance &balance);
+    static FunctionalSystemBalance fromJson(const QJsonObject &object);
 };
 
 /** The evaluation of one functional system. */
@@ -101,6 +115,10 @@ struct FunctionalSystemResult
     bool recommendationEligible = true;
     FunctionalSystemEvidence evidence;
     QStringList activatedRuleIds;
+
+    /** The seventeen keys, all written. */
+    static QJsonObject toJson(const FunctionalSystemResult &result);
+    static FunctionalSystemResult fromJson(const QJsonObject &object);
 };
 
 /** The functional systems of one recipe, as the composition insight keeps them. */
@@ -117,4 +135,45 @@ struct FunctionalSystemSnapshot
     QStringList unknownReasons;
     QString generatedAtUtc;
     qint32 schemaVersion = 1;
+
+    /** The stored object; "unknownReasons" only when not empty. */
+    QJsonObject toJson() const;
+    /**
+     * Reads any schema version; never fails. Non-object "systems" elements are
+     * counted into a "skipped_non_object_system_entry:<n>" reason.
+     */
+    static FunctionalSystemSnapshot fromJson(const QJsonObject &object);
+
+    /**
+     * The checks of a frozen snapshot. Ids unknown to the current registry
+     * give non-blocking issues: historical evidence stays usable.
+     */
+    static FunctionalSystemValidationResult validate(const FunctionalSystemSnapshot &snapshot);
+    /** At least one system and a valid validation. */
+    static bool isUsable(const FunctionalSystemSnapshot &snapshot);
+    /**
+     * The multi-line frozen evidence text: summaries, at most eight systems
+     * that apply, at most four cross-system effects.
+     */
+    static QString evidenceText(const FunctionalSystemSnapshot &snapshot, bool withTitle);
+    /** "Frozen Functional Systems evidence", translated. */
+    static QString frozenTitle();
+    /** The text shown for a record without usable evidence, translated. */
+    static QString notStoredText();
 };
+
+/** What a repair did: `changed` with a code and message, or nothing. */
+struct FunctionalSystemsRepair
+{
+    bool changed = false;
+    QString code;
+    QString message;
+};
+
+/**
+ * Reconciles a stored flag with its stored snapshot: a valid snapshot with
+ * systems sets the flag; otherwise the flag is cleared and an invalid,
+ * non-absent snapshot is emptied (never recomputed). Null arguments change
+ * nothing.
+ */
+FunctionalSystemsRepair repairFunctionalSystemsPayload(bool *hasFunctionalSystems, FunctionalSystemSnapshot *snapshot);

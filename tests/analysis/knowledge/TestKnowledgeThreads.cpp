@@ -1,6 +1,8 @@
 #include "analysis/insights/SynergyDatabase.h"
 #include "analysis/knowledge/IngredientRelationshipDatabase.h"
 #include "analysis/knowledge/IngredientRelationshipEvaluator.h"
+#include "analysis/knowledge/FunctionalSystemAnalyzer.h"
+#include "analysis/knowledge/FunctionalSystemRegistry.h"
 #include "analysis/knowledge/InteractionFamilies.h"
 #include "analysis/knowledge/SynergyRecordsLoader.h"
 #include "platform/InstallDataPath.h"
@@ -75,6 +77,14 @@ void TestKnowledgeThreads::readersDuringReloads()
     QVERIFY(writeFile(dir.filePath(QStringLiteral("interaction_families.json")),
                       R"({"families": {"marine": {"memberIds": ["krill_meal", "squid"]}}})"));
 
+    const QString sysA = dir.filePath(QStringLiteral("sys_a.json"));
+    const QString sysB = dir.filePath(QStringLiteral("sys_b.json"));
+    QVERIFY(writeFile(sysA, R"({"schemaVersion": 1, "systems": [{"systemId": "Binding", "displayNameKey": "b"}]})"));
+    QVERIFY(writeFile(sysB, R"({"schemaVersion": 1, "systems": [{"systemId": "Binding", "displayNameKey": "b"},
+                                                                 {"systemId": "Structure", "displayNameKey": "s"}]})"));
+    FunctionalSystemRegistry &registry = FunctionalSystemRegistry::instance();
+    QVERIFY(registry.load(sysA, QString(), {}));
+
     IngredientRelationshipDatabase &relationshipsDb = IngredientRelationshipDatabase::instance();
     SynergyDatabase synergyDb;
     QVERIFY(relationshipsDb.load(relA, {}));
@@ -113,6 +123,14 @@ void TestKnowledgeThreads::readersDuringReloads()
                     if (records != 2 && records != 4)
                         ++torn;
                 }
+                registry.ensureLoaded();
+                FunctionalSystemAnalysisInput fsInput;
+                fsInput.bindingScore = 0.8;
+                fsInput.structureScore = 80.0;
+                const FunctionalSystemSnapshot fs = FunctionalSystemAnalyzer::analyze(
+                    fsInput, registry.activeSystems(), registry.activeRules());
+                if (fs.systems.size() != 1 && fs.systems.size() != 2)
+                    ++torn;
                 ++evaluations;
             }
         });
@@ -122,6 +140,7 @@ void TestKnowledgeThreads::readersDuringReloads()
         QVERIFY(relationshipsDb.load(i % 2 ? relA : relB, {}));
         QVERIFY(synergyDb.reload({i % 2 ? synA : synB}, false));
         InteractionFamilies::instance().load();
+        QVERIFY(registry.load(i % 2 ? sysA : sysB, QString(), {}));
     }
     for (std::thread &worker : workers)
         worker.join();
