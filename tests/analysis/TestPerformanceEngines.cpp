@@ -1,6 +1,6 @@
 #include "analysis/insights/PerformanceEngines.h"
 
-#include "analysis/AnalysisTestSupport.h"
+#include "support/LogCapture.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "core/Recipe.h"
 

@@ -179,7 +179,12 @@ struct BreakdownDisplayScores
     const Recipe *recipe = nullptr;
 };
 
-/** Display scores of an analysis; both pointers are kept and must outlive the result. */
+/**
+ * Display scores of an analysis: the calibrated quality score and the carp
+ * attraction display value. Both pointers are kept and must outlive the
+ * result; without an analysis nothing is available, without a recipe the
+ * attraction is unavailable (its elite floor reads the recipe).
+ */
 BreakdownDisplayScores makeDisplayScores(const RecipeCompositionInsight *analysis, const Recipe *recipe);
 
 /** What the load-time repair of a stored breakdown did. */

@@ -1,6 +1,7 @@
 #include "analysis/metrics/PerformanceAttribution.h"
 
-#include "analysis/AnalysisTestSupport.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include <QTest>
 
