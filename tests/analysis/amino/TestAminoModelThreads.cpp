@@ -2,7 +2,7 @@
 #include "analysis/insights/RecipeInsightsService.h"
 
 #include "analysis/ShowcaseFixture.h"
-#include "catalog/LogCapture.h"
+#include "support/LogCapture.h"
 #include "storage/ShowcaseRecipes.h"
 
 #include <QtTest>

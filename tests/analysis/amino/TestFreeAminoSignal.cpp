@@ -1,7 +1,7 @@
 #include "analysis/amino/AminoLimitingModel.h"
 
 #include "analysis/amino/AminoFixtures.h"
-#include "catalog/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <QtTest>
 
