@@ -179,7 +179,7 @@ void TestIngredientUserMetaStore::documentShapes()
     QFETCH(bool, loads);
     QVERIFY(writeBytes(path("shape.json"), content));
     IngredientUserMetaStore store;
-    store.setEntry(rowWithId("old"), IngredientUserMeta{true});
+    store.setEntry(rowWithId("old"), [] { IngredientUserMeta meta; meta.favourite = true; return meta; }());
     QCOMPARE(store.load(path("shape.json")).ok, loads);
     QCOMPARE(store.size(), 0);
 
@@ -217,8 +217,8 @@ void TestIngredientUserMetaStore::markCreatedKeepsCreationAndFlags()
 void TestIngredientUserMetaStore::staleEntriesAreKeptUntilRebuilt()
 {
     IngredientUserMetaStore store;
-    store.setEntry(rowWithId("removed_mix"), IngredientUserMeta{true});
-    store.setEntry(rowWithId("krill"), IngredientUserMeta{false, true});
+    store.setEntry(rowWithId("removed_mix"), [] { IngredientUserMeta meta; meta.favourite = true; return meta; }());
+    store.setEntry(rowWithId("krill"), [] { IngredientUserMeta meta; meta.hidden = true; return meta; }());
     IngredientCatalog catalog{rowWithId("Krill"), rowWithId("hemp")};
     QCOMPARE(store.countStaleEntries(catalog), 1);
     store.applyToCatalog(catalog);
@@ -235,7 +235,7 @@ void TestIngredientUserMetaStore::staleEntriesAreKeptUntilRebuilt()
 void TestIngredientUserMetaStore::failedSaveIsReported()
 {
     IngredientUserMetaStore store;
-    store.setEntry(rowWithId("a"), IngredientUserMeta{true});
+    store.setEntry(rowWithId("a"), [] { IngredientUserMeta meta; meta.favourite = true; return meta; }());
     // A folder in the way of the file: the write cannot replace it.
     QVERIFY(QDir(m_dir.path()).mkpath("blocked.json"));
     const OperationStatus failed = store.save(path("blocked.json"));

@@ -8,6 +8,7 @@
 #include "core/Recipe.h"
 #include "platform/InstallDataPath.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/FixturePaths.h"
 
 #include "../ShowcaseFixture.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 QString dataFile(const QString &name)
 {
-    return QDir(QStringLiteral(QVN_BUILD_DATA_DIR)).filePath(name);
+    return QDir(TestPaths::buildDataDir()).filePath(name);
 }
 
 QJsonObject readObject(const QString &name)
@@ -116,7 +117,7 @@ private slots:
 
 void TestShippedKnowledgeRules::initTestCase()
 {
-    setInstallDataDirOverride(QStringLiteral(QVN_BUILD_DATA_DIR));
+    setInstallDataDirOverride(TestPaths::buildDataDir());
     QVERIFY2(m_fixture.load(), qPrintable(m_fixture.error));
     for (const Ingredient &row : m_fixture.catalog)
         m_catalogIds.insert(row.id.trimmed());

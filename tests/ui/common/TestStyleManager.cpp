@@ -442,7 +442,7 @@ private slots:
         QFETCH(QString, line);
         if (switchSet)
             qputenv("QVN_DEBUG_THEME", "1");
-            applyDiagnosticSwitches();
+        applyDiagnosticSwitches();
         apply(theme);
         if (!switchSet) {
             QVERIFY(g_uiLog.isEmpty());
