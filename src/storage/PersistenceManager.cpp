@@ -6,6 +6,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/StartupRecipesAudit.h"
 #include "core/AppSettings.h"
+#include "core/Ingredient.h"
 #include "platform/DiagnosticSwitch.h"
 #include "core/ProductionRecord.h"
 #include "platform/DataFileRecovery.h"
@@ -21,6 +22,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalBlocker>
+
+#include <memory>
 
 namespace {
 
@@ -112,6 +115,29 @@ PersistenceManager::~PersistenceManager()
     // failure here is logged by reportSaveFailure instead of signalled.
     const QSignalBlocker blocker(this);
     flushPending();
+}
+
+void PersistenceManager::waitForPendingWrites()
+{
+    m_writer.waitForIdle();
+}
+
+bool PersistenceManager::hasWritesInFlight() const
+{
+    return m_writer.isBusy();
+}
+
+void PersistenceManager::writeInBackground(const QString &path, std::function<QByteArray()> content,
+                                           int rollingCopies)
+{
+    m_writer.submit(
+        [path, content = std::move(content), rollingCopies] {
+            return writeFileAtomically(path, content(), rollingCopies);
+        },
+        [this, path](const OperationStatus &status) {
+            if (!status.ok)
+                reportSaveFailure(path, status.message);
+        });
 }
 
 void PersistenceManager::setDataDirectory(const QString &path)
@@ -207,6 +233,8 @@ void PersistenceManager::flushPending()
         m_settingsTimer.stop();
         saveSettings();
     }
+    // The caller may copy the folder or quit next: every write must have landed.
+    m_writer.waitForIdle();
 }
 
 void PersistenceManager::loadStartupData()
@@ -223,6 +251,7 @@ void PersistenceManager::loadStartupData()
 void PersistenceManager::loadProductionLog(QList<ProductionRecord> &records)
 {
     const QString path = dataFile(QStringLiteral("production_log.json"));
+    m_writer.waitForIdle();
     records.clear();
     if (!QFileInfo::exists(path)) {
         m_productionLogWriteBlocked = false;
@@ -242,9 +271,11 @@ void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &record
                                    "Repair or remove the file, then restart."));
         return;
     }
-    const OperationStatus status = saveProductionLogFile(path, records);
-    if (!status.ok)
-        reportSaveFailure(path, status.message);
+    m_writer.submit([path, records] { return saveProductionLogFile(path, records); },
+                    [this, path](const OperationStatus &status) {
+                        if (!status.ok)
+                            reportSaveFailure(path, status.message);
+                    });
 }
 
 bool PersistenceManager::hasPendingSaves() const
@@ -291,6 +322,7 @@ void PersistenceManager::loadSettings()
     if (!m_settings)
         return;
     const QString path = dataFile(kSettingsFileName);
+    m_writer.waitForIdle();
     if (QFileInfo::exists(path))
         loadSettingsJson(path, *m_settings);
     if (InventoryWorkspaceHost *host = inventoryHost())
@@ -302,9 +334,12 @@ void PersistenceManager::saveSettings()
     if (!m_settings)
         return;
     const QString path = dataFile(kSettingsFileName);
-    const OperationStatus status = saveSettingsJson(path, *m_settings);
-    if (!status.ok)
-        reportSaveFailure(path, status.message);
+    const AppSettings snapshot = *m_settings;
+    m_writer.submit([path, snapshot] { return saveSettingsJson(path, snapshot); },
+                    [this, path](const OperationStatus &status) {
+                        if (!status.ok)
+                            reportSaveFailure(path, status.message);
+                    });
 }
 
 void PersistenceManager::loadInventoryAutosave()
@@ -312,6 +347,7 @@ void PersistenceManager::loadInventoryAutosave()
     InventoryWorkspaceHost *host = inventoryHost();
     if (!host)
         return;
+    m_writer.waitForIdle();
     bool opened = false;
     const QByteArray content = readWholeFile(dataFile(kInventoryFileName), &opened);
     if (opened)
@@ -323,10 +359,7 @@ void PersistenceManager::saveInventoryAutosave()
     InventoryWorkspaceHost *host = inventoryHost();
     if (!host)
         return;
-    const QString path = dataFile(kInventoryFileName);
-    const OperationStatus status = writeFileAtomically(path, host->inventoryAutosaveContent());
-    if (!status.ok)
-        reportSaveFailure(path, status.message);
+    writeInBackground(dataFile(kInventoryFileName), host->inventoryAutosaveSnapshot());
 }
 
 void PersistenceManager::loadInventoryLots()
@@ -335,6 +368,7 @@ void PersistenceManager::loadInventoryLots()
     if (!host)
         return;
     const QString path = dataFile(kInventoryLotsFileName);
+    m_writer.waitForIdle();
     m_inventoryLotsWriteBlocked = false;
     if (!QFileInfo::exists(path)) {
         host->resetLotStore();
@@ -365,10 +399,9 @@ void PersistenceManager::saveInventoryLots()
                                    "Repair or remove the file, then restart."));
         return;
     }
-    const QByteArray content = QJsonDocument(host->lotStoreJson()).toJson(QJsonDocument::Indented);
-    const OperationStatus status = writeFileAtomically(path, content);
-    if (!status.ok)
-        reportSaveFailure(path, status.message);
+    writeInBackground(path, [lots = host->lotStoreJson()] {
+        return QJsonDocument(lots).toJson(QJsonDocument::Indented);
+    });
 }
 
 void PersistenceManager::loadSupplierPriceStore()
@@ -377,6 +410,7 @@ void PersistenceManager::loadSupplierPriceStore()
     if (!host)
         return;
     const QString path = dataFile(kSupplierPriceFileName);
+    m_writer.waitForIdle();
     // The store is written at every inventory save and flush, and a store that
     // cannot read its file starts empty: a file that is no JSON document is kept
     // aside first, so that those saves cannot replace the user's price history.
@@ -408,9 +442,7 @@ void PersistenceManager::saveSupplierPriceStore()
                                    "Repair or remove the file, then restart."));
         return;
     }
-    const OperationStatus status = writeFileAtomically(path, host->supplierPriceStoreContent());
-    if (!status.ok)
-        reportSaveFailure(path, status.message);
+    writeInBackground(path, [content = host->supplierPriceStoreContent()] { return content; });
 }
 
 void PersistenceManager::loadRecipes()
@@ -440,6 +472,7 @@ void PersistenceManager::loadWorkspace(Workspace workspace)
         return;
     const bool myRecipes = workspace == Workspace::MyRecipes;
     const QString path = dataFile(myRecipes ? kRecipesFileName : kLabRecipesFileName);
+    m_writer.waitForIdle();
     const bool fileExists = QFileInfo::exists(path);
     const bool audit = myRecipes && StartupRecipesAudit::isEnabled();
     if (audit)
@@ -526,29 +559,61 @@ void PersistenceManager::saveWorkspace(Workspace workspace)
         return;
     }
 
-    QList<RecipeFamily> families = myRecipes ? host->getMyRecipeFamilies()
-                                             : host->labRecipeFamilies();
-    const int rewritten = repairWorkspaceLines(families, host->ingredientCatalog(), nullptr);
+    // The snapshot shares its data with the host's lists, so taking it costs
+    // nothing; repairing, serialising and writing run on the writer thread.
+    const QList<RecipeFamily> snapshot = myRecipes ? host->getMyRecipeFamilies()
+                                                   : host->labRecipeFamilies();
+    const QList<Ingredient> *catalog = host->ingredientCatalog();
+    const bool hasCatalog = catalog != nullptr;
+    const QList<Ingredient> catalogSnapshot = hasCatalog ? *catalog : QList<Ingredient>();
 
-    const OperationStatus status =
-        saveRecipeFamiliesJson(path, families, AppDataPaths::rollingCopiesKept);
+    struct Outcome
+    {
+        QList<RecipeFamily> families;
+        int rewritten = 0;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    m_writer.submit(
+        [path, snapshot, hasCatalog, catalogSnapshot, outcome] {
+            outcome->families = snapshot;
+            outcome->rewritten =
+                repairWorkspaceLines(outcome->families, hasCatalog ? &catalogSnapshot : nullptr, nullptr);
+            return saveRecipeFamiliesJson(path, outcome->families, AppDataPaths::rollingCopiesKept);
+        },
+        [this, workspace, path, snapshot, outcome](const OperationStatus &status) {
+            finishWorkspaceSave(workspace, path, snapshot, outcome->families, outcome->rewritten, status);
+        });
+}
 
-    if (rewritten > 0) {
-        // Hand the repaired lines back without scheduling another save of them.
-        bool &loading = myRecipes ? m_recipesLoading : m_labRecipesLoading;
-        const bool wasLoading = loading;
-        loading = true;
-        if (myRecipes)
-            host->setRecipeFamilies(families);
-        else
-            host->setLabRecipeFamilies(families);
-        loading = wasLoading;
-        (myRecipes ? m_recipesTimer : m_labRecipesTimer).stop();
+void PersistenceManager::finishWorkspaceSave(Workspace workspace, const QString &path,
+                                             const QList<RecipeFamily> &snapshot,
+                                             const QList<RecipeFamily> &repaired, int rewritten,
+                                             const OperationStatus &status)
+{
+    const bool myRecipes = workspace == Workspace::MyRecipes;
+    RecipeWorkspaceHost *host = recipesHost();
+    if (rewritten > 0 && host) {
+        // Hand the repaired lines back only when the workspace is still the one
+        // that was saved; an edit made meanwhile is newer and gets its own save.
+        const QList<RecipeFamily> current = myRecipes ? host->getMyRecipeFamilies()
+                                                      : host->labRecipeFamilies();
+        if (current.isSharedWith(snapshot)) {
+            // Hand the repaired lines back without scheduling another save of them.
+            bool &loading = myRecipes ? m_recipesLoading : m_labRecipesLoading;
+            const bool wasLoading = loading;
+            loading = true;
+            if (myRecipes)
+                host->setRecipeFamilies(repaired);
+            else
+                host->setLabRecipeFamilies(repaired);
+            loading = wasLoading;
+            (myRecipes ? m_recipesTimer : m_labRecipesTimer).stop();
+        }
     }
 
     if (myRecipes && isDiagnosticSwitchSet("QVN_DEBUG_RECIPE_AUTOSAVE"))
         qCInfo(lcStorage).noquote()
-            << formatRecipeAutosaveDebugLine(status.ok, path, int(families.size()), rewritten);
+            << formatRecipeAutosaveDebugLine(status.ok, path, int(repaired.size()), rewritten);
 
     if (!status.ok) {
         reportSaveFailure(path, status.message);
