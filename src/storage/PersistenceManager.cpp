@@ -570,25 +570,34 @@ void PersistenceManager::saveWorkspace(Workspace workspace)
     struct Outcome
     {
         QList<RecipeFamily> families;
+        int familyCount = 0;
         int rewritten = 0;
     };
     auto outcome = std::make_shared<Outcome>();
     m_writer.submit(
         [path, snapshot, hasCatalog, catalogSnapshot, outcome] {
             outcome->families = snapshot;
+            outcome->familyCount = int(snapshot.size());
             outcome->rewritten =
                 repairWorkspaceLines(outcome->families, hasCatalog ? &catalogSnapshot : nullptr, nullptr);
-            return saveRecipeFamiliesJson(path, outcome->families, AppDataPaths::rollingCopiesKept);
+            const OperationStatus status =
+                saveRecipeFamiliesJson(path, outcome->families, AppDataPaths::rollingCopiesKept);
+            // The repair pass detached the copy; free it here, not on the GUI
+            // thread, unless the repaired lines have to go back.
+            if (outcome->rewritten == 0)
+                outcome->families = QList<RecipeFamily>();
+            return status;
         },
         [this, workspace, path, snapshot, outcome](const OperationStatus &status) {
-            finishWorkspaceSave(workspace, path, snapshot, outcome->families, outcome->rewritten, status);
+            finishWorkspaceSave(workspace, path, snapshot, outcome->families, outcome->familyCount,
+                                outcome->rewritten, status);
         });
 }
 
 void PersistenceManager::finishWorkspaceSave(Workspace workspace, const QString &path,
                                              const QList<RecipeFamily> &snapshot,
-                                             const QList<RecipeFamily> &repaired, int rewritten,
-                                             const OperationStatus &status)
+                                             const QList<RecipeFamily> &repaired, int familyCount,
+                                             int rewritten, const OperationStatus &status)
 {
     const bool myRecipes = workspace == Workspace::MyRecipes;
     RecipeWorkspaceHost *host = recipesHost();
@@ -613,7 +622,7 @@ void PersistenceManager::finishWorkspaceSave(Workspace workspace, const QString 
 
     if (myRecipes && isDiagnosticSwitchSet("QVN_DEBUG_RECIPE_AUTOSAVE"))
         qCInfo(lcStorage).noquote()
-            << formatRecipeAutosaveDebugLine(status.ok, path, int(repaired.size()), rewritten);
+            << formatRecipeAutosaveDebugLine(status.ok, path, familyCount, rewritten);
 
     if (!status.ok) {
         reportSaveFailure(path, status.message);

@@ -251,7 +251,7 @@ private:
     void loadExistingWorkspace(Workspace workspace, const QString &path);
     void saveWorkspace(Workspace workspace);
     void finishWorkspaceSave(Workspace workspace, const QString &path, const QList<RecipeFamily> &snapshot,
-                             const QList<RecipeFamily> &repaired, int rewritten,
+                             const QList<RecipeFamily> &repaired, int familyCount, int rewritten,
                              const OperationStatus &status);
     /** Writes what `content` returns (called on the writer thread) to `path`. */
     void writeInBackground(const QString &path, std::function<QByteArray()> content,
