@@ -88,7 +88,10 @@ void BM_LoadRecipeFamilies(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("recipes_autosave.json"));
-    saveRecipeFamiliesJson(path, makeWorkspace());
+    if (!saveRecipeFamiliesJson(path, makeWorkspace())) {
+        state.SkipWithError("could not write the workspace file");
+        return;
+    }
     for (auto _ : state) {
         QList<RecipeFamily> families;
         const OperationStatus status = loadRecipeFamiliesJson(path, families);

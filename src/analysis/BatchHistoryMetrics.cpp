@@ -4,7 +4,6 @@
 #include "analysis/HydrationModel.h"
 #include "core/AppSettings.h"
 #include "core/BatchRecipeSnapshot.h"
-#include "platform/DiagnosticSwitch.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/BatchRecord.h"
@@ -283,7 +282,7 @@ BatchHistoryMetrics RecipeMath::batchHistoryMetrics(const BatchRecord &batch, co
     if (m.hasLiquid && batch.hasLiquidMl && m.hasEggs && !batch.hasEggs)
         m.liquidMl = eggLiquid * m.eggs + batch.liquidMlUsed;
 
-    if (isDiagnosticSwitchSet("QVN_DEBUG_BATCH_HISTORY"))
+    if (lcAnalysisBatch().isDebugEnabled())
         logMetrics(batch, m);
     return m;
 }

@@ -7,7 +7,6 @@
 #include "analysis/PhysicalAmount.h"
 #include "analysis/PreservationWords.h"
 #include "analysis/RecipeLineClassification.h"
-#include "platform/DiagnosticSwitch.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
@@ -26,7 +25,6 @@ constexpr double kOilFatShare = 0.9;
 constexpr double kCoverageLineMin = 1e-12;
 constexpr double kMassMin = 1e-9;
 
-const char *const kNutritionSwitch = "QVN_DEBUG_NUTRITION_HANDLING";
 
 /** Protein, fat and fibre of one line with what is known. */
 struct NutrientValues
@@ -197,7 +195,7 @@ void RecipeMath::logNutritionHandlingWeight(const Ingredient *ingredient, const 
                                             double proteinG, double fatG, double fiberG, double weightedProteinG,
                                             double weightedFatG, double weightedFiberG)
 {
-    if (std::abs(weight - 1.0) < 1e-9 || !isDiagnosticSwitchSet(kNutritionSwitch))
+    if (std::abs(weight - 1.0) < 1e-9 || !lcAnalysisNutrition().isDebugEnabled())
         return;
     const QString id = ingredient && !ingredient->id.isEmpty() ? ingredient->id : line.ingredientId;
     const QString mode = ingredient ? ingredient->nutritionHandling.mode : QString();
@@ -224,7 +222,7 @@ DryNutritionResult RecipeMath::computeDryNutrition(const Recipe &recipe,
         *breakdown = NutritionBreakdown();
 
     // One switch test per call: the per-line lines below must cost nothing when it is off.
-    const bool trace = isDiagnosticSwitchSet(kNutritionSwitch);
+    const bool trace = lcAnalysisNutrition().isDebugEnabled();
     const bool dryTrace = trace && basis == NutritionBasis::DryMix;
 
     double dryMass = 0.0;
@@ -262,20 +260,20 @@ DryNutritionResult RecipeMath::computeDryNutrition(const Recipe &recipe,
                                      values.any(), values.protein.has, values.fat.has});
         }
         if (dryTrace) {
-            qCDebug(lcAnalysis) << "[DRY_NUTRITION_LINE]" << "recipe=" << recipe.name << "ingredient=" << line.name
-                                << "itemId=" << line.ingredientId << "grams=" << grams << "resolvedCatalogName="
+            qCDebug(lcAnalysis).nospace() << "[DRY_NUTRITION_LINE] " << "recipe=" << recipe.name << " ingredient=" << line.name
+                                << " itemId=" << line.ingredientId << " grams=" << grams << " resolvedCatalogName="
                                 << (ingredient ? ingredient->name : QStringLiteral("(no_catalog_row)"))
-                                << "proteinPct=" << values.protein.value << "proteinGrams=" << weighed.protein
-                                << "fatPct=" << values.fat.value << "fatGrams=" << weighed.fat
-                                << "fiberPct=" << values.fiber.value << "fiberGrams=" << weighed.fiber
-                                << "basis=catalog_aware_dry_mix";
+                                << " proteinPct=" << values.protein.value << " proteinGrams=" << weighed.protein
+                                << " fatPct=" << values.fat.value << " fatGrams=" << weighed.fat
+                                << " fiberPct=" << values.fiber.value << " fiberGrams=" << weighed.fiber
+                                << " basis=catalog_aware_dry_mix";
         }
     }
     if (dryTrace && dryMass > kMassMin) {
-        qCDebug(lcAnalysis) << "[DRY_NUTRITION_TOTAL]" << "recipe=" << recipe.name << "dryMass=" << dryMass
-                            << "proteinGrams=" << dryProtein << "dryProteinPct=" << dryProtein / dryMass * 100.0
-                            << "fatGrams=" << dryFat << "dryFatPct=" << dryFat / dryMass * 100.0
-                            << "fiberGrams=" << dryFiber << "dryFiberPct=" << dryFiber / dryMass * 100.0;
+        qCDebug(lcAnalysis).nospace() << "[DRY_NUTRITION_TOTAL] " << "recipe=" << recipe.name << " dryMass=" << dryMass
+                            << " proteinGrams=" << dryProtein << " dryProteinPct=" << dryProtein / dryMass * 100.0
+                            << " fatGrams=" << dryFat << " dryFatPct=" << dryFat / dryMass * 100.0
+                            << " fiberGrams=" << dryFiber << " dryFiberPct=" << dryFiber / dryMass * 100.0;
     }
 
     double liquidMass = 0.0;

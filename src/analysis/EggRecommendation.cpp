@@ -102,11 +102,11 @@ EggRecommendation EggRecommendation::compute(const RecipeCompositionInsight &ana
 
     const double powder = eggSystem.totalDryEggEquivalentEggs;
     if (trace)
-        qCDebug(lcAnalysis) << "[EGG_V2][EQUIVALENT]" << "wholeEggEq=" << powder;
+        qCDebug(lcAnalysis).nospace() << "[EGG_V2][EQUIVALENT] " << "wholeEggEq=" << powder;
     if (powder > 10.0) {
         r.warning = tr("Too much egg powder (structure too hard / rubbery)");
         if (trace)
-            qCDebug(lcAnalysis) << "[EGG_V2][OVERUSE]" << "eggEq=" << powder;
+            qCDebug(lcAnalysis).nospace() << "[EGG_V2][OVERUSE] " << "eggEq=" << powder;
     }
 
     const double eggLiquid = std::isfinite(eggLiquidMl) && eggLiquidMl > 1e-9 ? eggLiquidMl : 55.0;
@@ -117,8 +117,8 @@ EggRecommendation EggRecommendation::compute(const RecipeCompositionInsight &ana
         wepWater = 0.0;
     }
     if (trace)
-        qCDebug(lcAnalysis) << "[EGG_V2][LIQUID]" << "eggLiquidMl=" << eggLiquid << "missingLiquidMl=" << wepWater
-                            << "advisory=1";
+        qCDebug(lcAnalysis).nospace() << "[EGG_V2][LIQUID] " << "eggLiquidMl=" << eggLiquid << " missingLiquidMl=" << wepWater
+                            << " advisory=1";
 
     const QString type = baitType.trimmed().toLower();
     const CategoryShares shares = CategoryShares::fromInsight(analysis);
@@ -143,7 +143,7 @@ EggRecommendation EggRecommendation::compute(const RecipeCompositionInsight &ana
         } else {
             r.eggs = std::max(0.0, base - powder);
             if (trace)
-                qCDebug(lcAnalysis) << "[EGG_FIX][FINAL]" << "base=" << base << "afterPowder=" << r.eggs;
+                qCDebug(lcAnalysis).nospace() << "[EGG_FIX][FINAL] " << "base=" << base << " afterPowder=" << r.eggs;
             r.liquidMl = r.eggs * eggLiquid;
             const QString sentence
                 = boilie ? tr("Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment "
@@ -161,13 +161,13 @@ EggRecommendation EggRecommendation::compute(const RecipeCompositionInsight &ana
             qCDebug(lcAnalysis) << "[EGG_SHELF_FINAL_GUARD]" << "extraWaterMl=0";
     }
     if (trace) {
-        qCDebug(lcAnalysis).noquote() << "[EGG_VOLUME_RECOMMENDATION]" << QStringLiteral("path=%1").arg(QLatin1String(path))
-                                      << "wholeEggPowderG=" << eggSystem.wholeEggPowderG
-                                      << "eggCompoundG=" << eggSystem.eggCompoundG
-                                      << "totalDryEggEquivalentEggs=" << powder
-                                      << "coveredByPowder=" << r.coveredByPowder << "eggs=" << r.eggs
-                                      << "powderEggEquivalent=" << r.powderEggEquivalent
-                                      << "extraWaterMl=" << r.extraWaterMl;
+        qCDebug(lcAnalysis).noquote().nospace() << "[EGG_VOLUME_RECOMMENDATION] " << QStringLiteral("path=%1").arg(QLatin1String(path))
+                                      << " wholeEggPowderG=" << eggSystem.wholeEggPowderG
+                                      << " eggCompoundG=" << eggSystem.eggCompoundG
+                                      << " totalDryEggEquivalentEggs=" << powder
+                                      << " coveredByPowder=" << r.coveredByPowder << " eggs=" << r.eggs
+                                      << " powderEggEquivalent=" << r.powderEggEquivalent
+                                      << " extraWaterMl=" << r.extraWaterMl;
     }
     return r;
 }

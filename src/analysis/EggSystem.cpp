@@ -6,7 +6,6 @@
 #include "analysis/PhysicalAmount.h"
 #include "analysis/RecipeLineClassification.h"
 #include "core/AppSettings.h"
-#include "platform/DiagnosticSwitch.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
@@ -140,8 +139,8 @@ EggSystemState RecipeMath::detectEggSources(const Recipe &recipe, const AppSetti
                                             const QList<Ingredient> *catalog)
 {
     // Read the switch once per call; the per-line trace must cost nothing when it is off.
-    const bool trace = isDiagnosticSwitchSet("QVN_DEBUG_EGG");
-    const bool compoundTrace = trace && !qEnvironmentVariableIsEmpty("QVN_DEBUG_EGG");
+    const bool trace = lcAnalysisEgg().isDebugEnabled();
+    const bool compoundTrace = trace;
 
     EggSystemState state;
     const double eggs = nonNegativeAmount(recipe.eggsPerKg);
@@ -176,7 +175,7 @@ EggSystemState RecipeMath::detectEggSources(const Recipe &recipe, const AppSetti
             const EggIngredientKind kind = eggIngredientKind(key);
             if (double *field = gramFieldOf(state, kind)) {
                 if (kind == EggIngredientKind::EggCompound && compoundTrace)
-                    qCDebug(lcAnalysis) << "[EGG_COMPOUND_DETECTED]" << "ingredient=" << line.name << "grams=" << grams;
+                    qCDebug(lcAnalysis).nospace() << "[EGG_COMPOUND_DETECTED] " << "ingredient=" << line.name << " grams=" << grams;
                 *field += grams;
                 state.eggSolids += grams;
                 state.explicitDryEggG += grams;
@@ -185,8 +184,8 @@ EggSystemState RecipeMath::detectEggSources(const Recipe &recipe, const AppSetti
                 state.eggFatEq += grams * factors.fat;
                 addSource(state, eggKindSourceTag(kind));
                 if (trace) {
-                    qCDebug(lcAnalysis) << "[EGG_V2][EXPLICIT_DRY_EGG_LINE]" << "name=" << line.name
-                                        << "grams=" << grams << "matchedAs="
+                    qCDebug(lcAnalysis).nospace() << "[EGG_V2][EXPLICIT_DRY_EGG_LINE] " << "name=" << line.name
+                                        << " grams=" << grams << " matchedAs="
                                         << (kind == EggIngredientKind::EggCompound ? "egg_compound" : "explicit");
                 }
                 continue;
@@ -195,16 +194,16 @@ EggSystemState RecipeMath::detectEggSources(const Recipe &recipe, const AppSetti
 
         const int percent = dryEggPowderPercentOf(ingredient, row);
         if (baseMix && trace) {
-            qCDebug(lcAnalysis) << "[EGG_V2][EXPLICIT_DRY_EGG_SKIP_BASEMIX]" << "name=" << line.name
-                                << "grams=" << grams << "dryEggPowderPercent=" << percent
-                                << "reason=base_mix_uses_embedded_percent";
+            qCDebug(lcAnalysis).nospace() << "[EGG_V2][EXPLICIT_DRY_EGG_SKIP_BASEMIX] " << "name=" << line.name
+                                << " grams=" << grams << " dryEggPowderPercent=" << percent
+                                << " reason=base_mix_uses_embedded_percent";
         }
         if (percent > 0) {
             const double embedded = percent / 100.0 * grams;
             state.embeddedDryEggG += embedded;
             if (trace) {
-                qCDebug(lcAnalysis) << "[EGG_V2][EMBEDDED_DRY_EGG_LINE]" << "name=" << line.name << "grams=" << grams
-                                    << "dryEggPowderPercent=" << percent << "embeddedContribution=" << embedded;
+                qCDebug(lcAnalysis).nospace() << "[EGG_V2][EMBEDDED_DRY_EGG_LINE] " << "name=" << line.name << " grams=" << grams
+                                    << " dryEggPowderPercent=" << percent << " embeddedContribution=" << embedded;
             }
         } else if (percent < 0 && hasBaseMixKeyWord(key)) {
             state.unknownBaseMix = true;
@@ -225,11 +224,11 @@ EggSystemState RecipeMath::detectEggSources(const Recipe &recipe, const AppSetti
                                       + state.eggCompoundG / kEggCompoundPerEggG;
 
     if (trace) {
-        qCDebug(lcAnalysis) << "[EGG_EQUIV_COVERAGE]" << "wholeEggPowderG=" << state.wholeEggPowderG
-                            << "eggCompoundG=" << state.eggCompoundG
-                            << "wholeEggPowderEggs=" << state.wholeEggPowderG / kWholeEggPowderPerEggG
-                            << "eggCompoundEggs=" << state.eggCompoundG / kEggCompoundPerEggG
-                            << "totalDryEggEquivalentEggs=" << state.totalDryEggEquivalentEggs;
+        qCDebug(lcAnalysis).nospace() << "[EGG_EQUIV_COVERAGE] " << "wholeEggPowderG=" << state.wholeEggPowderG
+                            << " eggCompoundG=" << state.eggCompoundG
+                            << " wholeEggPowderEggs=" << state.wholeEggPowderG / kWholeEggPowderPerEggG
+                            << " eggCompoundEggs=" << state.eggCompoundG / kEggCompoundPerEggG
+                            << " totalDryEggEquivalentEggs=" << state.totalDryEggEquivalentEggs;
     }
 
     state.effectiveDryEggG = state.embeddedDryEggG + state.explicitDryEggG;
@@ -242,20 +241,20 @@ EggSystemState RecipeMath::detectEggSources(const Recipe &recipe, const AppSetti
     state.mixedSystem = state.hasFreshEggs && state.hasDryEggReplacement;
 
     if (trace) {
-        qCDebug(lcAnalysis) << "[EGG_V2][DRY_EGG_EFFECTIVE]" << "explicit=" << state.explicitDryEggG
-                            << "embedded=" << state.embeddedDryEggG << "effective=" << state.effectiveDryEggG
-                            << "unknownBaseMix=" << state.unknownBaseMix;
-        qCDebug(lcAnalysis) << "[EGG_INTEL]" << "freshEggCount=" << state.freshEggCount << "eggWater=" << state.eggWater
-                            << "eggSolids=" << state.eggSolids << "eggProteinEq=" << state.eggProteinEq
-                            << "eggFatEq=" << state.eggFatEq << "wholeEggPowder=" << state.wholeEggPowderG
-                            << "albumin=" << state.albuminG << "yolkPowder=" << state.yolkG
-                            << "genericEggCompound=" << state.genericEggCompound << "eggCompoundG=" << state.eggCompoundG
-                            << "bindingEffect=" << state.bindingEffect << "tighteningEffect=" << state.tighteningEffect
-                            << "hydrationDemandEffect=" << state.hydrationDemandEffect
-                            << "sources=" << state.sources.join(QLatin1Char(','));
-        qCDebug(lcAnalysis) << "[EGG_V2]" << "wholeEggPowderG=" << state.wholeEggPowderG
-                            << "eggCompoundG=" << state.eggCompoundG << "eggEq=" << state.totalDryEggEquivalentEggs
-                            << "albuminG=" << state.albuminG << "yolkG=" << state.yolkG;
+        qCDebug(lcAnalysis).nospace() << "[EGG_V2][DRY_EGG_EFFECTIVE] " << "explicit=" << state.explicitDryEggG
+                            << " embedded=" << state.embeddedDryEggG << " effective=" << state.effectiveDryEggG
+                            << " unknownBaseMix=" << state.unknownBaseMix;
+        qCDebug(lcAnalysis).nospace() << "[EGG_INTEL] " << "freshEggCount=" << state.freshEggCount << " eggWater=" << state.eggWater
+                            << " eggSolids=" << state.eggSolids << " eggProteinEq=" << state.eggProteinEq
+                            << " eggFatEq=" << state.eggFatEq << " wholeEggPowder=" << state.wholeEggPowderG
+                            << " albumin=" << state.albuminG << " yolkPowder=" << state.yolkG
+                            << " genericEggCompound=" << state.genericEggCompound << " eggCompoundG=" << state.eggCompoundG
+                            << " bindingEffect=" << state.bindingEffect << " tighteningEffect=" << state.tighteningEffect
+                            << " hydrationDemandEffect=" << state.hydrationDemandEffect
+                            << " sources=" << state.sources.join(QLatin1Char(','));
+        qCDebug(lcAnalysis).nospace() << "[EGG_V2] " << "wholeEggPowderG=" << state.wholeEggPowderG
+                            << " eggCompoundG=" << state.eggCompoundG << " eggEq=" << state.totalDryEggEquivalentEggs
+                            << " albuminG=" << state.albuminG << " yolkG=" << state.yolkG;
     }
     return state;
 }

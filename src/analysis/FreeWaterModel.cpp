@@ -133,11 +133,11 @@ FreeWaterResult FreeWaterModel::compute(const Recipe &recipe, const InsightConfi
     result.effectiveFreeWater = std::max(0.0, effective);
 
     if (shelfTraceEnabled()) {
-        qCDebug(lcAnalysis) << "[SHELF_DRY_EGG_SCORE_WATER_ADJUST]" << "recipe=" << recipe.name
-                            << "dryEggShelfStableSystem=" << dryEggShelfStableSystem
-                            << "rawFreeWater=" << result.rawFreeWater << "effectiveFreeWaterForShelfScore=" << effective
-                            << "propyleneGlycolMl=" << propyleneGlycolMl << "potassiumSorbateG=" << sorbateG
-                            << "saltG=" << saltG << "effectiveDryEggPowderG=" << egg.effectiveDryEggG;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_DRY_EGG_SCORE_WATER_ADJUST] " << "recipe=" << recipe.name
+                            << " dryEggShelfStableSystem=" << dryEggShelfStableSystem
+                            << " rawFreeWater=" << result.rawFreeWater << " effectiveFreeWaterForShelfScore=" << effective
+                            << " propyleneGlycolMl=" << propyleneGlycolMl << " potassiumSorbateG=" << sorbateG
+                            << " saltG=" << saltG << " effectiveDryEggPowderG=" << egg.effectiveDryEggG;
     }
     return result;
 }
@@ -156,9 +156,9 @@ double FreeWaterModel::freshEggWater(const Recipe &recipe, const InsightConfig &
     const double supportTotal = wholeEggReplacement + structuralMoistureBinding + otherApproved;
     const bool eggTrace = eggTraceEnabled();
     if (eggTrace) {
-        qCDebug(lcAnalysis) << "[SHELF_EGG_SUPPORT_PARTS]" << "wholeEggReplacement=" << wholeEggReplacement
-                            << "structuralMoistureBinding=" << structuralMoistureBinding
-                            << "otherApproved=" << otherApproved << "total=" << supportTotal;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_EGG_SUPPORT_PARTS] " << "wholeEggReplacement=" << wholeEggReplacement
+                            << " structuralMoistureBinding=" << structuralMoistureBinding
+                            << " otherApproved=" << otherApproved << " total=" << supportTotal;
     }
 
     const double dryBinderCoverageScore = std::min(1.5 * eggs, dryBinderEggCoverage(recipe));
@@ -172,12 +172,12 @@ double FreeWaterModel::freshEggWater(const Recipe &recipe, const InsightConfig &
     const double water = 0.75 * uncoveredEggs * eggLiquid + 0.75 * egg.liquidEggG;
 
     if (eggTrace || shelfTraceEnabled()) {
-        qCDebug(lcAnalysis) << "[SHELF_EGG_WATER_MODEL]" << "eggsPerKg=" << eggs << "eggLiquidMl=" << eggLiquid
-                            << "supportTotal=" << supportTotal << "wholeEggReplacement=" << wholeEggReplacement
-                            << "structuralMoistureBinding=" << structuralMoistureBinding
-                            << "dryBinderCoverageScore=" << dryBinderCoverageScore
-                            << "humectantOrPreservative=" << humectantOrPreservative << "freshEggWater=" << water
-                            << "reason="
+        qCDebug(lcAnalysis).nospace() << "[SHELF_EGG_WATER_MODEL] " << "eggsPerKg=" << eggs << " eggLiquidMl=" << eggLiquid
+                            << " supportTotal=" << supportTotal << " wholeEggReplacement=" << wholeEggReplacement
+                            << " structuralMoistureBinding=" << structuralMoistureBinding
+                            << " dryBinderCoverageScore=" << dryBinderCoverageScore
+                            << " humectantOrPreservative=" << humectantOrPreservative << " freshEggWater=" << water
+                            << " reason="
                             << freshEggWaterReason(egg.liquidEggG, uncoveredEggs, eggs, supportTotal,
                                                    humectantOrPreservative);
     }
@@ -216,8 +216,8 @@ void FreeWaterModel::logParts(const FreeWaterResult &result, double preservation
 {
     if (!shelfTraceEnabled())
         return;
-    qCDebug(lcAnalysis) << "[FREE_WATER_MODEL]" << "plainWater=" << result.plainWater
-                        << "freshEggWater=" << result.freshEggWater << "cslMl=" << result.cslMl
-                        << "cslFreeWater=" << result.cslFreeWater << "bindingCapacity=" << result.bindingCapacity
-                        << "preservationPower=" << preservationPower << "freeWater=" << freeWater;
+    qCDebug(lcAnalysis).nospace() << "[FREE_WATER_MODEL] " << "plainWater=" << result.plainWater
+                        << " freshEggWater=" << result.freshEggWater << " cslMl=" << result.cslMl
+                        << " cslFreeWater=" << result.cslFreeWater << " bindingCapacity=" << result.bindingCapacity
+                        << " preservationPower=" << preservationPower << " freeWater=" << freeWater;
 }

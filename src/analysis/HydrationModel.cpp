@@ -163,7 +163,7 @@ HydrationAnalysis RecipeMath::analyzeHydration(const Recipe &recipe, const AppSe
                                                double legacyHydrationOverride, double dryGramsOverride,
                                                double normalMinPct, double normalMaxPct, const QString &baitType)
 {
-    const bool trace = !qEnvironmentVariableIsEmpty("QVN_DEBUG_HYDRATION");
+    const bool trace = lcAnalysisHydration().isDebugEnabled();
     const EggSystemState egg = detectEggSources(recipe, settings, inventoryRows, catalog);
     const WorkabilityState work = MoistureModel::computeWorkability(recipe, settings, inventoryRows, catalog, -1.0);
 
@@ -273,15 +273,15 @@ HydrationAnalysis RecipeMath::analyzeHydration(const Recipe &recipe, const AppSe
     a.reason = reason.text();
 
     if (trace) {
-        qCDebug(lcAnalysis) << "[HYDRATION_INPUT]" << "dry=" << a.dryGrams << "legacyHydration=" << a.legacyHydrationPct
-                            << "water=" << a.waterGrams << "structuralLiquid=" << a.structuralLiquidGrams
-                            << "oil=" << a.oilGrams << "flavour=" << a.flavourGrams << "eggWater=" << a.eggWaterGrams
-                            << "eggContributionUsed=" << true << "eggBinding=" << egg.bindingEffect
-                            << "eggTightening=" << egg.tighteningEffect << "eggDemand=" << egg.hydrationDemandEffect
-                            << "absorption=" << a.absorptionFactor;
-        qCDebug(lcAnalysis) << "[HYDRATION_RESULT]" << "effectiveHydration=" << a.effectiveHydrationPct
-                            << "bandMin=" << a.bandMinPct << "bandMax=" << a.bandMaxPct << "state=" << a.state
-                            << "reason=" << a.reason;
+        qCDebug(lcAnalysis).nospace() << "[HYDRATION_INPUT] " << "dry=" << a.dryGrams << " legacyHydration=" << a.legacyHydrationPct
+                            << " water=" << a.waterGrams << " structuralLiquid=" << a.structuralLiquidGrams
+                            << " oil=" << a.oilGrams << " flavour=" << a.flavourGrams << " eggWater=" << a.eggWaterGrams
+                            << " eggContributionUsed=" << true << " eggBinding=" << egg.bindingEffect
+                            << " eggTightening=" << egg.tighteningEffect << " eggDemand=" << egg.hydrationDemandEffect
+                            << " absorption=" << a.absorptionFactor;
+        qCDebug(lcAnalysis).nospace() << "[HYDRATION_RESULT] " << "effectiveHydration=" << a.effectiveHydrationPct
+                            << " bandMin=" << a.bandMinPct << " bandMax=" << a.bandMaxPct << " state=" << a.state
+                            << " reason=" << a.reason;
     }
     return a;
 }

@@ -3,7 +3,6 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/RecipeLineClassification.h"
-#include "platform/DiagnosticSwitch.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
@@ -160,7 +159,7 @@ QString MoistureModel::compositionSourceLabel(const LiquidCompositionRow &row)
 
 bool MoistureModel::liquidCompositionTraceEnabled()
 {
-    return isDiagnosticSwitchSet("QVN_DEBUG_LIQUID_COMPOSITION");
+    return lcAnalysisLiquid().isDebugEnabled();
 }
 
 void MoistureModel::logCompositionMoisture(const RecipeLine &line, const Ingredient *ingredient, double amount,

@@ -69,7 +69,7 @@ MoistureInputs MoistureModel::computeInputs(const Recipe &recipe, const AppSetti
     inputs.wetDoughMass = inputs.metadataLiquidWater + inputs.directWater + inputs.structuralLiquid
                           + inputs.flavourLiquid + inputs.oil + inputs.dryMatter + inputs.eggLiquid + inputs.extraWater;
 
-    if (!qEnvironmentVariableIsEmpty("QVN_DEBUG_MOISTURE")) {
+    if (lcAnalysisMoisture().isDebugEnabled()) {
         qCDebug(lcAnalysis) << "[MOISTURE_INPUT]" << "dryMatter" << inputs.dryMatter << "directWater"
                             << inputs.directWater << "metadataLiquidWater" << inputs.metadataLiquidWater
                             << "structuralLiquid" << inputs.structuralLiquid << "flavourLiquid" << inputs.flavourLiquid
@@ -136,7 +136,7 @@ MoistureResult MoistureModel::computeResult(const MoistureInputs &inputs, int pr
     result.yieldFactorEquivalent = result.finalMass / result.wetDoughMass;
     result.valid = true;
 
-    if (!qEnvironmentVariableIsEmpty("QVN_DEBUG_MOISTURE")) {
+    if (lcAnalysisMoisture().isDebugEnabled()) {
         qCDebug(lcAnalysis) << "[MOISTURE_RESULT]" << "profile" << profile << "finalMass" << result.finalMass
                             << "finalWaterMass" << result.finalWaterMass << "residualMoisturePct"
                             << result.residualMoisturePct << "yieldFactorEquivalent" << result.yieldFactorEquivalent

@@ -4,7 +4,6 @@
 #include "analysis/PhysicalAmount.h"
 #include "analysis/PreservationSystem.h"
 #include "analysis/PreservationWords.h"
-#include "platform/DiagnosticSwitch.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 
@@ -44,7 +43,7 @@ double roleWeight(const QString &role)
 
 bool PreservationSystem::compareTraceEnabled()
 {
-    return isDiagnosticSwitchSet("QVN_DEBUG_PRESERVATION_COMPARE");
+    return lcAnalysisPreservation().isDebugEnabled();
 }
 
 double PreservationSystem::legacyPower(const QString &lowerName, double amount)

@@ -3,7 +3,6 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/PreservationWords.h"
-#include "platform/DiagnosticSwitch.h"
 #include "core/KeywordMatch.h"
 #include "core/OptimizationSuggestion.h"
 
@@ -67,14 +66,14 @@ void ShelfLife::filterShelfChangesForUi(QList<OptimizationSuggestion> &suggestio
 {
     if (optimizationProfile != kShelfStableProfile)
         return;
-    const bool trace = isDiagnosticSwitchSet("QVN_DEBUG_SHELF_LIFE");
+    const bool trace = lcAnalysisShelf().isDebugEnabled();
     QList<OptimizationSuggestion> kept;
     kept.reserve(suggestions.size());
     for (const OptimizationSuggestion &suggestion : std::as_const(suggestions)) {
         if (isShelfChangeIngredient(suggestion.ingredientName.toLower())) {
             kept.append(suggestion);
         } else if (trace) {
-            qCDebug(lcAnalysis) << "[OPT_SHELF_UI_FILTERED_OUT]"
+            qCDebug(lcAnalysis).nospace() << "[OPT_SHELF_UI_FILTERED_OUT] "
                                 << "ingredient=" << suggestion.ingredientName;
         }
     }

@@ -174,25 +174,25 @@ ShelfLifeEstimate ShelfLifeEstimator::estimateFromInputs(const ShelfLifeInputs &
     const double fw = in.freeWater;
     const double p = in.preservation;
     if (trace)
-        qCDebug(lcAnalysis) << "[SHELF_LIFE_INPUT]" << "rawMoisture=" << m << "effectiveMoisture=" << m;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_LIFE_INPUT] " << "rawMoisture=" << m << " effectiveMoisture=" << m;
 
     const double baseDays = std::clamp(baseDaysForMoisture(m), 1.0, 365.0);
     if (trace)
-        qCDebug(lcAnalysis) << "[SHELF_MODEL]" << "effectiveMoisture=" << m
-                            << "clampedMoisture=" << std::clamp(m, 8.0, 35.0) << "days=" << baseDays;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_MODEL] " << "effectiveMoisture=" << m
+                            << " clampedMoisture=" << std::clamp(m, 8.0, 35.0) << " days=" << baseDays;
 
     const double damping = freeWaterDamping(fw);
     const double damped = damping * shelfMultiplier(in);
     if (trace)
-        qCDebug(lcAnalysis) << "[SHELF_FREE_WATER_DAMP]" << "freeWater=" << fw << "penalty=" << damping
-                            << "multiplierAfter=" << damped;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_FREE_WATER_DAMP] " << "freeWater=" << fw << " penalty=" << damping
+                            << " multiplierAfter=" << damped;
     double finalDays = std::clamp(damped * baseDays, 1.0, 365.0);
 
     // Dry egg instead of fresh eggs with added water: the water phase may be held by humectants.
     const bool dryEggShelfMode = in.effectiveDryEggG >= 20.0 && in.eggsPerKg <= 0.1 && in.extraWaterMlPerKg > 0.0;
     if (trace && in.unknownBaseMix && in.effectiveDryEggG < 20.0)
-        qCDebug(lcAnalysis) << "[SHELF_DRY_EGG_UNKNOWN_BASEMIX]" << "effectiveDryEggPowderG=" << in.effectiveDryEggG
-                            << "unknownBaseMix=true" << "dryEggShelfMode=false" << "reason=metadata_required";
+        qCDebug(lcAnalysis).nospace() << "[SHELF_DRY_EGG_UNKNOWN_BASEMIX] " << "effectiveDryEggPowderG=" << in.effectiveDryEggG
+                            << " unknownBaseMix=true " << "dryEggShelfMode=false " << "reason=metadata_required";
 
     const double humectantRatio
         = in.humectantMl / std::max(1e-9, std::max(0.0, in.extraWaterMlPerKg) + in.humectantMl);
@@ -215,19 +215,19 @@ ShelfLifeEstimate ShelfLifeEstimator::estimateFromInputs(const ShelfLifeInputs &
     if (dryEggPreservedWaterPhase || (popupLike && strongPreservation && sorbateSupport))
         gateFreeWater *= 0.2;
     if (trace) {
-        qCDebug(lcAnalysis) << "[SHELF_POPUP_PRESERVED_WATER_GATE]" << "isPopupLike=" << popupLike
-                            << "hasNoFreshEggs=" << noFreshEggs << "propyleneGlycolMl=" << in.propyleneGlycolMl
-                            << "potassiumSorbateG=" << in.potassiumSorbateG << "saltG=" << in.saltG
-                            << "rawFreeWater=" << in.rawFreeWater << "effectiveFreeWaterForGateBefore=" << in.rawFreeWater
-                            << "effectiveFreeWaterForGateAfter=" << gateFreeWater << "preservationPower=" << p
-                            << "popupPreservedWaterStable=" << popupPreservedWaterStable;
-        qCDebug(lcAnalysis) << "[SHELF_DRY_EGG_PRESERVED_WATER_PHASE]" << "applied=" << dryEggPreservedWaterPhase
-                            << "dryEggShelfMode=" << dryEggShelfMode << "effectiveDryEggPowderG=" << in.effectiveDryEggG
-                            << "embeddedDryEggPowderG=" << in.embeddedDryEggG
-                            << "explicitDryEggPowderG=" << in.explicitDryEggG << "unknownBaseMix=" << in.unknownBaseMix
-                            << "humectantRatio=" << humectantRatio << "rawFreeWater=" << fw
-                            << "effectiveFreeWaterForGate=" << gateFreeWater << "effectiveMoisture=" << m
-                            << "preservationPower=" << p;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_POPUP_PRESERVED_WATER_GATE] " << "isPopupLike=" << popupLike
+                            << " hasNoFreshEggs=" << noFreshEggs << " propyleneGlycolMl=" << in.propyleneGlycolMl
+                            << " potassiumSorbateG=" << in.potassiumSorbateG << " saltG=" << in.saltG
+                            << " rawFreeWater=" << in.rawFreeWater << " effectiveFreeWaterForGateBefore=" << in.rawFreeWater
+                            << " effectiveFreeWaterForGateAfter=" << gateFreeWater << " preservationPower=" << p
+                            << " popupPreservedWaterStable=" << popupPreservedWaterStable;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_DRY_EGG_PRESERVED_WATER_PHASE] " << "applied=" << dryEggPreservedWaterPhase
+                            << " dryEggShelfMode=" << dryEggShelfMode << " effectiveDryEggPowderG=" << in.effectiveDryEggG
+                            << " embeddedDryEggPowderG=" << in.embeddedDryEggG
+                            << " explicitDryEggPowderG=" << in.explicitDryEggG << " unknownBaseMix=" << in.unknownBaseMix
+                            << " humectantRatio=" << humectantRatio << " rawFreeWater=" << fw
+                            << " effectiveFreeWaterForGate=" << gateFreeWater << " effectiveMoisture=" << m
+                            << " preservationPower=" << p;
     }
 
     const bool humectantMinimum = humectantRatio >= 0.18;
@@ -236,26 +236,26 @@ ShelfLifeEstimate ShelfLifeEstimator::estimateFromInputs(const ShelfLifeInputs &
     const bool waterPhaseControlled = dryEggPreservedWaterPhase && moistureSafe && preservationStrong && humectantMinimum;
     const bool dryEggPreservedWaterStable = waterPhaseControlled && (humectantStrong || p >= 98.0);
     if (trace)
-        qCDebug(lcAnalysis) << "[SHELF_DRY_EGG_GATE]" << "dryEggPreservedWaterPhase=" << dryEggPreservedWaterPhase
-                            << "humectantRatio=" << humectantRatio << "dryEggHumectantMinimum=" << humectantMinimum
-                            << "dryEggHumectantStrong=" << humectantStrong << "preservationPower=" << p
-                            << "dryEggPreservationStrong=" << preservationStrong << "effectiveMoisture=" << m
-                            << "dryEggMoistureSafe=" << moistureSafe
-                            << "dryEggWaterPhaseControlled=" << waterPhaseControlled
-                            << "dryEggPreservedWaterStable=" << dryEggPreservedWaterStable;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_DRY_EGG_GATE] " << "dryEggPreservedWaterPhase=" << dryEggPreservedWaterPhase
+                            << " humectantRatio=" << humectantRatio << " dryEggHumectantMinimum=" << humectantMinimum
+                            << " dryEggHumectantStrong=" << humectantStrong << " preservationPower=" << p
+                            << " dryEggPreservationStrong=" << preservationStrong << " effectiveMoisture=" << m
+                            << " dryEggMoistureSafe=" << moistureSafe
+                            << " dryEggWaterPhaseControlled=" << waterPhaseControlled
+                            << " dryEggPreservedWaterStable=" << dryEggPreservedWaterStable;
 
     const bool excellentFreeWater = gateFreeWater <= 2.2;
     const bool acceptablePreservedFreeWater = gateFreeWater <= 2.8 && p >= 15.0 && m <= 21.0;
     const bool trueShelfStable = (in.formulated && (excellentFreeWater || acceptablePreservedFreeWater) && m <= 21.0)
                                  || dryEggPreservedWaterStable || popupPreservedWaterStable;
     if (trace)
-        qCDebug(lcAnalysis) << "[SHELF_TRUE_STABLE_GATE]" << "hasFormulatedShelfStabilization=" << in.formulated
-                            << "excellentFreeWater=" << excellentFreeWater
-                            << "acceptablePreservedFreeWater=" << acceptablePreservedFreeWater
-                            << "dryEggPreservedWaterStable=" << dryEggPreservedWaterStable
-                            << "popupPreservedWaterStable=" << popupPreservedWaterStable << "freeWater=" << fw
-                            << "effectiveFreeWaterForGate=" << gateFreeWater << "preservationPower=" << p
-                            << "effectiveMoisture=" << m << "trueShelfStable=" << trueShelfStable;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_TRUE_STABLE_GATE] " << "hasFormulatedShelfStabilization=" << in.formulated
+                            << " excellentFreeWater=" << excellentFreeWater
+                            << " acceptablePreservedFreeWater=" << acceptablePreservedFreeWater
+                            << " dryEggPreservedWaterStable=" << dryEggPreservedWaterStable
+                            << " popupPreservedWaterStable=" << popupPreservedWaterStable << " freeWater=" << fw
+                            << " effectiveFreeWaterForGate=" << gateFreeWater << " preservationPower=" << p
+                            << " effectiveMoisture=" << m << " trueShelfStable=" << trueShelfStable;
     if (trueShelfStable)
         finalDays = 365.0;
 
@@ -264,11 +264,11 @@ ShelfLifeEstimate ShelfLifeEstimator::estimateFromInputs(const ShelfLifeInputs &
     if (floorApplied)
         finalDays = std::max(5.0, finalDays);
     if (trace) {
-        qCDebug(lcAnalysis) << "[SHELF_NON_PRESERVED_AIRDRIED_FLOOR]" << "applied=" << floorApplied
-                            << "effectiveMoisture=" << m << "preservationPower=" << p << "freeWater=" << fw
-                            << "finalDays=" << finalDays;
-        qCDebug(lcAnalysis) << "[SHELF_TRUE_STABLE_CALIBRATION]" << "hasFormulatedShelfStabilization=" << in.formulated
-                            << "freeWater=" << fw << "effectiveMoisture=" << m << "finalDays=" << finalDays;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_NON_PRESERVED_AIRDRIED_FLOOR] " << "applied=" << floorApplied
+                            << " effectiveMoisture=" << m << " preservationPower=" << p << " freeWater=" << fw
+                            << " finalDays=" << finalDays;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_TRUE_STABLE_CALIBRATION] " << "hasFormulatedShelfStabilization=" << in.formulated
+                            << " freeWater=" << fw << " effectiveMoisture=" << m << " finalDays=" << finalDays;
     }
 
     ShelfLifeEstimate result;
@@ -277,8 +277,8 @@ ShelfLifeEstimate ShelfLifeEstimator::estimateFromInputs(const ShelfLifeInputs &
     result.minDays = std::max(1, roundDays(0.8 * finalDays));
     result.maxDays = std::max(result.minDays, roundDays(1.4 * finalDays));
     if (trace)
-        qCDebug(lcAnalysis) << "[SHELF_UNIFIED]" << "minDays=" << result.minDays << "maxDays=" << result.maxDays
-                            << "finalDays=" << finalDays;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_UNIFIED] " << "minDays=" << result.minDays << " maxDays=" << result.maxDays
+                            << " finalDays=" << finalDays;
     result.displayRange = formatDayRange(result.minDays, result.maxDays, roundDays(finalDays));
     if (trueShelfStable || result.maxDays >= 180) {
         result.label = ShelfLifeText::tr("Months");
@@ -292,14 +292,14 @@ ShelfLifeEstimate ShelfLifeEstimator::estimateFromInputs(const ShelfLifeInputs &
     }
 
     if (trace) {
-        qCDebug(lcAnalysis) << "[SHELF_ESTIMATOR_OUTPUT]" << "minDays=" << result.minDays
-                            << "maxDays=" << result.maxDays << "finalDays=" << finalDays
-                            << "displayRange=" << result.displayRange << "risk=" << result.risk;
-        qCDebug(lcAnalysis) << "[SHELF_LIFE_EFFECTIVE]" << "raw=" << m << "effective=" << m << "freeWater=" << fw
-                            << "preservation=" << p;
-        qCDebug(lcAnalysis).noquote() << "[SHELF_LIFE_ESTIMATE]" << "moisture=" << m << "effectiveMoisture=" << m
-                                      << "baseShelfLifeDays=" << baseDays << "finalShelfLifeDays=" << finalDays
-                                      << QStringLiteral("final=%1-%2").arg(result.minDays).arg(result.maxDays);
+        qCDebug(lcAnalysis).nospace() << "[SHELF_ESTIMATOR_OUTPUT] " << "minDays=" << result.minDays
+                            << " maxDays=" << result.maxDays << " finalDays=" << finalDays
+                            << " displayRange=" << result.displayRange << " risk=" << result.risk;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_LIFE_EFFECTIVE] " << "raw=" << m << " effective=" << m << " freeWater=" << fw
+                            << " preservation=" << p;
+        qCDebug(lcAnalysis).noquote().nospace() << "[SHELF_LIFE_ESTIMATE] " << "moisture=" << m << " effectiveMoisture=" << m
+                                      << " baseShelfLifeDays=" << baseDays << " finalShelfLifeDays=" << finalDays
+ << ' ' << QStringLiteral("final=%1-%2").arg(result.minDays).arg(result.maxDays);
     }
     return result;
 }

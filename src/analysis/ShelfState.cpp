@@ -167,10 +167,10 @@ double ShelfLife::scoreFromState(const ShelfState &state)
     const double freeWaterPenalty = 15.0 * std::clamp((state.freeWater - 250.0) / 350.0, 0.0, 1.0);
     const double finalScore = std::clamp(risk + preservationBonus - freeWaterPenalty, 0.0, 100.0);
     if (shelfTraceEnabled()) {
-        qCDebug(lcAnalysis) << "[SHELF_SCORE_FROM_STATE]" << "awRisk=" << state.awRisk << "freeWater=" << state.freeWater
-                            << "preservation=" << state.preservation << "riskScore=" << risk
-                            << "preservationBonus=" << preservationBonus << "freeWaterPenalty=" << freeWaterPenalty
-                            << "final=" << finalScore;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_SCORE_FROM_STATE] " << "awRisk=" << state.awRisk << " freeWater=" << state.freeWater
+                            << " preservation=" << state.preservation << " riskScore=" << risk
+                            << " preservationBonus=" << preservationBonus << " freeWaterPenalty=" << freeWaterPenalty
+                            << " final=" << finalScore;
     }
     return finalScore;
 }
@@ -180,9 +180,9 @@ double ShelfLife::optimizerShelfScore(double normalQuality, const ShelfState &st
     const double shelf = scoreFromState(state);
     const double combined = 0.4 * shelf + 0.6 * normalQuality;
     if (shelfTraceEnabled()) {
-        qCDebug(lcAnalysis) << "[SHELF_OPT_SCORE]" << "normalQuality=" << normalQuality << "shelfScore=" << shelf
-                            << "awRisk=" << state.awRisk << "freeWater=" << state.freeWater
-                            << "preservation=" << state.preservation << "combined=" << combined;
+        qCDebug(lcAnalysis).nospace() << "[SHELF_OPT_SCORE] " << "normalQuality=" << normalQuality << " shelfScore=" << shelf
+                            << " awRisk=" << state.awRisk << " freeWater=" << state.freeWater
+                            << " preservation=" << state.preservation << " combined=" << combined;
     }
     return combined;
 }

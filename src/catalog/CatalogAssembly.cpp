@@ -12,6 +12,7 @@
 #include "catalog/SavedCatalogRepair.h"
 #include "catalog/ClassifiedCatalogCsv.h"
 #include "platform/DataFileRecovery.h"
+#include "platform/SaveFailure.h"
 #include "catalog/IngredientCatalogFile.h"
 
 #include <QCoreApplication>
@@ -20,34 +21,34 @@
 
 namespace {
 
-struct MainWindowText
+struct CatalogAssemblyText
 {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(CatalogAssembly)
 };
 
 CatalogAssemblyMessage message(CatalogAssemblyMessage::Severity severity, const QString &title,
                                const QString &text)
 {
-    return {severity, title, text};
+    return {severity, title, text, QString()};
 }
 
 void logRecognizerLine(const QString &id, const char *action)
 {
     if (catalogModifiedLogEnabled())
-        qCInfo(lcCatalog).noquote() << "[CATALOG_RECOGNIZER]" << "id=" << id << "action=" << action;
+        qCInfo(lcCatalog).noquote().nospace() << "[CATALOG_RECOGNIZER] " << "id=" << id << " action=" << action;
 }
 
 void logBootSave(const CatalogBootCounters &c)
 {
-    qCInfo(lcCatalog).noquote() << "[QVN_CATALOG_BOOT_SAVE]" << "needsFlagMigration=" << int(c.needsFlagMigration)
-                                << "mergedNewDefaultCount=" << c.mergedNewDefaultCount
-                                << "aminoSyncedCount=" << c.aminoSyncedCount
-                                << "aminoTierUpgradedCount=" << c.aminoTierUpgradedCount
-                                << "aminoMetadataRefreshedCount=" << c.aminoMetadataRefreshedCount
-                                << "repairedModifiedFlags=" << c.repairedModifiedFlags
-                                << "identityBackfilled=" << c.identityBackfilled
-                                << "schemaVersion=" << c.schemaVersion
-                                << "catalogFlagsPresent=" << int(c.catalogFlagsPresent);
+    qCInfo(lcCatalog).noquote().nospace() << "[QVN_CATALOG_BOOT_SAVE] " << "needsFlagMigration=" << int(c.needsFlagMigration)
+                                << " mergedNewDefaultCount=" << c.mergedNewDefaultCount
+                                << " aminoSyncedCount=" << c.aminoSyncedCount
+                                << " aminoTierUpgradedCount=" << c.aminoTierUpgradedCount
+                                << " aminoMetadataRefreshedCount=" << c.aminoMetadataRefreshedCount
+                                << " repairedModifiedFlags=" << c.repairedModifiedFlags
+                                << " identityBackfilled=" << c.identityBackfilled
+                                << " schemaVersion=" << c.schemaVersion
+                                << " catalogFlagsPresent=" << int(c.catalogFlagsPresent);
 }
 
 bool anythingToSave(const CatalogBootCounters &c)
@@ -59,46 +60,65 @@ bool anythingToSave(const CatalogBootCounters &c)
 
 void saveCatalog(const QString &path, const IngredientCatalog &catalog, CatalogAssemblyResult &result)
 {
-    AppDataPaths::rotateBackup(path, AppDataPaths::rollingCopiesKept);
-    result.saveStatus = saveIngredientCatalogJson(path, catalog);
+    result.saveStatus = saveIngredientCatalogJson(path, catalog, AppDataPaths::rollingCopiesKept);
     result.saved = result.saveStatus.ok;
     if (result.saveStatus.ok)
         return;
-    qCWarning(lcCatalog).noquote() << "[CATALOG_BOOT] save failed path=" << path
-                                   << "reason=" << result.saveStatus.message;
-    result.messages.append(message(CatalogAssemblyMessage::Severity::Warning, MainWindowText::tr("Save failed"),
-                                   MainWindowText::tr("Ingredients could not be saved:\n%1")
-                                       .arg(result.saveStatus.message)));
+    qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_BOOT] save failed path=" << path
+                                   << " reason=" << result.saveStatus.message;
+    result.messages.append(message(CatalogAssemblyMessage::Severity::Warning, CatalogAssemblyText::tr("Save failed"),
+                                   CatalogAssemblyText::tr("Ingredients could not be saved:\n%1")
+                                       .arg(explainFailedSave(path, result.saveStatus.message).message)));
 }
 
-/** Reads the saved file; a damaged one is replaced by its newest rolling copy. False when neither reads. */
-bool readSavedCatalog(const QString &path, IngredientCatalog &catalog, CatalogBootCounters &counters,
-                      CatalogAssemblyResult &result)
+constexpr DataFileRecoveryTexts kCatalogRecoveryTexts = {
+    "CatalogAssembly",
+    QT_TRANSLATE_NOOP("CatalogAssembly", "Data recovered"),
+    QT_TRANSLATE_NOOP("CatalogAssembly", "Ingredients file was corrupted.\nLatest backup has been restored.\n\n"
+                                    "The damaged file was kept as:\n%1"),
+    QT_TRANSLATE_NOOP("CatalogAssembly", "Ingredients file damaged"),
+    QT_TRANSLATE_NOOP("CatalogAssembly", "The ingredients file was damaged and none of its backups could be read.\n\n"
+                                    "It was moved to:\n%1\n\n"
+                                    "The built-in catalog is used from now on. Ingredients you added or "
+                                    "edited are in the kept file."),
+    QT_TRANSLATE_NOOP("CatalogAssembly", "The ingredients file was damaged and had no backup.\n\n"
+                                    "It was moved to:\n%1\n\n"
+                                    "The built-in catalog is used from now on. Ingredients you added or "
+                                    "edited are in the kept file."),
+    QT_TRANSLATE_NOOP("CatalogAssembly", "Ingredients could not be loaded, and the damaged file could not be moved "
+                                    "aside.\n\nThe built-in catalog is used in this session and the file will "
+                                    "not be overwritten. Make its folder writable, then restart."),
+};
+
+constexpr DataFileRecoveryTexts kUserMetaRecoveryTexts = {
+    "CatalogAssembly",
+    QT_TRANSLATE_NOOP("CatalogAssembly", "Ingredient preferences recovered"),
+    QT_TRANSLATE_NOOP("CatalogAssembly", "The ingredient preferences file (favourites, hidden and owned marks, "
+                                    "usage) was damaged.\nIts latest backup has been restored.\n\n"
+                                    "The damaged file was kept as:\n%1"),
+    QT_TRANSLATE_NOOP("CatalogAssembly", "Ingredient preferences damaged"),
+    QT_TRANSLATE_NOOP("CatalogAssembly", "The ingredient preferences file was damaged and none of its backups could "
+                                    "be read.\n\nIt was moved to:\n%1\n\n"
+                                    "Favourites, hidden and owned marks start empty; the kept file holds the "
+                                    "old ones."),
+    QT_TRANSLATE_NOOP("CatalogAssembly", "The ingredient preferences file was damaged and had no backup.\n\n"
+                                    "It was moved to:\n%1\n\n"
+                                    "Favourites, hidden and owned marks start empty; the kept file holds the "
+                                    "old ones."),
+    QT_TRANSLATE_NOOP("CatalogAssembly", "The ingredient preferences file is damaged and could not be moved "
+                                    "aside.\nFavourites, hidden and owned marks start empty in this session."),
+};
+
+void appendRecoveryMessage(CatalogAssemblyResult &result, const DataFileRecoveryResult &recovery,
+                           const QString &path)
 {
-    IngredientCatalogLoadReport report;
-    if (loadIngredientCatalogJson(path, &catalog, &report)) {
-        counters.schemaVersion = report.schemaVersion;
-        counters.catalogFlagsPresent = report.sawUserFlagKeys;
-        return true;
-    }
-    if (AppDataPaths::restoreLatestBackup(path) && loadIngredientCatalogJson(path, &catalog, &report)) {
-        counters.schemaVersion = report.schemaVersion;
-        counters.catalogFlagsPresent = report.sawUserFlagKeys;
-        qCWarning(lcCatalog).noquote() << "[CATALOG_BOOT] damaged catalog restored from backup path=" << path;
-        result.messages.append(message(CatalogAssemblyMessage::Severity::Warning,
-                                       MainWindowText::tr("Data recovered"),
-                                       MainWindowText::tr("Ingredients file was corrupted.\n"
-                                                          "Latest backup has been restored.")));
-        return true;
-    }
-    catalog.clear();
-    qCWarning(lcCatalog).noquote() << "[CATALOG_BOOT] catalog unreadable, left in place path=" << path;
-    result.messages.append(
-        message(CatalogAssemblyMessage::Severity::Critical, MainWindowText::tr("Load failed"),
-                MainWindowText::tr("Ingredients could not be loaded.\n\n"
-                                   "The file was left unchanged and will not be overwritten in this session:\n%1")
-                    .arg(QDir::toNativeSeparators(path))));
-    return false;
+    if (!recovery.needsNotice())
+        return;
+    CatalogAssemblyMessage notice = message(recovery.writesBlocked() ? CatalogAssemblyMessage::Severity::Critical
+                                                                     : CatalogAssemblyMessage::Severity::Warning,
+                                            recovery.title, recovery.message);
+    notice.noticeFile = path;
+    result.messages.append(notice);
 }
 
 } // namespace
@@ -130,22 +150,26 @@ void applyStartupIngredientRecognizer(IngredientCatalog &catalog, const Ingredie
 }
 
 OperationStatus loadIngredientUserMetaForBoot(IngredientUserMetaStore &store, IngredientCatalog &catalog,
-                                              const QString &path, int *staleEntries)
+                                              const QString &path, int *staleEntries,
+                                              DataFileRecoveryResult *recoveryOut)
 {
     // Each mark the user changes saves the store, so a damaged file without a
-    // usable copy is kept aside as ".corrupted" before that save replaces it.
-    const DataFileRecoveryResult recovery = loadDataFileWithRecovery(
+    // usable copy is moved aside as ".corrupted" before that save could replace it.
+    DataFileRecoveryResult recovery = loadDataFileWithRecovery(
         path, QStringLiteral("[INGREDIENT_USER_META_RECOVERY]"), [&] { return store.load(path); });
+    fillDataFileRecoveryNotice(recovery, kUserMetaRecoveryTexts);
+    if (recoveryOut)
+        *recoveryOut = recovery;
     const OperationStatus status = recovery.status;
     if (recovery.outcome == DataFileRecoveryOutcome::RestoredFromBackup)
-        qCWarning(lcCatalog).noquote() << "[INGREDIENT_USER_META] damaged file restored from backup path=" << path;
+        qCWarning(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] damaged file restored from backup path=" << path;
     if (!status.ok)
-        qCWarning(lcCatalog).noquote() << "[INGREDIENT_USER_META] load failed path=" << path;
+        qCWarning(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] load failed path=" << path;
     store.applyToCatalog(catalog);
     const int stale = store.countStaleEntries(catalog);
     if (stale > 0)
-        qCDebug(lcCatalog).noquote() << "[INGREDIENT_USER_META] staleEntries=" << stale
-                                     << "(tolerated; no phantom ingredients created)";
+        qCDebug(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] staleEntries=" << stale
+                                     << " (tolerated; no phantom ingredients created)";
     if (staleEntries)
         *staleEntries = stale;
     return status;
@@ -164,18 +188,34 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
 
     // One parse serves the index, the defaults and the merge, so all three see the same rows.
     IngredientCatalog builtInRows;
-    const bool builtInRead = importClassifiedCatalogCsv(inputs.classifiedCatalogPath, &builtInRows);
+    const bool builtInRead = importClassifiedCatalogCsv(inputs.classifiedCatalogPath, &builtInRows).ok;
     CatalogFingerprintDumpInputs dumpInputs{inputs.dataDir, inputs.classifiedCatalogPath, inputs.intelligencePath,
                                             inputs.advisorConfigurationFingerprint};
 
-    if (!QFileInfo::exists(catalogPath)) {
+    IngredientCatalogLoadReport report;
+    DataFileRecoveryResult recovery =
+        loadDataFileWithRecovery(catalogPath, QStringLiteral("[CATALOG_RECOVERY]"), [&] {
+            IngredientCatalog rows;
+            if (!QFileInfo::exists(catalogPath))
+                return OperationStatus::failure(QStringLiteral("catalog_missing"), QString());
+            if (!loadIngredientCatalogJson(catalogPath, &rows, &report))
+                return OperationStatus::failure(QStringLiteral("catalog_unreadable"), QString());
+            catalog = rows;
+            return OperationStatus::success();
+        });
+    fillDataFileRecoveryNotice(recovery, kCatalogRecoveryTexts);
+    appendRecoveryMessage(result, recovery, catalogPath);
+
+    // A damaged file that was moved aside leaves no file: the built-in catalog
+    // becomes the user's file as on a first start, and saves work again.
+    if (!recovery.status.ok && !recovery.writesBlocked()) {
         result.firstStart = true;
         if (!builtInRead || builtInRows.isEmpty()) {
-            qCWarning(lcCatalog).noquote() << "[CATALOG_BOOT] classified catalog unreadable path="
+            qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_BOOT] classified catalog unreadable path="
                                            << inputs.classifiedCatalogPath;
             result.messages.append(message(CatalogAssemblyMessage::Severity::Critical,
-                                           MainWindowText::tr("Ingredient load failed"),
-                                           MainWindowText::tr("CSV could not be loaded:\n\n")
+                                           CatalogAssemblyText::tr("Ingredient load failed"),
+                                           CatalogAssemblyText::tr("CSV could not be loaded:\n\n")
                                                + inputs.classifiedCatalogPath));
             return result;
         }
@@ -192,7 +232,14 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
         logCatalogModifiedSummary(catalog);
         logCatalogBootSummary(inputs.classifiedCatalogPath, catalogPath, 0, counters.mergedNewDefaultCount, catalog);
     } else {
-        const bool readable = readSavedCatalog(catalogPath, catalog, counters, result);
+        const bool readable = recovery.status.ok;
+        if (readable) {
+            counters.schemaVersion = report.schemaVersion;
+            counters.catalogFlagsPresent = report.sawUserFlagKeys;
+        } else {
+            catalog.clear();
+            qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_BOOT] catalog unreadable, left in place path=" << catalogPath;
+        }
         result.catalogFileProtected = !readable;
         counters.loadedUserCount = int(catalog.size());
 
@@ -229,7 +276,7 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
         if (anythingToSave(counters)) {
             logBootSave(counters);
             if (result.catalogFileProtected)
-                qCWarning(lcCatalog).noquote() << "[CATALOG_BOOT] save skipped: unreadable catalog kept path="
+                qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_BOOT] save skipped: unreadable catalog kept path="
                                                << catalogPath;
             else
                 saveCatalog(catalogPath, catalog, result);
@@ -239,8 +286,10 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
                               counters.mergedNewDefaultCount, catalog);
     }
 
+    DataFileRecoveryResult metaRecovery;
     const OperationStatus metaStatus =
-        loadIngredientUserMetaForBoot(userMeta, catalog, userMetaPath, &result.staleUserMetaEntries);
+        loadIngredientUserMetaForBoot(userMeta, catalog, userMetaPath, &result.staleUserMetaEntries, &metaRecovery);
     result.userMetaLoaded = metaStatus.ok;
+    appendRecoveryMessage(result, metaRecovery, userMetaPath);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
+#include "platform/DataFileRecovery.h"
 #include "platform/OperationStatus.h"
 
 #include <QList>
@@ -51,17 +52,25 @@ struct CatalogAssemblyMessage
     Severity severity = Severity::Warning;
     QString title;
     QString text;
+    /**
+     * The data file whose recovery this message reports (empty for other
+     * messages): once shown, `acknowledgeDataFileNotice` clears its pending notice.
+     */
+    QString noticeFile;
 };
 
 /** Outcome of the start-up assembly. */
 struct CatalogAssemblyResult
 {
     CatalogBootCounters counters;
-    /** No saved catalog existed: the built-in catalog became the user's file. */
+    /**
+     * No readable saved catalog existed (none, or a damaged one was moved aside):
+     * the built-in catalog became the user's file.
+     */
     bool firstStart = false;
     /**
-     * The saved catalog could not be read nor restored. It was left in place for
-     * the user and must not be overwritten while this session runs.
+     * The saved catalog could not be read, restored nor moved aside. It was left
+     * in place for the user and must not be overwritten while this session runs.
      */
     bool catalogFileProtected = false;
     /** "ingredients.json" was written by this assembly. */
@@ -72,7 +81,7 @@ struct CatalogAssemblyResult
     bool userMetaLoaded = false;
     /** Stored user marks whose ingredient is not in the catalog (kept, never turned into rows). */
     int staleUserMetaEntries = 0;
-    /** Messages for the user, in the order they arose; translated in the context "MainWindow". */
+    /** Messages for the user, in the order they arose; translated in the context "CatalogAssembly". */
     QList<CatalogAssemblyMessage> messages;
 };
 
@@ -84,10 +93,13 @@ struct CatalogAssemblyResult
  * file is the catalog; new built-in rows are appended, amino profiles synced,
  * empty categories filled, false user-modified flags cleared, default
  * intelligence applied to rows the user did not touch, and the file is rewritten
- * only when something changed (with a rolling copy first). A file that cannot be
- * read is replaced by its newest rolling copy (the damaged one kept aside); when
- * there is none the user is told and the file is never overwritten. Finally the
- * user marks are read into `userMeta` and laid over the rows.
+ * only when something changed (with a rolling copy of what was written). A file
+ * that cannot be read is replaced by its newest readable rolling copy (the
+ * damaged one kept aside); when there is none it is moved aside and the start
+ * goes on as a first start. Either way the user is told once (a message with
+ * `noticeFile` set). Only a damaged file that cannot be moved aside is left in
+ * place and protected. Finally the user marks are read into `userMeta` (with
+ * the same recovery and notice) and laid over the rows.
  *
  * `intelligence` receives the intelligence file when it loads. GUI thread only.
  */
@@ -108,9 +120,11 @@ void applyStartupIngredientRecognizer(IngredientCatalog &catalog, const Ingredie
 /**
  * Reads "ingredient_user_meta.json" at `path` into `store` and lays it over
  * `catalog`. A damaged file is replaced by its newest rolling copy when one
- * exists (the damaged one kept as ".corrupted"); otherwise a copy of it is kept
- * as ".corrupted", the store stays empty and the failure is returned (and logged).
- * `staleEntries` (may be null) receives the stored marks without a row.
+ * exists (the damaged one kept as ".corrupted"); otherwise it is moved aside as
+ * ".corrupted", the store stays empty and the failure is returned (and logged).
+ * `staleEntries` (may be null) receives the stored marks without a row;
+ * `recovery` (may be null) the recovery with its notice texts.
  */
 OperationStatus loadIngredientUserMetaForBoot(IngredientUserMetaStore &store, IngredientCatalog &catalog,
-                                              const QString &path, int *staleEntries = nullptr);
+                                              const QString &path, int *staleEntries = nullptr,
+                                              DataFileRecoveryResult *recovery = nullptr);

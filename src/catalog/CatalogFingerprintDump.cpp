@@ -5,7 +5,6 @@
 #include "catalog/CatalogFingerprint.h"
 #include "catalog/CatalogLog.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "platform/DiagnosticSwitch.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,15 +15,15 @@ void writeDumpFile(const QString &path, const QByteArray &bytes)
 {
     const OperationStatus status = writeFileAtomically(path, bytes);
     if (!status.ok)
-        qCWarning(lcCatalog).noquote() << "[CATALOG_FINGERPRINT_DUMP] write failed path=" << path
-                                       << "reason=" << status.message;
+        qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_FINGERPRINT_DUMP] write failed path=" << path
+                                       << " reason=" << status.message;
 }
 
 } // namespace
 
 bool catalogFingerprintDumpEnabled()
 {
-    return diagnosticSwitchInt("QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", 0) != 0;
+    return lcCatalogFingerprint().isDebugEnabled();
 }
 
 void computeBoilieToWafterAdvisorFingerprint(const IngredientCatalog &liveCatalog,

@@ -2,7 +2,6 @@
 
 #include "catalog/CatalogLog.h"
 #include "catalog/IngredientAmino.h"
-#include "platform/DiagnosticSwitch.h"
 #include "core/IngredientFieldRules.h"
 #include "catalog/ClassifiedCatalogCsv.h"
 
@@ -22,8 +21,8 @@ void syncAmino(Ingredient &u, const Ingredient &b, bool debug, CatalogMergeCount
     if (u.userAdded) {
         ++c.skippedCustom;
         if (debug)
-            qCInfo(lcCatalog).noquote() << "[AMINO_CATALOG_SYNC_SKIPPED]" << "id=" << u.id
-                                        << "reason=user_custom_ingredient";
+            qCInfo(lcCatalog).noquote().nospace() << "[AMINO_CATALOG_SYNC_SKIPPED] " << "id=" << u.id
+                                        << " reason=user_custom_ingredient";
         return;
     }
     if (!b.hasUsableAminoProfile()) {
@@ -38,9 +37,9 @@ void syncAmino(Ingredient &u, const Ingredient &b, bool debug, CatalogMergeCount
             u.copyAminoProfileFrom(b);
             ++c.synced;
             if (debug)
-                qCInfo(lcCatalog).noquote() << "[AMINO_CATALOG_SYNC]" << "id=" << u.id
-                                            << "source=" << u.aminoProfileSource
-                                            << "confidence=" << twoDecimals(u.aminoProfileConfidence);
+                qCInfo(lcCatalog).noquote().nospace() << "[AMINO_CATALOG_SYNC] " << "id=" << u.id
+                                            << " source=" << u.aminoProfileSource
+                                            << " confidence=" << twoDecimals(u.aminoProfileConfidence);
         }
         return;
     }
@@ -50,10 +49,10 @@ void syncAmino(Ingredient &u, const Ingredient &b, bool debug, CatalogMergeCount
         u.copyAminoProfileFrom(b);
         ++c.upgraded;
         if (debug)
-            qCInfo(lcCatalog).noquote() << "[AMINO_CATALOG_TIER_UPGRADE]" << "id=" << u.id
-                                        << "from=" << (from.isEmpty() ? u.aminoProfileSource : from)
-                                        << "to=" << IngredientAmino::normalizeSourceKey(u.aminoProfileSource)
-                                        << "confidence=" << twoDecimals(u.aminoProfileConfidence);
+            qCInfo(lcCatalog).noquote().nospace() << "[AMINO_CATALOG_TIER_UPGRADE] " << "id=" << u.id
+                                        << " from=" << (from.isEmpty() ? u.aminoProfileSource : from)
+                                        << " to=" << IngredientAmino::normalizeSourceKey(u.aminoProfileSource)
+                                        << " confidence=" << twoDecimals(u.aminoProfileConfidence);
         return;
     }
     QString refreshReason;
@@ -61,19 +60,19 @@ void syncAmino(Ingredient &u, const Ingredient &b, bool debug, CatalogMergeCount
         u.copyAminoProfileFrom(b);
         ++c.metadataRefreshed;
         if (debug)
-            qCInfo(lcCatalog).noquote() << "[AMINO_CATALOG_METADATA_REFRESH]" << "id=" << u.id
-                                        << "source=literature_estimate"
+            qCInfo(lcCatalog).noquote().nospace() << "[AMINO_CATALOG_METADATA_REFRESH] " << "id=" << u.id
+                                        << " source=literature_estimate "
                                         << "confidence=" << twoDecimals(u.aminoProfileConfidence)
-                                        << "reason=same_tier_canonical_update";
+                                        << " reason=same_tier_canonical_update";
         return;
     }
     ++c.skippedExisting;
     if (debug && !upgradeReason.isEmpty())
-        qCInfo(lcCatalog).noquote() << "[AMINO_CATALOG_TIER_UPGRADE_SKIPPED]" << "id=" << u.id
-                                    << "reason=" << upgradeReason;
+        qCInfo(lcCatalog).noquote().nospace() << "[AMINO_CATALOG_TIER_UPGRADE_SKIPPED] " << "id=" << u.id
+                                    << " reason=" << upgradeReason;
     if (debug && !refreshReason.isEmpty())
-        qCInfo(lcCatalog).noquote() << "[AMINO_CATALOG_METADATA_REFRESH_SKIPPED]" << "id=" << u.id
-                                    << "reason=" << refreshReason;
+        qCInfo(lcCatalog).noquote().nospace() << "[AMINO_CATALOG_METADATA_REFRESH_SKIPPED] " << "id=" << u.id
+                                    << " reason=" << refreshReason;
 }
 
 } // namespace
@@ -95,7 +94,7 @@ int mergeBundledDefaultsAndSyncAmino(IngredientCatalog &catalog, const Ingredien
         existingKeys.insert(it.key());
 
     // Asked once: the switch does not change during one merge.
-    const bool debug = isDiagnosticSwitchSet("QVN_DEBUG_AMINO_DATA");
+    const bool debug = lcCatalogAmino().isDebugEnabled();
     for (const Ingredient &b : builtInRows) {
         const QString key = ingredientRowKey(b.id);
         if (key.isEmpty())
@@ -109,8 +108,8 @@ int mergeBundledDefaultsAndSyncAmino(IngredientCatalog &catalog, const Ingredien
             if (onRowAppended)
                 onRowAppended();
             ++c.added;
-            qCDebug(lcCatalog).noquote() << "[CATALOG_MERGE]" << "id=" << b.id << "name=" << b.name
-                                         << "action=added_new_default";
+            qCDebug(lcCatalog).noquote().nospace() << "[CATALOG_MERGE] " << "id=" << b.id << " name=" << b.name
+                                         << " action=added_new_default";
             continue;
         }
         ++c.existing;
@@ -120,15 +119,15 @@ int mergeBundledDefaultsAndSyncAmino(IngredientCatalog &catalog, const Ingredien
         syncAmino(catalog[index], b, debug, c);
     }
     if (c.existing >= 1)
-        qCDebug(lcCatalog).noquote() << "[CATALOG_MERGE]" << "action=kept_existing_user_row"
+        qCDebug(lcCatalog).noquote().nospace() << "[CATALOG_MERGE] " << "action=kept_existing_user_row "
                                      << "count=" << c.existing;
     if (debug)
-        qCInfo(lcCatalog).noquote() << "[AMINO_CATALOG_SYNC_SUMMARY]" << "scanned=" << builtInRows.size()
-                                    << "synced=" << c.synced << "upgraded=" << c.upgraded
-                                    << "metadataRefreshed=" << c.metadataRefreshed
-                                    << "skipped_existing=" << c.skippedExisting
-                                    << "skipped_custom=" << c.skippedCustom
-                                    << "skipped_no_bundled_profile=" << c.skippedNoBundledProfile;
+        qCInfo(lcCatalog).noquote().nospace() << "[AMINO_CATALOG_SYNC_SUMMARY] " << "scanned=" << builtInRows.size()
+                                    << " synced=" << c.synced << " upgraded=" << c.upgraded
+                                    << " metadataRefreshed=" << c.metadataRefreshed
+                                    << " skipped_existing=" << c.skippedExisting
+                                    << " skipped_custom=" << c.skippedCustom
+                                    << " skipped_no_bundled_profile=" << c.skippedNoBundledProfile;
     if (counters)
         *counters = c;
     return c.added;
@@ -156,17 +155,17 @@ void logCatalogBootSummary(const QString &classifiedCatalogPath, const QString &
         if (row.userModified)
             ++userModified;
     }
-    qCDebug(lcCatalog).noquote() << "[CATALOG_BOOT]" << "defaultCatalogPath=" << classifiedCatalogPath
-                                 << "userCatalogPath=" << userCatalogPath << "loadedUserCount=" << loadedUserCount
-                                 << "mergedNewDefaultCount=" << mergedNewDefaultCount
-                                 << "userModifiedCount=" << userModified << "userAddedCount=" << userAdded
-                                 << "effectiveCount=" << catalog.size();
+    qCDebug(lcCatalog).noquote().nospace() << "[CATALOG_BOOT] " << "defaultCatalogPath=" << classifiedCatalogPath
+                                 << " userCatalogPath=" << userCatalogPath << " loadedUserCount=" << loadedUserCount
+                                 << " mergedNewDefaultCount=" << mergedNewDefaultCount
+                                 << " userModifiedCount=" << userModified << " userAddedCount=" << userAdded
+                                 << " effectiveCount=" << catalog.size();
     logAminoCatalogBootSummary(catalog);
 }
 
 void logAminoCatalogBootSummary(const IngredientCatalog &catalog)
 {
-    if (!isDiagnosticSwitchSet("QVN_DEBUG_AMINO_DATA"))
+    if (!lcCatalogAmino().isDebugEnabled())
         return;
     int usable = 0, measured = 0, manufacturer = 0, literature = 0, unknown = 0;
     int high = 0, medium = 0, low = 0, missing = 0, invalid = 0;
@@ -206,12 +205,12 @@ void logAminoCatalogBootSummary(const IngredientCatalog &catalog)
             ++invalid;
     }
     const double coverage = catalog.isEmpty() ? 0.0 : usable * 100.0 / catalog.size();
-    qCInfo(lcCatalog).noquote() << "[AMINO_CATALOG_BOOT_SUMMARY]" << "catalogRows=" << catalog.size()
-                                << "usableAminoProfiles=" << usable
-                                << "coveragePct=" << QString::number(coverage, 'f', 1)
-                                << "sourceMeasured=" << measured << "sourceManufacturerSpec=" << manufacturer
-                                << "sourceLiteratureEstimate=" << literature << "sourceUnknown=" << unknown
-                                << "confidenceHigh=" << high << "confidenceMedium=" << medium
-                                << "confidenceLow=" << low << "confidenceMissing=" << missing
-                                << "invalidProfiles=" << invalid;
+    qCInfo(lcCatalog).noquote().nospace() << "[AMINO_CATALOG_BOOT_SUMMARY] " << "catalogRows=" << catalog.size()
+                                << " usableAminoProfiles=" << usable
+                                << " coveragePct=" << QString::number(coverage, 'f', 1)
+                                << " sourceMeasured=" << measured << " sourceManufacturerSpec=" << manufacturer
+                                << " sourceLiteratureEstimate=" << literature << " sourceUnknown=" << unknown
+                                << " confidenceHigh=" << high << " confidenceMedium=" << medium
+                                << " confidenceLow=" << low << " confidenceMissing=" << missing
+                                << " invalidProfiles=" << invalid;
 }

@@ -1,11 +1,10 @@
 #include "CatalogModifiedLog.h"
 
 #include "catalog/CatalogLog.h"
-#include "platform/DiagnosticSwitch.h"
 
 bool catalogModifiedLogEnabled()
 {
-    return isDiagnosticSwitchSet("QVN_DEBUG_CATALOG_MODIFIED");
+    return lcCatalogModified().isDebugEnabled();
 }
 
 // The lines are asked for by the switch alone, so they go out at info level:
@@ -15,36 +14,36 @@ void logCatalogModifiedDiff(const QString &id, const QString &field, double save
                             const QString &reason)
 {
     if (catalogModifiedLogEnabled())
-        qCInfo(lcCatalog).noquote() << "[CATALOG_MODIFIED_DIFF]" << "id=" << id << "field=" << field
-                                    << "saved=" << saved << "bundled=" << bundled << "delta=" << delta
-                                    << "reason=" << reason;
+        qCInfo(lcCatalog).noquote().nospace() << "[CATALOG_MODIFIED_DIFF] " << "id=" << id << " field=" << field
+                                    << " saved=" << saved << " bundled=" << bundled << " delta=" << delta
+                                    << " reason=" << reason;
 }
 
 void logCatalogModifiedDriftIgnored(const QString &id, const QString &field, double saved, double bundled,
                                     const QString &reason)
 {
     if (catalogModifiedLogEnabled())
-        qCInfo(lcCatalog).noquote() << "[CATALOG_MODIFIED_DRIFT_IGNORED]" << "id=" << id << "field=" << field
-                                    << "saved=" << saved << "bundled=" << bundled << "reason=" << reason;
+        qCInfo(lcCatalog).noquote().nospace() << "[CATALOG_MODIFIED_DRIFT_IGNORED] " << "id=" << id << " field=" << field
+                                    << " saved=" << saved << " bundled=" << bundled << " reason=" << reason;
 }
 
 void logCatalogModifiedRepairSummary(int cleared, int keptGenuine)
 {
     if (catalogModifiedLogEnabled())
-        qCInfo(lcCatalog).noquote() << "[CATALOG_MODIFIED_REPAIR_SUMMARY]" << "cleared=" << cleared
-                                    << "keptGenuine=" << keptGenuine;
+        qCInfo(lcCatalog).noquote().nospace() << "[CATALOG_MODIFIED_REPAIR_SUMMARY] " << "cleared=" << cleared
+                                    << " keptGenuine=" << keptGenuine;
 }
 
 void logCatalogModifiedSet(const QString &id, const QString &reason)
 {
     if (catalogModifiedLogEnabled())
-        qCInfo(lcCatalog).noquote() << "[CATALOG_MODIFIED_SET]" << "id=" << id << "reason=" << reason;
+        qCInfo(lcCatalog).noquote().nospace() << "[CATALOG_MODIFIED_SET] " << "id=" << id << " reason=" << reason;
 }
 
 void logCatalogModifiedSkip(const QString &id, const QString &reason)
 {
     if (catalogModifiedLogEnabled())
-        qCInfo(lcCatalog).noquote() << "[CATALOG_MODIFIED_SKIP]" << "id=" << id << "reason=" << reason;
+        qCInfo(lcCatalog).noquote().nospace() << "[CATALOG_MODIFIED_SKIP] " << "id=" << id << " reason=" << reason;
 }
 
 void logCatalogModifiedSummary(const IngredientCatalog &catalog)
@@ -62,7 +61,7 @@ void logCatalogModifiedSummary(const IngredientCatalog &catalog)
         if (!row.userAdded && !row.userModified)
             ++builtIn;
     }
-    qCInfo(lcCatalog).noquote() << "[CATALOG_MODIFIED_SUMMARY]" << "total=" << catalog.size()
-                                << "userAdded=" << added << "userModified=" << modified
-                                << "bundledCatalogDefault=" << builtIn;
+    qCInfo(lcCatalog).noquote().nospace() << "[CATALOG_MODIFIED_SUMMARY] " << "total=" << catalog.size()
+                                << " userAdded=" << added << " userModified=" << modified
+                                << " bundledCatalogDefault=" << builtIn;
 }

@@ -5,16 +5,22 @@
 #include "catalog/IngredientAmino.h"
 #include "catalog/IngredientTaxonomyClassifier.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "platform/DiagnosticSwitch.h"
 #include "core/IngredientFieldRules.h"
 #include "core/CsvText.h"
 #include "catalog/CatalogLog.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QSet>
 
 namespace {
+
+struct ClassifiedCatalogCsvText
+{
+    Q_DECLARE_TR_FUNCTIONS(ClassifiedCatalogCsv)
+};
 
 QStringList splitRow(const QString &line)
 {
@@ -38,7 +44,7 @@ OptionalNumber catalogNumberOrUnset(const QString &id, const QString &cell, cons
     double v = 0.0;
     if (parseCatalogNumber(trimmed, &v)) {
         n.set(v);
-    } else if (diagnosticSwitchInt("QVN_CATALOG_MISSING_VALUE_DIAG") != 0) {
+    } else if (lcCatalogMissing().isDebugEnabled()) {
         qCWarning(lcCatalog).noquote()
             << QString::asprintf("QVN_CATALOG_MISSING_VALUE_DIAG id=%s field=%s raw=%s invalid", qPrintable(id), field,
                                  qPrintable(cell));
@@ -96,13 +102,16 @@ QString unquoteCsvCell(const QString &cell)
     return t;
 }
 
-bool importClassifiedCatalogCsv(const QString &path, IngredientCatalog *ingredients, ClassifiedCatalogParseLog *log)
+OperationStatus importClassifiedCatalogCsv(const QString &path, IngredientCatalog *ingredients,
+                                           ClassifiedCatalogParseLog *log)
 {
     if (!ingredients)
-        return false;
+        return OperationStatus::failure(QStringLiteral("no_target"), QStringLiteral("No catalog to fill."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return OperationStatus::failure(QStringLiteral("file_unreadable"),
+                                        ClassifiedCatalogCsvText::tr("Cannot read the ingredient table %1: %2")
+                                            .arg(QDir::toNativeSeparators(path), file.errorString()));
     QString text = QString::fromUtf8(file.readAll());
     file.close();
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) && text.contains(QLatin1String("\\n")))
@@ -110,7 +119,7 @@ bool importClassifiedCatalogCsv(const QString &path, IngredientCatalog *ingredie
 
     ClassifiedCatalogParseLog localLog;
     ClassifiedCatalogParseLog &messages = log ? *log : localLog;
-    const bool debugAmino = isDiagnosticSwitchSet("QVN_DEBUG_AMINO_DATA");
+    const bool debugAmino = lcCatalogAmino().isDebugEnabled();
     QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();
 
     IngredientCatalog parsed;
@@ -192,8 +201,8 @@ bool importClassifiedCatalogCsv(const QString &path, IngredientCatalog *ingredie
             ing.aminoProfileKind = IngredientAmino::normalizeProfileKind(kind);
             if (debugAmino && ing.aminoProfileKind == QLatin1String("unknown")
                 && kind.compare(QLatin1String("unknown"), Qt::CaseInsensitive) != 0) {
-                qCDebug(lcCatalog).noquote() << "[AMINO_PROFILE_KIND]" << "id=" << id << "invalidKind=" << kind
-                                             << "treatedAs=unknown";
+                qCDebug(lcCatalog).noquote().nospace() << "[AMINO_PROFILE_KIND] " << "id=" << id << " invalidKind=" << kind
+                                             << " treatedAs=unknown";
             }
         }
         ing.aminoSourceReference = header.cell(fields, "amino_source_reference");
@@ -214,17 +223,19 @@ bool importClassifiedCatalogCsv(const QString &path, IngredientCatalog *ingredie
             IngredientAmino::deriveProfileFlags(ing);
             if (debugAmino && !ing.aminoProfileSource.trimmed().isEmpty()
                 && IngredientAmino::normalizeSourceKey(ing.aminoProfileSource).isEmpty()) {
-                qCDebug(lcCatalog).noquote() << "[AMINO_SOURCE_UNKNOWN]"
+                qCDebug(lcCatalog).noquote().nospace() << "[AMINO_SOURCE_UNKNOWN] "
                                              << "ingredient=" << (ing.name.isEmpty() ? ing.id : ing.name)
-                                             << "rawSource=" << ('"' + ing.aminoProfileSource + '"');
+                                             << " rawSource=" << ('"' + ing.aminoProfileSource + '"');
             }
         }
         parsed.append(ing);
     }
 
     if (parsed.isEmpty())
-        return false;
+        return OperationStatus::failure(QStringLiteral("no_rows"),
+                                        ClassifiedCatalogCsvText::tr("The ingredient table %1 has no usable row.")
+                                            .arg(QDir::toNativeSeparators(path)));
     IngredientTaxonomyClassifier::instance().publishUsedCategories(parsed);
     *ingredients = parsed;
-    return true;
+    return OperationStatus::success();
 }

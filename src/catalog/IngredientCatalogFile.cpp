@@ -8,6 +8,7 @@
 #include "catalog/IngredientReferenceJson.h"
 #include "catalog/IngredientReferenceRules.h"
 #include "catalog/ReferenceCodes.h"
+#include "core/JsonFields.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -19,17 +20,6 @@
 #include <cmath>
 
 namespace {
-
-QString textOf(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? v.toString() : QString();
-}
-
-bool boolOf(const QJsonObject &o, const char *key)
-{
-    return o.value(QLatin1String(key)).toBool(false);
-}
 
 /** Optional numbers: a JSON number, or a text that is a C-locale number; anything else is unset. */
 OptionalNumber optionalOf(const QJsonObject &o, const char *key)
@@ -85,12 +75,12 @@ int dryEggPowderPercentOf(const QJsonObject &o)
 Ingredient readIngredient(const QJsonObject &o)
 {
     Ingredient ing;
-    ing.name = textOf(o, "name");
-    ing.id = o.contains(QLatin1String("id")) ? textOf(o, "id") : ingredientIdFromName(ing.name);
-    ing.category = textOf(o, "category");
+    ing.name = JsonFields::text(o, "name");
+    ing.id = o.contains(QLatin1String("id")) ? JsonFields::text(o, "id") : ingredientIdFromName(ing.name);
+    ing.category = JsonFields::text(o, "category");
     applyCategoryFields(QvnCategoryRegistry::instance(), ing);
-    ing.tab = textOf(o, "tab");
-    ing.unit = textOf(o, "unit");
+    ing.tab = JsonFields::text(o, "tab");
+    ing.unit = JsonFields::text(o, "unit");
     ing.protein = optionalOf(o, "protein");
     ing.fat = optionalOf(o, "fat");
     ing.fiber = optionalOf(o, "fiber");
@@ -99,8 +89,8 @@ Ingredient readIngredient(const QJsonObject &o)
         ing.densityExplicit = true;
     ing.usageMin = optionalOf(o, "usageMin");
     ing.usageMax = o.contains(QLatin1String("usageMax")) ? optionalOf(o, "usageMax") : ing.usageMin;
-    ing.functionalTags = textOf(o, "functionalTags");
-    ing.functionalRole = textOf(o, "functionalRole");
+    ing.functionalTags = JsonFields::text(o, "functionalTags");
+    ing.functionalRole = JsonFields::text(o, "functionalRole");
     ing.digestibility = optionalOf(o, "digestibility");
     ing.solubility = optionalOf(o, "solubility");
     ing.binding = optionalOf(o, "binding");
@@ -108,43 +98,43 @@ Ingredient readIngredient(const QJsonObject &o)
     ing.attraction = optionalOf(o, "attraction");
     ing.gluten = optionalOf(o, "gluten");
     ing.oilContent = optionalOf(o, "oilContent");
-    ing.seasonal = textOf(o, "seasonal");
-    ing.description = textOf(o, "description");
-    ing.notes = textOf(o, "notes");
-    ing.imagePath = textOf(o, "imagePath");
-    ing.isHumectant = boolOf(o, "isHumectant");
-    ing.isOil = boolOf(o, "isOil");
+    ing.seasonal = JsonFields::text(o, "seasonal");
+    ing.description = JsonFields::text(o, "description");
+    ing.notes = JsonFields::text(o, "notes");
+    ing.imagePath = JsonFields::text(o, "imagePath");
+    ing.isHumectant = JsonFields::boolean(o, "isHumectant");
+    ing.isOil = JsonFields::boolean(o, "isOil");
     ing.evaporationFactor = o.contains(QLatin1String("evaporationFactor"))
                                 ? o.value(QLatin1String("evaporationFactor")).toDouble(0.0)
                                 : 1.0;
     ing.dryEggPowderPercent = dryEggPowderPercentOf(o);
-    ing.userAdded = boolOf(o, "userAdded");
-    ing.userModified = boolOf(o, "userModified");
+    ing.userAdded = JsonFields::boolean(o, "userAdded");
+    ing.userModified = JsonFields::boolean(o, "userModified");
 
     const QJsonValue amino = o.value(QLatin1String("aminoProfile"));
     if (amino.isObject())
         readAminoProfileJson(amino.toObject(), ing.aminoProfile);
-    ing.aminoProfileSource = textOf(o, "aminoProfileSource");
+    ing.aminoProfileSource = JsonFields::text(o, "aminoProfileSource");
     ing.aminoProfileConfidence =
         o.contains(QLatin1String("aminoProfileConfidence"))
             ? qBound(0.0, o.value(QLatin1String("aminoProfileConfidence")).toDouble(0.0), 1.0)
             : 0.0;
-    ing.aminoProfileKind = IngredientAmino::normalizeProfileKind(textOf(o, "aminoProfileKind"));
+    ing.aminoProfileKind = IngredientAmino::normalizeProfileKind(JsonFields::text(o, "aminoProfileKind"));
     const bool hasMeasuredKey = o.contains(QLatin1String("hasMeasuredAminoProfile"));
     const bool hasEstimatedKey = o.contains(QLatin1String("hasEstimatedAminoProfile"));
-    ing.hasMeasuredAminoProfile = boolOf(o, "hasMeasuredAminoProfile");
-    ing.hasEstimatedAminoProfile = boolOf(o, "hasEstimatedAminoProfile");
-    ing.aminoSourceReference = textOf(o, "aminoSourceReference");
-    ing.aminoSourceNote = textOf(o, "aminoSourceNote");
-    ing.aminoSourceBasis = textOf(o, "aminoSourceBasis");
-    ing.profileCompleteness = textOf(o, "profileCompleteness");
+    ing.hasMeasuredAminoProfile = JsonFields::boolean(o, "hasMeasuredAminoProfile");
+    ing.hasEstimatedAminoProfile = JsonFields::boolean(o, "hasEstimatedAminoProfile");
+    ing.aminoSourceReference = JsonFields::text(o, "aminoSourceReference");
+    ing.aminoSourceNote = JsonFields::text(o, "aminoSourceNote");
+    ing.aminoSourceBasis = JsonFields::text(o, "aminoSourceBasis");
+    ing.profileCompleteness = JsonFields::text(o, "profileCompleteness");
     if (o.contains(QLatin1String("productSpecific"))) {
         ing.productSpecificSet = true;
-        ing.productSpecific = boolOf(o, "productSpecific");
+        ing.productSpecific = JsonFields::boolean(o, "productSpecific");
     }
-    ing.sourceDocument = textOf(o, "sourceDocument");
-    ing.sourceDocumentRevision = textOf(o, "sourceDocumentRevision");
-    ing.nutritionSource = textOf(o, "nutritionSource");
+    ing.sourceDocument = JsonFields::text(o, "sourceDocument");
+    ing.sourceDocumentRevision = JsonFields::text(o, "sourceDocumentRevision");
+    ing.nutritionSource = JsonFields::text(o, "nutritionSource");
 
     const QJsonValue assignment = o.value(QLatin1String("referenceAssignment"));
     if (assignment.isObject()) {
@@ -272,16 +262,18 @@ QJsonObject writeAminoProfileJson(const AminoProfile &profile)
     return o;
 }
 
-bool loadIngredientCatalogJson(const QString &path, IngredientCatalog *ingredients, IngredientCatalogLoadReport *report)
+OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog *ingredients,
+                                          IngredientCatalogLoadReport *report)
 {
     if (!ingredients)
-        return false;
+        return OperationStatus::failure(QStringLiteral("no_target"), QStringLiteral("No catalog to fill."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return OperationStatus::failure(QStringLiteral("file_unreadable"), file.errorString());
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
     if (!doc.isObject())
-        return false;
+        return OperationStatus::failure(QStringLiteral("not_json_object"),
+                                        QStringLiteral("The file does not hold a JSON object."));
     const QJsonObject root = doc.object();
     const QJsonValue version = root.value(QLatin1String("schemaVersion"));
     IngredientCatalogLoadReport seen;
@@ -299,10 +291,11 @@ bool loadIngredientCatalogJson(const QString &path, IngredientCatalog *ingredien
     *ingredients = loaded;
     if (report)
         *report = seen;
-    return true;
+    return OperationStatus::success();
 }
 
-OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientCatalog &ingredients)
+OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientCatalog &ingredients,
+                                          int rollingCopiesToKeep)
 {
     QJsonArray array;
     for (const Ingredient &ing : ingredients)
@@ -311,5 +304,5 @@ OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientC
     root.insert(QStringLiteral("schemaVersion"), 3);
     root.insert(QStringLiteral("lastModified"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     root.insert(QStringLiteral("ingredients"), array);
-    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact));
+    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact), rollingCopiesToKeep);
 }

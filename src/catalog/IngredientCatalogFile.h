@@ -14,18 +14,20 @@ struct IngredientCatalogLoadReport
 
 /**
  * Reads "ingredients.json" into `ingredients` (replacing its contents); `report`
- * may be null. Returns false and leaves the list untouched when the file cannot
- * be opened or does not hold a JSON object — a damaged file is a failed load,
- * never an empty catalog.
+ * may be null. Fails ("file_unreadable", "not_json_object") and leaves the list
+ * untouched when the file cannot be opened or does not hold a JSON object — a
+ * damaged file is a failed load, never an empty catalog.
  */
-bool loadIngredientCatalogJson(const QString &path, IngredientCatalog *ingredients,
-                               IngredientCatalogLoadReport *report = nullptr);
+[[nodiscard]] OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog *ingredients,
+                                                        IngredientCatalogLoadReport *report = nullptr);
 
 /**
- * Writes the whole catalog atomically (compact JSON, schema 3). A failure leaves
+ * Writes the whole catalog atomically (compact JSON, schema 3), keeping
+ * `rollingCopiesToKeep` rolling copies of what was written. A failure leaves
  * the previous file intact and is reported in the status.
  */
-OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientCatalog &ingredients);
+[[nodiscard]] OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientCatalog &ingredients,
+                                                        int rollingCopiesToKeep = 0);
 
 /** Fills `profile` from an "aminoProfile" object: each known key with a number of 0 or more. */
 void readAminoProfileJson(const QJsonObject &object, AminoProfile &profile);

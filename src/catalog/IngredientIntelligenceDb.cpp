@@ -3,6 +3,7 @@
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/KnowledgeBlockReaders.h"
 #include "catalog/PhysicalRoleModel.h"
+#include "core/JsonFields.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -15,29 +16,6 @@
 #include <cmath>
 
 namespace {
-
-bool isNumber(const QJsonObject &o, const char *key)
-{
-    return o.value(QLatin1String(key)).isDouble();
-}
-
-// Numbers are taken only from JSON numbers; "0.4" as text counts as missing.
-double number(const QJsonObject &o, const char *key, double fallback)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isDouble() ? v.toDouble() : fallback;
-}
-
-bool presentAndNotNull(const QJsonObject &o, const char *key)
-{
-    const auto it = o.constFind(QLatin1String(key));
-    return it != o.constEnd() && !it.value().isNull() && !it.value().isUndefined();
-}
-
-QString text(const QJsonObject &o, const char *key)
-{
-    return o.value(QLatin1String(key)).toString();
-}
 
 QString tagsText(const QJsonObject &o)
 {
@@ -54,42 +32,42 @@ QString tagsText(const QJsonObject &o)
 IngredientIntelligence readRecord(const QJsonObject &o)
 {
     IngredientIntelligence r;
-    r.binding = number(o, "binding", 0.3);
-    r.solubility = number(o, "solubility", 0.3);
-    r.digestibility = number(o, "digestibility", 0.5);
-    r.oil = number(o, "oil", 0.05);
-    r.bindingStrength = number(o, "binding_strength", r.binding);
-    r.attraction = number(o, "attraction", 0.0);
-    r.gluten = number(o, "gluten", 0.0);
-    r.oilContent = number(o, "oilContent", isNumber(o, "oil") ? r.oil : 0.05);
-    r.leakage = number(o, "leakage", 0.35);
-    const double hardness = number(o, "hardness", -1.0);
+    r.binding = JsonFields::number(o, "binding", 0.3);
+    r.solubility = JsonFields::number(o, "solubility", 0.3);
+    r.digestibility = JsonFields::number(o, "digestibility", 0.5);
+    r.oil = JsonFields::number(o, "oil", 0.05);
+    r.bindingStrength = JsonFields::number(o, "binding_strength", r.binding);
+    r.attraction = JsonFields::number(o, "attraction", 0.0);
+    r.gluten = JsonFields::number(o, "gluten", 0.0);
+    r.oilContent = JsonFields::number(o, "oilContent", JsonFields::isNumber(o, "oil") ? r.oil : 0.05);
+    r.leakage = JsonFields::number(o, "leakage", 0.35);
+    const double hardness = JsonFields::number(o, "hardness", -1.0);
     r.hardness = (std::isfinite(hardness) && hardness >= 0.0 && hardness <= 1.0) ? hardness : -1.0;
-    r.density = number(o, "density", 0.6);
-    r.hasDensity = presentAndNotNull(o, "density");
+    r.density = JsonFields::number(o, "density", 0.6);
+    r.hasDensity = JsonFields::isPresent(o, "density");
 
-    if (presentAndNotNull(o, "buoyancy_factor"))
-        r.buoyancyFactor = number(o, "buoyancy_factor", 0.0);
-    else if (isNumber(o, "buoyancy"))
-        r.buoyancyFactor = number(o, "buoyancy", 0.0);
+    if (JsonFields::isPresent(o, "buoyancy_factor"))
+        r.buoyancyFactor = JsonFields::number(o, "buoyancy_factor", 0.0);
+    else if (JsonFields::isNumber(o, "buoyancy"))
+        r.buoyancyFactor = JsonFields::number(o, "buoyancy", 0.0);
     else
-        r.buoyancyFactor = number(o, "buoyancyEffect", 0.0);
-    r.buoyancyEffect = number(o, "buoyancyEffect", r.buoyancyFactor);
-    r.hasBuoyancyFactor = presentAndNotNull(o, "buoyancy_factor") || presentAndNotNull(o, "buoyancy")
-        || presentAndNotNull(o, "buoyancyEffect");
+        r.buoyancyFactor = JsonFields::number(o, "buoyancyEffect", 0.0);
+    r.buoyancyEffect = JsonFields::number(o, "buoyancyEffect", r.buoyancyFactor);
+    r.hasBuoyancyFactor = JsonFields::isPresent(o, "buoyancy_factor") || JsonFields::isPresent(o, "buoyancy")
+        || JsonFields::isPresent(o, "buoyancyEffect");
 
-    r.hasWaterAbsorption = presentAndNotNull(o, "water_absorption")
-        || presentAndNotNull(o, "waterAbsorption");
-    r.waterAbsorption = number(o, "water_absorption", number(o, "waterAbsorption", 0.3));
-    r.oilAffinity = number(o, "oil_affinity", 0.3);
-    r.rollingResistance = number(o, "rollingResistance", 0.5);
-    r.proteinQuality = number(o, "proteinQuality", 0.5);
-    r.aminoScore = number(o, "aminoScore", 0.5);
-    r.thermalBinding = number(o, "thermalBinding", 1.0);
-    r.thermalSolubility = number(o, "thermalSolubility", 1.0);
-    r.category = text(o, "category");
-    r.description = text(o, "description");
-    r.notes = text(o, "notes");
+    r.hasWaterAbsorption = JsonFields::isPresent(o, "water_absorption")
+        || JsonFields::isPresent(o, "waterAbsorption");
+    r.waterAbsorption = JsonFields::number(o, "water_absorption", JsonFields::number(o, "waterAbsorption", 0.3));
+    r.oilAffinity = JsonFields::number(o, "oil_affinity", 0.3);
+    r.rollingResistance = JsonFields::number(o, "rollingResistance", 0.5);
+    r.proteinQuality = JsonFields::number(o, "proteinQuality", 0.5);
+    r.aminoScore = JsonFields::number(o, "aminoScore", 0.5);
+    r.thermalBinding = JsonFields::number(o, "thermalBinding", 1.0);
+    r.thermalSolubility = JsonFields::number(o, "thermalSolubility", 1.0);
+    r.category = JsonFields::text(o, "category");
+    r.description = JsonFields::text(o, "description");
+    r.notes = JsonFields::text(o, "notes");
     r.tags = tagsText(o);
     return r;
 }

@@ -8,7 +8,6 @@
 #include "catalog/IngredientKeywordRules.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "platform/DiagnosticSwitch.h"
 #include "platform/InstallDataPath.h"
 
 #include <QFile>
@@ -244,7 +243,7 @@ void applyIntelligenceToIngredient(Ingredient &ingredient, const IngredientIntel
     ingredient.preservation = record.preservation;
     ingredient.nutritionHandling = record.nutritionHandling;
 
-    if (isDiagnosticSwitchSet("QVN_DEBUG_HOOKBAIT_D2")) {
+    if (lcCatalogHookbait().isDebugEnabled()) {
         const QString key = canonicalIngredientKey(ingredient.id.isEmpty() ? ingredient.name : ingredient.id);
         if (record.hasBuoyancyFactor || isHookbaitMaterialKey(key)) {
             qCDebug(lcCatalog).noquote()

@@ -1,6 +1,7 @@
 #include "IngredientUserMetaController.h"
 
 #include "platform/AppDataPaths.h"
+#include "platform/SaveFailure.h"
 #include "catalog/CatalogLog.h"
 #include "catalog/IngredientUsageTracker.h"
 #include "catalog/IngredientUserMetaStore.h"
@@ -12,10 +13,9 @@
 
 namespace {
 
-void setDiagnostic(QString *out, const QString &text)
+OperationStatus notFound(const QString &id)
 {
-    if (out)
-        *out = text;
+    return OperationStatus::failure(QStringLiteral("not_found"), QStringLiteral("Ingredient not found: %1").arg(id));
 }
 
 } // namespace
@@ -62,36 +62,35 @@ void IngredientUserMetaController::syncEntry(const Ingredient &ingredient)
         m_store->setEntry(ingredient, IngredientUserMeta::fromIngredient(ingredient));
 }
 
-bool IngredientUserMetaController::persist(QString *diagnostic)
+OperationStatus IngredientUserMetaController::persist()
 {
-    QString failure;
+    OperationStatus failure;
     if (!m_store) {
-        failure = QStringLiteral("Ingredient user meta store is not bound.");
+        failure = OperationStatus::failure(QStringLiteral("not_bound"),
+                                           QStringLiteral("Ingredient user meta store is not bound."));
     } else if (m_path.trimmed().isEmpty()) {
-        failure = QStringLiteral("Ingredient user meta path is empty.");
+        failure = OperationStatus::failure(QStringLiteral("no_path"), QStringLiteral("Ingredient user meta path is empty."));
     } else {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
-        AppDataPaths::rotateBackup(m_path, AppDataPaths::rollingCopiesKept);
-        const OperationStatus status = m_store->save(m_path);
+        const OperationStatus status = m_store->save(m_path, AppDataPaths::rollingCopiesKept);
         if (!status.ok) {
-            failure = QStringLiteral("Failed to save ingredient_user_meta.json at %1").arg(m_path);
-            qCWarning(lcCatalog).noquote() << "[INGREDIENT_USER_META]" << failure
-                                           << "reason=" << status.message;
+            failure = OperationStatus::failure(QStringLiteral("save_failed"),
+                                               explainFailedSave(m_path, status.message).message);
+            qCWarning(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] " << failure.message
+                                                     << " reason=" << status.message;
         }
     }
-    if (failure.isEmpty())
-        return true;
-    setDiagnostic(diagnostic, failure);
-    emit persistFailed(failure);
-    return false;
+    if (!failure)
+        emit persistFailed(failure.message);
+    return failure;
 }
 
 void IngredientUserMetaController::finishBatch(IngredientUserMetaBatchResult &result)
 {
-    QString failure;
-    if (!persist(&failure)) {
+    const OperationStatus status = persist();
+    if (!status) {
         result.persistOk = false;
-        result.diagnostic = failure;
+        result.diagnostic = status.message;
     }
     emit metaBatchChanged(result.ingredientIds);
 }
@@ -114,10 +113,10 @@ IngredientUserMetaBatchResult IngredientUserMetaController::acquireIngredients(c
     if (result.ingredientIds.isEmpty())
         return result;
     finishBatch(result);
-    qCDebug(lcCatalog).noquote() << "[INGREDIENT_USER_META] acquireIngredients"
+    qCDebug(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] acquireIngredients "
                                  << "count=" << result.ingredientIds.size()
-                                 << "ignored=" << result.ignoredIds.size()
-                                 << "persistOk=" << result.persistOk;
+                                 << " ignored=" << result.ignoredIds.size()
+                                 << " persistOk=" << result.persistOk;
     return result;
 }
 
@@ -147,70 +146,65 @@ IngredientUserMetaBatchResult IngredientUserMetaController::recordIngredientUses
     if (result.ingredientIds.isEmpty())
         return result;
     finishBatch(result);
-    qCDebug(lcCatalog).noquote() << "[INGREDIENT_USER_META] recordIngredientUses"
-                                 << "source=" << source << "count=" << result.ingredientIds.size()
-                                 << "ignored=" << result.ignoredIds.size()
-                                 << "persistOk=" << result.persistOk;
+    qCDebug(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] recordIngredientUses "
+                                 << "source=" << source << " count=" << result.ingredientIds.size()
+                                 << " ignored=" << result.ignoredIds.size()
+                                 << " persistOk=" << result.persistOk;
     return result;
 }
 
-bool IngredientUserMetaController::recordIngredientUse(const QString &id, QString *diagnostic)
+OperationStatus IngredientUserMetaController::recordIngredientUse(const QString &id)
 {
     const IngredientUserMetaBatchResult result = recordIngredientUses({id}, 0);
-    if (!result.diagnostic.isEmpty())
-        setDiagnostic(diagnostic, result.diagnostic);
-    return !result.ingredientIds.isEmpty() && result.persistOk;
+    if (!result.persistOk)
+        return OperationStatus::failure(QStringLiteral("not_recorded"), result.diagnostic);
+    if (result.ingredientIds.isEmpty())
+        return notFound(id);
+    return OperationStatus::success();
 }
 
-bool IngredientUserMetaController::setFlag(const QString &id, bool Ingredient::*flag, bool value,
-                                           QString *diagnostic)
+OperationStatus IngredientUserMetaController::setFlag(const QString &id, bool Ingredient::*flag, bool value)
 {
     Ingredient *row = findIngredient(id);
-    if (!row) {
-        setDiagnostic(diagnostic, QStringLiteral("Ingredient not found: %1").arg(id));
-        return false;
-    }
+    if (!row)
+        return notFound(id);
     if (row->*flag == value)
-        return true;
+        return OperationStatus::success();
     row->*flag = value;
     syncEntry(*row);
-    if (!persist(diagnostic))
-        return false;
-    emit metaChanged(row->id);
-    return true;
+    const OperationStatus saved = persist();
+    if (saved)
+        emit metaChanged(row->id);
+    return saved;
 }
 
-bool IngredientUserMetaController::setFavourite(const QString &id, bool value, QString *diagnostic)
+OperationStatus IngredientUserMetaController::setFavourite(const QString &id, bool value)
 {
-    return setFlag(id, &Ingredient::favourite, value, diagnostic);
+    return setFlag(id, &Ingredient::favourite, value);
 }
 
-bool IngredientUserMetaController::setHidden(const QString &id, bool value, QString *diagnostic)
+OperationStatus IngredientUserMetaController::setHidden(const QString &id, bool value)
 {
-    return setFlag(id, &Ingredient::hidden, value, diagnostic);
+    return setFlag(id, &Ingredient::hidden, value);
 }
 
-bool IngredientUserMetaController::setOwned(const QString &id, bool value, QString *diagnostic)
+OperationStatus IngredientUserMetaController::setOwned(const QString &id, bool value)
 {
     Ingredient *row = findIngredient(id);
-    if (!row) {
-        setDiagnostic(diagnostic, QStringLiteral("Ingredient not found: %1").arg(id));
-        return false;
-    }
-    if (row->userAdded && !value) {
-        setDiagnostic(diagnostic,
-                      QStringLiteral("User-created ingredients cannot be removed from My Ingredients."));
-        return false;
-    }
-    return setFlag(id, &Ingredient::owned, row->userAdded ? true : value, diagnostic);
+    if (!row)
+        return notFound(id);
+    if (row->userAdded && !value)
+        return OperationStatus::failure(
+            QStringLiteral("user_created"),
+            QStringLiteral("User-created ingredients cannot be removed from My Ingredients."));
+    return setFlag(id, &Ingredient::owned, row->userAdded ? true : value);
 }
 
-bool IngredientUserMetaController::forgetIngredient(const QString &id, QString *diagnostic)
+OperationStatus IngredientUserMetaController::forgetIngredient(const QString &id)
 {
-    if (!m_store) {
-        setDiagnostic(diagnostic, QStringLiteral("Ingredient user meta store is not bound."));
-        return false;
-    }
+    if (!m_store)
+        return OperationStatus::failure(QStringLiteral("not_bound"),
+                                        QStringLiteral("Ingredient user meta store is not bound."));
     if (Ingredient *row = findIngredient(id)) {
         row->favourite = false;
         row->hidden = false;
@@ -221,8 +215,8 @@ bool IngredientUserMetaController::forgetIngredient(const QString &id, QString *
         row->modifiedAt = QDateTime();
     }
     m_store->remove(id);
-    if (!persist(diagnostic))
-        return false;
-    emit metaChanged(id);
-    return true;
+    const OperationStatus saved = persist();
+    if (saved)
+        emit metaChanged(id);
+    return saved;
 }

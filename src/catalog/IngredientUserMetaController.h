@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ingredient.h"
+#include "platform/OperationStatus.h"
 
 #include <QObject>
 #include <QStringList>
@@ -47,22 +48,24 @@ public:
      * `source` is the `IngredientUsageSource` code, written only to the log.
      */
     IngredientUserMetaBatchResult recordIngredientUses(const QStringList &ids, int source);
-    /** One use of `id`; true only when the id matched a row and saving succeeded. */
-    bool recordIngredientUse(const QString &id, QString *diagnostic = nullptr);
+    /** One use of `id`; succeeds only when the id matched a row ("not_found") and saving succeeded. */
+    [[nodiscard]] OperationStatus recordIngredientUse(const QString &id);
 
-    /** Marks or unmarks `id` as favourite; true when done or already so. */
-    bool setFavourite(const QString &id, bool value, QString *diagnostic = nullptr);
-    /** Hides or shows `id` in the catalog views; true when done or already so. */
-    bool setHidden(const QString &id, bool value, QString *diagnostic = nullptr);
-    /** Adds `id` to or removes it from My Ingredients; a user-created row cannot leave. */
-    bool setOwned(const QString &id, bool value, QString *diagnostic = nullptr);
+    /** Marks or unmarks `id` as favourite; succeeds when done or already so. */
+    [[nodiscard]] OperationStatus setFavourite(const QString &id, bool value);
+    /** Hides or shows `id` in the catalog views; succeeds when done or already so. */
+    [[nodiscard]] OperationStatus setHidden(const QString &id, bool value);
+    /** Adds `id` to or removes it from My Ingredients; a user-created row cannot leave ("user_created"). */
+    [[nodiscard]] OperationStatus setOwned(const QString &id, bool value);
     /** Clears the marks of a removed ingredient and drops its stored entry; saves. */
-    bool forgetIngredient(const QString &id, QString *diagnostic = nullptr);
+    [[nodiscard]] OperationStatus forgetIngredient(const QString &id);
     /**
-     * Writes the store as it is (stale entries included) after a rolling copy of
-     * the previous file. On failure emits `persistFailed` and returns false.
+     * Writes the store as it is (stale entries included) with a rolling copy of
+     * what was written. On failure ("not_bound", "no_path", "save_failed") emits
+     * `persistFailed` with a message that names the file, the cause and what to do
+     * (see `explainFailedSave`); the status carries the same message.
      */
-    bool persist(QString *diagnostic = nullptr);
+    [[nodiscard]] OperationStatus persist();
 
 signals:
     /** One ingredient's marks changed and were saved. */
@@ -76,7 +79,7 @@ private:
     static QStringList normalizeIds(const QStringList &ids);
     Ingredient *findIngredient(const QString &id) const;
     void syncEntry(const Ingredient &ingredient);
-    bool setFlag(const QString &id, bool Ingredient::*flag, bool value, QString *diagnostic);
+    OperationStatus setFlag(const QString &id, bool Ingredient::*flag, bool value);
     void finishBatch(IngredientUserMetaBatchResult &result);
 
     IngredientCatalog *m_catalog = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
 #include "core/IngredientFieldRules.h"
+#include "core/JsonFields.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,12 +20,6 @@ struct IngredientUserMetaStoreText
 {
     Q_DECLARE_TR_FUNCTIONS(IngredientUserMetaStore)
 };
-
-bool boolMember(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isBool() && v.toBool();
-}
 
 /** A whole, non-negative number within 32 bits; anything else reads as 0. */
 qint32 usageCountMember(const QJsonObject &o)
@@ -89,9 +84,9 @@ OperationStatus IngredientUserMetaStore::load(const QString &path)
             continue;
         const QJsonObject o = it.value().toObject();
         IngredientUserMeta meta;
-        meta.favourite = boolMember(o, "favourite");
-        meta.hidden = boolMember(o, "hidden");
-        meta.owned = boolMember(o, "owned");
+        meta.favourite = JsonFields::boolean(o, "favourite");
+        meta.hidden = JsonFields::boolean(o, "hidden");
+        meta.owned = JsonFields::boolean(o, "owned");
         meta.usageCount = usageCountMember(o);
         meta.lastUsedAt = timeMember(o, "lastUsedAt");
         meta.createdAt = timeMember(o, "createdAt");
@@ -101,7 +96,7 @@ OperationStatus IngredientUserMetaStore::load(const QString &path)
     return OperationStatus::success();
 }
 
-OperationStatus IngredientUserMetaStore::save(const QString &path) const
+OperationStatus IngredientUserMetaStore::save(const QString &path, int rollingCopiesToKeep) const
 {
     QJsonObject ingredients;
     for (auto it = m_entries.constBegin(); it != m_entries.constEnd(); ++it) {
@@ -121,7 +116,7 @@ OperationStatus IngredientUserMetaStore::save(const QString &path) const
     QJsonObject root;
     root.insert(QStringLiteral("schemaVersion"), 1);
     root.insert(QStringLiteral("ingredients"), ingredients);
-    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Indented), rollingCopiesToKeep);
 }
 
 void IngredientUserMetaStore::applyToIngredient(Ingredient &ingredient) const

@@ -26,10 +26,11 @@ public:
     OperationStatus load(const QString &path);
 
     /**
-     * Writes every non-empty entry atomically (indented JSON, schema 1). On
-     * failure the previous file is left untouched and the status says why.
+     * Writes every non-empty entry atomically (indented JSON, schema 1), keeping
+     * `rollingCopiesToKeep` rolling copies of what was written. On failure the
+     * previous file is left untouched and the status says why.
      */
-    OperationStatus save(const QString &path) const;
+    OperationStatus save(const QString &path, int rollingCopiesToKeep = 0) const;
 
     /** Copies the stored marks (or empty marks) into `ingredient`; a user-created row stays owned. */
     void applyToIngredient(Ingredient &ingredient) const;

@@ -1,23 +1,22 @@
 #include "KnowledgeBlockLog.h"
 
 #include "catalog/CatalogLog.h"
-#include "platform/DiagnosticSwitch.h"
 
 namespace KnowledgeBlockLog {
 
 bool liquidCompositionEnabled()
 {
-    return isDiagnosticSwitchSet("QVN_DEBUG_LIQUID_COMPOSITION");
+    return lcCatalogLiquid().isDebugEnabled();
 }
 
 bool preservationEnabled()
 {
-    return isDiagnosticSwitchSet("QVN_DEBUG_PRESERVATION");
+    return lcCatalogPreservation().isDebugEnabled();
 }
 
 bool nutritionHandlingEnabled()
 {
-    return isDiagnosticSwitchSet("QVN_DEBUG_NUTRITION_HANDLING");
+    return lcCatalogNutrition().isDebugEnabled();
 }
 
 } // namespace KnowledgeBlockLog

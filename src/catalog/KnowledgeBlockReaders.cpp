@@ -3,6 +3,7 @@
 #include "catalog/CatalogLog.h"
 #include "catalog/KnowledgeBlockLog.h"
 #include "catalog/KnowledgeBlockFieldReader.h"
+#include "core/JsonFields.h"
 
 #include <QJsonValue>
 
@@ -20,12 +21,6 @@ bool blockObject(const QJsonObject &record, const char *key, QJsonObject &block)
         return false;
     block = v.toObject();
     return true;
-}
-
-bool presentAndNotNull(const QJsonObject &block, const char *key)
-{
-    const auto it = block.constFind(QLatin1String(key));
-    return it != block.constEnd() && !it.value().isNull() && !it.value().isUndefined();
 }
 
 QString oneDecimal(double v)
@@ -104,7 +99,7 @@ IngredientPreservation readPreservation(const QJsonObject &record, const QString
     r.readJsonTextField(QStringLiteral("ph_effect"), p.phEffect);
     r.readRangedNumberField(QStringLiteral("effective_ph_max"), p.effectivePhMax,
                             kEffectivePhMaxLow, 14.0);
-    if (presentAndNotNull(block, "requires_low_ph")) {
+    if (JsonFields::isPresent(block, "requires_low_ph")) {
         const QJsonValue v = block.value(QLatin1String("requires_low_ph"));
         p.requiresLowPh = v.isBool() && v.toBool();
         found = true;
@@ -149,7 +144,7 @@ IngredientNutritionHandling readNutritionHandling(const QJsonObject &record, con
         nh.aminoScoringMode = scoring;
     else if (!scoring.isEmpty())
         logNutritionHandlingIgnored(key, QStringLiteral("amino_scoring_mode"));
-    if (presentAndNotNull(block, "display_macros")) {
+    if (JsonFields::isPresent(block, "display_macros")) {
         const QJsonValue v = block.value(QLatin1String("display_macros"));
         nh.displayMacros = v.isBool() ? v.toBool() : true;
     }

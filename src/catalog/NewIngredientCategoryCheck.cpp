@@ -4,9 +4,9 @@
 
 namespace {
 
-struct MainWindowText
+struct NewIngredientCategoryCheckText
 {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(NewIngredientCategoryCheck)
 };
 
 bool isUsableCategory(const QString &trimmed)
@@ -60,7 +60,7 @@ NewIngredientCategoryChoice chooseCategoryForNewIngredient(const QString &sugges
 
     if (!isUsableCategory(selection)) {
         choice.selectionMissing = true;
-        choice.selectedDisplayName = MainWindowText::tr("No category selected");
+        choice.selectedDisplayName = NewIngredientCategoryCheckText::tr("No category selected");
         return choice;
     }
     choice.selectedDisplayName = registry.primaryCategoryDisplayName(selection);

@@ -25,7 +25,7 @@ struct NewIngredientCategoryChoice
 /**
  * Checks the category the user `selected` for a new ingredient against the one
  * `suggested` by its reference ingredient or by recognition. Loads the category
- * registry when needed. Display names are translated in the context "MainWindow".
+ * registry when needed. Display names are translated in the context "NewIngredientCategoryCheck".
  */
 NewIngredientCategoryChoice chooseCategoryForNewIngredient(const QString &suggested, const QString &selected);
 

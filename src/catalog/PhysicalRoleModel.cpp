@@ -2,6 +2,7 @@
 
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligence.h"
+#include "core/JsonFields.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -103,12 +104,6 @@ double valueOf(const RoleValue &v, const QString &key)
     return PhysicalRoleModel::stableCoefficient(key, QString::fromLatin1(v.name), v.low, v.high);
 }
 
-bool presentAndNotNull(const QJsonObject &object, const char *key)
-{
-    const auto it = object.constFind(QLatin1String(key));
-    return it != object.constEnd() && !it.value().isNull() && !it.value().isUndefined();
-}
-
 bool fuzzyEqual(double a, double b)
 {
     return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
@@ -159,10 +154,10 @@ double stableCoefficient(const QString &key, const QString &coefficientName, dou
 void applyDensityBuoyancyModel(IngredientIntelligence &record, const QString &key,
                                const QJsonObject &object)
 {
-    const bool buoyancyGiven = presentAndNotNull(object, "buoyancy_factor")
-        || presentAndNotNull(object, "buoyancy") || presentAndNotNull(object, "buoyancyEffect");
+    const bool buoyancyGiven = JsonFields::isPresent(object, "buoyancy_factor")
+        || JsonFields::isPresent(object, "buoyancy") || JsonFields::isPresent(object, "buoyancyEffect");
     const bool needBuoyancy = !buoyancyGiven || std::abs(record.buoyancyFactor) < 1e-12;
-    const bool needDensity = !presentAndNotNull(object, "density") || fuzzyEqual(record.density, 0.6);
+    const bool needDensity = !JsonFields::isPresent(object, "density") || fuzzyEqual(record.density, 0.6);
     if (!needBuoyancy && !needDensity)
         return;
 

@@ -3,6 +3,7 @@
 #include "catalog/CatalogLog.h"
 #include "core/Ingredient.h"
 #include "platform/InstallDataPath.h"
+#include "core/JsonFields.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,29 +26,6 @@ const QStringList kFunctionalGroups{"protein", "binder", "cereal", "birdfood", "
 
 const QStringList kTopLevelKeys{"schemaVersion", "registryVersion", "physicalStates",
                                 "primaryCategories", "secondaryCategories", "tags"};
-
-QString readString(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? v.toString().trimmed() : QString();
-}
-
-qint32 readInt(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble())
-        return 0;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || d != std::floor(d) || d < double(INT32_MIN) || d > double(INT32_MAX))
-        return 0;
-    return qint32(d);
-}
-
-bool readBool(const QJsonObject &o, const char *key, bool fallback)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isBool() ? v.toBool() : fallback;
-}
 
 QStringList readStringArray(const QJsonObject &o, const char *key)
 {
@@ -237,8 +215,8 @@ bool QvnCategoryRegistry::parseJson(const QByteArray &bytes, CategoryRegistryDat
     const int errorsBefore = errors.size();
 
     CategoryRegistryData r;
-    r.schemaVersion = readInt(root, "schemaVersion");
-    r.registryVersion = readString(root, "registryVersion");
+    r.schemaVersion = JsonFields::wholeNumber(root, "schemaVersion");
+    r.registryVersion = JsonFields::text(root, "registryVersion").trimmed();
 
     const auto entries = [&](const char *key) {
         QList<QJsonObject> out;
@@ -257,18 +235,18 @@ bool QvnCategoryRegistry::parseJson(const QByteArray &bytes, CategoryRegistryDat
 
     for (const QJsonObject &o : entries("physicalStates")) {
         PhysicalStateDef d;
-        d.id = readString(o, "id");
-        d.displayKey = readString(o, "displayKey");
-        d.sortOrder = readInt(o, "sortOrder");
+        d.id = JsonFields::text(o, "id").trimmed();
+        d.displayKey = JsonFields::text(o, "displayKey").trimmed();
+        d.sortOrder = JsonFields::wholeNumber(o, "sortOrder");
         d.aliases = readStringArray(o, "aliases");
         r.physicalStates << d;
     }
     for (const QJsonObject &o : entries("primaryCategories")) {
         PrimaryCategoryDef d;
-        d.id = readString(o, "id");
-        d.displayKey = readString(o, "displayKey");
-        d.storageKey = o.contains(QLatin1String("storageKey")) ? readString(o, "storageKey") : d.displayKey;
-        d.sortOrder = readInt(o, "sortOrder");
+        d.id = JsonFields::text(o, "id").trimmed();
+        d.displayKey = JsonFields::text(o, "displayKey").trimmed();
+        d.storageKey = o.contains(QLatin1String("storageKey")) ? JsonFields::text(o, "storageKey").trimmed() : d.displayKey;
+        d.sortOrder = JsonFields::wholeNumber(o, "sortOrder");
         d.allowedStates = readStringArray(o, "allowedStates");
         d.aliases = readStringArray(o, "aliases");
         const QJsonValue weights = o.value(QLatin1String("functionalGroupWeights"));
@@ -294,26 +272,26 @@ bool QvnCategoryRegistry::parseJson(const QByteArray &bytes, CategoryRegistryDat
     }
     for (const QJsonObject &o : entries("secondaryCategories")) {
         SecondaryCategoryDef d;
-        d.id = readString(o, "id");
-        d.parentId = readString(o, "parentId");
-        d.displayKey = readString(o, "displayKey");
-        d.replacementId = readString(o, "replacementId");
-        d.sortOrder = readInt(o, "sortOrder");
+        d.id = JsonFields::text(o, "id").trimmed();
+        d.parentId = JsonFields::text(o, "parentId").trimmed();
+        d.displayKey = JsonFields::text(o, "displayKey").trimmed();
+        d.replacementId = JsonFields::text(o, "replacementId").trimmed();
+        d.sortOrder = JsonFields::wholeNumber(o, "sortOrder");
         d.aliases = readStringArray(o, "aliases");
-        d.deprecated = readBool(o, "deprecated", false);
-        d.filterSafe = d.deprecated ? false : readBool(o, "filterSafe", true);
+        d.deprecated = JsonFields::boolean(o, "deprecated", false);
+        d.filterSafe = d.deprecated ? false : JsonFields::boolean(o, "filterSafe", true);
         r.secondaryCategories << d;
     }
     for (const QJsonObject &o : entries("tags")) {
         TagDef d;
-        d.id = readString(o, "id");
-        d.facet = readString(o, "facet");
-        d.displayKey = readString(o, "displayKey");
-        d.replacementId = readString(o, "replacementId");
+        d.id = JsonFields::text(o, "id").trimmed();
+        d.facet = JsonFields::text(o, "facet").trimmed();
+        d.displayKey = JsonFields::text(o, "displayKey").trimmed();
+        d.replacementId = JsonFields::text(o, "replacementId").trimmed();
         d.aliases = readStringArray(o, "aliases");
-        d.filterSafe = readBool(o, "filterSafe", true);
-        d.deprecated = readBool(o, "deprecated", false);
-        d.sortOrder = readInt(o, "sortOrder");
+        d.filterSafe = JsonFields::boolean(o, "filterSafe", true);
+        d.deprecated = JsonFields::boolean(o, "deprecated", false);
+        d.sortOrder = JsonFields::wholeNumber(o, "sortOrder");
         r.tags << d;
     }
     for (auto it = root.begin(); it != root.end(); ++it) {

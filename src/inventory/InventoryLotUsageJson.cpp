@@ -1,4 +1,5 @@
 #include "InventoryLotUsageJson.h"
+#include "core/JsonFields.h"
 
 #include <QJsonValue>
 
@@ -6,29 +7,9 @@
 
 namespace {
 
-QString text(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? v.toString() : QString();
-}
-
-double number(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isDouble() ? v.toDouble() : 0.0;
-}
-
-int integer(const QJsonObject &o, const char *key, int fallback)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble() || v.toDouble() != std::trunc(v.toDouble()))
-        return fallback;
-    return v.toInt(fallback);
-}
-
 QDateTime dateTime(const QJsonObject &o, const char *key)
 {
-    const QString t = text(o, key);
+    const QString t = JsonFields::text(o, key);
     return t.isEmpty() ? QDateTime() : QDateTime::fromString(t, Qt::ISODate);
 }
 
@@ -55,27 +36,27 @@ QString normalizeInventoryUnit(const QString &unit)
 InventoryLotUsage readLotUsageJson(const QJsonObject &o)
 {
     InventoryLotUsage u;
-    u.usageId = text(o, "usageId");
-    u.productionRecordId = text(o, "productionRecordId");
-    u.batchId = text(o, "batchId");
-    u.inventoryLotId = text(o, "inventoryLotId");
-    u.inventoryItemId = text(o, "inventoryItemId");
-    u.canonicalIngredientId = text(o, "canonicalIngredientId");
-    u.canonicalIngredientIndex = integer(o, "canonicalIngredientIndex", -1);
-    u.frozenIngredientName = text(o, "frozenIngredientName");
-    u.supplierId = text(o, "supplierId");
-    u.supplierName = text(o, "supplierName");
-    u.supplierLotNumber = text(o, "supplierLotNumber");
-    u.quantityUsed = number(o, "quantityUsed");
-    u.unit = normalizeInventoryUnit(text(o, "unit"));
+    u.usageId = JsonFields::text(o, "usageId");
+    u.productionRecordId = JsonFields::text(o, "productionRecordId");
+    u.batchId = JsonFields::text(o, "batchId");
+    u.inventoryLotId = JsonFields::text(o, "inventoryLotId");
+    u.inventoryItemId = JsonFields::text(o, "inventoryItemId");
+    u.canonicalIngredientId = JsonFields::text(o, "canonicalIngredientId");
+    u.canonicalIngredientIndex = JsonFields::wholeNumber(o, "canonicalIngredientIndex", -1);
+    u.frozenIngredientName = JsonFields::text(o, "frozenIngredientName");
+    u.supplierId = JsonFields::text(o, "supplierId");
+    u.supplierName = JsonFields::text(o, "supplierName");
+    u.supplierLotNumber = JsonFields::text(o, "supplierLotNumber");
+    u.quantityUsed = JsonFields::number(o, "quantityUsed");
+    u.unit = normalizeInventoryUnit(JsonFields::text(o, "unit"));
     u.hasUnitCostSnapshot = o.value(QLatin1String("hasUnitCostSnapshot")).toBool(false);
-    u.unitCostSnapshot = number(o, "unitCostSnapshot");
+    u.unitCostSnapshot = JsonFields::number(o, "unitCostSnapshot");
     u.hasCostSnapshot = o.value(QLatin1String("hasCostSnapshot")).toBool(false);
-    u.costSnapshot = number(o, "costSnapshot");
-    u.usageSource = text(o, "usageSource");
+    u.costSnapshot = JsonFields::number(o, "costSnapshot");
+    u.usageSource = JsonFields::text(o, "usageSource");
     u.consumedAtUtc = dateTime(o, "consumedAtUtc");
-    u.idempotencyKey = text(o, "idempotencyKey");
-    u.schemaVersion = integer(o, "schemaVersion", 1);
+    u.idempotencyKey = JsonFields::text(o, "idempotencyKey");
+    u.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion", 1);
     return u;
 }
 

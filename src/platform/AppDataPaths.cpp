@@ -145,20 +145,30 @@ void AppDataPaths::rotateBackup(const QString &path, int keep)
 
     const QString folder = backupFolderOf(path);
     if (!makeFolder(folder)) {
-        qCWarning(lcPlatform).noquote() << "[BACKUP_ROTATE] cannot create folder=" << folder;
+        qCWarning(lcPlatform).noquote().nospace() << "[BACKUP_ROTATE] cannot create folder=" << folder;
         return;
     }
 
     const QString copyPath =
         folder + QLatin1Char('/') + rollingCopyName(info.fileName(), Clock::instance().currentUtc());
-    // One copy per second is enough: a second save within the same second keeps
-    // the copy that already holds the older content.
-    if (!QFileInfo::exists(copyPath) && !QFile::copy(path, copyPath))
-        qCWarning(lcPlatform).noquote() << "[BACKUP_ROTATE] copy failed file=" << path;
+    // A copy of the same second is replaced: the newest copy must hold the
+    // newest content, or a restore would lose the last save.
+    const OperationStatus copied = copyFileAtomically(path, copyPath);
+    if (!copied.ok)
+        qCWarning(lcPlatform).noquote().nospace() << "[BACKUP_ROTATE] copy failed file=" << path
+                                        << " reason=" << copied.message;
 
     const QList<RollingCopy> copies = rollingCopiesNewestFirst(path, QString());
     for (qsizetype i = std::max(keep, 0); i < copies.size(); ++i)
         QFile::remove(copies.at(i).path);
+}
+
+QStringList AppDataPaths::rollingCopies(const QString &path)
+{
+    QStringList paths;
+    for (const RollingCopy &copy : rollingCopiesNewestFirst(path, QString()))
+        paths.append(copy.path);
+    return paths;
 }
 
 bool AppDataPaths::restoreLatestBackup(const QString &path)
@@ -176,22 +186,21 @@ bool AppDataPaths::restoreLatestBackup(const QString &path)
     if (QFileInfo::exists(path)) {
         quarantine = freeQuarantinePath(path);
         if (!QFile::copy(path, quarantine)) {
-            qCWarning(lcPlatform).noquote() << "[BACKUP_RESTORE] cannot quarantine file=" << path
-                                       << "to=" << quarantine;
+            qCWarning(lcPlatform).noquote().nospace() << "[BACKUP_RESTORE] cannot quarantine file=" << path
+                                       << " to=" << quarantine;
             return false;
         }
     }
 
     const OperationStatus status = copyFileAtomically(copies.first().path, path);
     if (!status.ok) {
-        qCWarning(lcPlatform).noquote() << "[BACKUP_RESTORE] restore failed file=" << path
-                                   << "reason=" << status.message;
-        if (!quarantine.isEmpty())
-            QFile::remove(quarantine);
+        // The kept copy stays: a ".corrupted" file is never deleted by the application.
+        qCWarning(lcPlatform).noquote().nospace() << "[BACKUP_RESTORE] restore failed file=" << path
+                                   << " reason=" << status.message << " kept=" << quarantine;
         return false;
     }
-    qCInfo(lcPlatform).noquote() << "[BACKUP_RESTORE] restored file=" << path
-                            << "from=" << copies.first().path << "quarantine=" << quarantine;
+    qCInfo(lcPlatform).noquote().nospace() << "[BACKUP_RESTORE] restored file=" << path
+                            << " from=" << copies.first().path << " quarantine=" << quarantine;
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 /**
  * Where the user's data lives. Stateless: every call resolves the folders anew.
@@ -66,18 +67,28 @@ public:
      * Copies the file at `path` into the "backup" folder beside it under a
      * timestamped name (local time from `Clock`), then deletes the oldest copies
      * of that file until `keep` remain. Copies are ordered by the stamp in their
-     * names. A missing file creates nothing; a second rotation within the same
-     * second makes no further copy. Never fails towards the caller: problems are
-     * only logged, so the caller goes on with its save.
+     * names. A missing file creates nothing; a copy taken within the same second
+     * as an earlier one replaces it, so the newest copy always holds the file's
+     * current content. Writers call this after a successful write. Never fails
+     * towards the caller: problems are only logged.
      */
     static void rotateBackup(const QString &path, int keep);
+
+    /**
+     * The rolling copies of `path` in its "backup" folder, newest first. Only
+     * names of the rolling-copy pattern count, so a ".corrupted" file is never
+     * among them.
+     */
+    static QStringList rollingCopies(const QString &path);
 
     /**
      * Replaces the damaged JSON file at `path` by its newest rolling copy.
      * The damaged file is first kept as `path` + ".corrupted" (or, when an earlier
      * quarantine holds that name, `path` + "." + stamp + ".corrupted"). The file is
-     * replaced atomically, so on any failure it keeps its content. Returns true
-     * when the newest copy is in place; false when there is no copy or a step failed.
+     * replaced atomically, so on any failure it keeps its content (and the kept
+     * copy stays). Returns true when the newest copy is in place; false when there
+     * is no copy or a step failed. Start-up recovery goes through
+     * `loadDataFileWithRecovery`, which also tries older copies.
      */
     static bool restoreLatestBackup(const QString &path);
 

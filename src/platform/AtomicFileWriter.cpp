@@ -30,19 +30,20 @@ OperationStatus incompleteWrite(QSaveFile &file)
 
 OperationStatus commitOrFail(QSaveFile &file, const QString &path, int rollingCopiesToKeep)
 {
-    // The copy is taken only now, once the new content is fully written, so a save
-    // that fails early does not push a good copy out of the rotation.
-    if (rollingCopiesToKeep > 0)
-        AppDataPaths::rotateBackup(path, rollingCopiesToKeep);
-
-    if (file.commit())
+    if (file.commit()) {
+        // The copy is taken of what was just written, so the newest copy always
+        // equals the file and a restore loses no save; a failed save takes none
+        // and cannot push a good copy out of the rotation.
+        if (rollingCopiesToKeep > 0)
+            AppDataPaths::rotateBackup(path, rollingCopiesToKeep);
         return OperationStatus::success();
+    }
 
     QString reason = file.errorString();
     if (reason.isEmpty())
         reason = AtomicFileWriter::tr("Failed to finalize the file.");
-    qCWarning(lcPlatform).noquote() << "[ATOMIC_WRITE] commit failed path=" << path
-                               << "reason=" << reason;
+    qCWarning(lcPlatform).noquote().nospace() << "[ATOMIC_WRITE] commit failed path=" << path
+                               << " reason=" << reason;
     return OperationStatus::failure(QStringLiteral("file_commit_failed"), reason);
 }
 

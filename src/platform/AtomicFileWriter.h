@@ -10,9 +10,9 @@
  * `path` and replace it only on a successful commit, so a crash, a full disk or an
  * unwritable folder leaves the previous file exactly as it was.
  *
- * When `rollingCopiesToKeep` is above zero, a timestamped copy of the previous file
- * is taken into its "backup" folder after the new content has been written and just
- * before it replaces the file, keeping that many copies (see
+ * When `rollingCopiesToKeep` is above zero, a timestamped copy of the new content is
+ * taken into the "backup" folder once it has replaced the file, keeping that many
+ * copies: the newest copy equals the file, a failed write takes none (see
  * `AppDataPaths::rotateBackup`). Data-folder writers pass
  * `AppDataPaths::rollingCopiesKept`; exports pass nothing.
  *

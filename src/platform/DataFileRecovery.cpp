@@ -1,41 +1,152 @@
 #include "DataFileRecovery.h"
 
 #include "platform/AppDataPaths.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/PlatformLog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QLatin1String kOutcomeKey("outcome");
+const QLatin1String kSetAsideKey("setAside");
+
+struct OutcomeWord
+{
+    DataFileRecoveryOutcome outcome;
+    const char *word;
+};
+
+constexpr OutcomeWord kOutcomeWords[] = {
+    {DataFileRecoveryOutcome::RestoredFromBackup, "restored"},
+    {DataFileRecoveryOutcome::BackupUnreadable, "backup_unreadable"},
+    {DataFileRecoveryOutcome::SetAsideWithoutBackup, "set_aside"},
+};
+
+// The marker is written before the file is touched, so a start that ends at any
+// point after the change still finds it and the next start shows the notice.
+bool writeMarker(const QString &path, DataFileRecoveryOutcome outcome, const QString &setAsidePath)
+{
+    QJsonObject object;
+    for (const OutcomeWord &entry : kOutcomeWords) {
+        if (entry.outcome == outcome)
+            object.insert(kOutcomeKey, QLatin1String(entry.word));
+    }
+    object.insert(kSetAsideKey, setAsidePath);
+    const OperationStatus status =
+        writeFileAtomically(pendingDataFileNoticePath(path), QJsonDocument(object).toJson(QJsonDocument::Compact));
+    if (!status.ok)
+        qCWarning(lcPlatform).noquote().nospace() << "[DATA_FILE_NOTICE] marker not written file=" << path
+                                        << " reason=" << status.message;
+    return status.ok;
+}
+
+void readMarker(const QString &path, DataFileRecoveryResult &result)
+{
+    QFile file(pendingDataFileNoticePath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    const QString word = object.value(kOutcomeKey).toString();
+    for (const OutcomeWord &entry : kOutcomeWords) {
+        if (word == QLatin1String(entry.word)) {
+            result.outcome = entry.outcome;
+            result.setAsidePath = object.value(kSetAsideKey).toString();
+            result.fromEarlierStart = true;
+            return;
+        }
+    }
+    // Unreadable markers name no notice worth showing; they are simply dropped.
+    file.close();
+    QFile::remove(file.fileName());
+}
+
+} // namespace
+
+QString pendingDataFileNoticePath(const QString &path)
+{
+    return path + QStringLiteral(".notice-pending");
+}
+
+void acknowledgeDataFileNotice(const QString &path)
+{
+    const QString marker = pendingDataFileNoticePath(path);
+    if (QFileInfo::exists(marker) && !QFile::remove(marker))
+        qCWarning(lcPlatform).noquote().nospace() << "[DATA_FILE_NOTICE] marker not removed file=" << marker;
+}
+
+DataFileRecoveryResult pendingDataFileNotice(const QString &path)
+{
+    DataFileRecoveryResult result;
+    readMarker(path, result);
+    return result;
+}
 
 DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QString &tag,
                                                 const std::function<OperationStatus()> &load)
 {
     DataFileRecoveryResult result;
     result.status = load();
-    if (result.status.ok || !QFileInfo::exists(path))
-        return result;
-
-    qCWarning(lcPlatform).noquote().nospace() << tag << " attempt path=" << path << " reason=" << result.status.code;
-    if (AppDataPaths::restoreLatestBackup(path)) {
-        result.status = load();
-        if (result.status.ok) {
-            result.outcome = DataFileRecoveryOutcome::RestoredFromBackup;
-            qCWarning(lcPlatform).noquote().nospace() << tag << " restored path=" << path;
-        } else {
-            // The damaged original was kept aside by the restore, and the copy
-            // is still in the backup folder: the next save loses nothing.
-            result.outcome = DataFileRecoveryOutcome::BackupUnreadable;
-            qCWarning(lcPlatform).noquote().nospace() << tag << " failed reason=backup_unreadable";
-        }
+    if (result.status.ok || !QFileInfo::exists(path)) {
+        readMarker(path, result);
         return result;
     }
 
-    const QString target = AppDataPaths::freeQuarantinePath(path);
-    if (QFile::copy(path, target)) {
+    qCWarning(lcPlatform).noquote().nospace() << tag << " attempt path=" << path << " reason=" << result.status.code;
+    if (!QFileInfo(path).isFile()) {
+        // Something else holds the name (a folder, say); it is not ours to move.
+        qCWarning(lcPlatform).noquote().nospace() << tag << " failed reason=not_a_file";
+        result.outcome = DataFileRecoveryOutcome::SetAsideFailed;
+        return result;
+    }
+    const QString quarantine = AppDataPaths::freeQuarantinePath(path);
+    const QStringList copies = AppDataPaths::rollingCopies(path);
+
+    if (!copies.isEmpty()) {
+        writeMarker(path, DataFileRecoveryOutcome::RestoredFromBackup, quarantine);
+        // Copied aside and then replaced atomically: at no moment is the data
+        // file missing, so a start that ends here restores again next time.
+        if (!QFile::copy(path, quarantine)) {
+            qCWarning(lcPlatform).noquote().nospace() << tag << " failed reason=set_aside_failed";
+            acknowledgeDataFileNotice(path);
+            result.outcome = DataFileRecoveryOutcome::SetAsideFailed;
+            return result;
+        }
+        result.setAsidePath = quarantine;
+        for (const QString &copy : copies) {
+            if (!copyFileAtomically(copy, path).ok)
+                continue;
+            result.status = load();
+            if (result.status.ok) {
+                result.outcome = DataFileRecoveryOutcome::RestoredFromBackup;
+                qCWarning(lcPlatform).noquote().nospace() << tag << " restored path=" << path << " from=" << copy
+                                                          << " kept=" << quarantine;
+                return result;
+            }
+        }
+        // The file now holds one of the unreadable copies, which stay in the backup
+        // folder; removing it lets the caller start afresh without a damaged file.
+        writeMarker(path, DataFileRecoveryOutcome::BackupUnreadable, quarantine);
+        QFile::remove(path);
+        result.outcome = DataFileRecoveryOutcome::BackupUnreadable;
+        qCWarning(lcPlatform).noquote().nospace() << tag << " failed reason=backup_unreadable kept=" << quarantine;
+        return result;
+    }
+
+    // Moved, not copied: the damaged file is gone from its place, so the next
+    // start neither reports it again nor keeps another copy of it.
+    writeMarker(path, DataFileRecoveryOutcome::SetAsideWithoutBackup, quarantine);
+    if (QFile::rename(path, quarantine)) {
         result.outcome = DataFileRecoveryOutcome::SetAsideWithoutBackup;
-        result.setAsidePath = target;
-        qCWarning(lcPlatform).noquote().nospace() << tag << " failed reason=no_backup kept=" << target;
+        result.setAsidePath = quarantine;
+        qCWarning(lcPlatform).noquote().nospace() << tag << " failed reason=no_backup kept=" << quarantine;
     } else {
+        acknowledgeDataFileNotice(path);
         result.outcome = DataFileRecoveryOutcome::SetAsideFailed;
         qCWarning(lcPlatform).noquote().nospace() << tag << " failed reason=set_aside_failed";
     }
@@ -47,22 +158,25 @@ void fillDataFileRecoveryNotice(DataFileRecoveryResult &result, const DataFileRe
     const auto translated = [&texts](const char *source) {
         return QCoreApplication::translate(texts.context, source);
     };
+    const auto withKeptPath = [&result](QString text) {
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(QDir::toNativeSeparators(result.setAsidePath));
+        return text;
+    };
     switch (result.outcome) {
     case DataFileRecoveryOutcome::Loaded:
         return;
     case DataFileRecoveryOutcome::RestoredFromBackup:
         result.title = translated(texts.restoredTitle);
-        result.message = translated(texts.restoredMessage);
+        result.message = withKeptPath(translated(texts.restoredMessage));
         return;
     case DataFileRecoveryOutcome::BackupUnreadable:
         result.title = translated(texts.notRecoveredTitle);
-        result.message = translated(texts.backupUnreadableMessage);
+        result.message = withKeptPath(translated(texts.backupUnreadableMessage));
         return;
     case DataFileRecoveryOutcome::SetAsideWithoutBackup:
         result.title = translated(texts.notRecoveredTitle);
-        result.message = translated(texts.noBackupMessage);
-        if (result.message.contains(QLatin1String("%1")))
-            result.message = result.message.arg(result.setAsidePath);
+        result.message = withKeptPath(translated(texts.noBackupMessage));
         return;
     case DataFileRecoveryOutcome::SetAsideFailed:
         result.title = translated(texts.notRecoveredTitle);

@@ -10,14 +10,18 @@
 enum class DataFileRecoveryOutcome {
     /** The file read at the first attempt (or was missing, which its loader accepts). */
     Loaded,
-    /** The file was damaged; it was kept aside and its newest rolling copy read instead. */
+    /** The file was damaged; it was kept aside and its newest readable rolling copy put in its place. */
     RestoredFromBackup,
-    /** The file and its newest rolling copy were both unreadable; the damaged file is kept aside. */
+    /**
+     * The file was damaged and none of its rolling copies could be read. The
+     * damaged file is kept aside and the data file is gone, so the caller goes
+     * on as without a file (the copies stay in the backup folder).
+     */
     BackupUnreadable,
-    /** The file was damaged and had no rolling copy; a copy of it was kept aside. */
+    /** The file was damaged and had no rolling copy; it was moved aside, so the data file is gone. */
     SetAsideWithoutBackup,
     /**
-     * The file was damaged and could not even be copied aside. The caller must
+     * The file was damaged and could not be moved aside. The caller must
      * not write the file, or the only copy of the user's data would be lost.
      */
     SetAsideFailed,
@@ -29,11 +33,16 @@ struct DataFileRecoveryResult
     DataFileRecoveryOutcome outcome = DataFileRecoveryOutcome::Loaded;
     /** Status of the last read; failed for every outcome but Loaded and RestoredFromBackup. */
     OperationStatus status;
-    /** Where the damaged content was kept when this call set it aside itself. */
+    /** Where the damaged content was kept. */
     QString setAsidePath;
     /** Translated title and text of the notice; filled by the file's own loader. */
     QString title;
     QString message;
+    /**
+     * The recovery happened at an earlier start that ended before its notice was
+     * shown; the outcome and kept path come from the pending-notice marker.
+     */
+    bool fromEarlierStart = false;
 
     /** True when the user has to be told (every outcome but Loaded). */
     bool needsNotice() const { return outcome != DataFileRecoveryOutcome::Loaded; }
@@ -44,13 +53,33 @@ struct DataFileRecoveryResult
 /**
  * Reads a data file through `load` and, when that fails while the file exists,
  * recovers instead of letting the caller start empty and overwrite the file:
- * the newest rolling copy is put in place (the damaged file is kept as
- * ".corrupted") and read again; without a copy, the damaged file is copied
- * aside under a ".corrupted" name so that the next save cannot destroy it.
+ * the damaged file is copied aside under a ".corrupted" name and replaced by
+ * its newest rolling copy that `load` reads; when no copy exists (or none
+ * reads), the damaged file is moved aside, so the caller goes on as without a
+ * file and the next start finds nothing damaged. A kept ".corrupted" file is
+ * never read, rolled or deleted.
+ *
+ * Every recovery writes a pending-notice marker beside the file before it
+ * changes anything; the marker stays until `acknowledgeDataFileNotice` says the
+ * notice was shown. While it stays, later calls (also for a missing file or one
+ * that now reads) return its outcome with `fromEarlierStart` set.
+ *
  * `load` must leave its output untouched when it fails. Log lines carry `tag`.
  */
 DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QString &tag,
                                                 const std::function<OperationStatus()> &load);
+
+/**
+ * The pending notice of `path` left by an earlier recovery (outcome Loaded when
+ * there is none). For loaders that skip a missing file without reading it.
+ */
+DataFileRecoveryResult pendingDataFileNotice(const QString &path);
+
+/** The marker that keeps the notice of `path` pending: `path` + ".notice-pending". */
+QString pendingDataFileNoticePath(const QString &path);
+
+/** The notice about `path` was shown: its marker is removed. */
+void acknowledgeDataFileNotice(const QString &path);
 
 /**
  * The notice texts of one data file, as untranslated source texts of the
@@ -63,6 +92,7 @@ struct DataFileRecoveryTexts
     const char *restoredMessage;
     /** Title of every outcome that did not recover the file. */
     const char *notRecoveredTitle;
+    /** May hold "%1", which is replaced by the path the damaged file was kept under. */
     const char *backupUnreadableMessage;
     /** May hold "%1", which is replaced by the path the damaged file was kept under. */
     const char *noBackupMessage;

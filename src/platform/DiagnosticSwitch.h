@@ -5,8 +5,8 @@
 
 /**
  * True when the "QVN_…" diagnostic environment variable `name` is set (any value).
- * Read at every call so a switch can be flipped in a running test; callers keep
- * it out of hot loops by testing once per analysis, not per line.
+ * Read at every call. Switches that only turn on log lines do not use this: they
+ * are read once at start-up into logging-category rules (DiagnosticSwitches.h).
  */
 inline bool isDiagnosticSwitchSet(const char *name)
 {

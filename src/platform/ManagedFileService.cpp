@@ -38,35 +38,30 @@ QString cleanAbsolute(const QString &path)
 
 } // namespace
 
-QString ManagedFileService::resolveExportPath(const QString &folder, const QString &fileName,
-                                              QString *error)
+ExportPathCheck ManagedFileService::resolveExportPath(const QString &folder, const QString &fileName)
 {
-    const auto fail = [error](const QString &message) {
-        if (error)
-            *error = message;
-        return QString();
+    const auto fail = [](const char *code, const QString &message) {
+        return ExportPathCheck{OperationStatus::failure(QString::fromLatin1(code), message), QString()};
     };
-    if (error)
-        error->clear();
 
     if (folder.trimmed().isEmpty())
-        return fail(tr("Export folder is not available."));
+        return fail("no_export_folder", tr("Export folder is not available."));
 
     const QString name = fileName.trimmed();
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name.contains(QStringLiteral("..")))
-        return fail(tr("The file name must not contain path separators."));
+        return fail("path_separator", tr("The file name must not contain path separators."));
     if (QFileInfo(name).fileName().isEmpty())
-        return fail(tr("The file name is empty."));
+        return fail("empty_name", tr("The file name is empty."));
 
     const QString absoluteFolder = cleanAbsolute(folder.trimmed());
     if (!QFileInfo(absoluteFolder).isDir())
-        return fail(tr("The export folder could not be created."));
+        return fail("folder_missing", tr("The export folder could not be created."));
 
     const QString destination = QDir::cleanPath(absoluteFolder + QLatin1Char('/') + name);
     if (!isInsideFolder(destination, absoluteFolder) || normalizedPath(destination) == normalizedPath(absoluteFolder))
-        return fail(tr("The destination path is outside the managed folder."));
-    return destination;
+        return fail("outside_folder", tr("The destination path is outside the managed folder."));
+    return ExportPathCheck{OperationStatus::success(), destination};
 }
 
 QString ManagedFileService::normalizedPath(const QString &path)
@@ -115,8 +110,8 @@ OperationStatus ManagedFileService::commitTempFile(const QString &destination, c
     if (copied.ok)
         return OperationStatus::success();
 
-    qCWarning(lcPlatform).noquote() << "[MANAGED_EXPORT] commit failed destination=" << destination
-                               << "reason=" << copied.message;
+    qCWarning(lcPlatform).noquote().nospace() << "[MANAGED_EXPORT] commit failed destination=" << destination
+                               << " reason=" << copied.message;
     return OperationStatus::failure(QStringLiteral("commit_failed"),
                                     tr("Could not save the export file."));
 }
@@ -174,8 +169,8 @@ ManagedImportResult ManagedFileService::importIntoManagedFolder(const QString &s
 
     const OperationStatus copied = copyFileAtomically(sourcePath, target);
     if (!copied.ok) {
-        qCWarning(lcPlatform).noquote() << "[MANAGED_IMPORT] copy failed source=" << sourcePath
-                                   << "reason=" << copied.message;
+        qCWarning(lcPlatform).noquote().nospace() << "[MANAGED_IMPORT] copy failed source=" << sourcePath
+                                   << " reason=" << copied.message;
         return fail(tr("The selected file could not be copied into the Quorvane Imports folder."));
     }
 
@@ -186,7 +181,7 @@ ManagedImportResult ManagedFileService::importIntoManagedFolder(const QString &s
     result.ok = true;
     result.copied = true;
     result.managedPath = target;
-    qCInfo(lcPlatform).noquote() << "[MANAGED_IMPORT] copied source=" << sourcePath << "managed=" << target;
+    qCInfo(lcPlatform).noquote().nospace() << "[MANAGED_IMPORT] copied source=" << sourcePath << " managed=" << target;
     return result;
 }
 

@@ -17,6 +17,13 @@ struct ManagedImportResult
     QString error;            ///< user message when not `ok`
 };
 
+/** Where an export may be written: `path` is empty unless `status` succeeded. */
+struct ExportPathCheck
+{
+    OperationStatus status;
+    QString path;
+};
+
 /**
  * The model side of the single road for export and import files: where an export
  * may be written, how its bytes land on disk, and how a file to import is first
@@ -32,14 +39,13 @@ class ManagedFileService
 
 public:
     /**
-     * Destination `folder`/`fileName`, or empty with `error` set (first failing check):
-     * "Export folder is not available.", "The file name must not contain path
-     * separators." (slash, backslash or ".."), "The file name is empty.", "The export
-     * folder could not be created." (folder missing), "The destination path is
-     * outside the managed folder.".
+     * Destination `folder`/`fileName`, or a failed status for the first failing check:
+     * "no_export_folder" "Export folder is not available.", "path_separator" "The file
+     * name must not contain path separators." (slash, backslash or ".."), "empty_name"
+     * "The file name is empty.", "folder_missing" "The export folder could not be
+     * created.", "outside_folder" "The destination path is outside the managed folder.".
      */
-    static QString resolveExportPath(const QString &folder, const QString &fileName,
-                                     QString *error = nullptr);
+    [[nodiscard]] static ExportPathCheck resolveExportPath(const QString &folder, const QString &fileName);
 
     /** True when `path` is `folder` itself or lies below it (see class comment). */
     static bool isInsideFolder(const QString &path, const QString &folder);

@@ -6,8 +6,9 @@
 /**
  * Outcome of a loader, writer or service call. `code` is a snake_case key that
  * callers and tests can match; `message` is the translated text the UI shows.
+ * [[nodiscard]]: a loader's or writer's outcome is never dropped silently.
  */
-struct OperationStatus
+struct [[nodiscard]] OperationStatus
 {
     bool ok = true;
     QString code;

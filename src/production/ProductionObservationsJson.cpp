@@ -1,6 +1,5 @@
 #include "ProductionObservationsJson.h"
 
-#include "platform/DiagnosticSwitch.h"
 #include "inventory/InventoryLotUsageJson.h"
 #include "production/ProductionLog.h"
 
@@ -236,7 +235,7 @@ QString normalizeObservationUnit(const QString &unit)
 
 void productionIntelligenceDiag(const QString &event, const QString &detail)
 {
-    if (diagnosticSwitchInt("QVN_PRODUCTION_INTELLIGENCE_DIAG") == 0)
+    if (!lcProductionIntelligence().isDebugEnabled())
         return;
     qCInfo(lcProduction).noquote().nospace() << "[QVN_PRODUCTION_INTELLIGENCE_DIAG] " << event << ' ' << detail;
 }

@@ -225,7 +225,7 @@ void AppSession::loadIngredients()
     for (const CatalogAssemblyMessage &message : result.messages) {
         raiseNotice({message.severity == CatalogAssemblyMessage::Severity::Critical ? SessionNotice::Severity::Critical
                                                                                      : SessionNotice::Severity::Warning,
-                     message.title, message.text});
+                     message.title, message.text, message.noticeFile});
     }
 
     // Without a catalog there is nothing to lay the user's marks over.
@@ -242,13 +242,11 @@ void AppSession::loadBatchHistory()
 {
     const QString path = dataDirectory() + QStringLiteral("/")
                          + QFileInfo(AppDataPaths::batchesFile()).fileName();
-    if (!QFileInfo::exists(path))
-        return;
     QList<BatchRecord> history;
     const DataFileRecoveryResult result = loadBatchHistoryWithRecovery(path, history);
     m_batchHistoryWritesBlocked = result.writesBlocked();
     if (result.needsNotice())
-        raiseNotice({SessionNotice::Severity::Warning, result.title, result.message});
+        raiseNotice({SessionNotice::Severity::Warning, result.title, result.message, path});
     m_batchHistory = history;
     emit batchHistoryChanged();
 }

@@ -29,6 +29,8 @@ struct SessionNotice
     Severity severity = Severity::Warning;
     QString title;
     QString text;
+    /** The data file the notice is about, acknowledged once the user has seen it; may be empty. */
+    QString noticeFile;
 };
 
 /**

@@ -2,11 +2,11 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
-#include "platform/DiagnosticSwitch.h"
 #include "storage/StorageLog.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,8 +21,6 @@ class BatchHistoryFile
 {
     Q_DECLARE_TR_FUNCTIONS(BatchHistoryFile)
 };
-
-constexpr char kDebugSwitch[] = "QVN_DEBUG_BATCH_HISTORY";
 
 /**
  * The first key of a group that is present decides, even when its value is
@@ -190,13 +188,15 @@ QJsonObject writeRecord(const BatchRecord &r)
 constexpr DataFileRecoveryTexts kRecoveryTexts = {
     "BatchHistoryFile",
     QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history recovered"),
-    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history was corrupted.\nLatest backup restored."),
-    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history not recovered"),
-    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history was corrupted and its latest backup could not be "
-                                          "read either.\nThe damaged file was kept with the ending "
-                                          "\".corrupted\"."),
-    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history was corrupted and no backup was found.\n"
+    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history was corrupted.\nLatest backup restored.\n\n"
                                           "The damaged file was kept as \"%1\"."),
+    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history not recovered"),
+    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history was corrupted and none of its backups could be "
+                                          "read.\nThe damaged file was moved to \"%1\".\n\n"
+                                          "The history starts empty; its batches are in the kept file."),
+    QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history was corrupted and no backup was found.\n"
+                                          "The damaged file was moved to \"%1\".\n\n"
+                                          "The history starts empty; its batches are in the kept file."),
     QT_TRANSLATE_NOOP("BatchHistoryFile", "Batch history is damaged and could not be set aside.\n"
                                           "It will not be saved until the file is repaired or removed."),
 };
@@ -205,7 +205,7 @@ constexpr DataFileRecoveryTexts kRecoveryTexts = {
 
 void logBatchHistoryRecord(const BatchRecord &r, int index)
 {
-    if (!isDiagnosticSwitchSet(kDebugSwitch))
+    if (!lcStorageBatch().isDebugEnabled())
         return;
     qCInfo(lcStorage).noquote().nospace()
         << "[BATCH_HISTORY_LOAD] index=" << index << " batchId=" << r.batchId << " lotId=" << r.lotId
@@ -232,7 +232,7 @@ OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord
         records.append(readRecord(v.toObject()));
         logBatchHistoryRecord(records.constLast(), index++);
     }
-    if (isDiagnosticSwitchSet(kDebugSwitch)) {
+    if (lcStorageBatch().isDebugEnabled()) {
         qCInfo(lcStorage).noquote().nospace()
             << "[BATCH_HISTORY_LOAD] path=" << path << " count=" << records.size();
     }
@@ -263,6 +263,12 @@ OperationStatus loadBatchHistoryJson(const QString &path, QList<BatchRecord> &re
 
 DataFileRecoveryResult loadBatchHistoryWithRecovery(const QString &path, QList<BatchRecord> &records)
 {
+    if (!QFileInfo::exists(path)) {
+        // A history moved aside at a start that ended before its notice was shown.
+        DataFileRecoveryResult pending = pendingDataFileNotice(path);
+        fillDataFileRecoveryNotice(pending, kRecoveryTexts);
+        return pending;
+    }
     DataFileRecoveryResult result = loadDataFileWithRecovery(
         path, QStringLiteral("[BATCH_HISTORY_RECOVERY]"), [&] { return loadBatchHistoryJson(path, records); });
     fillDataFileRecoveryNotice(result, kRecoveryTexts);

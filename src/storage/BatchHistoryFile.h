@@ -35,16 +35,17 @@ OperationStatus loadBatchHistoryJson(const QString &path, QList<BatchRecord> &re
 
 /**
  * Reads "batches.json" like `loadBatchHistoryJson`; when the file exists but
- * cannot be read, its newest rolling copy is restored and read (the damaged
- * file kept as ".corrupted"), or, without a copy, the damaged file is set
- * aside. The result carries the notice for the user. `records` is changed only
- * by a successful read.
+ * cannot be read, its newest readable rolling copy is restored and read (the
+ * damaged file kept as ".corrupted"), or, without one, the damaged file is
+ * moved aside and the history starts empty. The result carries the notice for
+ * the user (also a pending one of an earlier start, when the file is missing).
+ * `records` is changed only by a successful read.
  */
 DataFileRecoveryResult loadBatchHistoryWithRecovery(const QString &path, QList<BatchRecord> &records);
 
 /**
- * Writes `records` to `path` atomically, taking the rolling copy of the
- * previous file first (ten kept), so callers take no copy of their own. A
+ * Writes `records` to `path` atomically with a rolling copy of what was
+ * written (ten kept), so callers take no copy of their own. A
  * failed write leaves the previous file unchanged and returns its reason.
  */
 OperationStatus saveBatchHistoryJson(const QString &path, const QList<BatchRecord> &records);

@@ -1,5 +1,8 @@
 #include "InventoryFile.h"
 
+#include <QCoreApplication>
+#include <QUtf8StringView>
+
 #include "core/CsvText.h"
 #include "storage/StorageLog.h"
 
@@ -137,4 +140,28 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
                                               << " unresolvedIds=" << result.unresolvedIds;
     }
     return result;
+}
+
+OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
+{
+    const auto damaged = [] {
+        return OperationStatus::failure(QStringLiteral("inventory_damaged"),
+                                        QCoreApplication::translate("InventoryFile",
+                                                                    "The inventory file is damaged."));
+    };
+    if (bytes.contains('\0') || !QUtf8StringView(bytes).isValidUtf8())
+        return damaged();
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    for (const QString &row : splitCsvRows(text)) {
+        if (row.trimmed().isEmpty())
+            continue;
+        const QStringList fields = splitCsvLine(row);
+        bool isIndex = false;
+        fields.value(0).trimmed().toInt(&isIndex);
+        if (fields.size() < 6 || !isIndex)
+            return damaged();
+    }
+    return OperationStatus::success();
 }

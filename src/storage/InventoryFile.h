@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/InventoryItem.h"
+#include "platform/OperationStatus.h"
 
 #include <QByteArray>
 #include <QList>
@@ -42,3 +43,11 @@ QByteArray inventoryAutosaveCsv(const QList<InventoryItem> &items, const QString
  */
 InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
                                                       const QStringList &catalogIdsByIndex);
+
+/**
+ * Tells a damaged file from a sound one before it is handed to the inventory:
+ * fails ("inventory_damaged") on NUL bytes, text that is not UTF-8, or a
+ * non-blank row with fewer than six fields or no whole-number index (what a cut
+ * off or overwritten file leaves). An empty file is a sound, empty inventory.
+ */
+OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes);

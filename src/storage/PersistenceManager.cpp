@@ -7,9 +7,10 @@
 #include "platform/StartupRecipesAudit.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
-#include "platform/DiagnosticSwitch.h"
 #include "core/ProductionRecord.h"
 #include "platform/DataFileRecovery.h"
+#include "platform/SaveFailure.h"
+#include "storage/InventoryFile.h"
 #include "storage/ProductionLogFile.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/RecipeWorkspaceLog.h"
@@ -54,14 +55,14 @@ constexpr DataFileRecoveryTexts kMyRecipesRecoveryTexts = {
     "PersistenceManager",
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipes recovered"),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe autosave was corrupted.\n"
-                                            "Latest backup restored."),
+                                            "Latest backup restored.\n\nThe damaged file was kept as:\n%1"),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipes not recovered"),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe autosave was corrupted and no usable backup was "
-                                            "found.\nThe damaged file was kept with the ending "
-                                            "\".corrupted\"."),
-    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe autosave was corrupted and no usable backup was "
-                                            "found.\nThe damaged file was kept with the ending "
-                                            "\".corrupted\"."),
+                                            "found.\nThe damaged file was moved to:\n%1\n\n"
+                                            "My Recipes starts empty; your recipes are in the kept file."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe autosave was corrupted and no backup was found.\n"
+                                            "The damaged file was moved to:\n%1\n\n"
+                                            "My Recipes starts empty; your recipes are in the kept file."),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe autosave is damaged and could not be set aside.\n"
                                             "Autosave of My Recipes is paused so the file is not "
                                             "overwritten."),
@@ -71,17 +72,68 @@ constexpr DataFileRecoveryTexts kLabRecoveryTexts = {
     "PersistenceManager",
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab recovered"),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab autosave was corrupted.\n"
-                                            "Latest backup restored."),
+                                            "Latest backup restored.\n\nThe damaged file was kept as:\n%1"),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab not recovered"),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab autosave was corrupted and no usable backup "
-                                            "was found.\nThe damaged file was kept with the ending "
-                                            "\".corrupted\"."),
-    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab autosave was corrupted and no usable backup "
-                                            "was found.\nThe damaged file was kept with the ending "
-                                            "\".corrupted\"."),
+                                            "was found.\nThe damaged file was moved to:\n%1\n\n"
+                                            "The Recipe Lab starts empty; its recipes are in the kept file."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab autosave was corrupted and no backup was found.\n"
+                                            "The damaged file was moved to:\n%1\n\n"
+                                            "The Recipe Lab starts empty; its recipes are in the kept file."),
     QT_TRANSLATE_NOOP("PersistenceManager", "Recipe Lab autosave is damaged and could not be set "
                                             "aside.\nAutosave of the Recipe Lab is paused so the file "
                                             "is not overwritten."),
+};
+
+constexpr DataFileRecoveryTexts kInventoryRecoveryTexts = {
+    "PersistenceManager",
+    QT_TRANSLATE_NOOP("PersistenceManager", "Inventory recovered"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The inventory file was damaged.\nIts latest backup has been "
+                                            "restored.\n\nThe damaged file was kept as:\n%1"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Inventory not recovered"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The inventory file was damaged and none of its backups could be "
+                                            "read.\nIt was moved to:\n%1\n\nThe inventory starts empty; "
+                                            "your stock is in the kept file."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The inventory file was damaged and had no backup.\n"
+                                            "It was moved to:\n%1\n\nThe inventory starts empty; "
+                                            "your stock is in the kept file."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The inventory file is damaged and could not be moved aside.\n"
+                                            "The inventory is not saved in this session so the file is "
+                                            "not overwritten."),
+};
+
+constexpr DataFileRecoveryTexts kInventoryLotsRecoveryTexts = {
+    "PersistenceManager",
+    QT_TRANSLATE_NOOP("PersistenceManager", "Inventory lots recovered"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The inventory lot file was damaged.\nIts latest backup has been "
+                                            "restored.\n\nThe damaged file was kept as:\n%1"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Inventory lots not recovered"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The inventory lot file was damaged and none of its backups could "
+                                            "be read.\nIt was moved to:\n%1\n\nLots and the stock ledger "
+                                            "start empty; the old ones are in the kept file."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The inventory lot file was damaged and had no backup.\n"
+                                            "It was moved to:\n%1\n\nLots and the stock ledger start "
+                                            "empty; the old ones are in the kept file."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The inventory lot file is damaged and could not be moved aside.\n"
+                                            "Lots are not saved in this session so the file is not "
+                                            "overwritten."),
+};
+
+constexpr DataFileRecoveryTexts kSupplierPriceRecoveryTexts = {
+    "PersistenceManager",
+    QT_TRANSLATE_NOOP("PersistenceManager", "Supplier prices recovered"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The supplier price file was damaged.\nIts latest backup has "
+                                            "been restored.\n\nThe damaged file was kept as:\n%1"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Supplier prices not recovered"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The supplier price file was damaged and none of its backups "
+                                            "could be read.\nIt was moved to:\n%1\n\nThe price history "
+                                            "starts empty; the old one is in the kept file."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The supplier price file was damaged and had no backup.\n"
+                                            "It was moved to:\n%1\n\nThe price history starts empty; "
+                                            "the old one is in the kept file."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The supplier price file is damaged and could not be moved "
+                                            "aside.\nPrices are not saved in this session so the file is "
+                                            "not overwritten."),
 };
 
 QByteArray readWholeFile(const QString &path, bool *opened)
@@ -89,6 +141,14 @@ QByteArray readWholeFile(const QString &path, bool *opened)
     QFile file(path);
     *opened = file.open(QIODevice::ReadOnly);
     return *opened ? file.readAll() : QByteArray();
+}
+
+// The pending notice of a file its loader skips because it is missing.
+DataFileRecoveryResult pendingDataFileNotice(const QString &path, const DataFileRecoveryTexts &texts)
+{
+    DataFileRecoveryResult result = ::pendingDataFileNotice(path);
+    fillDataFileRecoveryNotice(result, texts);
+    return result;
 }
 
 } // namespace
@@ -136,7 +196,7 @@ void PersistenceManager::writeInBackground(const QString &path, std::function<QB
         },
         [this, path](const OperationStatus &status) {
             if (!status.ok)
-                reportSaveFailure(path, status.message);
+                reportWriteFailure(path, status);
         });
 }
 
@@ -253,14 +313,9 @@ void PersistenceManager::loadProductionLog(QList<ProductionRecord> &records)
     const QString path = dataFile(QStringLiteral("production_log.json"));
     m_writer.waitForIdle();
     records.clear();
-    if (!QFileInfo::exists(path)) {
-        m_productionLogWriteBlocked = false;
-        return;
-    }
     const DataFileRecoveryResult result = loadProductionLogFile(path, records);
     m_productionLogWriteBlocked = result.writesBlocked();
-    if (result.needsNotice())
-        emit recoveryReported(result.title, result.message);
+    reportRecovery(path, result);
 }
 
 void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &records)
@@ -274,7 +329,7 @@ void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &record
     m_writer.submit([path, records] { return saveProductionLogFile(path, records); },
                     [this, path](const OperationStatus &status) {
                         if (!status.ok)
-                            reportSaveFailure(path, status.message);
+                            reportWriteFailure(path, status);
                     });
 }
 
@@ -313,8 +368,23 @@ void PersistenceManager::handleInventorySettingsChanged()
 
 void PersistenceManager::reportSaveFailure(const QString &path, const QString &message)
 {
-    qCWarning(lcStorage).noquote() << "[SAVE_FAILED] path=" << path << "reason=" << message;
+    qCWarning(lcStorage).noquote().nospace() << "[SAVE_FAILED] path=" << path << " reason=" << message;
     emit saveFailed(path, message);
+}
+
+void PersistenceManager::reportWriteFailure(const QString &path, const OperationStatus &status)
+{
+    reportSaveFailure(path, explainFailedSave(path, status.message).message);
+}
+
+void PersistenceManager::reportRecovery(const QString &path, const DataFileRecoveryResult &recovery)
+{
+    if (!recovery.needsNotice())
+        return;
+    // The notice is shown by the connected slot (a modal box, called directly);
+    // only once it returned is the pending notice of the file cleared.
+    emit recoveryReported(recovery.title, recovery.message);
+    acknowledgeDataFileNotice(path);
 }
 
 void PersistenceManager::loadSettings()
@@ -323,8 +393,9 @@ void PersistenceManager::loadSettings()
         return;
     const QString path = dataFile(kSettingsFileName);
     m_writer.waitForIdle();
-    if (QFileInfo::exists(path))
-        loadSettingsJson(path, *m_settings);
+    const DataFileRecoveryResult recovery = loadSettingsWithRecovery(path, *m_settings);
+    m_settingsWriteBlocked = recovery.writesBlocked();
+    reportRecovery(path, recovery);
     if (InventoryWorkspaceHost *host = inventoryHost())
         host->applySettings();
 }
@@ -334,11 +405,16 @@ void PersistenceManager::saveSettings()
     if (!m_settings)
         return;
     const QString path = dataFile(kSettingsFileName);
+    if (m_settingsWriteBlocked) {
+        reportSaveFailure(path, tr("The settings file is damaged and was not overwritten. "
+                                   "Repair or remove the file, then restart."));
+        return;
+    }
     const AppSettings snapshot = *m_settings;
     m_writer.submit([path, snapshot] { return saveSettingsJson(path, snapshot); },
                     [this, path](const OperationStatus &status) {
                         if (!status.ok)
-                            reportSaveFailure(path, status.message);
+                            reportWriteFailure(path, status);
                     });
 }
 
@@ -348,10 +424,28 @@ void PersistenceManager::loadInventoryAutosave()
     if (!host)
         return;
     m_writer.waitForIdle();
+    const QString path = dataFile(kInventoryFileName);
+    // Every inventory save replaces the file, so a damaged one is restored or
+    // moved aside before the tab could start empty and save over it.
+    QByteArray content;
     bool opened = false;
-    const QByteArray content = readWholeFile(dataFile(kInventoryFileName), &opened);
+    DataFileRecoveryResult recovery = loadDataFileWithRecovery(
+        path, QStringLiteral("[INVENTORY_RECOVERY]"), [&] {
+            content = readWholeFile(path, &opened);
+            if (!opened)
+                return OperationStatus::failure(QStringLiteral("inventory_unreadable"), QString());
+            const OperationStatus status = checkInventoryAutosaveCsv(content);
+            if (!status.ok) {
+                content.clear();
+                opened = false;
+            }
+            return status;
+        });
+    fillDataFileRecoveryNotice(recovery, kInventoryRecoveryTexts);
+    m_inventoryWriteBlocked = recovery.writesBlocked();
     if (opened)
         host->restoreInventoryAutosave(content);
+    reportRecovery(path, recovery);
 }
 
 void PersistenceManager::saveInventoryAutosave()
@@ -359,7 +453,13 @@ void PersistenceManager::saveInventoryAutosave()
     InventoryWorkspaceHost *host = inventoryHost();
     if (!host)
         return;
-    writeInBackground(dataFile(kInventoryFileName), host->inventoryAutosaveSnapshot());
+    const QString path = dataFile(kInventoryFileName);
+    if (m_inventoryWriteBlocked) {
+        reportSaveFailure(path, tr("The inventory file is damaged and was not overwritten. "
+                                   "Repair or remove the file, then restart."));
+        return;
+    }
+    writeInBackground(path, host->inventoryAutosaveSnapshot(), AppDataPaths::rollingCopiesKept);
 }
 
 void PersistenceManager::loadInventoryLots()
@@ -372,12 +472,13 @@ void PersistenceManager::loadInventoryLots()
     m_inventoryLotsWriteBlocked = false;
     if (!QFileInfo::exists(path)) {
         host->resetLotStore();
+        reportRecovery(path, pendingDataFileNotice(path, kInventoryLotsRecoveryTexts));
         return;
     }
     // Every flush writes the lot file, so a file that cannot be read is kept
     // aside first: saving the empty store over it would lose every lot and
     // the whole inventory ledger.
-    const DataFileRecoveryResult recovery = loadDataFileWithRecovery(
+    DataFileRecoveryResult recovery = loadDataFileWithRecovery(
         path, QStringLiteral("[INVENTORY_LOTS_RECOVERY]"), [&] {
             bool opened = false;
             const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(path, &opened));
@@ -385,7 +486,9 @@ void PersistenceManager::loadInventoryLots()
                 return OperationStatus::success();
             return OperationStatus::failure(QStringLiteral("inventory_lots_unreadable"), QString());
         });
+    fillDataFileRecoveryNotice(recovery, kInventoryLotsRecoveryTexts);
     m_inventoryLotsWriteBlocked = recovery.writesBlocked();
+    reportRecovery(path, recovery);
 }
 
 void PersistenceManager::saveInventoryLots()
@@ -399,9 +502,9 @@ void PersistenceManager::saveInventoryLots()
                                    "Repair or remove the file, then restart."));
         return;
     }
-    writeInBackground(path, [lots = host->lotStoreJson()] {
-        return QJsonDocument(lots).toJson(QJsonDocument::Indented);
-    });
+    writeInBackground(
+        path, [lots = host->lotStoreJson()] { return QJsonDocument(lots).toJson(QJsonDocument::Indented); },
+        AppDataPaths::rollingCopiesKept);
 }
 
 void PersistenceManager::loadSupplierPriceStore()
@@ -415,7 +518,7 @@ void PersistenceManager::loadSupplierPriceStore()
     // cannot read its file starts empty: a file that is no JSON document is kept
     // aside first, so that those saves cannot replace the user's price history.
     QByteArray content;
-    const DataFileRecoveryResult recovery = loadDataFileWithRecovery(
+    DataFileRecoveryResult recovery = loadDataFileWithRecovery(
         path, QStringLiteral("[SUPPLIER_PRICE_RECOVERY]"), [&] {
             bool opened = false;
             content = readWholeFile(path, &opened);
@@ -427,8 +530,10 @@ void PersistenceManager::loadSupplierPriceStore()
             content.clear();
             return OperationStatus::failure(QStringLiteral("supplier_prices_unreadable"), QString());
         });
+    fillDataFileRecoveryNotice(recovery, kSupplierPriceRecoveryTexts);
     m_supplierPricesWriteBlocked = recovery.writesBlocked();
     host->restoreSupplierPriceStore(content);
+    reportRecovery(path, recovery);
 }
 
 void PersistenceManager::saveSupplierPriceStore()
@@ -442,7 +547,8 @@ void PersistenceManager::saveSupplierPriceStore()
                                    "Repair or remove the file, then restart."));
         return;
     }
-    writeInBackground(path, [content = host->supplierPriceStoreContent()] { return content; });
+    writeInBackground(path, [content = host->supplierPriceStoreContent()] { return content; },
+                      AppDataPaths::rollingCopiesKept);
 }
 
 void PersistenceManager::loadRecipes()
@@ -482,6 +588,8 @@ void PersistenceManager::loadWorkspace(Workspace workspace)
 
     if (!fileExists) {
         (myRecipes ? m_recipesWriteBlocked : m_labRecipesWriteBlocked) = false;
+        // A damaged file moved aside at a start that ended before its notice.
+        reportRecovery(path, pendingDataFileNotice(path, myRecipes ? kMyRecipesRecoveryTexts : kLabRecoveryTexts));
         if (myRecipes) {
             host->setRecipeFamilies({});
             if (audit) {
@@ -519,10 +627,9 @@ void PersistenceManager::loadExistingWorkspace(Workspace workspace, const QStrin
     fillDataFileRecoveryNotice(recovery, myRecipes ? kMyRecipesRecoveryTexts : kLabRecoveryTexts);
     // A later load that reads the file again (after the user repaired it) lifts the block.
     (myRecipes ? m_recipesWriteBlocked : m_labRecipesWriteBlocked) = recovery.writesBlocked();
-    if (recovery.needsNotice())
-        emit recoveryReported(recovery.title, recovery.message);
+    reportRecovery(path, recovery);
     if (!recovery.status.ok) {
-        // The damaged file is set aside (or its writes are blocked); the lab
+        // The damaged file is moved aside (or its writes are blocked); the lab
         // starts empty, "My Recipes" keeps what the tab holds.
         if (!myRecipes)
             host->setLabRecipeFamilies({});
@@ -620,12 +727,12 @@ void PersistenceManager::finishWorkspaceSave(Workspace workspace, const QString 
         }
     }
 
-    if (myRecipes && isDiagnosticSwitchSet("QVN_DEBUG_RECIPE_AUTOSAVE"))
+    if (myRecipes && lcStorageAutosave().isDebugEnabled())
         qCInfo(lcStorage).noquote()
             << formatRecipeAutosaveDebugLine(status.ok, path, familyCount, rewritten);
 
     if (!status.ok) {
-        reportSaveFailure(path, status.message);
+        reportWriteFailure(path, status);
         if (myRecipes)
             emit recipesAutosaveFailed();
     }

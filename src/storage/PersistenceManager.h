@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ProductionRecord.h"
+#include "platform/DataFileRecovery.h"
+#include "platform/OperationStatus.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
 #include "storage/SerialFileWriter.h"
@@ -156,12 +158,21 @@ public:
     /** True while any debounce timer is running. */
     bool hasPendingSaves() const;
 
-    /** Reads "settings.json" into the settings record, then lets the inventory tab apply it. */
+    /**
+     * Reads "settings.json" into the settings record, then lets the inventory tab
+     * apply it. A damaged file is restored from its newest rolling copy or moved
+     * aside (defaults kept) and reported through `recoveryReported`.
+     */
     void loadSettings();
     /** Writes the settings record to "settings.json". */
     void saveSettings();
 
-    /** Hands "inventory_autosave.csv" to the inventory tab; a missing file changes nothing. */
+    /**
+     * Hands "inventory_autosave.csv" to the inventory tab; a missing file changes
+     * nothing. A damaged file (see `checkInventoryAutosaveCsv`) is not handed
+     * over: it is restored from its newest rolling copy or moved aside, and
+     * reported through `recoveryReported`.
+     */
     void loadInventoryAutosave();
     /** Writes the inventory tab's items to "inventory_autosave.csv". */
     void saveInventoryAutosave();
@@ -231,12 +242,17 @@ public slots:
 signals:
     /** Writing "recipes_autosave.json" failed (also reported through `saveFailed`). */
     void recipesAutosaveFailed();
-    /** A save of the file at `path` failed; `message` is the translated reason. */
+    /**
+     * A save of the file at `path` failed; `message` is the translated reason:
+     * what failed, with the path, and what the user can do.
+     */
     void saveFailed(const QString &path, const QString &message);
     /**
-     * A damaged workspace file was dealt with: restored from its newest rolling
-     * copy, or set aside because no usable copy existed. Translated texts for a
-     * warning box.
+     * A damaged data file was dealt with: restored from its newest rolling copy,
+     * or moved aside because no usable copy existed. Translated texts for a
+     * warning box. The notice counts as shown once the connected slots return
+     * (a direct connection to a modal box): its pending marker is then removed,
+     * so a start that ends before that shows it again next time.
      */
     void recoveryReported(const QString &title, const QString &message);
 
@@ -257,6 +273,10 @@ private:
     void writeInBackground(const QString &path, std::function<QByteArray()> content,
                            int rollingCopies = 0);
     void reportSaveFailure(const QString &path, const QString &message);
+    /** Reports a failed write with its cause and path (see `explainFailedSave`). */
+    void reportWriteFailure(const QString &path, const OperationStatus &status);
+    /** Emits `recoveryReported` when the recovery needs a notice, then clears its pending marker. */
+    void reportRecovery(const QString &path, const DataFileRecoveryResult &recovery);
 
     RecipeWorkspaceHost *m_recipesHost = nullptr;
     QPointer<QObject> m_recipesLifetime;
@@ -277,6 +297,8 @@ private:
     bool m_recipesWriteBlocked = false;
     bool m_labRecipesWriteBlocked = false;
     bool m_productionLogWriteBlocked = false;
+    bool m_settingsWriteBlocked = false;
+    bool m_inventoryWriteBlocked = false;
     bool m_inventoryLotsWriteBlocked = false;
     bool m_supplierPricesWriteBlocked = false;
 

@@ -1,5 +1,7 @@
 #include "ProductionEvidence.h"
 
+#include "analysis/metrics/PerformanceAttribution.h"
+#include "analysis/metrics/RecipePerformanceBreakdown.h"
 #include "production/ProductionObservationsJson.h"
 #include "storage/StorageLog.h"
 
@@ -152,9 +154,38 @@ void writeFlaggedSection(const FlaggedSection &s, const Frozen &frozen, const QS
 
 } // namespace
 
+namespace {
+
+/**
+ * The breakdown's repair runs on the record's reading of the payload and
+ * decides only the flag; the stored object itself is kept exactly as read,
+ * so a load and save never rewrites a frozen breakdown.
+ */
+FlaggedEvidenceRules performanceBreakdownRules()
+{
+    FlaggedEvidenceRules rules;
+    rules.repair = [](bool &flag, QJsonObject &payload) {
+        RecipePerformanceBreakdown read = RecipePerformanceBreakdown::fromJson(payload);
+        const BreakdownPayloadRepair repair = repairPerformanceBreakdownPayload(&flag, &read);
+        return EvidenceRepairReport{repair.changed, repair.action, repair.reason};
+    };
+    rules.isUsable = [](const QJsonObject &payload) {
+        return RecipePerformanceBreakdown::isValidPayload(RecipePerformanceBreakdown::fromJson(payload));
+    };
+    rules.count = [](const QJsonObject &payload) {
+        return int(RecipePerformanceBreakdown::fromJson(payload).contributions.size());
+    };
+    rules.diag = [](const QString &event, const QString &detail) { performanceBreakdownDiag(event, detail); };
+    return rules;
+}
+
+} // namespace
+
 ProductionEvidenceRules ProductionEvidenceRules::standard()
 {
-    return ProductionEvidenceRules();
+    ProductionEvidenceRules rules;
+    rules.performanceBreakdown = performanceBreakdownRules();
+    return rules;
 }
 
 void readRecordEvidence(const QJsonObject &entry, ProductionRecord &record)

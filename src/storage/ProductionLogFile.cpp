@@ -3,6 +3,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "storage/RecipeVersionJson.h"
+#include "core/JsonFields.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,34 +22,9 @@ class ProductionLogFile
 
 using Frozen = ProductionFrozenSnapshot;
 
-QString text(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? v.toString() : QString();
-}
-
-double number(const QJsonObject &o, const char *key)
-{
-    return o.value(QLatin1String(key)).toDouble(0.0);
-}
-
-int integer(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    const double d = v.toDouble(0.0);
-    return v.isDouble() && d == std::trunc(d) ? v.toInt(0) : 0;
-}
-
-/** Presence of an optional number: a null key was never recorded. */
-bool has(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return !v.isUndefined() && !v.isNull();
-}
-
 QDateTime dateTime(const QJsonObject &o, const char *key)
 {
-    const QString t = text(o, key);
+    const QString t = JsonFields::text(o, key);
     return t.isEmpty() ? QDateTime() : QDateTime::fromString(t, Qt::ISODate).toUTC();
 }
 
@@ -62,7 +38,7 @@ void readMode(const QJsonObject &o, const char *key, bool &flag, EggSourceMode &
 {
     if (!o.contains(QLatin1String(key)))
         return;
-    const EggSourceModeParse parsed = parseEggSourceMode(text(o, key));
+    const EggSourceModeParse parsed = parseEggSourceMode(JsonFields::text(o, key));
     if (parsed.recognised) {
         flag = true;
         mode = parsed.mode;
@@ -113,23 +89,23 @@ void readEggSummary(const QJsonObject &o, Frozen &f)
                                 || o.contains(QLatin1String("eggPolicyVersion"));
     if (!f.hasEggProductionSummary)
         return;
-    f.eggPolicyVersion = integer(o, "eggPolicyVersion");
+    f.eggPolicyVersion = JsonFields::wholeNumber(o, "eggPolicyVersion");
     f.eggSourceReviewRequired = o.value(QLatin1String("eggSourceReviewRequired")).toBool(false);
     readMode(o, "eggSourceMode", f.hasEggSourceMode, f.eggSourceMode);
     readMode(o, "eggSourceEffectiveMode", f.hasEggSourceEffectiveMode, f.eggSourceEffectiveMode);
     for (const OptionalEggNumber &n : kOptionalEggNumbers) {
-        if (has(o, n.key)) {
+        if (JsonFields::isPresent(o, n.key)) {
             f.*(n.flag) = true;
-            f.*(n.member) = number(o, n.key);
+            f.*(n.member) = JsonFields::number(o, n.key);
         }
     }
-    if (has(o, "eggCostPerUnitAtCommit") || has(o, "freshEggCostAtCommit")) {
+    if (JsonFields::isPresent(o, "eggCostPerUnitAtCommit") || JsonFields::isPresent(o, "freshEggCostAtCommit")) {
         f.hasEggCosts = true;
-        f.eggCostPerUnitAtCommit = number(o, "eggCostPerUnitAtCommit");
-        f.freshEggCostAtCommit = number(o, "freshEggCostAtCommit");
+        f.eggCostPerUnitAtCommit = JsonFields::number(o, "eggCostPerUnitAtCommit");
+        f.freshEggCostAtCommit = JsonFields::number(o, "freshEggCostAtCommit");
     }
     for (const FrozenNumber &n : kEggNumbers)
-        f.*(n.member) = number(o, n.key);
+        f.*(n.member) = JsonFields::number(o, n.key);
 }
 
 void writeEggSummary(const Frozen &f, QJsonObject &o)
@@ -158,12 +134,12 @@ void writeEggSummary(const Frozen &f, QJsonObject &o)
 ProductionRecordItem readItem(const QJsonObject &o)
 {
     ProductionRecordItem item;
-    item.ingredientIndex = integer(o, "ingredientIndex");
-    item.name = text(o, "name");
-    item.type = text(o, "type");
-    item.gramsPerKg = number(o, "gramsPerKg");
-    item.totalGramsUsed = number(o, "totalGramsUsed");
-    item.costAtProduction = number(o, "costAtProduction");
+    item.ingredientIndex = JsonFields::wholeNumber(o, "ingredientIndex");
+    item.name = JsonFields::text(o, "name");
+    item.type = JsonFields::text(o, "type");
+    item.gramsPerKg = JsonFields::number(o, "gramsPerKg");
+    item.totalGramsUsed = JsonFields::number(o, "totalGramsUsed");
+    item.costAtProduction = JsonFields::number(o, "costAtProduction");
     return item;
 }
 
@@ -182,12 +158,12 @@ QJsonObject writeItem(const ProductionRecordItem &item)
 Frozen readFrozen(const QJsonObject &o, const ProductionEvidenceRules &rules)
 {
     Frozen f;
-    f.recipeName = text(o, "recipeName");
-    f.versionNumber = text(o, "versionNumber");
-    f.lotId = text(o, "lotId");
-    f.dryingProfile = text(o, "dryingProfile");
+    f.recipeName = JsonFields::text(o, "recipeName");
+    f.versionNumber = JsonFields::text(o, "versionNumber");
+    f.lotId = JsonFields::text(o, "lotId");
+    f.dryingProfile = JsonFields::text(o, "dryingProfile");
     for (const FrozenNumber &n : kFrozenNumbers)
-        f.*(n.member) = number(o, n.key);
+        f.*(n.member) = JsonFields::number(o, n.key);
     readEggSummary(o, f);
     f.producedAtUtc = dateTime(o, "producedAtUtc");
     for (const QJsonValue &v : o.value(QLatin1String("items")).toArray())
@@ -218,13 +194,15 @@ QJsonObject writeFrozen(const Frozen &f, const QString &batchId, const Productio
 constexpr DataFileRecoveryTexts kRecoveryTexts = {
     "ProductionLogFile",
     QT_TRANSLATE_NOOP("ProductionLogFile", "Production log recovered"),
-    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted.\nLatest backup restored."),
-    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log not recovered"),
-    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted and its latest backup could not be "
-                                           "read either.\nThe damaged file was kept with the ending "
-                                           "\".corrupted\"."),
-    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted and no backup was found.\n"
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted.\nLatest backup restored.\n\n"
                                            "The damaged file was kept as \"%1\"."),
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log not recovered"),
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted and none of its backups could be "
+                                           "read.\nThe damaged file was moved to \"%1\".\n\n"
+                                           "The log starts empty; its records are in the kept file."),
+    QT_TRANSLATE_NOOP("ProductionLogFile", "Production log was corrupted and no backup was found.\n"
+                                           "The damaged file was moved to \"%1\".\n\n"
+                                           "The log starts empty; its records are in the kept file."),
     QT_TRANSLATE_NOOP("ProductionLogFile", "Production log is damaged and could not be set aside.\n"
                                            "It will not be saved until the file is repaired or removed."),
 };
@@ -263,19 +241,19 @@ QJsonObject writeProductionRecordJson(const ProductionRecord &r, const Productio
 ProductionRecord readProductionRecordJson(const QJsonObject &o, const ProductionEvidenceRules &rules)
 {
     ProductionRecord r;
-    r.batchId = text(o, "batchId");
-    r.lotId = text(o, "lotId");
-    r.recipeName = text(o, "recipeName");
-    r.operatorName = text(o, "operatorName");
-    r.recipeFamilyId = text(o, "recipeFamilyId");
-    r.recipeVersionId = text(o, "recipeVersionId");
-    r.goalProfileId = text(o, "goalProfileId");
-    r.compositionFingerprint = text(o, "compositionFingerprint");
-    r.productionRecordId = text(o, "productionRecordId");
+    r.batchId = JsonFields::text(o, "batchId");
+    r.lotId = JsonFields::text(o, "lotId");
+    r.recipeName = JsonFields::text(o, "recipeName");
+    r.operatorName = JsonFields::text(o, "operatorName");
+    r.recipeFamilyId = JsonFields::text(o, "recipeFamilyId");
+    r.recipeVersionId = JsonFields::text(o, "recipeVersionId");
+    r.goalProfileId = JsonFields::text(o, "goalProfileId");
+    r.compositionFingerprint = JsonFields::text(o, "compositionFingerprint");
+    r.productionRecordId = JsonFields::text(o, "productionRecordId");
     if (r.productionRecordId.trimmed().isEmpty())
         r.productionRecordId = r.batchId;
-    r.recipeVersion = integer(o, "recipeVersion");
-    r.batchKg = number(o, "batchKg");
+    r.recipeVersion = JsonFields::wholeNumber(o, "recipeVersion");
+    r.batchKg = JsonFields::number(o, "batchKg");
     r.producedAtUtc = dateTime(o, "producedAtUtc");
     readRecordEvidence(o, r);
     if (o.contains(QLatin1String("frozen")))
@@ -313,7 +291,10 @@ DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<Producti
 {
     if (!QFileInfo::exists(path)) {
         records.clear();
-        return DataFileRecoveryResult();
+        // A log moved aside at a start that ended before its notice was shown.
+        DataFileRecoveryResult pending = pendingDataFileNotice(path);
+        fillDataFileRecoveryNotice(pending, kRecoveryTexts);
+        return pending;
     }
     const auto load = [&]() {
         QFile file(path);

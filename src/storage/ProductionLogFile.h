@@ -39,14 +39,15 @@ OperationStatus parseProductionLogJson(const QByteArray &bytes, QList<Production
  * Loads the log at `path`. A missing file gives an empty log. A file that
  * cannot be read is never taken as an empty log: its newest rolling copy is
  * restored and read (the damaged file kept as ".corrupted"), or, without a
- * copy, the damaged file is set aside; the result carries the notice for the
- * user and says whether writes must stay blocked.
+ * readable copy, the damaged file is moved aside and the log starts empty; the
+ * result carries the notice for the user (also a pending one of an earlier
+ * start) and says whether writes must stay blocked.
  */
 DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<ProductionRecord> &records);
 
 /**
- * Writes the log atomically, taking a rolling copy of the previous file first
- * (ten kept). A failed write leaves the previous file unchanged and returns
+ * Writes the log atomically with a rolling copy of what was written (ten
+ * kept). A failed write leaves the previous file unchanged and returns
  * its reason.
  */
 OperationStatus saveProductionLogFile(const QString &path, const QList<ProductionRecord> &records);

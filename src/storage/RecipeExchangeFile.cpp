@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "storage/RecipeVersionJson.h"
 #include "storage/StorageLog.h"
+#include "QvnVersion.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -17,7 +18,7 @@ class RecipeExchangeFile
     Q_DECLARE_TR_FUNCTIONS(RecipeExchangeFile)
 };
 
-constexpr char kAppVersion[] = "0.9.9.2";
+constexpr char kAppVersion[] = QVN_VERSION;
 
 bool isLiquidSide(const QString &type)
 {

@@ -13,16 +13,11 @@ QString formatRecipeIngredientIndexRecovery(const QString &context,
     const QStringList parts = {
         QStringLiteral("[RECIPE_INGREDIENT_INDEX_RECOVERY]"),
         context,
-        QStringLiteral("repairedByStableId="),
-        QString::number(stats.repairedByStableId),
-        QStringLiteral("staleIndexIgnored="),
-        QString::number(stats.staleIndexIgnored),
-        QStringLiteral("indexIdentityMismatch="),
-        QString::number(stats.indexIdentityMismatch),
-        QStringLiteral("unresolvedPreserved="),
-        QString::number(stats.unresolvedPreserved),
-        QStringLiteral("outOfRangeCleared="),
-        QString::number(stats.outOfRangeCleared),
+        QStringLiteral("repairedByStableId=") + QString::number(stats.repairedByStableId),
+        QStringLiteral("staleIndexIgnored=") + QString::number(stats.staleIndexIgnored),
+        QStringLiteral("indexIdentityMismatch=") + QString::number(stats.indexIdentityMismatch),
+        QStringLiteral("unresolvedPreserved=") + QString::number(stats.unresolvedPreserved),
+        QStringLiteral("outOfRangeCleared=") + QString::number(stats.outOfRangeCleared),
     };
     return parts.join(QLatin1Char(' '));
 }
@@ -40,12 +35,9 @@ QString formatRecipeAutosaveDebugLine(bool saved, const QString &path, int famil
     const QStringList parts = {
         QStringLiteral("[RECIPE_AUTOSAVE_BACKUP]"),
         saved ? QStringLiteral("saved") : QStringLiteral("save_failed"),
-        QStringLiteral("path="),
-        path,
-        QStringLiteral("families="),
-        QString::number(families),
-        QStringLiteral("rewritten="),
-        QString::number(rewritten),
+        QStringLiteral("path=") + path,
+        QStringLiteral("families=") + QString::number(families),
+        QStringLiteral("rewritten=") + QString::number(rewritten),
     };
     return parts.join(QLatin1Char(' '));
 }

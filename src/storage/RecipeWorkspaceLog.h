@@ -6,7 +6,7 @@ struct RecipeIngredientIndexRecoveryStats;
 
 /**
  * The recovery line of a workspace load: "[RECIPE_INGREDIENT_INDEX_RECOVERY]",
- * the context, then each counter as "key= count", all separated by single
+ * the context, then each counter as "key=count", all separated by single
  * spaces. Empty when every counter is 0.
  */
 QString formatRecipeIngredientIndexRecovery(const QString &context,
@@ -18,6 +18,6 @@ void logRecipeIngredientIndexRecovery(const QString &context,
 
 /**
  * The "My Recipes" autosave debug line: "[RECIPE_AUTOSAVE_BACKUP]", "saved" or
- * "save_failed", "path= …", "families= …", "rewritten= …".
+ * "save_failed", "path=…", "families=…", "rewritten=…".
  */
 QString formatRecipeAutosaveDebugLine(bool saved, const QString &path, int families, int rewritten);

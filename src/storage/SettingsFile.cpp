@@ -1,9 +1,15 @@
 #include "storage/SettingsFile.h"
 
+#include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "core/AppSettings.h"
 
+#include "storage/StorageLog.h"
+#include "core/JsonFields.h"
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -16,13 +22,6 @@ namespace {
 constexpr int kSettingsSchemaVersion = 1;
 constexpr double kDefaultEggCostPerUnit = 0.25;
 constexpr double kDefaultEggLiquidMl = 55.0;
-
-void readText(const QJsonObject &object, const char *key, QString &target)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isString())
-        target = value.toString();
-}
 
 // Switches are read only when present; a present value that is not a JSON bool
 // reads as false, as the file has always been read.
@@ -46,19 +45,34 @@ void readPositiveDefault(const QJsonObject &object, const char *key, double fall
     }
 }
 
-bool readWholeNumber(const QJsonValue &value, int *out)
+struct SettingsFileText
 {
-    if (!value.isDouble())
-        return false;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::floor(number) != number
-        || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return false;
-    *out = static_cast<int>(number);
-    return true;
-}
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+};
+
+constexpr DataFileRecoveryTexts kSettingsRecoveryTexts = {
+    "SettingsFile",
+    QT_TRANSLATE_NOOP("SettingsFile", "Settings recovered"),
+    QT_TRANSLATE_NOOP("SettingsFile", "The settings file was damaged.\nIts latest backup has been restored.\n\n"
+                                      "The damaged file was kept as:\n%1"),
+    QT_TRANSLATE_NOOP("SettingsFile", "Settings reset"),
+    QT_TRANSLATE_NOOP("SettingsFile", "The settings file was damaged and none of its backups could be read.\n\n"
+                                      "It was moved to:\n%1\n\nThe default settings are used from now on."),
+    QT_TRANSLATE_NOOP("SettingsFile", "The settings file was damaged and had no backup.\n\n"
+                                      "It was moved to:\n%1\n\nThe default settings are used from now on."),
+    QT_TRANSLATE_NOOP("SettingsFile", "The settings file is damaged and could not be moved aside.\n"
+                                      "The default settings are used and will not be saved in this session."),
+};
 
 } // namespace
+
+bool isKnownThemeName(const QString &theme)
+{
+    const QString key = theme.trimmed().toLower();
+    return theme.isEmpty() || key == QLatin1String("dark") || key == QLatin1String("light")
+           || key == QLatin1String("qvn_gold") || key == QLatin1String("premium_gold")
+           || key == QLatin1String("qvn gold");
+}
 
 QString normalizedSettingsTheme(const QString &theme)
 {
@@ -73,30 +87,31 @@ QString normalizedSettingsTheme(const QString &theme)
     return QStringLiteral("dark");
 }
 
-bool loadSettingsJson(const QString &path, AppSettings &settings)
+OperationStatus readSettingsJson(const QString &path, AppSettings &settings)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return OperationStatus::failure(QStringLiteral("settings_unreadable"), file.errorString());
 
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    const QJsonObject root = document.isObject() ? document.object() : QJsonObject();
-    const QJsonValue settingsValue = root.value(QLatin1String("settings"));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return OperationStatus::failure(QStringLiteral("settings_damaged"),
+                                        SettingsFileText::tr("The settings file is damaged."));
+    const QJsonValue settingsValue = document.object().value(QLatin1String("settings"));
     if (!settingsValue.isObject())
-        return false;
+        return OperationStatus::success();
     const QJsonObject object = settingsValue.toObject();
     if (object.isEmpty())
-        return false;
+        return OperationStatus::success();
 
-    readText(object, "theme", settings.theme);
-    readText(object, "currency", settings.currency);
-    readText(object, "unitMode", settings.unitMode);
-    readText(object, "language", settings.language);
-    readText(object, "operatorName", settings.operatorName);
+    settings.theme = JsonFields::text(object, "theme", settings.theme);
+    settings.currency = JsonFields::text(object, "currency", settings.currency);
+    settings.unitMode = JsonFields::text(object, "unitMode", settings.unitMode);
+    settings.language = JsonFields::text(object, "language", settings.language);
+    settings.operatorName = JsonFields::text(object, "operatorName", settings.operatorName);
 
-    int precision = 0;
-    if (readWholeNumber(object.value(QLatin1String("precision")), &precision))
-        settings.precision = precision;
+    settings.precision = JsonFields::wholeNumber(object, "precision", settings.precision);
 
     readPositiveDefault(object, "eggCostPerUnit", kDefaultEggCostPerUnit, settings.eggCostPerUnit);
     readPositiveDefault(object, "eggLiquidMl", kDefaultEggLiquidMl, settings.eggLiquidMl);
@@ -109,8 +124,42 @@ bool loadSettingsJson(const QString &path, AppSettings &settings)
                settings.automaticallyUpdateSupplierPricesAtStartup);
     readSwitch(object, "automaticallyCheckForUpdates", settings.automaticallyCheckForUpdates);
 
-    settings.theme = normalizedSettingsTheme(settings.theme);
-    return true;
+    const QString theme = normalizedSettingsTheme(settings.theme);
+    if (!isKnownThemeName(settings.theme))
+        qCWarning(lcStorage).noquote() << "[SETTINGS] unknown theme" << settings.theme << "- using" << theme;
+    settings.theme = theme;
+    return OperationStatus::success();
+}
+
+OperationStatus loadSettingsJson(const QString &path, AppSettings &settings)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return OperationStatus::failure(QStringLiteral("file_unreadable"), file.errorString());
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonValue settingsValue = root.value(QLatin1String("settings"));
+    if (!settingsValue.isObject() || settingsValue.toObject().isEmpty())
+        return OperationStatus::failure(QStringLiteral("no_settings"),
+                                        QStringLiteral("No non-empty \"settings\" object."));
+    return readSettingsJson(path, settings);
+}
+
+DataFileRecoveryResult loadSettingsWithRecovery(const QString &path, AppSettings &settings)
+{
+    // Read into a copy so a failed read leaves the caller's defaults as they are.
+    AppSettings read = settings;
+    DataFileRecoveryResult result = loadDataFileWithRecovery(
+        path, QStringLiteral("[SETTINGS_RECOVERY]"), [&] {
+            AppSettings attempt = settings;
+            const OperationStatus status = QFileInfo::exists(path) ? readSettingsJson(path, attempt)
+                                                                   : OperationStatus::success();
+            if (status.ok)
+                read = attempt;
+            return status;
+        });
+    settings = read;
+    fillDataFileRecoveryNotice(result, kSettingsRecoveryTexts);
+    return result;
 }
 
 OperationStatus saveSettingsJson(const QString &path, const AppSettings &settings)
@@ -136,5 +185,6 @@ OperationStatus saveSettingsJson(const QString &path, const AppSettings &setting
     QJsonObject root;
     root.insert(QLatin1String("schemaVersion"), kSettingsSchemaVersion);
     root.insert(QLatin1String("settings"), object);
-    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Indented),
+                               AppDataPaths::rollingCopiesKept);
 }

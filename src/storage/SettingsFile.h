@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DataFileRecovery.h"
 #include "platform/OperationStatus.h"
 
 #include <QString>
@@ -10,18 +11,36 @@ struct AppSettings;
  * Reads "settings.json" at `path` into `settings` (normally a default record).
  * Missing keys keep the record's values, values of the wrong type fall back as
  * the record's own, the theme is normalised to "dark", "light" or "qvn_gold"
- * (an unknown theme becomes "dark"). Returns true when a non-empty "settings"
- * object was applied; on false (no file, unreadable, no settings) the record is
+ * (an unknown theme becomes "dark"). Succeeds when a non-empty "settings" object
+ * was applied; on failure ("file_unreadable", "no_settings") the record is
  * unchanged. Any "schemaVersion" is accepted.
  */
-bool loadSettingsJson(const QString &path, AppSettings &settings);
+[[nodiscard]] OperationStatus loadSettingsJson(const QString &path, AppSettings &settings);
+
+/**
+ * Reads "settings.json" at `path` into `settings` as `loadSettingsJson` does,
+ * but tells a damaged file from a missing section: fails ("settings_unreadable",
+ * "settings_damaged") when the file cannot be opened or is not a JSON object
+ * (empty, cut off, garbage, another JSON type), leaving `settings` unchanged.
+ * A JSON object without a "settings" object is valid and changes nothing. An
+ * unknown theme name logs a warning and becomes the default "dark".
+ */
+[[nodiscard]] OperationStatus readSettingsJson(const QString &path, AppSettings &settings);
+
+/**
+ * Reads "settings.json" with recovery: a damaged file is replaced by its newest
+ * readable rolling copy, else moved aside as ".corrupted" and the defaults in
+ * `settings` are kept, so the next settings save writes a sound file. The
+ * result carries the notice texts. A missing file is not an error.
+ */
+DataFileRecoveryResult loadSettingsWithRecovery(const QString &path, AppSettings &settings);
 
 /**
  * Writes the whole record to `path` as {"schemaVersion": 1, "settings": {...}},
- * atomically: on failure the previous file is left as it was and the status
+ * atomically with a rolling copy of what was written: on failure the previous file is left as it was and the status
  * carries the writer's code and message.
  */
-OperationStatus saveSettingsJson(const QString &path, const AppSettings &settings);
+[[nodiscard]] OperationStatus saveSettingsJson(const QString &path, const AppSettings &settings);
 
 /**
  * The stored form of a theme name: "light", "dark" and "qvn_gold" (compared
@@ -29,3 +48,6 @@ OperationStatus saveSettingsJson(const QString &path, const AppSettings &setting
  * "qvn gold" become "qvn_gold", an empty or unknown name becomes "dark".
  */
 QString normalizedSettingsTheme(const QString &theme);
+
+/** True for an empty name and every name `normalizedSettingsTheme` knows (not defaulted). */
+bool isKnownThemeName(const QString &theme);

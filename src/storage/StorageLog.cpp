@@ -1,3 +1,5 @@
 #include "StorageLog.h"
 
 Q_LOGGING_CATEGORY(lcStorage, "qvn.storage", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcStorageBatch, "qvn.storage.batch", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcStorageAutosave, "qvn.storage.autosave", QtInfoMsg)

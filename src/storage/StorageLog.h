@@ -3,3 +3,7 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcStorage)
+
+// Sub-categories whose debug level a QVN_… switch turns on (platform/DiagnosticSwitches).
+Q_DECLARE_LOGGING_CATEGORY(lcStorageBatch)
+Q_DECLARE_LOGGING_CATEGORY(lcStorageAutosave)

@@ -3,3 +3,6 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcUi)
+
+// Sub-categories whose debug level a QVN_… switch turns on (platform/DiagnosticSwitches).
+Q_DECLARE_LOGGING_CATEGORY(lcUiTheme)

@@ -7,6 +7,7 @@
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
 #include "core/Ingredient.h"
+#include "support/FixturePaths.h"
 
 #include <QDir>
 #include <QString>
@@ -19,7 +20,7 @@ struct ShowcaseFixture
 
     bool load()
     {
-        const QString intelligence = QDir(QStringLiteral(QVN_BUILD_DATA_DIR)).filePath(QStringLiteral("ingredient_intelligence.json"));
+        const QString intelligence = TestPaths::buildDataFile(QStringLiteral("ingredient_intelligence.json"));
         if (!loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence,
                                      &catalog, &error))
             return false;

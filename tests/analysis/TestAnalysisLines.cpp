@@ -1,9 +1,14 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/AnalysisLines.h"
 #include "core/Recipe.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
+
+using TestSupport::recipeOf;
 
 namespace {
 
@@ -17,13 +22,6 @@ RecipeLine line(const QString &id, double grams, const QString &type = "dry", in
     l.ingredientIndex = index;
     l.name = name.isEmpty() ? id : name;
     return l;
-}
-
-Recipe recipeOf(const QList<RecipeLine> &lines)
-{
-    Recipe recipe;
-    recipe.items = lines;
-    return recipe;
 }
 
 } // namespace
@@ -116,7 +114,7 @@ private slots:
                      qPrintable(QString("line %1: %2 vs %3").arg(i).arg(recipe.items.at(i).gramsPerKg).arg(expected)));
         }
         if (normalized)
-            QVERIFY(qAbs(RecipeMath::dryGramsOfRecipe(recipe) - 1000.0) < 1e-9);
+            QVN_COMPARE_NEAR(RecipeMath::dryGramsOfRecipe(recipe), 1000.0, 1e-9);
     }
 
     void normalizeNullRecipe()

@@ -1,13 +1,18 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/BaitPhysics.h"
 #include "analysis/EggVolumeModel.h"
 #include "core/Recipe.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
+
+using TestSupport::recipeOf;
 
 namespace {
 
@@ -19,13 +24,6 @@ RecipeLine line(const QString &name, double grams, const QString &id = QString()
     l.type = QStringLiteral("dry");
     l.ingredientId = id;
     return l;
-}
-
-Recipe recipeOf(const QList<RecipeLine> &items)
-{
-    Recipe recipe;
-    recipe.items = items;
-    return recipe;
 }
 
 Ingredient entry(double lift, double density, double absorption = 0.0, double oilAffinity = 0.0,
@@ -96,14 +94,16 @@ private slots:
         BaitPhysicsEstimate e = BaitPhysics::placePhysicsPair(0.5, 0.5, ranges);
         QCOMPARE(e.balanceScore, 100.0);
         e = BaitPhysics::placePhysicsPair(0.8, 0.2, ranges);
-        QVERIFY(near(e.liftScore, 80) && near(e.densityScore, 20) && near(e.balanceScore, 40));
+        QVN_COMPARE_NEAR(e.liftScore, 80, 1e-9);
+        QVN_COMPARE_NEAR(e.densityScore, 20, 1e-9);
+        QVN_COMPARE_NEAR(e.balanceScore, 40, 1e-9);
 
         // All-zero lifts are read as −1..1; the density range has no such rescue.
         ranges.liftMax = 0;
         ranges.densityMin = ranges.densityMax = 0;
         e = BaitPhysics::placePhysicsPair(0.0, 0.3, ranges);
         QCOMPARE(e.liftScore, 50.0);
-        QVERIFY(near(e.densityScore, 30));
+        QVN_COMPARE_NEAR(e.densityScore, 30, 1e-9);
 
         ranges.liftRangeUsable = ranges.densityRangeUsable = false;
         e = BaitPhysics::placePhysicsPair(0.9, 0.9, ranges);
@@ -181,15 +181,15 @@ private slots:
         const double r24 = 1.0 - (1.0 - std::exp(-0.18 * 24)) * (1.0 - 0.835);
         const double b24 = 0.2 + 0.45 * 0.1 * (1.0 - std::exp(-0.2 * 24));
         e = EggVolumeModel::estimate(cork, &t, 24);
-        QVERIFY(near(e.liftScore, (r24 + 1.0) / 2.0 * 100.0));
-        QVERIFY(near(e.densityScore, (b24 - 0.2) / 1.2 * 100.0));
+        QVN_COMPARE_NEAR(e.liftScore, (r24 + 1.0) / 2.0 * 100.0, 1e-9);
+        QVN_COMPARE_NEAR(e.densityScore, (b24 - 0.2) / 1.2 * 100.0, 1e-9);
         QCOMPARE(EggVolumeModel::estimate(cork, &t, -5).liftScore, EggVolumeModel::estimate(cork, &t, 0).liftScore);
 
         // Semolina absorbs fully: density rises by 0.45 × (1 − e^−4.8) at 24 h.
         const Recipe semolina = recipeOf({line("Semolina", 100, "semolina")});
         e = EggVolumeModel::estimate(semolina, &t, 24);
         const double soaked = 0.8 + 0.45 * (1.0 - std::exp(-4.8));
-        QVERIFY(near(e.densityScore, (soaked - 0.2) / 1.2 * 100.0));
+        QVN_COMPARE_NEAR(e.densityScore, (soaked - 0.2) / 1.2 * 100.0, 1e-9);
 
         QCOMPARE(EggVolumeModel::estimate(Recipe(), &t, 24).balanceScore, 0.0);
         QCOMPARE(EggVolumeModel::estimate(recipeOf({line("Mystery", 1, "mystery")}), &t, 24).balanceScore, 100.0);

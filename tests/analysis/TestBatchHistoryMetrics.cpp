@@ -1,4 +1,6 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/BatchHistoryMetrics.h"
 #include "core/AppSettings.h"
@@ -7,6 +9,7 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/BatchRecord.h"
 #include "core/ProductionFrozenSnapshot.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
 
@@ -65,11 +68,6 @@ QList<InventoryIngredientRow> rows()
     return list;
 }
 
-bool near(double a, double b)
-{
-    return qAbs(a - b) < 1e-9;
-}
-
 } // namespace
 
 class TestBatchHistoryMetrics : public QObject
@@ -111,7 +109,7 @@ private slots:
         QCOMPARE(m.source, QStringLiteral("stored_liquid"));
         // 1800 g dry, 200 g liver, 10 eggs of 55 ml.
         QVERIFY(m.hasHydration && m.hydrationDerived);
-        QVERIFY(near(m.hydrationPercent, (550.0 + 200.0) / 1800.0 * 100.0));
+        QVN_COMPARE_NEAR(m.hydrationPercent, (550.0 + 200.0) / 1800.0 * 100.0, 1e-9);
     }
 
     void itemsRoute()
@@ -124,7 +122,7 @@ private slots:
         QVERIFY(m.hasLiquid && m.liquidDerived);
         QCOMPARE(m.liquidMl, 200.0);
         QVERIFY(!m.hasEggs);
-        QVERIFY(near(m.hydrationPercent, 200.0 / 1800.0 * 100.0));
+        QVN_COMPARE_NEAR(m.hydrationPercent, 200.0 / 1800.0 * 100.0, 1e-9);
         const QStringList lines = log.containing("[BATCH_HISTORY_METRICS]");
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().contains("batchId=B-1") && lines.first().contains("hasStoredEggs=false")

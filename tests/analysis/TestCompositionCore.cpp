@@ -1,13 +1,19 @@
 #include "analysis/insights/CompositionCore.h"
 #include "analysis/insights/RecipeInsightsService.h"
 
-#include "AnalysisTestSupport.h"
-#include "CoreTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <limits>
+
+using TestSupport::TestLine;
+using TestSupport::configFor;
+using TestSupport::knowledge;
+using TestSupport::makeRecipe;
 
 using namespace RecipeInsightsService;
 

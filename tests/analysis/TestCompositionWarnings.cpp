@@ -1,12 +1,18 @@
 #include "analysis/insights/CompositionCoreState.h"
 #include "analysis/insights/CompositionWarnings.h"
 
-#include "CoreTestSupport.h"
+#include "support/Builders.h"
+#include "support/NearCompare.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <memory>
+
+using TestSupport::TestLine;
+using TestSupport::configFor;
+using TestSupport::knowledge;
+using TestSupport::makeRecipe;
 
 using namespace RecipeInsightsService;
 
@@ -269,7 +275,7 @@ void TestCompositionWarnings::complexes()
     QCOMPARE(milk->analysisNotes.count(
                  QStringLiteral("Digestibility Complex detected (marine proteins + milk proteins)")),
              2);
-    QVERIFY(std::abs(milk->insight.synergyScore - (0.2 * 0.05 + 0.03 + 0.04)) < 1e-12);
+    QVN_COMPARE_NEAR(milk->insight.synergyScore, (0.2 * 0.05 + 0.03 + 0.04), 1e-12);
 }
 
 void TestCompositionWarnings::suggestedIngredientsAndCosts()
@@ -300,7 +306,7 @@ void TestCompositionWarnings::suggestedIngredientsAndCosts()
 
     // Costs: 0.15, 0.6, 2.0, 0.6, 0.5, 0.3 → total 4.15; GLM holds 48.2 %.
     QCOMPARE(i.costShares.size(), 6);
-    QVERIFY(std::abs(i.costShares.at(2).second - 2.0 / 4.15 * 100.0) < 1e-9);
+    QVN_COMPARE_NEAR(i.costShares.at(2).second, 2.0 / 4.15 * 100.0, 1e-9);
     const QStringList &opt = i.optimizationSuggestions;
     QVERIFY(opt.contains(QStringLiteral("GLM powder contributes a large share of recipe cost")));
     QVERIFY(!opt.contains(QStringLiteral("Fishmeal contributes a large share of recipe cost")));

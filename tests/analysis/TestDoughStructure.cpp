@@ -2,11 +2,17 @@
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 
-#include "CoreTestSupport.h"
+#include "support/Builders.h"
+#include "support/NearCompare.h"
 
 #include <QTest>
 
 #include <cmath>
+
+using TestSupport::TestLine;
+using TestSupport::configFor;
+using TestSupport::knowledge;
+using TestSupport::makeRecipe;
 
 using namespace RecipeInsightsService;
 
@@ -92,13 +98,13 @@ void TestDoughStructure::wheatGlutenAlone()
                                                          QStringLiteral("explicit_wheat_gluten_network")));
     const DoughStructureAssessment r = assessDoughStructure(entries, frame(1000), false);
     QVERIFY(r.evaluated);
-    QVERIFY(near(r.cohesionRaw, 1.0));
-    QVERIFY(near(r.cohesion01, 1.0 / 1.55));
-    QVERIFY(near(r.thermalSetRaw, 0.72));
-    QVERIFY(near(r.elasticityRaw, 1.0));
-    QVERIFY(near(r.ingredientCohesionRaw, 1.0));
+    QVN_COMPARE_NEAR(r.cohesionRaw, 1.0, 1e-9);
+    QVN_COMPARE_NEAR(r.cohesion01, 1.0 / 1.55, 1e-9);
+    QVN_COMPARE_NEAR(r.thermalSetRaw, 0.72, 1e-9);
+    QVN_COMPARE_NEAR(r.elasticityRaw, 1.0, 1e-9);
+    QVN_COMPARE_NEAR(r.ingredientCohesionRaw, 1.0, 1e-9);
     QCOMPARE(r.freshEggEffect, 0.0);
-    QVERIFY(near(r.confidence, 0.95));
+    QVN_COMPARE_NEAR(r.confidence, 0.95, 1e-9);
     QCOMPARE(r.contributions.size(), 3);
     QCOMPARE(r.contributions.first().confidenceBand, 3);
     QCOMPARE(r.cohesionState, QStringLiteral("good_cohesion"));
@@ -123,11 +129,11 @@ void TestDoughStructure::freshEggs()
     entries.insert(QStringLiteral("maize"), entry(QStringLiteral("maize"), 1000, 0.3, 0, 0, 0, 0, 0.3,
                                                   QStringLiteral("no_structural_mechanism_evidence")));
     const DoughStructureAssessment r = assessDoughStructure(entries, frame(1000, eggs), true);
-    QVERIFY(near(r.freshEggEffect, effect));
+    QVN_COMPARE_NEAR(r.freshEggEffect, effect, 1e-9);
     if (effect > 0) {
         QVERIFY(r.confidence >= 0.72);
-        QVERIFY(near(r.cohesionRaw, effect));
-        QVERIFY(near(r.elasticityRaw, 0.2 * effect));
+        QVN_COMPARE_NEAR(r.cohesionRaw, effect, 1e-9);
+        QVN_COMPARE_NEAR(r.elasticityRaw, 0.2 * effect, 1e-9);
         QCOMPARE(r.contributions.size(), 3);
         QCOMPARE(r.contributions.at(0).id, QStringLiteral("egg_source:fresh"));
         QCOMPARE(r.contributions.at(0).name, QStringLiteral("Fresh eggs"));
@@ -135,7 +141,7 @@ void TestDoughStructure::freshEggs()
         QCOMPARE(r.contributions.at(2).base, effect);
         QCOMPARE(r.ingredientCohesionRaw, 0.0);
     } else {
-        QVERIFY(near(r.confidence, 0.3));
+        QVN_COMPARE_NEAR(r.confidence, 0.3, 1e-9);
         QVERIFY(r.contributions.isEmpty());
     }
 }
@@ -150,8 +156,8 @@ void TestDoughStructure::unresolvedMassLowersConfidence()
     entries.insert(QStringLiteral("egg_albumin"), entry(QStringLiteral("egg_albumin"), 500, 0.9, 0, 0.82, 0.18, 1.0,
                                                         0.95, QStringLiteral("explicit_albumin_heat_set")));
     const DoughStructureAssessment r = assessDoughStructure(entries, frame(1000), true);
-    QVERIFY(near(r.confidence, 0.5 * 0.2 + 0.5 * 0.95));
-    QVERIFY(near(r.cohesionRaw, 0.5 * 0.9 * 0.82));
+    QVN_COMPARE_NEAR(r.confidence, 0.5 * 0.2 + 0.5 * 0.95, 1e-9);
+    QVN_COMPARE_NEAR(r.cohesionRaw, 0.5 * 0.9 * 0.82, 1e-9);
     // No gluten: no elasticity row.
     QCOMPARE(r.contributions.size(), 2);
 }
@@ -296,10 +302,10 @@ void TestDoughStructure::wheatGlutenFromTheCatalog()
     config.catalog = &catalog;
     const Recipe recipe = makeRecipe({{"wheat_gluten", "Gluten", "dry", 1000}});
     const DoughStructureAssessment r = evaluateDoughStructure(recipe, {}, config, RecipeCompositionInsight{}, 1000.0, true);
-    QVERIFY(near(r.cohesionRaw, 1.0));
-    QVERIFY(near(r.cohesion01, 1.0 / 1.55));
-    QVERIFY(near(r.thermalSetRaw, 0.72));
-    QVERIFY(near(r.elasticityRaw, 1.0));
+    QVN_COMPARE_NEAR(r.cohesionRaw, 1.0, 1e-9);
+    QVN_COMPARE_NEAR(r.cohesion01, 1.0 / 1.55, 1e-9);
+    QVN_COMPARE_NEAR(r.thermalSetRaw, 0.72, 1e-9);
+    QVN_COMPARE_NEAR(r.elasticityRaw, 1.0, 1e-9);
     QCOMPARE(r.contributions.first().mechanism, QStringLiteral("explicit_wheat_gluten_network"));
     QVERIFY(!evaluateDoughStructure(recipe, {}, config, RecipeCompositionInsight{}, 0.0, true).evaluated);
 }
@@ -309,12 +315,12 @@ void TestDoughStructure::hydrationStateFollowsTheWater_data()
     QTest::addColumn<double>("water");
     QTest::addColumn<QString>("bait");
     QTest::addColumn<QString>("state");
-    QTest::addRow("30 % boilie") << 300.0 << "boilie" << "too_dry";
-    QTest::addRow("52 % boilie") << 520.0 << "boilie" << "dry_firm";
-    QTest::addRow("56 % boilie") << 560.0 << "boilie" << "workable";
-    QTest::addRow("62 % boilie") << 620.0 << "boilie" << "soft";
-    QTest::addRow("70 % boilie") << 700.0 << "boilie" << "wet_sticky";
-    QTest::addRow("52 % pop-up") << 520.0 << "popup" << "soft";
+    QTest::addRow("30 percent boilie") << 300.0 << "boilie" << "too_dry";
+    QTest::addRow("52 percent boilie") << 520.0 << "boilie" << "dry_firm";
+    QTest::addRow("56 percent boilie") << 560.0 << "boilie" << "workable";
+    QTest::addRow("62 percent boilie") << 620.0 << "boilie" << "soft";
+    QTest::addRow("70 percent boilie") << 700.0 << "boilie" << "wet_sticky";
+    QTest::addRow("52 percent pop-up") << 520.0 << "popup" << "soft";
 }
 
 void TestDoughStructure::hydrationStateFollowsTheWater()

@@ -1,10 +1,13 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/DryNutrition.h"
 #include "analysis/NutritionCoverage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
 
@@ -139,8 +142,8 @@ private slots:
         QCOMPARE(breakdown.liquidFatGrams, 36.0);
         QCOMPARE(breakdown.eggProteinGrams, 24.0);
         QCOMPARE(breakdown.eggFatGrams, 20.0);
-        QVERIFY(near(wet.proteinPct, (500.0 + 24.0) / 1260.0 * 100.0));
-        QVERIFY(near(wet.fatPct, (36.0 + 20.0) / 1260.0 * 100.0));
+        QVN_COMPARE_NEAR(wet.proteinPct, (500.0 + 24.0) / 1260.0 * 100.0, 1e-9);
+        QVN_COMPARE_NEAR(wet.fatPct, (36.0 + 20.0) / 1260.0 * 100.0, 1e-9);
         QCOMPARE(breakdown.lines.size(), 3);
         QCOMPARE(breakdown.lines.at(1).kind, QString("liquid"));
         QCOMPARE(breakdown.lines.at(1).fatGrams, 36.0);
@@ -151,9 +154,9 @@ private slots:
 
         const DryNutritionResult finished
             = RecipeMath::computeDryNutrition(recipe, {}, &cat, 50.0, NutritionBasis::FinishedBait, 1100.0, &breakdown);
-        QVERIFY(near(breakdown.eggProteinGrams, 24.0 * 50.0 / 55.0));
-        QVERIFY(near(breakdown.eggFatGrams, 20.0 * 50.0 / 55.0));
-        QVERIFY(near(finished.proteinPct, (500.0 + 24.0 * 50.0 / 55.0) / 1100.0 * 100.0));
+        QVN_COMPARE_NEAR(breakdown.eggProteinGrams, 24.0 * 50.0 / 55.0, 1e-9);
+        QVN_COMPARE_NEAR(breakdown.eggFatGrams, 20.0 * 50.0 / 55.0, 1e-9);
+        QVN_COMPARE_NEAR(finished.proteinPct, (500.0 + 24.0 * 50.0 / 55.0) / 1100.0 * 100.0, 1e-9);
         QCOMPARE(finished.basis, NutritionBasis::FinishedBait);
 
         const DryNutritionResult capped
@@ -242,7 +245,7 @@ private slots:
         QCOMPARE(r.proteinPct, 40.0);
         const QStringList lines = capture.containing("[DRY_NUTRITION_LINE]");
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.at(0).contains("resolvedCatalogName= \"(no_catalog_row)\""), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(0).contains("resolvedCatalogName=\"(no_catalog_row)\""), qPrintable(lines.at(0)));
         QCOMPARE(capture.containing("[DRY_NUTRITION_TOTAL]").size(), 1);
     }
 

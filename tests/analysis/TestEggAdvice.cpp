@@ -1,9 +1,12 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/DoughHardnessPredictor.h"
 #include "analysis/EggRecommendation.h"
 #include "analysis/EggSystemState.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
 
@@ -96,8 +99,8 @@ private slots:
         insight.densityScore = 1.0;
         // Effects beyond 1 count as 1; the egg term stops at 0.085.
         const double capped = DoughHardnessPredictor::predict(insight, 0, 5, 5, 5).score;
-        QVERIFY(near(capped, 0.18 + 0.085));
-        QVERIFY(near(DoughHardnessPredictor::predict(insight, 0, -1, 0, 0).score, 0.18));
+        QVN_COMPARE_NEAR(capped, 0.18 + 0.085, 1e-9);
+        QVN_COMPARE_NEAR(DoughHardnessPredictor::predict(insight, 0, -1, 0, 0).score, 0.18, 1e-9);
     }
 
     void categoryShares()
@@ -106,10 +109,10 @@ private slots:
         insight.roleGroupPercentages = {{"Protein", 35.0}, {"Dietary fiber", 4.0}, {"birdfood", 12.0},
                                         {"BINDER", 20.0}, {"soluble", 9.0}, {"binder", 22.0}};
         const CategoryShares shares = CategoryShares::fromInsight(insight);
-        QVERIFY(near(shares.protein, 0.35));
-        QVERIFY(near(shares.fiber, 0.04));
-        QVERIFY(near(shares.birdfood, 0.12));
-        QVERIFY(near(shares.binder, 0.22)); // the later entry wins
+        QVN_COMPARE_NEAR(shares.protein, 0.35, 1e-9);
+        QVN_COMPARE_NEAR(shares.fiber, 0.04, 1e-9);
+        QVN_COMPARE_NEAR(shares.birdfood, 0.12, 1e-9);
+        QVN_COMPARE_NEAR(shares.binder, 0.22, 1e-9); // the later entry wins
         QCOMPARE(shares.cereal, 0.0);
     }
 
@@ -221,7 +224,7 @@ private slots:
     void eggLiquidFallback()
     {
         const EggRecommendation r = EggRecommendation::compute(analysis(0.5), "boilie", EggSystemState(), 0.0, 0);
-        QVERIFY(near(r.liquidMl, 7.06 * 55));
+        QVN_COMPARE_NEAR(r.liquidMl, 7.06 * 55, 1e-9);
     }
 };
 

@@ -1,4 +1,6 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/EggPreparationSummary.h"
 #include "analysis/EggSystem.h"
@@ -9,6 +11,7 @@
 #include "core/RecipeVersion.h"
 #include "core/BatchRecord.h"
 #include "core/ProductionRecord.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
 
@@ -34,11 +37,6 @@ BatchItem batchItem(const QString &name, double grams, const QString &id = QStri
     return item;
 }
 
-bool near(double a, double b)
-{
-    return qAbs(a - b) < 1e-9;
-}
-
 } // namespace
 
 class TestEggPreparationSummary : public QObject
@@ -59,8 +57,8 @@ private slots:
         QCOMPARE(s.wepEggEquivalent, 8.0);
         QCOMPARE(s.plannedExtraWaterMl, 250.0);
         QCOMPARE(s.actualExtraWaterMl, 250.0);
-        QVERIFY(near(s.recommendedWepWaterMl, 340.0));
-        QVERIFY(near(s.remainingRecommendationMl, 90.0));
+        QVN_COMPARE_NEAR(s.recommendedWepWaterMl, 340.0, 1e-9);
+        QVN_COMPARE_NEAR(s.remainingRecommendationMl, 90.0, 1e-9);
         QVERIFY(!s.recommendationMet);
         QVERIFY(!s.aboveRecommendation);
         QCOMPARE(s.freshEggLiquidMl, 550.0);
@@ -135,7 +133,7 @@ private slots:
         QTEST(s.eggCompoundG, "compound");
         QTEST(s.albuminG, "albumin");
         QFETCH(double, equivalents);
-        QVERIFY(near(s.totalWholeEggEquivalent, equivalents));
+        QVN_COMPARE_NEAR(s.totalWholeEggEquivalent, equivalents, 1e-9);
         QTEST(s.wholeEggPowderSource, "powderSource");
         QCOMPARE(s.complete, 0);
     }
@@ -161,7 +159,7 @@ private slots:
         QCOMPARE(s.extraWaterSource, EggDataSource::Stored);
         QCOMPARE(s.plannedExtraWaterMl, 200.0);
         QVERIFY(s.aboveRecommendation);
-        QVERIFY(near(s.excessWaterMl, 60.0));
+        QVN_COMPARE_NEAR(s.excessWaterMl, 60.0, 1e-9);
         QCOMPARE(s.wholeEggPowderSource, EggDataSource::ExactRecipeVersion);
         QVERIFY(s.eggCostRecorded);
         QCOMPARE(s.freshEggCostAtCommit, 3.0);

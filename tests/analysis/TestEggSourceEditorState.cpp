@@ -1,10 +1,13 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/EggSourceEditorState.h"
 #include "analysis/EggSystem.h"
 #include "core/AppSettings.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
 
@@ -160,10 +163,10 @@ private slots:
         QCOMPARE(state.recommendedWaterMl, 85.0);
         QFETCH(double, remaining);
         QFETCH(double, excess);
-        QVERIFY(qAbs(state.remainingWaterMl - remaining) < 1e-9);
+        QVN_COMPARE_NEAR(state.remainingWaterMl, remaining, 1e-9);
         QTEST(state.recommendationMet, "met");
         QTEST(state.aboveRecommendation, "above");
-        QVERIFY(qAbs(state.excessWaterMl - excess) < 1e-9);
+        QVN_COMPARE_NEAR(state.excessWaterMl, excess, 1e-9);
         QTEST(state.canApplyRemainingWater, "canApply");
         QCOMPARE(state.readOnly, readOnly);
     }

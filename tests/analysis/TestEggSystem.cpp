@@ -1,4 +1,6 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/DryMassAccounting.h"
 #include "analysis/EggSystem.h"
@@ -6,26 +8,17 @@
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
 
 #include <limits>
 
+using TestSupport::recipeLine;
+
 Q_DECLARE_METATYPE(EggSourceMode)
 
 namespace {
-
-RecipeLine line(const QString &name, double grams, const QString &type = "dry", const QString &id = QString(),
-                int index = -1)
-{
-    RecipeLine l;
-    l.name = name;
-    l.gramsPerKg = grams;
-    l.type = type;
-    l.ingredientId = id;
-    l.ingredientIndex = index;
-    return l;
-}
 
 Recipe recipeOf(double eggs, const QList<RecipeLine> &lines, double extraWater = 0.0)
 {
@@ -64,18 +57,18 @@ private slots:
 
         QTest::addRow("two fresh eggs") << 2.0 << QList<RecipeLine>{} << 0.0
                                         << 110.0 << 82.5 << 27.5 << 12.0 << 10.0 << 0.0 << 0.0 << 0.0;
-        QTest::addRow("25 g powder") << 0.0 << QList<RecipeLine>{line("Whole Egg Powder", 25)} << 0.0
+        QTest::addRow("25 g powder") << 0.0 << QList<RecipeLine>{recipeLine("Whole Egg Powder", 25)} << 0.0
                                      << 0.0 << 0.0 << 25.0 << 12.0 << 10.0 << 2.0 << 85.0 << 85.0;
-        QTest::addRow("powder, water 100") << 0.0 << QList<RecipeLine>{line("Whole Egg Powder", 25)} << 100.0
+        QTest::addRow("powder, water 100") << 0.0 << QList<RecipeLine>{recipeLine("Whole Egg Powder", 25)} << 100.0
                                            << 0.0 << 0.0 << 25.0 << 12.0 << 10.0 << 2.0 << 85.0 << 0.0;
-        QTest::addRow("powder, water 30") << 0.0 << QList<RecipeLine>{line("Whole Egg Powder", 25)} << 30.0
+        QTest::addRow("powder, water 30") << 0.0 << QList<RecipeLine>{recipeLine("Whole Egg Powder", 25)} << 30.0
                                           << 0.0 << 0.0 << 25.0 << 12.0 << 10.0 << 2.0 << 85.0 << 55.0;
-        QTest::addRow("42 g compound") << 0.0 << QList<RecipeLine>{line("Egg Compound", 42)} << 0.0
+        QTest::addRow("42 g compound") << 0.0 << QList<RecipeLine>{recipeLine("Egg Compound", 42)} << 0.0
                                        << 0.0 << 0.0 << 42.0 << 15.12 << 8.4 << 2.0 << 0.0 << 0.0;
-        QTest::addRow("kind Dry is not dry") << 0.0 << QList<RecipeLine>{line("Whole Egg Powder", 25, "Dry")} << 0.0
+        QTest::addRow("kind Dry is not dry") << 0.0 << QList<RecipeLine>{recipeLine("Whole Egg Powder", 25, "Dry")} << 0.0
                                              << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
         QTest::addRow("whey protein is not egg")
-            << 0.0 << QList<RecipeLine>{line("Whey protein", 50, "dry", "whey_protein")} << 0.0
+            << 0.0 << QList<RecipeLine>{recipeLine("Whey protein", 50, "dry", "whey_protein")} << 0.0
             << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
         QTest::addRow("negative eggs count as none") << -3.0 << QList<RecipeLine>{} << -10.0
                                                      << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
@@ -114,7 +107,7 @@ private slots:
         catalog[0].id = "popup_plain_base_mix";
         catalog[0].name = "Popup Plain Base Mix";
         catalog[0].dryEggPowderPercent = 10;
-        const Recipe recipe = recipeOf(0, {line("Base Mix", 500, "dry", "popup_plain_base_mix")});
+        const Recipe recipe = recipeOf(0, {recipeLine("Base Mix", 500, "dry", "popup_plain_base_mix")});
         const EggSystemState s = RecipeMath::computeEggSystem(recipe, AppSettings(), {}, &catalog);
         QCOMPARE(s.embeddedDryEggG, 50.0);
         QCOMPARE(s.explicitDryEggG, 0.0);
@@ -128,7 +121,7 @@ private slots:
         catalog[0].dryEggPowderPercent = 0;
         QVERIFY(!RecipeMath::computeEggSystem(recipe, AppSettings(), {}, &catalog).unknownBaseMix);
         // A plain-mix text without a base-mix key word leaves the egg content simply unknown.
-        const Recipe plainMix = recipeOf(0, {line("Plain Mix", 500)});
+        const Recipe plainMix = recipeOf(0, {recipeLine("Plain Mix", 500)});
         QVERIFY(!RecipeMath::computeEggSystem(plainMix, AppSettings(), {}, nullptr).unknownBaseMix);
     }
 
@@ -138,25 +131,25 @@ private slots:
         row.ingredientIndex = 4;
         row.name = "House pop-up mix";
         row.dryEggPowderPercent = 20;
-        const Recipe recipe = recipeOf(0, {line("House pop-up mix", 200, "dry", QString(), 4)});
+        const Recipe recipe = recipeOf(0, {recipeLine("House pop-up mix", 200, "dry", QString(), 4)});
         QCOMPARE(RecipeMath::computeEggSystem(recipe, AppSettings(), {row}, nullptr).embeddedDryEggG, 40.0);
     }
 
     void liquidEggAndSources()
     {
-        const Recipe recipe = recipeOf(0, {line("Liquid egg", 100, "liquid"), line("Whole Egg Powder", 10),
-                                           line("Whole egg powder", 15), line("Egg albumin", 20)});
+        const Recipe recipe = recipeOf(0, {recipeLine("Liquid egg", 100, "liquid"), recipeLine("Whole Egg Powder", 10),
+                                           recipeLine("Whole egg powder", 15), recipeLine("Egg albumin", 20)});
         const EggSystemState s = RecipeMath::computeEggSystem(recipe, AppSettings(), {}, nullptr);
         QCOMPARE(s.liquidEggG, 100.0);
         QCOMPARE(s.sources, QStringList({"liquid_egg_line", "whole_egg_powder", "albumin"}));
-        QVERIFY(near(s.bindingEffect, 0.08 + 0.22 * 0.25 + 0.55 * 0.2));
-        QVERIFY(near(s.hydrationDemandEffect, 0.1 + 0.24 * 0.25 + 0.52 * 0.2));
-        QVERIFY(near(s.tighteningEffect, 0.6 * 0.2));
-        QVERIFY(near(s.albuminBindingShare, 0.11));
+        QVN_COMPARE_NEAR(s.bindingEffect, 0.08 + 0.22 * 0.25 + 0.55 * 0.2, 1e-9);
+        QVN_COMPARE_NEAR(s.hydrationDemandEffect, 0.1 + 0.24 * 0.25 + 0.52 * 0.2, 1e-9);
+        QVN_COMPARE_NEAR(s.tighteningEffect, 0.6 * 0.2, 1e-9);
+        QVN_COMPARE_NEAR(s.albuminBindingShare, 0.11, 1e-9);
         QCOMPARE(s.eggSolids, 45.0); // the liquid egg adds no solids
         QCOMPARE(s.explicitDryEggG, 45.0);
 
-        const EggSystemState heavy = RecipeMath::computeEggSystem(recipeOf(0, {line("Egg albumin", 300)}), AppSettings(), {}, nullptr);
+        const EggSystemState heavy = RecipeMath::computeEggSystem(recipeOf(0, {recipeLine("Egg albumin", 300)}), AppSettings(), {}, nullptr);
         QCOMPARE(heavy.bindingEffect, 1.0);
         QCOMPARE(heavy.tighteningEffect, 1.0);
     }
@@ -196,7 +189,7 @@ private slots:
         QFETCH(bool, storedReview);
         QFETCH(double, eggs);
         QFETCH(double, powder);
-        Recipe recipe = recipeOf(eggs, powder > 0 ? QList<RecipeLine>{line("Whole Egg Powder", powder)} : QList<RecipeLine>{});
+        Recipe recipe = recipeOf(eggs, powder > 0 ? QList<RecipeLine>{recipeLine("Whole Egg Powder", powder)} : QList<RecipeLine>{});
         recipe.eggSourceModeSet = blockSet;
         recipe.eggSourceMode = storedMode;
         recipe.eggSourceExplicitlySelected = storedExplicit;
@@ -219,7 +212,7 @@ private slots:
         QCOMPARE(RecipeMath::computeEggSystem(recipe, settings, {}, nullptr).freshEggLiquidMl, 110.0);
         QCOMPARE(RecipeMath::detectEggSources(recipe, settings, {}, nullptr).freshEggLiquidMl, 0.0);
         settings.eggLiquidMl = 60.0;
-        QCOMPARE(RecipeMath::computeEggSystem(recipeOf(0, {line("Whole Egg Powder", 25)}), settings, {}, nullptr)
+        QCOMPARE(RecipeMath::computeEggSystem(recipeOf(0, {recipeLine("Whole Egg Powder", 25)}), settings, {}, nullptr)
                      .recommendedWepWaterMl,
                  95.0);
     }
@@ -249,7 +242,7 @@ private slots:
 
     void traceOnlyWithSwitch()
     {
-        const Recipe recipe = recipeOf(1, {line("Whole Egg Powder", 25), line("Egg Compound", 21)});
+        const Recipe recipe = recipeOf(1, {recipeLine("Whole Egg Powder", 25), recipeLine("Egg Compound", 21)});
         {
             ScopedSwitch off("QVN_DEBUG_EGG");
             AnalysisLogCapture capture;
@@ -261,9 +254,9 @@ private slots:
         RecipeMath::computeEggSystem(recipe, AppSettings(), {}, nullptr);
         const QStringList explicitLines = capture.containing("[EGG_V2][EXPLICIT_DRY_EGG_LINE]");
         QCOMPARE(explicitLines.size(), 2);
-        QVERIFY2(explicitLines.at(0).contains("name= \"Whole Egg Powder\" grams= 25 matchedAs= explicit"),
+        QVERIFY2(explicitLines.at(0).contains("name=\"Whole Egg Powder\" grams=25 matchedAs=explicit"),
                  qPrintable(explicitLines.at(0)));
-        QVERIFY(explicitLines.at(1).contains("matchedAs= egg_compound"));
+        QVERIFY(explicitLines.at(1).contains("matchedAs=egg_compound"));
         QCOMPARE(capture.containing("[EGG_COMPOUND_DETECTED]").size(), 1);
         QCOMPARE(capture.containing("[EGG_V2][DRY_EGG_EFFECTIVE]").size(), 1);
         QCOMPARE(capture.containing("[EGG_INTEL]").size(), 1);
@@ -277,17 +270,17 @@ private slots:
         QTest::addColumn<double>("baseMix");
         QTest::addColumn<double>("eggSystem");
         QTest::addColumn<double>("total");
-        const QList<RecipeLine> withPowder{line("Base", 900), line("Whole Egg Powder", 100)};
+        const QList<RecipeLine> withPowder{recipeLine("Base", 900), recipeLine("Whole Egg Powder", 100)};
         QTest::addRow("split mode") << 1 << withPowder << 0.0 << 900.0 << 100.0 << 1000.0;
         QTest::addRow("legacy mode") << 0 << withPowder << 0.0 << 1000.0 << 0.0 << 1000.0;
-        QTest::addRow("albumin stays base mix") << 1 << QList<RecipeLine>{line("Base", 940), line("Egg Albumin", 60)}
+        QTest::addRow("albumin stays base mix") << 1 << QList<RecipeLine>{recipeLine("Base", 940), recipeLine("Egg Albumin", 60)}
                                                 << 0.0 << 1000.0 << 0.0 << 1000.0;
-        QTest::addRow("fresh solids in split mode") << 1 << QList<RecipeLine>{line("Base", 1000)} << 2.0 << 1000.0 << 27.5 << 1027.5;
-        QTest::addRow("fresh solids in legacy mode") << 0 << QList<RecipeLine>{line("Base", 1000)} << 2.0 << 1000.0 << 27.5 << 1027.5;
-        QTest::addRow("kind with spaces is dry here") << 1 << QList<RecipeLine>{line("Whole Egg Powder", 100, " Dry ")}
+        QTest::addRow("fresh solids in split mode") << 1 << QList<RecipeLine>{recipeLine("Base", 1000)} << 2.0 << 1000.0 << 27.5 << 1027.5;
+        QTest::addRow("fresh solids in legacy mode") << 0 << QList<RecipeLine>{recipeLine("Base", 1000)} << 2.0 << 1000.0 << 27.5 << 1027.5;
+        QTest::addRow("kind with spaces is dry here") << 1 << QList<RecipeLine>{recipeLine("Whole Egg Powder", 100, " Dry ")}
                                                       << 0.0 << 0.0 << 100.0 << 100.0;
         QTest::addRow("base mix with powder in its name")
-            << 1 << QList<RecipeLine>{line("Popup base mix with whole egg powder", 500)} << 0.0 << 500.0 << 0.0 << 500.0;
+            << 1 << QList<RecipeLine>{recipeLine("Popup base mix with whole egg powder", 500)} << 0.0 << 500.0 << 0.0 << 500.0;
     }
 
     void dryMassAccounting()
@@ -296,7 +289,7 @@ private slots:
         QFETCH(QList<RecipeLine>, lines);
         QFETCH(double, eggs);
         Recipe recipe = recipeOf(eggs, lines);
-        recipe.items << line("Liver", 50, "liquid");
+        recipe.items << recipeLine("Liver", 50, "liquid");
         recipe.extraWaterMlPerKg = 20;
         const DryMassAccounting a = RecipeMath::computeDryMassAccounting(recipe, AppSettings(), {}, nullptr,
                                                                          static_cast<MassAccountingMode>(mode));
@@ -332,10 +325,10 @@ private slots:
         row.ingredientIndex = 0;
         row.id = "wep";
         row.name = "Whole egg product";
-        const RecipeLine bare = line("", 10, "dry", QString(), 0);
+        const RecipeLine bare = recipeLine("", 10, "dry", QString(), 0);
         QCOMPARE(dryMassLineKey(bare, {row}, &catalog), QString("wep whole egg product egg_powder binder"));
         QVERIFY(RecipeMath::isEggSystemDryLine(bare, {row}, &catalog));
-        QVERIFY(!RecipeMath::isEggSystemDryLine(line("Whole egg powder", 10, "liquid"), {}, nullptr));
+        QVERIFY(!RecipeMath::isEggSystemDryLine(recipeLine("Whole egg powder", 10, "liquid"), {}, nullptr));
     }
 };
 

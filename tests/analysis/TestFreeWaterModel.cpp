@@ -1,22 +1,18 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/FreeWaterModel.h"
 #include "analysis/insights/InsightConfig.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
 
-namespace {
+using TestSupport::recipeLine;
 
-RecipeLine line(const QString &name, double grams, const QString &type = QStringLiteral("dry"))
-{
-    RecipeLine l;
-    l.name = name;
-    l.gramsPerKg = grams;
-    l.type = type;
-    return l;
-}
+namespace {
 
 Recipe recipeOf(const QList<RecipeLine> &items, double eggs = 0.0, double extraWater = 0.0)
 {
@@ -37,8 +33,8 @@ bool near(double a, double b)
 // No fresh eggs, 60 g whole egg powder, the water phase held by glycol, sorbate and salt.
 QList<RecipeLine> dryEggSystemLines()
 {
-    return {line("Base Mix", 940), line("Whole Egg Powder", 60), line("Propylene Glycol", 100, "liquid"),
-            line("Potassium Sorbate", 3), line("Salt", 6)};
+    return {recipeLine("Base Mix", 940), recipeLine("Whole Egg Powder", 60), recipeLine("Propylene Glycol", 100, "liquid"),
+            recipeLine("Potassium Sorbate", 3), recipeLine("Salt", 6)};
 }
 
 } // namespace
@@ -58,14 +54,14 @@ private slots:
         QTest::addColumn<double>("effectiveFreeWater");
         QTest::addRow("8 eggs alone") << QList<RecipeLine>{} << 8.0 << 0.0 << 330.0 << 330.0 << 330.0;
         QTest::addRow("albumin under glycol covers half of each slot")
-            << QList<RecipeLine>{line("Base", 990), line("Egg Albumin", 10), line("Propylene Glycol", 60, "liquid")}
+            << QList<RecipeLine>{recipeLine("Base", 990), recipeLine("Egg Albumin", 10), recipeLine("Propylene Glycol", 60, "liquid")}
             << 8.0 << 0.0 << 82.5 << 82.5 - 0.6 * 10 * 1.5 << 82.5 - 0.6 * 10 * 1.5;
         QTest::addRow("whole egg powder covers the fresh eggs")
-            << QList<RecipeLine>{line("Base", 900), line("Whole Egg Powder", 100)} << 5.0 << 0.0 << 0.0 << 0.0 << 0.0;
+            << QList<RecipeLine>{recipeLine("Base", 900), recipeLine("Whole Egg Powder", 100)} << 5.0 << 0.0 << 0.0 << 0.0 << 0.0;
         QTest::addRow("corn steep liquor half free")
-            << QList<RecipeLine>{line("Base", 1000), line("Csl", 100, "liquid")} << 0.0 << 0.0 << 0.0 << 50.0 << 50.0;
+            << QList<RecipeLine>{recipeLine("Base", 1000), recipeLine("Csl", 100, "liquid")} << 0.0 << 0.0 << 0.0 << 50.0 << 50.0;
         QTest::addRow("binders hold more than the water")
-            << QList<RecipeLine>{line("Semolina", 1000)} << 0.0 << 200.0 << 0.0 << 0.0 << 0.0;
+            << QList<RecipeLine>{recipeLine("Semolina", 1000)} << 0.0 << 200.0 << 0.0 << 0.0 << 0.0;
         QTest::addRow("dry-egg shelf-stable system")
             << dryEggSystemLines() << 0.0 << 300.0 << 0.0 << 300.0 << 60.0;
         QTest::addRow("dry-egg system needs 250 ml water")
@@ -92,13 +88,13 @@ private slots:
     {
         Recipe recipe = recipeOf({}, 4);
         recipe.mlPerEgg = 50;
-        QVERIFY(near(FreeWaterModel::compute(recipe, nullptr, nullptr).freshEggWater, 0.75 * 4 * 50));
+        QVN_COMPARE_NEAR(FreeWaterModel::compute(recipe, nullptr, nullptr).freshEggWater, 0.75 * 4 * 50, 1e-9);
         // A config egg volume wins; a zero one falls back to the recipe's.
         InsightConfig config;
         config.eggLiquidMl = 60;
-        QVERIFY(near(FreeWaterModel::freshEggWater(recipe, config, {}), 0.75 * 4 * 60));
+        QVN_COMPARE_NEAR(FreeWaterModel::freshEggWater(recipe, config, {}), 0.75 * 4 * 60, 1e-9);
         config.eggLiquidMl = 0;
-        QVERIFY(near(FreeWaterModel::freshEggWater(recipe, config, {}), 0.75 * 4 * 50));
+        QVN_COMPARE_NEAR(FreeWaterModel::freshEggWater(recipe, config, {}), 0.75 * 4 * 50, 1e-9);
     }
 
     void liquidEggLine()
@@ -106,7 +102,7 @@ private slots:
         // Liquid egg lines add 0.75 of their grams even with no fresh egg slots.
         const InsightConfig config;
         const double water
-            = FreeWaterModel::freshEggWater(recipeOf({line("Base", 1000), line("Liquid Egg", 100, "liquid")}), config, {});
+            = FreeWaterModel::freshEggWater(recipeOf({recipeLine("Base", 1000), recipeLine("Liquid Egg", 100, "liquid")}), config, {});
         QVERIFY2(near(water, 75.0), qPrintable(QString::number(water)));
     }
 

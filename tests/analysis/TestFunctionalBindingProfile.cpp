@@ -2,6 +2,7 @@
 
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
+#include "support/NearCompare.h"
 
 #include <QTest>
 
@@ -108,9 +109,9 @@ void TestFunctionalBindingProfile::profiles()
     const FunctionalBindingProfile p =
         functionalBindingProfile(key, tokenSet, category.isNull() ? nullptr : &row, gluten);
     QCOMPARE(p.mechanism, mechanism);
-    QVERIFY(qFuzzyCompare(1 + p.cohesionFactor, 1 + cohesion));
-    QVERIFY(qFuzzyCompare(1 + p.elasticityFactor, 1 + elasticity));
-    QVERIFY(qFuzzyCompare(1 + p.thermalSetFactor, 1 + thermalSet));
+    QVN_COMPARE_NEAR(p.cohesionFactor, cohesion, 1e-12);
+    QVN_COMPARE_NEAR(p.elasticityFactor, elasticity, 1e-12);
+    QVN_COMPARE_NEAR(p.thermalSetFactor, thermalSet, 1e-12);
     QCOMPARE(p.confidence, confidence);
 }
 

@@ -1,4 +1,6 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/HydrationModel.h"
 #include "analysis/Workability.h"
@@ -7,27 +9,14 @@
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
 
+using TestSupport::recipeLine;
+using TestSupport::recipeOf;
+
 namespace {
-
-RecipeLine line(const QString &name, double grams, const QString &type, const QString &id = QString())
-{
-    RecipeLine l;
-    l.name = name;
-    l.gramsPerKg = grams;
-    l.type = type;
-    l.ingredientId = id;
-    return l;
-}
-
-Recipe recipeOf(const QList<RecipeLine> &items)
-{
-    Recipe recipe;
-    recipe.items = items;
-    return recipe;
-}
 
 IngredientIntelligenceMap absorptionMap()
 {
@@ -107,21 +96,21 @@ private slots:
         QTest::addColumn<bool>("withMap");
         QTest::addColumn<double>("expected");
         QTest::addRow("no lines") << QList<RecipeLine>{} << true << 0.55;
-        QTest::addRow("only liquids") << QList<RecipeLine>{line("Semolina", 100, "liquid", "semolina")} << true << 0.55;
-        QTest::addRow("no map") << QList<RecipeLine>{line("Semolina", 500, "dry", "semolina")} << false << 0.55;
+        QTest::addRow("only liquids") << QList<RecipeLine>{recipeLine("Semolina", 100, "liquid", "semolina")} << true << 0.55;
+        QTest::addRow("no map") << QList<RecipeLine>{recipeLine("Semolina", 500, "dry", "semolina")} << false << 0.55;
         QTest::addRow("unknown dry mix")
-            << QList<RecipeLine>{line("Mystery Meal", 1000, "dry", "mystery_meal")} << true << 0.55;
+            << QList<RecipeLine>{recipeLine("Mystery Meal", 1000, "dry", "mystery_meal")} << true << 0.55;
         QTest::addRow("weighted by id")
-            << QList<RecipeLine>{line("Semolina", 500, "dry", "semolina"), line("LT94", 500, "dry", "lt94_fishmeal")}
+            << QList<RecipeLine>{recipeLine("Semolina", 500, "dry", "semolina"), recipeLine("LT94", 500, "dry", "lt94_fishmeal")}
             << true << 0.6;
         QTest::addRow("renamed line keeps its absorption")
-            << QList<RecipeLine>{line("Hartweizengrieß", 1000, "dry", "semolina")} << true << 0.9;
+            << QList<RecipeLine>{recipeLine("Hartweizengrieß", 1000, "dry", "semolina")} << true << 0.9;
         QTest::addRow("an id not in the map never falls back to the name")
-            << QList<RecipeLine>{line("Semolina", 1000, "dry", "home_made_blend")} << true << 0.55;
+            << QList<RecipeLine>{recipeLine("Semolina", 1000, "dry", "home_made_blend")} << true << 0.55;
         QTest::addRow("line without id found by its name")
-            << QList<RecipeLine>{line("Semolina", 1000, "dry")} << true << 0.9;
+            << QList<RecipeLine>{recipeLine("Semolina", 1000, "dry")} << true << 0.9;
         QTest::addRow("liquids do not dilute")
-            << QList<RecipeLine>{line("Semolina", 800, "dry", "semolina"), line("Water", 400, "liquid", "water")}
+            << QList<RecipeLine>{recipeLine("Semolina", 800, "dry", "semolina"), recipeLine("Water", 400, "liquid", "water")}
             << true << 0.9;
     }
 
@@ -138,8 +127,8 @@ private slots:
     void gramSums()
     {
         // "Dry" in another case is not a dry line; a negative amount counts 0.
-        const Recipe recipe = recipeOf({line("Base", 600, "dry"), line("Other", 400, "Dry"), line("Oil", 50, "liquid"),
-                                        line("Damaged", -30, "dry")});
+        const Recipe recipe = recipeOf({recipeLine("Base", 600, "dry"), recipeLine("Other", 400, "Dry"), recipeLine("Oil", 50, "liquid"),
+                                        recipeLine("Damaged", -30, "dry")});
         QCOMPARE(RecipeMath::dryGramsOfLines(recipe), 600.0);
         QCOMPARE(RecipeMath::nonDryGramsOfLines(recipe), 450.0);
     }
@@ -147,7 +136,7 @@ private slots:
     void scaledTotals()
     {
         BatchRecipeSnapshot snapshot;
-        snapshot.items = {line("Base", 1000, "dry"), line("Liver", 50, "liquid"), line("Scopex", 10, "flavour")};
+        snapshot.items = {recipeLine("Base", 1000, "dry"), recipeLine("Liver", 50, "liquid"), recipeLine("Scopex", 10, "flavour")};
         snapshot.eggsPerKg = 6;
         snapshot.mlPerEgg = 70; // not used: the settings decide
         snapshot.extraWaterMlPerKg = 40;
@@ -159,7 +148,7 @@ private slots:
         QCOMPARE(totals.eggs, 15.0);
         QCOMPARE(totals.hydrationPct, (15.0 * 50 + 250.0) / 2500.0 * 100.0);
 
-        snapshot.items = {line("Liver", 50, "liquid")};
+        snapshot.items = {recipeLine("Liver", 50, "liquid")};
         QCOMPARE(RecipeMath::scaledHydrationTotals(snapshot, 1.0, settings).hydrationPct, 0.0);
     }
 
@@ -194,17 +183,17 @@ private slots:
         QTest::addColumn<QList<RecipeLine>>("liquids");
         QTest::addColumn<double>("liquid");
         QTest::addColumn<bool>("humectant");
-        QTest::addRow("flavour counts half") << QList<RecipeLine>{line("Scopex", 20, "flavour")} << 10.0 << false;
-        QTest::addRow("oil counts 0.15") << QList<RecipeLine>{line("Salmon Oil", 20, "liquid")} << 3.0 << false;
-        QTest::addRow("water in full") << QList<RecipeLine>{line("Water", 40, "liquid")} << 40.0 << false;
-        QTest::addRow("other liquid in full") << QList<RecipeLine>{line("Liver Liquid", 40, "liquid")} << 40.0 << false;
-        QTest::addRow("humectant in full") << QList<RecipeLine>{line("Glycerine", 30, "liquid")} << 30.0 << true;
-        QTest::addRow("own composition") << QList<RecipeLine>{line("Calanus", 100, "liquid", "calanus")}
+        QTest::addRow("flavour counts half") << QList<RecipeLine>{recipeLine("Scopex", 20, "flavour")} << 10.0 << false;
+        QTest::addRow("oil counts 0.15") << QList<RecipeLine>{recipeLine("Salmon Oil", 20, "liquid")} << 3.0 << false;
+        QTest::addRow("water in full") << QList<RecipeLine>{recipeLine("Water", 40, "liquid")} << 40.0 << false;
+        QTest::addRow("other liquid in full") << QList<RecipeLine>{recipeLine("Liver Liquid", 40, "liquid")} << 40.0 << false;
+        QTest::addRow("humectant in full") << QList<RecipeLine>{recipeLine("Glycerine", 30, "liquid")} << 30.0 << true;
+        QTest::addRow("own composition") << QList<RecipeLine>{recipeLine("Calanus", 100, "liquid", "calanus")}
                                          << 53.0 + 0.35 * 47.0 << false;
         QTest::addRow("broken composition counts in full")
-            << QList<RecipeLine>{line("Calanus Broken", 100, "liquid", "calanus_broken")} << 100.0 << false;
+            << QList<RecipeLine>{recipeLine("Calanus Broken", 100, "liquid", "calanus_broken")} << 100.0 << false;
         QTest::addRow("broken composition flavour by kind")
-            << QList<RecipeLine>{line("Calanus Broken", 100, "flavour", "calanus_broken")} << 50.0 << false;
+            << QList<RecipeLine>{recipeLine("Calanus Broken", 100, "flavour", "calanus_broken")} << 50.0 << false;
     }
 
     void workabilityLiquids()
@@ -222,7 +211,7 @@ private slots:
         catalog[1].name = QStringLiteral("Calanus Broken");
         catalog[1].liquidComposition.dryMatterPct = 40;
 
-        Recipe recipe = recipeOf(QList<RecipeLine>{line("Base", 1000, "dry")} + liquids);
+        Recipe recipe = recipeOf(QList<RecipeLine>{recipeLine("Base", 1000, "dry")} + liquids);
         recipe.eggsPerKg = 2;
         recipe.extraWaterMlPerKg = 100;
         AppSettings settings;
@@ -232,14 +221,14 @@ private slots:
         QVERIFY2(qAbs(state.effectiveLiquidGrams - expected) < 1e-9,
                  qPrintable(QStringLiteral("%1 != %2").arg(state.effectiveLiquidGrams).arg(expected)));
         QCOMPARE(state.dryGrams, 1000.0);
-        QVERIFY(qAbs(state.effectiveHydrationPct - expected / 10.0) < 1e-9);
+        QVN_COMPARE_NEAR(state.effectiveHydrationPct, expected / 10.0, 1e-9);
         QTEST(state.humectantPresent, "humectant");
     }
 
     void workabilityOverrideAndMoistureWater()
     {
-        Recipe recipe = recipeOf({line("Base", 500, "dry"), line("Liver Liquid", 100, "liquid"),
-                                  line("Scopex", 20, "flavour")});
+        Recipe recipe = recipeOf({recipeLine("Base", 500, "dry"), recipeLine("Liver Liquid", 100, "liquid"),
+                                  recipeLine("Scopex", 20, "flavour")});
         recipe.eggsPerKg = 4;
         recipe.extraWaterMlPerKg = 100;
         AppSettings settings;
@@ -248,9 +237,9 @@ private slots:
         // True egg water, 0.7 of the structural and 0.15 of the flavour liquid.
         const double water = 30 + 0.75 * 4 * 55.0 + 70 + 3;
         QVERIFY2(qAbs(state.moistureWaterGrams - water) < 1e-9, qPrintable(QString::number(state.moistureWaterGrams)));
-        QVERIFY(qAbs(state.moistureHydrationPct - water / 5.0) < 1e-9);
+        QVN_COMPARE_NEAR(state.moistureHydrationPct, water / 5.0, 1e-9);
 
-        const WorkabilityState none = MoistureModel::computeWorkability(recipeOf({line("Liver", 100, "liquid")}),
+        const WorkabilityState none = MoistureModel::computeWorkability(recipeOf({recipeLine("Liver", 100, "liquid")}),
                                                                         settings, {}, nullptr, -1);
         QCOMPARE(none.dryGrams, 0.0);
         QCOMPARE(none.effectiveLiquidGrams, 0.0);
@@ -268,37 +257,37 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("reason");
         QTest::addRow("wet with oil")
-            << QList<RecipeLine>{line("Base", 1000, "dry"), line("Salmon Oil", 100, "liquid"), line("Water", 300, "liquid")}
+            << QList<RecipeLine>{recipeLine("Base", 1000, "dry"), recipeLine("Salmon Oil", 100, "liquid"), recipeLine("Water", 300, "liquid")}
             << 6.0 << 0.0 << "boilie" << -1.0 << "wet"
             << "Rolling workability is above the interpreted range for this mix. Oil reduces effective hydration.";
         QTest::addRow("balanced with humectant")
-            << QList<RecipeLine>{line("Base", 1000, "dry"), line("Glycerine", 100, "liquid"), line("Water", 450, "liquid")}
+            << QList<RecipeLine>{recipeLine("Base", 1000, "dry"), recipeLine("Glycerine", 100, "liquid"), recipeLine("Water", 450, "liquid")}
             << 0.0 << 0.0 << "boilie" << -1.0 << "balanced"
             << "Workable rolling hydration with humectant plasticizer support. Water-dominant mix.";
         QTest::addRow("dry with egg demand inside the normal range")
-            << QList<RecipeLine>{line("Base", 950, "dry"), line("Whole Egg Powder", 50, "dry")} << 0.0 << 200.0
+            << QList<RecipeLine>{recipeLine("Base", 950, "dry"), recipeLine("Whole Egg Powder", 50, "dry")} << 0.0 << 200.0
             << "boilie" << 55.0 << "dry"
             << "Rolling workability is below the interpreted range for this mix. Added water offsets dry ingredients. "
                "Despite normal hydration %, the mix behaves tighter. Water-dominant mix.";
         QTest::addRow("dry humectant takes the band note")
-            << QList<RecipeLine>{line("Base", 1000, "dry"), line("Glycerine", 300, "liquid")} << 0.0 << 0.0 << "popup"
+            << QList<RecipeLine>{recipeLine("Base", 1000, "dry"), recipeLine("Glycerine", 300, "liquid")} << 0.0 << 0.0 << "popup"
             << -1.0 << "dry"
             << "Dry-side hydration, but humectants may improve rolling Structural liquids carry part of the aqueous phase.";
         QTest::addRow("structural liquids")
-            << QList<RecipeLine>{line("Base", 1000, "dry"), line("Liver Liquid", 300, "liquid"),
-                                 line("Water", 100, "liquid")}
+            << QList<RecipeLine>{recipeLine("Base", 1000, "dry"), recipeLine("Liver Liquid", 300, "liquid"),
+                                 recipeLine("Water", 100, "liquid")}
             << 3.0 << 0.0 << "boilie" << -1.0 << "balanced"
             << "Rolling hydration is balanced for this absorption level. Structural liquids carry part of the aqueous "
                "phase.";
         QTest::addRow("only liquids, empty bait type")
-            << QList<RecipeLine>{line("Liver Liquid", 300, "liquid"), line("Salmon Oil", 10, "liquid")} << 0.0 << 0.0 << ""
+            << QList<RecipeLine>{recipeLine("Liver Liquid", 300, "liquid"), recipeLine("Salmon Oil", 10, "liquid")} << 0.0 << 0.0 << ""
             << -1.0 << "dry" << "Rolling workability is below the interpreted range for this mix. Structural liquids "
                                 "carry part of the aqueous phase.";
         QTest::addRow("eggs only, below the absorption band")
-            << QList<RecipeLine>{line("Base", 1000, "dry")} << 9.0 << 0.0 << "" << -1.0 << "dry"
+            << QList<RecipeLine>{recipeLine("Base", 1000, "dry")} << 9.0 << 0.0 << "" << -1.0 << "dry"
             << "Rolling workability is below the interpreted range for this mix.";
         QTest::addRow("eggs only, balanced by absorption band")
-            << QList<RecipeLine>{line("Base", 1000, "dry")} << 10.0 << 0.0 << "" << -1.0 << "balanced"
+            << QList<RecipeLine>{recipeLine("Base", 1000, "dry")} << 10.0 << 0.0 << "" << -1.0 << "balanced"
             << "Rolling hydration is balanced for this absorption level.";
     }
 
@@ -323,10 +312,10 @@ private slots:
 
     void hydrationFigures()
     {
-        Recipe recipe = recipeOf({line("Semolina", 800, "dry", "semolina"), line("Whole Egg Powder", 100, "dry"),
-                                  line("Egg Albumin", 100, "dry"), line("Salmon Oil", 50, "liquid"),
-                                  line("Water", 100, "liquid"), line("Scopex", 10, "flavour"),
-                                  line("Liver Liquid", 40, "liquid")});
+        Recipe recipe = recipeOf({recipeLine("Semolina", 800, "dry", "semolina"), recipeLine("Whole Egg Powder", 100, "dry"),
+                                  recipeLine("Egg Albumin", 100, "dry"), recipeLine("Salmon Oil", 50, "liquid"),
+                                  recipeLine("Water", 100, "liquid"), recipeLine("Scopex", 10, "flavour"),
+                                  recipeLine("Liver Liquid", 40, "liquid")});
         recipe.eggsPerKg = 2;
         const IngredientIntelligenceMap map = absorptionMap();
         ScopedSwitch trace("QVN_DEBUG_HYDRATION", "1");
@@ -341,9 +330,9 @@ private slots:
         QCOMPARE(a.eggWaterGrams, 0.75 * 2 * 55.0);
         QCOMPARE(a.legacyHydrationPct, a.effectiveHydrationPct);
         const double absorption = (800 * 0.9 + 200 * 0.55) / 1000.0;
-        QVERIFY(qAbs(a.absorptionFactor - absorption) < 1e-9);
-        QVERIFY(qAbs(a.bandMinPct - (35 + 30 * absorption)) < 1e-9);
-        QVERIFY(qAbs(a.bandMaxPct - (45 + 30 * absorption)) < 1e-9);
+        QVN_COMPARE_NEAR(a.absorptionFactor, absorption, 1e-9);
+        QVN_COMPARE_NEAR(a.bandMinPct, (35 + 30 * absorption), 1e-9);
+        QVN_COMPARE_NEAR(a.bandMaxPct, (45 + 30 * absorption), 1e-9);
         QVERIFY(a.eggStructureEffect01 > 0.0 && a.eggStructureEffect01 <= 1.0);
         QCOMPARE(log.containing("[HYDRATION_INPUT]").size(), 1);
         QCOMPARE(log.containing("[HYDRATION_RESULT]").size(), 1);

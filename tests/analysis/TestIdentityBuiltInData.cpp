@@ -6,6 +6,7 @@
 #include "catalog/IngredientIntelligenceDb.h"
 #include "core/Ingredient.h"
 #include "core/Vocabulary.h"
+#include "support/FixturePaths.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -116,7 +117,7 @@ void TestIdentityBuiltInData::everyRowResolvesToItself()
 void TestIdentityBuiltInData::everyRowFindsItsOwnIntelligence()
 {
     IngredientIntelligenceDb db;
-    QVERIFY2(db.loadFile(QStringLiteral(QVN_BUILD_DATA_DIR "/ingredient_intelligence.json")),
+    QVERIFY2(db.loadFile(TestPaths::buildDataFile(QStringLiteral("ingredient_intelligence.json"))),
              "no ingredient intelligence file beside the executable");
     int checked = 0;
     for (const Ingredient &row : std::as_const(m_catalog)) {

@@ -1,13 +1,20 @@
 #include "analysis/insights/CompositionCoreState.h"
 #include "analysis/insights/IngredientEvaluation.h"
 
-#include "AnalysisTestSupport.h"
-#include "CoreTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
+#include "support/NearCompare.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <memory>
+
+using TestSupport::TestLine;
+using TestSupport::configFor;
+using TestSupport::knowledge;
+using TestSupport::makeRecipe;
 
 using namespace RecipeInsightsService;
 
@@ -45,14 +52,6 @@ RecipeLine line(const char *id, const char *name, const char *kind, double grams
     l.gramsPerKg = grams;
     return l;
 }
-
-bool near(double a, double b)
-{
-    return std::abs(a - b) < 1e-9;
-}
-
-#define QVERIFY_NEAR(actual, expected)                                                                                \
-    QVERIFY2(near((actual), (expected)), qPrintable(QStringLiteral("%1 vs %2").arg(actual).arg(expected)))
 
 } // namespace
 
@@ -214,10 +213,10 @@ void TestIngredientEvaluation::fatAndOxidation()
     l.name = name;
     l.type = kind;
     evaluateIngredientLine(s, l);
-    QVERIFY_NEAR(s.fatPercent, fatPercent);
-    QVERIFY_NEAR(s.freeOilPercent, freeOil);
-    QVERIFY_NEAR(s.dryFatPercent, dryFat);
-    QVERIFY_NEAR(s.oxidationLoad, oxidation);
+    QVN_COMPARE_NEAR(s.fatPercent, fatPercent, 1e-9);
+    QVN_COMPARE_NEAR(s.freeOilPercent, freeOil, 1e-9);
+    QVN_COMPARE_NEAR(s.dryFatPercent, dryFat, 1e-9);
+    QVN_COMPARE_NEAR(s.oxidationLoad, oxidation, 1e-9);
     QCOMPARE(s.liquidOil, liquidOil);
 }
 
@@ -234,8 +233,8 @@ void TestIngredientEvaluation::glycerineIsNeutralised()
     const double before = s.fatPercent;
     evaluateIngredientLine(s, line("glycerine", "Glycerine", "liquid", 30));
     QVERIFY(!s.liquidOil);
-    QVERIFY_NEAR(s.fatPercent - before, 0.18);
-    QVERIFY_NEAR(s.freeOilPercent, 1.9);
+    QVN_COMPARE_NEAR(s.fatPercent - before, 0.18, 1e-9);
+    QVN_COMPARE_NEAR(s.freeOilPercent, 1.9, 1e-9);
     QCOMPARE(capture.containing(QStringLiteral("[SHELF_HUMECTANT_NEUTRALIZED]")).size(), 1);
 }
 
@@ -247,17 +246,17 @@ void TestIngredientEvaluation::attractorSignals()
     CompositionCoreState &s = f.begin();
     CoreLine l = identifyLine(s, line("yeast_extract", "Yeast Extract", "dry", 15));
     accumulateAttractantSignals(s, l);
-    QVERIFY_NEAR(s.dryAttractorLoad, 0.018);
-    QVERIFY_NEAR(s.digestiveSignalLoad, 0.018);
-    QVERIFY_NEAR(s.attractantPoints, 0.15);
-    QVERIFY_NEAR(s.attractantShare, 0.015);
+    QVN_COMPARE_NEAR(s.dryAttractorLoad, 0.018, 1e-9);
+    QVN_COMPARE_NEAR(s.digestiveSignalLoad, 0.018, 1e-9);
+    QVN_COMPARE_NEAR(s.attractantPoints, 0.15, 1e-9);
+    QVN_COMPARE_NEAR(s.attractantShare, 0.015, 1e-9);
     QCOMPARE(s.attractorLineCount, 1);
     QCOMPARE(s.microAttractorCount, 1);
 
     CompositionCoreState &reduced = f.begin();
     l.qualityWeight = 0.3;
     accumulateAttractantSignals(reduced, l);
-    QVERIFY_NEAR(reduced.dryAttractorLoad, 0.018 * 0.3);
+    QVN_COMPARE_NEAR(reduced.dryAttractorLoad, 0.018 * 0.3, 1e-9);
     QCOMPARE(reduced.attractorLineCount, 0);
     QCOMPARE(reduced.microAttractorCount, 0);
 }
@@ -284,7 +283,7 @@ void TestIngredientEvaluation::liquidAttractors()
     RecipeLine l = line("liquid_x", "", "liquid", 50);
     l.name = name;
     accumulateAttractantSignals(s, identifyLine(s, l));
-    QVERIFY_NEAR(s.liquidAttractorLoad, load);
+    QVN_COMPARE_NEAR(s.liquidAttractorLoad, load, 1e-9);
 }
 
 void TestIngredientEvaluation::knowledgeAdjustments()
@@ -308,8 +307,8 @@ void TestIngredientEvaluation::knowledgeAdjustments()
     evaluateIngredientLine(s, line("additive_x", "Additive X", "dry", 100));
     QCOMPARE(s.lines.last().knowledge.binding, 0.3);
     QCOMPARE(s.lines.last().knowledge.solubility, 0.5);
-    QVERIFY_NEAR(s.hardnessGrams, 100.0);
-    QVERIFY_NEAR(s.ingredientHardnessSum, 40.0);
+    QVN_COMPARE_NEAR(s.hardnessGrams, 100.0, 1e-9);
+    QVN_COMPARE_NEAR(s.ingredientHardnessSum, 40.0, 1e-9);
     evaluateIngredientLine(s, line("binder_additive", "Binder Additive", "dry", 100));
     QCOMPARE(s.lines.last().knowledge.binding, 0.6);
 }
@@ -364,8 +363,8 @@ void TestIngredientEvaluation::digestibilityEvidence()
     QCOMPARE(s.digestibilitySources.at(1).source, QStringLiteral("FALLBACK"));
     QCOMPARE(s.digestibilitySources.at(1).sourceConfidence, 0.25);
     // No tags: tag factor 0.95 gives the adjustment −0.011.
-    QVERIFY_NEAR(s.digestibilitySources.at(1).adjustedDigestibility, 0.4 - 0.011);
-    QVERIFY_NEAR(s.digestibilitySources.at(1).confidenceWeight, 0.1 * 0.25);
+    QVN_COMPARE_NEAR(s.digestibilitySources.at(1).adjustedDigestibility, 0.4 - 0.011, 1e-9);
+    QVN_COMPARE_NEAR(s.digestibilitySources.at(1).confidenceWeight, 0.1 * 0.25, 1e-9);
 }
 
 void TestIngredientEvaluation::usageRangeTexts()

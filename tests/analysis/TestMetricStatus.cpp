@@ -96,20 +96,31 @@ private slots:
     void fixedScalesCoverTheWholeBar_data()
     {
         QTest::addColumn<MetricBandSegments>("segments");
+        QTest::addColumn<int>("count");
         QTest::addColumn<QString>("firstLabel");
         QTest::addColumn<int>("firstBand");
-        QTest::addRow("confidence") << MetricStatus::confidenceBandScale() << "Low"
-                                    << static_cast<int>(MetricStatusBand::LowConfidence);
-        QTest::addRow("quality") << MetricStatus::qualityBandScale() << "Problematic"
-                                 << static_cast<int>(MetricStatusBand::Critical);
+        QTest::addColumn<double>("secondStart");
+        QTest::addRow("confidence") << MetricStatus::confidenceBandScale() << 5 << "Low"
+                                    << static_cast<int>(MetricStatusBand::LowConfidence) << 0.30;
+        QTest::addRow("quality") << MetricStatus::qualityBandScale() << 5 << "Problematic"
+                                 << static_cast<int>(MetricStatusBand::Critical) << 0.48;
+        QTest::addRow("calibrated quality") << MetricStatus::calibratedQualityBandScale() << 5 << "Problematic"
+                                            << static_cast<int>(MetricStatusBand::Critical) << 0.40;
+        QTest::addRow("attraction") << MetricStatus::attractionBandScale() << 5 << "Weak"
+                                    << static_cast<int>(MetricStatusBand::Critical) << 0.40;
+        QTest::addRow("wafter leakage") << MetricStatus::wafterLeakageBandScale() << 3 << "BelowTarget"
+                                        << static_cast<int>(MetricStatusBand::Weak) << 0.345;
     }
 
     void fixedScalesCoverTheWholeBar()
     {
         QFETCH(MetricBandSegments, segments);
+        QFETCH(int, count);
         QFETCH(QString, firstLabel);
         QFETCH(int, firstBand);
-        QCOMPARE(segments.size(), 5);
+        QFETCH(double, secondStart);
+        QCOMPARE(segments.size(), count);
+        QCOMPARE(segments.at(1).start, secondStart);
         QCOMPARE(segments.first().label, firstLabel);
         QCOMPARE(segments.first().band, firstBand);
         QCOMPARE(segments.first().start, 0.0);

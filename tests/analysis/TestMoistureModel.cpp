@@ -1,4 +1,6 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/LiquidComposition.h"
 #include "analysis/MoistureModel.h"
@@ -6,20 +8,13 @@
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
 
-namespace {
+using TestSupport::recipeLine;
 
-RecipeLine line(const QString &name, double grams, const QString &type, const QString &id = QString())
-{
-    RecipeLine l;
-    l.name = name;
-    l.gramsPerKg = grams;
-    l.type = type;
-    l.ingredientId = id;
-    return l;
-}
+namespace {
 
 Ingredient liquid(const QString &id, double moisture, double dryMatter, const QString &source = "supplier_spec")
 {
@@ -59,7 +54,7 @@ private slots:
                                             << 0.21 * 1000.0 / 0.79 << 21.0 << (1000.0 + 0.21 * 1000.0 / 0.79) / 1300.0;
         QTest::addRow("300 water, hard") << 1000.0 << 300.0 << 3 << 1000.0 + 0.12 * 1000.0 / 0.88
                                          << 0.12 * 1000.0 / 0.88 << 12.0 << (1000.0 + 0.12 * 1000.0 / 0.88) / 1300.0;
-        QTest::addRow("unknown profile clamps to 1 %") << 1000.0 << 300.0 << 9 << 1000.0 + 0.01 * 1000.0 / 0.99
+        QTest::addRow("unknown profile clamps to 1 percent") << 1000.0 << 300.0 << 9 << 1000.0 + 0.01 * 1000.0 / 0.99
                                                        << 0.01 * 1000.0 / 0.99 << 1.0 << (1000.0 + 0.01 * 1000.0 / 0.99) / 1300.0;
     }
 
@@ -69,7 +64,7 @@ private slots:
         QFETCH(double, water);
         QFETCH(int, profile);
         Recipe recipe;
-        recipe.items << line("Base", dry, "dry");
+        recipe.items << recipeLine("Base", dry, "dry");
         recipe.extraWaterMlPerKg = water;
         const MoistureInputs inputs = MoistureModel::computeInputs(recipe, AppSettings(), {}, nullptr);
         const MoistureResult result = MoistureModel::computeResult(inputs, profile);
@@ -125,10 +120,10 @@ private slots:
         Recipe recipe;
         recipe.eggsPerKg = 2;
         recipe.extraWaterMlPerKg = 50;
-        recipe.items << line("Base", 900, "dry") << line("Calanus", 100, "liquid", "calanus_liquid")
-                     << line("Bad", 100, "liquid", "bad_liquid") << line("Salmon oil", 30, "liquid", "salmon_oil")
-                     << line("Water", 40, "liquid") << line("Glycerine", 20, "liquid") << line("Scopex", 10, "flavour")
-                     << line("Liver", -5, "liquid");
+        recipe.items << recipeLine("Base", 900, "dry") << recipeLine("Calanus", 100, "liquid", "calanus_liquid")
+                     << recipeLine("Bad", 100, "liquid", "bad_liquid") << recipeLine("Salmon oil", 30, "liquid", "salmon_oil")
+                     << recipeLine("Water", 40, "liquid") << recipeLine("Glycerine", 20, "liquid") << recipeLine("Scopex", 10, "flavour")
+                     << recipeLine("Liver", -5, "liquid");
         const MoistureInputs inputs = MoistureModel::computeInputs(recipe, AppSettings(), {}, &catalog);
         QCOMPARE(inputs.dryMatter, 900.0 + 47.0 + 20.0);
         QCOMPARE(inputs.metadataLiquidWater, 53.0);
@@ -154,10 +149,10 @@ private slots:
         QList<Ingredient> catalog{liquid("calanus_liquid", 53, 47), liquid("bad_liquid", 53, 44),
                                   liquid("lab_liquid", 80, 20, "lab_measured")};
         Recipe recipe;
-        recipe.items << line("Base", 900, "dry") << line("Calanus", 100, "liquid", "calanus_liquid")
-                     << line("Bad", 100, "liquid", "bad_liquid") << line("Lab", 10, "liquid", "lab_liquid")
-                     << line("Scopex", 10, "flavour") << line("Glycerine", 10, "liquid") << line("Hemp oil", 20, "liquid")
-                     << line("Water", 40, "liquid");
+        recipe.items << recipeLine("Base", 900, "dry") << recipeLine("Calanus", 100, "liquid", "calanus_liquid")
+                     << recipeLine("Bad", 100, "liquid", "bad_liquid") << recipeLine("Lab", 10, "liquid", "lab_liquid")
+                     << recipeLine("Scopex", 10, "flavour") << recipeLine("Glycerine", 10, "liquid") << recipeLine("Hemp oil", 20, "liquid")
+                     << recipeLine("Water", 40, "liquid");
         const QList<LiquidCompositionRow> rows = MoistureModel::classifyLiquidLines(recipe, {}, &catalog);
         QCOMPARE(rows.size(), 7);
 
@@ -166,8 +161,8 @@ private slots:
         QCOMPARE(calanus.effectiveWaterG, 53.0);
         QCOMPARE(calanus.effectiveDryMatterG, 47.0);
         QCOMPARE(calanus.fallbackWaterG, 70.0);
-        QVERIFY(near(calanus.waterDeltaG, -17.0));
-        QVERIFY(near(calanus.dryMatterDeltaG, 17.0));
+        QVN_COMPARE_NEAR(calanus.waterDeltaG, -17.0, 1e-9);
+        QVN_COMPARE_NEAR(calanus.dryMatterDeltaG, 17.0, 1e-9);
         QCOMPARE(MoistureModel::compositionSourceLabel(calanus), QString("Supplier spec"));
         QCOMPARE(calanus.id, QString("calanus_liquid"));
 
@@ -181,8 +176,8 @@ private slots:
 
         const LiquidCompositionRow &flavour = rows.at(3);
         QCOMPARE(flavour.source, QString("flavour_fallback"));
-        QVERIFY(near(MoistureModel::lineWaterGrams(flavour), 1.5));
-        QVERIFY(near(MoistureModel::lineDryMatterGrams(flavour), 8.5));
+        QVN_COMPARE_NEAR(MoistureModel::lineWaterGrams(flavour), 1.5, 1e-9);
+        QVN_COMPARE_NEAR(MoistureModel::lineDryMatterGrams(flavour), 8.5, 1e-9);
 
         const LiquidCompositionRow &glycerine = rows.at(4);
         QCOMPARE(glycerine.source, QString("humectant_solvent"));
@@ -204,7 +199,7 @@ private slots:
         QVERIFY(MoistureModel::hydrationNote(rows.mid(3)).isEmpty());
 
         Recipe dryOnly;
-        dryOnly.items << line("Base", 1000, "dry");
+        dryOnly.items << recipeLine("Base", 1000, "dry");
         QVERIFY(MoistureModel::liquidCompositionRows(dryOnly, AppSettings(), {}, &catalog).isEmpty());
     }
 
@@ -230,8 +225,8 @@ private slots:
     {
         QList<Ingredient> catalog{liquid("calanus_liquid", 53, 47), liquid("bad_liquid", 53, 44)};
         Recipe recipe;
-        recipe.items << line("Base", 900, "dry") << line("Calanus", 100, "liquid", "calanus_liquid")
-                     << line("Bad", 100, "liquid", "bad_liquid");
+        recipe.items << recipeLine("Base", 900, "dry") << recipeLine("Calanus", 100, "liquid", "calanus_liquid")
+                     << recipeLine("Bad", 100, "liquid", "bad_liquid");
         {
             ScopedSwitch off("QVN_DEBUG_LIQUID_COMPOSITION");
             ScopedSwitch moistureOff("QVN_DEBUG_MOISTURE");

@@ -1,6 +1,8 @@
 #include "analysis/insights/PorosityEstimate.h"
 
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include <QTest>
 

@@ -1,4 +1,6 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/PreservationTargetPlan.h"
 #include "analysis/ShelfChangeTexts.h"
@@ -7,17 +9,9 @@
 
 #include <QtTest>
 
-namespace {
+using TestSupport::recipeLine;
 
-RecipeLine line(const QString &name, double grams, const QString &type, const QString &id = QString())
-{
-    RecipeLine l;
-    l.name = name;
-    l.gramsPerKg = grams;
-    l.type = type;
-    l.ingredientId = id;
-    return l;
-}
+namespace {
 
 OptimizationSuggestion suggestion(const QString &action, const QString &ingredient, double grams)
 {
@@ -42,8 +36,8 @@ private slots:
         Recipe recipe;
         recipe.eggsPerKg = 8;
         recipe.extraWaterMlPerKg = 100;
-        recipe.items << line("Fishmeal", 500, "dry") << line("Scopex", 20, "flavour")
-                     << line("Propylene Glycol", 30, "liquid", "propylene_glycol");
+        recipe.items << recipeLine("Fishmeal", 500, "dry") << recipeLine("Scopex", 20, "flavour")
+                     << recipeLine("Propylene Glycol", 30, "liquid", "propylene_glycol");
         const PreservationLiquidBase base = ShelfLifeEstimator::liquidBaseForPreservation(recipe, 55.0);
         QCOMPARE(base.liquidBaseMl, 560.0);
         QCOMPARE(base.propyleneGlycolMl, 30.0);
@@ -66,11 +60,11 @@ private slots:
         QTest::addColumn<double>("liquid");
         QTest::addColumn<double>("oil");
         QTest::addColumn<double>("propyleneGlycol");
-        QTest::addRow("polysorbate counts by type") << line("Polysorbate propylene glycol", 10, "liquid") << 10.0 << 0.0 << 0.0;
-        QTest::addRow("dry line not in base") << line("Semolina", 300, "dry") << 0.0 << 0.0 << 0.0;
-        QTest::addRow("dry pg counted apart") << line("x", 5, "dry", "propylene_glycol") << 0.0 << 0.0 << 5.0;
-        QTest::addRow("oil type, any case") << line("Salmon oil", 40, "Oil") << 0.0 << 40.0 << 0.0;
-        QTest::addRow("negative grams ignored") << line("Liquid liver", -40, "liquid") << 0.0 << 0.0 << 0.0;
+        QTest::addRow("polysorbate counts by type") << recipeLine("Polysorbate propylene glycol", 10, "liquid") << 10.0 << 0.0 << 0.0;
+        QTest::addRow("dry line not in base") << recipeLine("Semolina", 300, "dry") << 0.0 << 0.0 << 0.0;
+        QTest::addRow("dry pg counted apart") << recipeLine("x", 5, "dry", "propylene_glycol") << 0.0 << 0.0 << 5.0;
+        QTest::addRow("oil type, any case") << recipeLine("Salmon oil", 40, "Oil") << 0.0 << 40.0 << 0.0;
+        QTest::addRow("negative grams ignored") << recipeLine("Liquid liver", -40, "liquid") << 0.0 << 0.0 << 0.0;
     }
 
     void liquidBaseLineKinds()

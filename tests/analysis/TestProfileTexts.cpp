@@ -1,11 +1,16 @@
 #include "analysis/insights/CompositionCoreState.h"
 #include "analysis/insights/ProfileTexts.h"
 
-#include "CoreTestSupport.h"
+#include "support/Builders.h"
 
 #include <QTest>
 
 #include <memory>
+
+using TestSupport::TestLine;
+using TestSupport::configFor;
+using TestSupport::knowledge;
+using TestSupport::makeRecipe;
 
 using namespace RecipeInsightsService;
 

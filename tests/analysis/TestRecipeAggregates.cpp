@@ -3,24 +3,22 @@
 #include "analysis/insights/CompositionCoreState.h"
 #include "analysis/insights/RecipeAggregates.h"
 
-#include "CoreTestSupport.h"
+#include "support/Builders.h"
+#include "support/NearCompare.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <memory>
 
+using TestSupport::TestLine;
+using TestSupport::configFor;
+using TestSupport::knowledge;
+using TestSupport::makeRecipe;
+
 using namespace RecipeInsightsService;
 
 namespace {
-
-bool near(double a, double b, double tolerance = 1e-9)
-{
-    return std::abs(a - b) <= tolerance;
-}
-
-#define QVERIFY_NEAR(actual, expected)                                                                                \
-    QVERIFY2(near((actual), (expected)), qPrintable(QStringLiteral("%1 vs %2").arg(actual).arg(expected)))
 
 SharedAnalysisDataSnapshot::Ptr releaseSnapshot()
 {
@@ -100,7 +98,7 @@ void TestRecipeAggregates::liquidReleaseFactors()
     recipe.items[1].type = kind;
     recipe.items[1].gramsPerKg = grams;
     const CoreAnalysisResult result = runCompositionCore(recipe, {}, configFor(releaseSnapshot()), false, false, 0);
-    QVERIFY_NEAR(result.trace.binding.liquidRelease, factor * grams / 1000.0);
+    QVN_COMPARE_NEAR(result.trace.binding.liquidRelease, factor * grams / 1000.0, 1e-9);
 }
 
 void TestRecipeAggregates::fullReleaseCostsTheWholePenalty()
@@ -117,8 +115,8 @@ void TestRecipeAggregates::binderOnlyRecipe()
     const CoreAnalysisResult result = runCompositionCore(recipe, {}, configFor(releaseSnapshot()), false, false, 0);
     const BindingTrace &b = result.trace.binding;
     QCOMPARE(b.structuralBase, 1.0);
-    QVERIFY_NEAR(b.bindingScore, std::min(1.0, std::min(1.0, 0.24 * b.bindingEffectSum) + 0.5));
-    QVERIFY_NEAR(result.insight.bindingScore, b.bindingScore);
+    QVN_COMPARE_NEAR(b.bindingScore, std::min(1.0, std::min(1.0, 0.24 * b.bindingEffectSum) + 0.5), 1e-9);
+    QVN_COMPARE_NEAR(result.insight.bindingScore, b.bindingScore, 1e-9);
 }
 
 void TestRecipeAggregates::oilLevelAndText_data()
@@ -147,7 +145,7 @@ void TestRecipeAggregates::oilLevelAndText()
     f->fatPercent = fatPercent;
     f->liquidOil = liquidOil;
     computeBaseScores(*f);
-    QVERIFY_NEAR(f->insight.oilScore, oilScore);
+    QVN_COMPARE_NEAR(f->insight.oilScore, oilScore, 1e-9);
     QCOMPARE(f->insight.oilText, text);
 }
 
@@ -177,7 +175,7 @@ void TestRecipeAggregates::energyPoints()
     f->fatPercent = effectiveFat;
     f->oxidationLoad = oxidation;
     computeEnergy(*f);
-    QVERIFY_NEAR(f->energyScore, energy);
+    QVN_COMPARE_NEAR(f->energyScore, energy, 1e-9);
 
     // Dry fat counts 1.26 times, fat of other liquids 0.92 times.
     StateFixture mixed;
@@ -186,7 +184,7 @@ void TestRecipeAggregates::energyPoints()
     mixed->fatPercent = 4.0;
     computeEnergy(*mixed);
     const double f0 = 1.26 * 2.0 + 1.0 + 0.92 * 1.0;
-    QVERIFY_NEAR(mixed->energyScore, 50.0 + (f0 - 3.0) / 3.0 * 35.0);
+    QVN_COMPARE_NEAR(mixed->energyScore, 50.0 + (f0 - 3.0) / 3.0 * 35.0, 1e-9);
 }
 
 void TestRecipeAggregates::birdfoodDigestibilityCap_data()
@@ -215,7 +213,7 @@ void TestRecipeAggregates::birdfoodDigestibilityCap()
     f->digestibilityWeight = 0.5;
     f->digestibilitySumA = 0.5;
     computeBaseScores(*f);
-    QVERIFY_NEAR(f->insight.digestibilityScore, digestibility);
+    QVN_COMPARE_NEAR(f->insight.digestibilityScore, digestibility, 1e-9);
 }
 
 void TestRecipeAggregates::eggSystemLinesLeaveTheRoleShares()
@@ -238,11 +236,11 @@ void TestRecipeAggregates::eggSystemLinesLeaveTheRoleShares()
         return 0.0;
     };
     QVERIFY(share(unified, "binder") > share(split, "binder"));
-    QVERIFY_NEAR(share(split, "cereal"), 65.0);
+    QVN_COMPARE_NEAR(share(split, "cereal"), 65.0, 1e-9);
     double sum = 0.0;
     for (const InsightShare &entry : split.roleGroupPercentages)
         sum += entry.second;
-    QVERIFY_NEAR(sum, 100.0);
+    QVN_COMPARE_NEAR(sum, 100.0, 1e-9);
 }
 
 void TestRecipeAggregates::hydrationDemand()
@@ -253,7 +251,7 @@ void TestRecipeAggregates::hydrationDemand()
     Recipe recipe = makeRecipe({{"semolina", "Semolina", "dry", 500},
                                 {"unknown", "Unknown", "dry", 500},
                                 {"husk", "Husk", "liquid", 300}});
-    QVERIFY_NEAR(RecipeStyle::computeCompositionShares(recipe, {}, &map), 0.5 * 0.4 + 0.5 * 0.55);
+    QVN_COMPARE_NEAR(RecipeStyle::computeCompositionShares(recipe, {}, &map), 0.5 * 0.4 + 0.5 * 0.55, 1e-9);
 
     // A line without id is found through its inventory row; absorption counts at most 1.
     Recipe byRow = makeRecipe({{"", "Bran", "dry", 1000}});
@@ -261,7 +259,7 @@ void TestRecipeAggregates::hydrationDemand()
     InventoryIngredientRow row;
     row.ingredientIndex = 7;
     row.id = QStringLiteral("husk");
-    QVERIFY_NEAR(RecipeStyle::computeCompositionShares(byRow, {row}, &map), 1.0);
+    QVN_COMPARE_NEAR(RecipeStyle::computeCompositionShares(byRow, {row}, &map), 1.0, 1e-9);
     QCOMPARE(RecipeStyle::computeCompositionShares(makeRecipe({{"husk", "Husk", "liquid", 10}}), {}, &map), 0.55);
     QCOMPARE(RecipeStyle::computeCompositionShares(recipe, {}, nullptr), 0.55);
 }

@@ -1,5 +1,6 @@
 #include "analysis/insights/RoleGroupRules.h"
 #include "catalog/IngredientIntelligence.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
 
@@ -157,8 +158,8 @@ private slots:
         distributeOverSplit(map, roleSplitForCategory(QStringLiteral("cereal")), 200.0);
         distributeOverSplit(map, roleSplitForCategory(QStringLiteral("binder")), 10.0);
         QCOMPARE(map.keys(), (QStringList{"binder", "cereal"}));
-        QVERIFY(qAbs(map.value(QStringLiteral("binder")) - 80.0) < 1e-9);
-        QVERIFY(qAbs(map.value(QStringLiteral("cereal")) - 130.0) < 1e-9);
+        QVN_COMPARE_NEAR(map.value(QStringLiteral("binder")), 80.0, 1e-9);
+        QVN_COMPARE_NEAR(map.value(QStringLiteral("cereal")), 130.0, 1e-9);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "analysis/insights/ScoreCurves.h"
+#include "support/NearCompare.h"
 
 #include <QTest>
 
@@ -87,17 +88,17 @@ void TestScoreCurves::digestibilitySoftCap()
 {
     QFETCH(double, raw);
     QFETCH(double, expected);
-    QVERIFY(near(RecipeInsightsService::digestibilitySoftCap(raw), expected));
+    QVN_COMPARE_NEAR(RecipeInsightsService::digestibilitySoftCap(raw), expected, 1e-9);
 }
 
 void TestScoreCurves::helpers()
 {
     QCOMPARE(saturation(0.0, 0.8), 0.0);
     QCOMPARE(saturation(std::numeric_limits<double>::infinity(), 0.8), 0.0);
-    QVERIFY(near(saturation(0.9, 0.9), 0.5));
-    QVERIFY(near(saturation(1.0, -3.0), 1.0 / 1.000001));
+    QVN_COMPARE_NEAR(saturation(0.9, 0.9), 0.5, 1e-9);
+    QVN_COMPARE_NEAR(saturation(1.0, -3.0), 1.0 / 1.000001, 1e-9);
     QCOMPARE(softCap(0.1, 0.18), 0.1);
-    QVERIFY(near(softCap(0.38, 0.18), 0.18 + 0.2 * 0.35));
+    QVN_COMPARE_NEAR(softCap(0.38, 0.18), 0.18 + 0.2 * 0.35, 1e-9);
     QCOMPARE(eggStructureContribution(4.0), 0.22);
     QCOMPARE(eggStructureContribution(7.0), 0.36);
     QCOMPARE(eggStructureContribution(-1.0), 0.0);

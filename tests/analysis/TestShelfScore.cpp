@@ -1,4 +1,6 @@
-#include "AnalysisTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include "analysis/FreeWaterModel.h"
 #include "analysis/ShelfLifeEstimator.h"
@@ -7,26 +9,14 @@
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "support/NearCompare.h"
 
 #include <QtTest>
 
+using TestSupport::recipeLine;
+using TestSupport::recipeOf;
+
 namespace {
-
-RecipeLine line(const QString &name, double grams, const QString &type = QStringLiteral("dry"))
-{
-    RecipeLine l;
-    l.name = name;
-    l.gramsPerKg = grams;
-    l.type = type;
-    return l;
-}
-
-Recipe recipeOf(const QList<RecipeLine> &items)
-{
-    Recipe recipe;
-    recipe.items = items;
-    return recipe;
-}
 
 ShelfState state(double freeWater, double preservation)
 {
@@ -106,7 +96,7 @@ private slots:
     void optimizerBlend()
     {
         // awRisk 150 scores 52; free water 150 has no penalty: 0.4 × 52 + 0.6 × 80.
-        QVERIFY(near(ShelfLife::optimizerShelfScore(80, state(150, 0)), 0.4 * 52 + 0.6 * 80));
+        QVN_COMPARE_NEAR(ShelfLife::optimizerShelfScore(80, state(150, 0)), 0.4 * 52 + 0.6 * 80, 1e-9);
     }
 
     void traceOnlyWithSwitch()
@@ -129,16 +119,16 @@ private slots:
         QTest::addColumn<QList<RecipeLine>>("items");
         QTest::addColumn<double>("expected");
         QTest::addRow("eggs and water") << QList<RecipeLine>{} << 430.0;
-        QTest::addRow("liquid line") << QList<RecipeLine>{line("Liver", 50, "liquid")} << 445.0;
-        QTest::addRow("salmon oil") << QList<RecipeLine>{line("Salmon Oil", 50, "liquid")} << 430.0;
-        QTest::addRow("fish meal typed liquid") << QList<RecipeLine>{line("Fish Meal Oil Rich", 50, "liquid")} << 445.0;
-        QTest::addRow("humectants") << QList<RecipeLine>{line("Glycerine", 50, "liquid"),
-                                                        line("Propylene Glycol", 50, "liquid"),
-                                                        line("Propylenglykol", 50, "liquid")}
+        QTest::addRow("liquid line") << QList<RecipeLine>{recipeLine("Liver", 50, "liquid")} << 445.0;
+        QTest::addRow("salmon oil") << QList<RecipeLine>{recipeLine("Salmon Oil", 50, "liquid")} << 430.0;
+        QTest::addRow("fish meal typed liquid") << QList<RecipeLine>{recipeLine("Fish Meal Oil Rich", 50, "liquid")} << 445.0;
+        QTest::addRow("humectants") << QList<RecipeLine>{recipeLine("Glycerine", 50, "liquid"),
+                                                        recipeLine("Propylene Glycol", 50, "liquid"),
+                                                        recipeLine("Propylenglykol", 50, "liquid")}
                                     << 430.0;
-        QTest::addRow("flavour by name") << QList<RecipeLine>{line("Scopex Flavor", 10, "dry")} << 433.0;
-        QTest::addRow("boilie dip is no oil") << QList<RecipeLine>{line("Boilie Dip", 100, "liquid")} << 460.0;
-        QTest::addRow("dry line") << QList<RecipeLine>{line("Semolina", 500, "dry")} << 430.0;
+        QTest::addRow("flavour by name") << QList<RecipeLine>{recipeLine("Scopex Flavor", 10, "dry")} << 433.0;
+        QTest::addRow("boilie dip is no oil") << QList<RecipeLine>{recipeLine("Boilie Dip", 100, "liquid")} << 460.0;
+        QTest::addRow("dry line") << QList<RecipeLine>{recipeLine("Semolina", 500, "dry")} << 430.0;
     }
 
     void waterLoad()
@@ -175,8 +165,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(double, factor);
-        const Recipe recipe = recipeOf({line(name, 100, "DRY"), line(name, 100, "liquid"), line(name, -50, "dry")});
-        QVERIFY(near(FreeWaterModel::dryBinderEggCoverage(recipe), 100 * factor));
+        const Recipe recipe = recipeOf({recipeLine(name, 100, "DRY"), recipeLine(name, 100, "liquid"), recipeLine(name, -50, "dry")});
+        QVN_COMPARE_NEAR(FreeWaterModel::dryBinderEggCoverage(recipe), 100 * factor, 1e-9);
     }
 
     void emptyState()
@@ -195,23 +185,23 @@ private slots:
         insight.bindingScore = 1.0;
         insight.solubilityScore = 1.4; // clamped
         insight.oilScore = 1.0;
-        Recipe recipe = recipeOf({line("Base", 1000)});
+        Recipe recipe = recipeOf({recipeLine("Base", 1000)});
         recipe.extraWaterMlPerKg = 100;
         const InsightConfig config;
         const ShelfState s = ShelfLife::computeShelfState(recipe, &insight, &config, nullptr);
-        QVERIFY(near(s.preservation, 35.3));
-        QVERIFY(near(s.freeWater, 100.0));
-        QVERIFY(near(s.awRisk, 100.0 - 35.3));
+        QVN_COMPARE_NEAR(s.preservation, 35.3, 1e-9);
+        QVN_COMPARE_NEAR(s.freeWater, 100.0, 1e-9);
+        QVN_COMPARE_NEAR(s.awRisk, 100.0 - 35.3, 1e-9);
     }
 
     void preservationLines()
     {
-        Recipe recipe = recipeOf({line("Base", 1000), line("Salt", 10), line("Potassium Sorbate", 2)});
+        Recipe recipe = recipeOf({recipeLine("Base", 1000), recipeLine("Salt", 10), recipeLine("Potassium Sorbate", 2)});
         const ShelfState s = ShelfLife::computeShelfState(recipe, nullptr, nullptr, nullptr);
         // Salt 0.5 and sorbate 2 per gram; "Base" adds nothing to the name-based matrix.
         QVERIFY2(near(s.preservation, 5.0 + 4.0), qPrintable(QString::number(s.preservation)));
         QVERIFY(s.hasPreservationSupport);
-        QVERIFY(!ShelfLife::computeShelfState(recipeOf({line("Salt", 1)}), nullptr, nullptr, nullptr)
+        QVERIFY(!ShelfLife::computeShelfState(recipeOf({recipeLine("Salt", 1)}), nullptr, nullptr, nullptr)
                      .hasPreservationSupport);
     }
 
@@ -221,15 +211,15 @@ private slots:
         QTest::addColumn<double>("oil");
         QTest::addColumn<double>("solubility");
         QTest::addColumn<double>("binding");
-        QTest::addRow("oil") << QList<RecipeLine>{line("Salmon Oil", 60, "liquid")} << 0.5 << 0.0 << 0.0;
-        QTest::addRow("fish meal oil is meal") << QList<RecipeLine>{line("Oily Fish Meal", 90)} << 0.0 << 0.0 << 0.064;
-        QTest::addRow("boilie dip is no oil") << QList<RecipeLine>{line("Boilie Dip", 60, "liquid")} << 0.0 << 0.0 << 0.0;
-        QTest::addRow("soluble") << QList<RecipeLine>{line("Liver Liquid", 100, "liquid"), line("Molasses", 300, "liquid")}
+        QTest::addRow("oil") << QList<RecipeLine>{recipeLine("Salmon Oil", 60, "liquid")} << 0.5 << 0.0 << 0.0;
+        QTest::addRow("fish meal oil is meal") << QList<RecipeLine>{recipeLine("Oily Fish Meal", 90)} << 0.0 << 0.0 << 0.064;
+        QTest::addRow("boilie dip is no oil") << QList<RecipeLine>{recipeLine("Boilie Dip", 60, "liquid")} << 0.0 << 0.0 << 0.0;
+        QTest::addRow("soluble") << QList<RecipeLine>{recipeLine("Liver Liquid", 100, "liquid"), recipeLine("Molasses", 300, "liquid")}
                                  << 0.0 << 1.0 << 0.0;
         QTest::addRow("egg powder and meal")
-            << QList<RecipeLine>{line("Whole Egg Powder", 100), line("Semolina", 200)} << 0.0 << 0.0
+            << QList<RecipeLine>{recipeLine("Whole Egg Powder", 100), recipeLine("Semolina", 200)} << 0.0 << 0.0
             << (1.15 * 100 + 0.32 * 200) / 450.0;
-        QTest::addRow("albumen meal counts twice") << QList<RecipeLine>{line("Albumen Meal", 100)} << 0.0 << 0.0
+        QTest::addRow("albumen meal counts twice") << QList<RecipeLine>{recipeLine("Albumen Meal", 100)} << 0.0 << 0.0
                                                    << (1.15 + 0.32) * 100 / 450.0;
     }
 
@@ -263,7 +253,7 @@ private slots:
     {
         QFETCH(double, extraWater);
         QFETCH(double, saltGrams);
-        Recipe recipe = recipeOf(saltGrams > 0 ? QList<RecipeLine>{line("Salt", saltGrams)} : QList<RecipeLine>{});
+        Recipe recipe = recipeOf(saltGrams > 0 ? QList<RecipeLine>{recipeLine("Salt", saltGrams)} : QList<RecipeLine>{});
         recipe.extraWaterMlPerKg = extraWater;
         const RecipeCompositionInsight zeroMatrix;
         const TrialShelfCorrection c = ShelfLife::computeTrialShelfCorrection(recipe, &zeroMatrix);
@@ -277,8 +267,8 @@ private slots:
 
     void adjustedScore()
     {
-        const Recipe plain = recipeOf({line("Base", 1000)});
-        const Recipe formulated = recipeOf({line("Base", 1000), line("Potassium Sorbate", 2)});
+        const Recipe plain = recipeOf({recipeLine("Base", 1000)});
+        const Recipe formulated = recipeOf({recipeLine("Base", 1000), recipeLine("Potassium Sorbate", 2)});
         const ShelfAdjustedScore a = ShelfLife::shelfAdjustedScore(71.5, state(500, 0), plain, nullptr);
         QCOMPARE(a.score, 71.5);
         QCOMPARE(a.factor, 1.0);
@@ -288,13 +278,13 @@ private slots:
 
     void cslAndBinding()
     {
-        const Recipe recipe = recipeOf({line("CSL Liquid", 100, "liquid"), line("corn steep liquor (csl)", 20, "liquid"),
-                                        line("Rennet Casein", 100), line("Egg Albumin", 10), line("Semolina", 200),
-                                        line("Soy Flour", 50), line("Robin Red", 100)});
+        const Recipe recipe = recipeOf({recipeLine("CSL Liquid", 100, "liquid"), recipeLine("corn steep liquor (csl)", 20, "liquid"),
+                                        recipeLine("Rennet Casein", 100), recipeLine("Egg Albumin", 10), recipeLine("Semolina", 200),
+                                        recipeLine("Soy Flour", 50), recipeLine("Robin Red", 100)});
         const CslAndBindingCapacity c = FreeWaterModel::cslAndBindingCapacity(recipe);
         QCOMPARE(c.cslMl, 120.0);
         QCOMPARE(c.cslFreeWater, 60.0);
-        QVERIFY(near(c.bindingCapacity, 0.6 * (120.0 + 15.0 + 100.0 + 30.0)));
+        QVN_COMPARE_NEAR(c.bindingCapacity, 0.6 * (120.0 + 15.0 + 100.0 + 30.0), 1e-9);
     }
 };
 

@@ -2,13 +2,22 @@
 #include "analysis/insights/SynergyDatabase.h"
 #include "analysis/knowledge/SynergyRecordsLoader.h"
 
-#include "AnalysisTestSupport.h"
-#include "CoreTestSupport.h"
+#include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+using TestSupport::writeFile;
+
+using TestSupport::TestLine;
+using TestSupport::configFor;
+using TestSupport::knowledge;
+using TestSupport::makeRecipe;
 
 using namespace RecipeInsightsService;
 
@@ -20,15 +29,6 @@ const QByteArray kRecords = R"({"records": [
     {"recordId": "se", "participants": ["semolina", "egg_albumin"],
      "explanationKey": "Semolina and albumin set a firm skin"}
 ]})";
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(content) == content.size();
-}
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "CatalogFixtures.h"
+#include "support/CatalogFixtures.h"
 
 #include "platform/AppDataPaths.h"
 #include "catalog/AddIngredientDialogState.h"

@@ -3,6 +3,7 @@
 #include "platform/InstallDataPath.h"
 #include "catalog/ClassifiedCatalogCsv.h"
 #include "core/CsvText.h"
+#include "support/FixturePaths.h"
 
 #include <QFile>
 #include <QImage>
@@ -33,7 +34,7 @@ private:
 void TestBuiltInCatalogResources::initTestCase()
 {
     // Categories resolve against the registry file shipped beside the program.
-    setInstallDataDirOverride(QStringLiteral(QVN_BUILD_DATA_DIR));
+    setInstallDataDirOverride(TestPaths::buildDataDir());
     QFile f(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"));
     QVERIFY2(f.open(QIODevice::ReadOnly), "catalog table is not compiled in");
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));

@@ -1,5 +1,5 @@
-#include "CatalogFixtures.h"
-#include "LogCapture.h"
+#include "support/CatalogFixtures.h"
+#include "support/LogCapture.h"
 
 #include "platform/AppDataPaths.h"
 #include "catalog/CatalogAssembly.h"
@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/InstallDataPath.h"
 #include "catalog/IngredientCatalogFile.h"
+#include "platform/DiagnosticSwitches.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -96,7 +97,8 @@ private slots:
     void legacyFileIsBackedUpAndTagged_data();
     void legacyFileIsBackedUpAndTagged();
     void damagedFileIsRestoredFromBackup();
-    void damagedFileWithoutBackupIsNeverReplaced();
+    void damagedFileWithoutBackupIsMovedAside();
+    void catalogThatCannotBeMovedAsideIsProtected();
     void userMarksSurviveRestarts();
     void damagedUserMarks_data();
     void damagedUserMarks();
@@ -129,7 +131,7 @@ void TestCatalogAssembly::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     setInstallDataDirOverride(m_install.path());
     QvnCategoryRegistry::instance().ensureLoaded(m_install.filePath("no_registry.json"));
-    QLoggingCategory::setFilterRules(QStringLiteral("qvn.catalog.debug=true"));
+    setExtraLogFilterRules(QStringLiteral("qvn.catalog.debug=true"));
     Clock::setInstance(&m_clock);
 }
 
@@ -145,6 +147,7 @@ void TestCatalogAssembly::init()
     QVERIFY(writeCsv(csvPath(), defaultRows()));
     QVERIFY(writeIntelligence(intelligencePath(), defaultIntelligence()));
     qunsetenv("QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG");
+    applyDiagnosticSwitches();
     m_clock.advanceMs(5000);
 }
 
@@ -191,7 +194,7 @@ void TestCatalogAssembly::firstStartWritesEveryBuiltInRow()
     QVERIFY(report.sawUserFlagKeys);
     QCOMPARE(saved.at(0).binding.value, 0.35);
     QCOMPARE(log.linesContaining("[CATALOG_BOOT]").size(), 1);
-    QVERIFY(log.linesContaining("[CATALOG_BOOT]").first().contains("loadedUserCount= 0 mergedNewDefaultCount= 3"));
+    QVERIFY(log.linesContaining("[CATALOG_BOOT]").first().contains("loadedUserCount=0 mergedNewDefaultCount=3"));
 }
 
 void TestCatalogAssembly::unchangedRestartDoesNotRewrite()
@@ -233,7 +236,7 @@ void TestCatalogAssembly::newBuiltInRowIsAppended()
     QVERIFY(!b.row("tigernut")->userAdded && !b.row("tigernut")->userModified);
     QVERIFY(b.result.saved);
     QCOMPARE(log.linesContaining("[QVN_CATALOG_BOOT_SAVE]").size(), 1);
-    QVERIFY(log.linesContaining("[CATALOG_MERGE] action=kept_existing_user_row count= 3").size() == 1);
+    QVERIFY(log.linesContaining("[CATALOG_MERGE] action=kept_existing_user_row count=3").size() == 1);
 
     IngredientCatalog saved;
     QVERIFY(loadIngredientCatalogJson(catalogPath(), &saved));
@@ -310,7 +313,7 @@ void TestCatalogAssembly::damagedFileIsRestoredFromBackup()
     QCOMPARE(readBytes(catalogPath() + ".corrupted"), QByteArray("{\"ingredients\": [ truncated"));
 }
 
-void TestCatalogAssembly::damagedFileWithoutBackupIsNeverReplaced()
+void TestCatalogAssembly::damagedFileWithoutBackupIsMovedAside()
 {
     QDir().mkpath(AppDataPaths::dataDir());
     const QByteArray damaged("not json at all");
@@ -328,21 +331,54 @@ void TestCatalogAssembly::damagedFileWithoutBackupIsNeverReplaced()
     const QByteArray metaBefore = readBytes(AppDataPaths::ingredientUserMetaFile());
 
     const Boot b = boot();
-    QVERIFY(b.hasMessage("Load failed"));
+    QVERIFY(b.hasMessage("Ingredients file damaged"));
     QCOMPARE(b.result.messages.size(), 1);
-    QCOMPARE(b.result.messages.first().severity, CatalogAssemblyMessage::Severity::Critical);
-    QVERIFY(b.result.messages.first().text.startsWith("Ingredients could not be loaded."));
-    QVERIFY(b.result.catalogFileProtected);
-    QVERIFY(!b.result.saved);
-    QCOMPARE(readBytes(catalogPath()), damaged);
-    QVERIFY(!QFileInfo::exists(AppDataPaths::rollingBackupDir()));
-    // The session still has the built-in rows to work with.
+    const CatalogAssemblyMessage &notice = b.result.messages.first();
+    QCOMPARE(notice.severity, CatalogAssemblyMessage::Severity::Warning);
+    QVERIFY2(notice.text.contains(catalogPath() + ".corrupted"), qPrintable(notice.text));
+    QVERIFY2(notice.text.contains("built-in catalog"), qPrintable(notice.text));
+    QCOMPARE(notice.noticeFile, catalogPath());
+    // The damaged file is moved aside unchanged and the start goes on as a first
+    // start: the built-in rows become the user's file, with its first rolling copy.
+    QVERIFY(!b.result.catalogFileProtected);
+    QVERIFY(b.result.firstStart);
+    QVERIFY(b.result.saved);
+    QCOMPARE(readBytes(catalogPath() + ".corrupted"), damaged);
+    IngredientCatalog written;
+    QVERIFY(loadIngredientCatalogJson(catalogPath(), &written));
+    QCOMPARE(written.size(), 3);
+    QCOMPARE(readBytes(AppDataPaths::rollingCopies(catalogPath()).value(0)), readBytes(catalogPath()));
     QCOMPARE(b.catalog.size(), 3);
     QVERIFY(b.row("krillmeal")->favourite);
     // The marks of ingredients the damaged file held are kept, not dropped.
     QCOMPARE(b.result.staleUserMetaEntries, 1);
     QVERIFY(b.userMeta.find("my_mix"));
     QCOMPARE(readBytes(AppDataPaths::ingredientUserMetaFile()), metaBefore);
+
+    // Until the notice was shown a restart repeats it; then it is gone, and the
+    // kept file is neither read again nor copied a second time.
+    const Boot again = boot();
+    QVERIFY(again.hasMessage("Ingredients file damaged"));
+    acknowledgeDataFileNotice(again.result.messages.first().noticeFile);
+    const Boot shown = boot();
+    QVERIFY(shown.result.messages.isEmpty());
+    QCOMPARE(QDir(AppDataPaths::dataDir()).entryList({"*.corrupted"}, QDir::Files),
+             QStringList{"ingredients.json.corrupted"});
+}
+
+void TestCatalogAssembly::catalogThatCannotBeMovedAsideIsProtected()
+{
+    // A folder holds the file's name: it cannot be read nor moved, so nothing
+    // may write there; the session runs on the built-in rows.
+    QVERIFY(QDir().mkpath(catalogPath()));
+    const Boot b = boot();
+    QCOMPARE(b.result.messages.size(), 1);
+    QCOMPARE(b.result.messages.first().severity, CatalogAssemblyMessage::Severity::Critical);
+    QVERIFY(b.result.catalogFileProtected);
+    QVERIFY(!b.result.saved);
+    QVERIFY(QFileInfo(catalogPath()).isDir());
+    QCOMPARE(b.catalog.size(), 3);
+    QVERIFY(QDir(AppDataPaths::dataDir()).entryList({"*.corrupted", "*.notice-pending"}).isEmpty());
 }
 
 void TestCatalogAssembly::userMarksSurviveRestarts()
@@ -395,11 +431,11 @@ void TestCatalogAssembly::damagedUserMarks()
     QCOMPARE(b.result.userMetaLoaded, withCopy);
     QCOMPARE(b.row("krillmeal")->favourite, withCopy);
     QCOMPARE(b.userMeta.size(), withCopy ? 1 : 0);
-    // The damaged file is kept aside before any save of the marks may replace it,
-    // and without a copy it is also left where it is.
+    // The damaged file is kept aside before any save of the marks may replace it;
+    // without a copy it is moved, so the next start finds nothing damaged.
     QCOMPARE(readBytes(path + ".corrupted"), QByteArray("[\"damaged\"]"));
-    if (!withCopy)
-        QCOMPARE(readBytes(path), QByteArray("[\"damaged\"]"));
+    QCOMPARE(QFileInfo::exists(path), withCopy);
+    QVERIFY(b.hasMessage(withCopy ? "Ingredient preferences recovered" : "Ingredient preferences damaged"));
 }
 
 void TestCatalogAssembly::editedValuesSurviveRestarts_data()
@@ -465,9 +501,11 @@ void TestCatalogAssembly::untouchedRowLosesFalseModifiedFlag()
         c[1].name = "My Own Flour";
     });
     qputenv("QVN_DEBUG_CATALOG_MODIFIED", "1");
+    applyDiagnosticSwitches();
     LogCapture log;
     const Boot b = boot();
     qunsetenv("QVN_DEBUG_CATALOG_MODIFIED");
+    applyDiagnosticSwitches();
     QCOMPARE(b.result.counters.repairedModifiedFlags, 1);
     QVERIFY(b.result.saved);
     QVERIFY(!b.row("krillmeal")->userModified);
@@ -475,16 +513,16 @@ void TestCatalogAssembly::untouchedRowLosesFalseModifiedFlag()
     QVERIFY(b.row("krillmeal")->attraction.isSet());
     QCOMPARE(b.row("krillmeal")->attraction.value, 0.9);
     QVERIFY(b.row("wheatflour")->userModified);
-    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_SKIP] id= wheatflour reason= genuine_user_rename").size(), 1);
-    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_SET] id= krillmeal reason= cleared_false_positive_bundled_default")
+    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_SKIP] id=wheatflour reason=genuine_user_rename").size(), 1);
+    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_SET] id=krillmeal reason=cleared_false_positive_bundled_default")
                  .size(),
              1);
     // The first difference that is no edit: the generated digestibility (0.85 against the table's 0.8).
-    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_DRIFT_IGNORED] id= krillmeal field= digestibility saved= 0.85 "
-                                 "bundled= 0.8 reason= generated_score_default_ignored")
+    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_DRIFT_IGNORED] id=krillmeal field=digestibility saved=0.85 "
+                                 "bundled=0.8 reason=generated_score_default_ignored")
                  .size(),
              1);
-    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_REPAIR_SUMMARY] cleared= 1 keptGenuine= 1").size(), 1);
+    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_REPAIR_SUMMARY] cleared=1 keptGenuine=1").size(), 1);
 }
 
 void TestCatalogAssembly::unreadableClassifiedCatalog()
@@ -541,8 +579,10 @@ void TestCatalogAssembly::fingerprintDump()
     const QString live = AppDataPaths::dataDir() + "/phase4_10k4_catalog_fingerprint_live.json";
     const QString payload = AppDataPaths::dataDir() + "/phase4_10k4_catalog_fingerprint_payload_production.txt";
     qputenv("QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", switchValue);
+    applyDiagnosticSwitches();
     boot();
     qunsetenv("QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG");
+    applyDiagnosticSwitches();
 
     if (switchValue == "0") {
         QVERIFY(!QFileInfo::exists(live));

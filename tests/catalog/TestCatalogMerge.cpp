@@ -1,6 +1,7 @@
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "catalog/CatalogMerge.h"
+#include "platform/DiagnosticSwitches.h"
 
 #include <QLoggingCategory>
 #include <QtTest>
@@ -36,8 +37,8 @@ class TestCatalogMerge : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("qvn.catalog.debug=true")); }
-    void cleanup() { qunsetenv("QVN_DEBUG_AMINO_DATA"); }
+    void initTestCase() { setExtraLogFilterRules(QStringLiteral("qvn.catalog.debug=true")); }
+    void cleanup() { qunsetenv("QVN_DEBUG_AMINO_DATA"); applyDiagnosticSwitches(); }
     void appendsOnlyNewKeys();
     void aminoDecisions_data();
     void aminoDecisions();
@@ -61,7 +62,7 @@ void TestCatalogMerge::appendsOnlyNewKeys()
     QCOMPARE(appended, 2);
     QCOMPARE(c.existing, 1);
     QCOMPARE(log.linesContaining("action=added_new_default").size(), 2);
-    QCOMPARE(log.linesContaining("[CATALOG_MERGE] action=kept_existing_user_row count= 1").size(), 1);
+    QCOMPARE(log.linesContaining("[CATALOG_MERGE] action=kept_existing_user_row count=1").size(), 1);
 
     // Nothing new and nothing existing: neither line.
     IngredientCatalog empty;
@@ -118,28 +119,29 @@ void TestCatalogMerge::unreadableTableChangesNothing()
 void TestCatalogMerge::bootSummaries()
 {
     qputenv("QVN_DEBUG_AMINO_DATA", "1");
+    applyDiagnosticSwitches();
     IngredientCatalog catalog{ingredient("a", 12, "measured", 0.8), ingredient("b", 12, "", 0.0),
                               ingredient("c", 2), ingredient("d")};
     catalog[3].userAdded = true;
     catalog[1].userModified = true;
     LogCapture log;
     logCatalogBootSummary("built_in.csv", "ingredients.json", 3, 1, catalog);
-    QCOMPARE(log.linesContaining("[CATALOG_BOOT] defaultCatalogPath= built_in.csv userCatalogPath= ingredients.json "
-                                 "loadedUserCount= 3 mergedNewDefaultCount= 1 userModifiedCount= 1 "
-                                 "userAddedCount= 1 effectiveCount= 4")
+    QCOMPARE(log.linesContaining("[CATALOG_BOOT] defaultCatalogPath=built_in.csv userCatalogPath=ingredients.json "
+                                 "loadedUserCount=3 mergedNewDefaultCount=1 userModifiedCount=1 "
+                                 "userAddedCount=1 effectiveCount=4")
                  .size(),
              1);
     // "b" has no confidence and no source: counted twice as invalid; "c" has two values, "d" none.
-    QCOMPARE(log.linesContaining("[AMINO_CATALOG_BOOT_SUMMARY] catalogRows= 4 usableAminoProfiles= 2 "
-                                 "coveragePct= 50.0 sourceMeasured= 1 sourceManufacturerSpec= 0 "
-                                 "sourceLiteratureEstimate= 0 sourceUnknown= 3 confidenceHigh= 1 "
-                                 "confidenceMedium= 0 confidenceLow= 0 confidenceMissing= 2 invalidProfiles= 3")
+    QCOMPARE(log.linesContaining("[AMINO_CATALOG_BOOT_SUMMARY] catalogRows=4 usableAminoProfiles=2 "
+                                 "coveragePct=50.0 sourceMeasured=1 sourceManufacturerSpec=0 "
+                                 "sourceLiteratureEstimate=0 sourceUnknown=3 confidenceHigh=1 "
+                                 "confidenceMedium=0 confidenceLow=0 confidenceMissing=2 invalidProfiles=3")
                  .size(),
              1);
 
     LogCapture empty;
     logAminoCatalogBootSummary({});
-    QCOMPARE(empty.linesContaining("catalogRows= 0 usableAminoProfiles= 0 coveragePct= 0.0").size(), 1);
+    QCOMPARE(empty.linesContaining("catalogRows=0 usableAminoProfiles=0 coveragePct=0.0").size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogMerge)

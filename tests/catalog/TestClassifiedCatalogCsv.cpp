@@ -182,8 +182,12 @@ void TestClassifiedCatalogCsv::escapedLineBreaksAndTabs()
 void TestClassifiedCatalogCsv::failures()
 {
     IngredientCatalog catalog{Ingredient()};
-    QVERIFY(!importClassifiedCatalogCsv(m_dir.filePath("missing.csv"), &catalog));
-    QVERIFY(!importClassifiedCatalogCsv(writeTable(m_dir, "header_only.csv", kHeader + "\n"), &catalog));
+    const OperationStatus missing = importClassifiedCatalogCsv(m_dir.filePath("missing.csv"), &catalog);
+    QCOMPARE(missing.code, QStringLiteral("file_unreadable"));
+    QVERIFY2(missing.message.contains(QLatin1String("missing.csv")), qPrintable(missing.message));
+    const OperationStatus headerOnly =
+        importClassifiedCatalogCsv(writeTable(m_dir, "header_only.csv", kHeader + "\n"), &catalog);
+    QCOMPARE(headerOnly.code, QStringLiteral("no_rows"));
     QCOMPARE(catalog.size(), 1);
 }
 

@@ -301,7 +301,7 @@ void TestIngredientCatalogFile::invalidDocuments()
     QFETCH(bool, ok);
     QFETCH(int, count);
     IngredientCatalog catalog{Ingredient()};
-    QCOMPARE(loadIngredientCatalogJson(writeJson(m_dir, bytes), &catalog), ok);
+    QCOMPARE(loadIngredientCatalogJson(writeJson(m_dir, bytes), &catalog).ok, ok);
     QCOMPARE(catalog.size(), count);
 }
 

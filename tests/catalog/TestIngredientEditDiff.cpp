@@ -4,6 +4,7 @@
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
 #include "platform/InstallDataPath.h"
+#include "support/FixtureFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -66,13 +67,13 @@ private slots:
     void physicalFormWords();
 
 private:
-    QTemporaryDir m_dir;
+    // Stands in for the install's data folder while the test object lives.
+    TestSupport::TemporaryDataFolder m_dir{TestSupport::TemporaryDataFolder::UseAsInstallData};
 };
 
 void TestIngredientEditDiff::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    setInstallDataDirOverride(m_dir.path());
     QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("no_registry.json"));
 }
 

@@ -1,10 +1,12 @@
-#include "analysis/IdentityFixtures.h"
+#include "support/Builders.h"
 
 #include "catalog/IngredientIdentity.h"
 #include "catalog/IngredientKeyIndex.h"
 #include "analysis/IngredientResolution.h"
 
 #include <QtTest>
+
+using TestSupport::identityRow;
 
 class TestIngredientIdentity : public QObject
 {

@@ -1,7 +1,9 @@
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "catalog/IngredientIntelligenceDb.h"
 #include "catalog/PhysicalRoleModel.h"
+#include "support/NearCompare.h"
+#include "platform/DiagnosticSwitches.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,6 +50,7 @@ void TestIngredientIntelligenceDb::cleanup()
     qunsetenv("QVN_DEBUG_LIQUID_COMPOSITION");
     qunsetenv("QVN_DEBUG_PRESERVATION");
     qunsetenv("QVN_DEBUG_NUTRITION_HANDLING");
+    applyDiagnosticSwitches();
 }
 
 QString TestIngredientIntelligenceDb::write(const QByteArray &json)
@@ -266,6 +269,7 @@ void TestIngredientIntelligenceDb::blockLogLines()
 {
     qputenv("QVN_DEBUG_LIQUID_COMPOSITION", "");
     qputenv("QVN_DEBUG_NUTRITION_HANDLING", "1");
+    applyDiagnosticSwitches();
     LogCapture log;
     load(R"({"Liquid Liver": {
         "liquid_composition": {"moisture_pct": 120, "dry_matter_pct": 30, "source_quality": "class_estimate"},
@@ -360,7 +364,7 @@ void TestIngredientIntelligenceDb::roleDefaultsFill()
     if (qIsNaN(effect))
         QCOMPARE(r->buoyancyEffect, r->buoyancyFactor);
     else
-        QVERIFY(qFuzzyCompare(r->buoyancyEffect, effect));
+        QVN_COMPARE_NEAR(r->buoyancyEffect, effect, 1e-12);
 }
 
 void TestIngredientIntelligenceDb::roleValuesAreStableAcrossLoads()

@@ -1,5 +1,6 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Ingredient.h"
+#include "support/FixturePaths.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -50,7 +51,7 @@ void TestIngredientNameLocalizer::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("QvnTests"));
-    L::setResourcePathPattern(QStringLiteral(QVN_TEST_DATA_DIR "/localizer/translations_%1.json"));
+    L::setResourcePathPattern(TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
 }
 
 void TestIngredientNameLocalizer::init()
@@ -241,7 +242,7 @@ void TestIngredientNameLocalizer::malformedFileClearsTable()
     f.write("[1, 2]");
     f.close();
     IngredientTranslationTable table;
-    QVERIFY(L::loadTranslationFile(table, QStringLiteral(QVN_TEST_DATA_DIR "/localizer/translations_de.json")));
+    QVERIFY(L::loadTranslationFile(table, TestPaths::testDataFile(QStringLiteral("localizer/translations_de.json"))));
     QCOMPARE(table.size(), 2);
     QVERIFY(!L::loadTranslationFile(table, dir.filePath("missing.json")));
     QCOMPARE(table.size(), 2); // untouched

@@ -2,6 +2,7 @@
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/InstallDataPath.h"
+#include "support/FixtureFiles.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,13 +62,13 @@ private slots:
     void constructionCatalog();
 
 private:
-    QTemporaryDir m_dir;
+    // Stands in for the install's data folder while the test object lives.
+    TestSupport::TemporaryDataFolder m_dir{TestSupport::TemporaryDataFolder::UseAsInstallData};
 };
 
 void TestIngredientRecognizer::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    setInstallDataDirOverride(m_dir.path());
     QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("none.json"));
     QFile de(m_dir.filePath("translations_de.json"));
     QVERIFY(de.open(QIODevice::WriteOnly));

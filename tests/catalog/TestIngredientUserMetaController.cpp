@@ -1,10 +1,11 @@
-#include "CatalogFixtures.h"
-#include "LogCapture.h"
+#include "support/CatalogFixtures.h"
+#include "support/LogCapture.h"
 
 #include "catalog/IngredientUsageTracker.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/IngredientUserMetaStore.h"
 #include "platform/Clock.h"
+#include "platform/DiagnosticSwitches.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -64,7 +65,7 @@ void TestIngredientUserMetaController::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     Clock::setInstance(&m_clock);
-    QLoggingCategory::setFilterRules(QStringLiteral("qvn.catalog.debug=true"));
+    setExtraLogFilterRules(QStringLiteral("qvn.catalog.debug=true"));
 }
 
 void TestIngredientUserMetaController::init()
@@ -121,16 +122,17 @@ void TestIngredientUserMetaController::flagsAreSavedAndAnnounced()
     QVERIFY(reread.load(m_path).ok);
     QVERIFY(!reread.find("krill_meal")); // back to empty: the entry is gone
 
-    QString diagnostic;
-    QVERIFY(!m_controller->setFavourite("nothing_here", true, &diagnostic));
-    QCOMPARE(diagnostic, QStringLiteral("Ingredient not found: nothing_here"));
+    const OperationStatus missing = m_controller->setFavourite("nothing_here", true);
+    QVERIFY(!missing);
+    QCOMPARE(missing.code, QStringLiteral("not_found"));
+    QCOMPARE(missing.message, QStringLiteral("Ingredient not found: nothing_here"));
 }
 
 void TestIngredientUserMetaController::userCreatedRowsStayOwned()
 {
-    QString diagnostic;
-    QVERIFY(!m_controller->setOwned("my_mix", false, &diagnostic));
-    QCOMPARE(diagnostic, QStringLiteral("User-created ingredients cannot be removed from My Ingredients."));
+    const OperationStatus refused = m_controller->setOwned("my_mix", false);
+    QVERIFY(!refused);
+    QCOMPARE(refused.message, QStringLiteral("User-created ingredients cannot be removed from My Ingredients."));
     QSignalSpy changed(m_controller.get(), &IngredientUserMetaController::metaChanged);
     m_catalog[2].owned = true; // as the start-up overlay leaves it
     QVERIFY(m_controller->setOwned("my_mix", true));
@@ -154,7 +156,7 @@ void TestIngredientUserMetaController::acquireSkipsRowsAlreadyOwned()
     QCOMPARE(one.ingredientIds, QStringList{"Krill_Meal"});
     QCOMPARE(batch.count(), 1);
     QVERIFY(m_catalog[0].owned);
-    QCOMPARE(log.linesContaining("[INGREDIENT_USER_META] acquireIngredients count= 1 ignored= 0 persistOk= true")
+    QCOMPARE(log.linesContaining("[INGREDIENT_USER_META] acquireIngredients count=1 ignored=0 persistOk=true")
                  .size(),
              1);
 }
@@ -183,26 +185,26 @@ void TestIngredientUserMetaController::usageCounting()
     QFETCH(int, after);
     m_catalog[1].usageCount = before;
     QSignalSpy batch(m_controller.get(), &IngredientUserMetaController::metaBatchChanged);
-    QString diagnostic;
-    QVERIFY(m_controller->recordIngredientUse("hemp_oil", &diagnostic));
-    QVERIFY(diagnostic.isEmpty());
+    const OperationStatus used = m_controller->recordIngredientUse("hemp_oil");
+    QVERIFY2(used.ok, qPrintable(used.message));
     QCOMPARE(m_catalog[1].usageCount, after);
     QCOMPARE(m_catalog[1].lastUsedAt, m_clock.currentUtc());
     QVERIFY(m_catalog[1].owned);
     QCOMPARE(batch.count(), 1);
     QCOMPARE(m_store.find("hemp_oil")->usageCount, after);
 
-    QVERIFY(!m_controller->recordIngredientUse("ghost", &diagnostic));
-    QVERIFY(diagnostic.isEmpty());
+    const OperationStatus ghost = m_controller->recordIngredientUse("ghost");
+    QVERIFY(!ghost);
+    QCOMPARE(ghost.code, QStringLiteral("not_found"));
 }
 
 void TestIngredientUserMetaController::unboundController()
 {
     IngredientUserMetaController unbound;
     QSignalSpy failed(&unbound, &IngredientUserMetaController::persistFailed);
-    QString diagnostic;
-    QVERIFY(!unbound.setFavourite("krill_meal", true, &diagnostic));
-    QCOMPARE(diagnostic, QStringLiteral("Ingredient not found: krill_meal"));
+    const OperationStatus missing = unbound.setFavourite("krill_meal", true);
+    QVERIFY(!missing);
+    QCOMPARE(missing.message, QStringLiteral("Ingredient not found: krill_meal"));
 
     const IngredientUserMetaBatchResult acquired = unbound.acquireIngredients({"krill_meal"});
     QCOMPARE(acquired.ignoredIds, QStringList{"krill_meal"});
@@ -215,14 +217,17 @@ void TestIngredientUserMetaController::unboundController()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.last().first().toString(), QStringLiteral("Usage tracker is not bound."));
 
-    QVERIFY(!unbound.forgetIngredient("krill_meal", &diagnostic));
-    QCOMPARE(diagnostic, QStringLiteral("Ingredient user meta store is not bound."));
-    QVERIFY(!unbound.persist(&diagnostic));
-    QCOMPARE(diagnostic, QStringLiteral("Ingredient user meta store is not bound."));
+    const OperationStatus forgot = unbound.forgetIngredient("krill_meal");
+    QVERIFY(!forgot);
+    QCOMPARE(forgot.message, QStringLiteral("Ingredient user meta store is not bound."));
+    const OperationStatus notBound = unbound.persist();
+    QVERIFY(!notBound);
+    QCOMPARE(notBound.message, QStringLiteral("Ingredient user meta store is not bound."));
 
     unbound.bind(&m_catalog, &m_store, &m_tracker, QStringLiteral("  "));
-    QVERIFY(!unbound.persist(&diagnostic));
-    QCOMPARE(diagnostic, QStringLiteral("Ingredient user meta path is empty."));
+    const OperationStatus noPath = unbound.persist();
+    QVERIFY(!noPath);
+    QCOMPARE(noPath.message, QStringLiteral("Ingredient user meta path is empty."));
 }
 
 void TestIngredientUserMetaController::forgetRemovesEntryOfGoneRow()
@@ -254,10 +259,13 @@ void TestIngredientUserMetaController::failedSaveIsReported()
     QSignalSpy failed(m_controller.get(), &IngredientUserMetaController::persistFailed);
     QSignalSpy changed(m_controller.get(), &IngredientUserMetaController::metaChanged);
     QSignalSpy batch(m_controller.get(), &IngredientUserMetaController::metaBatchChanged);
-    QString diagnostic;
-    QVERIFY(!m_controller->setFavourite("hemp_oil", true, &diagnostic));
-    const QString expected = QStringLiteral("Failed to save ingredient_user_meta.json at %1").arg(m_path);
-    QCOMPARE(diagnostic, expected);
+    const OperationStatus failedSave = m_controller->setFavourite("hemp_oil", true);
+    QVERIFY(!failedSave);
+    QCOMPARE(failedSave.code, QStringLiteral("save_failed"));
+    // The message names the file and the system's reason, and what to do.
+    const QString expected = failedSave.message;
+    QVERIFY2(expected.startsWith(m_path + QStringLiteral(" could not be saved: ")), qPrintable(expected));
+    QVERIFY2(expected.contains(QStringLiteral("your next change is then saved again")), qPrintable(expected));
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(), expected);
     QCOMPARE(changed.count(), 0);

@@ -1,4 +1,4 @@
-#include "CatalogFixtures.h"
+#include "support/CatalogFixtures.h"
 
 #include "catalog/IngredientUserMetaStore.h"
 

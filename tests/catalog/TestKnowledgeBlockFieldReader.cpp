@@ -1,6 +1,7 @@
-#include "../catalog/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "catalog/KnowledgeBlockFieldReader.h"
+#include "platform/DiagnosticSwitches.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -34,12 +35,14 @@ void TestKnowledgeBlockFieldReader::init()
 {
     qputenv("QVN_DEBUG_LIQUID_COMPOSITION", "1");
     qputenv("QVN_DEBUG_PRESERVATION", "1");
+    applyDiagnosticSwitches();
 }
 
 void TestKnowledgeBlockFieldReader::cleanup()
 {
     qunsetenv("QVN_DEBUG_LIQUID_COMPOSITION");
     qunsetenv("QVN_DEBUG_PRESERVATION");
+    applyDiagnosticSwitches();
 }
 
 void TestKnowledgeBlockFieldReader::numberFields_data()
@@ -144,6 +147,7 @@ void TestKnowledgeBlockFieldReader::absentKeyIsSilent()
 void TestKnowledgeBlockFieldReader::reportsOnlyWithSwitch()
 {
     qunsetenv("QVN_DEBUG_LIQUID_COMPOSITION");
+    applyDiagnosticSwitches();
     const QJsonObject block = parse(R"({"moisture_pct":120})");
     bool found = false;
     double target = -1.0;

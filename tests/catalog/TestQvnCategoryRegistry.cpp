@@ -3,6 +3,7 @@
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
 #include "platform/InstallDataPath.h"
+#include "support/FixtureFiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -77,13 +78,13 @@ private slots:
     void applyCategoryFields();
 
 private:
-    QTemporaryDir m_dir;
+    // Stands in for the install's data folder while the test object lives.
+    TestSupport::TemporaryDataFolder m_dir{TestSupport::TemporaryDataFolder::UseAsInstallData};
 };
 
 void TestQvnCategoryRegistry::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    setInstallDataDirOverride(m_dir.path());
     QVERIFY(!QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("missing.json")));
     QVERIFY(QvnCategoryRegistry::instance().isUsingFallback());
 }

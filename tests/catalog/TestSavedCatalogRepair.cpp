@@ -1,5 +1,5 @@
-#include "CatalogFixtures.h"
-#include "LogCapture.h"
+#include "support/CatalogFixtures.h"
+#include "support/LogCapture.h"
 
 #include "catalog/CatalogFieldDrift.h"
 #include "catalog/IngredientNameLocalizer.h"
@@ -7,6 +7,8 @@
 #include "catalog/SavedCatalogRepair.h"
 #include "platform/Clock.h"
 #include "platform/InstallDataPath.h"
+#include "support/FixtureFiles.h"
+#include "platform/DiagnosticSwitches.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,14 +91,14 @@ private slots:
     void repairKeepsEditsAndClearsDefaults();
 
 private:
-    QTemporaryDir m_dir;
+    // Stands in for the install's data folder while the test object lives.
+    TestSupport::TemporaryDataFolder m_dir{TestSupport::TemporaryDataFolder::UseAsInstallData};
     ManualClock m_clock;
 };
 
 void TestSavedCatalogRepair::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    setInstallDataDirOverride(m_dir.path());
     QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("no_registry.json"));
     Clock::setInstance(&m_clock);
 }
@@ -276,17 +278,19 @@ void TestSavedCatalogRepair::repairKeepsEditsAndClearsDefaults()
     catalog[4].id = "unknown_row";          // outside the built-in catalog
 
     qputenv("QVN_DEBUG_CATALOG_MODIFIED", "1");
+    applyDiagnosticSwitches();
     LogCapture log;
     QCOMPARE(repairUserModifiedFlags(catalog, defaults, {"krill_meal"}), 1);
     qunsetenv("QVN_DEBUG_CATALOG_MODIFIED");
+    applyDiagnosticSwitches();
     QVERIFY(!catalog[0].userModified);
     QVERIFY(catalog[1].userModified && catalog[2].userModified && catalog[3].userModified
             && catalog[4].userModified);
-    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_DIFF] id= krill_meal field= solubility saved= 0.6 bundled= 0.82")
+    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_DIFF] id=krill_meal field=solubility saved=0.6 bundled=0.82")
                  .size(),
              1);
-    QCOMPARE(log.linesContaining("reason= genuine_user_rename").size(), 1);
-    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_REPAIR_SUMMARY] cleared= 1 keptGenuine= 2").size(), 1);
+    QCOMPARE(log.linesContaining("reason=genuine_user_rename").size(), 1);
+    QCOMPARE(log.linesContaining("[CATALOG_MODIFIED_REPAIR_SUMMARY] cleared=1 keptGenuine=2").size(), 1);
 
     // Without a table or an index nothing is judged.
     catalog[1].solubility.set(0.5);

@@ -7,6 +7,7 @@
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/InstallDataPath.h"
 #include "catalog/ClassifiedCatalogCsv.h"
+#include "support/FixturePaths.h"
 
 
 #include <QFile>
@@ -30,7 +31,7 @@ private:
 
 void TestShippedKnowledgeFiles::initTestCase()
 {
-    setInstallDataDirOverride(QStringLiteral(QVN_BUILD_DATA_DIR));
+    setInstallDataDirOverride(TestPaths::buildDataDir());
 }
 
 void TestShippedKnowledgeFiles::categoryRegistryIsValid()
@@ -88,7 +89,7 @@ void TestShippedKnowledgeFiles::classifiedCatalogCounts()
     QVERIFY2(log.errors.isEmpty(), qPrintable(log.errors.join('\n')));
     QCOMPARE(m_catalog.size(), 518);
 
-    QFile ids(QStringLiteral(QVN_SOURCE_DIR "/tools/catalog_ids.txt"));
+    QFile ids(TestPaths::sourceFile(QStringLiteral("tools/catalog_ids.txt")));
     QVERIFY(ids.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList expectedIds = QString::fromUtf8(ids.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(expectedIds.size(), 518);

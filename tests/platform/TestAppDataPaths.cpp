@@ -1,5 +1,6 @@
 #include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,24 +10,12 @@
 
 #include <ctime>
 
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
 namespace {
 
 using Getter = QString (*)();
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool writePlain(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList filesIn(const QString &folder)
 {
@@ -126,10 +115,10 @@ private slots:
 
         // The same name is used by a real rotation.
         const QString path = dataPath(fileName);
-        QVERIFY(writePlain(path, "content"));
+        QVERIFY(writeFile(path, "content"));
         AppDataPaths::rotateBackup(path, AppDataPaths::rollingCopiesKept);
         QCOMPARE(filesIn(backupDir()), QStringList{expected});
-        QCOMPARE(readAll(backupDir() + QLatin1Char('/') + expected), QByteArray("content"));
+        QCOMPARE(readFile(backupDir() + QLatin1Char('/') + expected), QByteArray("content"));
     }
 
     void rotatingMissingFileCreatesNothing()
@@ -143,7 +132,7 @@ private slots:
         const QString path = dataPath(QStringLiteral("ingredients.json"));
         QStringList expected;
         for (int i = 0; i < 11; ++i) {
-            QVERIFY(writePlain(path, QByteArray::number(i)));
+            QVERIFY(writeFile(path, QByteArray::number(i)));
             expected.append(AppDataPaths::rollingCopyName(QStringLiteral("ingredients.json"),
                                                           m_clock.currentUtc()));
             AppDataPaths::rotateBackup(path, 10);
@@ -152,21 +141,21 @@ private slots:
         expected.removeFirst();
         const QStringList kept = filesIn(backupDir());
         QCOMPARE(kept, expected);
-        QCOMPARE(readAll(backupDir() + QLatin1Char('/') + kept.first()), QByteArray("1"));
-        QCOMPARE(readAll(backupDir() + QLatin1Char('/') + kept.last()), QByteArray("10"));
+        QCOMPARE(readFile(backupDir() + QLatin1Char('/') + kept.first()), QByteArray("1"));
+        QCOMPARE(readFile(backupDir() + QLatin1Char('/') + kept.last()), QByteArray("10"));
     }
 
     void pruningFollowsStampNotFileTime()
     {
         const QString path = dataPath(QStringLiteral("recipes.json"));
-        QVERIFY(writePlain(path, "current"));
+        QVERIFY(writeFile(path, "current"));
         // Three older copies whose file times claim the opposite order.
         const QStringList older = {QStringLiteral("recipes_2025-01-01_000000.json"),
                                    QStringLiteral("recipes_2025-06-01_000000.json"),
                                    QStringLiteral("recipes_2025-12-01_000000.json")};
         for (int i = 0; i < older.size(); ++i) {
             const QString copy = backupDir() + QLatin1Char('/') + older.at(i);
-            QVERIFY(writePlain(copy, older.at(i).toUtf8()));
+            QVERIFY(writeFile(copy, older.at(i).toUtf8()));
             QFile file(copy);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-i),
@@ -180,7 +169,7 @@ private slots:
     void rotationLeavesOtherFilesCopiesAlone()
     {
         const QString autosave = dataPath(QStringLiteral("recipes_autosave.json"));
-        QVERIFY(writePlain(autosave, "autosave"));
+        QVERIFY(writeFile(autosave, "autosave"));
         for (int i = 0; i < 10; ++i) {
             AppDataPaths::rotateBackup(autosave, 10);
             m_clock.advanceMs(1000);
@@ -189,7 +178,7 @@ private slots:
         QCOMPARE(autosaveCopies.size(), 10);
 
         const QString recipes = dataPath(QStringLiteral("recipes.json"));
-        QVERIFY(writePlain(recipes, "recipes"));
+        QVERIFY(writeFile(recipes, "recipes"));
         AppDataPaths::rotateBackup(recipes, 1);
         QStringList all = filesIn(backupDir());
         QCOMPARE(all.size(), 11);
@@ -200,7 +189,7 @@ private slots:
     void keepCountAboveCopiesDeletesNothing()
     {
         const QString path = dataPath(QStringLiteral("batches.json"));
-        QVERIFY(writePlain(path, "b"));
+        QVERIFY(writeFile(path, "b"));
         for (int i = 0; i < 3; ++i) {
             AppDataPaths::rotateBackup(path, 10);
             m_clock.advanceMs(60 * 1000);
@@ -208,17 +197,33 @@ private slots:
         QCOMPARE(filesIn(backupDir()).size(), 3);
     }
 
-    void twoRotationsInOneSecondKeepTheOlderCopy()
+    void twoRotationsInOneSecondKeepTheNewerContent()
     {
+        // The newest copy must equal the file, or a restore would lose the last save.
         const QString path = dataPath(QStringLiteral("batches.json"));
-        QVERIFY(writePlain(path, "older"));
+        QVERIFY(writeFile(path, "older"));
         AppDataPaths::rotateBackup(path, 10);
-        QVERIFY(writePlain(path, "newer"));
+        QVERIFY(writeFile(path, "newer"));
         m_clock.advanceMs(400);
         AppDataPaths::rotateBackup(path, 10);
         const QStringList copies = filesIn(backupDir());
         QCOMPARE(copies.size(), 1);
-        QCOMPARE(readAll(backupDir() + QLatin1Char('/') + copies.first()), QByteArray("older"));
+        QCOMPARE(readFile(backupDir() + QLatin1Char('/') + copies.first()), QByteArray("newer"));
+    }
+
+    void rollingCopiesNewestFirstWithoutQuarantines()
+    {
+        const QString path = dataPath(QStringLiteral("batches.json"));
+        QVERIFY(QDir().mkpath(backupDir()));
+        const QStringList names = {QStringLiteral("batches_2025-03-01_120000.json"),
+                                   QStringLiteral("batches_2025-03-02_080000.json"),
+                                   QStringLiteral("batches_2025-03-03_080000.json.corrupted"),
+                                   QStringLiteral("batches_user_2025-03-04_080000.json")};
+        for (const QString &name : names)
+            QVERIFY(writeFile(backupDir() + QLatin1Char('/') + name, name.toUtf8()));
+        QCOMPARE(AppDataPaths::rollingCopies(path),
+                 (QStringList{backupDir() + QStringLiteral("/batches_2025-03-02_080000.json"),
+                              backupDir() + QStringLiteral("/batches_2025-03-01_120000.json")}));
     }
 
     void restoreLatestBackup_data()
@@ -264,12 +269,12 @@ private slots:
         const QString path = dataPath(QStringLiteral("ingredients.json"));
         const QByteArray damaged("{ damaged");
         if (dataFileExists)
-            QVERIFY(writePlain(path, damaged));
+            QVERIFY(writeFile(path, damaged));
         if (hasBackupFolder)
             QVERIFY(QDir().mkpath(backupDir()));
         for (int i = 0; i < copies.size(); ++i) {
             const QString copy = backupDir() + QLatin1Char('/') + copies.at(i);
-            QVERIFY(writePlain(copy, copies.at(i).toUtf8()));
+            QVERIFY(writeFile(copy, copies.at(i).toUtf8()));
             // File times run against the stamps; the stamp decides.
             QFile file(copy);
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -278,32 +283,32 @@ private slots:
         }
         const QString firstQuarantine = path + QStringLiteral(".corrupted");
         if (earlierQuarantine)
-            QVERIFY(writePlain(firstQuarantine, "earlier damage"));
+            QVERIFY(writeFile(firstQuarantine, "earlier damage"));
 
         QCOMPARE(AppDataPaths::restoreLatestBackup(path), restored);
 
         if (restored)
-            QCOMPARE(readAll(path), restoredFrom.toUtf8());
+            QCOMPARE(readFile(path), restoredFrom.toUtf8());
         else if (dataFileExists)
-            QCOMPARE(readAll(path), damaged);
+            QCOMPARE(readFile(path), damaged);
         if (earlierQuarantine)
-            QCOMPARE(readAll(firstQuarantine), QByteArray("earlier damage"));
+            QCOMPARE(readFile(firstQuarantine), QByteArray("earlier damage"));
         if (!quarantineName.isEmpty())
-            QCOMPARE(readAll(dataPath(quarantineName)), damaged);
+            QCOMPARE(readFile(dataPath(quarantineName)), damaged);
 
         QStringList quarantines = QDir(dataDir()).entryList({QStringLiteral("*.corrupted")}, QDir::Files);
         const int expectedQuarantines = (earlierQuarantine ? 1 : 0) + (quarantineName.isEmpty() ? 0 : 1);
         QCOMPARE(quarantines.size(), expectedQuarantines);
         for (const QString &copy : copies)
-            QCOMPARE(readAll(backupDir() + QLatin1Char('/') + copy), copy.toUtf8());
+            QCOMPARE(readFile(backupDir() + QLatin1Char('/') + copy), copy.toUtf8());
     }
 
     void secondRestoreInSameSecondGetsItsOwnQuarantine()
     {
         const QString path = dataPath(QStringLiteral("batches.json"));
-        QVERIFY(writePlain(backupDir() + QStringLiteral("/batches_2025-01-01_000000.json"), "good"));
+        QVERIFY(writeFile(backupDir() + QStringLiteral("/batches_2025-01-01_000000.json"), "good"));
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(writePlain(path, "damage " + QByteArray::number(i)));
+            QVERIFY(writeFile(path, "damage " + QByteArray::number(i)));
             QVERIFY(AppDataPaths::restoreLatestBackup(path));
         }
         const QStringList quarantines =
@@ -312,8 +317,8 @@ private slots:
                  (QStringList{QStringLiteral("batches.json.2026-01-01_120000.corrupted"),
                               QStringLiteral("batches.json.2026-01-01_120000_2.corrupted"),
                               QStringLiteral("batches.json.corrupted")}));
-        QCOMPARE(readAll(dataPath(quarantines.at(1))), QByteArray("damage 2"));
-        QCOMPARE(readAll(path), QByteArray("good"));
+        QCOMPARE(readFile(dataPath(quarantines.at(1))), QByteArray("damage 2"));
+        QCOMPARE(readFile(path), QByteArray("good"));
     }
 
     void restoreFailureLeavesDataFile()
@@ -321,7 +326,7 @@ private slots:
         // The data "file" is a folder: it cannot be quarantined nor replaced.
         const QString path = dataPath(QStringLiteral("recipes_autosave.json"));
         QVERIFY(QDir().mkpath(path + QStringLiteral("/inner")));
-        QVERIFY(writePlain(backupDir() + QStringLiteral("/recipes_autosave_2025-01-01_000000.json"), "good"));
+        QVERIFY(writeFile(backupDir() + QStringLiteral("/recipes_autosave_2025-01-01_000000.json"), "good"));
         QVERIFY(!AppDataPaths::restoreLatestBackup(path));
         QVERIFY(QFileInfo(path + QStringLiteral("/inner")).isDir());
         QVERIFY(QDir(dataDir()).entryList({QStringLiteral("*.corrupted")}).isEmpty());
@@ -351,7 +356,7 @@ private slots:
         QFETCH(QString, expectedRoot);
         QFETCH(QStringList, warnings);
         for (const QString &relative : blocked)
-            QVERIFY(writePlain(m_home.filePath(relative), "not a folder"));
+            QVERIFY(writeFile(m_home.filePath(relative), "not a folder"));
 
         QTest::failOnWarning(QRegularExpression(QStringLiteral("AppDataPaths: failed")));
         for (int call = 0; call < 2; ++call) {   // the warnings repeat at every call
@@ -399,7 +404,7 @@ private slots:
     void managedSubdirReportsFailureOnlyInLog()
     {
         const QString root = m_home.filePath(QStringLiteral("root"));
-        QVERIFY(writePlain(root + QStringLiteral("/Support"), "file, not folder"));
+        QVERIFY(writeFile(root + QStringLiteral("/Support"), "file, not folder"));
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable(QStringLiteral("AppDataPaths: failed to create directory %1/Support")
                                             .arg(root)));
@@ -440,7 +445,7 @@ private slots:
         QFETCH(QStringList, warnings);
         QFETCH(QString, critical);
         for (const QString &relative : blocked)
-            QVERIFY(writePlain(m_home.filePath(relative), "not a folder"));
+            QVERIFY(writeFile(m_home.filePath(relative), "not a folder"));
         for (QString warning : warnings)
             QTest::ignoreMessage(QtWarningMsg, qPrintable(warning.replace(QStringLiteral("%HOME%"), m_home.path())));
         if (!critical.isEmpty())

@@ -1,6 +1,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,23 +11,12 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+
+using TestSupport::readFile;
+using TestSupport::writeFile;
 #endif
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool writePlain(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 #ifdef Q_OS_UNIX
 // Simulates a full disk: the process may not grow any file beyond `limit_bytes`.
@@ -85,12 +75,12 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("data.json"));
         if (existing)
-            QVERIFY(writePlain(path, "old content that is longer than the new one"));
+            QVERIFY(writeFile(path, "old content that is longer than the new one"));
 
         const OperationStatus status = writeFileAtomically(path, content);
         QVERIFY2(status.ok, qPrintable(status.message));
         QVERIFY(QFileInfo(path).isFile());
-        QCOMPARE(readAll(path), content);
+        QCOMPARE(readFile(path), content);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.json")});
     }
 
@@ -98,14 +88,14 @@ private slots:
     {
         QTemporaryDir dir;
         const QString notAFolder = dir.filePath(QStringLiteral("plain.txt"));
-        QVERIFY(writePlain(notAFolder, "I am a file"));
+        QVERIFY(writeFile(notAFolder, "I am a file"));
 
         const OperationStatus status =
             writeFileAtomically(notAFolder + QStringLiteral("/data.json"), "x");
         QVERIFY(!status.ok);
         QCOMPARE(status.code, QStringLiteral("file_open_failed"));
         QVERIFY(!status.message.isEmpty());
-        QCOMPARE(readAll(notAFolder), QByteArray("I am a file"));
+        QCOMPARE(readFile(notAFolder), QByteArray("I am a file"));
     }
 
     void failedWriteKeepsOldFile()
@@ -114,7 +104,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("recipes.json"));
         const QByteArray old("{\"schemaVersion\":1}");
-        QVERIFY(writePlain(path, old));
+        QVERIFY(writeFile(path, old));
         const QByteArray big(256 * 1024, 'x');
 
         OperationStatus status;
@@ -122,45 +112,72 @@ private slots:
             FileSizeLimit limit(4096);
             if (!limit.active())
                 QSKIP("cannot lower the file size limit here");
-            status = writeFileAtomically(path, big);
+            status = writeFileAtomically(path, big, AppDataPaths::rollingCopiesKept);
         }
         QVERIFY(!status.ok);
         QVERIFY2(status.code == QLatin1String("file_write_incomplete")
                      || status.code == QLatin1String("file_commit_failed"),
                  qPrintable(status.code));
         QVERIFY(!status.message.isEmpty());
-        QCOMPARE(readAll(path), old);
+        QCOMPARE(readFile(path), old);
         // No half-written temporary file is left beside the data file.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("recipes.json")});
+        // A failed save takes no copy, so it pushes no good copy out of the rotation.
+        QVERIFY(AppDataPaths::rollingCopies(path).isEmpty());
 #else
         QSKIP("needs a Unix file size limit");
 #endif
     }
 
-    void rollingCopyHoldsPreviousContent()
+    void newestRollingCopyEqualsTheFileAfterEachSave_data()
     {
+        QTest::addColumn<int>("gapMs"); // between saves
+        QTest::addRow("saves seconds apart") << 1000;
+        QTest::addRow("saves within one second") << 300;
+    }
+
+    void newestRollingCopyEqualsTheFileAfterEachSave()
+    {
+        QFETCH(int, gapMs);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("batches.json"));
-        QVERIFY(writePlain(path, "first"));
+        const QList<QByteArray> contents = {"first", "second", "third"};
+        for (const QByteArray &content : contents) {
+            // The first save of a file also writes its first copy.
+            QVERIFY(writeFileAtomically(path, content, AppDataPaths::rollingCopiesKept).ok);
+            const QStringList copies = AppDataPaths::rollingCopies(path);
+            QVERIFY(!copies.isEmpty());
+            QCOMPARE(readFile(copies.first()), content);
+            QCOMPARE(readFile(path), content);
+            m_clock.advanceMs(gapMs);
+        }
+        const QStringList copies = AppDataPaths::rollingCopies(path);
+        QCOMPARE(copies.size(), gapMs >= 1000 ? 3 : 1);
+        if (gapMs >= 1000) {
+            QCOMPARE(readFile(copies.at(1)), QByteArray("second"));
+            QCOMPARE(readFile(copies.at(2)), QByteArray("first"));
+        }
+    }
 
-        m_clock.advanceMs(1000);
-        QVERIFY(writeFileAtomically(path, "second", AppDataPaths::rollingCopiesKept).ok);
-        m_clock.advanceMs(1000);
-        QVERIFY(writeFileAtomically(path, "third", AppDataPaths::rollingCopiesKept).ok);
-
-        const QDir backup(dir.filePath(QStringLiteral("backup")));
-        const QStringList copies = backup.entryList(QDir::Files, QDir::Name);
-        QCOMPARE(copies.size(), 2);
-        QCOMPARE(readAll(backup.filePath(copies.at(0))), QByteArray("first"));
-        QCOMPARE(readAll(backup.filePath(copies.at(1))), QByteArray("second"));
-        QCOMPARE(readAll(path), QByteArray("third"));
+    void rollingCopiesKeepTheTenNewestSaves()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("recipes.json"));
+        for (int i = 1; i <= 12; ++i) {
+            QVERIFY(writeFileAtomically(path, QByteArray::number(i), AppDataPaths::rollingCopiesKept).ok);
+            m_clock.advanceMs(1000);
+        }
+        const QStringList copies = AppDataPaths::rollingCopies(path);
+        QCOMPARE(copies.size(), AppDataPaths::rollingCopiesKept);
+        QCOMPARE(readFile(copies.first()), QByteArray("12"));
+        QCOMPARE(readFile(copies.last()), QByteArray("3"));
     }
 
     void writeWithoutRollingCopiesMakesNoBackupFolder()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("export.csv"));
-        QVERIFY(writePlain(path, "old"));
+        QVERIFY(writeFile(path, "old"));
         QVERIFY(writeFileAtomically(path, "new").ok);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("backup"))));
     }
@@ -186,16 +203,16 @@ private slots:
         for (int i = 0; i < 300000; ++i)
             payload.append(char(i % 251));
         if (sourceExists)
-            QVERIFY(writePlain(source, payload));
+            QVERIFY(writeFile(source, payload));
         if (targetExists)
-            QVERIFY(writePlain(target, "old target"));
+            QVERIFY(writeFile(target, "old target"));
 
         const OperationStatus status = ::copyFileAtomically(source, target);
         QCOMPARE(status.code, code);
         QCOMPARE(status.ok, code.isEmpty());
-        QCOMPARE(readAll(target), status.ok ? payload : QByteArray("old target"));
+        QCOMPARE(readFile(target), status.ok ? payload : QByteArray("old target"));
         if (sourceExists)
-            QCOMPARE(readAll(source), payload);
+            QCOMPARE(readFile(source), payload);
     }
 
 private:

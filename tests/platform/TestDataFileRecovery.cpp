@@ -36,6 +36,9 @@ private slots:
     void cleanup();
     void outcomes_data();
     void outcomes();
+    void damagedFileIsSetAsideOnce();
+    void pendingNoticeSurvivesUntilAcknowledged_data();
+    void pendingNoticeSurvivesUntilAcknowledged();
     void setAsideNameAvoidsEarlierQuarantine();
     void fileThatCannotBeSetAsideBlocksWrites();
     void batchHistoryRestoredWithNotice();
@@ -106,6 +109,8 @@ void TestDataFileRecovery::outcomes_data()
                                           << int(DataFileRecoveryOutcome::RestoredFromBackup) << 7 << true;
     QTest::addRow("damaged, damaged backup") << QByteArray("garbage") << QByteArray("[1]")
                                              << int(DataFileRecoveryOutcome::BackupUnreadable) << -1 << true;
+    QTest::addRow("damaged, empty backup") << QByteArray("") << QByteArray(" ")
+                                           << int(DataFileRecoveryOutcome::BackupUnreadable) << -1 << true;
     QTest::addRow("damaged, no backup") << QByteArray("[]") << QByteArray()
                                         << int(DataFileRecoveryOutcome::SetAsideWithoutBackup) << -1 << true;
 }
@@ -136,10 +141,74 @@ void TestDataFileRecovery::outcomes()
     QCOMPARE(!kept.isEmpty(), damagedKeptAside);
     if (damagedKeptAside)
         QCOMPARE(readFile(m_dir->filePath(kept.first())), current);
-    if (outcome == int(DataFileRecoveryOutcome::SetAsideWithoutBackup)) {
+    if (damagedKeptAside)
         QCOMPARE(result.setAsidePath, path + QStringLiteral(".corrupted"));
-        QCOMPARE(readFile(path), current); // nothing replaced it; the caller decides about saving
+    // Without a readable copy the damaged file leaves its place: the caller goes
+    // on as without a file, and its next save writes a sound one.
+    const bool gone = outcome == int(DataFileRecoveryOutcome::SetAsideWithoutBackup)
+                      || outcome == int(DataFileRecoveryOutcome::BackupUnreadable);
+    QCOMPARE(QFileInfo::exists(path), !gone);
+    // The rolling copies are never touched by a recovery.
+    QCOMPARE(AppDataPaths::rollingCopies(path).size(), backup.isEmpty() ? 0 : 1);
+}
+
+void TestDataFileRecovery::damagedFileIsSetAsideOnce()
+{
+    // Two starts after the file was damaged: the first moves it aside, the
+    // second finds nothing damaged, shows nothing and keeps no second copy.
+    const QString path = m_dir->filePath(QStringLiteral("data.json"));
+    writeFile(path, "{\"n\": 4");
+    int n = -1;
+    const auto load = [&] { return QFileInfo::exists(path) ? loadNumber(path, n) : OperationStatus::success(); };
+    const DataFileRecoveryResult first = loadDataFileWithRecovery(path, QStringLiteral("[TEST_RECOVERY]"), load);
+    QCOMPARE(first.outcome, DataFileRecoveryOutcome::SetAsideWithoutBackup);
+    acknowledgeDataFileNotice(path);
+    m_clock.advanceMs(5000);
+    const DataFileRecoveryResult second = loadDataFileWithRecovery(path, QStringLiteral("[TEST_RECOVERY]"), load);
+    QCOMPARE(second.outcome, DataFileRecoveryOutcome::Loaded);
+    QVERIFY(!second.needsNotice());
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.corrupted")}, QDir::Files).size(), 1);
+    QCOMPARE(readFile(first.setAsidePath), QByteArray("{\"n\": 4"));
+}
+
+void TestDataFileRecovery::pendingNoticeSurvivesUntilAcknowledged_data()
+{
+    QTest::addColumn<bool>("withCopy");
+    QTest::addRow("restored from a copy") << true;
+    QTest::addRow("moved aside without a copy") << false;
+}
+
+void TestDataFileRecovery::pendingNoticeSurvivesUntilAcknowledged()
+{
+    // A start that ends after the recovery but before its notice was shown:
+    // the next start still reports it, with the same outcome and kept path.
+    QFETCH(bool, withCopy);
+    const QString path = m_dir->filePath(QStringLiteral("data.json"));
+    if (withCopy)
+        makeRollingCopy(path, R"({"n":3})");
+    writeFile(path, "garbage");
+    int n = -1;
+    const auto load = [&] { return QFileInfo::exists(path) ? loadNumber(path, n) : OperationStatus::success(); };
+    const DataFileRecoveryResult recovered = loadDataFileWithRecovery(path, QStringLiteral("[TEST_RECOVERY]"), load);
+    QVERIFY(recovered.needsNotice());
+    QVERIFY(!recovered.fromEarlierStart);
+    QVERIFY(QFileInfo::exists(pendingDataFileNoticePath(path)));
+
+    for (int start = 0; start < 2; ++start) {
+        const DataFileRecoveryResult later = loadDataFileWithRecovery(path, QStringLiteral("[TEST_RECOVERY]"), load);
+        QCOMPARE(later.outcome, recovered.outcome);
+        QVERIFY(later.fromEarlierStart);
+        QCOMPARE(later.setAsidePath, recovered.setAsidePath);
+        QCOMPARE(pendingDataFileNotice(path).outcome, recovered.outcome);
     }
+
+    acknowledgeDataFileNotice(path);
+    QVERIFY(!QFileInfo::exists(pendingDataFileNoticePath(path)));
+    const DataFileRecoveryResult shown = loadDataFileWithRecovery(path, QStringLiteral("[TEST_RECOVERY]"), load);
+    QVERIFY(!shown.needsNotice());
+    QCOMPARE(n, withCopy ? 3 : -1);
+    // The marker is never taken for a data file or a rolling copy.
+    QVERIFY(AppDataPaths::rollingCopies(pendingDataFileNoticePath(path)).isEmpty());
 }
 
 void TestDataFileRecovery::setAsideNameAvoidsEarlierQuarantine()
@@ -183,7 +252,10 @@ void TestDataFileRecovery::batchHistoryRestoredWithNotice()
     const DataFileRecoveryResult result = loadBatchHistoryWithRecovery(path, records);
     QCOMPARE(result.outcome, DataFileRecoveryOutcome::RestoredFromBackup);
     QCOMPARE(result.title, QStringLiteral("Batch history recovered"));
-    QCOMPARE(result.message, QStringLiteral("Batch history was corrupted.\nLatest backup restored."));
+    QCOMPARE(result.message, QStringLiteral("Batch history was corrupted.\nLatest backup restored.\n\n"
+                                            "The damaged file was kept as \"%1.corrupted\".")
+                                 .arg(path));
+    acknowledgeDataFileNotice(path);
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.at(0).batchId, QStringLiteral("B1"));
 
@@ -196,6 +268,12 @@ void TestDataFileRecovery::batchHistoryRestoredWithNotice()
     QCOMPARE(lost.outcome, DataFileRecoveryOutcome::SetAsideWithoutBackup);
     QCOMPARE(untouched.size(), 2);
     QVERIFY(lost.message.contains(other + QStringLiteral(".corrupted")));
+    QVERIFY(!QFileInfo::exists(other));
+    // A missing history still reports the notice of an earlier start until it was shown.
+    QList<BatchRecord> again;
+    QCOMPARE(loadBatchHistoryWithRecovery(other, again).message, lost.message);
+    acknowledgeDataFileNotice(other);
+    QVERIFY(!loadBatchHistoryWithRecovery(other, again).needsNotice());
 }
 
 void TestDataFileRecovery::batchHistorySaveTakesRollingCopy()
@@ -211,10 +289,11 @@ void TestDataFileRecovery::batchHistorySaveTakesRollingCopy()
 
     const QStringList copies =
         QDir(m_dir->filePath(QStringLiteral("backup"))).entryList({QStringLiteral("batches_*.json")}, QDir::Files);
-    QCOMPARE(copies.size(), 1);
+    QCOMPARE(copies.size(), 2);
+    // The newest copy holds what was saved last, so a restore loses no save.
     QList<BatchRecord> fromCopy;
-    QVERIFY(loadBatchHistoryJson(m_dir->filePath(QStringLiteral("backup/")) + copies.first(), fromCopy).ok);
-    QCOMPARE(fromCopy.size(), 1);
+    QVERIFY(loadBatchHistoryJson(AppDataPaths::rollingCopies(path).first(), fromCopy).ok);
+    QCOMPARE(fromCopy.size(), 2);
     QList<BatchRecord> current;
     QVERIFY(loadBatchHistoryJson(path, current).ok);
     QCOMPARE(current.size(), 2);

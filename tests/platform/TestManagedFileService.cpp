@@ -1,26 +1,15 @@
 #include "platform/ManagedFileService.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool writePlain(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 
@@ -105,9 +94,10 @@ private slots:
         QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("QVN/Exports"))));
         const QString folderPath = folder == QLatin1String("<none>") ? QString() : root.filePath(folder);
 
-        QString reported = QStringLiteral("stale");
-        const QString path = ManagedFileService::resolveExportPath(folderPath, fileName, &reported);
-        QCOMPARE(reported, error);
+        const ExportPathCheck target = ManagedFileService::resolveExportPath(folderPath, fileName);
+        const QString path = target.path;
+        QCOMPARE(target.status.message, error);
+        QCOMPARE(target.status.ok, error.isEmpty());
         QCOMPARE(path, expected.isEmpty() ? QString() : root.filePath(expected));
         if (!path.isEmpty())
             QVERIFY(ManagedFileService::isInsideFolder(path, root.filePath(QStringLiteral("QVN/Exports"))));
@@ -124,15 +114,15 @@ private slots:
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("out.csv"));
-        QVERIFY(writePlain(path, "previous export"));
+        QVERIFY(writeFile(path, "previous export"));
         QVERIFY(ManagedFileService::writeFileAtomically(path, content).ok);
         QVERIFY(QFileInfo(path).isFile());
-        QCOMPARE(readAll(path), content);
+        QCOMPARE(readFile(path), content);
 
         const OperationStatus failed =
             ManagedFileService::writeFileAtomically(path + QStringLiteral("/below-a-file.csv"), content);
         QVERIFY(!failed.ok);
-        QCOMPARE(readAll(path), content);
+        QCOMPARE(readFile(path), content);
     }
 
     void commitTempFile_data()
@@ -156,13 +146,13 @@ private slots:
         const QString destination = dir.filePath(QStringLiteral("book.xlsx"));
         const QString temp = destination + QStringLiteral(".tmp");
         if (tempKind == QLatin1String("file"))
-            QVERIFY(writePlain(temp, "new workbook"));
+            QVERIFY(writeFile(temp, "new workbook"));
         if (tempKind == QLatin1String("folder"))
-            QVERIFY(writePlain(temp + QStringLiteral("/part.bin"), "partial"));
+            QVERIFY(writeFile(temp + QStringLiteral("/part.bin"), "partial"));
         if (destinationKind == QLatin1String("file"))
-            QVERIFY(writePlain(destination, "old workbook"));
+            QVERIFY(writeFile(destination, "old workbook"));
         if (destinationKind == QLatin1String("folder"))
-            QVERIFY(writePlain(destination + QStringLiteral("/inside.txt"), "kept"));
+            QVERIFY(writeFile(destination + QStringLiteral("/inside.txt"), "kept"));
 
         const OperationStatus status = ManagedFileService::commitTempFile(destination, temp);
         QCOMPARE(status.code, code);
@@ -170,16 +160,16 @@ private slots:
         if (tempKind == QLatin1String("file"))
             QVERIFY(!QFileInfo::exists(temp));
         if (status.ok) {
-            QCOMPARE(readAll(destination), QByteArray("new workbook"));
+            QCOMPARE(readFile(destination), QByteArray("new workbook"));
         } else {
             if (code == QLatin1String("temp_file_missing"))
                 QCOMPARE(status.message, QStringLiteral("Temporary export file is missing."));
             else
                 QCOMPARE(status.message, QStringLiteral("Could not save the export file."));
             if (destinationKind == QLatin1String("file"))
-                QCOMPARE(readAll(destination), QByteArray("old workbook"));
+                QCOMPARE(readFile(destination), QByteArray("old workbook"));
             if (destinationKind == QLatin1String("folder"))
-                QCOMPARE(readAll(destination + QStringLiteral("/inside.txt")), QByteArray("kept"));
+                QCOMPARE(readFile(destination + QStringLiteral("/inside.txt")), QByteArray("kept"));
         }
     }
 
@@ -232,11 +222,11 @@ private slots:
         const QString imports = root.filePath(QStringLiteral("QVN/Imports"));
         QVERIFY(QDir().mkpath(imports));
         for (const QString &name : alreadyInImports)
-            QVERIFY(writePlain(imports + QLatin1Char('/') + name, "earlier import"));
+            QVERIFY(writeFile(imports + QLatin1Char('/') + name, "earlier import"));
         const QByteArray payload("id;qty\nfishmeal;5\n");
         if (!source.contains(QLatin1String("missing")) && source != QLatin1String("outside")
             && !source.startsWith(QLatin1String("QVN/")))
-            QVERIFY(writePlain(root.filePath(source), payload));
+            QVERIFY(writeFile(root.filePath(source), payload));
         QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("outside"))));
         const QStringList before = QDir(imports).entryList(QDir::Files);
 
@@ -252,8 +242,8 @@ private slots:
             QCOMPARE(result.managedPath, imports + QLatin1Char('/') + managedName);
             QVERIFY(ManagedFileService::isInsideFolder(result.managedPath, imports));
             if (copied) {
-                QCOMPARE(readAll(result.managedPath), payload);
-                QCOMPARE(readAll(root.filePath(source)), payload);
+                QCOMPARE(readFile(result.managedPath), payload);
+                QCOMPARE(readFile(root.filePath(source)), payload);
             }
         } else {
             QVERIFY(result.managedPath.isEmpty());
@@ -276,7 +266,7 @@ private slots:
     void importIntoMissingFolderFails()
     {
         QTemporaryDir root;
-        QVERIFY(writePlain(root.filePath(QStringLiteral("a.csv")), "x"));
+        QVERIFY(writeFile(root.filePath(QStringLiteral("a.csv")), "x"));
         const ManagedImportResult result = ManagedFileService::importIntoManagedFolder(
             root.filePath(QStringLiteral("a.csv")), root.filePath(QStringLiteral("no/Imports")), {});
         QVERIFY(!result.ok);

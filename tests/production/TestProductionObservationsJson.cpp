@@ -1,5 +1,6 @@
 #include "inventory/InventoryLotUsageJson.h"
 #include "production/ProductionObservationsJson.h"
+#include "platform/DiagnosticSwitches.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -344,10 +345,13 @@ void TestProductionObservationsJson::diagnosticLineFollowsSwitch()
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext &, const QString &msg) { captured << msg; });
     qputenv("QVN_PRODUCTION_INTELLIGENCE_DIAG", "0");
+    applyDiagnosticSwitches();
     productionIntelligenceDiag(QStringLiteral("repair"), QStringLiteral("off"));
     qputenv("QVN_PRODUCTION_INTELLIGENCE_DIAG", "1");
+    applyDiagnosticSwitches();
     productionIntelligenceDiag(QStringLiteral("repair"), QStringLiteral("on"));
     qunsetenv("QVN_PRODUCTION_INTELLIGENCE_DIAG");
+    applyDiagnosticSwitches();
     qInstallMessageHandler(previous);
     QCOMPARE(captured, QStringList{"[QVN_PRODUCTION_INTELLIGENCE_DIAG] repair on"});
 }

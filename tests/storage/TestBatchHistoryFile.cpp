@@ -1,4 +1,5 @@
 #include "storage/BatchHistoryFile.h"
+#include "platform/DiagnosticSwitches.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -394,12 +395,14 @@ void TestBatchHistoryFile::diagnosticLinesFollowTheSwitch()
     const QByteArray doc = R"({"batches":[{"batchId":"B7","lotId":"L","hydrationPct":20}]})";
     QList<BatchRecord> records;
     qputenv("QVN_DEBUG_BATCH_HISTORY", "1");
+    applyDiagnosticSwitches();
     QTest::ignoreMessage(QtInfoMsg,
                          QRegularExpression(QStringLiteral("^\\[BATCH_HISTORY_LOAD\\] index=0 batchId=B7 lotId=L .*"
                                                            "hydration=20 hasHydration=true .*items=0$")));
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^\\[BATCH_HISTORY_LOAD\\] path=p count=1$")));
     QVERIFY(parseBatchHistoryJson(doc, records, QStringLiteral("p")).ok);
     qunsetenv("QVN_DEBUG_BATCH_HISTORY");
+    applyDiagnosticSwitches();
 
     static QStringList captured;
     captured.clear();

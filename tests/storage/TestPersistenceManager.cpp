@@ -1,10 +1,15 @@
 #include "core/AppSettings.h"
+#include "platform/AppDataPaths.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
+#include "platform/DataFileRecovery.h"
 #include "core/Ingredient.h"
 #include "core/ProductionRecord.h"
 #include "storage/PersistenceManager.h"
+#include "storage/ProductionLogFile.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestSupport::writeFile;
 
 namespace {
 
@@ -176,19 +183,13 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 /** Expects the save failure log line for `path`; its reason must match `reason`. */
 void expectSaveFailureLog(const QString &path, const QString &reason)
 {
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^\\[SAVE_FAILED\\] path= ")
+                         QRegularExpression(QStringLiteral("^\\[SAVE_FAILED\\] path=")
                                             + QRegularExpression::escape(path)
-                                            + QStringLiteral(" reason= ") + reason + QStringLiteral("$")));
+                                            + QStringLiteral(" reason=(?s)") + reason + QStringLiteral("$")));
 }
 
 QStringList backupCopies(const QString &dataDir, const QString &baseName)
@@ -238,6 +239,10 @@ private slots:
     void unmatchedLinesNoticedForMyRecipesOnly();
     void repairedLinesHandedBackWithoutNewSave();
     void productionLogRoundTripAndRecovery();
+    void damagedInventoryFile_data();
+    void damagedInventoryFile();
+    void damagedSettingsAreSetAsideOnce();
+    void pendingNoticeOfAMovedFileIsShownAtNextLoad();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -655,7 +660,8 @@ void TestPersistenceManager::rollingBackupsOfMyRecipes()
 
     manager.saveRecipes();
     manager.waitForPendingWrites();
-    QVERIFY(backupCopies(m_dir.path(), "recipes_autosave").isEmpty()); // nothing to copy yet
+    // The first save also writes the first copy.
+    QCOMPARE(backupCopies(m_dir.path(), "recipes_autosave").size(), 1);
     for (int save = 1; save <= 11; ++save) {
         clock.advanceMs(1000);
         m_recipes->myFamilies = {family(QStringLiteral("Save %1").arg(save))};
@@ -664,14 +670,15 @@ void TestPersistenceManager::rollingBackupsOfMyRecipes()
     }
     const QStringList copies = backupCopies(m_dir.path(), "recipes_autosave");
     QCOMPARE(copies.size(), 10);
-    // The newest copy holds what was on disk before the last save.
+    // The newest copy holds the last save, so a restore loses none.
     QList<RecipeFamily> newest;
     QVERIFY(loadRecipeFamiliesJson(m_dir.path() + "/backup/" + copies.last(), newest).ok);
-    QCOMPARE(newest[0].familyName, QStringLiteral("Save 10"));
-    // The oldest copy (the empty first file) was removed with the eleventh.
+    QCOMPARE(newest[0].familyName, QStringLiteral("Save 11"));
+    QCOMPARE(readFile(m_dir.path() + "/backup/" + copies.last()), readFile(path("recipes_autosave.json")));
+    // The oldest copies (the empty first file, then "Save 1") were removed.
     QList<RecipeFamily> oldest;
     QVERIFY(loadRecipeFamiliesJson(m_dir.path() + "/backup/" + copies.first(), oldest).ok);
-    QCOMPARE(oldest[0].familyName, QStringLiteral("Save 1"));
+    QCOMPARE(oldest[0].familyName, QStringLiteral("Save 2"));
 }
 
 void TestPersistenceManager::damagedWorkspaceRestoredFromBackup_data()
@@ -681,9 +688,11 @@ void TestPersistenceManager::damagedWorkspaceRestoredFromBackup_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
     QTest::addRow("my recipes") << false << "recipes_autosave.json" << "Recipes recovered"
-                                << "Recipe autosave was corrupted.\nLatest backup restored.";
+                                << "Recipe autosave was corrupted.\nLatest backup restored.\n\n"
+                                   "The damaged file was kept as:\n%1";
     QTest::addRow("recipe lab") << true << "recipe_lab_autosave.json" << "Recipe Lab recovered"
-                                << "Recipe Lab autosave was corrupted.\nLatest backup restored.";
+                                << "Recipe Lab autosave was corrupted.\nLatest backup restored.\n\n"
+                                   "The damaged file was kept as:\n%1";
 }
 
 void TestPersistenceManager::damagedWorkspaceRestoredFromBackup()
@@ -718,7 +727,7 @@ void TestPersistenceManager::damagedWorkspaceRestoredFromBackup()
 
     QCOMPARE(recoveries.count(), 1);
     QCOMPARE(recoveries[0][0].toString(), title);
-    QCOMPARE(recoveries[0][1].toString(), message);
+    QCOMPARE(recoveries[0][1].toString(), message.arg(path(fileName + ".corrupted")));
     const QList<RecipeFamily> &loaded = lab ? m_recipes->labFamilies : m_recipes->myFamilies;
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded[0].familyName, QStringLiteral("Good"));
@@ -920,12 +929,101 @@ void TestPersistenceManager::productionLogRoundTripAndRecovery()
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().batchId, QStringLiteral("b-2"));
 
-    // A damaged log comes back from its rolling copy and the user is told.
+    // A damaged log comes back from its rolling copy, with the last save in it,
+    // and the user is told once.
     QVERIFY(writeFile(path("production_log.json"), "{ broken"));
     manager.loadProductionLog(records);
     QCOMPARE(recoveries.count(), 1);
     QCOMPARE(records.size(), 1);
-    QCOMPARE(records.first().batchId, QStringLiteral("b-1"));
+    QCOMPARE(records.first().batchId, QStringLiteral("b-2"));
+    manager.loadProductionLog(records);
+    QCOMPARE(recoveries.count(), 1);
+}
+
+void TestPersistenceManager::damagedInventoryFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("withCopy");
+    const QByteArray cutOff = "12,2.5,kg,3,0.5,,Mill,,krill_meal\n7,1,k";
+    const QByteArray garbage("\x00\x01 garbage \xff", 13);
+    QTest::addRow("cut off, no copy") << cutOff << false;
+    QTest::addRow("cut off, rolling copy") << cutOff << true;
+    QTest::addRow("garbage, no copy") << garbage << false;
+    QTest::addRow("garbage, rolling copy") << garbage << true;
+}
+
+void TestPersistenceManager::damagedInventoryFile()
+{
+    // Every inventory save replaced the file, so a damaged one handed to the tab
+    // (which drops what it cannot read) was lost at the next save.
+    QFETCH(QByteArray, content);
+    QFETCH(bool, withCopy);
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    const QString file = path("inventory_autosave.csv");
+    const QByteArray lastSave = "12,2.5,kg,3,0.5,,Mill,,krill_meal\n";
+    if (withCopy) {
+        QVERIFY(writeFileAtomically(file, lastSave, AppDataPaths::rollingCopiesKept).ok);
+        clock.advanceMs(1000);
+    }
+    QVERIFY(writeFile(file, content));
+
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+    manager.loadInventoryAutosave();
+    QCOMPARE(recoveries.count(), 1);
+    QCOMPARE(recoveries[0][0].toString(),
+             withCopy ? QStringLiteral("Inventory recovered") : QStringLiteral("Inventory not recovered"));
+    QCOMPARE(m_inventory->restoreItemsCalls, withCopy ? 1 : 0);
+    if (withCopy)
+        QCOMPARE(m_inventory->restoredItems, lastSave);
+    QCOMPARE(readFile(file + ".corrupted"), content);
+    QCOMPARE(QFile::exists(file), withCopy);
+
+    // The next save writes a sound file with its copy; the kept file stays.
+    manager.saveInventoryAutosave();
+    QCOMPARE(readFile(file), m_inventory->items);
+    QCOMPARE(readFile(AppDataPaths::rollingCopies(file).value(0)), m_inventory->items);
+    QCOMPARE(readFile(file + ".corrupted"), content);
+    Clock::setInstance(nullptr);
+}
+
+void TestPersistenceManager::damagedSettingsAreSetAsideOnce()
+{
+    QVERIFY(writeFile(path("settings.json"), "[]"));
+    for (int start = 0; start < 2; ++start) {
+        PersistenceManager manager;
+        attach(manager);
+        m_settings = AppSettings();
+        QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+        manager.loadSettings();
+        QCOMPARE(recoveries.count(), start == 0 ? 1 : 0);
+        QCOMPARE(m_settings.theme, AppSettings().theme);
+    }
+    QCOMPARE(readFile(path("settings.json.corrupted")), QByteArray("[]"));
+    QCOMPARE(QDir(m_dir.path()).entryList({"*.corrupted", "*.notice-pending"}, QDir::Files),
+             QStringList{"settings.json.corrupted"});
+}
+
+void TestPersistenceManager::pendingNoticeOfAMovedFileIsShownAtNextLoad()
+{
+    // The log was moved aside at a start that ended before its notice was shown.
+    QVERIFY(writeFile(path("production_log.json"), "{}"));
+    QList<ProductionRecord> records;
+    QVERIFY(loadProductionLogFile(path("production_log.json"), records).needsNotice());
+    QVERIFY(QFile::exists(pendingDataFileNoticePath(path("production_log.json"))));
+
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+    manager.loadProductionLog(records);
+    QCOMPARE(recoveries.count(), 1);
+    QCOMPARE(recoveries[0][0].toString(), QStringLiteral("Production log not recovered"));
+    QVERIFY(recoveries[0][1].toString().contains(path("production_log.json.corrupted")));
+    manager.loadProductionLog(records);
+    QCOMPARE(recoveries.count(), 1);
+    QVERIFY(!QFile::exists(pendingDataFileNoticePath(path("production_log.json"))));
 }
 
 QTEST_GUILESS_MAIN(TestPersistenceManager)

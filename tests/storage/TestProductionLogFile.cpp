@@ -85,6 +85,8 @@ private slots:
     void failedSectionIsWrittenBackUnchanged();
     void flaggedSectionSkippedAtSave();
     void standardRulesKeepUnjudgedSectionsAsRead();
+    void standardBreakdownRules_data();
+    void standardBreakdownRules();
     void hookbaitSnapshot_data();
     void hookbaitSnapshot();
     void coverageAndInteractionEvidence();
@@ -409,6 +411,46 @@ void TestProductionLogFile::standardRulesKeepUnjudgedSectionsAsRead()
     QCOMPARE(f.value(QLatin1String("hasExplainabilityReport")), QJsonValue(true));
 }
 
+void TestProductionLogFile::standardBreakdownRules_data()
+{
+    QTest::addColumn<QByteArray>("frozen");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("diagLine");
+
+    // "extra" is a key this version does not know; it must survive a load and save.
+    const QByteArray valid = R"({"valid":true,"finalScore":62.35,"extra":1,)"
+                             R"("contributions":[{"contributionId":"nutrition_weighted","contribution":62.35}]})";
+    QTest::addRow("valid with flag")
+        << QByteArray(R"({"hasPerformanceBreakdown":true,"performanceBreakdown":)" + valid + "}") << true
+        << "[QVN_PERFORMANCE_BREAKDOWN_DIAG] load_ok contribs=1";
+    QTest::addRow("valid without flag raises it")
+        << QByteArray(R"({"hasPerformanceBreakdown":false,"performanceBreakdown":)" + valid + "}") << true
+        << "[QVN_PERFORMANCE_BREAKDOWN_DIAG] load_repaired raise_flag_for_payload payload_without_flag";
+    QTest::addRow("flag over an empty breakdown is cleared")
+        << QByteArray(R"({"hasPerformanceBreakdown":true,"performanceBreakdown":{"valid":true,"contributions":[]}})")
+        << false << "[QVN_PERFORMANCE_BREAKDOWN_DIAG] load_repaired clear_invalid_payload flag_true_invalid_or_empty";
+}
+
+void TestProductionLogFile::standardBreakdownRules()
+{
+    QFETCH(QByteArray, frozen);
+    QFETCH(bool, present);
+    QFETCH(QString, diagLine);
+    qputenv("QVN_PERFORMANCE_BREAKDOWN_DIAG", "1");
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(diagLine));
+    const QByteArray entry = "{\"batchId\":\"B7\",\"frozen\":" + frozen + "}";
+    const ProductionRecord r = readEntry(entry, ProductionEvidenceRules::standard());
+    qunsetenv("QVN_PERFORMANCE_BREAKDOWN_DIAG");
+    QCOMPARE(r.frozen.hasPerformanceBreakdown, present);
+
+    // The stored object is written back exactly as read; only the record's flag follows the repair.
+    const QJsonObject original = parse(frozen);
+    const QJsonObject f = writeProductionRecordJson(r).value(QLatin1String("frozen")).toObject();
+    QCOMPARE(f.value(QLatin1String("performanceBreakdown")), original.value(QLatin1String("performanceBreakdown")));
+    const QJsonValue expectedFlag = present ? QJsonValue(true) : original.value(QLatin1String("hasPerformanceBreakdown"));
+    QCOMPARE(f.value(QLatin1String("hasPerformanceBreakdown")), expectedFlag);
+}
+
 void TestProductionLogFile::hookbaitSnapshot_data()
 {
     QTest::addColumn<QByteArray>("frozen");
@@ -530,7 +572,7 @@ void TestProductionLogFile::fileLoadSaveAndRecovery()
     r.batchId = QStringLiteral("B1");
     QVERIFY(saveProductionLogFile(path, {r}).ok);
     m_clock.advanceMs(1000);
-    QVERIFY(saveProductionLogFile(path, {r, r}).ok); // the first content is now a rolling copy
+    QVERIFY(saveProductionLogFile(path, {r, r}).ok); // the newest rolling copy holds this save
 
     QFile damaged(path);
     QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -540,8 +582,10 @@ void TestProductionLogFile::fileLoadSaveAndRecovery()
     const DataFileRecoveryResult result = loadProductionLogFile(path, records);
     QCOMPARE(result.outcome, DataFileRecoveryOutcome::RestoredFromBackup);
     QCOMPARE(result.title, QStringLiteral("Production log recovered"));
-    QCOMPARE(result.message, QStringLiteral("Production log was corrupted.\nLatest backup restored."));
-    QCOMPARE(records.size(), 1);
+    QCOMPARE(result.message, QStringLiteral("Production log was corrupted.\nLatest backup restored.\n\n"
+                                            "The damaged file was kept as \"%1.corrupted\".")
+                                 .arg(path));
+    QCOMPARE(records.size(), 2);
     QVERIFY(QFile::exists(path + QStringLiteral(".corrupted")));
     Clock::setInstance(nullptr);
 }

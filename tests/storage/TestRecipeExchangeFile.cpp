@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "storage/RecipeExchangeFile.h"
 #include "storage/RecipeExchangeImport.h"
+#include "QvnVersion.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -215,7 +216,7 @@ void TestRecipeExchangeFile::documentKeys()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     QCOMPARE(root.value(QLatin1String("formatVersion")).toString(), QStringLiteral("1.0"));
-    QCOMPARE(root.value(QLatin1String("appVersion")).toString(), QStringLiteral("0.9.9.2"));
+    QCOMPARE(root.value(QLatin1String("appVersion")).toString(), QStringLiteral(QVN_VERSION));
     QCOMPARE(root.value(QLatin1String("exportedAt")).toString(), QStringLiteral("2025-03-01T14:25:30Z"));
     const QJsonObject recipe = root.value(QLatin1String("recipe")).toObject();
     QCOMPARE(recipe.value(QLatin1String("name")).toString(), QStringLiteral("Krill Night"));

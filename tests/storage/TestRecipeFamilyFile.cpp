@@ -1,4 +1,5 @@
 #include "storage/RecipeFamilyFile.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestSupport::writeFile;
 
 Q_DECLARE_METATYPE(RecipeType)
 
@@ -32,12 +35,6 @@ RecipeVersion namedVersion(const QString &name, int number)
     v.versionNumber = number;
     v.usagePurpose = QStringLiteral("Hookbait");
     return v;
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -244,7 +241,7 @@ void TestRecipeFamilyFile::failedSaveReportsStatus()
     QVERIFY(dir.isValid());
     // A folder that is really a file cannot hold the recipe file, whoever runs the test.
     const QString blocker = dir.filePath("blocker");
-    QVERIFY(writeBytes(blocker, "not a folder"));
+    QVERIFY(writeFile(blocker, "not a folder"));
 
     RecipeFamily family;
     family.familyName = QStringLiteral("New");

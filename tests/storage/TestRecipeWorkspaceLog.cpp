@@ -19,9 +19,9 @@ void TestRecipeWorkspaceLog::recoveryLine()
     stats.indexIdentityMismatch = 1;
     stats.unresolvedPreserved = 2;
     QCOMPARE(formatRecipeIngredientIndexRecovery(QStringLiteral("loadRecipes"), stats),
-             QStringLiteral("[RECIPE_INGREDIENT_INDEX_RECOVERY] loadRecipes repairedByStableId= 1 "
-                            "staleIndexIgnored= 0 indexIdentityMismatch= 1 unresolvedPreserved= 2 "
-                            "outOfRangeCleared= 0"));
+             QStringLiteral("[RECIPE_INGREDIENT_INDEX_RECOVERY] loadRecipes repairedByStableId=1 "
+                            "staleIndexIgnored=0 indexIdentityMismatch=1 unresolvedPreserved=2 "
+                            "outOfRangeCleared=0"));
 }
 
 void TestRecipeWorkspaceLog::nothingToReport()
@@ -34,8 +34,8 @@ void TestRecipeWorkspaceLog::nothingToReport()
 void TestRecipeWorkspaceLog::autosaveDebugLine()
 {
     QCOMPARE(formatRecipeAutosaveDebugLine(true, QStringLiteral("/d/recipes_autosave.json"), 3, 0),
-             QStringLiteral("[RECIPE_AUTOSAVE_BACKUP] saved path= /d/recipes_autosave.json "
-                            "families= 3 rewritten= 0"));
+             QStringLiteral("[RECIPE_AUTOSAVE_BACKUP] saved path=/d/recipes_autosave.json "
+                            "families=3 rewritten=0"));
     QVERIFY(formatRecipeAutosaveDebugLine(false, QString(), 0, 2)
                 .startsWith(QStringLiteral("[RECIPE_AUTOSAVE_BACKUP] save_failed ")));
 }

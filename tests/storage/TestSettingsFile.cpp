@@ -40,6 +40,10 @@ private slots:
     void eggDefaultsWhenKeyMissing();
     void roundTripUnderCommaLocale();
     void missingFileIsNotApplied();
+    void damagedFileIsTold_data();
+    void damagedFileIsTold();
+    void damagedFileIsSetAsideWithDefaults();
+    void unknownThemeWarnsAndUsesDefault();
 
 private:
     QString writeSettingsFile(const QByteArray &content);
@@ -148,7 +152,8 @@ void TestSettingsFile::notAppliedLeavesRecordUnchanged()
     settings.theme = QStringLiteral("light");
     settings.eggCostPerUnit = 0.0;
     const AppSettings before = settings;
-    QVERIFY(!loadSettingsJson(writeSettingsFile(content), settings));
+    const OperationStatus status = loadSettingsJson(writeSettingsFile(content), settings);
+    QCOMPARE(status.code, QStringLiteral("no_settings"));
     QVERIFY(settings == before);
 }
 
@@ -217,8 +222,76 @@ void TestSettingsFile::roundTripUnderCommaLocale()
 void TestSettingsFile::missingFileIsNotApplied()
 {
     AppSettings settings;
-    QVERIFY(!loadSettingsJson(m_dir.filePath("absent.json"), settings));
+    const OperationStatus status = loadSettingsJson(m_dir.filePath("absent.json"), settings);
+    QCOMPARE(status.code, QStringLiteral("file_unreadable"));
     QVERIFY(settings == AppSettings());
+}
+
+void TestSettingsFile::damagedFileIsTold_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("damaged");
+    QTest::addRow("empty file") << QByteArray() << true;
+    QTest::addRow("cut off") << QByteArray(R"({"schemaVersion":1,"settings":{"theme":"li)") << true;
+    QTest::addRow("garbage") << QByteArray("\x01\xff garbage") << true;
+    QTest::addRow("top-level array") << QByteArray(R"([{"settings":{"theme":"light"}}])") << true;
+    QTest::addRow("object without settings is sound") << QByteArray(R"({"schemaVersion":1})") << false;
+    QTest::addRow("empty settings object is sound") << QByteArray(R"({"settings":{}})") << false;
+}
+
+void TestSettingsFile::damagedFileIsTold()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, damaged);
+    AppSettings settings;
+    settings.operatorName = QStringLiteral("default");
+    const AppSettings before = settings;
+    const OperationStatus status = readSettingsJson(writeSettingsFile(content), settings);
+    QCOMPARE(status.ok, !damaged);
+    if (damaged)
+        QCOMPARE(status.code, QStringLiteral("settings_damaged"));
+    QVERIFY(settings == before);
+}
+
+void TestSettingsFile::damagedFileIsSetAsideWithDefaults()
+{
+    // Damaged settings were once read as "nothing set" and overwritten by the next
+    // settings save. They are moved aside with a notice, the defaults stay in use,
+    // and the next save writes a sound file.
+    QTemporaryDir dir; // no rolling copies from other cases
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"schemaVersion":1,"settings":{"operatorName":"Ann")");
+    file.close();
+    AppSettings settings;
+    const AppSettings defaults = settings;
+    const DataFileRecoveryResult result = loadSettingsWithRecovery(path, settings);
+    QCOMPARE(result.outcome, DataFileRecoveryOutcome::SetAsideWithoutBackup);
+    QCOMPARE(result.title, QStringLiteral("Settings reset"));
+    QVERIFY2(result.message.contains(path + QStringLiteral(".corrupted")), qPrintable(result.message));
+    QVERIFY(settings == defaults);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(saveSettingsJson(path, settings).ok);
+    AppSettings reread;
+    QVERIFY(readSettingsJson(path, reread).ok);
+    QVERIFY(reread == defaults);
+}
+
+void TestSettingsFile::unknownThemeWarnsAndUsesDefault()
+{
+    const QString path = writeSettingsFile(R"({"settings":{"theme":"neon"}})");
+    AppSettings settings;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown theme.*neon.*dark")));
+    QVERIFY(readSettingsJson(path, settings).ok);
+    QCOMPARE(settings.theme, QStringLiteral("dark"));
+    // Known names and their old spellings are no reason for a warning.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("unknown theme")));
+    for (const char *known : {"light", "Dark", "premium_gold", "qvn gold"}) {
+        QVERIFY(isKnownThemeName(QString::fromLatin1(known)));
+        writeSettingsFile(QByteArray(R"({"settings":{"theme":")") + known + R"("}})");
+        QVERIFY(readSettingsJson(path, settings).ok);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

@@ -21,6 +21,11 @@ struct InsightConfig
     const IngredientCatalog *catalog = nullptr;
     /** Ingredient id to catalog category, the role-group category fallback; may be null. */
     const QHash<QString, QString> *catalogCategoryMap = nullptr;
+    /**
+     * Ingredient key to a descriptive hint that the amino estimates read with a
+     * line's text (keys compared exactly); may be null or empty.
+     */
+    const QHash<QString, QString> *ingredientHints = nullptr;
     /** "Feeding boilie", "Hookbait", "Hard hookbait" or empty. */
     QString usagePurpose;
     bool useProfileWeights = false;

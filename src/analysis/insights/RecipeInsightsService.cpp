@@ -3,6 +3,7 @@
 #include "analysis/AnalysisLines.h"
 #include "analysis/AnalysisLog.h"
 #include "analysis/RecipeLineIdentity.h"
+#include "analysis/amino/AminoLimitingModel.h"
 #include "analysis/insights/BaitType.h"
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/CompositionCore.h"
@@ -254,11 +255,11 @@ RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
 void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                         const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight)
 {
-    Q_UNUSED(analysisCopy);
-    Q_UNUSED(inventoryRows);
     Q_UNUSED(baitType);
     if (!config.forcePostScore && config.skipPostScore)
         return;
+    insight.aminoLimiting = AminoLimitingModel::analyze(analysisCopy, inventoryRows, config);
+    insight.freeAminoSignal = AminoLimitingModel::freeAminoSignal(analysisCopy, inventoryRows, config);
     insight.usagePurposeWarnings.clear();
     suppressLowBindingAdvice(insight);
 }
@@ -356,8 +357,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         insight.recipeQualityScore = insight.performanceScore;
     insight.recipeQualityScore = roundTwoDecimals(insight.recipeQualityScore);
     insight.performanceScore = roundTwoDecimals(insight.performanceScore);
-    if (insight.breakdownValid())
-        insight.performanceBreakdown.finalScore = insight.recipeQualityScore;
+    insight.finalizePerformanceBreakdown(insight.recipeQualityScore);
 
     // The post-score stages may run nested analyses on this thread; the
     // headline values and the trace must describe this recipe afterwards.

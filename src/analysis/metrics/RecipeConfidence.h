@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,9 @@ struct RecipeConfidenceStrength
  */
 struct RecipeConfidence
 {
+    Q_DECLARE_TR_FUNCTIONS(RecipeConfidence)
+
+public:
     /** 0..1. */
     double overall = 0.0;
     RecipeConfidenceLevel level = RecipeConfidenceLevel::NotApplicable;
@@ -77,4 +81,15 @@ struct RecipeConfidence
     QString fingerprint;
     /** `overall` × 100, rounded half away from zero. */
     qint32 percent = 0;
+
+    /**
+     * Level of a 0..1 value: `NotApplicable` unless `applicable`; else the value
+     * (non-finite reads 0, clamped to 0..1) against the lower bounds 0.90, 0.75,
+     * 0.55 and 0.30, a value on a bound belonging to the higher level.
+     */
+    static RecipeConfidenceLevel levelForValue(double value, bool applicable);
+    /** Translated label ("Very High" … "Not applicable"); a value outside 0..5 reads "Low". */
+    static QString levelLabel(RecipeConfidenceLevel level);
+    /** Key for logs ("very_high" … "not_applicable"); a value outside 0..5 reads "low". */
+    static QString levelKey(RecipeConfidenceLevel level);
 };

@@ -1,10 +1,12 @@
 #include "MainWindow.h"
 
+#include "app/StartupProbe.h"
 #include "app/ui/SessionLoader.h"
 #include "app/ui/SplashScreen.h"
 #include "session/AppSession.h"
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
+#include "QvnVersion.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -67,10 +69,10 @@ void MainWindow::buildWindow()
     // Feature tabs are created over the session and added here in index order.
 
     connect(m_session, &AppSession::userMetaSaveFailed, this, [this](const QString &diagnostic) {
-        showToast(this, tr("Could not save ingredient preferences.\n%1").arg(diagnostic), ToastWidget::Error);
+        showSaveFailureOnce(tr("Could not save ingredient preferences.\n%1").arg(diagnostic));
     });
     connect(m_session, &AppSession::saveFailed, this, [this](const QString &path, const QString &message) {
-        showToast(this, tr("Could not save %1.\n%2").arg(QFileInfo(path).fileName(), message), ToastWidget::Error);
+        showSaveFailureOnce(tr("Could not save %1.\n%2").arg(QFileInfo(path).fileName(), message));
     });
     // Start-up showed its own notices over the splash; later ones open here.
     connect(m_session, &AppSession::noticeRaised, this, [this](const SessionNotice &notice) {
@@ -86,7 +88,7 @@ void MainWindow::loadIngredients()
 
 void MainWindow::retranslateUi()
 {
-    setWindowTitle(tr("Quorvane v%1").arg(QStringLiteral("0.9.9.2 beta")));
+    setWindowTitle(tr("Quorvane v%1").arg(QStringLiteral(QVN_VERSION_LABEL)));
     // Only the start-up text is ours to replace; a later message stays as it is.
     if (statusBar()->currentMessage() == m_readyText) {
         m_readyText = tr("Ready");
@@ -108,6 +110,19 @@ QWidget *MainWindow::messageBoxParent()
     if (m_splash && m_splash->isVisible())
         return m_splash;
     return nullptr;
+}
+
+void MainWindow::showSaveFailureOnce(const QString &message)
+{
+    // A failing folder fails every save; the user hears of each file and cause once.
+    if (m_shownSaveFailures.contains(message))
+        return;
+    m_shownSaveFailures.insert(message);
+    if (StartupProbe::isActive()) {
+        StartupProbe::recordNotice(QStringLiteral("toast"), QString(), message);
+        return;
+    }
+    showToast(this, message, ToastWidget::Error);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

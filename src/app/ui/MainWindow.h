@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSet>
 
 #include <memory>
 
@@ -64,6 +65,8 @@ private:
      * on top, and start-up would seem to hang), else none.
      */
     QWidget *messageBoxParent();
+    /** Shows a failed save as an error toast, each distinct message once per session. */
+    void showSaveFailureOnce(const QString &message);
 
     /** Set only when the window made the session itself; destroyed after the tabs. */
     std::unique_ptr<AppSession> m_ownSession;
@@ -72,4 +75,6 @@ private:
     QTabWidget *m_tabs = nullptr;
     /** The status bar's "Ready" text as last shown, to recognise it on a language change. */
     QString m_readyText;
+    /** Save-failure messages already shown in this session. */
+    QSet<QString> m_shownSaveFailures;
 };

@@ -1,6 +1,8 @@
 #include "app/ui/SessionLoader.h"
 
+#include "app/StartupProbe.h"
 #include "app/ui/SplashScreen.h"
+#include "platform/DataFileRecovery.h"
 #include "app/ui/UiTranslator.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/StyleManager.h"
@@ -61,6 +63,12 @@ void applySessionSettings(const AppSession &session)
 
 void showSessionNotice(const SessionNotice &notice, QWidget *parent)
 {
+    if (!notice.noticeFile.isEmpty())
+        acknowledgeDataFileNotice(notice.noticeFile);
+    if (StartupProbe::isActive()) {
+        StartupProbe::recordNotice(QStringLiteral("box"), notice.title, notice.text);
+        return;
+    }
     const QMessageBox::Icon icon =
         notice.severity == SessionNotice::Severity::Critical ? QMessageBox::Critical : QMessageBox::Warning;
     QMessageBox box(icon, notice.title, notice.text, QMessageBox::Ok, parent);

@@ -1,5 +1,7 @@
 #include "SplashScreen.h"
 
+#include "QvnVersion.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGraphicsBlurEffect>
@@ -269,7 +271,7 @@ void SplashScreen::paintEvent(QPaintEvent *)
 void SplashScreen::retranslateUi()
 {
     m_subtitleLabel->setText(tr("Formulation & Production Intelligence"));
-    m_versionLabel->setText(tr("Version %1").arg(QStringLiteral("0.9.9.2 beta")));
+    m_versionLabel->setText(tr("Version %1").arg(QStringLiteral(QVN_VERSION_LABEL)));
 }
 
 void SplashScreen::changeEvent(QEvent *event)

@@ -1,14 +1,17 @@
 #include "Startup.h"
 
 #include "app/AppLog.h"
+#include "app/StartupProbe.h"
 #include "platform/InterfaceLanguage.h"
 #include "app/ui/SplashScreen.h"
 #include "platform/Clock.h"
+#include "platform/DiagnosticSwitches.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/SessionLoader.h"
 #include "app/ui/UiTranslator.h"
 #include "session/AppSession.h"
 #include "platform/ManagedFileService.h"
+#include "QvnVersion.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -43,11 +46,14 @@ int StartupSequence::finalize()
 int runApplication(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The QVN_… switches are read once, here, into logging-category rules.
+    applyDiagnosticSwitches();
     ManagedFileService::setShellOpener(
         [](const QString &folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationVersion(QStringLiteral("0.9.9.2"));
+    QApplication::setApplicationVersion(QStringLiteral(QVN_VERSION));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    StartupProbe::initFromEnvironment();
 
     auto settings = std::make_unique<QSettings>(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
     const QString language = chooseInterfaceLanguage(
@@ -58,7 +64,7 @@ int runApplication(int argc, char *argv[])
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/qvnt_logo.png")));
     QApplication::setQuitOnLastWindowClosed(true);
-    qCInfo(lcApp).noquote() << "[APP_LIFETIME] quitOnLastWindowClosed="
+    qCInfo(lcApp).noquote().nospace() << "[APP_LIFETIME] quitOnLastWindowClosed="
                             << (QApplication::quitOnLastWindowClosed() ? "true" : "false");
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
                      [] { qCInfo(lcApp).noquote() << "[APP_ABOUT_TO_QUIT]"; }, Qt::DirectConnection);
@@ -80,6 +86,14 @@ int runApplication(int argc, char *argv[])
         auto *window = new MainWindow(sessionPtr, nullptr, splashPtr);
         window->hide();
         loader.finish();
+        if (StartupProbe::isActive()) {
+            // Start-up is complete: close as the user would (saving what is pending) and end.
+            QTimer::singleShot(0, window, [window] {
+                window->close();
+                QCoreApplication::quit();
+            });
+            return;
+        }
         QObject::connect(splashPtr, &SplashScreen::fadedOut, window, &MainWindow::finalShow);
         const int delayMs = sequence.finalize();
         QTimer::singleShot(delayMs, splashPtr, [splashPtr] {

@@ -94,12 +94,12 @@ void ManagedExportDialog::confirmExportTarget()
     QString name = ManagedFileName::normalize(m_nameEdit->text().trimmed(), m_requiredSuffix, kDefaultBase);
     m_nameEdit->setText(name);
 
-    QString error;
-    QString destination = ManagedFileService::resolveExportPath(m_folder, name, &error);
-    if (destination.isEmpty()) {
-        warn(error);
+    ExportPathCheck target = ManagedFileService::resolveExportPath(m_folder, name);
+    if (!target.status) {
+        warn(target.status.message);
         return;
     }
+    QString destination = target.path;
 
     if (QFileInfo::exists(destination)) {
         switch (OverwritePrompt::ask(this, destination)) {
@@ -110,11 +110,12 @@ void ManagedExportDialog::confirmExportTarget()
         case OverwriteChoice::SaveWithNewName:
             name = QFileInfo(ManagedFileName::uniquePath(m_folder, name)).fileName();
             m_nameEdit->setText(name);
-            destination = ManagedFileService::resolveExportPath(m_folder, name, &error);
-            if (destination.isEmpty()) {
-                warn(error);
+            target = ManagedFileService::resolveExportPath(m_folder, name);
+            if (!target.status) {
+                warn(target.status.message);
                 return;
             }
+            destination = target.path;
             break;
         }
     }

@@ -65,15 +65,18 @@ void ManagedFileDialogs::reportExportSuccess(QWidget *parent, const QString &tit
 void ManagedFileDialogs::reportExportFailure(QWidget *parent, const QString &title,
                                              const QString &destination, const QString &reason)
 {
-    qCWarning(lcUi).noquote() << "[MANAGED_EXPORT] failed destination=" << destination
-                              << "reason=" << reason;
+    qCWarning(lcUi).noquote().nospace() << "[MANAGED_EXPORT] failed destination=" << destination
+                              << " reason=" << reason;
     showOperationFailedMessage(parent, exportFailedMessage(title, destination, reason));
 }
 
 QString ManagedFileDialogs::getImportFilePath(QWidget *parent, const QString &title,
                                               const QString &startFolder, const QString &filter)
 {
-    AppDataPaths::ensureManagedFolderTree();
+    // Without the folder tree the dialog still opens; the log says why it starts elsewhere.
+    const OperationStatus tree = AppDataPaths::ensureManagedFolderTree();
+    if (!tree)
+        qCWarning(lcUi).noquote().nospace() << "[MANAGED_FOLDER_TREE] code=" << tree.code << " reason=" << tree.message;
     const QString start = startFolder.isEmpty() ? AppDataPaths::importsDir() : startFolder;
     return QFileDialog::getOpenFileName(parent, title, start, filter);
 }

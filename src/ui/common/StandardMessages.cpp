@@ -1,6 +1,7 @@
 #include "StandardMessages.h"
 
 #include "platform/ManagedFileService.h"
+#include "ui/UiLog.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -90,7 +91,10 @@ void showCompletedMessage(QWidget *parent, const UiCompletedMessage &completed)
     if (openButton && box.clickedButton() == openButton) {
         const QFileInfo target(completed.openPath);
         const QString folder = target.isDir() ? completed.openPath : target.absolutePath();
-        ManagedFileService::openFolder(folder);
+        const OperationStatus opened = ManagedFileService::openFolder(folder);
+        if (!opened)
+            qCWarning(lcUi).noquote().nospace() << "[OPEN_FOLDER_FAILED] folder=" << folder
+                                                << " code=" << opened.code << " reason=" << opened.message;
     }
 }
 

@@ -4,7 +4,6 @@
 #include "ui/common/UiInputModality.h"
 #include "ui/common/UiScale.h"
 
-#include "platform/DiagnosticSwitch.h"
 
 #include <QApplication>
 #include <QFile>
@@ -245,7 +244,7 @@ void StyleManager::applyTheme(QApplication *app, Theme theme)
     QPixmapCache::clear();
     m_theme = theme;
 
-    if (isDiagnosticSwitchSet("QVN_DEBUG_THEME")) {
+    if (lcUiTheme().isDebugEnabled()) {
         qCInfo(lcUi).noquote() << QStringLiteral("[THEME_APPLY] theme=%1 background=%2 panel=%3 accent=%4 text=%5")
                                       .arg(themeKey(theme),
                                            palette.color(QPalette::Window).name(),

@@ -11,6 +11,7 @@
 #include "storage/SettingsFile.h"
 #include "app/ui/MainWindow.h"
 #include "ui/common/StyleManager.h"
+#include "QvnVersion.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -311,7 +312,7 @@ void TestSplashScreen::mainWindowReportsItsSteps()
 
     // Without a splash nothing is reported and construction still completes.
     auto *bare = new MainWindow(nullptr, nullptr);
-    QCOMPARE(bare->windowTitle(), QStringLiteral("Quorvane v0.9.9.2 beta"));
+    QCOMPARE(bare->windowTitle(), QStringLiteral("Quorvane v" QVN_VERSION_LABEL));
     delete bare;
 }
 
@@ -417,14 +418,14 @@ void TestSplashScreen::mainWindowFollowsTheLanguage()
 
     MarkingTranslator translator("MainWindow");
     translator.install();
-    QCOMPARE(window.windowTitle(), QStringLiteral("[x] Quorvane v0.9.9.2 beta"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("[x] Quorvane v" QVN_VERSION_LABEL));
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("[x] Ready"));
 
     // A message shown since is left alone.
     window.statusBar()->showMessage(QStringLiteral("Saved"));
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane v0.9.9.2 beta"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane v" QVN_VERSION_LABEL));
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Saved"));
 }
 

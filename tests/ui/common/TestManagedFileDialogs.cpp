@@ -2,6 +2,7 @@
 
 #include "platform/AppDataPaths.h"
 #include "ModalHelper.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -11,14 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+using TestSupport::writeFile;
 
-bool writePlain(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+namespace {
 
 QLineEdit *nameField(QDialog *dialog)
 {
@@ -135,7 +131,7 @@ private slots:
         QFETCH(bool, openAfterExport);
 
         for (const QString &name : existing)
-            QVERIFY(writePlain(m_folder + QLatin1Char('/') + name, "old"));
+            QVERIFY(writeFile(m_folder + QLatin1Char('/') + name, "old"));
 
         ModalWatcher watcher;
         ShownBox prompt;
@@ -236,7 +232,7 @@ private slots:
     void exportSuccessReport()
     {
         const QString written = m_folder + QStringLiteral("/a.csv");
-        QVERIFY(writePlain(written, "x"));
+        QVERIFY(writeFile(written, "x"));
         ModalWatcher watcher;
         ShownBox success;
         ShownBox openFailed;
@@ -325,7 +321,7 @@ private slots:
         QTemporaryDir outside;
         const QString sourcePath = source.isEmpty() ? QString() : outside.filePath(source);
         if (!sourcePath.isEmpty())
-            QVERIFY(writePlain(sourcePath, "id;qty\n"));
+            QVERIFY(writeFile(sourcePath, "id;qty\n"));
         const QString imports = AppDataPaths::importsDir();
 
         ModalWatcher watcher;

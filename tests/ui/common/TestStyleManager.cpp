@@ -1,6 +1,7 @@
 #include "ui/common/StyleManager.h"
 #include "ui/common/UiInputModality.h"
 #include "ui/common/UiScale.h"
+#include "platform/DiagnosticSwitches.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -81,6 +82,7 @@ private slots:
     void init()
     {
         qunsetenv("QVN_DEBUG_THEME");
+        applyDiagnosticSwitches();
         g_uiLog.clear();
     }
 
@@ -440,6 +442,7 @@ private slots:
         QFETCH(QString, line);
         if (switchSet)
             qputenv("QVN_DEBUG_THEME", "1");
+            applyDiagnosticSwitches();
         apply(theme);
         if (!switchSet) {
             QVERIFY(g_uiLog.isEmpty());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFile>
+#include "support/FixtureFiles.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -72,17 +73,10 @@ inline CsvRow row(const QString &id, const QString &name)
     return r;
 }
 
-inline bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-inline QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using TestSupport::readFile;
+using TestSupport::writeFile;
+inline bool writeBytes(const QString &path, const QByteArray &bytes) { return writeFile(path, bytes); }
+inline QByteArray readBytes(const QString &path) { return readFile(path); }
 
 inline bool writeCsv(const QString &path, const QList<CsvRow> &rows)
 {

@@ -1,0 +1,121 @@
+// The amino stages of one analysis: the limiting analysis plus the free-amino
+// signal of a 40-line recipe, against the built-in 518-row catalog and against a
+// generated 1,500-row catalog (the built-in rows plus generated variants).
+#include "analysis/amino/AminoCatalogIndex.h"
+#include "analysis/amino/AminoLimitingModel.h"
+#include "analysis/insights/InsightConfig.h"
+#include "catalog/CatalogConstruction.h"
+#include "core/Recipe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+IngredientCatalog g_builtIn;
+IngredientCatalog g_large;
+
+/** The built-in rows followed by generated variants up to `size` rows. */
+IngredientCatalog generatedCatalog(const IngredientCatalog &base, int size)
+{
+    IngredientCatalog catalog = base;
+    for (int n = 0; catalog.size() < size; ++n) {
+        Ingredient row = base.at(n % base.size());
+        row.id = QStringLiteral("gen_%1_%2").arg(n).arg(row.id);
+        row.name = QStringLiteral("%1 lot %2").arg(row.name).arg(n);
+        row.userAdded = true;
+        catalog.append(row);
+    }
+    return catalog;
+}
+
+/**
+ * 40 lines spread over the whole catalog: by id, by name only, by a legacy alias
+ * and a few liquids; the last rows of a large catalog are the slowest to find by
+ * a linear search.
+ */
+Recipe fortyLineRecipe(const IngredientCatalog &catalog)
+{
+    Recipe recipe;
+    recipe.name = QStringLiteral("Forty lines");
+    const int step = int(catalog.size() / 40);
+    for (int n = 0; n < 40; ++n) {
+        const Ingredient &row = catalog.at(qMin<qsizetype>(catalog.size() - 1, qsizetype(n) * step + step / 2));
+        RecipeLine line;
+        line.type = row.tab == QLatin1String("liquid") ? QStringLiteral("liquid") : QStringLiteral("dry");
+        line.gramsPerKg = 25.0;
+        if (n % 4 == 1)
+            line.name = row.name; // name only
+        else
+            line.ingredientId = row.id;
+        if (n == 7)
+            line.ingredientId = QStringLiteral("cpsp_90_pre_digested_fishmeal");
+        recipe.items.append(line);
+    }
+    return recipe;
+}
+
+void runStages(benchmark::State &state, const IngredientCatalog &catalog)
+{
+    InsightConfig config;
+    config.catalog = &catalog;
+    const Recipe recipe = fortyLineRecipe(catalog);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AminoLimitingModel::analyze(recipe, {}, config));
+        benchmark::DoNotOptimize(AminoLimitingModel::freeAminoSignal(recipe, {}, config));
+    }
+    state.SetLabel(QStringLiteral("%1 rows").arg(catalog.size()).toStdString());
+}
+
+void BM_AminoStages518(benchmark::State &state)
+{
+    runStages(state, g_builtIn);
+}
+BENCHMARK(BM_AminoStages518)->Unit(benchmark::kMicrosecond);
+
+void BM_AminoStages1500(benchmark::State &state)
+{
+    runStages(state, g_large);
+}
+BENCHMARK(BM_AminoStages1500)->Unit(benchmark::kMicrosecond);
+
+/** What a catalog change costs once: building the key index. */
+void BM_KeyIndexBuild1500(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AminoCatalogIndex(g_large));
+}
+BENCHMARK(BM_KeyIndexBuild1500)->Unit(benchmark::kMicrosecond);
+
+/** What every analysis pays to confirm the shared index still fits the catalog. */
+void BM_KeyIndexCheck1500(benchmark::State &state)
+{
+    AminoCatalogIndex::forCatalog(g_large);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AminoCatalogIndex::forCatalog(g_large));
+}
+BENCHMARK(BM_KeyIndexCheck1500)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString intelligence
+        = QDir(QStringLiteral(QVN_BUILD_DATA_DIR)).filePath(QStringLiteral("ingredient_intelligence.json"));
+    QString error;
+    if (!loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &g_builtIn,
+                                 &error)) {
+        std::fprintf(stderr, "catalog: %s\n", qPrintable(error));
+        return 1;
+    }
+    g_large = generatedCatalog(g_builtIn, 1500);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

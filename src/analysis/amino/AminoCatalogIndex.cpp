@@ -1,0 +1,77 @@
+#include "analysis/amino/AminoCatalogIndex.h"
+
+#include "catalog/CanonicalIngredientKey.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+/** Same text; shared text (the usual case) is recognised without reading it. */
+bool sameText(const QString &a, const QString &b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+void insertFirst(QHash<QString, int> &hash, const QString &key, int index)
+{
+    if (!key.isEmpty() && !hash.contains(key))
+        hash.insert(key, index);
+}
+
+/** How many indexes of distinct catalogs are kept (live catalog, copies in tests and jobs). */
+constexpr int kKeptIndexes = 4;
+
+} // namespace
+
+AminoCatalogIndex::AminoCatalogIndex(const IngredientCatalog &catalog)
+{
+    m_ids.reserve(catalog.size());
+    m_names.reserve(catalog.size());
+    for (int i = 0; i < catalog.size(); ++i) {
+        const Ingredient &ingredient = catalog.at(i);
+        m_ids.append(ingredient.id);
+        m_names.append(ingredient.name);
+        insertFirst(m_byIdKey, canonicalIngredientKey(ingredient.id), i);
+        insertFirst(m_byExactId, ingredient.id, i);
+        insertFirst(m_byFoldedId, ingredient.id.trimmed().toLower(), i);
+        insertFirst(m_byNameKey, canonicalIngredientKey(ingredient.name), i);
+        insertFirst(m_byNameWords, RecipeMath::stripNonAlphanumeric(ingredient.name), i);
+    }
+}
+
+bool AminoCatalogIndex::describes(const IngredientCatalog &catalog) const
+{
+    if (catalog.size() != m_ids.size())
+        return false;
+    for (qsizetype i = 0; i < catalog.size(); ++i) {
+        const Ingredient &ingredient = catalog.at(i);
+        if (!sameText(ingredient.id, m_ids.at(i)) || !sameText(ingredient.name, m_names.at(i)))
+            return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const AminoCatalogIndex> AminoCatalogIndex::forCatalog(const IngredientCatalog &catalog)
+{
+    // Each thread first tries the index it used last, without taking the lock.
+    thread_local std::shared_ptr<const AminoCatalogIndex> t_last;
+    if (t_last && t_last->describes(catalog))
+        return t_last;
+
+    static QMutex mutex;
+    static QList<std::shared_ptr<const AminoCatalogIndex>> kept;
+    QMutexLocker lock(&mutex);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept.at(i)->describes(catalog)) {
+            t_last = kept.at(i);
+            kept.move(i, 0);
+            return t_last;
+        }
+    }
+    t_last = std::make_shared<const AminoCatalogIndex>(catalog);
+    kept.prepend(t_last);
+    if (kept.size() > kKeptIndexes)
+        kept.removeLast();
+    return t_last;
+}

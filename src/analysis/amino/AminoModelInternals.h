@@ -1,0 +1,44 @@
+#pragma once
+
+// Shared pieces of the amino model's source files; not used outside analysis/amino.
+
+#include "analysis/amino/AminoModelTypes.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+
+#include <QString>
+
+#include <optional>
+
+class AminoCatalogIndex;
+class AminoText;
+
+namespace AminoInternal {
+
+/**
+ * `AminoLimitingModel::resolveAminoProfile` with the trace switch read by the
+ * caller; `index` (may be null) must describe `catalog`.
+ */
+ResolvedAminoProfile resolveProfile(const Ingredient &ingredient, const IngredientCatalog *catalog,
+                                    const AminoCatalogIndex *index, bool trace);
+
+/** `AminoLimitingModel::classifyProteinSource` on a prepared classification text. */
+ProteinSourceClass classifyProteinSource(const Ingredient &ingredient, const AminoText &text);
+/** `AminoLimitingModel::proteinBucketOf` on a prepared text. */
+ProteinBucket proteinBucketOf(const AminoText &text, double proteinAmount);
+/** `AminoLimitingModel::ingredientSpecificProfile` on a prepared text. */
+std::optional<AminoGroupProfile> ingredientSpecificProfile(const AminoText &text, QString *keyText = nullptr);
+/** `AminoLimitingModel::freeAminoContributorType` on a prepared classification text. */
+FreeAminoContributorType freeAminoContributorType(const Ingredient &ingredient, const QString &kindKey,
+                                                  const AminoText &text);
+
+/** The ingredient's `name`, or its `id` when the name is empty. */
+QString ingredientLabel(const Ingredient &ingredient);
+
+/**
+ * Protein percentage of a line: the ingredient's when it states one, else the
+ * row's when it states one, else 0. Either may be null.
+ */
+double proteinPercentOf(const Ingredient *ingredient, const InventoryIngredientRow *row);
+
+} // namespace AminoInternal

@@ -1,0 +1,91 @@
+#include "DiagnosticSwitches.h"
+
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QtGlobal>
+
+namespace {
+
+QMutex &rulesMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString &extraRules()
+{
+    static QString rules;
+    return rules;
+}
+
+} // namespace
+
+const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
+{
+    using R = SwitchReading;
+    static const QList<DiagnosticSwitchRule> table{
+        {"QVN_DEBUG_SHELF_LIFE", R::NonEmpty, "qvn.analysis.shelf"},
+        {"QVN_DEBUG_EGG", R::NonEmpty, "qvn.analysis.egg"},
+        {"QVN_DEBUG_MOISTURE", R::NonEmpty, "qvn.analysis.moisture"},
+        {"QVN_DEBUG_HYDRATION", R::NonEmpty, "qvn.analysis.hydration"},
+        {"QVN_DEBUG_PRESERVATION_COMPARE", R::Set, "qvn.analysis.preservation"},
+        {"QVN_DEBUG_LIQUID_COMPOSITION", R::Set, "qvn.analysis.liquid"},
+        {"QVN_DEBUG_LIQUID_COMPOSITION", R::Set, "qvn.catalog.liquid"},
+        {"QVN_DEBUG_BATCH_HISTORY", R::Set, "qvn.analysis.batch"},
+        {"QVN_DEBUG_BATCH_HISTORY", R::Set, "qvn.storage.batch"},
+        {"QVN_DEBUG_PRESERVATION", R::Set, "qvn.catalog.preservation"},
+        {"QVN_DEBUG_NUTRITION_HANDLING", R::Set, "qvn.catalog.nutrition"},
+        {"QVN_DEBUG_NUTRITION_HANDLING", R::Set, "qvn.analysis.nutrition"},
+        {"QVN_DEBUG_CATALOG_MODIFIED", R::Set, "qvn.catalog.modified"},
+        {"QVN_DEBUG_AMINO_DATA", R::Set, "qvn.catalog.amino"},
+        {"QVN_DEBUG_HOOKBAIT_D2", R::Set, "qvn.catalog.hookbait"},
+        {"QVN_CATALOG_MISSING_VALUE_DIAG", R::NonZero, "qvn.catalog.missing"},
+        {"QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", R::NonZero, "qvn.catalog.fingerprint"},
+        {"QVN_DEBUG_RECIPE_AUTOSAVE", R::Set, "qvn.storage.autosave"},
+        {"QVN_PRODUCTION_INTELLIGENCE_DIAG", R::NonZero, "qvn.production.intelligence"},
+        {"QVN_DEBUG_THEME", R::Set, "qvn.ui.theme"},
+    };
+    return table;
+}
+
+bool isDiagnosticSwitchOn(const DiagnosticSwitchRule &rule)
+{
+    switch (rule.reading) {
+    case SwitchReading::Set:
+        return qEnvironmentVariableIsSet(rule.variable);
+    case SwitchReading::NonEmpty:
+        return !qEnvironmentVariableIsEmpty(rule.variable);
+    case SwitchReading::NonZero: {
+        bool ok = false;
+        const int value = qEnvironmentVariableIntValue(rule.variable, &ok);
+        return ok && value != 0;
+    }
+    }
+    return false;
+}
+
+QString diagnosticFilterRules()
+{
+    QString rules;
+    for (const DiagnosticSwitchRule &rule : diagnosticSwitchTable()) {
+        if (isDiagnosticSwitchOn(rule))
+            rules += QLatin1String(rule.category) + QLatin1String(".debug=true\n");
+    }
+    return rules;
+}
+
+void applyDiagnosticSwitches()
+{
+    QMutexLocker lock(&rulesMutex());
+    QLoggingCategory::setFilterRules(diagnosticFilterRules() + extraRules());
+}
+
+void setExtraLogFilterRules(const QString &rules)
+{
+    {
+        QMutexLocker lock(&rulesMutex());
+        extraRules() = rules.endsWith(QLatin1Char('\n')) || rules.isEmpty() ? rules : rules + QLatin1Char('\n');
+    }
+    applyDiagnosticSwitches();
+}

@@ -1,0 +1,104 @@
+#include "SaveFailure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+struct SaveFailureText
+{
+    Q_DECLARE_TR_FUNCTIONS(SaveFailure)
+};
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// System texts may end in a full stop; the messages add their own.
+QString withoutFinalStop(QString text)
+{
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+SaveFailureFacts inspectFailedSave(const QString &filePath, const QString &systemMessage)
+{
+    SaveFailureFacts facts;
+    facts.filePath = QFileInfo(filePath).absoluteFilePath();
+    facts.systemMessage = systemMessage;
+    const QFileInfo file(facts.filePath);
+    const QFileInfo folder(file.absolutePath());
+    facts.folderExists = folder.isDir();
+    facts.folderWritable = facts.folderExists && folder.isWritable();
+    facts.fileExists = file.exists();
+    facts.fileWritable = !facts.fileExists || file.isWritable();
+    if (!facts.folderExists) {
+        QString ancestor = folder.absoluteFilePath();
+        while (!QFileInfo::exists(ancestor)) {
+            const QString parent = QFileInfo(ancestor).absolutePath();
+            if (parent == ancestor)
+                break;
+            ancestor = parent;
+        }
+        const QFileInfo blocking(ancestor);
+        facts.blockingPath = ancestor;
+        facts.blockingPathIsFolder = blocking.isDir();
+        facts.blockingPathWritable = blocking.isWritable();
+    }
+    return facts;
+}
+
+SaveFailureReport describeFailedSave(const SaveFailureFacts &facts)
+{
+    SaveFailureReport report;
+    const QString folder = QFileInfo(facts.filePath).absolutePath();
+    if (!facts.folderExists) {
+        QString reason = withoutFinalStop(facts.systemMessage);
+        if (!facts.blockingPath.isEmpty() && !facts.blockingPathIsFolder)
+            reason = SaveFailureText::tr("%1 is a file, not a folder").arg(shown(facts.blockingPath));
+        else if (!facts.blockingPath.isEmpty() && !facts.blockingPathWritable)
+            reason = SaveFailureText::tr("%1 is read-only").arg(shown(facts.blockingPath));
+        report.cause = SaveFailureCause::FolderNotCreated;
+        report.causeCode = QStringLiteral("data_folder_not_created");
+        report.message = SaveFailureText::tr("The data folder %1 could not be created: %2.\n"
+                                             "Make the place above it a folder you can write to, then "
+                                             "restart the application. Until then nothing is saved.")
+                             .arg(shown(folder), reason);
+        return report;
+    }
+    if (!facts.folderWritable) {
+        report.cause = SaveFailureCause::FolderReadOnly;
+        report.causeCode = QStringLiteral("data_folder_read_only");
+        report.message = SaveFailureText::tr("The data folder %1 is read-only, so %2 could not be saved.\n"
+                                             "Allow writing to the folder; your next change is then "
+                                             "saved again.")
+                             .arg(shown(folder), QFileInfo(facts.filePath).fileName());
+        return report;
+    }
+    if (facts.fileExists && !facts.fileWritable) {
+        report.cause = SaveFailureCause::FileReadOnly;
+        report.causeCode = QStringLiteral("file_read_only");
+        report.message = SaveFailureText::tr("%1 is read-only and could not be saved.\n"
+                                             "Allow writing to the file; your next change is then "
+                                             "saved again.")
+                             .arg(shown(facts.filePath));
+        return report;
+    }
+    report.causeCode = QStringLiteral("write_failed");
+    report.message = SaveFailureText::tr("%1 could not be saved: %2.\n"
+                                         "Check that the disk is not full and the data folder can be "
+                                         "written to; your next change is then saved again.")
+                         .arg(shown(facts.filePath), withoutFinalStop(facts.systemMessage));
+    return report;
+}
+
+SaveFailureReport explainFailedSave(const QString &filePath, const QString &systemMessage)
+{
+    return describeFailedSave(inspectFailedSave(filePath, systemMessage));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+/** Why a save failed, as far as the file system shows it. */
+enum class SaveFailureCause {
+    /** The file's folder does not exist and cannot be created. */
+    FolderNotCreated,
+    /** The folder exists but cannot be written to. */
+    FolderReadOnly,
+    /** The file exists and cannot be written to. */
+    FileReadOnly,
+    /** Anything else (full disk, I/O error): the writer's own reason is shown. */
+    Other,
+};
+
+/** What was seen on disk after a save failed; `inspectFailedSave` fills it. */
+struct SaveFailureFacts
+{
+    QString filePath;
+    /** The writer's reason (the system's error text). */
+    QString systemMessage;
+    bool folderExists = true;
+    bool folderWritable = true;
+    /** When the folder is missing: its nearest existing ancestor, which stopped its creation. */
+    QString blockingPath;
+    bool blockingPathIsFolder = true;
+    bool blockingPathWritable = true;
+    bool fileExists = false;
+    bool fileWritable = true;
+};
+
+/** A failed save explained for the user. */
+struct SaveFailureReport
+{
+    SaveFailureCause cause = SaveFailureCause::Other;
+    /** "data_folder_not_created", "data_folder_read_only", "file_read_only" or "write_failed". */
+    QString causeCode;
+    /** Translated: what failed, with the path, and what the user can do. */
+    QString message;
+};
+
+/** Looks at the file and its folder after a failed save; creates nothing. */
+SaveFailureFacts inspectFailedSave(const QString &filePath, const QString &systemMessage);
+
+/**
+ * The message for a failed save: "The data folder … could not be created: …",
+ * "The data folder … is read-only …", "… is read-only …" or "… could not be
+ * saved: <system reason>", each followed by what the user can do.
+ */
+SaveFailureReport describeFailedSave(const SaveFailureFacts &facts);
+
+/** `describeFailedSave(inspectFailedSave(filePath, systemMessage))`. */
+SaveFailureReport explainFailedSave(const QString &filePath, const QString &systemMessage);

@@ -1,0 +1,117 @@
+#include "platform/SaveFailure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSaveFailure : public QObject
+{
+    Q_OBJECT
+private slots:
+    void describesTheCause_data();
+    void describesTheCause();
+    void inspectsAFolderBlockedByAFile();
+    void inspectsAWritableFolder();
+};
+
+void TestSaveFailure::describesTheCause_data()
+{
+    QTest::addColumn<bool>("folderExists");
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<QString>("blockingPath");
+    QTest::addColumn<bool>("blockingIsFolder");
+    QTest::addColumn<bool>("blockingWritable");
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<QString>("causeCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("folder blocked by a file")
+        << false << false << "/home/u/.local" << false << true << false << true << "data_folder_not_created"
+        << "The data folder /home/u/.local/share/Quorvane could not be created: /home/u/.local is a file, not a "
+           "folder.\nMake the place above it a folder you can write to, then restart the application. Until then "
+           "nothing is saved.";
+    QTest::addRow("folder under a read-only parent")
+        << false << false << "/home/u/.local/share" << true << false << false << true << "data_folder_not_created"
+        << "The data folder /home/u/.local/share/Quorvane could not be created: /home/u/.local/share is "
+           "read-only.\nMake the place above it a folder you can write to, then restart the application. Until "
+           "then nothing is saved.";
+    QTest::addRow("folder not created for another reason")
+        << false << false << "/home/u/.local/share" << true << true << false << true << "data_folder_not_created"
+        << "The data folder /home/u/.local/share/Quorvane could not be created: No such file or directory.\nMake "
+           "the place above it a folder you can write to, then restart the application. Until then nothing is "
+           "saved.";
+    QTest::addRow("read-only folder")
+        << true << false << QString() << true << true << true << true << "data_folder_read_only"
+        << "The data folder /home/u/.local/share/Quorvane is read-only, so settings.json could not be saved.\n"
+           "Allow writing to the folder; your next change is then saved again.";
+    QTest::addRow("read-only file")
+        << true << true << QString() << true << true << true << false << "file_read_only"
+        << "/home/u/.local/share/Quorvane/settings.json is read-only and could not be saved.\n"
+           "Allow writing to the file; your next change is then saved again.";
+    QTest::addRow("anything else keeps the system's reason")
+        << true << true << QString() << true << true << true << true << "write_failed"
+        << "/home/u/.local/share/Quorvane/settings.json could not be saved: No such file or directory.\n"
+           "Check that the disk is not full and the data folder can be written to; your next change is then "
+           "saved again.";
+}
+
+void TestSaveFailure::describesTheCause()
+{
+    QFETCH(bool, folderExists);
+    QFETCH(bool, folderWritable);
+    QFETCH(QString, blockingPath);
+    QFETCH(bool, blockingIsFolder);
+    QFETCH(bool, blockingWritable);
+    QFETCH(bool, fileExists);
+    QFETCH(bool, fileWritable);
+    QFETCH(QString, causeCode);
+    QFETCH(QString, message);
+
+    SaveFailureFacts facts;
+    facts.filePath = QStringLiteral("/home/u/.local/share/Quorvane/settings.json");
+    facts.systemMessage = QStringLiteral("No such file or directory.");
+    facts.folderExists = folderExists;
+    facts.folderWritable = folderWritable;
+    facts.blockingPath = blockingPath;
+    facts.blockingPathIsFolder = blockingIsFolder;
+    facts.blockingPathWritable = blockingWritable;
+    facts.fileExists = fileExists;
+    facts.fileWritable = fileWritable;
+    const SaveFailureReport report = describeFailedSave(facts);
+    QCOMPARE(report.causeCode, causeCode);
+    QCOMPARE(report.message, message);
+}
+
+void TestSaveFailure::inspectsAFolderBlockedByAFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString blocker = dir.filePath(QStringLiteral("share"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const SaveFailureFacts facts =
+        inspectFailedSave(blocker + QStringLiteral("/Quorvane/settings.json"), QStringLiteral("Not a directory"));
+    QVERIFY(!facts.folderExists);
+    QCOMPARE(facts.blockingPath, blocker);
+    QVERIFY(!facts.blockingPathIsFolder);
+    QCOMPARE(describeFailedSave(facts).cause, SaveFailureCause::FolderNotCreated);
+}
+
+void TestSaveFailure::inspectsAWritableFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const SaveFailureFacts facts = inspectFailedSave(dir.filePath(QStringLiteral("a.json")), QStringLiteral("Disk full"));
+    QVERIFY(facts.folderExists);
+    QVERIFY(facts.folderWritable);
+    QVERIFY(!facts.fileExists);
+    const SaveFailureReport report = describeFailedSave(facts);
+    QCOMPARE(report.cause, SaveFailureCause::Other);
+    QVERIFY2(report.message.contains(QStringLiteral("could not be saved: Disk full.")), qPrintable(report.message));
+}
+
+QTEST_GUILESS_MAIN(TestSaveFailure)
+#include "TestSaveFailure.moc"

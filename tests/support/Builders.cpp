@@ -1,0 +1,73 @@
+#include "Builders.h"
+
+namespace TestSupport {
+
+RecipeLine recipeLine(const QString &name, double grams, const QString &type, const QString &id, int index)
+{
+    RecipeLine line;
+    line.name = name;
+    line.gramsPerKg = grams;
+    line.type = type;
+    line.ingredientId = id;
+    line.ingredientIndex = index;
+    return line;
+}
+
+Recipe recipeOf(const QList<RecipeLine> &items, double eggsPerKg, double extraWaterMlPerKg)
+{
+    Recipe recipe;
+    recipe.items = items;
+    recipe.eggsPerKg = eggsPerKg;
+    recipe.extraWaterMlPerKg = extraWaterMlPerKg;
+    return recipe;
+}
+
+Ingredient identityRow(const QString &id, const QString &name, const QString &tab, bool userAdded)
+{
+    Ingredient row;
+    row.id = id;
+    row.name = name;
+    row.tab = tab;
+    row.userAdded = userAdded;
+    return row;
+}
+
+IngredientIntelligence knowledge(double binding, double solubility, double digestibility, double oil,
+                                 double leakage, double hardness, double density, double waterAbsorption,
+                                 const QString &category, const QString &tags)
+{
+    IngredientIntelligence k;
+    k.binding = binding;
+    k.solubility = solubility;
+    k.digestibility = digestibility;
+    k.oil = oil;
+    k.oilContent = oil;
+    k.leakage = leakage;
+    k.hardness = hardness;
+    k.density = density;
+    k.waterAbsorption = waterAbsorption;
+    k.category = category;
+    k.tags = tags;
+    return k;
+}
+
+Recipe makeRecipe(std::initializer_list<TestLine> lines, double eggsPerKg)
+{
+    Recipe recipe;
+    recipe.name = QStringLiteral("Test recipe");
+    recipe.eggsPerKg = eggsPerKg;
+    recipe.mlPerEgg = 55.0;
+    for (const TestLine &l : lines)
+        recipe.items.append(recipeLine(QString::fromLatin1(l.name), l.grams, QString::fromLatin1(l.kind),
+                                       QString::fromLatin1(l.id)));
+    return recipe;
+}
+
+InsightConfig configFor(const SharedAnalysisDataSnapshot::Ptr &snapshot)
+{
+    InsightConfig config;
+    config.snapshot = snapshot;
+    return config;
+}
+
+} // namespace TestSupport

@@ -1,0 +1,53 @@
+#pragma once
+
+// Builders for the records tests feed the model: recipe lines, recipes, catalog rows
+// and knowledge records, with the fields a test does not name left at their defaults.
+
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "catalog/IngredientIntelligence.h"
+#include "core/Ingredient.h"
+#include "core/Recipe.h"
+#include "core/RecipeLine.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+#include <initializer_list>
+
+Q_DECLARE_METATYPE(RecipeLine)
+
+namespace TestSupport {
+
+/** A recipe line of `grams` per kg; `index` is the catalog row index (−1: none). */
+RecipeLine recipeLine(const QString &name, double grams, const QString &type = QStringLiteral("dry"),
+                      const QString &id = QString(), int index = -1);
+
+/** A recipe of `items` with the given eggs and extra water per kg of dry mix. */
+Recipe recipeOf(const QList<RecipeLine> &items, double eggsPerKg = 0.0, double extraWaterMlPerKg = 0.0);
+
+/** A catalog row with just the identity fields set. */
+Ingredient identityRow(const QString &id, const QString &name, const QString &tab, bool userAdded = false);
+
+/** One knowledge record with the values the core reads; the rest keeps the record defaults. */
+IngredientIntelligence knowledge(double binding, double solubility, double digestibility, double oil,
+                                 double leakage, double hardness, double density, double waterAbsorption,
+                                 const QString &category, const QString &tags);
+
+/** A line of a recipe written as a table: id, name, kind ("dry"/"liquid"), grams per kg. */
+struct TestLine
+{
+    const char *id;
+    const char *name;
+    const char *kind;
+    double grams;
+};
+
+/** "Test recipe" with 55 ml per egg and the given lines. */
+Recipe makeRecipe(std::initializer_list<TestLine> lines, double eggsPerKg = 0.0);
+
+/** Options that pin `snapshot` and carry no catalog. */
+InsightConfig configFor(const SharedAnalysisDataSnapshot::Ptr &snapshot);
+
+} // namespace TestSupport
