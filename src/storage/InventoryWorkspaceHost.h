@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QJsonObject>
 
+#include <functional>
+
 /**
  * What the persistence manager needs of the inventory tab. The manager owns
  * the files (paths, existence, atomic writes, failure reports); the tab owns
@@ -22,6 +24,16 @@ public:
 
     /** The inventory items in the inventory autosave file's form. */
     virtual QByteArray inventoryAutosaveContent() const = 0;
+
+    /**
+     * A snapshot of the items, taken now, that produces the file content when
+     * called — possibly on another thread, so it must hold copies only. A host
+     * whose serialisation is costly overrides this to move it off the GUI thread.
+     */
+    virtual std::function<QByteArray()> inventoryAutosaveSnapshot() const
+    {
+        return [content = inventoryAutosaveContent()] { return content; };
+    }
 
     /**
      * Replaces the items with those read from `content` (the inventory autosave

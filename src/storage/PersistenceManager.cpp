@@ -6,6 +6,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/StartupRecipesAudit.h"
 #include "core/AppSettings.h"
+#include "core/Ingredient.h"
 #include "core/ProductionRecord.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/SaveFailure.h"
@@ -22,6 +23,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalBlocker>
+
+#include <memory>
 
 namespace {
 
@@ -174,6 +177,29 @@ PersistenceManager::~PersistenceManager()
     flushPending();
 }
 
+void PersistenceManager::waitForPendingWrites()
+{
+    m_writer.waitForIdle();
+}
+
+bool PersistenceManager::hasWritesInFlight() const
+{
+    return m_writer.isBusy();
+}
+
+void PersistenceManager::writeInBackground(const QString &path, std::function<QByteArray()> content,
+                                           int rollingCopies)
+{
+    m_writer.submit(
+        [path, content = std::move(content), rollingCopies] {
+            return writeFileAtomically(path, content(), rollingCopies);
+        },
+        [this, path](const OperationStatus &status) {
+            if (!status.ok)
+                reportWriteFailure(path, status);
+        });
+}
+
 void PersistenceManager::setDataDirectory(const QString &path)
 {
     m_dataDirectory = path;
@@ -267,6 +293,8 @@ void PersistenceManager::flushPending()
         m_settingsTimer.stop();
         saveSettings();
     }
+    // The caller may copy the folder or quit next: every write must have landed.
+    m_writer.waitForIdle();
 }
 
 void PersistenceManager::loadStartupData()
@@ -283,6 +311,7 @@ void PersistenceManager::loadStartupData()
 void PersistenceManager::loadProductionLog(QList<ProductionRecord> &records)
 {
     const QString path = dataFile(QStringLiteral("production_log.json"));
+    m_writer.waitForIdle();
     records.clear();
     const DataFileRecoveryResult result = loadProductionLogFile(path, records);
     m_productionLogWriteBlocked = result.writesBlocked();
@@ -297,9 +326,11 @@ void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &record
                                    "Repair or remove the file, then restart."));
         return;
     }
-    const OperationStatus status = saveProductionLogFile(path, records);
-    if (!status.ok)
-        reportWriteFailure(path, status);
+    m_writer.submit([path, records] { return saveProductionLogFile(path, records); },
+                    [this, path](const OperationStatus &status) {
+                        if (!status.ok)
+                            reportWriteFailure(path, status);
+                    });
 }
 
 bool PersistenceManager::hasPendingSaves() const
@@ -361,6 +392,7 @@ void PersistenceManager::loadSettings()
     if (!m_settings)
         return;
     const QString path = dataFile(kSettingsFileName);
+    m_writer.waitForIdle();
     const DataFileRecoveryResult recovery = loadSettingsWithRecovery(path, *m_settings);
     m_settingsWriteBlocked = recovery.writesBlocked();
     reportRecovery(path, recovery);
@@ -378,9 +410,12 @@ void PersistenceManager::saveSettings()
                                    "Repair or remove the file, then restart."));
         return;
     }
-    const OperationStatus status = saveSettingsJson(path, *m_settings);
-    if (!status.ok)
-        reportWriteFailure(path, status);
+    const AppSettings snapshot = *m_settings;
+    m_writer.submit([path, snapshot] { return saveSettingsJson(path, snapshot); },
+                    [this, path](const OperationStatus &status) {
+                        if (!status.ok)
+                            reportWriteFailure(path, status);
+                    });
 }
 
 void PersistenceManager::loadInventoryAutosave()
@@ -388,6 +423,7 @@ void PersistenceManager::loadInventoryAutosave()
     InventoryWorkspaceHost *host = inventoryHost();
     if (!host)
         return;
+    m_writer.waitForIdle();
     const QString path = dataFile(kInventoryFileName);
     // Every inventory save replaces the file, so a damaged one is restored or
     // moved aside before the tab could start empty and save over it.
@@ -423,10 +459,7 @@ void PersistenceManager::saveInventoryAutosave()
                                    "Repair or remove the file, then restart."));
         return;
     }
-    const OperationStatus status =
-        writeFileAtomically(path, host->inventoryAutosaveContent(), AppDataPaths::rollingCopiesKept);
-    if (!status.ok)
-        reportWriteFailure(path, status);
+    writeInBackground(path, host->inventoryAutosaveSnapshot(), AppDataPaths::rollingCopiesKept);
 }
 
 void PersistenceManager::loadInventoryLots()
@@ -435,6 +468,7 @@ void PersistenceManager::loadInventoryLots()
     if (!host)
         return;
     const QString path = dataFile(kInventoryLotsFileName);
+    m_writer.waitForIdle();
     m_inventoryLotsWriteBlocked = false;
     if (!QFileInfo::exists(path)) {
         host->resetLotStore();
@@ -468,10 +502,9 @@ void PersistenceManager::saveInventoryLots()
                                    "Repair or remove the file, then restart."));
         return;
     }
-    const QByteArray content = QJsonDocument(host->lotStoreJson()).toJson(QJsonDocument::Indented);
-    const OperationStatus status = writeFileAtomically(path, content, AppDataPaths::rollingCopiesKept);
-    if (!status.ok)
-        reportWriteFailure(path, status);
+    writeInBackground(
+        path, [lots = host->lotStoreJson()] { return QJsonDocument(lots).toJson(QJsonDocument::Indented); },
+        AppDataPaths::rollingCopiesKept);
 }
 
 void PersistenceManager::loadSupplierPriceStore()
@@ -480,6 +513,7 @@ void PersistenceManager::loadSupplierPriceStore()
     if (!host)
         return;
     const QString path = dataFile(kSupplierPriceFileName);
+    m_writer.waitForIdle();
     // The store is written at every inventory save and flush, and a store that
     // cannot read its file starts empty: a file that is no JSON document is kept
     // aside first, so that those saves cannot replace the user's price history.
@@ -513,10 +547,8 @@ void PersistenceManager::saveSupplierPriceStore()
                                    "Repair or remove the file, then restart."));
         return;
     }
-    const OperationStatus status =
-        writeFileAtomically(path, host->supplierPriceStoreContent(), AppDataPaths::rollingCopiesKept);
-    if (!status.ok)
-        reportWriteFailure(path, status);
+    writeInBackground(path, [content = host->supplierPriceStoreContent()] { return content; },
+                      AppDataPaths::rollingCopiesKept);
 }
 
 void PersistenceManager::loadRecipes()
@@ -546,6 +578,7 @@ void PersistenceManager::loadWorkspace(Workspace workspace)
         return;
     const bool myRecipes = workspace == Workspace::MyRecipes;
     const QString path = dataFile(myRecipes ? kRecipesFileName : kLabRecipesFileName);
+    m_writer.waitForIdle();
     const bool fileExists = QFileInfo::exists(path);
     const bool audit = myRecipes && StartupRecipesAudit::isEnabled();
     if (audit)
@@ -633,29 +666,70 @@ void PersistenceManager::saveWorkspace(Workspace workspace)
         return;
     }
 
-    QList<RecipeFamily> families = myRecipes ? host->getMyRecipeFamilies()
-                                             : host->labRecipeFamilies();
-    const int rewritten = repairWorkspaceLines(families, host->ingredientCatalog(), nullptr);
+    // The snapshot shares its data with the host's lists, so taking it costs
+    // nothing; repairing, serialising and writing run on the writer thread.
+    const QList<RecipeFamily> snapshot = myRecipes ? host->getMyRecipeFamilies()
+                                                   : host->labRecipeFamilies();
+    const QList<Ingredient> *catalog = host->ingredientCatalog();
+    const bool hasCatalog = catalog != nullptr;
+    const QList<Ingredient> catalogSnapshot = hasCatalog ? *catalog : QList<Ingredient>();
 
-    const OperationStatus status =
-        saveRecipeFamiliesJson(path, families, AppDataPaths::rollingCopiesKept);
+    struct Outcome
+    {
+        QList<RecipeFamily> families;
+        int familyCount = 0;
+        int rewritten = 0;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    m_writer.submit(
+        [path, snapshot, hasCatalog, catalogSnapshot, outcome] {
+            outcome->families = snapshot;
+            outcome->familyCount = int(snapshot.size());
+            outcome->rewritten =
+                repairWorkspaceLines(outcome->families, hasCatalog ? &catalogSnapshot : nullptr, nullptr);
+            const OperationStatus status =
+                saveRecipeFamiliesJson(path, outcome->families, AppDataPaths::rollingCopiesKept);
+            // The repair pass detached the copy; free it here, not on the GUI
+            // thread, unless the repaired lines have to go back.
+            if (outcome->rewritten == 0)
+                outcome->families = QList<RecipeFamily>();
+            return status;
+        },
+        [this, workspace, path, snapshot, outcome](const OperationStatus &status) {
+            finishWorkspaceSave(workspace, path, snapshot, outcome->families, outcome->familyCount,
+                                outcome->rewritten, status);
+        });
+}
 
-    if (rewritten > 0) {
-        // Hand the repaired lines back without scheduling another save of them.
-        bool &loading = myRecipes ? m_recipesLoading : m_labRecipesLoading;
-        const bool wasLoading = loading;
-        loading = true;
-        if (myRecipes)
-            host->setRecipeFamilies(families);
-        else
-            host->setLabRecipeFamilies(families);
-        loading = wasLoading;
-        (myRecipes ? m_recipesTimer : m_labRecipesTimer).stop();
+void PersistenceManager::finishWorkspaceSave(Workspace workspace, const QString &path,
+                                             const QList<RecipeFamily> &snapshot,
+                                             const QList<RecipeFamily> &repaired, int familyCount,
+                                             int rewritten, const OperationStatus &status)
+{
+    const bool myRecipes = workspace == Workspace::MyRecipes;
+    RecipeWorkspaceHost *host = recipesHost();
+    if (rewritten > 0 && host) {
+        // Hand the repaired lines back only when the workspace is still the one
+        // that was saved; an edit made meanwhile is newer and gets its own save.
+        const QList<RecipeFamily> current = myRecipes ? host->getMyRecipeFamilies()
+                                                      : host->labRecipeFamilies();
+        if (current.isSharedWith(snapshot)) {
+            // Hand the repaired lines back without scheduling another save of them.
+            bool &loading = myRecipes ? m_recipesLoading : m_labRecipesLoading;
+            const bool wasLoading = loading;
+            loading = true;
+            if (myRecipes)
+                host->setRecipeFamilies(repaired);
+            else
+                host->setLabRecipeFamilies(repaired);
+            loading = wasLoading;
+            (myRecipes ? m_recipesTimer : m_labRecipesTimer).stop();
+        }
     }
 
     if (myRecipes && lcStorageAutosave().isDebugEnabled())
         qCInfo(lcStorage).noquote()
-            << formatRecipeAutosaveDebugLine(status.ok, path, int(families.size()), rewritten);
+            << formatRecipeAutosaveDebugLine(status.ok, path, familyCount, rewritten);
 
     if (!status.ok) {
         reportWriteFailure(path, status);

@@ -5,6 +5,7 @@
 #include "platform/OperationStatus.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
+#include "storage/SerialFileWriter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,21 +13,25 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <type_traits>
 
 struct AppSettings;
 struct RecipeIngredientIndexRecoveryStats;
 
 /**
- * Reads the user's working data into the tabs at start-up and writes it back,
+ * Reads the user's working data into its owner at start-up and writes it back,
  * debounced, while the user works. Owns no data: it reads from and writes to
- * the recipes tab (both recipe workspaces), the inventory tab (items, lot store,
- * supplier prices) and the main window's settings record.
+ * a recipes host (both recipe workspaces), an inventory host (items, lot store,
+ * supplier prices) and a settings record; the application session is all three.
  *
  * Each store has its own single-shot timer (500 ms): a burst of change signals
- * gives one save 500 ms after the last one. Every file is written atomically; a
- * failed save is reported through `saveFailed` (and, for "My Recipes", also
- * `recipesAutosaveFailed`). A workspace file that cannot be read is set aside
+ * gives one save 500 ms after the last one. A save takes a snapshot of the store
+ * on the calling (GUI) thread — a copy of implicitly shared containers — and
+ * serialises and writes it on one writer thread, in submission order, so a large
+ * store never stalls the interface. Every file is written atomically; a failed
+ * save is reported on the GUI thread through `saveFailed` (and, for "My
+ * Recipes", also `recipesAutosaveFailed`) once the write has run. A workspace file that cannot be read is set aside
  * as ".corrupted", its newest rolling copy restored and the user told through
  * `recoveryReported`; it is never loaded as empty and then overwritten.
  *
@@ -123,9 +128,24 @@ public:
     /**
      * Turns pending debounced saves into immediate ones, in this order: the
      * inventory file when pending, the lot file and the supplier price file
-     * always, then "My Recipes", "Recipe Lab" and the settings when pending.
+     * always, then "My Recipes", "Recipe Lab" and the settings when pending;
+     * then waits until every write, earlier ones included, has landed and its
+     * failure (if any) has been reported.
      */
     void flushPending();
+
+    /**
+     * Blocks until every submitted write has run and reports their failures.
+     * The save functions below only submit; loaders wait by themselves.
+     */
+    void waitForPendingWrites();
+    /** True while a submitted write has not been finished and reported. */
+    bool hasWritesInFlight() const;
+    /**
+     * The writer thread's queue. Other writes that must keep their order with
+     * the autosaves (and tests that hold the queue) submit here.
+     */
+    SerialFileWriter &writer() { return m_writer; }
 
     /**
      * Runs the loaders in their fixed order with the recipe loading flags set:
@@ -246,6 +266,12 @@ private:
     void loadWorkspace(Workspace workspace);
     void loadExistingWorkspace(Workspace workspace, const QString &path);
     void saveWorkspace(Workspace workspace);
+    void finishWorkspaceSave(Workspace workspace, const QString &path, const QList<RecipeFamily> &snapshot,
+                             const QList<RecipeFamily> &repaired, int familyCount, int rewritten,
+                             const OperationStatus &status);
+    /** Writes what `content` returns (called on the writer thread) to `path`. */
+    void writeInBackground(const QString &path, std::function<QByteArray()> content,
+                           int rollingCopies = 0);
     void reportSaveFailure(const QString &path, const QString &message);
     /** Reports a failed write with its cause and path (see `explainFailedSave`). */
     void reportWriteFailure(const QString &path, const OperationStatus &status);
@@ -277,4 +303,6 @@ private:
     bool m_supplierPricesWriteBlocked = false;
 
     QString m_dataDirectory;
+    // Last member: destroyed first, so its worker finishes before the rest goes.
+    SerialFileWriter m_writer;
 };

@@ -325,6 +325,7 @@ void TestPersistenceManager::burstOfChangesSavesOnceAfterTheLast()
     QVERIFY(!manager.hasPendingSaves());
     QCoreApplication::processEvents();
     QCOMPARE(m_recipes->myReads, 1);
+    manager.waitForPendingWrites();
     QVERIFY(QFile::exists(path("recipes_autosave.json")));
     QVERIFY(!QFile::exists(path("recipe_lab_autosave.json")));
 }
@@ -373,6 +374,8 @@ void TestPersistenceManager::supplierPriceChangeWritesAtOnce()
     emit m_inventory->inventoryChanged();
     QVERIFY(manager.hasPendingSaves());
     emit m_inventory->supplierPriceStoreChanged();
+    QVERIFY2(manager.hasWritesInFlight(), "the supplier price save waited for a timer");
+    manager.waitForPendingWrites();
     QCOMPARE(readFile(path("supplier_price_intelligence.json")), m_inventory->supplier);
     QVERIFY(!QFile::exists(path("inventory_autosave.csv")));
     QVERIFY(manager.hasPendingSaves());
@@ -562,6 +565,7 @@ void TestPersistenceManager::lotFileThatCannotBeKeptAsideIsNotWritten()
     QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
     manager.loadInventoryLots();
     manager.saveInventoryLots();
+    manager.waitForPendingWrites();
     QCOMPARE(failures.count(), 1);
     QCOMPARE(failures[0][0].toString(), file);
     QVERIFY2(failures[0][1].toString().contains("not overwritten"),
@@ -614,6 +618,7 @@ void TestPersistenceManager::emptyListSavedOnPurposeIsValid()
     attach(manager);
     QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
     manager.saveRecipes(); // the user deleted every recipe
+    manager.waitForPendingWrites();
     QCOMPARE(QJsonDocument::fromJson(readFile(path("recipes_autosave.json"))).array().size(), 0);
 
     m_recipes->myFamilies = {family("Stale")};
@@ -630,7 +635,9 @@ void TestPersistenceManager::savedRecipesLoadBack()
     m_recipes->myFamilies = {family("A"), family("B")};
     m_recipes->labFamilies = {family("L")};
     manager.saveRecipes();
+    manager.waitForPendingWrites();
     manager.saveLabRecipes();
+    manager.waitForPendingWrites();
 
     FakeRecipesTab fresh;
     PersistenceManager reader;
@@ -652,12 +659,14 @@ void TestPersistenceManager::rollingBackupsOfMyRecipes()
     attach(manager);
 
     manager.saveRecipes();
+    manager.waitForPendingWrites();
     // The first save also writes the first copy.
     QCOMPARE(backupCopies(m_dir.path(), "recipes_autosave").size(), 1);
     for (int save = 1; save <= 11; ++save) {
         clock.advanceMs(1000);
         m_recipes->myFamilies = {family(QStringLiteral("Save %1").arg(save))};
         manager.saveRecipes();
+        manager.waitForPendingWrites();
     }
     const QStringList copies = backupCopies(m_dir.path(), "recipes_autosave");
     QCOMPARE(copies.size(), 10);
@@ -701,8 +710,10 @@ void TestPersistenceManager::damagedWorkspaceRestoredFromBackup()
         m_recipes->myFamilies = {family("Good")};
         m_recipes->labFamilies = {family("Good")};
         lab ? writer.saveLabRecipes() : writer.saveRecipes();
+        writer.waitForPendingWrites();
         clock.advanceMs(1000);
         lab ? writer.saveLabRecipes() : writer.saveRecipes(); // copies the good file aside
+        writer.waitForPendingWrites();
     }
     const QByteArray damaged = R"([{"familyName":"Half)";
     QVERIFY(writeFile(path(fileName), damaged));
@@ -747,6 +758,7 @@ void TestPersistenceManager::damagedWorkspaceWithoutBackupIsSetAside()
 
     // The next save writes a fresh file; the damaged content stays kept.
     manager.saveRecipes();
+    manager.waitForPendingWrites();
     QList<RecipeFamily> read;
     QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);
     QCOMPARE(read[0].familyName, QStringLiteral("In memory"));
@@ -772,6 +784,7 @@ void TestPersistenceManager::damagedFileThatCannotBeSetAsideBlocksSaves()
     m_recipes->myFamilies = {family("New")};
     expectSaveFailureLog(file, QStringLiteral("Autosave is paused.*"));
     manager.saveRecipes();
+    manager.waitForPendingWrites();
     QVERIFY(QFileInfo(file).isDir());
     QCOMPARE(failures.count(), 1);
     QCOMPARE(failures[0][0].toString(), file);
@@ -783,6 +796,7 @@ void TestPersistenceManager::damagedFileThatCannotBeSetAsideBlocksSaves()
     manager.loadRecipes();
     m_recipes->myFamilies = {family("New")};
     manager.saveRecipes();
+    manager.waitForPendingWrites();
     QCOMPARE(failures.count(), 1);
     QList<RecipeFamily> read;
     QVERIFY(loadRecipeFamiliesJson(file, read).ok);
@@ -825,15 +839,18 @@ void TestPersistenceManager::failedSaveIsReported()
     QSignalSpy autosaveFailures(&manager, &PersistenceManager::recipesAutosaveFailed);
 
     manager.saveLabRecipes();
+    manager.waitForPendingWrites();
     QCOMPARE(failures.count(), 1);
     QCOMPARE(autosaveFailures.count(), 0);
     QVERIFY(!failures[0][1].toString().isEmpty());
 
     manager.saveRecipes();
+    manager.waitForPendingWrites();
     QCOMPARE(failures.count(), 2);
     QCOMPARE(autosaveFailures.count(), 1);
 
     manager.saveSettings();
+    manager.waitForPendingWrites();
     QCOMPARE(failures.count(), 3);
     QCOMPARE(failures[2][0].toString(), blocker + "/data/settings.json");
 }
@@ -871,6 +888,7 @@ void TestPersistenceManager::repairedLinesHandedBackWithoutNewSave()
     PersistenceManager manager;
     attach(manager);
     manager.saveRecipes();
+    manager.waitForPendingWrites();
     QCOMPARE(m_recipes->setMyCalls, 0);
 
     // The catalog moved: the stored index now points at another ingredient.
@@ -902,8 +920,10 @@ void TestPersistenceManager::productionLogRoundTripAndRecovery()
     first.recipeName = "Krill Fish";
     first.batchKg = 2.5;
     manager.saveProductionLog({first});
+    manager.waitForPendingWrites();
     first.batchId = "b-2";
     manager.saveProductionLog({first});
+    manager.waitForPendingWrites();
     QCOMPARE(failures.count(), 0);
     manager.loadProductionLog(records);
     QCOMPARE(records.size(), 1);

@@ -1,37 +1,45 @@
 #pragma once
 
-#include "catalog/IngredientIntelligence.h"
-#include "catalog/IngredientUsageTracker.h"
-#include "catalog/IngredientUserMetaStore.h"
-#include "core/AppSettings.h"
-#include "core/Ingredient.h"
-#include "core/BatchRecord.h"
-#include "core/ProductionRecord.h"
-
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QSet>
 
-class IngredientUserMetaController;
-class PersistenceManager;
+#include <memory>
+
+class AppSession;
 class QTabWidget;
 class SplashScreen;
 
 /**
  * The application's only main window: a tab widget whose pages the feature
- * areas add as they are built. The constructor is the spine of start-up; it
- * loads what exists and reports each step on the splash.
+ * areas add as they are built. It shows and edits the data of an `AppSession`
+ * and keeps no copy of it; loading happens in the session before the window is
+ * built.
  */
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    /** Builds the window hidden; `splash` (may be null) is used only during construction. */
+    /**
+     * Builds the window hidden over `session` (not owned; it must outlive the
+     * window), whose data start-up has loaded. `splash` (may be null) is used
+     * only during construction, as the parent of boxes opened meanwhile.
+     */
+    MainWindow(AppSession *session, QWidget *parent, SplashScreen *splash);
+    /**
+     * Builds the window hidden over a session of its own, loading it first with
+     * each step reported on `splash` (may be null).
+     */
     MainWindow(QWidget *parent, SplashScreen *splash);
     ~MainWindow() override;
 
+    /** The session whose data the window shows. */
+    AppSession *session() const { return m_session; }
+
     /** First show after the splash has faded: restores the window state or maximizes. */
     void finalShow();
+
+    /** Assembles the effective catalog again through the session (notices included). */
+    void loadIngredients();
 
     /**
      * The built-in classified catalog: "data/ingredient_catalog_CLASSIFIED.csv" or
@@ -48,6 +56,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    MainWindow(std::unique_ptr<AppSession> ownSession, QWidget *parent, SplashScreen *splash);
+    void buildWindow();
     void retranslateUi();
     /**
      * Parent of a message box: this window once it is shown, else the splash
@@ -55,40 +65,16 @@ private:
      * on top, and start-up would seem to hang), else none.
      */
     QWidget *messageBoxParent();
-    /** Reads "settings.json", then applies the interface language, tooltips and theme. */
-    void loadSettingsAndApply();
-    /** Reads "batches.json" when it exists; a damaged file is recovered with a message. */
-    void loadBatchHistory();
-    /** Shows a warning box for a recovered or damaged data file. */
-    void showDataNotice(const QString &title, const QString &message);
-    /** Shows a modal box (written to the start-up probe file instead when that is active). */
-    void showNoticeBox(QMessageBox::Icon icon, const QString &title, const QString &message);
     /** Shows a failed save as an error toast, each distinct message once per session. */
     void showSaveFailureOnce(const QString &message);
-    void reportSplashProgress(const QString &text, int progress);
-    /** Assembles the effective catalog from the built-in catalog and the user's file; tells the user of failures. */
-    void loadIngredients();
 
+    /** Set only when the window made the session itself; destroyed after the tabs. */
+    std::unique_ptr<AppSession> m_ownSession;
+    AppSession *m_session = nullptr;
     SplashScreen *m_splash = nullptr;
     QTabWidget *m_tabs = nullptr;
     /** The status bar's "Ready" text as last shown, to recognise it on a language change. */
     QString m_readyText;
-    bool m_startupHydrationInProgress = false;
-
-    IngredientCatalog m_catalog;
-    IngredientIntelligenceMap m_ingredientIntelligence;
-    IngredientUserMetaStore m_ingredientUserMeta;
-    IngredientUsageTracker m_ingredientUsageTracker;
-    IngredientUserMetaController *m_ingredientUserMetaController = nullptr;
-    /** The user's catalog file could not be read; nothing may overwrite it in this session. */
-    bool m_catalogFileProtected = false;
-
-    AppSettings m_settings;
-    PersistenceManager *m_persistenceManager = nullptr;
-    QList<ProductionRecord> m_productionRecords;
-    QList<BatchRecord> m_batchHistory;
-    /** A damaged "batches.json" could be neither restored nor set aside: never write it. */
-    bool m_batchHistoryWritesBlocked = false;
     /** Save-failure messages already shown in this session. */
     QSet<QString> m_shownSaveFailures;
 };

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
+#include <QGraphicsBlurEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -21,6 +23,9 @@ constexpr int kWindowWidth = 676;
 constexpr int kWindowHeight = 414;
 constexpr int kLogoSize = 110;
 constexpr int kEventSliceMs = 20;
+constexpr int kCardRadius = 22;
+constexpr int kShadowBlurRadius = 34;
+constexpr int kShadowOffsetY = 10;
 
 QColor titleColor(bool dark)
 {
@@ -36,6 +41,42 @@ QColor withAlpha(QColor c, int alpha)
 QString rgbaCss(const QColor &c)
 {
     return QString::asprintf("rgba(%d,%d,%d,%d)", c.red(), c.green(), c.blue(), c.alpha());
+}
+
+/**
+ * The card's soft shadow as a picture `margin` pixels larger than the card on
+ * every side: the rounded card shape in the shadow colour, blurred once.
+ */
+QPixmap renderCardShadow(const QSize &cardSize, const QColor &color, int margin, qreal dpr)
+{
+    const QSize logical = cardSize + QSize(2 * margin, 2 * margin);
+    QPixmap shape(logical * dpr);
+    shape.setDevicePixelRatio(dpr);
+    shape.fill(Qt::transparent);
+    {
+        QPainter p(&shape);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawRoundedRect(QRectF(margin, margin, cardSize.width() - 1, cardSize.height() - 1), kCardRadius,
+                          kCardRadius);
+    }
+    // The blur of a graphics scene item is the same filter the drop-shadow effect used.
+    QGraphicsScene scene;
+    auto *item = scene.addPixmap(shape);
+    auto *blur = new QGraphicsBlurEffect;
+    blur->setBlurRadius(kShadowBlurRadius);
+    blur->setBlurHints(QGraphicsBlurEffect::QualityHint);
+    item->setGraphicsEffect(blur);
+    scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(logical)));
+
+    QPixmap shadow(logical * dpr);
+    shadow.setDevicePixelRatio(dpr);
+    shadow.fill(Qt::transparent);
+    QPainter p(&shadow);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    scene.render(&p, QRectF(QPointF(0, 0), QSizeF(logical)), scene.sceneRect());
+    return shadow;
 }
 
 } // namespace
@@ -143,11 +184,9 @@ SplashScreen::SplashScreen(bool dark)
     m_card = new SplashCard(dark, this);
     m_card->setGeometry(18, 18, 640, 378);
     m_card->setAttribute(Qt::WA_TranslucentBackground);
-    auto *shadow = new QGraphicsDropShadowEffect(m_card);
-    shadow->setBlurRadius(34);
-    shadow->setOffset(0, 10);
-    shadow->setColor(dark ? QColor(0, 0, 0, 140) : QColor(0, 0, 0, 70));
-    m_card->setGraphicsEffect(shadow);
+    // The shadow is painted by the window from a picture made once (paintEvent):
+    // a drop-shadow effect on the card would blur the whole card again for every
+    // status text, progress step and logo frame.
 
     auto *layout = new QVBoxLayout(m_card);
     layout->setContentsMargins(40, 36, 40, 28);
@@ -215,6 +254,19 @@ SplashScreen::SplashScreen(bool dark)
 }
 
 SplashScreen::~SplashScreen() = default;
+
+void SplashScreen::paintEvent(QPaintEvent *)
+{
+    const qreal dpr = devicePixelRatioF();
+    if (m_shadow.isNull() || m_shadowSize != m_card->size() || !qFuzzyCompare(m_shadow.devicePixelRatio(), dpr)) {
+        m_shadowSize = m_card->size();
+        m_shadow = renderCardShadow(m_shadowSize, m_dark ? QColor(0, 0, 0, 140) : QColor(0, 0, 0, 70),
+                                    kShadowBlurRadius, dpr);
+        ++m_shadowRenders;
+    }
+    QPainter p(this);
+    p.drawPixmap(m_card->pos() + QPoint(-kShadowBlurRadius, -kShadowBlurRadius + kShadowOffsetY), m_shadow);
+}
 
 void SplashScreen::retranslateUi()
 {

@@ -95,6 +95,9 @@ public:
     int progress() const;
     bool isDark() const { return m_dark; }
     FadingLogo *logo() const { return m_logo; }
+    SplashCard *card() const { return m_card; }
+    /** How often the card's shadow picture was made; once unless the card or the screen changes. */
+    int shadowRenderCount() const { return m_shadowRenders; }
     SplashThinProgressBar *progressBar() const { return m_progressBar; }
 
 signals:
@@ -103,6 +106,8 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    /** Draws the card's shadow from its cached picture; the card paints itself on top. */
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void processEventsBriefly();
@@ -117,6 +122,9 @@ private:
     QLabel *m_versionLabel = nullptr;
     SplashThinProgressBar *m_progressBar = nullptr;
     bool m_dark = true;
+    QPixmap m_shadow;
+    QSize m_shadowSize;
+    int m_shadowRenders = 0;
 };
 
 /**

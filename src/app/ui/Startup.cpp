@@ -7,7 +7,9 @@
 #include "platform/Clock.h"
 #include "platform/DiagnosticSwitches.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SessionLoader.h"
 #include "app/ui/UiTranslator.h"
+#include "session/AppSession.h"
 #include "platform/ManagedFileService.h"
 #include "QvnVersion.h"
 
@@ -32,25 +34,6 @@ StartupSequence::StartupSequence(SplashProgressSink *splash)
 void StartupSequence::markSplashShown()
 {
     m_shownAtMs = Clock::instance().monotonicMs();
-}
-
-void StartupSequence::showStartupSteps()
-{
-    const struct
-    {
-        const char *text;
-        int progress;
-    } steps[] = {
-        {QT_TR_NOOP("Preparing interface…"), 10},
-        {QT_TR_NOOP("Loading ingredient catalog…"), 25},
-        {QT_TR_NOOP("Loading inventory…"), 40},
-        {QT_TR_NOOP("Loading recipes…"), 60},
-        {QT_TR_NOOP("Building interface…"), 80},
-    };
-    for (const auto &step : steps) {
-        m_splash->setStatusText(tr(step.text));
-        m_splash->setProgress(step.progress);
-    }
 }
 
 int StartupSequence::finalize()
@@ -86,31 +69,35 @@ int runApplication(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
                      [] { qCInfo(lcApp).noquote() << "[APP_ABOUT_TO_QUIT]"; }, Qt::DirectConnection);
 
+    // Owns the user's data for the whole run; the window only shows it.
+    auto session = std::make_unique<AppSession>();
     auto splash = std::make_unique<SplashScreen>(true);
     splash->show();
     StartupSequence sequence(splash.get());
     sequence.markSplashShown();
 
     SplashScreen *splashPtr = splash.get();
-    QTimer::singleShot(0, splashPtr, [splashPtr, &sequence] {
-        sequence.showStartupSteps();
-        QTimer::singleShot(StartupSequence::kMainWindowDelayMs, splashPtr, [splashPtr, &sequence] {
-            // Owned by itself: its close handling saves the user's data and deletes it.
-            auto *window = new MainWindow(nullptr, splashPtr);
-            window->hide();
-            if (StartupProbe::isActive()) {
-                // Start-up is complete: close as the user would (saving what is pending) and end.
-                QTimer::singleShot(0, window, [window] {
-                    window->close();
-                    QCoreApplication::quit();
-                });
-                return;
-            }
-            QObject::connect(splashPtr, &SplashScreen::fadedOut, window, &MainWindow::finalShow);
-            const int delayMs = sequence.finalize();
-            QTimer::singleShot(delayMs, splashPtr, [splashPtr] {
-                fadeOutAndClose(splashPtr, StartupSequence::kFadeDurationMs);
+    AppSession *sessionPtr = session.get();
+    QTimer::singleShot(0, splashPtr, [splashPtr, sessionPtr, &sequence] {
+        // Each step's text is on the splash while that step really runs.
+        SessionLoader loader(*sessionPtr, splashPtr);
+        loader.loadData();
+        // Owned by itself: its close handling saves the user's data and deletes it.
+        auto *window = new MainWindow(sessionPtr, nullptr, splashPtr);
+        window->hide();
+        loader.finish();
+        if (StartupProbe::isActive()) {
+            // Start-up is complete: close as the user would (saving what is pending) and end.
+            QTimer::singleShot(0, window, [window] {
+                window->close();
+                QCoreApplication::quit();
             });
+            return;
+        }
+        QObject::connect(splashPtr, &SplashScreen::fadedOut, window, &MainWindow::finalShow);
+        const int delayMs = sequence.finalize();
+        QTimer::singleShot(delayMs, splashPtr, [splashPtr] {
+            fadeOutAndClose(splashPtr, StartupSequence::kFadeDurationMs);
         });
     });
 
@@ -118,6 +105,7 @@ int runApplication(int argc, char *argv[])
     const int exitCode = QApplication::exec();
     qCInfo(lcApp).noquote() << "[APP_LIFETIME] app.exec returned" << exitCode;
     splash.reset();
+    session.reset();
     settings.reset();
     return exitCode;
 }

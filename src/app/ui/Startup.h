@@ -6,8 +6,9 @@
 class SplashProgressSink;
 
 /**
- * The steps start-up writes on the splash and the timing of its fade, kept apart
- * from the event loop so they can be driven by a test clock.
+ * The timing of the splash's fade, kept apart from the event loop so it can be
+ * driven by a test clock. The loading steps themselves are the session's
+ * (`SessionLoader`), each reported on the splash as it really runs.
  */
 class StartupSequence
 {
@@ -17,15 +18,11 @@ public:
 
     /** Remembers when the splash became visible (from the injectable clock). */
     void markSplashShown();
-    /** Writes the five start-up texts with their progress values. */
-    void showStartupSteps();
     /** Writes "Finalizing…" at 100 and returns the delay before the fade starts. */
     int finalize();
 
     /** Milliseconds of the splash's fade-out. */
     static constexpr int kFadeDurationMs = 350;
-    /** Pause between the start-up texts and building the main window. */
-    static constexpr int kMainWindowDelayMs = 250;
 
 private:
     SplashProgressSink *m_splash;

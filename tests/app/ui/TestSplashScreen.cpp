@@ -4,7 +4,9 @@
 #include "platform/AppDataPaths.h"
 #include "app/ui/SplashScreen.h"
 #include "app/ui/Startup.h"
+#include "app/ui/SessionLoader.h"
 #include "app/ui/UiTranslator.h"
+#include "session/AppSession.h"
 #include "platform/Clock.h"
 #include "storage/SettingsFile.h"
 #include "app/ui/MainWindow.h"
@@ -66,6 +68,7 @@ private slots:
     void sameStatusTextIsIgnored();
     void setStatusSetsBothWithoutEvents();
     void startupStepsInOrder();
+    void cardShadowIsDrawnOnce();
     void fadeDelayFollowsClock_data();
     void fadeDelayFollowsClock();
     void fadeWithZeroDurationEmitsAndCloses();
@@ -154,15 +157,55 @@ void TestSplashScreen::setStatusSetsBothWithoutEvents()
 
 void TestSplashScreen::startupStepsInOrder()
 {
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    AppSession session;
+    session.setDataDirectory(data.path());
     RecordingSink sink;
-    StartupSequence sequence(&sink);
-    sequence.showStartupSteps();
+    SessionLoader loader(session, &sink);
+    // Each text is on the splash before its step runs, and the step does run.
+    QStringList stagesSeen;
+    connect(&session, &AppSession::loadStepStarted, this,
+            [&](AppSession::LoadStage, const QString &text, int) { stagesSeen << sink.entries.mid(sink.entries.size() - 2).join(' ') + " @ " + text; });
+    loader.loadData();
     const QStringList expected{
-        "text:Preparing interface…",        "progress:10", "text:Loading ingredient catalog…", "progress:25",
-        "text:Loading inventory…",          "progress:40", "text:Loading recipes…",            "progress:60",
-        "text:Building interface…",         "progress:80",
+        "text:Preparing interface…",    "progress:10", "text:Creating tabs…",          "progress:18",
+        "text:Loading settings…",       "progress:24", "text:Creating feature tabs…",  "progress:40",
+        "text:Creating feature tabs…",  "progress:45", "text:Loading inventory…",      "progress:55",
+        "text:Loading recipes…",        "progress:65", "text:Loading production log…", "progress:75",
+        "text:Finalizing UI…",          "progress:85",
     };
     QCOMPARE(sink.entries, expected);
+    QCOMPARE(stagesSeen.size(), expected.size() / 2);
+    QCOMPARE(stagesSeen.first(), QStringLiteral("text:Preparing interface… progress:10 @ Preparing interface…"));
+    QVERIFY(!session.isLoaded());
+    QVERIFY(!session.catalog().isEmpty());
+    loader.finish();
+    QCOMPARE(sink.entries.mid(expected.size()), (QStringList{"text:Starting application…", "progress:100"}));
+    QVERIFY(session.isLoaded());
+    installUiTranslator(QStringLiteral("en"));
+}
+
+void TestSplashScreen::cardShadowIsDrawnOnce()
+{
+    SplashScreen splash(true);
+    QVERIFY2(!splash.card()->graphicsEffect(), "an effect on the card blurs it again on every repaint");
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    for (int step = 1; step <= 10; ++step) {
+        splash.setStatusText(QStringLiteral("Step %1").arg(step));
+        splash.setProgress(step * 10);
+        splash.logo()->setOpacity(step / 10.0);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(splash.shadowRenderCount(), 1);
+
+    // The shadow is there: below the card the window is shaded, its far corner is not.
+    const QImage image = splash.grab().toImage();
+    const QRect card = splash.card()->geometry();
+    const int belowCard = qAlpha(image.pixel(card.center().x(), card.bottom() + 8));
+    QVERIFY2(belowCard > 0, qPrintable(QStringLiteral("alpha below the card %1").arg(belowCard)));
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
 }
 
 void TestSplashScreen::fadeDelayFollowsClock_data()
@@ -170,9 +213,9 @@ void TestSplashScreen::fadeDelayFollowsClock_data()
     QTest::addColumn<qint64>("mainWindowBuildMs");
     QTest::addColumn<int>("expectedDelayMs");
     QTest::addColumn<qint64>("fadeStartsAfterShownMs");
-    // The first turn and the 250 ms pause come before the window is built.
-    QTest::addRow("100 ms window") << qint64(100) << 1950 << qint64(2300);
-    QTest::addRow("5 s window") << qint64(5000) << 300 << qint64(5550);
+    // Loading the session and building the window, from the splash's first showing.
+    QTest::addRow("350 ms start") << qint64(350) << 1950 << qint64(2300);
+    QTest::addRow("5.25 s start") << qint64(5250) << 300 << qint64(5550);
 }
 
 void TestSplashScreen::fadeDelayFollowsClock()
@@ -186,11 +229,10 @@ void TestSplashScreen::fadeDelayFollowsClock()
     RecordingSink sink;
     StartupSequence sequence(&sink);
     sequence.markSplashShown();
-    sequence.showStartupSteps();
-    clock.advanceMs(StartupSequence::kMainWindowDelayMs + mainWindowBuildMs);
+    clock.advanceMs(mainWindowBuildMs);
     const int delay = sequence.finalize();
     QCOMPARE(delay, expectedDelayMs);
-    QCOMPARE(StartupSequence::kMainWindowDelayMs + mainWindowBuildMs + delay, fadeStartsAfterShownMs);
+    QCOMPARE(mainWindowBuildMs + delay, fadeStartsAfterShownMs);
     QCOMPARE(sink.entries.mid(sink.entries.size() - 2), (QStringList{"text:Finalizing…", "progress:100"}));
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "session/AppSession.h"
+
+#include <QCoreApplication>
+
+class SplashProgressSink;
+class QWidget;
+
+/**
+ * Runs the session's start-up steps and writes each step's text and progress
+ * on the splash before the step runs, so the splash shows what is really being
+ * loaded. Notices that arise while loading open in a box over the splash (a box
+ * behind it would seem to hang start-up). Once the settings are read, the
+ * interface language, tooltips and theme they ask for are applied.
+ */
+class SessionLoader
+{
+public:
+    /** `splash` may be null: nothing is reported and boxes have no parent. */
+    SessionLoader(AppSession &session, SplashProgressSink *splash);
+
+    /** Every step before the end of loading ("Preparing interface…" 10 … "Finalizing UI…" 85). */
+    void loadData();
+    /** The last step: "Starting application…" 100, and from now on every change is saved. */
+    void finish();
+
+private:
+    void runStep(const AppSession::LoadStep &step);
+
+    AppSession &m_session;
+    SplashProgressSink *m_splash;
+};
+
+/** Applies the session's interface language (translator, "app_language"), tooltip switch and theme. */
+void applySessionSettings(const AppSession &session);
+
+/** Shows `notice` in a modal box over `parent` (may be null). */
+void showSessionNotice(const SessionNotice &notice, QWidget *parent);

@@ -1,0 +1,396 @@
+#include "session/AppSession.h"
+
+#include "catalog/CatalogAssembly.h"
+#include "catalog/IngredientUserMetaController.h"
+#include "catalog/QvnCategoryRegistry.h"
+#include "platform/AppDataPaths.h"
+#include "platform/InstallDataPath.h"
+#include "platform/InterfaceLanguage.h"
+#include "platform/StartupRecipesAudit.h"
+#include "storage/BatchHistoryFile.h"
+#include "storage/InventoryFile.h"
+#include "storage/PersistenceManager.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+
+namespace {
+
+QStringList idsOf(const IngredientCatalog &catalog)
+{
+    QStringList ids;
+    ids.reserve(catalog.size());
+    for (const Ingredient &ingredient : catalog)
+        ids.append(ingredient.id);
+    return ids;
+}
+
+} // namespace
+
+AppSession::AppSession(QObject *parent)
+    : QObject(parent)
+{
+    m_userMetaController = new IngredientUserMetaController(this);
+    connect(m_userMetaController, &IngredientUserMetaController::persistFailed, this,
+            &AppSession::userMetaSaveFailed);
+
+    m_persistence = new PersistenceManager(this);
+    m_persistence->setSettings(&m_settings);
+    connect(m_persistence, &PersistenceManager::saveFailed, this, &AppSession::saveFailed);
+    connect(m_persistence, &PersistenceManager::recoveryReported, this,
+            [this](const QString &title, const QString &message) {
+                raiseNotice({SessionNotice::Severity::Warning, title, message});
+            });
+    // The lot store and the production log have no debounce: each change is written.
+    connect(this, &AppSession::lotStoreChanged, m_persistence, &PersistenceManager::saveInventoryLots);
+    connect(this, &AppSession::productionLogChanged, m_persistence,
+            [this] { m_persistence->saveProductionLog(m_productionRecords); });
+}
+
+AppSession::~AppSession()
+{
+    // The manager reads the stores while it flushes: it must go before they do.
+    delete m_persistence;
+    m_persistence = nullptr;
+    delete m_userMetaController;
+    m_userMetaController = nullptr;
+}
+
+const QList<AppSession::LoadStep> &AppSession::loadSteps()
+{
+    static const QList<LoadStep> steps = {
+        {LoadStage::Registry, QT_TRANSLATE_NOOP("SplashScreen", "Preparing interface…"), 10},
+        {LoadStage::ConnectStores, QT_TRANSLATE_NOOP("SplashScreen", "Creating tabs…"), 18},
+        {LoadStage::Settings, QT_TRANSLATE_NOOP("SplashScreen", "Loading settings…"), 24},
+        {LoadStage::Catalog, QT_TRANSLATE_NOOP("SplashScreen", "Creating feature tabs…"), 40},
+        {LoadStage::CatalogDone, QT_TRANSLATE_NOOP("SplashScreen", "Creating feature tabs…"), 45},
+        {LoadStage::Inventory, QT_TRANSLATE_NOOP("SplashScreen", "Loading inventory…"), 55},
+        {LoadStage::Recipes, QT_TRANSLATE_NOOP("SplashScreen", "Loading recipes…"), 65},
+        {LoadStage::ProductionLog, QT_TRANSLATE_NOOP("SplashScreen", "Loading production log…"), 75},
+        {LoadStage::BatchHistory, QT_TRANSLATE_NOOP("SplashScreen", "Finalizing UI…"), 85},
+        {LoadStage::Finish, QT_TRANSLATE_NOOP("SplashScreen", "Starting application…"), 100},
+    };
+    return steps;
+}
+
+QString AppSession::loadStepText(const LoadStep &step)
+{
+    return QCoreApplication::translate("SplashScreen", step.text);
+}
+
+void AppSession::loadAll(const std::function<void(const LoadStep &)> &report)
+{
+    for (const LoadStep &step : loadSteps()) {
+        if (report)
+            report(step);
+        runLoadStep(step.stage);
+    }
+}
+
+void AppSession::runLoadStep(LoadStage stage)
+{
+    for (const LoadStep &step : loadSteps()) {
+        if (step.stage == stage) {
+            emit loadStepStarted(stage, loadStepText(step), step.progress);
+            break;
+        }
+    }
+
+    switch (stage) {
+    case LoadStage::Registry:
+        // The built-in registry stands in when the file cannot be read: either way
+        // the category map is now the one this run uses.
+        categoryRegistry().ensureLoaded();
+        notifyCategoryMapChanged();
+        QDir().mkpath(dataDirectory());
+        break;
+    case LoadStage::ConnectStores:
+        m_persistence->connectInventorySignals(this);
+        m_persistence->connectRecipeSignals(this);
+        // Filling the stores must not write back what was just read.
+        m_persistence->setLoading(true);
+        break;
+    case LoadStage::Settings:
+        loadSettingsStage();
+        break;
+    case LoadStage::Catalog:
+        loadIngredients();
+        break;
+    case LoadStage::CatalogDone:
+        break;
+    case LoadStage::Inventory:
+        m_persistence->loadInventoryAutosave();
+        m_persistence->loadInventoryLots();
+        m_persistence->loadSupplierPriceStore();
+        break;
+    case LoadStage::Recipes: {
+        StartupRecipesAudit::write(QStringLiteral("T0_splash_loading_recipes"));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        m_persistence->loadRecipes();
+        StartupRecipesAudit::write(QStringLiteral("T1_loadRecipes_end"),
+                                   {{QStringLiteral("elapsedMs"), elapsed.elapsed()},
+                                    {QStringLiteral("families"), int(m_myRecipes.size())}});
+        m_persistence->loadLabRecipes();
+        StartupRecipesAudit::write(QStringLiteral("T2_loadLabRecipes_end"),
+                                   {{QStringLiteral("elapsedMs"), elapsed.elapsed()},
+                                    {QStringLiteral("labFamilies"), int(m_labRecipes.size())}});
+        break;
+    }
+    case LoadStage::ProductionLog: {
+        StartupRecipesAudit::write(QStringLiteral("T6_splash_loading_production_log"));
+        QList<ProductionRecord> records;
+        m_persistence->loadProductionLog(records);
+        m_productionRecords = records;
+        break;
+    }
+    case LoadStage::BatchHistory:
+        loadBatchHistory();
+        break;
+    case LoadStage::Finish:
+        m_persistence->setLoading(false);
+        m_loaded = true;
+        break;
+    }
+    m_completedStages.append(stage);
+}
+
+void AppSession::raiseNotice(const SessionNotice &notice)
+{
+    if (!m_loaded)
+        m_loadNotices.append(notice);
+    emit noticeRaised(notice);
+}
+
+void AppSession::setDataDirectory(const QString &path)
+{
+    m_dataDirectory = path;
+    m_persistence->setDataDirectory(path);
+}
+
+QString AppSession::dataDirectory() const
+{
+    return m_dataDirectory.isEmpty() ? AppDataPaths::dataDir() : m_dataDirectory;
+}
+
+void AppSession::setClassifiedCatalogPath(const QString &path)
+{
+    m_classifiedCatalogPath = path;
+}
+
+QString AppSession::locateClassifiedCatalogCsvIn(const QString &applicationDir)
+{
+    static const char *const candidates[] = {
+        "data/ingredient_catalog_CLASSIFIED.csv",
+        "ingredient_catalog_CLASSIFIED.csv",
+    };
+    const QDir dir(applicationDir);
+    for (const char *candidate : candidates) {
+        const QString path = QDir::cleanPath(dir.absoluteFilePath(QString::fromLatin1(candidate)));
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv");
+}
+
+void AppSession::loadSettingsStage()
+{
+    m_persistence->loadSettings();
+    // The platform store's choice wins over the settings file when it names a language.
+    const QString stored = QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN"))
+                               .value(QStringLiteral("language"))
+                               .toString()
+                               .trimmed();
+    const QString wanted = !stored.isEmpty() && stored != QLatin1String("system") ? stored : m_settings.language;
+    // Not announced as a change: nothing shows the settings yet, and a save now
+    // would write the resolved language over the user's "system".
+    m_settings.language = chooseInterfaceLanguage(wanted, QLocale::system().name(), interfaceTranslationExists);
+}
+
+void AppSession::loadIngredients()
+{
+    CatalogAssemblyInputs inputs;
+    inputs.dataDir = dataDirectory();
+    inputs.classifiedCatalogPath = m_classifiedCatalogPath.isEmpty()
+                                       ? locateClassifiedCatalogCsvIn(QCoreApplication::applicationDirPath())
+                                       : m_classifiedCatalogPath;
+    inputs.intelligencePath = installDataFilePath(QStringLiteral("ingredient_intelligence.json"));
+    const CatalogAssemblyResult result = assembleIngredientCatalog(inputs, m_catalog, m_intelligence, m_userMeta);
+    m_catalogFileProtected = result.catalogFileProtected;
+    ++m_catalogRevision;
+
+    for (const CatalogAssemblyMessage &message : result.messages) {
+        raiseNotice({message.severity == CatalogAssemblyMessage::Severity::Critical ? SessionNotice::Severity::Critical
+                                                                                     : SessionNotice::Severity::Warning,
+                     message.title, message.text, message.noticeFile});
+    }
+
+    // Without a catalog there is nothing to lay the user's marks over.
+    if (!(result.firstStart && m_catalog.isEmpty())) {
+        m_usageTracker.bind(&m_catalog, &m_userMeta);
+        m_userMetaController->bind(&m_catalog, &m_userMeta, &m_usageTracker,
+                                   dataDirectory() + QStringLiteral("/")
+                                       + QFileInfo(AppDataPaths::ingredientUserMetaFile()).fileName());
+    }
+    emit catalogChanged();
+}
+
+void AppSession::loadBatchHistory()
+{
+    const QString path = dataDirectory() + QStringLiteral("/")
+                         + QFileInfo(AppDataPaths::batchesFile()).fileName();
+    QList<BatchRecord> history;
+    const DataFileRecoveryResult result = loadBatchHistoryWithRecovery(path, history);
+    m_batchHistoryWritesBlocked = result.writesBlocked();
+    if (result.needsNotice())
+        raiseNotice({SessionNotice::Severity::Warning, result.title, result.message, path});
+    m_batchHistory = history;
+    emit batchHistoryChanged();
+}
+
+void AppSession::setCatalog(const IngredientCatalog &catalog)
+{
+    m_catalog = catalog;
+    ++m_catalogRevision;
+    emit catalogChanged();
+}
+
+void AppSession::updateIngredient(int index, const Ingredient &ingredient)
+{
+    if (index < 0 || index >= m_catalog.size())
+        return;
+    m_catalog[index] = ingredient;
+    ++m_catalogRevision;
+    emit catalogChanged();
+}
+
+QvnCategoryRegistry &AppSession::categoryRegistry() const
+{
+    return QvnCategoryRegistry::instance();
+}
+
+void AppSession::notifyCategoryMapChanged()
+{
+    ++m_categoryMapRevision;
+    emit categoryMapChanged();
+}
+
+void AppSession::setSettings(const AppSettings &settings)
+{
+    m_settings = settings;
+    emit settingsChanged();
+}
+
+void AppSession::setRecipeFamilies(const QList<RecipeFamily> &families)
+{
+    m_myRecipes = families;
+    emit recipesChanged();
+}
+
+void AppSession::setLabRecipeFamilies(const QList<RecipeFamily> &families)
+{
+    m_labRecipes = families;
+    emit labRecipesChanged();
+}
+
+const QList<Ingredient> *AppSession::ingredientCatalog() const
+{
+    // Before the catalog is assembled the lines' indices are left alone.
+    return m_catalog.isEmpty() ? nullptr : &m_catalog;
+}
+
+void AppSession::notifyUnmatchedRecipeIngredients(int count)
+{
+    emit unmatchedRecipeIngredients(count);
+}
+
+void AppSession::setInventoryItems(const QList<InventoryItem> &items)
+{
+    m_inventoryItems = items;
+    ++m_inventoryRevision;
+    emit inventoryChanged();
+}
+
+void AppSession::setLotStore(const QJsonObject &lotStore)
+{
+    m_lotStore = lotStore;
+    ++m_inventoryRevision;
+    emit lotStoreChanged();
+}
+
+void AppSession::setSupplierPriceStore(const QByteArray &content)
+{
+    m_supplierPrices = content;
+    emit supplierPriceStoreChanged();
+}
+
+void AppSession::setBatchHistory(const QList<BatchRecord> &history)
+{
+    m_batchHistory = history;
+    emit batchHistoryChanged();
+}
+
+void AppSession::setProductionRecords(const QList<ProductionRecord> &records)
+{
+    m_productionRecords = records;
+    emit productionLogChanged();
+}
+
+void AppSession::flushPending()
+{
+    m_persistence->flushPending();
+}
+
+void AppSession::applySettings()
+{
+    // The cost display mode is read from the settings by whoever shows costs.
+}
+
+QStringList AppSession::catalogIds() const
+{
+    return idsOf(m_catalog);
+}
+
+QByteArray AppSession::inventoryAutosaveContent() const
+{
+    return inventoryAutosaveCsv(m_inventoryItems, catalogIds());
+}
+
+std::function<QByteArray()> AppSession::inventoryAutosaveSnapshot() const
+{
+    return [items = m_inventoryItems, catalog = m_catalog] { return inventoryAutosaveCsv(items, idsOf(catalog)); };
+}
+
+void AppSession::restoreInventoryAutosave(const QByteArray &content)
+{
+    setInventoryItems(parseInventoryAutosaveCsv(content, catalogIds()).items);
+}
+
+void AppSession::resetLotStore()
+{
+    // The ledger belongs to the inventory, not to the lots: keep it.
+    QJsonObject empty;
+    const QJsonValue ledger = m_lotStore.value(QStringLiteral("inventoryTransactions"));
+    if (!ledger.isUndefined())
+        empty.insert(QStringLiteral("inventoryTransactions"), ledger);
+    m_lotStore = empty;
+    ++m_inventoryRevision;
+}
+
+bool AppSession::restoreLotStore(const QJsonObject &root)
+{
+    const QJsonValue lots = root.value(QStringLiteral("lots"));
+    if (!lots.isUndefined() && !lots.isArray())
+        return false;
+    m_lotStore = root;
+    ++m_inventoryRevision;
+    return true;
+}
+
+void AppSession::restoreSupplierPriceStore(const QByteArray &content)
+{
+    m_supplierPrices = content;
+}

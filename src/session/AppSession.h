@@ -1,0 +1,260 @@
+#pragma once
+
+#include "catalog/IngredientIntelligence.h"
+#include "catalog/IngredientUsageTracker.h"
+#include "catalog/IngredientUserMetaStore.h"
+#include "core/AppSettings.h"
+#include "core/BatchRecord.h"
+#include "core/Ingredient.h"
+#include "core/InventoryItem.h"
+#include "core/ProductionRecord.h"
+#include "core/RecipeFamily.h"
+#include "storage/InventoryWorkspaceHost.h"
+#include "storage/RecipeWorkspaceHost.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class IngredientUserMetaController;
+class PersistenceManager;
+class QvnCategoryRegistry;
+
+/** A message for the user that arose while loading or saving; the window shows it in a box. */
+struct SessionNotice
+{
+    enum class Severity { Warning, Critical };
+    Severity severity = Severity::Warning;
+    QString title;
+    QString text;
+    /** The data file the notice is about, acknowledged once the user has seen it; may be empty. */
+    QString noticeFile;
+};
+
+/**
+ * The application's working data and its loading, without any widget: the
+ * effective ingredient catalog with its knowledge data and user marks, the
+ * category registry, the settings, the families of "My Recipes" and the
+ * "Recipe Lab", the inventory (items, lot store, supplier prices), the batch
+ * history and the production log. Widgets show and edit these stores through
+ * the session and keep no copy of their own.
+ *
+ * Every store has one change signal, emitted after each change. The catalog,
+ * the inventory items and the category map also carry revision numbers that
+ * every change bumps, so caches can key on a number instead of the content.
+ *
+ * The session is the persistence manager's recipes and inventory host: the
+ * manager watches the change signals and writes the files, debounced and off
+ * the GUI thread. Start-up runs `loadSteps()` in order through `runLoadStep`,
+ * reporting each step's text and progress before it runs.
+ *
+ * GUI thread only.
+ */
+class AppSession : public QObject, public RecipeWorkspaceHost, public InventoryWorkspaceHost
+{
+    Q_OBJECT
+public:
+    /** The stages of start-up, in the order they run. */
+    enum class LoadStage {
+        /** The category registry and the data folder. */
+        Registry,
+        /** The persistence manager starts watching the stores, in loading mode. */
+        ConnectStores,
+        /** "settings.json" and the interface language it asks for. */
+        Settings,
+        /** The effective ingredient catalog, knowledge table and user marks. */
+        Catalog,
+        /** Reported after the catalog; nothing left to load in it. */
+        CatalogDone,
+        /** Inventory items, lot store and supplier prices. */
+        Inventory,
+        /** "My Recipes", then the "Recipe Lab". */
+        Recipes,
+        ProductionLog,
+        /** The batch history; the window builds its tabs under the same text. */
+        BatchHistory,
+        /** Loading mode ends: from now on every change is saved. */
+        Finish,
+    };
+
+    /** One step of start-up: what runs, the splash text (context "SplashScreen") and its progress. */
+    struct LoadStep
+    {
+        LoadStage stage;
+        const char *text;
+        int progress;
+    };
+
+    explicit AppSession(QObject *parent = nullptr);
+    /** Flushes pending saves and waits for every write before the stores go. */
+    ~AppSession() override;
+
+    /** The steps of start-up in the order `runLoadStep` must be given them. */
+    static const QList<LoadStep> &loadSteps();
+    /** The step's translated splash text. */
+    static QString loadStepText(const LoadStep &step);
+
+    /**
+     * Runs one start-up stage. Notices that arise are emitted through
+     * `noticeRaised` while the stage runs and kept in `loadNotices`.
+     */
+    void runLoadStep(LoadStage stage);
+    /** Runs every step in order; `report` (may be empty) hears each step before it runs. */
+    void loadAll(const std::function<void(const LoadStep &)> &report = {});
+    /** The stages run so far, in order. */
+    const QList<LoadStage> &completedStages() const { return m_completedStages; }
+    /** True once `LoadStage::Finish` has run. */
+    bool isLoaded() const { return m_loaded; }
+    /** The notices start-up raised, in order. */
+    const QList<SessionNotice> &loadNotices() const { return m_loadNotices; }
+
+    /** Reads and writes the data folder at `path` instead of the user's (tests, portable set-ups). */
+    void setDataDirectory(const QString &path);
+    QString dataDirectory() const;
+    /** The built-in classified catalog used by the next catalog assembly. */
+    void setClassifiedCatalogPath(const QString &path);
+
+    /**
+     * The built-in classified catalog: "data/ingredient_catalog_CLASSIFIED.csv" or
+     * "ingredient_catalog_CLASSIFIED.csv" below `applicationDir` (absolute,
+     * cleaned), else the compiled-in copy. Never empty.
+     */
+    static QString locateClassifiedCatalogCsvIn(const QString &applicationDir);
+
+    PersistenceManager *persistenceManager() const { return m_persistence; }
+    IngredientUserMetaController *userMetaController() const { return m_userMetaController; }
+
+    // Catalog and knowledge
+    const IngredientCatalog &catalog() const { return m_catalog; }
+    /** Replaces the effective catalog; bumps the catalog revision. */
+    void setCatalog(const IngredientCatalog &catalog);
+    /** Replaces the ingredient at `index` (ignored when out of range); bumps the catalog revision. */
+    void updateIngredient(int index, const Ingredient &ingredient);
+    const IngredientIntelligenceMap &ingredientIntelligence() const { return m_intelligence; }
+    /** The user's catalog file could not be read: nothing may overwrite it in this session. */
+    bool catalogFileProtected() const { return m_catalogFileProtected; }
+    /**
+     * Assembles the effective catalog from the built-in catalog and the user's
+     * file (notices for failures) and binds the user marks to it.
+     */
+    void loadIngredients();
+    quint64 catalogRevision() const { return m_catalogRevision; }
+
+    // Category registry
+    QvnCategoryRegistry &categoryRegistry() const;
+    /** Tells the session the registry's categories changed; bumps the category map revision. */
+    void notifyCategoryMapChanged();
+    quint64 categoryMapRevision() const { return m_categoryMapRevision; }
+
+    // Settings
+    const AppSettings &settings() const { return m_settings; }
+    void setSettings(const AppSettings &settings);
+
+    // Recipes
+    const QList<RecipeFamily> &myRecipeFamilies() const { return m_myRecipes; }
+    const QList<RecipeFamily> &recipeLabFamilies() const { return m_labRecipes; }
+
+    // Inventory
+    const QList<InventoryItem> &inventoryItems() const { return m_inventoryItems; }
+    /** Replaces the inventory items; bumps the inventory revision. */
+    void setInventoryItems(const QList<InventoryItem> &items);
+    const QJsonObject &lotStore() const { return m_lotStore; }
+    /** Replaces the lot store object (ledger under "inventoryTransactions"); bumps the inventory revision. */
+    void setLotStore(const QJsonObject &lotStore);
+    const QByteArray &supplierPriceStore() const { return m_supplierPrices; }
+    void setSupplierPriceStore(const QByteArray &content);
+    quint64 inventoryRevision() const { return m_inventoryRevision; }
+
+    // Batches and production
+    const QList<BatchRecord> &batchHistory() const { return m_batchHistory; }
+    void setBatchHistory(const QList<BatchRecord> &history);
+    /** A damaged "batches.json" could be neither restored nor set aside: never write it. */
+    bool batchHistoryWritesBlocked() const { return m_batchHistoryWritesBlocked; }
+    const QList<ProductionRecord> &productionRecords() const { return m_productionRecords; }
+    /** Replaces the production log; it is written at once (off the GUI thread). */
+    void setProductionRecords(const QList<ProductionRecord> &records);
+
+    /** Saves every pending store now and waits until the files are written. */
+    void flushPending();
+
+    // RecipeWorkspaceHost
+    QList<RecipeFamily> getMyRecipeFamilies() const override { return m_myRecipes; }
+    void setRecipeFamilies(const QList<RecipeFamily> &families) override;
+    QList<RecipeFamily> labRecipeFamilies() const override { return m_labRecipes; }
+    void setLabRecipeFamilies(const QList<RecipeFamily> &families) override;
+    const QList<Ingredient> *ingredientCatalog() const override;
+    void notifyUnmatchedRecipeIngredients(int count) override;
+
+    // InventoryWorkspaceHost
+    void applySettings() override;
+    QByteArray inventoryAutosaveContent() const override;
+    std::function<QByteArray()> inventoryAutosaveSnapshot() const override;
+    void restoreInventoryAutosave(const QByteArray &content) override;
+    void resetLotStore() override;
+    bool restoreLotStore(const QJsonObject &root) override;
+    QJsonObject lotStoreJson() const override { return m_lotStore; }
+    void restoreSupplierPriceStore(const QByteArray &content) override;
+    QByteArray supplierPriceStoreContent() const override { return m_supplierPrices; }
+
+signals:
+    void catalogChanged();
+    void categoryMapChanged();
+    void settingsChanged();
+    /** "My Recipes" changed. */
+    void recipesChanged();
+    void labRecipesChanged();
+    /** The inventory items changed. */
+    void inventoryChanged();
+    void lotStoreChanged();
+    void supplierPriceStoreChanged();
+    void batchHistoryChanged();
+    void productionLogChanged();
+
+    /** A start-up step is about to run (also heard by `loadAll`'s report). */
+    void loadStepStarted(AppSession::LoadStage stage, const QString &text, int progress);
+    /** A data file was recovered or could not be read; tell the user. */
+    void noticeRaised(const SessionNotice &notice);
+    /** Loaded recipe lines that match no catalog row (kept with their ids). */
+    void unmatchedRecipeIngredients(int count);
+    /** A save of the file at `path` failed; `message` is the translated reason. */
+    void saveFailed(const QString &path, const QString &message);
+    /** The ingredient preferences could not be saved; `diagnostic` says why. */
+    void userMetaSaveFailed(const QString &diagnostic);
+
+private:
+    void raiseNotice(const SessionNotice &notice);
+    void loadSettingsStage();
+    void loadBatchHistory();
+    QStringList catalogIds() const;
+
+    PersistenceManager *m_persistence = nullptr;
+    IngredientUserMetaController *m_userMetaController = nullptr;
+    QString m_dataDirectory;
+    QString m_classifiedCatalogPath;
+
+    IngredientCatalog m_catalog;
+    IngredientIntelligenceMap m_intelligence;
+    IngredientUserMetaStore m_userMeta;
+    IngredientUsageTracker m_usageTracker;
+    bool m_catalogFileProtected = false;
+
+    AppSettings m_settings;
+    QList<RecipeFamily> m_myRecipes;
+    QList<RecipeFamily> m_labRecipes;
+    QList<InventoryItem> m_inventoryItems;
+    QJsonObject m_lotStore;
+    QByteArray m_supplierPrices;
+    QList<BatchRecord> m_batchHistory;
+    bool m_batchHistoryWritesBlocked = false;
+    QList<ProductionRecord> m_productionRecords;
+
+    quint64 m_catalogRevision = 0;
+    quint64 m_inventoryRevision = 0;
+    quint64 m_categoryMapRevision = 0;
+
+    QList<LoadStage> m_completedStages;
+    QList<SessionNotice> m_loadNotices;
+    bool m_loaded = false;
+};

@@ -1,0 +1,59 @@
+#include "storage/SerialFileWriter.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+
+SerialFileWriter::SerialFileWriter(QObject *parent)
+    : QObject(parent)
+{
+    // One thread: jobs run strictly in submission order.
+    m_pool.setMaxThreadCount(1);
+    m_pool.setObjectName(QStringLiteral("qvn-file-writer"));
+}
+
+SerialFileWriter::~SerialFileWriter()
+{
+    m_pool.waitForDone();
+}
+
+void SerialFileWriter::submit(Job job, Done done)
+{
+    const qint64 ticket = ++m_submitted;
+    m_pool.start([this, ticket, job = std::move(job), done = std::move(done)]() mutable {
+        OperationStatus status = job();
+        {
+            QMutexLocker locker(&m_mutex);
+            m_finished.append({ticket, std::move(status), std::move(done)});
+        }
+        QMetaObject::invokeMethod(this, &SerialFileWriter::deliverFinished, Qt::QueuedConnection);
+    });
+}
+
+void SerialFileWriter::waitForIdle()
+{
+    m_pool.waitForDone();
+    deliverFinished();
+}
+
+bool SerialFileWriter::isBusy() const
+{
+    return m_delivered < m_submitted;
+}
+
+void SerialFileWriter::deliverFinished()
+{
+    QList<Finished> finished;
+    {
+        QMutexLocker locker(&m_mutex);
+        finished.swap(m_finished);
+    }
+    // The one worker appends in ticket order; sorting keeps that promise explicit.
+    std::sort(finished.begin(), finished.end(),
+              [](const Finished &a, const Finished &b) { return a.ticket < b.ticket; });
+    for (Finished &entry : finished) {
+        m_delivered = std::max(m_delivered, entry.ticket);
+        if (entry.done)
+            entry.done(entry.status);
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/OperationStatus.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QThreadPool>
+
+#include <functional>
+
+/**
+ * Runs file writes on one worker thread, one after another in the order they
+ * were submitted, so two saves of the same file can never overtake each other.
+ * Each job returns the write's status; its `done` callback runs afterwards on
+ * the thread that owns the writer (the GUI thread), delivered by a queued call
+ * or at once by `waitForIdle`.
+ *
+ * Jobs must touch only data they captured by value (implicitly shared Qt
+ * containers make such snapshots cheap); `done` may touch the owner's state.
+ */
+class SerialFileWriter : public QObject
+{
+    Q_OBJECT
+public:
+    using Job = std::function<OperationStatus()>;
+    using Done = std::function<void(const OperationStatus &)>;
+
+    explicit SerialFileWriter(QObject *parent = nullptr);
+    /** Waits for every submitted job; callbacks still undelivered are dropped. */
+    ~SerialFileWriter() override;
+
+    /** Queues `job` behind every earlier one; `done` (may be empty) gets its status. */
+    void submit(Job job, Done done);
+
+    /**
+     * Blocks until every submitted job has run, then runs their `done`
+     * callbacks in submission order on the calling thread.
+     */
+    void waitForIdle();
+
+    /** True while a submitted job has not yet delivered its callback. */
+    bool isBusy() const;
+
+private:
+    struct Finished
+    {
+        qint64 ticket = 0;
+        OperationStatus status;
+        Done done;
+    };
+
+    void deliverFinished();
+
+    QThreadPool m_pool;
+    mutable QMutex m_mutex;
+    QList<Finished> m_finished;
+    qint64 m_submitted = 0;
+    qint64 m_delivered = 0;
+};

@@ -1,0 +1,372 @@
+#include "core/ProductionRecord.h"
+#include "session/AppSession.h"
+#include "storage/BatchHistoryFile.h"
+#include "storage/PersistenceManager.h"
+#include "storage/RecipeFamilyFile.h"
+#include "storage/SettingsFile.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+RecipeFamily family(const QString &name, int versions = 1, int lines = 1)
+{
+    RecipeFamily result;
+    result.familyName = name;
+    for (int v = 0; v < versions; ++v) {
+        RecipeVersion version;
+        version.versionNumber = v + 1;
+        version.name = name;
+        for (int l = 0; l < lines; ++l)
+            version.items.append(RecipeLine{-1, QStringLiteral("Line %1").arg(l), QStringLiteral("dry"), 40.0,
+                                            QStringLiteral("unknown_%1").arg(l)});
+        result.versions.append(version);
+    }
+    result.ensureValidIds();
+    result.normalizeActiveVersion();
+    return result;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+/** Every store signal of a session, recorded by name in emission order. */
+class StoreSignalLog : public QObject
+{
+public:
+    explicit StoreSignalLog(AppSession &session)
+    {
+        const auto record = [this](const char *name) { return [this, name] { names.append(QLatin1String(name)); }; };
+        connect(&session, &AppSession::catalogChanged, this, record("catalog"));
+        connect(&session, &AppSession::categoryMapChanged, this, record("categoryMap"));
+        connect(&session, &AppSession::settingsChanged, this, record("settings"));
+        connect(&session, &AppSession::recipesChanged, this, record("recipes"));
+        connect(&session, &AppSession::labRecipesChanged, this, record("labRecipes"));
+        connect(&session, &AppSession::inventoryChanged, this, record("inventory"));
+        connect(&session, &AppSession::lotStoreChanged, this, record("lotStore"));
+        connect(&session, &AppSession::supplierPriceStoreChanged, this, record("supplierPrices"));
+        connect(&session, &AppSession::batchHistoryChanged, this, record("batchHistory"));
+        connect(&session, &AppSession::productionLogChanged, this, record("productionLog"));
+    }
+    QStringList names;
+};
+
+} // namespace
+
+class TestAppSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void loadRunsTheStepsInOrderWithTheirTexts();
+    void loadFillsEveryStoreFromItsFile();
+    void damagedBatchHistoryIsANotice();
+    void changeSignalsAndRevisions_data();
+    void changeSignalsAndRevisions();
+    void loadingSchedulesNoRecipeSave();
+    void changesAfterLoadingAreSavedDebounced();
+    void productionLogChangeIsWrittenAtOnce();
+    void largeStoreIsWrittenOffTheGuiThread();
+    void destroyingTheSessionWritesPendingChanges();
+
+private:
+    std::unique_ptr<AppSession> loadedSession();
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestAppSession::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("QvnTestAppSession"));
+    QCoreApplication::setApplicationName(QStringLiteral("TestAppSession"));
+}
+
+void TestAppSession::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestAppSession::cleanup()
+{
+    m_dir.reset();
+}
+
+std::unique_ptr<AppSession> TestAppSession::loadedSession()
+{
+    auto session = std::make_unique<AppSession>();
+    session->setDataDirectory(m_dir->path());
+    session->persistenceManager()->setAutosaveDelay(std::chrono::milliseconds(50));
+    session->loadAll();
+    return session;
+}
+
+void TestAppSession::loadRunsTheStepsInOrderWithTheirTexts()
+{
+    AppSession session;
+    session.setDataDirectory(m_dir->path());
+    QStringList reported;
+    QSignalSpy started(&session, &AppSession::loadStepStarted);
+    session.loadAll([&](const AppSession::LoadStep &step) {
+        reported.append(QStringLiteral("%1 %2").arg(AppSession::loadStepText(step)).arg(step.progress));
+    });
+    const QStringList expected{
+        "Preparing interface… 10",    "Creating tabs… 18",          "Loading settings… 24",
+        "Creating feature tabs… 40",  "Creating feature tabs… 45",  "Loading inventory… 55",
+        "Loading recipes… 65",        "Loading production log… 75", "Finalizing UI… 85",
+        "Starting application… 100",
+    };
+    QCOMPARE(reported, expected);
+    QCOMPARE(started.count(), expected.size());
+    using Stage = AppSession::LoadStage;
+    const QList<Stage> stages{Stage::Registry,    Stage::ConnectStores, Stage::Settings,      Stage::Catalog,
+                              Stage::CatalogDone, Stage::Inventory,     Stage::Recipes,       Stage::ProductionLog,
+                              Stage::BatchHistory, Stage::Finish};
+    QCOMPARE(session.completedStages(), stages);
+    QVERIFY(session.isLoaded());
+    QVERIFY2(session.catalog().size() > 500, qPrintable(QString::number(session.catalog().size())));
+    QVERIFY(session.ingredientCatalog() != nullptr);
+    QVERIFY(session.catalogRevision() > 0);
+    QVERIFY(session.categoryMapRevision() > 0);
+    QVERIFY(session.loadNotices().isEmpty());
+}
+
+void TestAppSession::loadFillsEveryStoreFromItsFile()
+{
+    AppSettings settings;
+    settings.theme = QStringLiteral("qvn_gold");
+    settings.currency = QStringLiteral("GBP");
+    QVERIFY(saveSettingsJson(path("settings.json"), settings).ok);
+    QVERIFY(saveRecipeFamiliesJson(path("recipes_autosave.json"), {family("Mine")}).ok);
+    QFile recipesFile(path("recipes_autosave.json"));
+    QVERIFY(recipesFile.open(QIODevice::ReadOnly));
+    const QByteArray recipesBytes = recipesFile.readAll();
+    recipesFile.close();
+    QVERIFY(saveRecipeFamiliesJson(path("recipe_lab_autosave.json"), {family("Lab A"), family("Lab B")}).ok);
+    BatchRecord batch;
+    batch.recipeName = QStringLiteral("Krill");
+    QVERIFY(saveBatchHistoryJson(path("batches.json"), {batch}).ok);
+    QVERIFY(writeFile(path("inventory_autosave.csv"), "0,2500,g,3,0.5,,Mill,,\n"));
+
+    AppSession session;
+    session.setDataDirectory(m_dir->path());
+    StoreSignalLog log(session);
+    session.loadAll();
+
+    QCOMPARE(session.settings().theme, QStringLiteral("qvn_gold"));
+    QCOMPARE(session.settings().currency, QStringLiteral("GBP"));
+    QCOMPARE(session.myRecipeFamilies().size(), 1);
+    QCOMPARE(session.myRecipeFamilies().first().familyName, QStringLiteral("Mine"));
+    QCOMPARE(session.recipeLabFamilies().size(), 2);
+    QCOMPARE(session.batchHistory().size(), 1);
+    QCOMPARE(session.inventoryItems().size(), 1);
+    QCOMPARE(session.inventoryItems().first().ingredientId, session.catalog().first().id);
+    QVERIFY(session.productionRecords().isEmpty());
+    // The stores are filled in the start-up order.
+    const QStringList order{"categoryMap", "catalog", "inventory", "recipes", "labRecipes", "batchHistory"};
+    QCOMPARE(log.names, order);
+    // Reading the workspaces wrote nothing back to them.
+    session.flushPending();
+    QVERIFY(recipesFile.open(QIODevice::ReadOnly));
+    QCOMPARE(recipesFile.readAll(), recipesBytes);
+}
+
+void TestAppSession::damagedBatchHistoryIsANotice()
+{
+    QVERIFY(writeFile(path("batches.json"), "{ damaged"));
+    AppSession session;
+    session.setDataDirectory(m_dir->path());
+    QSignalSpy notices(&session, &AppSession::noticeRaised);
+    session.loadAll();
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(session.loadNotices().size(), 1);
+    QCOMPARE(session.loadNotices().first().title, QStringLiteral("Batch history not recovered"));
+    QVERIFY(QFileInfo::exists(path("batches.json.corrupted")));
+    QVERIFY(!session.batchHistoryWritesBlocked());
+    QVERIFY(session.batchHistory().isEmpty());
+}
+
+void TestAppSession::changeSignalsAndRevisions_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("revision");
+    QTest::addRow("catalog replaced") << "catalog" << "catalog";
+    QTest::addRow("ingredient edited") << "ingredient" << "catalog";
+    QTest::addRow("category map") << "categoryMap" << "categoryMap";
+    QTest::addRow("inventory items") << "inventory" << "inventory";
+    QTest::addRow("lot store") << "lotStore" << "inventory";
+    QTest::addRow("supplier prices") << "supplierPrices" << "";
+    QTest::addRow("settings") << "settings" << "";
+    QTest::addRow("my recipes") << "recipes" << "";
+    QTest::addRow("recipe lab") << "labRecipes" << "";
+    QTest::addRow("batch history") << "batchHistory" << "";
+    QTest::addRow("production log") << "productionLog" << "";
+}
+
+void TestAppSession::changeSignalsAndRevisions()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, revision);
+    AppSession session;
+    session.setDataDirectory(m_dir->path());
+    Ingredient salmon;
+    salmon.id = QStringLiteral("salmon_oil");
+    session.setCatalog({salmon});
+    StoreSignalLog log(session);
+    const quint64 catalogBefore = session.catalogRevision();
+    const quint64 inventoryBefore = session.inventoryRevision();
+    const quint64 categoriesBefore = session.categoryMapRevision();
+
+    if (store == "catalog") {
+        session.setCatalog({salmon, salmon});
+    } else if (store == "ingredient") {
+        salmon.name = QStringLiteral("Salmon Oil");
+        session.updateIngredient(0, salmon);
+    } else if (store == "categoryMap") {
+        session.notifyCategoryMapChanged();
+    } else if (store == "inventory") {
+        session.setInventoryItems({InventoryItem()});
+    } else if (store == "lotStore") {
+        session.setLotStore(QJsonObject{{"lots", QJsonArray()}});
+    } else if (store == "supplierPrices") {
+        session.setSupplierPriceStore("{}");
+    } else if (store == "settings") {
+        session.setSettings(AppSettings());
+    } else if (store == "recipes") {
+        session.setRecipeFamilies({family("A")});
+    } else if (store == "labRecipes") {
+        session.setLabRecipeFamilies({family("B")});
+    } else if (store == "batchHistory") {
+        session.setBatchHistory({BatchRecord()});
+    } else if (store == "productionLog") {
+        session.setProductionRecords({ProductionRecord()});
+    }
+    const QString signalName = store == "ingredient" ? QStringLiteral("catalog") : store;
+    QCOMPARE(log.names, QStringList{signalName});
+    QCOMPARE(session.catalogRevision(), catalogBefore + (revision == "catalog" ? 1 : 0));
+    QCOMPARE(session.inventoryRevision(), inventoryBefore + (revision == "inventory" ? 1 : 0));
+    QCOMPARE(session.categoryMapRevision(), categoriesBefore + (revision == "categoryMap" ? 1 : 0));
+    session.persistenceManager()->waitForPendingWrites();
+}
+
+void TestAppSession::loadingSchedulesNoRecipeSave()
+{
+    AppSession session;
+    session.setDataDirectory(m_dir->path());
+    for (const AppSession::LoadStep &step : AppSession::loadSteps()) {
+        if (step.stage == AppSession::LoadStage::Finish)
+            break;
+        session.runLoadStep(step.stage);
+    }
+    session.setRecipeFamilies({family("Hydrated by a tab")});
+    session.setLabRecipeFamilies({family("Lab")});
+    QVERIFY2(!session.persistenceManager()->hasPendingSaves(), "filling the stores at start-up schedules a save");
+    session.runLoadStep(AppSession::LoadStage::Finish);
+    session.setRecipeFamilies({family("Edited")});
+    QVERIFY(session.persistenceManager()->hasPendingSaves());
+    session.flushPending();
+    QList<RecipeFamily> read;
+    QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().familyName, QStringLiteral("Edited"));
+    QVERIFY(!QFileInfo::exists(path("recipe_lab_autosave.json")));
+}
+
+void TestAppSession::changesAfterLoadingAreSavedDebounced()
+{
+    auto session = loadedSession();
+    session->setRecipeFamilies({family("One")});
+    session->setRecipeFamilies({family("Two")});
+    session->setLabRecipeFamilies({family("Lab")});
+    AppSettings settings = session->settings();
+    settings.currency = QStringLiteral("USD");
+    session->setSettings(settings);
+    QVERIFY(session->persistenceManager()->hasPendingSaves());
+    QVERIFY2(!QFileInfo::exists(path("recipes_autosave.json")), "saved before the debounce ran out");
+
+    QTRY_VERIFY(!session->persistenceManager()->hasPendingSaves());
+    session->persistenceManager()->waitForPendingWrites();
+    QList<RecipeFamily> read;
+    QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().familyName, QStringLiteral("Two"));
+    QVERIFY(loadRecipeFamiliesJson(path("recipe_lab_autosave.json"), read).ok);
+    QCOMPARE(read.first().familyName, QStringLiteral("Lab"));
+    AppSettings stored;
+    QVERIFY(loadSettingsJson(path("settings.json"), stored));
+    QCOMPARE(stored.currency, QStringLiteral("USD"));
+}
+
+void TestAppSession::productionLogChangeIsWrittenAtOnce()
+{
+    auto session = loadedSession();
+    ProductionRecord record;
+    record.batchId = QStringLiteral("b-7");
+    session->setProductionRecords({record});
+    QVERIFY(!session->persistenceManager()->hasPendingSaves());
+    session->persistenceManager()->waitForPendingWrites();
+
+    AppSession reloaded;
+    reloaded.setDataDirectory(m_dir->path());
+    reloaded.loadAll();
+    QCOMPARE(reloaded.productionRecords().size(), 1);
+    QCOMPARE(reloaded.productionRecords().first().batchId, QStringLiteral("b-7"));
+}
+
+void TestAppSession::largeStoreIsWrittenOffTheGuiThread()
+{
+    auto session = loadedSession();
+    QList<RecipeFamily> families;
+    for (int f = 0; f < 300; ++f)
+        families.append(family(QStringLiteral("Family %1").arg(f), 4, 20));
+    session->setRecipeFamilies(families);
+
+    // Hold the writer thread: if the save wrote on this thread, the file would
+    // exist as soon as the call returns.
+    QSemaphore gate;
+    PersistenceManager *manager = session->persistenceManager();
+    manager->writer().submit([&gate] { gate.acquire(); return OperationStatus::success(); }, {});
+    manager->saveRecipes();
+    QVERIFY(manager->hasWritesInFlight());
+    QVERIFY(!QFileInfo::exists(path("recipes_autosave.json")));
+
+    // An edit while the write waits does not change what that write stores.
+    session->setRecipeFamilies({family("Later")});
+    gate.release();
+    manager->waitForPendingWrites();
+    QList<RecipeFamily> read;
+    QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);
+    QCOMPARE(read.size(), families.size());
+    QCOMPARE(read.last().familyName, QStringLiteral("Family 299"));
+    QCOMPARE(session->myRecipeFamilies().size(), 1);
+}
+
+void TestAppSession::destroyingTheSessionWritesPendingChanges()
+{
+    {
+        auto session = loadedSession();
+        session->persistenceManager()->setAutosaveDelay(std::chrono::minutes(10));
+        session->setLabRecipeFamilies({family("Unsaved")});
+        QVERIFY(session->persistenceManager()->hasPendingSaves());
+    }
+    QList<RecipeFamily> read;
+    QVERIFY(loadRecipeFamiliesJson(path("recipe_lab_autosave.json"), read).ok);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().familyName, QStringLiteral("Unsaved"));
+}
+
+QTEST_GUILESS_MAIN(TestAppSession)
+#include "TestAppSession.moc"
