@@ -42,7 +42,7 @@ AppSession::AppSession(QObject *parent)
     connect(m_persistence, &PersistenceManager::saveFailed, this, &AppSession::saveFailed);
     connect(m_persistence, &PersistenceManager::recoveryReported, this,
             [this](const QString &title, const QString &message) {
-                raiseNotice({SessionNotice::Severity::Warning, title, message});
+                raiseNotice({SessionNotice::Severity::Warning, title, message, QString()});
             });
     // The lot store and the production log have no debounce: each change is written.
     connect(this, &AppSession::lotStoreChanged, m_persistence, &PersistenceManager::saveInventoryLots);

@@ -257,8 +257,18 @@ void TestRecoveryEndToEnd::dataFolderThatCannotBeCreated()
     QVERIFY(writeBytes(blocker, "not a folder"));
     for (int start = 1; start <= 2; ++start) {
         const QList<Notice> notices = runApplication(root.path(), blocker);
-        QCOMPARE(notices.size(), 1);
-        const QString text = notices.first().text;
+        // The catalog's first save explains the cause in a box; the other files the
+        // session writes at start-up may say they could not be saved, each once.
+        QList<Notice> boxes;
+        QSet<QString> texts;
+        for (const Notice &notice : notices) {
+            QVERIFY2(!texts.contains(notice.text), qPrintable(notice.text));
+            texts.insert(notice.text);
+            if (notice.kind == QStringLiteral("box"))
+                boxes.append(notice);
+        }
+        QCOMPARE(boxes.size(), 1);
+        const QString text = boxes.first().text;
         QVERIFY2(text.contains(QStringLiteral("The data folder %1/Quorvane could not be created: %1 is a file, "
                                               "not a folder.").arg(blocker)),
                  qPrintable(text));

@@ -983,6 +983,7 @@ void TestPersistenceManager::damagedInventoryFile()
 
     // The next save writes a sound file with its copy; the kept file stays.
     manager.saveInventoryAutosave();
+    manager.waitForPendingWrites();
     QCOMPARE(readFile(file), m_inventory->items);
     QCOMPARE(readFile(AppDataPaths::rollingCopies(file).value(0)), m_inventory->items);
     QCOMPARE(readFile(file + ".corrupted"), content);
