@@ -1,5 +1,7 @@
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/insights/SynergyDatabase.h"
+#include "analysis/knowledge/FunctionalSystemAnalyzer.h"
+#include "analysis/knowledge/FunctionalSystemRegistry.h"
 #include "analysis/knowledge/IngredientRelationshipDatabase.h"
 #include "analysis/knowledge/IngredientRelationshipEvaluator.h"
 #include "analysis/knowledge/InteractionFamilies.h"
@@ -107,6 +109,9 @@ private slots:
     void familiesLoad();
     void relationshipsOnRecipes_data();
     void relationshipsOnRecipes();
+    void functionalSystemsLoadValid();
+    void functionalSystemsOnRecipes_data();
+    void functionalSystemsOnRecipes();
     void synergyRecordsAllActive();
     void synergyEntriesOnRecipes_data();
     void synergyEntriesOnRecipes();
@@ -190,6 +195,75 @@ void TestShippedKnowledgeRules::relationshipsOnRecipes()
     } else {
         QVERIFY2(snapshot.conflictCount == 0, qPrintable(snapshot.coverageSummary));
     }
+}
+
+void TestShippedKnowledgeRules::functionalSystemsLoadValid()
+{
+    FunctionalSystemRegistry &registry = FunctionalSystemRegistry::instance();
+    QVERIFY(registry.load(QString(), QString(), {}));
+    QStringList issues;
+    for (const FunctionalSystemValidationResult &v : {registry.systemsValidation(), registry.rulesValidation()})
+        for (const FunctionalSystemValidationIssue &issue : v.issues)
+            issues << issue.systemId + u' ' + issue.ruleId + u' ' + issue.code + u' ' + issue.message;
+    QVERIFY2(registry.systemsValidation().valid && registry.rulesValidation().valid, qPrintable(issues.join(u'\n')));
+    QVERIFY2(issues.isEmpty(), qPrintable(issues.join(u'\n')));
+    QCOMPARE(registry.activeSystems().size(), 12);
+    const int rulesInFile = readObject(QStringLiteral("functional_system_rules.json"))[u"rules"].toArray().size();
+    QVERIFY(rulesInFile >= 12);
+    QCOMPARE(registry.activeRules().size(), rulesInFile);
+}
+
+void TestShippedKnowledgeRules::functionalSystemsOnRecipes_data()
+{
+    synergyEntriesOnRecipes_data();
+}
+
+void TestShippedKnowledgeRules::functionalSystemsOnRecipes()
+{
+    QFETCH(int, index);
+    QFETCH(bool, expectConflict);
+    const Recipe recipe = recipesUnderTest().at(index);
+    // The analyzer input as the composition analysis fills it from its insight and relationship evaluation.
+    const RecipeCompositionInsight insight =
+        RecipeInsightsService::analyzeComposition(recipe, {}, m_fixture.config(), false);
+    FunctionalSystemAnalysisInput input;
+    input.bindingScore = insight.bindingScore;
+    input.solubilityScore = insight.solubilityScore;
+    input.digestibilityScore = insight.digestibilityScore;
+    input.oilScore = insight.oilScore;
+    input.leakageScore = insight.leakageScore;
+    input.porosityScore = insight.porosityScore;
+    input.structureScore = insight.structureScore;
+    input.attractionScore = insight.attractionScore;
+    input.airContentScore = insight.buoyancyScore;
+    input.finishedProteinCoverage01 = insight.finishedProteinCoverage01;
+    input.finishedFatCoverage01 = insight.finishedFatCoverage01;
+    input.baitType = recipe.baitType;
+    input.hasBaitType = !recipe.baitType.trimmed().isEmpty();
+    input.relationships =
+        IngredientRelationshipEvaluator::evaluateRecipe(RelationshipRecipeInput::fromRecipe(recipe), m_relationships);
+
+    const FunctionalSystemRegistry &registry = FunctionalSystemRegistry::instance();
+    const FunctionalSystemSnapshot snapshot =
+        FunctionalSystemAnalyzer::analyze(input, registry.activeSystems(), registry.activeRules());
+    QCOMPARE(snapshot.systems.size(), 12);
+    QSet<QString> fired;
+    for (const FunctionalSystemResult &system : snapshot.systems) {
+        if (system.systemId == QLatin1String("Attraction") || system.systemId == QLatin1String("Binding")) {
+            QVERIFY2(system.state != FunctionalSystemState::NotEvaluable
+                         && system.state != FunctionalSystemState::NotApplicable,
+                     qPrintable(system.systemId));
+            QVERIFY2(system.confidence01 > 0.0, qPrintable(system.systemId));
+        }
+        for (const QString &rule : system.activatedRuleIds)
+            fired.insert(rule);
+    }
+    QVERIFY2(fired.contains(QStringLiteral("fs.preservation.metadata_missing")),
+             qPrintable(QStringList(fired.begin(), fired.end()).join(u' ')));
+    // Every showcase carries active attraction pairings, so the soluble-attraction rule fires too;
+    // the preservation fixture has none.
+    QCOMPARE(fired.contains(QStringLiteral("fs.solubility.supports_attraction")), !expectConflict);
+    QVERIFY(!snapshot.crossSystemEffects.isEmpty());
 }
 
 void TestShippedKnowledgeRules::synergyRecordsAllActive()
