@@ -2,6 +2,7 @@
 // families of 10 versions with 25 lines each, on a 518-row catalog. The session's
 // save takes a snapshot and hands it to the writer thread; the old synchronous
 // save repaired, serialised and wrote on the calling thread.
+#include "BenchWorkspace.h"
 #include "analysis/RecipeLineIdentity.h"
 #include "catalog/IngredientKeyIndex.h"
 #include "platform/AppDataPaths.h"
@@ -22,49 +23,6 @@
 namespace {
 
 constexpr int kFamilies = 1000;
-constexpr int kVersions = 10;
-constexpr int kLines = 25;
-constexpr int kCatalogRows = 518;
-
-QList<Ingredient> makeCatalog()
-{
-    QList<Ingredient> catalog;
-    for (int i = 0; i < kCatalogRows; ++i) {
-        Ingredient ingredient;
-        ingredient.id = QStringLiteral("ingredient_%1").arg(i);
-        ingredient.name = QStringLiteral("Ingredient %1").arg(i);
-        ingredient.tab = i % 3 == 0 ? QStringLiteral("liquid") : QStringLiteral("dry");
-        catalog.append(ingredient);
-    }
-    return catalog;
-}
-
-QList<RecipeFamily> makeWorkspace()
-{
-    QList<RecipeFamily> families;
-    for (int f = 0; f < kFamilies; ++f) {
-        RecipeFamily family;
-        family.familyName = QStringLiteral("Family %1").arg(f);
-        for (int v = 0; v < kVersions; ++v) {
-            RecipeVersion version;
-            version.versionNumber = v + 1;
-            version.name = family.familyName;
-            version.notes = QStringLiteral("Roll at 18 mm, boil 90 s.");
-            version.createdAt = QDateTime(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC).addDays(v);
-            for (int l = 0; l < kLines; ++l) {
-                const int row = (f * 31 + v * 7 + l * 13) % kCatalogRows;
-                version.items.append(RecipeLine{row, QStringLiteral("Ingredient %1").arg(row),
-                                                QStringLiteral("dry"), 40.0,
-                                                QStringLiteral("ingredient_%1").arg(row)});
-            }
-            family.versions.append(version);
-        }
-        family.ensureValidIds();
-        family.normalizeActiveVersion();
-        families.append(family);
-    }
-    return families;
-}
 
 /** A session holding the large workspace, watched by its persistence manager. */
 struct LargeSession
@@ -77,8 +35,8 @@ struct LargeSession
         session.setDataDirectory(dir.path());
         session.runLoadStep(AppSession::LoadStage::ConnectStores);
         session.runLoadStep(AppSession::LoadStage::Finish);
-        session.setCatalog(makeCatalog());
-        session.setRecipeFamilies(makeWorkspace());
+        session.setCatalog(bench::makeCatalog());
+        session.setRecipeFamilies(bench::makeWorkspace(kFamilies, false));
         // Write the change now, so no debounce timer fires inside a measurement.
         session.flushPending();
     }
@@ -147,8 +105,8 @@ void BM_AutosaveGuiThreadSynchronous(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("recipes_autosave.json"));
-    const QList<Ingredient> catalog = makeCatalog();
-    const QList<RecipeFamily> workspace = makeWorkspace();
+    const QList<Ingredient> catalog = bench::makeCatalog();
+    const QList<RecipeFamily> workspace = bench::makeWorkspace(kFamilies, false);
     for (auto _ : state) {
         QList<RecipeFamily> families = workspace;
         const IngredientKeyIndex index(catalog);
