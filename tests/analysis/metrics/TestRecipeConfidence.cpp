@@ -10,6 +10,7 @@
 #include "support/ScopedSwitch.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -527,6 +528,13 @@ private slots:
             std::rotate(withNaN.items.begin(), withNaN.items.begin() + 1, withNaN.items.end());
             QCOMPARE(RecipeConfidence::computeFingerprint(withNaN, 0, 0.0), nanPrint);
         }
+        // Numbers are written with a point whatever the locale.
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString underGerman = RecipeConfidence::computeFingerprint(recipe, 0, 0.5);
+        QLocale::setDefault(previous);
+        QCOMPARE(underGerman, base);
+
         // The evaluation stores the fingerprint of its own overall value.
         const RecipeConfidence evaluated = evaluate(recipe, RecipeCompositionInsight());
         QCOMPARE(evaluated.fingerprint, RecipeConfidence::computeFingerprint(recipe, 0, evaluated.overall));
