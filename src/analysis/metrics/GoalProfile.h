@@ -100,6 +100,8 @@ public:
     static QString description(const QString &id);
     /** One-line description by normalised id; legacy ids give the selector help text, "none" nothing. */
     static QString shortDescription(const QString &id);
+    // The fixed goal texts of the recipe editor, insights and compare views, in the order they are listed there.
+    /** "Goal Profile". */
     static QString title();
     static QString selectorHelpText();
     static QString selectorDescription();
