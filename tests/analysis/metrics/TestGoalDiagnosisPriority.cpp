@@ -6,9 +6,9 @@
 namespace {
 
 /** An item written as "priority|rule key|metric|category|rule order". */
-RecipeImprovementItem item(const QString &spec)
+RecipeImprovementItem item(const QString &text)
 {
-    const QStringList parts = spec.split(QLatin1Char('|'));
+    const QStringList parts = text.split(QLatin1Char('|'));
     RecipeImprovementItem result;
     result.priorityText = parts.value(0);
     result.ruleKey = parts.value(1);
@@ -113,8 +113,8 @@ private slots:
         QFETCH(QStringList, items);
         QFETCH(int, limit);
         QList<RecipeImprovementItem> list;
-        for (const QString &spec : items)
-            list << item(spec);
+        for (const QString &written : items)
+            list << item(written);
         GoalProfile::sortAdviceByGoal(list, limit, goal);
         QStringList order;
         for (const RecipeImprovementItem &sorted : list)
