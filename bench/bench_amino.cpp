@@ -107,10 +107,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString intelligence
         = QDir(QStringLiteral(QVN_BUILD_DATA_DIR)).filePath(QStringLiteral("ingredient_intelligence.json"));
-    QString error;
-    if (!loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &g_builtIn,
-                                 &error)) {
-        std::fprintf(stderr, "catalog: %s\n", qPrintable(error));
+    if (const OperationStatus built =
+            loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &g_builtIn);
+        !built) {
+        std::fprintf(stderr, "catalog: %s\n", qPrintable(built.message));
         return 1;
     }
     g_large = generatedCatalog(g_builtIn, 1500);

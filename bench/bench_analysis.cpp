@@ -109,16 +109,17 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString intelligence =
         QDir(QStringLiteral(QVN_BUILD_DATA_DIR)).filePath(QStringLiteral("ingredient_intelligence.json"));
-    QString error;
-    if (!loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &g_builtIn,
-                                 &error)) {
-        std::fprintf(stderr, "catalog: %s\n", qPrintable(error));
+    if (const OperationStatus built =
+            loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &g_builtIn);
+        !built) {
+        std::fprintf(stderr, "catalog: %s\n", qPrintable(built.message));
         return 1;
     }
     g_large = largeCatalog(g_builtIn, 2000);
     // Published as the application does at start-up, so every analysis pins it.
-    if (!SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::loadFromFile(intelligence, &error))) {
-        std::fprintf(stderr, "knowledge: %s\n", qPrintable(error));
+    const SharedAnalysisDataSnapshot::LoadResult knowledge = SharedAnalysisDataSnapshot::loadFromFile(intelligence);
+    if (!SharedAnalysisDataSnapshot::publish(knowledge.snapshot)) {
+        std::fprintf(stderr, "knowledge: %s\n", qPrintable(knowledge.status.message));
         return 1;
     }
     benchmark::Initialize(&argc, argv);

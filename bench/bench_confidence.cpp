@@ -1,6 +1,7 @@
 // Recipe data confidence of a 40-line recipe against the built-in 518-row
 // catalog and knowledge (the analysis itself is done once, outside the loop), and
 // one goal objective value, which the optimizer computes for every trial.
+#include "BenchKnowledge.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
@@ -96,19 +97,8 @@ BENCHMARK(BM_GoalObjectiveScore)->ArgName("profile")->Arg(0)->Arg(2)->Arg(5);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString dataDir = QStringLiteral(QVN_BUILD_DATA_DIR);
-    setInstallDataDirOverride(dataDir);
-    const QString intelligence = QDir(dataDir).filePath(QStringLiteral("ingredient_intelligence.json"));
-    QString error;
-    if (!loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &g_catalog,
-                                 &error)) {
-        std::fprintf(stderr, "catalog: %s\n", qPrintable(error));
+    if (!loadBuiltInCatalogAndKnowledge(&g_catalog))
         return 1;
-    }
-    if (!SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::loadFromFile(intelligence, &error))) {
-        std::fprintf(stderr, "knowledge: %s\n", qPrintable(error));
-        return 1;
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

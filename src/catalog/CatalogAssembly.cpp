@@ -121,15 +121,25 @@ void appendRecoveryMessage(CatalogAssemblyResult &result, const DataFileRecovery
     result.messages.append(notice);
 }
 
+// Without the intelligence file the catalog still opens: rows keep their own
+// values and the analysis falls back to its defaults, so this is a log line.
+void loadBootIntelligence(const QString &path, IngredientIntelligenceMap &intelligence)
+{
+    const OperationStatus status = loadIngredientIntelligenceForBoot(path, intelligence);
+    if (!status)
+        qCWarning(lcCatalog).noquote().nospace()
+            << "[CATALOG_BOOT] intelligence not loaded path=" << path << " code=" << status.code;
+}
+
 } // namespace
 
-bool loadIngredientIntelligenceForBoot(const QString &path, IngredientIntelligenceMap &intelligence)
+OperationStatus loadIngredientIntelligenceForBoot(const QString &path, IngredientIntelligenceMap &intelligence)
 {
     IngredientIntelligenceDb db;
-    if (!db.loadFile(path))
-        return false;
-    intelligence = db.map();
-    return true;
+    const OperationStatus status = db.loadFile(path);
+    if (status)
+        intelligence = db.map();
+    return status;
 }
 
 void applyStartupIngredientRecognizer(IngredientCatalog &catalog, const IngredientIntelligenceMap &intelligence)
@@ -224,7 +234,7 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
             row.userAdded = false;
             row.userModified = false;
         }
-        loadIngredientIntelligenceForBoot(inputs.intelligencePath, intelligence);
+        loadBootIntelligence(inputs.intelligencePath, intelligence);
         applyStartupIngredientRecognizer(catalog, intelligence);
         computeBoilieToWafterAdvisorFingerprint(catalog, dumpInputs);
         saveCatalog(catalogPath, catalog, result);
@@ -256,7 +266,7 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
         }
 
         // The intelligence comes first so that the repair can tell generated values from edits.
-        loadIngredientIntelligenceForBoot(inputs.intelligencePath, intelligence);
+        loadBootIntelligence(inputs.intelligencePath, intelligence);
         BundledCatalogDefaults defaults =
             builtInRead ? bundledCatalogDefaultsFromRows(builtInRows) : BundledCatalogDefaults();
         counters.identityBackfilled = backfillCatalogIdentity(catalog, defaults);

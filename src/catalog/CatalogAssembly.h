@@ -108,7 +108,7 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
                                                 IngredientUserMetaStore &userMeta);
 
 /** Loads the intelligence file into `intelligence`; on failure the map stays as it was. */
-bool loadIngredientIntelligenceForBoot(const QString &path, IngredientIntelligenceMap &intelligence);
+[[nodiscard]] OperationStatus loadIngredientIntelligenceForBoot(const QString &path, IngredientIntelligenceMap &intelligence);
 
 /**
  * Runs the start-up recognition over `catalog`: default intelligence for rows

@@ -1,33 +1,31 @@
 #include "CatalogConstruction.h"
 
+#include "catalog/ClassifiedCatalogCsv.h"
 #include "catalog/IngredientIntelligenceDb.h"
 #include "catalog/IngredientRecognizer.h"
-#include "catalog/ClassifiedCatalogCsv.h"
 
-#include <QFileInfo>
-
-bool loadConstructionCatalog(const QString &csvPath, const QString &intelligencePath, IngredientCatalog *catalog,
-                             QString *error)
+OperationStatus loadConstructionCatalog(const QString &csvPath, const QString &intelligencePath,
+                                        IngredientCatalog *catalog)
 {
-    const auto fail = [error](const QString &message) {
-        if (error)
-            *error = message;
-        return false;
-    };
     if (!catalog)
-        return fail(QStringLiteral("outCatalog is null"));
+        return OperationStatus::failure(QStringLiteral("no_target"), QStringLiteral("No catalog to fill."));
     catalog->clear();
-    if (!importClassifiedCatalogCsv(csvPath, catalog))
-        return fail(QStringLiteral("failed to load classified CSV: ") + csvPath);
+    if (const OperationStatus table = importClassifiedCatalogCsv(csvPath, catalog); !table)
+        return OperationStatus::failure(table.code,
+                                        QStringLiteral("Failed to load the classified table %1: %2")
+                                            .arg(csvPath, table.message));
 
     IngredientIntelligenceDb db;
-    if (intelligencePath.trimmed().isEmpty() || !QFileInfo::exists(intelligencePath) || !db.loadFile(intelligencePath)
-        || db.size() == 0)
-        return fail(QStringLiteral("failed to load ingredient intelligence: ") + intelligencePath);
+    const OperationStatus intelligence =
+        intelligencePath.trimmed().isEmpty() ? OperationStatus::failure(QStringLiteral("file_missing"), QString())
+                                             : db.loadFile(intelligencePath);
+    if (!intelligence || db.size() == 0)
+        return OperationStatus::failure(QStringLiteral("intelligence_unavailable"),
+                                        QStringLiteral("Failed to load ingredient intelligence: ") + intelligencePath);
 
     IngredientRecognizerOptions options;
     options.applyLiquidDetection = true;
     options.requireIntelligence = true;
     IngredientRecognizer::runIngredientRecognizer(*catalog, db.map(), options);
-    return true;
+    return OperationStatus::success();
 }

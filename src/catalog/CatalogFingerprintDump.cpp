@@ -47,9 +47,10 @@ void computeBoilieToWafterAdvisorFingerprint(const IngredientCatalog &liveCatalo
     dump.insert(QStringLiteral("categoryRegistryVersion"), registry.registryVersion());
 
     IngredientCatalog construction;
-    QString error;
     const QString folder = inputs.dataDir + QLatin1Char('/');
-    if (loadConstructionCatalog(inputs.classifiedCatalogPath, inputs.intelligencePath, &construction, &error)) {
+    const OperationStatus built =
+        loadConstructionCatalog(inputs.classifiedCatalogPath, inputs.intelligencePath, &construction);
+    if (built) {
         const QString constructionFingerprint = catalogFingerprint(construction);
         dump.insert(QStringLiteral("productionConstructionCatalogFingerprint"), constructionFingerprint);
         dump.insert(QStringLiteral("constructionCatalogCount"), int(construction.size()));
@@ -57,7 +58,7 @@ void computeBoilieToWafterAdvisorFingerprint(const IngredientCatalog &liveCatalo
         writeDumpFile(folder + QStringLiteral("phase4_10k4_catalog_fingerprint_payload_production.txt"),
                       catalogFingerprintPayload(construction));
     } else {
-        dump.insert(QStringLiteral("constructionLoadError"), error);
+        dump.insert(QStringLiteral("constructionLoadError"), built.message);
     }
     writeDumpFile(folder + QStringLiteral("phase4_10k4_catalog_fingerprint_live.json"),
                   QJsonDocument(dump).toJson(QJsonDocument::Indented));

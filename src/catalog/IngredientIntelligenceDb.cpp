@@ -4,12 +4,10 @@
 #include "catalog/KnowledgeBlockReaders.h"
 #include "catalog/PhysicalRoleModel.h"
 #include "core/JsonFields.h"
+#include "platform/JsonObjectFile.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QJsonValue>
 
 #include <algorithm>
@@ -74,21 +72,13 @@ IngredientIntelligence readRecord(const QJsonObject &o)
 
 } // namespace
 
-bool IngredientIntelligenceDb::loadFile(const QString &path)
+OperationStatus IngredientIntelligenceDb::loadFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray content = file.readAll();
-    file.close();
-    if (content.isEmpty())
-        return false;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(content, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return false;
+    const JsonObjectFile file = readJsonObjectFile(path);
+    if (!file.status)
+        return file.status;
 
-    const QJsonObject root = doc.object();
+    const QJsonObject &root = file.root;
     QStringList names = root.keys();
     // Code-unit order decides which of two members with the same key remains.
     std::sort(names.begin(), names.end());
@@ -107,7 +97,7 @@ bool IngredientIntelligenceDb::loadFile(const QString &path)
         map.insert(key, record);
     }
     m_map = map;
-    return true;
+    return OperationStatus::success();
 }
 
 const IngredientIntelligence *IngredientIntelligenceDb::find(const QString &key) const

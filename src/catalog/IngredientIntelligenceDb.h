@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/IngredientIntelligence.h"
+#include "platform/OperationStatus.h"
 
 #include <QString>
 
@@ -13,13 +14,14 @@ class IngredientIntelligenceDb
 {
 public:
     /**
-     * Reads the file at `path` and replaces the whole map. False, with the map
-     * unchanged, when the file is missing, unreadable, empty, not JSON or its root
-     * is not an object. Malformed records below the root never fail the load: they
-     * take the defaults of their keys, and rejected knowledge-block values are
-     * logged when the block's diagnostic switch is set.
+     * Reads the file at `path` and replaces the whole map. Fails, with the map
+     * unchanged, when the file is missing or unreadable ("file_missing"), empty
+     * ("file_empty"), not JSON ("not_json") or its root is not an object
+     * ("not_json_object"). Malformed records below the root never fail the load:
+     * they take the defaults of their keys, and rejected knowledge-block values
+     * are logged when the block's diagnostic switch is set.
      */
-    bool loadFile(const QString &path);
+    [[nodiscard]] OperationStatus loadFile(const QString &path);
 
     /** The records by canonical key. */
     const IngredientIntelligenceMap &map() const { return m_map; }

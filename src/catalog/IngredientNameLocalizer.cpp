@@ -1,6 +1,8 @@
 #include "IngredientNameLocalizer.h"
 
+#include "catalog/CatalogLog.h"
 #include "core/Ingredient.h"
+#include "platform/JsonObjectFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -78,6 +80,16 @@ QHash<QString, QString> buildAliasIndex(const IngredientTranslationTable &table)
     return index;
 }
 
+// A language without a names file is normal (names fall back to English), so
+// a failed read is a debug line, not a warning.
+bool loadNames(IngredientTranslationTable &table, const QString &path)
+{
+    const OperationStatus status = IngredientNameLocalizer::loadTranslationFile(table, path);
+    if (!status)
+        qCDebug(lcCatalog).noquote().nospace() << "[NAMES_LOAD] not loaded path=" << path << " code=" << status.code;
+    return status.ok;
+}
+
 TablesPtr ensureLoaded()
 {
     const QString language = IngredientNameLocalizer::currentLanguage();
@@ -90,10 +102,10 @@ TablesPtr ensureLoaded()
     auto fresh = std::make_shared<Tables>();
     fresh->language = language;
     IngredientTranslationTable local;
-    if (IngredientNameLocalizer::loadTranslationFile(local, s.pattern.arg(language)))
+    if (loadNames(local, s.pattern.arg(language)))
         fresh->current = local;
-    IngredientNameLocalizer::loadTranslationFile(fresh->english, s.pattern.arg(QStringLiteral("en")));
-    IngredientNameLocalizer::loadTranslationFile(fresh->slovenian, s.pattern.arg(QStringLiteral("sl")));
+    loadNames(fresh->english, s.pattern.arg(QStringLiteral("en")));
+    loadNames(fresh->slovenian, s.pattern.arg(QStringLiteral("sl")));
     fresh->currentAliasIndex = buildAliasIndex(fresh->current);
     fresh->englishAliasIndex = buildAliasIndex(fresh->english);
     fresh->slovenianAliasIndex = buildAliasIndex(fresh->slovenian);
@@ -221,18 +233,15 @@ bool looksLikeId(const QString &id, const QString &text)
         || b.contains(QLatin1Char('-'));
 }
 
-bool loadTranslationFile(IngredientTranslationTable &table, const QString &path)
+OperationStatus loadTranslationFile(IngredientTranslationTable &table, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    if (doc.isNull() || !doc.isObject()) {
-        table.clear();
-        return false;
-    }
+    const JsonObjectFile file = readJsonObjectFile(path);
+    if (file.path.isEmpty())
+        return file.status;
     table.clear();
-    const QJsonObject root = doc.object();
+    if (!file.status)
+        return file.status;
+    const QJsonObject &root = file.root;
     for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
         const QJsonObject entry = it.value().toObject();
         IngredientTranslation t;
@@ -248,7 +257,7 @@ bool loadTranslationFile(IngredientTranslationTable &table, const QString &path)
         }
         table.insert(normalizeKey(it.key()), t);
     }
-    return true;
+    return OperationStatus::success();
 }
 
 QString currentLanguage()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/IngredientTranslation.h"
+#include "platform/OperationStatus.h"
 
 #include <QHash>
 #include <QString>
@@ -53,10 +54,11 @@ QStringList aliases(const QString &id);
 QString aliasTokens(const QString &id);
 
 /**
- * Reads one translation file into `table`. False when the file cannot be opened
- * (table untouched) or is not a JSON object (table cleared).
+ * Reads one translation file into `table`. Fails with "file_missing" when the
+ * file cannot be opened (table untouched), or with the JSON file's code when it
+ * is empty or not a JSON object (table cleared).
  */
-bool loadTranslationFile(IngredientTranslationTable &table, const QString &path);
+[[nodiscard]] OperationStatus loadTranslationFile(IngredientTranslationTable &table, const QString &path);
 
 /** The interface language: "app_language", or the system locale's code when that has a resource, else "en". */
 QString currentLanguage();

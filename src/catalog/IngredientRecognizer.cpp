@@ -168,7 +168,7 @@ void ensureTranslationAliasIndex()
         return;
     for (const char *code : {"en", "de", "sl", "it", "fr", "es", "pl", "hr"}) {
         IngredientTranslationTable table;
-        if (!IngredientNameLocalizer::loadTranslationFile(table, s.translationPattern.arg(QLatin1String(code))))
+        if (!IngredientNameLocalizer::loadTranslationFile(table, s.translationPattern.arg(QLatin1String(code))).ok)
             continue;
         for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
             if (!it.value().name.isEmpty())

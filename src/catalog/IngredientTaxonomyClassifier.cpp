@@ -4,6 +4,7 @@
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
 #include "platform/InstallDataPath.h"
+#include "platform/JsonObjectFile.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -33,28 +34,25 @@ IngredientTaxonomyClassifier &IngredientTaxonomyClassifier::instance()
     return classifier;
 }
 
-bool IngredientTaxonomyClassifier::ensureLoaded(const QString &path)
+OperationStatus IngredientTaxonomyClassifier::ensureLoaded(const QString &path)
 {
     if (m_loaded)
-        return true;
+        return OperationStatus::success();
     const QString file = path.isEmpty() ? installDataFilePath(QStringLiteral("ingredient_taxonomy_rules.json")) : path;
-    m_loaded = loadRules(file);
-    return m_loaded;
+    const OperationStatus status = loadRules(file);
+    m_loaded = status.ok;
+    return status;
 }
 
-bool IngredientTaxonomyClassifier::loadRules(const QString &path)
+OperationStatus IngredientTaxonomyClassifier::loadRules(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return false;
+    const JsonObjectFile file = readJsonObjectFile(path);
+    if (!file.status)
+        return file.status;
 
     QHash<QString, QString> secondary;
     QHash<QString, QString> requiredPrimary;
-    const QJsonValue rules = doc.object().value(QLatin1String("secondaryRules"));
+    const QJsonValue rules = file.root.value(QLatin1String("secondaryRules"));
     const QJsonArray array = rules.isArray() ? rules.toArray() : QJsonArray();
     for (const QJsonValue &v : array) {
         if (!v.isObject())
@@ -80,7 +78,7 @@ bool IngredientTaxonomyClassifier::loadRules(const QString &path)
     }
     m_secondaryByIngredient = secondary;
     m_requiredPrimaryByIngredient = requiredPrimary;
-    return true;
+    return OperationStatus::success();
 }
 
 QStringList IngredientTaxonomyClassifier::ingredientTagTexts(const Ingredient &ingredient)
@@ -102,8 +100,9 @@ QStringList IngredientTaxonomyClassifier::ingredientTagTexts(const Ingredient &i
 QString IngredientTaxonomyClassifier::classifySecondary(const Ingredient &ingredient, TaxonomyOutcome *outcome)
 {
     QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();
-    registry.ensureLoaded();
-    ensureLoaded();
+    registry.ensureInstalled();
+    // Without the rules file the stored choice and the tag texts still decide.
+    (void)ensureLoaded();
     const auto decide = [outcome](TaxonomyOutcome o, const QString &id) {
         if (outcome)
             *outcome = o;
@@ -147,7 +146,7 @@ QString IngredientTaxonomyClassifier::classifySecondary(const Ingredient &ingred
 QSet<QString> IngredientTaxonomyClassifier::classifyTags(const Ingredient &ingredient)
 {
     QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();
-    registry.ensureLoaded();
+    registry.ensureInstalled();
     QSet<QString> tags;
     for (const QString &text : ingredientTagTexts(ingredient)) {
         const CategoryResolution r = registry.resolveTag(text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -33,9 +35,13 @@ public:
     static IngredientTaxonomyClassifier &instance();
 
     /** Loads the rules once; an empty path means the installed rules file. A failed load is retried later. */
-    bool ensureLoaded(const QString &path = QString());
-    /** Reads rules from `path`; replaces the tables only on success. */
-    bool loadRules(const QString &path);
+    [[nodiscard]] OperationStatus ensureLoaded(const QString &path = QString());
+    /**
+     * Reads rules from `path`; replaces the tables only on success. Fails with
+     * the JSON file's codes ("file_missing", "file_empty", "not_json",
+     * "not_json_object").
+     */
+    [[nodiscard]] OperationStatus loadRules(const QString &path);
 
     /** Overwrites `secondaryCategoryId` and `tagIds` of `ingredient`. */
     void classify(Ingredient &ingredient);

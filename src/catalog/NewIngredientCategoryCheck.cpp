@@ -45,7 +45,7 @@ bool sameCategoryText(const QString &a, const QString &b)
 NewIngredientCategoryChoice chooseCategoryForNewIngredient(const QString &suggested, const QString &selected)
 {
     QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();
-    registry.ensureLoaded();
+    registry.ensureInstalled();
     const QString suggestion = suggested.trimmed();
     const QString selection = selected.trimmed();
 

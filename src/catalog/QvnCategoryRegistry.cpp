@@ -445,12 +445,13 @@ void QvnCategoryRegistry::install(const CategoryRegistryData &data, bool externa
     m_loaded = true;
 }
 
-bool QvnCategoryRegistry::ensureLoaded(const QString &path)
+OperationStatus QvnCategoryRegistry::ensureLoaded(const QString &path)
 {
     if (m_loaded && path.isEmpty())
-        return m_loadedExternal;
+        return m_loadStatus;
 
     const QString file = path.isEmpty() ? installDataFilePath(QStringLiteral("category_registry_v1.json")) : path;
+    OperationStatus status;
     if (QFileInfo::exists(file)) {
         QFile f(file);
         if (f.open(QIODevice::ReadOnly)) {
@@ -458,20 +459,26 @@ bool QvnCategoryRegistry::ensureLoaded(const QString &path)
             QStringList errors;
             if (parseJson(f.readAll(), parsed, errors)) {
                 install(parsed, true);
+                m_loadStatus = OperationStatus::success();
                 qCInfo(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Loaded external registry %1 (schema=%2 version=%3)")
                                                    .arg(file)
                                                    .arg(parsed.schemaVersion)
                                                    .arg(parsed.registryVersion);
-                return true;
+                return m_loadStatus;
             }
             qCWarning(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] External registry invalid (%1):").arg(file);
             for (const QString &e : std::as_const(errors))
                 qCWarning(lcCatalog).noquote() << QStringLiteral("  - %1").arg(e);
+            status = OperationStatus::failure(QStringLiteral("invalid_registry"), errors.join(QLatin1Char('\n')));
         } else {
             qCWarning(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Could not open registry file: %1").arg(file);
+            status = OperationStatus::failure(QStringLiteral("file_unreadable"), f.errorString());
         }
-    } else if (!path.isEmpty()) {
-        qCWarning(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Registry file not found: %1").arg(path);
+    } else {
+        if (!path.isEmpty())
+            qCWarning(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Registry file not found: %1").arg(path);
+        status = OperationStatus::failure(QStringLiteral("file_missing"),
+                                          QStringLiteral("Registry file not found: %1").arg(file));
     }
 
     const CategoryRegistryData fallback = buildEmbeddedFallback();
@@ -485,21 +492,30 @@ bool QvnCategoryRegistry::ensureLoaded(const QString &path)
             qCCritical(lcCatalog).noquote() << QStringLiteral("  - %1").arg(e);
     }
     install(fallback, false);
+    m_loadStatus = status;
     qCWarning(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Using embedded fallback registry (version %1)")
                                           .arg(fallback.registryVersion);
-    return false;
+    return m_loadStatus;
+}
+
+void QvnCategoryRegistry::ensureInstalled()
+{
+    if (m_loaded)
+        return;
+    // A failure installs the built-in registry and was logged by the load.
+    (void)ensureLoaded();
 }
 
 CategoryResolution QvnCategoryRegistry::resolveCategory(const QString &text)
 {
-    ensureLoaded();
+    ensureInstalled();
     return resolveIn(m_data.primaryAliasIndex, text, QStringLiteral("Empty category string"),
                      QStringLiteral("Unresolved custom category '%1'"));
 }
 
 CategoryResolution QvnCategoryRegistry::resolveSecondaryCategory(const QString &text, const QString &parentId)
 {
-    ensureLoaded();
+    ensureInstalled();
     CategoryResolution r = resolveIn(m_data.secondaryAliasIndex, text, QStringLiteral("Empty secondary category"),
                                      QStringLiteral("Unresolved secondary '%1'"));
     if (!r.id.isEmpty() && !parentId.isEmpty()) {
@@ -517,25 +533,25 @@ CategoryResolution QvnCategoryRegistry::resolveSecondaryCategory(const QString &
 
 CategoryResolution QvnCategoryRegistry::resolveTag(const QString &text)
 {
-    ensureLoaded();
+    ensureInstalled();
     return resolveIn(m_data.tagAliasIndex, text, QString(), QString());
 }
 
 PrimaryCategoryDef QvnCategoryRegistry::primaryCategoryById(const QString &id)
 {
-    ensureLoaded();
+    ensureInstalled();
     return definitionById(m_data.primaryIdIndex, m_data.primaryCategories, id);
 }
 
 SecondaryCategoryDef QvnCategoryRegistry::secondaryCategoryById(const QString &id)
 {
-    ensureLoaded();
+    ensureInstalled();
     return definitionById(m_data.secondaryIdIndex, m_data.secondaryCategories, id);
 }
 
 TagDef QvnCategoryRegistry::tagById(const QString &id)
 {
-    ensureLoaded();
+    ensureInstalled();
     return definitionById(m_data.tagIdIndex, m_data.tags, id);
 }
 
@@ -546,7 +562,7 @@ QString QvnCategoryRegistry::storageKeyForCategory(const QString &id)
 
 QList<PrimaryCategoryDef> QvnCategoryRegistry::primaryCategories()
 {
-    ensureLoaded();
+    ensureInstalled();
     QList<PrimaryCategoryDef> list = m_data.primaryCategories;
     sortDefs(list);
     return list;
@@ -554,7 +570,7 @@ QList<PrimaryCategoryDef> QvnCategoryRegistry::primaryCategories()
 
 QList<SecondaryCategoryDef> QvnCategoryRegistry::secondaryCategoriesOf(const QString &parentId)
 {
-    ensureLoaded();
+    ensureInstalled();
     QList<SecondaryCategoryDef> list;
     for (const SecondaryCategoryDef &d : std::as_const(m_data.secondaryCategories)) {
         if (d.parentId == parentId)
@@ -579,7 +595,7 @@ QList<SecondaryCategoryDef> QvnCategoryRegistry::filterSecondaryCategories(const
 
 QList<TagDef> QvnCategoryRegistry::filterTags()
 {
-    ensureLoaded();
+    ensureInstalled();
     QList<TagDef> list;
     for (const TagDef &d : std::as_const(m_data.tags)) {
         if (!d.filterSafe || d.deprecated)
@@ -594,7 +610,7 @@ QList<TagDef> QvnCategoryRegistry::filterTags()
 
 bool QvnCategoryRegistry::isTagFilterable(const QString &tagId)
 {
-    ensureLoaded();
+    ensureInstalled();
     const auto it = m_data.tagIdIndex.constFind(tagId);
     if (it == m_data.tagIdIndex.constEnd())
         return false;
@@ -604,7 +620,7 @@ bool QvnCategoryRegistry::isTagFilterable(const QString &tagId)
 
 QString QvnCategoryRegistry::effectiveSecondaryId(const QString &secondaryId)
 {
-    ensureLoaded();
+    ensureInstalled();
     QString current = secondaryId.trimmed();
     if (current.isEmpty())
         return QString();
@@ -699,7 +715,7 @@ QStringList QvnCategoryRegistry::categorySearchTerms(const QString &text)
 
 bool QvnCategoryRegistry::applyPrimaryCategory(Ingredient &ingredient)
 {
-    ensureLoaded();
+    ensureInstalled();
     const CategoryResolution r = resolveCategory(ingredient.category);
     if (r.kind == CategoryResolutionKind::Empty) {
         ingredient.primaryCategoryId.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
+
 #include "catalog/CategoryRegistryData.h"
 
 #include <QCoreApplication>
@@ -25,10 +27,19 @@ public:
 
     /**
      * Loads the registry once; a non-empty `path` always loads again from that
-     * file. Returns true when the content came from a file, false when the
-     * built-in registry is in use.
+     * file. Succeeds when the content came from a file. When the file is
+     * missing ("file_missing"), unreadable ("file_unreadable") or invalid
+     * ("invalid_registry", the message lists the problems) the built-in
+     * registry is installed instead and the failure is returned.
      */
-    bool ensureLoaded(const QString &path = QString());
+    [[nodiscard]] OperationStatus ensureLoaded(const QString &path = QString());
+
+    /**
+     * Installs a registry unless one is: the file's, or the built-in one when
+     * the file cannot be used (that failure is logged). For callers that need
+     * a category map and have no use for where it came from.
+     */
+    void ensureInstalled();
 
     CategoryResolution resolveCategory(const QString &text);
     /** Resolves against secondary categories; a non-empty `parentId` must match exactly. */
@@ -88,6 +99,7 @@ private:
     QSet<QString> m_usedSecondaryIds;
     QSet<QString> m_usedTagIds;
     bool m_loaded = false;
+    OperationStatus m_loadStatus;
     bool m_loadedExternal = false;
     bool m_usingFallback = true;
     int m_schemaVersion = 1;

@@ -103,7 +103,7 @@ void AppSession::runLoadStep(LoadStage stage)
     case LoadStage::Registry:
         // The built-in registry stands in when the file cannot be read: either way
         // the category map is now the one this run uses.
-        categoryRegistry().ensureLoaded();
+        categoryRegistry().ensureInstalled();
         notifyCategoryMapChanged();
         QDir().mkpath(dataDirectory());
         break;

@@ -21,10 +21,15 @@ struct ShowcaseFixture
     bool load()
     {
         const QString intelligence = TestPaths::buildDataFile(QStringLiteral("ingredient_intelligence.json"));
-        if (!loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence,
-                                     &catalog, &error))
+        if (const OperationStatus built = loadConstructionCatalog(
+                QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &catalog);
+            !built) {
+            error = built.message;
             return false;
-        snapshot = SharedAnalysisDataSnapshot::loadFromFile(intelligence, &error);
+        }
+        const SharedAnalysisDataSnapshot::LoadResult loaded = SharedAnalysisDataSnapshot::loadFromFile(intelligence);
+        error = loaded.status.message;
+        snapshot = loaded.snapshot;
         return snapshot != nullptr;
     }
 

@@ -71,9 +71,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("absent.json"));
-        QString error;
-        QVERIFY(!SharedAnalysisDataSnapshot::loadFromFile(path, &error));
-        QCOMPARE(error, QStringLiteral("Failed to load ingredient intelligence: ") + path);
+        const SharedAnalysisDataSnapshot::LoadResult loaded = SharedAnalysisDataSnapshot::loadFromFile(path);
+        QVERIFY(!loaded.snapshot);
+        QVERIFY(!loaded.status);
+        QCOMPARE(loaded.status.code, QStringLiteral("file_missing"));
+        QCOMPARE(loaded.status.message, QStringLiteral("Failed to load ingredient intelligence: ") + path);
     }
 
     void generationRules()

@@ -91,7 +91,7 @@ void TestSynergyDatabase::secondCandidateLoadsAndStays()
     QVERIFY(database.ensureLoaded(candidates, true));
     const QStringList loaded = capture.containing(QStringLiteral("Synergy DB loaded from"));
     QCOMPARE(loaded.size(), 1);
-    QVERIFY2(loaded.first().contains(QStringLiteral("activePositive= 2 activeConflict= 0")), qPrintable(loaded.first()));
+    QVERIFY2(loaded.first().contains(QStringLiteral("activePositive=2 activeConflict=0")), qPrintable(loaded.first()));
     QCOMPARE(database.loaded()->records().size(), 2);
 
     // Never reloaded, also when the file changes.

@@ -67,7 +67,8 @@ void TestAddIngredientDialogState::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("QvnAddIngredientTest"));
     QStandardPaths::setTestModeEnabled(true);
     setInstallDataDirOverride(m_home.path());
-    QvnCategoryRegistry::instance().ensureLoaded(m_home.filePath("no_registry.json"));
+    // A missing file installs the built-in registry.
+    QCOMPARE(QvnCategoryRegistry::instance().ensureLoaded(m_home.filePath("no_registry.json")).code, QStringLiteral("file_missing"));
     Clock::setInstance(&m_clock);
 }
 

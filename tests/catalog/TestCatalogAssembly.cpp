@@ -130,7 +130,8 @@ void TestCatalogAssembly::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("QvnAssemblyTest"));
     QStandardPaths::setTestModeEnabled(true);
     setInstallDataDirOverride(m_install.path());
-    QvnCategoryRegistry::instance().ensureLoaded(m_install.filePath("no_registry.json"));
+    // A missing file installs the built-in registry.
+    QCOMPARE(QvnCategoryRegistry::instance().ensureLoaded(m_install.filePath("no_registry.json")).code, QStringLiteral("file_missing"));
     setExtraLogFilterRules(QStringLiteral("qvn.catalog.debug=true"));
     Clock::setInstance(&m_clock);
 }

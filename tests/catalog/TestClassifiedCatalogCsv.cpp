@@ -58,7 +58,8 @@ void TestClassifiedCatalogCsv::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     setInstallDataDirOverride(m_dir.path());
-    QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("none.json"));
+    // A missing file installs the built-in registry.
+    QCOMPARE(QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("none.json")).code, QStringLiteral("file_missing"));
 }
 
 void TestClassifiedCatalogCsv::splitAndUnquote_data()

@@ -60,7 +60,8 @@ void TestIngredientCatalogFile::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     setInstallDataDirOverride(m_dir.path());
-    QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("none.json"));
+    // A missing file installs the built-in registry.
+    QCOMPARE(QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("none.json")).code, QStringLiteral("file_missing"));
 }
 
 Ingredient TestIngredientCatalogFile::roundTrip(const Ingredient &ingredient)

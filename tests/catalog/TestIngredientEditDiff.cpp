@@ -74,7 +74,8 @@ private:
 void TestIngredientEditDiff::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("no_registry.json"));
+    // A missing file installs the built-in registry.
+    QCOMPARE(QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("no_registry.json")).code, QStringLiteral("file_missing"));
 }
 
 void TestIngredientEditDiff::changeGroups_data()

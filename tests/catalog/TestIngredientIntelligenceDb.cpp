@@ -66,28 +66,29 @@ QString TestIngredientIntelligenceDb::write(const QByteArray &json)
 IngredientIntelligenceDb TestIngredientIntelligenceDb::load(const QByteArray &json)
 {
     IngredientIntelligenceDb db;
-    const bool ok = db.loadFile(write(json));
-    if (!ok)
-        qWarning("fixture did not load");
+    if (const OperationStatus status = db.loadFile(write(json)); !status)
+        qWarning("fixture did not load: %s", qPrintable(status.code));
     return db;
 }
 
 void TestIngredientIntelligenceDb::rejectedFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("loads");
-    QTest::addRow("array root") << QByteArray("[1,2]") << false;
-    QTest::addRow("empty file") << QByteArray() << false;
-    QTest::addRow("not json") << QByteArray("{binding: }") << false;
-    QTest::addRow("empty object") << QByteArray("{}") << true;
+    QTest::addColumn<QString>("code");
+    QTest::addRow("array root") << QByteArray("[1,2]") << QStringLiteral("not_json_object");
+    QTest::addRow("empty file") << QByteArray() << QStringLiteral("file_empty");
+    QTest::addRow("not json") << QByteArray("{binding: }") << QStringLiteral("not_json");
+    QTest::addRow("empty object") << QByteArray("{}") << QString();
 }
 
 void TestIngredientIntelligenceDb::rejectedFiles()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, loads);
+    QFETCH(QString, code);
     IngredientIntelligenceDb db;
-    QCOMPARE(db.loadFile(write(content)), loads);
+    const OperationStatus status = db.loadFile(write(content));
+    QCOMPARE(status.ok, code.isEmpty());
+    QCOMPARE(status.code, code);
     QCOMPARE(db.size(), 0);
 }
 
@@ -95,7 +96,7 @@ void TestIngredientIntelligenceDb::failedLoadKeepsTheMap()
 {
     IngredientIntelligenceDb db;
     QVERIFY(db.loadFile(write(R"({"squid_meal":{"binding":0.4}})")));
-    QVERIFY(!db.loadFile(m_dir.filePath(QStringLiteral("missing.json"))));
+    QCOMPARE(db.loadFile(m_dir.filePath(QStringLiteral("missing.json"))).code, QStringLiteral("file_missing"));
     QVERIFY(!db.loadFile(write("[]")));
     QCOMPARE(db.size(), 1);
     QVERIFY(db.contains(QStringLiteral("squid_meal")));

@@ -244,9 +244,9 @@ void TestIngredientNameLocalizer::malformedFileClearsTable()
     IngredientTranslationTable table;
     QVERIFY(L::loadTranslationFile(table, TestPaths::testDataFile(QStringLiteral("localizer/translations_de.json"))));
     QCOMPARE(table.size(), 2);
-    QVERIFY(!L::loadTranslationFile(table, dir.filePath("missing.json")));
+    QCOMPARE(L::loadTranslationFile(table, dir.filePath("missing.json")).code, QStringLiteral("file_missing"));
     QCOMPARE(table.size(), 2); // untouched
-    QVERIFY(!L::loadTranslationFile(table, bad));
+    QCOMPARE(L::loadTranslationFile(table, bad).code, QStringLiteral("not_json_object"));
     QVERIFY(table.isEmpty());
 }
 

@@ -69,7 +69,8 @@ private:
 void TestIngredientRecognizer::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("none.json"));
+    // A missing file installs the built-in registry.
+    QCOMPARE(QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("none.json")).code, QStringLiteral("file_missing"));
     QFile de(m_dir.filePath("translations_de.json"));
     QVERIFY(de.open(QIODevice::WriteOnly));
     de.write(R"({"lt94_fishmeal": {"name": "LT94 Fischmehl", "aliases": ["Fischmehl Spezial"]}})");
@@ -221,25 +222,24 @@ void TestIngredientRecognizer::constructionCatalog()
     f.close();
 
     IngredientCatalog catalog;
-    QString error;
-    QVERIFY(!loadConstructionCatalog(csv, m_dir.filePath("missing.json"), &catalog, &error));
-    QCOMPARE(error, "failed to load ingredient intelligence: " + m_dir.filePath("missing.json"));
+    OperationStatus status = loadConstructionCatalog(csv, m_dir.filePath("missing.json"), &catalog);
+    QCOMPARE(status.code, QStringLiteral("intelligence_unavailable"));
+    QCOMPARE(status.message, "Failed to load ingredient intelligence: " + m_dir.filePath("missing.json"));
     QCOMPARE(catalog.size(), 1);
     QVERIFY(catalog.first().matchMethod.isEmpty());
 
-    QVERIFY(!loadConstructionCatalog(m_dir.filePath("nope.csv"), QString(), &catalog, &error));
-    QCOMPARE(error, "failed to load classified CSV: " + m_dir.filePath("nope.csv"));
-    QVERIFY(!loadConstructionCatalog(csv, QString(), nullptr, &error));
-    QCOMPARE(error, QStringLiteral("outCatalog is null"));
+    status = loadConstructionCatalog(m_dir.filePath("nope.csv"), QString(), &catalog);
+    QCOMPARE(status.code, QStringLiteral("file_unreadable"));
+    QVERIFY2(status.message.contains(m_dir.filePath("nope.csv")), qPrintable(status.message));
+    QCOMPARE(loadConstructionCatalog(csv, QString(), nullptr).code, QStringLiteral("no_target"));
 
     const QString intel = m_dir.filePath("intel.json");
     QFile i(intel);
     QVERIFY(i.open(QIODevice::WriteOnly));
     i.write(R"({"lt94_fishmeal": {"binding": 0.45, "category": "Marine Protein", "tags": "protein,marine"}})");
     i.close();
-    error = "untouched";
-    QVERIFY(loadConstructionCatalog(csv, intel, &catalog, &error));
-    QCOMPARE(error, QStringLiteral("untouched"));
+    status = loadConstructionCatalog(csv, intel, &catalog);
+    QVERIFY2(status, qPrintable(status.message));
     QCOMPARE(catalog.first().matchMethod, QStringLiteral("Exact Database"));
     QCOMPARE(catalog.first().binding.value, 0.45);
 }

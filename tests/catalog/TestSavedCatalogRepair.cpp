@@ -99,7 +99,8 @@ private:
 void TestSavedCatalogRepair::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("no_registry.json"));
+    // A missing file installs the built-in registry.
+    QCOMPARE(QvnCategoryRegistry::instance().ensureLoaded(m_dir.filePath("no_registry.json")).code, QStringLiteral("file_missing"));
     Clock::setInstance(&m_clock);
 }
 

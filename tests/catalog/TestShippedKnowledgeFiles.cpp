@@ -132,10 +132,10 @@ void TestShippedKnowledgeFiles::constructionCatalogRecognisesEveryRowExactly()
 {
     IngredientRecognizer::resetForTests(QStringLiteral(":/data/translations_%1.json"));
     IngredientCatalog built;
-    QString error;
-    QVERIFY2(loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"),
-                                     installDataFilePath(QStringLiteral("ingredient_intelligence.json")), &built, &error),
-             qPrintable(error));
+    const OperationStatus status =
+        loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"),
+                                installDataFilePath(QStringLiteral("ingredient_intelligence.json")), &built);
+    QVERIFY2(status, qPrintable(status.message));
     QCOMPARE(built.size(), 518);
     for (const Ingredient &ing : std::as_const(built))
         QVERIFY2(ing.matchMethod == QLatin1String("Exact Database"), qPrintable(ing.id + " " + ing.matchMethod));

@@ -1,6 +1,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
 #include "storage/ProductionLogFile.h"
+#include "support/ScopedSwitch.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -438,11 +439,13 @@ void TestProductionLogFile::standardBreakdownRules()
     QFETCH(QByteArray, frozen);
     QFETCH(bool, present);
     QFETCH(QString, diagLine);
-    qputenv("QVN_PERFORMANCE_BREAKDOWN_DIAG", "1");
-    QTest::ignoreMessage(QtInfoMsg, qPrintable(diagLine));
-    const QByteArray entry = "{\"batchId\":\"B7\",\"frozen\":" + frozen + "}";
-    const ProductionRecord r = readEntry(entry, ProductionEvidenceRules::standard());
-    qunsetenv("QVN_PERFORMANCE_BREAKDOWN_DIAG");
+    ProductionRecord r;
+    {
+        ScopedSwitch diag("QVN_PERFORMANCE_BREAKDOWN_DIAG", "1");
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(diagLine));
+        const QByteArray entry = "{\"batchId\":\"B7\",\"frozen\":" + frozen + "}";
+        r = readEntry(entry, ProductionEvidenceRules::standard());
+    }
     QCOMPARE(r.frozen.hasPerformanceBreakdown, present);
 
     // The stored object is written back exactly as read; only the record's flag follows the repair.

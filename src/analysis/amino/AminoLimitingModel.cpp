@@ -1,6 +1,7 @@
 // The limiting amino-acid analysis of a recipe's dry-mix protein.
 #include "analysis/amino/AminoLimitingModel.h"
 
+#include "analysis/AnalysisLog.h"
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoModelInternals.h"
 #include "analysis/amino/AminoText.h"
@@ -22,8 +23,8 @@ void runStartupDiagnosticsOnce(const IngredientCatalog *catalog)
 {
     if (s_startupDiagnosticsDone.load(std::memory_order_acquire))
         return;
-    const bool audit = qEnvironmentVariableIsSet("QVN_DEBUG_AMINO_AUDIT");
-    const bool data = qEnvironmentVariableIsSet("QVN_DEBUG_AMINO_DATA");
+    const bool audit = lcAnalysisAminoAudit().isDebugEnabled();
+    const bool data = AminoTrace::dataSwitchOn();
     if (!audit && !data)
         return;
     if (s_startupDiagnosticsDone.exchange(true, std::memory_order_acq_rel))

@@ -1,18 +1,17 @@
 #include "analysis/amino/AminoTrace.h"
 
 #include "analysis/AnalysisLog.h"
-#include "platform/DiagnosticSwitch.h"
 
 namespace AminoTrace {
 
 bool dataSwitchOn()
 {
-    return isDiagnosticSwitchSet("QVN_DEBUG_AMINO_DATA");
+    return lcAnalysisAminoData().isDebugEnabled();
 }
 
 bool limitSwitchOn()
 {
-    return isDiagnosticSwitchSet("QVN_DEBUG_AMINO_LIMIT");
+    return lcAnalysisAminoLimit().isDebugEnabled();
 }
 
 void write(const QStringList &items)

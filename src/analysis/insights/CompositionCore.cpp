@@ -102,18 +102,21 @@ QList<RecipeLine> mergedLines(const Recipe &recipe)
 void loadKnowledge(CompositionCoreState &state)
 {
     if (!SharedAnalysisDataSnapshot::isPublished()) {
-        QString error;
-        if (SharedAnalysisDataSnapshot::ensurePublished(&error))
-            qCDebug(lcAnalysis) << "RecipeInsights intelligence published generation="
-                                << SharedAnalysisDataSnapshot::currentGeneration();
+        const OperationStatus published = SharedAnalysisDataSnapshot::ensurePublished();
+        if (published)
+            qCDebug(lcAnalysis).nospace() << "RecipeInsights intelligence published generation="
+                                          << SharedAnalysisDataSnapshot::currentGeneration();
         else if (state.verbose)
-            qCDebug(lcAnalysis) << "RecipeInsights: failed to load intelligence DB" << error;
+            qCDebug(lcAnalysis).noquote().nospace()
+                << "RecipeInsights: intelligence not loaded code=" << published.code << " " << published.message;
     }
 
     const QString applicationDir =
         QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-    RecipeInsightsService::synergyDatabase().ensureLoaded(RecipeInsightsService::synergyFileCandidates(applicationDir),
-                                                          state.verbose);
+    // Without a synergy file the analysis runs without synergy findings; the
+    // database logs the failure when verbose.
+    (void)RecipeInsightsService::synergyDatabase().ensureLoaded(
+        RecipeInsightsService::synergyFileCandidates(applicationDir), state.verbose);
 
     state.intelligence = SharedAnalysisDataSnapshot::pinnedIntelligence();
     state.physicsTable = SharedAnalysisDataSnapshot::pinnedPhysicsTable();
@@ -231,7 +234,8 @@ CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<Inventor
                                       const InsightConfig &config, bool computePhysics, bool structureOnly,
                                       qint32 baitType)
 {
-    SharedAnalysisDataSnapshot::ensurePublished();
+    // A failed load leaves the intelligence defaults; loadKnowledge reports it.
+    (void)SharedAnalysisDataSnapshot::ensurePublished();
     const SharedAnalysisDataSnapshot::ScopedPin pin(config.snapshot);
 
     bool repaired = false;

@@ -308,7 +308,8 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         return empty;
     }
 
-    SharedAnalysisDataSnapshot::ensurePublished();
+    // A failed load leaves the intelligence defaults; the core reports it.
+    (void)SharedAnalysisDataSnapshot::ensurePublished();
     const SharedAnalysisDataSnapshot::ScopedPin pin(working.snapshot);
 
     const qint32 baitType = detectBaitType(copy);

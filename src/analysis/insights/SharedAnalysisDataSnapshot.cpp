@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisLog.h"
 #include "catalog/IngredientIntelligenceDb.h"
+#include "platform/InstallDataPath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,7 @@
 
 namespace {
 
-struct PublishedState
+struct PublishedSnapshot
 {
     std::mutex mutex;
     SharedAnalysisDataSnapshot::Ptr published;
@@ -24,9 +25,9 @@ struct PublishedState
     std::mutex loadMutex;
 };
 
-PublishedState &state()
+PublishedSnapshot &state()
 {
-    static PublishedState s;
+    static PublishedSnapshot s;
     return s;
 }
 
@@ -58,22 +59,18 @@ SharedAnalysisDataSnapshot::Ptr SharedAnalysisDataSnapshot::create(IngredientInt
     return snapshot;
 }
 
-SharedAnalysisDataSnapshot::Ptr SharedAnalysisDataSnapshot::loadFromDisk(QString *errorText)
+SharedAnalysisDataSnapshot::LoadResult SharedAnalysisDataSnapshot::loadFromDisk()
 {
-    return loadFromFile(QDir(QCoreApplication::applicationDirPath())
-                            .filePath(QStringLiteral("data/ingredient_intelligence.json")),
-                        errorText);
+    return loadFromFile(installDataFilePath(QStringLiteral("ingredient_intelligence.json")));
 }
 
-SharedAnalysisDataSnapshot::Ptr SharedAnalysisDataSnapshot::loadFromFile(const QString &path, QString *errorText)
+SharedAnalysisDataSnapshot::LoadResult SharedAnalysisDataSnapshot::loadFromFile(const QString &path)
 {
     IngredientIntelligenceDb db;
-    if (!db.loadFile(path)) {
-        if (errorText)
-            *errorText = QStringLiteral("Failed to load ingredient intelligence: ") + QFileInfo(path).absoluteFilePath();
-        return nullptr;
-    }
-    return create(db.map());
+    if (const OperationStatus status = db.loadFile(path); !status)
+        return {nullptr, OperationStatus::failure(status.code, QStringLiteral("Failed to load ingredient intelligence: ")
+                                                                   + QFileInfo(path).absoluteFilePath())};
+    return {create(db.map()), OperationStatus::success()};
 }
 
 SharedAnalysisDataSnapshot::PhysicsTable
@@ -107,7 +104,7 @@ bool SharedAnalysisDataSnapshot::publish(const Ptr &snapshot)
         qCWarning(lcAnalysis) << "[SNAPSHOT_PUBLISH] refused: not on the GUI thread";
         return false;
     }
-    PublishedState &s = state();
+    PublishedSnapshot &s = state();
     PublishListener listener;
     quint64 generation = 0;
     {
@@ -132,35 +129,35 @@ bool SharedAnalysisDataSnapshot::publish(const Ptr &snapshot)
 
 bool SharedAnalysisDataSnapshot::isPublished()
 {
-    PublishedState &s = state();
+    PublishedSnapshot &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.published && !s.published->m_intelligence->isEmpty();
 }
 
-bool SharedAnalysisDataSnapshot::ensurePublished(QString *errorText)
+OperationStatus SharedAnalysisDataSnapshot::ensurePublished()
 {
     if (isPublished())
-        return true;
+        return OperationStatus::success();
     if (!onGuiThread())
-        return false;
-    PublishedState &s = state();
+        return OperationStatus::failure(QStringLiteral("not_gui_thread"),
+                                        QStringLiteral("Ingredient intelligence is loaded on the GUI thread only."));
+    PublishedSnapshot &s = state();
     std::lock_guard<std::mutex> loadLock(s.loadMutex);
     if (isPublished())
-        return true;
-    QString error;
-    const Ptr loaded = loadFromDisk(&error);
-    if (!loaded) {
-        if (errorText)
-            *errorText = error;
-        return false;
-    }
-    publish(loaded);
-    return !loaded->m_intelligence->isEmpty();
+        return OperationStatus::success();
+    const LoadResult loaded = loadFromDisk();
+    if (!loaded.status)
+        return loaded.status;
+    publish(loaded.snapshot);
+    if (loaded.snapshot->m_intelligence->isEmpty())
+        return OperationStatus::failure(QStringLiteral("no_records"),
+                                        QStringLiteral("The ingredient intelligence file holds no records."));
+    return OperationStatus::success();
 }
 
 SharedAnalysisDataSnapshot::Ptr SharedAnalysisDataSnapshot::current()
 {
-    PublishedState &s = state();
+    PublishedSnapshot &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.published;
 }
@@ -207,14 +204,14 @@ const SharedAnalysisDataSnapshot::PhysicsTable *SharedAnalysisDataSnapshot::pinn
 
 void SharedAnalysisDataSnapshot::setPublishListener(PublishListener listener)
 {
-    PublishedState &s = state();
+    PublishedSnapshot &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.listener = std::move(listener);
 }
 
 void SharedAnalysisDataSnapshot::clearPublishListener()
 {
-    PublishedState &s = state();
+    PublishedSnapshot &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.listener = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
+#include "platform/OperationStatus.h"
 
 #include <QMap>
 #include <QString>
@@ -67,15 +68,23 @@ public:
      */
     static Ptr create(IngredientIntelligenceMap intelligence, quint64 generation = 0);
 
+    /** A loaded snapshot, or nullptr with the reason. */
+    struct LoadResult
+    {
+        Ptr snapshot;
+        OperationStatus status;
+    };
+
     /**
-     * Reads "data/ingredient_intelligence.json" beside the executable. Returns
-     * the snapshot (generation 0), or nullptr and, when `errorText` is given,
+     * Reads "ingredient_intelligence.json" in the data folder beside the
+     * executable. Returns the snapshot (generation 0), or nullptr and a failure
+     * with the intelligence file's code and the message
      * "Failed to load ingredient intelligence: " and the absolute path.
      */
-    static Ptr loadFromDisk(QString *errorText = nullptr);
+    [[nodiscard]] static LoadResult loadFromDisk();
 
     /** As `loadFromDisk` for the intelligence file at `path`. */
-    static Ptr loadFromFile(const QString &path, QString *errorText = nullptr);
+    [[nodiscard]] static LoadResult loadFromFile(const QString &path);
 
     /** The physics table of `intelligence`, one entry per key. */
     static PhysicsTable buildPhysicsTable(const IngredientIntelligenceMap &intelligence);
@@ -90,12 +99,13 @@ public:
     static bool publish(const Ptr &snapshot);
 
     /**
-     * True when a snapshot with intelligence records is published. Otherwise,
+     * Success when a snapshot with intelligence records is published. Otherwise,
      * on the GUI thread, loads and publishes one (one load at a time, so racing
-     * callers publish once); on other threads nothing is loaded. On failure,
-     * `errorText` receives the load error when given.
+     * callers publish once) and returns the load's outcome ("no_records" for a
+     * file without records); on other threads nothing is loaded
+     * ("not_gui_thread").
      */
-    static bool ensurePublished(QString *errorText = nullptr);
+    static OperationStatus ensurePublished();
 
     /** Whether the published snapshot exists and has intelligence records. */
     static bool isPublished();

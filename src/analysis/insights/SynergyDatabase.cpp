@@ -11,51 +11,47 @@ SynergyDatabase::SynergyDatabase() = default;
 
 SynergyDatabase::~SynergyDatabase() = default;
 
-bool SynergyDatabase::ensureLoaded(const QStringList &candidates, bool logFailure)
+OperationStatus SynergyDatabase::ensureLoaded(const QStringList &candidates, bool logFailure)
 {
-    if (loaded())
-        return true;
-    std::lock_guard<std::mutex> loadLock(m_loadMutex);
-    if (loaded())
-        return true;
-    return loadCandidates(candidates, logFailure);
+    return m_database.ensureLoaded([](const std::shared_ptr<const SynergyRecordsLoader> &db) { return db != nullptr; },
+                                   [&] { return loadCandidates(candidates, logFailure); });
 }
 
-bool SynergyDatabase::reload(const QStringList &candidates, bool logFailure)
+OperationStatus SynergyDatabase::reload(const QStringList &candidates, bool logFailure)
 {
-    std::lock_guard<std::mutex> loadLock(m_loadMutex);
-    return loadCandidates(candidates, logFailure);
+    return m_database.runLoad([&] { return loadCandidates(candidates, logFailure); });
 }
 
-bool SynergyDatabase::loadCandidates(const QStringList &candidates, bool logFailure)
+OperationStatus SynergyDatabase::loadCandidates(const QStringList &candidates, bool logFailure)
 {
     std::shared_ptr<SynergyRecordsLoader> database;
     for (const QString &path : candidates) {
         if (!QFileInfo::exists(path))
             continue;
         auto candidate = std::make_shared<SynergyRecordsLoader>();
-        if (candidate->load(path)) {
-            qCDebug(lcAnalysis) << "Synergy DB loaded from" << path << "activePositive="
-                                << candidate->activePositiveCount() << "activeConflict="
-                                << candidate->activeConflictCount();
+        if (const OperationStatus status = candidate->load(path); status) {
+            qCDebug(lcAnalysis).noquote().nospace()
+                << "Synergy DB loaded from " << path << " activePositive=" << candidate->activePositiveCount()
+                << " activeConflict=" << candidate->activeConflictCount();
             database = std::move(candidate);
             break;
+        } else if (logFailure) {
+            qCDebug(lcAnalysis).noquote().nospace() << "Synergy DB load failed: " << path << " code=" << status.code;
         }
-        if (logFailure)
-            qCDebug(lcAnalysis) << "Synergy DB load failed:" << path << candidate->errors();
     }
     if (!database && logFailure)
         qCDebug(lcAnalysis) << "Failed to load synergy DB (missing or invalid)";
     const bool ok = database != nullptr;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_database = std::move(database);
-    return ok;
+    m_database.publish(std::move(database));
+    if (!ok)
+        return OperationStatus::failure(QStringLiteral("no_synergy_file"),
+                                        QStringLiteral("No synergy file could be loaded."));
+    return OperationStatus::success();
 }
 
 std::shared_ptr<const SynergyRecordsLoader> SynergyDatabase::loaded() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_database;
+    return m_database.current();
 }
 
 namespace RecipeInsightsService {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
+#include "platform/PublishedState.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <mutex>
 
 class SynergyRecordsLoader;
 
@@ -12,7 +14,7 @@ class SynergyRecordsLoader;
  * A synergy database loaded on first use: the first candidate file that loads
  * successfully is kept until an explicit `reload`; while none has loaded,
  * every `ensureLoaded` tries the candidates again. A load fills a new
- * database apart and publishes it whole under a mutex; readers hold their
+ * database apart and publishes it whole; readers hold their
  * own reference to the database they got, so a reload (the data-health
  * check) never changes what a running analysis reads.
  */
@@ -27,28 +29,26 @@ public:
     /**
      * Loads the first of `candidates` that exists and loads (missing files are
      * skipped silently) unless a database is loaded already; logs the outcome,
-     * failures only when `logFailure` (they would repeat on every call). Returns whether a database is loaded.
+     * failures only when `logFailure` (they would repeat on every call).
+     * Fails with "no_synergy_file" when no candidate loads.
      */
-    bool ensureLoaded(const QStringList &candidates, bool logFailure);
+    [[nodiscard]] OperationStatus ensureLoaded(const QStringList &candidates, bool logFailure);
 
     /**
      * Loads the candidates afresh whatever was loaded before and publishes the
      * result; a failed reload leaves no database, so the next `ensureLoaded`
-     * tries again. Returns whether a database is loaded.
+     * tries again. Fails as `ensureLoaded`.
      */
-    bool reload(const QStringList &candidates, bool logFailure);
+    [[nodiscard]] OperationStatus reload(const QStringList &candidates, bool logFailure);
 
     /** The loaded database, or null while none has loaded; stays valid while held. */
     std::shared_ptr<const SynergyRecordsLoader> loaded() const;
 
 private:
-    bool loadCandidates(const QStringList &candidates, bool logFailure);
+    OperationStatus loadCandidates(const QStringList &candidates, bool logFailure);
 
-    /** Serialises loads, so that concurrent first uses load once. */
-    std::mutex m_loadMutex;
-    /** Guards `m_database`. */
-    mutable std::mutex m_mutex;
-    std::shared_ptr<const SynergyRecordsLoader> m_database;
+    /** Null while no database has loaded. */
+    PublishedState<SynergyRecordsLoader> m_database{nullptr};
 };
 
 namespace RecipeInsightsService {

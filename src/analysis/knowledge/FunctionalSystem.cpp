@@ -2,7 +2,6 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/knowledge/KnowledgeJson.h"
-#include "platform/DiagnosticSwitch.h"
 
 #include <QCoreApplication>
 
@@ -221,9 +220,7 @@ QSet<QString> knownRelationshipDomainIds()
 
 void functionalSystemDiag(const QString &tag, const QString &detail)
 {
-    if (diagnosticSwitchInt("QVN_FUNCTIONAL_SYSTEM_DIAG", 0) == 0)
-        return;
-    qCInfo(lcAnalysis).noquote().nospace() << "[QVN_FUNCTIONAL_SYSTEM_DIAG] " << tag << ' ' << detail;
+    qCDebug(lcAnalysisSystems).noquote().nospace() << "[QVN_FUNCTIONAL_SYSTEM_DIAG] " << tag << ' ' << detail;
 }
 
 QStringList readStringArray(const QJsonValue &value)

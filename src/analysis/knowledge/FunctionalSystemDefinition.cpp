@@ -12,20 +12,14 @@ QStringList list(const QJsonObject &o, const char *key)
 
 } // namespace
 
-bool FunctionalSystemDefinition::fromJson(const QJsonObject &o, FunctionalSystemDefinition *out, QString *error)
+OperationStatus FunctionalSystemDefinition::fromJson(const QJsonObject &o, FunctionalSystemDefinition *out)
 {
-    if (!out) {
-        if (error)
-            *error = QStringLiteral("null_out");
-        return false;
-    }
+    if (!out)
+        return OperationStatus::failure(QStringLiteral("null_out"), QString());
     FunctionalSystemDefinition d;
     d.systemId = KnowledgeJson::text(o, "systemId").trimmed();
-    if (d.systemId.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("empty_system_id");
-        return false;
-    }
+    if (d.systemId.isEmpty())
+        return OperationStatus::failure(QStringLiteral("empty_system_id"), QString());
     d.displayNameKey = KnowledgeJson::text(o, "displayNameKey");
     d.descriptionKey = KnowledgeJson::text(o, "descriptionKey");
     d.evidenceDomains = list(o, "evidenceDomains");
@@ -38,23 +32,17 @@ bool FunctionalSystemDefinition::fromJson(const QJsonObject &o, FunctionalSystem
     d.status = IngredientRelationship::parseStatus(KnowledgeJson::text(o, "status"));
     d.schemaVersion = KnowledgeJson::integer(o, "schemaVersion", 1);
     *out = std::move(d);
-    return true;
+    return OperationStatus::success();
 }
 
-bool FunctionalSystemRule::fromJson(const QJsonObject &o, FunctionalSystemRule *out, QString *error)
+OperationStatus FunctionalSystemRule::fromJson(const QJsonObject &o, FunctionalSystemRule *out)
 {
-    if (!out) {
-        if (error)
-            *error = QStringLiteral("null_out");
-        return false;
-    }
+    if (!out)
+        return OperationStatus::failure(QStringLiteral("null_out"), QString());
     FunctionalSystemRule r;
     r.ruleId = KnowledgeJson::text(o, "ruleId").trimmed();
-    if (r.ruleId.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("empty_rule_id");
-        return false;
-    }
+    if (r.ruleId.isEmpty())
+        return OperationStatus::failure(QStringLiteral("empty_rule_id"), QString());
     r.systemId = KnowledgeJson::text(o, "systemId").trimmed();
     r.conditionSet = KnowledgeJson::text(o, "conditionSet").trimmed();
     r.resultingState = FunctionalSystem::parseState(KnowledgeJson::text(o, "resultingState"));
@@ -70,5 +58,5 @@ bool FunctionalSystemRule::fromJson(const QJsonObject &o, FunctionalSystemRule *
     r.status = IngredientRelationship::parseStatus(KnowledgeJson::text(o, "status"));
     r.schemaVersion = KnowledgeJson::integer(o, "schemaVersion", 1);
     *out = std::move(r);
-    return true;
+    return OperationStatus::success();
 }

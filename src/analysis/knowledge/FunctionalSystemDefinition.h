@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
 #include "analysis/knowledge/FunctionalSystemValidation.h"
 #include "analysis/knowledge/IngredientRelationship.h"
@@ -29,11 +30,11 @@ struct FunctionalSystemDefinition
     qint32 schemaVersion = 1;
 
     /**
-     * Reads one definition object into `out`: false with "null_out" without
+     * Reads one definition object into `out`: fails with "null_out" without
      * `out`, with "empty_system_id" when the trimmed id is empty; `out` is
      * changed only on success.
      */
-    static bool fromJson(const QJsonObject &object, FunctionalSystemDefinition *out, QString *error = nullptr);
+    [[nodiscard]] static OperationStatus fromJson(const QJsonObject &object, FunctionalSystemDefinition *out);
 };
 
 /** One rule of "functional_system_rules.json". */
@@ -58,5 +59,5 @@ struct FunctionalSystemRule
     qint32 schemaVersion = 1;
 
     /** As `FunctionalSystemDefinition::fromJson`, with "empty_rule_id". */
-    static bool fromJson(const QJsonObject &object, FunctionalSystemRule *out, QString *error = nullptr);
+    [[nodiscard]] static OperationStatus fromJson(const QJsonObject &object, FunctionalSystemRule *out);
 };

@@ -3,10 +3,9 @@
 #include "analysis/knowledge/FunctionalSystem.h"
 #include "analysis/knowledge/KnowledgeJson.h"
 #include "platform/InstallDataPath.h"
+#include "platform/JsonObjectFile.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include <algorithm>
 
@@ -18,29 +17,37 @@ bool isActiveOrExperimental(RelationshipStatus status)
 }
 
 template <typename Entry>
-bool parseDocument(const QJsonObject &root, const char *arrayKey, const char *invalidEntry, QList<Entry> *out,
-                   QString *error)
+OperationStatus parseDocument(const QJsonObject &root, const char *arrayKey, const char *invalidEntry,
+                              QList<Entry> *out)
 {
     if (!out)
-        return false;
+        return OperationStatus::failure(QStringLiteral("no_target"), QString());
     out->clear();
-    if (KnowledgeJson::integer(root, "schemaVersion", 0) != 1) {
-        if (error)
-            *error = QStringLiteral("unsupported_schema");
-        return false;
-    }
+    if (KnowledgeJson::integer(root, "schemaVersion", 0) != 1)
+        return OperationStatus::failure(QStringLiteral("unsupported_schema"), QString());
     for (const QJsonValue &item : root.value(QLatin1String(arrayKey)).toArray()) {
-        if (!item.isObject()) {
-            if (error)
-                *error = QLatin1String(invalidEntry);
-            return false;
-        }
+        if (!item.isObject())
+            return OperationStatus::failure(QLatin1String(invalidEntry), QString());
         Entry entry;
-        if (!Entry::fromJson(item.toObject(), &entry, error))
-            return false;
+        if (const OperationStatus read = Entry::fromJson(item.toObject(), &entry); !read)
+            return read;
         out->append(std::move(entry));
     }
-    return true;
+    return OperationStatus::success();
+}
+
+// The diagnostic detail of a file that could not be used: a missing and an
+// empty file read alike ("no_file"), a parse error gives the parser's text.
+QString fileProblem(const OperationStatus &status)
+{
+    if (status.code == QLatin1String("file_missing") || status.code == QLatin1String("file_empty"))
+        return QStringLiteral("no_file");
+    return status.code == QLatin1String("not_json") ? status.message : status.code;
+}
+
+bool isMissing(const OperationStatus &status)
+{
+    return status.code == QLatin1String("file_missing") || status.code == QLatin1String("file_empty");
 }
 
 QString flag(bool value)
@@ -57,20 +64,16 @@ FunctionalSystemRegistry &FunctionalSystemRegistry::instance()
 }
 
 FunctionalSystemRegistry::FunctionalSystemRegistry()
+    : m_state([] {
+          auto state = std::make_shared<State>();
+          state->systemsValidation.valid = false;
+          state->rulesValidation.valid = false;
+          return std::shared_ptr<const State>(std::move(state));
+      }())
 {
-    auto state = std::make_shared<State>();
-    state->systemsValidation.valid = false;
-    state->rulesValidation.valid = false;
-    m_state = std::move(state);
 }
 
 FunctionalSystemRegistry::~FunctionalSystemRegistry() = default;
-
-std::shared_ptr<const FunctionalSystemRegistry::State> FunctionalSystemRegistry::current() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_state;
-}
 
 bool FunctionalSystemRegistry::loaded() const
 {
@@ -126,62 +129,49 @@ QStringList FunctionalSystemRegistry::candidatePaths(const QString &explicitPath
     return paths;
 }
 
-QByteArray FunctionalSystemRegistry::readFirstExisting(const QStringList &paths, QString *usedPath)
+OperationStatus FunctionalSystemRegistry::ensureLoaded()
 {
-    for (const QString &path : paths) {
-        QFile file(path);
-        if (!file.exists() || !file.open(QIODevice::ReadOnly))
-            continue;
-        if (usedPath)
-            *usedPath = path;
-        return file.readAll();
-    }
-    return QByteArray();
+    return m_state.ensureLoaded([](const std::shared_ptr<const State> &state) { return state->loaded; },
+                                [this] { return loadLocked(QString(), QString(), {}); });
 }
 
-bool FunctionalSystemRegistry::ensureLoaded()
+OperationStatus FunctionalSystemRegistry::load(const QString &systemsPath, const QString &rulesPath,
+                                               const QSet<QString> &knownAnalyticalProperties)
 {
-    if (loaded())
-        return true;
-    {
-        std::lock_guard<std::mutex> loadLock(m_loadMutex);
-        if (loaded())
-            return true;
-    }
-    return load(QString(), QString(), {});
+    return m_state.runLoad([&] { return loadLocked(systemsPath, rulesPath, knownAnalyticalProperties); });
 }
 
-bool FunctionalSystemRegistry::load(const QString &systemsPathArg, const QString &rulesPathArg,
-                                    const QSet<QString> &knownAnalyticalProperties)
+OperationStatus FunctionalSystemRegistry::loadLocked(const QString &systemsPathArg, const QString &rulesPathArg,
+                                                     const QSet<QString> &knownAnalyticalProperties)
 {
-    std::lock_guard<std::mutex> loadLock(m_loadMutex);
     auto state = std::make_shared<State>();
     state->systemsValidation.valid = false;
     state->rulesValidation.valid = false;
-    const auto publish = [this, &state](bool isLoaded) {
-        state->loaded = isLoaded;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_state = std::move(state);
-        return isLoaded;
+    const auto publish = [this, &state](const OperationStatus &status) {
+        state->loaded = status.ok;
+        m_state.publish(std::move(state));
+        return status;
+    };
+    // Without rules the systems still stand; without any system nothing does.
+    const auto publishSystemsOnly = [&state, &publish]() {
+        return publish(state->systems.isEmpty()
+                           ? OperationStatus::failure(QStringLiteral("no_systems"), QStringLiteral("No system was accepted."))
+                           : OperationStatus::success());
     };
 
-    const QByteArray systemsBytes =
-        readFirstExisting(candidatePaths(systemsPathArg, QStringLiteral("functional_systems.json")), &state->systemsPath);
-    if (systemsBytes.isEmpty()) {
-        functionalSystemDiag(QStringLiteral("load_systems_missing"), QStringLiteral("no_file"));
-        return publish(false);
-    }
-    QJsonParseError parseError;
-    QJsonDocument document = QJsonDocument::fromJson(systemsBytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        functionalSystemDiag(QStringLiteral("load_systems_parse"), parseError.errorString());
-        return publish(false);
+    const JsonObjectFile systemsFile =
+        readFirstJsonObjectFile(candidatePaths(systemsPathArg, QStringLiteral("functional_systems.json")));
+    state->systemsPath = systemsFile.path;
+    if (!systemsFile.status) {
+        functionalSystemDiag(isMissing(systemsFile.status) ? QStringLiteral("load_systems_missing")
+                                                           : QStringLiteral("load_systems_parse"),
+                             fileProblem(systemsFile.status));
+        return publish(systemsFile.status);
     }
     QList<FunctionalSystemDefinition> definitions;
-    QString error;
-    if (!parseSystemsDocument(document.object(), &definitions, &error)) {
-        functionalSystemDiag(QStringLiteral("load_systems_doc"), error);
-        return publish(false);
+    if (const OperationStatus document = parseSystemsDocument(systemsFile.root, &definitions); !document) {
+        functionalSystemDiag(QStringLiteral("load_systems_doc"), document.code);
+        return publish(document);
     }
     state->systemsValidation = validateSystems(definitions, knownAnalyticalProperties);
     QSet<QString> accepted;
@@ -200,25 +190,25 @@ bool FunctionalSystemRegistry::load(const QString &systemsPathArg, const QString
                   return a.systemId < b.systemId;
               });
 
-    const QByteArray rulesBytes =
-        readFirstExisting(candidatePaths(rulesPathArg, QStringLiteral("functional_system_rules.json")), &state->rulesPath);
-    if (rulesBytes.isEmpty()) {
+    const JsonObjectFile rulesFile =
+        readFirstJsonObjectFile(candidatePaths(rulesPathArg, QStringLiteral("functional_system_rules.json")));
+    state->rulesPath = rulesFile.path;
+    if (isMissing(rulesFile.status)) {
         functionalSystemDiag(QStringLiteral("load_rules_missing"), QStringLiteral("no_file"));
         functionalSystemDiag(QStringLiteral("load"), QStringLiteral("path=%1 systems=%2 rules=0 validSystems=%3")
                                                          .arg(state->systemsPath)
                                                          .arg(state->systems.size())
                                                          .arg(flag(state->systemsValidation.valid)));
-        return publish(!state->systems.isEmpty());
+        return publishSystemsOnly();
     }
-    document = QJsonDocument::fromJson(rulesBytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        functionalSystemDiag(QStringLiteral("load_rules_parse"), parseError.errorString());
-        return publish(!state->systems.isEmpty());
+    if (!rulesFile.status) {
+        functionalSystemDiag(QStringLiteral("load_rules_parse"), fileProblem(rulesFile.status));
+        return publishSystemsOnly();
     }
     QList<FunctionalSystemRule> rules;
-    if (!parseRulesDocument(document.object(), &rules, &error)) {
-        functionalSystemDiag(QStringLiteral("load_rules_doc"), error);
-        return publish(!state->systems.isEmpty());
+    if (const OperationStatus document = parseRulesDocument(rulesFile.root, &rules); !document) {
+        functionalSystemDiag(QStringLiteral("load_rules_doc"), document.code);
+        return publishSystemsOnly();
     }
     state->rulesValidation = validateRules(rules, accepted);
     int experimental = 0;
@@ -243,19 +233,18 @@ bool FunctionalSystemRegistry::load(const QString &systemsPathArg, const QString
             .arg(state->rules.size())
             .arg(experimental)
             .arg(flag(state->systemsValidation.valid), flag(state->rulesValidation.valid)));
-    return publish(true);
+    return publish(OperationStatus::success());
 }
 
-bool FunctionalSystemRegistry::parseSystemsDocument(const QJsonObject &root, QList<FunctionalSystemDefinition> *out,
-                                                    QString *error)
+OperationStatus FunctionalSystemRegistry::parseSystemsDocument(const QJsonObject &root,
+                                                               QList<FunctionalSystemDefinition> *out)
 {
-    return parseDocument(root, "systems", "invalid_system_entry", out, error);
+    return parseDocument(root, "systems", "invalid_system_entry", out);
 }
 
-bool FunctionalSystemRegistry::parseRulesDocument(const QJsonObject &root, QList<FunctionalSystemRule> *out,
-                                                  QString *error)
+OperationStatus FunctionalSystemRegistry::parseRulesDocument(const QJsonObject &root, QList<FunctionalSystemRule> *out)
 {
-    return parseDocument(root, "rules", "invalid_rule_entry", out, error);
+    return parseDocument(root, "rules", "invalid_rule_entry", out);
 }
 
 void FunctionalSystemRegistry::validateCrossReferences(FunctionalSystemValidationResult &v, const QString &ownerId,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "analysis/knowledge/FunctionalSystemDefinition.h"
+#include "platform/OperationStatus.h"
+#include "platform/PublishedState.h"
 
 #include <QByteArray>
 #include <QList>
@@ -9,7 +11,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <mutex>
 
 /**
  * The functional-system definitions and rules of "functional_systems.json"
@@ -35,14 +36,16 @@ public:
     /**
      * Rebuilds the registry from the two files (explicit paths first, then the
      * data folder). `knownAnalyticalProperties` empty: property ids are not
-     * checked. Returns the new loaded state: false when the systems document
-     * is missing or rejected; with a missing or rejected rules document, true
-     * when at least one system was accepted.
+     * checked. Fails when the systems document is missing or rejected (the
+     * JSON file's or the document's code); with a missing or rejected rules
+     * document, succeeds when at least one system was accepted ("no_systems"
+     * otherwise). `loaded()` follows the outcome.
      */
-    bool load(const QString &systemsPath, const QString &rulesPath, const QSet<QString> &knownAnalyticalProperties);
+    [[nodiscard]] OperationStatus load(const QString &systemsPath, const QString &rulesPath,
+                                       const QSet<QString> &knownAnalyticalProperties);
 
     /** Loads with the default paths unless loaded; the test and the load are one step. */
-    bool ensureLoaded();
+    [[nodiscard]] OperationStatus ensureLoaded();
 
     bool loaded() const;
     FunctionalSystemValidationResult systemsValidation() const;
@@ -55,13 +58,15 @@ public:
 
     /** `explicitPath` when not empty, then `fileName` in the data folder. */
     static QStringList candidatePaths(const QString &explicitPath, const QString &fileName);
-    /** The bytes of the first file that exists and opens (even when empty); its path in `usedPath`. */
-    static QByteArray readFirstExisting(const QStringList &paths, QString *usedPath);
-
-    static bool parseSystemsDocument(const QJsonObject &root, QList<FunctionalSystemDefinition> *out,
-                                     QString *error = nullptr);
-    static bool parseRulesDocument(const QJsonObject &root, QList<FunctionalSystemRule> *out,
-                                   QString *error = nullptr);
+    /**
+     * Read a systems or rules document: "no_target" without `out`,
+     * "unsupported_schema" unless "schemaVersion" is the integer 1,
+     * "invalid_system_entry" or "invalid_rule_entry" at the first item that is
+     * not an object, else the entry reader's code at the first entry that fails.
+     */
+    [[nodiscard]] static OperationStatus parseSystemsDocument(const QJsonObject &root,
+                                                              QList<FunctionalSystemDefinition> *out);
+    [[nodiscard]] static OperationStatus parseRulesDocument(const QJsonObject &root, QList<FunctionalSystemRule> *out);
     static FunctionalSystemValidationResult validateSystems(const QList<FunctionalSystemDefinition> &systems,
                                                             const QSet<QString> &knownAnalyticalProperties);
     /** `acceptedSystemIds` empty: any of the twelve ids is accepted. */
@@ -84,9 +89,9 @@ private:
         bool loaded = false;
     };
 
-    std::shared_ptr<const State> current() const;
+    std::shared_ptr<const State> current() const { return m_state.current(); }
+    OperationStatus loadLocked(const QString &systemsPath, const QString &rulesPath,
+                               const QSet<QString> &knownAnalyticalProperties);
 
-    mutable std::mutex m_mutex;
-    std::mutex m_loadMutex;
-    std::shared_ptr<const State> m_state;
+    PublishedState<State> m_state;
 };

@@ -2,7 +2,6 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/knowledge/KnowledgeJson.h"
-#include "platform/DiagnosticSwitch.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -292,17 +291,14 @@ QJsonObject RelationshipEvidence::toJson(const RelationshipEvidence &e)
     return o;
 }
 
-bool IngredientRelationship::fromJson(const QJsonObject &o, IngredientRelationship *out, QString *error)
+OperationStatus IngredientRelationship::fromJson(const QJsonObject &o, IngredientRelationship *out)
 {
     if (!out)
-        return false;
+        return OperationStatus::failure(QStringLiteral("no_target"), QString());
     IngredientRelationship r;
     r.relationshipId = KnowledgeJson::text(o, "relationshipId").trimmed();
-    if (r.relationshipId.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("missing_relationship_id");
-        return false;
-    }
+    if (r.relationshipId.isEmpty())
+        return OperationStatus::failure(QStringLiteral("missing_relationship_id"), QString());
     r.relationshipType = parseType(KnowledgeJson::text(o, "relationshipType"));
     r.direction = parseDirection(KnowledgeJson::text(o, "direction"));
     r.polarity = parsePolarity(KnowledgeJson::text(o, "polarity"));
@@ -333,7 +329,7 @@ bool IngredientRelationship::fromJson(const QJsonObject &o, IngredientRelationsh
     }
     r.supersedesRelationshipIds = KnowledgeJson::texts(o.value(QLatin1String("supersedesRelationshipIds")));
     *out = std::move(r);
-    return true;
+    return OperationStatus::success();
 }
 
 RelationshipValidationResult IngredientRelationship::validate(const IngredientRelationship &r,
@@ -437,7 +433,6 @@ QString IngredientRelationship::cleanExplanationWording(const QString &text)
 
 void ingredientRelationshipDiag(const QString &event, const QString &detail)
 {
-    if (diagnosticSwitchInt("QVN_INGREDIENT_RELATIONSHIP_DIAG", 0) == 0)
-        return;
-    qCInfo(lcAnalysis).noquote().nospace() << "[QVN_INGREDIENT_RELATIONSHIP_DIAG] " << event << ' ' << detail;
+    qCDebug(lcAnalysisRelationships).noquote().nospace()
+        << "[QVN_INGREDIENT_RELATIONSHIP_DIAG] " << event << ' ' << detail;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
 #include <QJsonObject>
 #include <QList>
 #include <QSet>
@@ -256,11 +257,11 @@ struct IngredientRelationship
     static QString activationLabel(RelationshipActivationState state);
 
     /**
-     * Reads one relationship object into `out`. False without `out`, and false
-     * with "missing_relationship_id" when the trimmed id is empty; `out` is
-     * changed only on success.
+     * Reads one relationship object into `out`. Fails with "no_target" without
+     * `out` and with "missing_relationship_id" when the trimmed id is empty;
+     * `out` is changed only on success.
      */
-    static bool fromJson(const QJsonObject &object, IngredientRelationship *out, QString *error = nullptr);
+    [[nodiscard]] static OperationStatus fromJson(const QJsonObject &object, IngredientRelationship *out);
 
     /** The checks of one entry; `knownIngredientIds` empty skips the unknown-id checks. */
     static RelationshipValidationResult validate(const IngredientRelationship &relationship,

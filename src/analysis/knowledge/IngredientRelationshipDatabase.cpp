@@ -3,10 +3,9 @@
 #include "analysis/knowledge/InteractionFamilies.h"
 #include "analysis/knowledge/KnowledgeJson.h"
 #include "platform/InstallDataPath.h"
+#include "platform/JsonObjectFile.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include <algorithm>
 
@@ -18,19 +17,15 @@ IngredientRelationshipDatabase &IngredientRelationshipDatabase::instance()
 }
 
 IngredientRelationshipDatabase::IngredientRelationshipDatabase()
+    : m_state([] {
+          auto state = std::make_shared<State>();
+          state->validation.valid = false;
+          return std::shared_ptr<const State>(std::move(state));
+      }())
 {
-    auto state = std::make_shared<State>();
-    state->validation.valid = false;
-    m_state = std::move(state);
 }
 
 IngredientRelationshipDatabase::~IngredientRelationshipDatabase() = default;
-
-std::shared_ptr<const IngredientRelationshipDatabase::State> IngredientRelationshipDatabase::current() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_state;
-}
 
 bool IngredientRelationshipDatabase::isLoaded() const
 {
@@ -59,63 +54,48 @@ QString IngredientRelationshipDatabase::loadedPath() const
     return current()->loadedPath;
 }
 
-bool IngredientRelationshipDatabase::ensureLoaded(const QSet<QString> &knownIngredientIds)
+OperationStatus IngredientRelationshipDatabase::ensureLoaded(const QSet<QString> &knownIngredientIds)
 {
-    if (isLoaded())
-        return true;
-    std::unique_lock<std::mutex> loadLock(m_loadMutex);
-    if (isLoaded())
-        return true;
-    loadLock.unlock();
-    // Another first use may slip in here; loads are serialised and both read
-    // the same file, so the outcome is the same.
-    return load(QString(), knownIngredientIds);
+    return m_state.ensureLoaded([](const std::shared_ptr<const State> &state) { return state->loaded; },
+                                [&] { return loadLocked(QString(), knownIngredientIds); });
 }
 
-bool IngredientRelationshipDatabase::load(const QString &path, const QSet<QString> &knownIngredientIds)
+OperationStatus IngredientRelationshipDatabase::load(const QString &path, const QSet<QString> &knownIngredientIds)
 {
-    std::lock_guard<std::mutex> loadLock(m_loadMutex);
+    return m_state.runLoad([&] { return loadLocked(path, knownIngredientIds); });
+}
+
+OperationStatus IngredientRelationshipDatabase::loadLocked(const QString &path,
+                                                           const QSet<QString> &knownIngredientIds)
+{
     auto state = std::make_shared<State>();
     state->validation.valid = false;
-    const auto publish = [this, &state](bool loaded) {
-        state->loaded = loaded;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_state = std::move(state);
-        return loaded;
+    const auto fail = [this, &state](const OperationStatus &status) {
+        m_state.publish(std::move(state));
+        return status;
     };
 
-    InteractionFamilies::instance().load();
+    // Participants naming a family resolve through it, so the families follow the relationships.
+    if (const OperationStatus families = InteractionFamilies::instance().load(); !families)
+        ingredientRelationshipDiag(QStringLiteral("families_not_loaded"), families.code);
 
-    QStringList candidates;
-    if (!path.isEmpty())
-        candidates << path;
-    candidates << installDataFilePath(QStringLiteral("ingredient_relationships.json"));
-    QByteArray bytes;
-    for (const QString &candidate : std::as_const(candidates)) {
-        QFile file(candidate);
-        if (!file.exists() || !file.open(QIODevice::ReadOnly))
-            continue;
-        state->loadedPath = candidate;
-        bytes = file.readAll();
-        break;
-    }
-    if (bytes.isEmpty()) {
+    const JsonObjectFile file =
+        readFirstJsonObjectFile({path, installDataFilePath(QStringLiteral("ingredient_relationships.json"))});
+    state->loadedPath = file.path;
+    if (file.status.code == QLatin1String("file_missing") || file.status.code == QLatin1String("file_empty")) {
         ingredientRelationshipDiag(QStringLiteral("load_missing"), QStringLiteral("no_file"));
-        return publish(false);
+        return fail(file.status);
     }
-
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        ingredientRelationshipDiag(QStringLiteral("load_parse"), parseError.errorString());
-        return publish(false);
+    if (!file.status) {
+        ingredientRelationshipDiag(QStringLiteral("load_parse"),
+                                   file.status.code == QLatin1String("not_json") ? file.status.message : file.status.code);
+        return fail(file.status);
     }
 
     QList<IngredientRelationship> parsed;
-    QString documentError;
-    if (!parseDocument(document.object(), &parsed, &documentError)) {
-        ingredientRelationshipDiag(QStringLiteral("load_doc"), documentError);
-        return publish(false);
+    if (const OperationStatus document = parseDocument(file.root, &parsed); !document) {
+        ingredientRelationshipDiag(QStringLiteral("load_doc"), document.code);
+        return fail(document);
     }
 
     state->validation = validateRegistry(parsed, knownIngredientIds);
@@ -141,33 +121,29 @@ bool IngredientRelationshipDatabase::load(const QString &path, const QSet<QStrin
                                    .arg(state->relationships.size())
                                    .arg(experimental)
                                    .arg(state->validation.valid ? 1 : 0));
-    return publish(true);
+    state->loaded = true;
+    m_state.publish(std::move(state));
+    return OperationStatus::success();
 }
 
-bool IngredientRelationshipDatabase::parseDocument(const QJsonObject &root, QList<IngredientRelationship> *out,
-                                                   QString *error)
+OperationStatus IngredientRelationshipDatabase::parseDocument(const QJsonObject &root,
+                                                              QList<IngredientRelationship> *out)
 {
     if (!out)
-        return false;
+        return OperationStatus::failure(QStringLiteral("no_target"), QString());
     out->clear();
-    if (KnowledgeJson::integer(root, "schemaVersion", 0) != 1) {
-        if (error)
-            *error = QStringLiteral("unsupported_schema");
-        return false;
-    }
+    if (KnowledgeJson::integer(root, "schemaVersion", 0) != 1)
+        return OperationStatus::failure(QStringLiteral("unsupported_schema"), QString());
     const QJsonArray items = root.value(QLatin1String("relationships")).toArray();
     for (const QJsonValue &item : items) {
-        if (!item.isObject()) {
-            if (error)
-                *error = QStringLiteral("invalid_relationship_entry");
-            return false;
-        }
+        if (!item.isObject())
+            return OperationStatus::failure(QStringLiteral("invalid_relationship_entry"), QString());
         IngredientRelationship relationship;
-        if (!IngredientRelationship::fromJson(item.toObject(), &relationship, error))
-            return false;
+        if (const OperationStatus entry = IngredientRelationship::fromJson(item.toObject(), &relationship); !entry)
+            return entry;
         out->append(std::move(relationship));
     }
-    return true;
+    return OperationStatus::success();
 }
 
 RelationshipValidationResult

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "analysis/knowledge/IngredientRelationship.h"
+#include "platform/OperationStatus.h"
+#include "platform/PublishedState.h"
 
 #include <QList>
 #include <QSet>
 #include <QString>
 
 #include <memory>
-#include <mutex>
 
 /**
  * The documented ingredient relationships of "ingredient_relationships.json":
@@ -33,18 +34,19 @@ public:
     /**
      * Reloads the interaction families, then replaces the content by the first
      * candidate that exists and opens (`path` when not empty, then
-     * "ingredient_relationships.json" in the data folder). True on success; a
-     * missing, empty, unparsable or rejected file leaves the database empty and
-     * unloaded (the reason goes to the diagnostic line). `knownIngredientIds`
-     * (trimmed ids) enables the unknown-id checks when not empty.
+     * "ingredient_relationships.json" in the data folder). A missing, empty,
+     * unparsable or rejected file fails (the JSON file's codes or the
+     * document's code) and leaves the database empty and unloaded; the reason
+     * also goes to the diagnostic line. `knownIngredientIds` (trimmed ids)
+     * enables the unknown-id checks when not empty.
      */
-    bool load(const QString &path, const QSet<QString> &knownIngredientIds);
+    [[nodiscard]] OperationStatus load(const QString &path, const QSet<QString> &knownIngredientIds);
 
     /**
      * Loads with an empty path unless loaded; the check and the load are one
-     * step, so concurrent first uses load once. Returns whether loaded.
+     * step, so concurrent first uses load once.
      */
-    bool ensureLoaded(const QSet<QString> &knownIngredientIds);
+    [[nodiscard]] OperationStatus ensureLoaded(const QSet<QString> &knownIngredientIds);
 
     bool isLoaded() const;
     /** The kept entries (Active or Experimental), ascending by id; a copy. */
@@ -55,14 +57,13 @@ public:
     QString loadedPath() const;
 
     /**
-     * Reads a relationship document. False without `out` (error untouched),
+     * Reads a relationship document. Fails with "no_target" without `out`,
      * with "unsupported_schema" unless "schemaVersion" is the integer 1, with
      * "invalid_relationship_entry" at the first item that is not an object,
-     * and with the entry reader's error at the first entry that fails; the
+     * and with the entry reader's code at the first entry that fails; the
      * records read before a failure stay in `out`.
      */
-    static bool parseDocument(const QJsonObject &root, QList<IngredientRelationship> *out,
-                              QString *error = nullptr);
+    [[nodiscard]] static OperationStatus parseDocument(const QJsonObject &root, QList<IngredientRelationship> *out);
 
     /** Duplicate ids, each entry's own checks and broken supersessions over `relationships`. */
     static RelationshipValidationResult validateRegistry(const QList<IngredientRelationship> &relationships,
@@ -77,9 +78,8 @@ private:
         bool loaded = false;
     };
 
-    std::shared_ptr<const State> current() const;
+    std::shared_ptr<const State> current() const { return m_state.current(); }
+    OperationStatus loadLocked(const QString &path, const QSet<QString> &knownIngredientIds);
 
-    mutable std::mutex m_mutex;
-    std::mutex m_loadMutex;
-    std::shared_ptr<const State> m_state;
+    PublishedState<State> m_state;
 };

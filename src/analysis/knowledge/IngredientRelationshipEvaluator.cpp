@@ -54,7 +54,8 @@ QString resolve(const RelationshipParticipant &participant, const RelationshipAm
     if (family.isEmpty())
         return QString();
     InteractionFamilies &families = InteractionFamilies::instance();
-    families.ensureLoaded();
+    // Without the families file a family participant simply stays unfilled.
+    (void)families.ensureLoaded();
     return families.resolveMember(family, present.get());
 }
 

@@ -1,10 +1,9 @@
 #include "analysis/knowledge/InteractionFamilies.h"
 
 #include "platform/InstallDataPath.h"
+#include "platform/JsonObjectFile.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -15,32 +14,22 @@ InteractionFamilies &InteractionFamilies::instance()
     return families;
 }
 
-InteractionFamilies::InteractionFamilies() : m_table(std::make_shared<const Table>()) {}
+InteractionFamilies::InteractionFamilies() = default;
 
 InteractionFamilies::~InteractionFamilies() = default;
 
-bool InteractionFamilies::load(const QString &path)
+OperationStatus InteractionFamilies::load(const QString &path)
 {
-    std::lock_guard<std::mutex> loadLock(m_loadMutex);
+    return m_table.runLoad([&] { return loadLocked(path); });
+}
+
+OperationStatus InteractionFamilies::loadLocked(const QString &path)
+{
     auto table = std::make_shared<Table>();
-
-    QStringList candidates;
-    if (!path.isEmpty())
-        candidates << path;
-    candidates << installDataFilePath(QStringLiteral("interaction_families.json"));
-    QByteArray bytes;
-    for (const QString &candidate : std::as_const(candidates)) {
-        QFile file(candidate);
-        if (!file.exists() || !file.open(QIODevice::ReadOnly))
-            continue;
-        bytes = file.readAll();
-        break;
-    }
-
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (!bytes.isEmpty() && error.error == QJsonParseError::NoError && document.isObject()) {
-        const QJsonObject families = document.object().value(QLatin1String("families")).toObject();
+    const JsonObjectFile file = readFirstJsonObjectFile(
+        {path, installDataFilePath(QStringLiteral("interaction_families.json"))});
+    if (file.status) {
+        const QJsonObject families = file.root.value(QLatin1String("families")).toObject();
         for (auto it = families.begin(); it != families.end(); ++it) {
             if (!it.value().isObject())
                 continue;
@@ -57,51 +46,41 @@ bool InteractionFamilies::load(const QString &path)
         }
     }
 
-    const bool loaded = !table->isEmpty();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_table = std::move(table);
-    return loaded;
+    const bool empty = table->isEmpty();
+    m_table.publish(std::move(table));
+    if (!file.status)
+        return file.status;
+    if (empty)
+        return OperationStatus::failure(QStringLiteral("no_families"), QStringLiteral("The file names no family."));
+    return OperationStatus::success();
 }
 
-bool InteractionFamilies::ensureLoaded()
+OperationStatus InteractionFamilies::ensureLoaded()
 {
-    if (isLoaded())
-        return true;
-    {
-        // A second thread that waited for the first load finds it done.
-        std::lock_guard<std::mutex> loadLock(m_loadMutex);
-        if (isLoaded())
-            return true;
-    }
-    return load();
-}
-
-std::shared_ptr<const InteractionFamilies::Table> InteractionFamilies::current() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_table;
+    return m_table.ensureLoaded([](const std::shared_ptr<const Table> &table) { return !table->isEmpty(); },
+                                [this] { return loadLocked(QString()); });
 }
 
 bool InteractionFamilies::isLoaded() const
 {
-    return !current()->isEmpty();
+    return !m_table.current()->isEmpty();
 }
 
 int InteractionFamilies::familyCount() const
 {
-    return static_cast<int>(current()->size());
+    return static_cast<int>(m_table.current()->size());
 }
 
 QStringList InteractionFamilies::members(const QString &familyId) const
 {
-    return current()->value(familyId.trimmed());
+    return m_table.current()->value(familyId.trimmed());
 }
 
 QString InteractionFamilies::resolveMember(const QString &familyId, const QSet<QString> &presentIds) const
 {
     if (presentIds.isEmpty())
         return QString();
-    const std::shared_ptr<const Table> table = current();
+    const std::shared_ptr<const Table> table = m_table.current();
     const auto it = table->constFind(familyId.trimmed());
     if (it == table->constEnd())
         return QString();

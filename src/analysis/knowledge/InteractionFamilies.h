@@ -1,21 +1,20 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
+#include "platform/PublishedState.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
-#include <mutex>
 
 /**
  * The interaction families of "interaction_families.json": a relationship
  * participant that names a family is filled by any member present in the
  * recipe.
  *
- * Thread safety: a load builds a new immutable table and swaps it in under a
- * mutex; lookups take the current table under the same mutex and read it
- * without holding it, so a reload on the GUI thread never overlaps a reader.
+ * Thread safety: a load builds a new immutable table and publishes it whole;
+ * lookups read the table they took, so a reload never changes it under them.
  */
 class InteractionFamilies
 {
@@ -31,13 +30,14 @@ public:
     /**
      * Replaces the index by the first candidate that exists and opens: `path`
      * when not empty, then "interaction_families.json" in the data folder.
-     * Returns whether at least one family was read; a missing or broken file
-     * leaves the index empty and reports nothing.
+     * Succeeds when at least one family was read; a missing or broken file
+     * (the JSON file's codes) or one without families ("no_families") leaves
+     * the index empty.
      */
-    bool load(const QString &path = QString());
+    [[nodiscard]] OperationStatus load(const QString &path = QString());
 
     /** Loads with the default candidates unless loaded; loads never overlap. */
-    bool ensureLoaded();
+    [[nodiscard]] OperationStatus ensureLoaded();
 
     /** True when the last load produced at least one family. */
     bool isLoaded() const;
@@ -58,9 +58,7 @@ private:
     /** Family id as written to members sorted ascending. */
     using Table = QHash<QString, QStringList>;
 
-    std::shared_ptr<const Table> current() const;
+    OperationStatus loadLocked(const QString &path);
 
-    mutable std::mutex m_mutex;
-    std::mutex m_loadMutex;
-    std::shared_ptr<const Table> m_table;
+    PublishedState<Table> m_table;
 };

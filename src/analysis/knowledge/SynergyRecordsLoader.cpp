@@ -107,7 +107,7 @@ void SynergyRecordsLoader::reset()
     m_groupIndex.clear();
 }
 
-bool SynergyRecordsLoader::load(const QString &path)
+OperationStatus SynergyRecordsLoader::load(const QString &path)
 {
     reset();
     m_sourcePath = path;
@@ -115,13 +115,15 @@ bool SynergyRecordsLoader::load(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_errors.append(QStringLiteral("cannot_open_file"));
-        return false;
+        return OperationStatus::failure(m_errors.constLast(), file.errorString());
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         m_errors.append(QStringLiteral("invalid_json"));
-        return false;
+        return OperationStatus::failure(m_errors.constLast(), parseError.error != QJsonParseError::NoError
+                                                                  ? parseError.errorString()
+                                                                  : QStringLiteral("The root is not an object."));
     }
     const QJsonObject root = document.object();
 
@@ -154,7 +156,7 @@ bool SynergyRecordsLoader::load(const QString &path)
     m_invalidRecordIds = sortedUniqueStrings(m_invalidRecordIds);
     m_disabledRecordIds = sortedUniqueStrings(m_disabledRecordIds);
     m_loaded = true;
-    return true;
+    return OperationStatus::success();
 }
 
 void SynergyRecordsLoader::readGroupsAndAliases(const QJsonObject &root)

@@ -3,6 +3,7 @@
 #include "analysis/knowledge/IngredientSynergyEntry.h"
 #include "analysis/knowledge/IngredientSynergyRecord.h"
 #include "analysis/knowledge/SynergyGroupIndex.h"
+#include "platform/OperationStatus.h"
 
 #include <QList>
 #include <QSet>
@@ -38,12 +39,12 @@ class SynergyRecordsLoader
 {
 public:
     /**
-     * Resets the database and reads the file at `path`. Returns true when the
+     * Resets the database and reads the file at `path`. Succeeds when the
      * file was read and parsed (single records may still be Invalid, Disabled
-     * or Unresolved); false with "cannot_open_file" or "invalid_json" in
-     * `errors()` otherwise.
+     * or Unresolved); fails with "cannot_open_file" or "invalid_json", the
+     * same code also in `errors()`, otherwise.
      */
-    bool load(const QString &path);
+    [[nodiscard]] OperationStatus load(const QString &path);
 
     /**
      * The entries of the Active records that name a pair of `refs`, positive

@@ -1,7 +1,6 @@
 #include "PerformanceAttribution.h"
 
 #include "analysis/AnalysisLog.h"
-#include "platform/DiagnosticSwitch.h"
 
 #include <cmath>
 
@@ -11,14 +10,14 @@ const QLatin1String kFinalResidual("final_residual");
 const QLatin1String kCalibrationResidual("calibration_residual");
 const QLatin1String kPipelineAdjustments("pipeline_adjustments");
 
-void diagLine(const char *variable, const QString &tag, const QString &detail)
+void diagLine(const QLoggingCategory &category, const char *variable, const QString &tag, const QString &detail)
 {
-    if (diagnosticSwitchInt(variable) == 0)
+    if (!category.isDebugEnabled())
         return;
     QString line = QLatin1Char('[') + QLatin1String(variable) + QLatin1String("] ") + tag;
     if (!detail.isEmpty())
         line += QLatin1Char(' ') + detail;
-    qCInfo(lcAnalysis).noquote() << line;
+    qCDebug(category).noquote() << line;
 }
 
 PerformanceContribution row(const QString &id, const QString &label, double value, AttributionKind kind,
@@ -195,10 +194,10 @@ ContributionPolarity PerformanceAttribution::polarityOf(double value)
 
 void performanceAttributionDiag(const QString &tag, const QString &detail)
 {
-    diagLine("QVN_PERFORMANCE_ATTRIBUTION_DIAG", tag, detail);
+    diagLine(lcAnalysisAttribution(), "QVN_PERFORMANCE_ATTRIBUTION_DIAG", tag, detail);
 }
 
 void performanceBreakdownDiag(const QString &tag, const QString &detail)
 {
-    diagLine("QVN_PERFORMANCE_BREAKDOWN_DIAG", tag, detail);
+    diagLine(lcAnalysisBreakdown(), "QVN_PERFORMANCE_BREAKDOWN_DIAG", tag, detail);
 }

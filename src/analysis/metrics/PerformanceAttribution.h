@@ -72,8 +72,9 @@ private:
 };
 
 /**
- * Diagnostic line "[QVN_PERFORMANCE_ATTRIBUTION_DIAG] tag detail" at info
- * level, only while that variable holds a non-zero integer (read every call).
+ * Diagnostic line "[QVN_PERFORMANCE_ATTRIBUTION_DIAG] tag detail" at debug
+ * level of "qvn.analysis.attribution", which that switch (a non-zero integer)
+ * turns on.
  */
 void performanceAttributionDiag(const QString &tag, const QString &detail);
 

@@ -3,11 +3,13 @@
 
 #include "analysis/ShowcaseFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 #include "storage/ShowcaseRecipes.h"
 
 #include <QtTest>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -87,7 +89,7 @@ private slots:
         QVERIFY2(expected.last().contains(QStringLiteral("ml/kg")), qPrintable(expected.last()));
 
         AminoLimitingModel::resetDiagnosticsOnceForTest();
-        qputenv("QVN_DEBUG_AMINO_AUDIT", "1");
+        std::optional<ScopedSwitch> audit(std::in_place, "QVN_DEBUG_AMINO_AUDIT", "1");
         LogCapture log;
         constexpr int workers = 4;
         constexpr int rounds = 12;
@@ -110,7 +112,7 @@ private slots:
         }
         for (std::thread &t : threads)
             t.join();
-        qunsetenv("QVN_DEBUG_AMINO_AUDIT");
+        audit.reset();
 
         QCOMPARE(mismatches.load(), 0);
         const QStringList audits = log.linesContaining(QStringLiteral("[AMINO_AUDIT]"));

@@ -2,6 +2,7 @@
 
 #include "analysis/amino/AminoFixtures.h"
 #include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 #include "catalog/ReferenceCodes.h"
 
 #include <QtTest>
@@ -17,15 +18,11 @@ bool near(double a, double b)
     return std::abs(a - b) <= 1e-9;
 }
 
-/** Sets or clears a diagnostics switch for one scope. */
-class EnvSwitch
+/** Turns a diagnostics switch on for one scope. */
+class EnvSwitch : public ScopedSwitch
 {
 public:
-    explicit EnvSwitch(const char *name) : m_name(name) { qputenv(m_name, "1"); }
-    ~EnvSwitch() { qunsetenv(m_name); }
-
-private:
-    const char *m_name;
+    explicit EnvSwitch(const char *name) : ScopedSwitch(name, "1") {}
 };
 
 } // namespace

@@ -193,25 +193,24 @@ void TestFunctionalSystemRecords::readsDocuments()
     QFETCH(QString, error);
     QFETCH(int, count);
     const QJsonObject root = QJsonDocument::fromJson(json).object();
-    QString message;
+    OperationStatus status;
     if (rules) {
         QList<FunctionalSystemRule> out{FunctionalSystemRule()};
-        QCOMPARE(FunctionalSystemRegistry::parseRulesDocument(root, &out, &message), ok);
+        status = FunctionalSystemRegistry::parseRulesDocument(root, &out);
         QCOMPARE(out.size(), count);
     } else {
         QList<FunctionalSystemDefinition> out{FunctionalSystemDefinition()};
-        QCOMPARE(FunctionalSystemRegistry::parseSystemsDocument(root, &out, &message), ok);
+        status = FunctionalSystemRegistry::parseSystemsDocument(root, &out);
         QCOMPARE(out.size(), count);
     }
-    QCOMPARE(message, error);
+    QCOMPARE(status.ok, ok);
+    QCOMPARE(status.code, error);
 }
 
 void TestFunctionalSystemRecords::readsEntries()
 {
     FunctionalSystemDefinition d;
-    QString error;
-    QVERIFY(!FunctionalSystemDefinition::fromJson(QJsonObject(), nullptr, &error));
-    QCOMPARE(error, QStringLiteral("null_out"));
+    QCOMPARE(FunctionalSystemDefinition::fromJson(QJsonObject(), nullptr).code, QStringLiteral("null_out"));
     QVERIFY(FunctionalSystemDefinition::fromJson(
         parse(R"({"systemId": " Binding ", "displayNameKey": " Binding ", "supportingSystems": [3],
                   "potentiallyRestrictingSystems": "Structure", "status": "experimental"})"),
@@ -241,8 +240,7 @@ void TestFunctionalSystemRecords::readsEntries()
     QCOMPARE(r.magnitude, QualitativeMagnitude::Strong);
     QCOMPARE(r.status, RelationshipStatus::Experimental);
     FunctionalSystemRule kept = r;
-    QVERIFY(!FunctionalSystemRule::fromJson(parse(R"({"ruleId": ""})"), &kept, &error));
-    QCOMPARE(error, QStringLiteral("empty_rule_id"));
+    QCOMPARE(FunctionalSystemRule::fromJson(parse(R"({"ruleId": ""})"), &kept).code, QStringLiteral("empty_rule_id"));
     QCOMPARE(kept.ruleId, QStringLiteral("r1"));
 }
 

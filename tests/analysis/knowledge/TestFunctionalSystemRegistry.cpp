@@ -161,7 +161,7 @@ void TestFunctionalSystemRegistry::loads()
     QVERIFY(writeFile(rulesPath, rulesJson));
     FunctionalSystemRegistry registry;
     AnalysisLogCapture capture;
-    QCOMPARE(registry.load(systemsPath, rulesPath, {}), loaded);
+    QCOMPARE(registry.load(systemsPath, rulesPath, {}).ok, loaded);
     QCOMPARE(registry.loaded(), loaded);
     QCOMPARE(::systemIds(registry), systemIds);
     QCOMPARE(::ruleIds(registry), ruleIds);

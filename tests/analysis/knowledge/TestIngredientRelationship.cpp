@@ -289,9 +289,8 @@ void TestIngredientRelationship::relationshipIdIsRequired()
     QFETCH(QByteArray, json);
     IngredientRelationship r;
     r.relationshipId = QStringLiteral("kept");
-    QString error;
-    QVERIFY(!IngredientRelationship::fromJson(QJsonDocument::fromJson(json).object(), &r, &error));
-    QCOMPARE(error, QStringLiteral("missing_relationship_id"));
+    QCOMPARE(IngredientRelationship::fromJson(QJsonDocument::fromJson(json).object(), &r).code,
+             QStringLiteral("missing_relationship_id"));
     QCOMPARE(r.relationshipId, QStringLiteral("kept"));
 }
 
@@ -386,15 +385,15 @@ void TestIngredientRelationship::readsDocuments()
     QFETCH(QString, error);
     QFETCH(QStringList, ids);
     QList<IngredientRelationship> out;
-    QString message;
-    QCOMPARE(IngredientRelationshipDatabase::parseDocument(QJsonDocument::fromJson(json).object(), &out, &message),
-             ok);
-    QCOMPARE(message, error);
+    const OperationStatus status = IngredientRelationshipDatabase::parseDocument(QJsonDocument::fromJson(json).object(), &out);
+    QCOMPARE(status.ok, ok);
+    QCOMPARE(status.code, error);
     QStringList read;
     for (const IngredientRelationship &r : out)
         read << r.relationshipId;
     QCOMPARE(read, ids);
-    QVERIFY(!IngredientRelationshipDatabase::parseDocument(QJsonDocument::fromJson(json).object(), nullptr, &message));
+    QCOMPARE(IngredientRelationshipDatabase::parseDocument(QJsonDocument::fromJson(json).object(), nullptr).code,
+             QStringLiteral("no_target"));
 }
 
 void TestIngredientRelationship::validatesEntries_data()

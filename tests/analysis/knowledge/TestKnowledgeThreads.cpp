@@ -109,7 +109,8 @@ void TestKnowledgeThreads::readersDuringReloads()
     for (int w = 0; w < kWorkers; ++w) {
         workers.emplace_back([&] {
             for (int round = 0; round < kRounds; ++round) {
-                relationshipsDb.ensureLoaded({});
+                if (!relationshipsDb.ensureLoaded({}))
+                    ++torn;
                 const IngredientRelationshipSnapshot s =
                     IngredientRelationshipEvaluator::evaluateRecipe(input, relationshipsDb.activeRelationships());
                 // Every relationship of one file is active through the family; 3 or 5, never a mix.
@@ -123,7 +124,8 @@ void TestKnowledgeThreads::readersDuringReloads()
                     if (records != 2 && records != 4)
                         ++torn;
                 }
-                registry.ensureLoaded();
+                if (!registry.ensureLoaded())
+                    ++torn;
                 FunctionalSystemAnalysisInput fsInput;
                 fsInput.bindingScore = 0.8;
                 fsInput.structureScore = 80.0;
@@ -139,7 +141,7 @@ void TestKnowledgeThreads::readersDuringReloads()
     for (int i = 0; i < 40; ++i) {
         QVERIFY(relationshipsDb.load(i % 2 ? relA : relB, {}));
         QVERIFY(synergyDb.reload({i % 2 ? synA : synB}, false));
-        InteractionFamilies::instance().load();
+        QVERIFY(InteractionFamilies::instance().load());
         QVERIFY(registry.load(i % 2 ? sysA : sysB, QString(), {}));
     }
     for (std::thread &worker : workers)

@@ -113,7 +113,7 @@ void TestRelationshipDatabase::loadsFixtures_data()
     QTest::addRow("not json") << QByteArray("{not json") << false << QStringList() << false << QStringList()
                               << "load_parse";
     QTest::addRow("root array") << QByteArray("[]") << false << QStringList() << false << QStringList()
-                                << "load_parse no error occurred";
+                                << "load_parse not_json_object";
     QTest::addRow("empty file") << QByteArray() << false << QStringList() << false << QStringList()
                                 << "load_missing no_file";
     QTest::addRow("one participant dropped")
@@ -163,7 +163,7 @@ void TestRelationshipDatabase::loadsFixtures()
     QVERIFY(writeFile(path, json));
     IngredientRelationshipDatabase database;
     AnalysisLogCapture capture;
-    QCOMPARE(database.load(path, {QStringLiteral("fishmeal"), QStringLiteral("krill_meal")}), ok);
+    QCOMPARE(database.load(path, {QStringLiteral("fishmeal"), QStringLiteral("krill_meal")}).ok, ok);
     QCOMPARE(database.isLoaded(), ok);
     QCOMPARE(ids(database.activeRelationships()), kept);
     QCOMPARE(database.validation().valid, valid);
@@ -247,7 +247,7 @@ void TestRelationshipDatabase::familiesLoadAndResolve()
     const QString path = m_dir->filePath(QStringLiteral("families.json"));
     QVERIFY(writeFile(path, json));
     InteractionFamilies families;
-    QCOMPARE(families.load(path), loaded);
+    QCOMPARE(families.load(path).ok, loaded);
     QCOMPARE(families.isLoaded(), loaded);
     QCOMPARE(families.resolveMember(family, QSet<QString>(present.cbegin(), present.cend())), expected);
     if (QTest::currentDataTag() == QLatin1String("blank members"))

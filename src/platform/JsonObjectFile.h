@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/OperationStatus.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+/** A JSON document whose root is an object, with the path it came from. */
+struct JsonObjectFile
+{
+    QJsonObject root;
+    /** The file that was read; empty when no candidate could be opened. */
+    QString path;
+    /**
+     * Codes: "file_missing" (no candidate exists and opens), "file_empty",
+     * "not_json" (the message holds the parser's text), "not_json_object".
+     */
+    OperationStatus status;
+};
+
+/** Reads `path` as a JSON object document. */
+[[nodiscard]] JsonObjectFile readJsonObjectFile(const QString &path);
+
+/**
+ * Reads the first of `candidates` that exists and opens; later candidates are
+ * not tried when that one is empty or broken, so a damaged user file is
+ * reported instead of silently replaced by another one. Empty entries are skipped.
+ */
+[[nodiscard]] JsonObjectFile readFirstJsonObjectFile(const QStringList &candidates);
