@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 QStringList hookbaitLimitationCodes(int flags)
 {

@@ -356,7 +356,7 @@ void TestHookbaitPerformancePresentation::compareNotes()
     QCOMPARE(c.sameType, sameType);
     QCOMPARE(c.bothTargets, bothTargets);
     QCOMPARE(c.note, note);
-    QCOMPARE(c.accessibleText.endsWith(note), true);
+    QVERIFY2(c.accessibleText.endsWith(note), qPrintable(c.accessibleText));
     QCOMPARE(c.sideA.limitationCodes.size(), 4);
 }
 

@@ -275,22 +275,25 @@ void TestHookbaitPerformanceSnapshot::validity()
     s.targetLowerKnown = s.targetUpperKnown = true;
     s.targetLower01 = 0.3;
     s.targetUpper01 = 0.6;
-    if (change == QLatin1String("schema"))
+    if (change == QLatin1String("schema")) {
         s.schemaVersion = 2;
-    else if (change == QLatin1String("type"))
+    } else if (change == QLatin1String("type")) {
         s.effectiveType = QStringLiteral("boilie");
-    else if (change == QLatin1String("count"))
+    } else if (change == QLatin1String("count")) {
         s.explicitCount = -1;
-    else if (change == QLatin1String("density"))
-        s.densityKnown = true, s.density01 = -0.01;
-    else if (change == QLatin1String("hiddenDensity"))
+    } else if (change == QLatin1String("density")) {
+        s.densityKnown = true;
         s.density01 = -0.01;
-    else if (change == QLatin1String("inverted"))
+    } else if (change == QLatin1String("hiddenDensity")) {
+        s.density01 = -0.01;
+    } else if (change == QLatin1String("inverted")) {
         s.targetLower01 = 0.7;
-    else if (change == QLatin1String("invertedHidden"))
-        s.targetLower01 = 0.7, s.targetAvailable = false;
-    else if (change == QLatin1String("nearlyEqual"))
+    } else if (change == QLatin1String("invertedHidden")) {
+        s.targetLower01 = 0.7;
+        s.targetAvailable = false;
+    } else if (change == QLatin1String("nearlyEqual")) {
         s.targetLower01 = 0.6000000005;
+    }
     QCOMPARE(HookbaitPerformanceSnapshot::isValid(s), valid);
 }
 
