@@ -3,59 +3,100 @@
 #include <QMetaType>
 #include <QString>
 
+/** Predicted lift (pop-ups) or relative buoyancy (wafters) of a hook bait. */
+enum class HookbaitLiftClass : int {
+    NotApplicable = 0,
+    Unknown = 1,
+    Weak = 2,
+    Moderate = 3,
+    Strong = 4,
+};
+
+/** How well the hook-bait prediction is backed by ingredient physics data. */
+enum class HookbaitPhysicsConfidence : int {
+    Unknown = 0,
+    Low = 1,
+    Medium = 2,
+    High = 3,
+};
+
+/** Qualitative limits of a hook-bait prediction, as bits of `limitationFlags`. */
+enum HookbaitLimitation : int {
+    HookbaitLimitationQualitativePrediction = 1,
+    HookbaitLimitationNoPhysicalForce = 2,
+    HookbaitLimitationNoHookWeightModel = 4,
+    HookbaitLimitationNoDiameterPhysics = 8,
+    HookbaitLimitationSparsePhysicsMetadata = 16,
+    HookbaitLimitationHeuristicDominant = 32,
+    HookbaitLimitationNoCalibratedTarget = 64,
+};
+
 /**
- * Hook-bait physics summary of one recipe: filled by the hook-bait physics
- * diagnosis, shown by the hook-bait setup card. The default describes a
- * boilie with nothing diagnosed.
+ * Hook-bait physics diagnosis of one recipe: which ingredients back the
+ * lift or buoyancy prediction with data, the lift class, the confidence and
+ * the qualitative limits, and which hook-bait target applies. Filled by the
+ * diagnosis; shown by the hook-bait setup and performance cards and frozen at
+ * batch commit. The default describes a boilie with nothing diagnosed.
  */
 struct HookbaitSetupSnapshot
 {
+    /** A `BaitType` value: 0 boilie, 1 wafter, 2 pop-up. */
     int baitKind = 0;
-    /** "boilie", "popup" or "wafter". */
-    QString effectiveBaitType = QStringLiteral("boilie");
+    /** "boilie", "wafter" or "popup". */
+    QString effectiveType = QStringLiteral("boilie");
     bool isHookbait = false;
     bool isPopup = false;
     bool isWafter = false;
+    /** Always equal to `isHookbait`. */
     bool physicsApplicable = false;
-    /** 0 not applicable, 1 unknown, 2 weak, 3 moderate, 4 strong. */
-    int supportClass = 0;
-    /** Relative buoyancy support, 0 to 1. */
-    double buoyancySupport = 0.0;
-    /** Predicted lift support, 0 to 1. */
-    double liftSupport = 0.0;
-    bool buoyancySupportKnown = false;
-    bool liftSupportKnown = false;
+    /** A `HookbaitLiftClass` value. */
+    int liftClass = 0;
+    /** Buoyancy and density tendency, 0..1; meaningful only with their known flags. */
+    double buoyancy01 = 0.0;
+    double density01 = 0.0;
+    bool buoyancyKnown = false;
+    bool densityKnown = false;
+    /** A pop-up buoyancy ingredient with an explicit factor of at least 0.25 is present. */
     bool explicitLiftSupport = false;
+    /** A pop-up buoyancy ingredient recognised without such a factor is present. */
     bool estimatedLiftSupport = false;
     bool popupBuoyancyPresent = false;
+    /** Relevant lines with explicit buoyancy or density data. */
     int explicitCount = 0;
+    /** Relevant lines recognised only as buoyancy aids. */
     int estimatedCount = 0;
+    /** Relevant lines without physics data. */
     int missingCount = 0;
+    /** Lines above 1e-9 g/kg; the three counts above sum to it. */
     int relevantCount = 0;
-    double explicitRatio = 0.0;
-    double coveredRatio = 0.0;
-    /** 0 not a hook bait, 1 low, 2 medium, 3 high. */
+    /** explicit / relevant, 0..1. */
+    double explicitShare = 0.0;
+    /** (explicit + estimated) / relevant, 0..1. */
+    double coveredShare = 0.0;
+    /** A `HookbaitPhysicsConfidence` value. */
     int physicsConfidence = 0;
+    /** "not_hookbait", "no_matched_physics", "explicit_dominant", "heuristic_dominant", "sparse_metadata" or "mixed_coverage". */
     QString diagnosisCode;
-    /** Bit set of qualitative limitations; the card shows one sentence per bit. */
+    /** `HookbaitLimitation` bits; 0 for a boilie. */
     int limitationFlags = 0;
-    QString limitationCode;
+    /** "hookbait_qualitative_limitations" for a hook bait, else empty. */
+    QString limitationsCode;
     bool targetOverlayEnabled = false;
     bool targetSelected = false;
     bool wafterDiagnosisEnabled = false;
-    bool buoyancyTargetCalibrated = false;
-    bool hardnessTargetCalibrated = false;
-    bool leakageTargetCalibrated = false;
-    /** "popup" or "wafter" when a built-in target applies. */
+    /** "popup" or "wafter" for a hook bait. */
     QString targetProfileId;
+    /** The selected reference profile id, when any. */
     QString targetSource;
-    /** "wafter_diagnosis" for wafters. */
+    /** "wafter_diagnosis" for a wafter. */
     QString wafterDiagnosisCode;
+    /** Copies of the three flags above, for the cards. */
     bool overlayAvailable = false;
     bool selectionAvailable = false;
     bool wafterDiagnosisAvailable = false;
     QString recipeLabel;
     QString versionLabel;
+    /** The analysis revision the diagnosis belongs to. */
     QString sourceRevision;
 };
 

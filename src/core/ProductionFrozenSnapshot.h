@@ -75,6 +75,7 @@ struct ProductionFrozenSnapshot
     bool hasPerformanceBreakdown = false;
     QJsonObject performanceBreakdown;
     bool hasHookbaitPerformanceSnapshot = false;
+    /** The stored hook-bait performance snapshot object; read it with its owner's reader. */
     QJsonObject hookbaitPerformanceSnapshot;
 
     /**

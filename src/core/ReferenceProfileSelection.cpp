@@ -46,3 +46,8 @@ bool ReferenceProfileSelection::isEmpty() const
 {
     return profileId.trimmed().isEmpty() && status == ReferenceSelectionStatus::None;
 }
+
+bool ReferenceProfileSelection::hasSelection(const ReferenceProfileSelection &selection)
+{
+    return !selection.profileId.trimmed().isEmpty() && selection.status != ReferenceSelectionStatus::None;
+}

@@ -53,6 +53,9 @@ struct ReferenceProfileSelection
      * status is None. An empty selection is not written to files.
      */
     bool isEmpty() const;
+
+    /** A profile is chosen: the trimmed profile id is not empty and the status is not None. */
+    static bool hasSelection(const ReferenceProfileSelection &selection);
 };
 
 Q_DECLARE_METATYPE(ReferenceProfileSelection)

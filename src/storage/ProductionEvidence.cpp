@@ -1,5 +1,6 @@
 #include "ProductionEvidence.h"
 
+#include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
 #include "analysis/metrics/PerformanceAttribution.h"
 #include "analysis/metrics/RecipePerformanceBreakdown.h"
 #include "production/ProductionObservationsJson.h"
@@ -187,6 +188,15 @@ ProductionEvidenceRules ProductionEvidenceRules::standard()
     ProductionEvidenceRules rules;
     rules.functionalSystems = ProductionKnowledgeEvidence::functionalSystemsRules();
     rules.performanceBreakdown = performanceBreakdownRules();
+    // The record keeps the stored object itself, so a snapshot that reads with
+    // its target dropped is written back as it was, not as this version reads it.
+    rules.hookbaitSnapshotReadable = [](const QJsonObject &payload) {
+        return HookbaitPerformanceSnapshot::fromJson(payload).has_value();
+    };
+    rules.hookbaitSnapshotValid = [](const QJsonObject &payload) {
+        const auto snapshot = HookbaitPerformanceSnapshot::fromJson(payload);
+        return snapshot && HookbaitPerformanceSnapshot::isValid(*snapshot);
+    };
     return rules;
 }
 

@@ -55,10 +55,10 @@ struct ProductionEvidenceRules
     std::function<bool(const QJsonObject &payload)> hookbaitSnapshotValid;
 
     /**
-     * The rules in use: the performance breakdown is judged by its own payload
-     * check and repair. The owners of the other flagged sections and of the
-     * hook-bait snapshot plug their checks in here when they are built; until
-     * then those sections are stored and written back as they are.
+     * The rules in use: the functional systems and the performance breakdown
+     * are judged by their owners' checks, the hook-bait snapshot by its reader
+     * and validity rule. The explainability report has no check plugged in
+     * yet and is stored and written back as it is.
      */
     static ProductionEvidenceRules standard();
 };

@@ -444,11 +444,13 @@ void TestRecipeRecords::showcaseNoteMustMatchExactly()
 void TestRecipeRecords::hookbaitSnapshotDefaultsToBoilieWithNothingDiagnosed()
 {
     const HookbaitSetupSnapshot s;
-    QCOMPARE(s.effectiveBaitType, QStringLiteral("boilie"));
+    QCOMPARE(s.effectiveType, QStringLiteral("boilie"));
     QVERIFY(!s.isHookbait);
     QVERIFY(!s.isPopup);
     QVERIFY(!s.isWafter);
-    QCOMPARE(s.supportClass, 0);
+    QCOMPARE(s.liftClass, int(HookbaitLiftClass::NotApplicable));
+    QVERIFY(!s.buoyancyKnown);
+    QVERIFY(!s.densityKnown);
     QCOMPARE(s.physicsConfidence, 0);
     QCOMPARE(s.limitationFlags, 0);
     QCOMPARE(s.relevantCount, 0);
@@ -465,9 +467,9 @@ void TestRecipeRecords::recordsAreRegisteredMetatypes()
 
     HookbaitSetupSnapshot s;
     s.isHookbait = true;
-    s.effectiveBaitType = QStringLiteral("popup");
+    s.effectiveType = QStringLiteral("popup");
     const QVariant carried = QVariant::fromValue(s);
-    QCOMPARE(carried.value<HookbaitSetupSnapshot>().effectiveBaitType, QStringLiteral("popup"));
+    QCOMPARE(carried.value<HookbaitSetupSnapshot>().effectiveType, QStringLiteral("popup"));
     QVERIFY(carried.value<HookbaitSetupSnapshot>().isHookbait);
 }
 

@@ -90,6 +90,9 @@ private slots:
     void standardBreakdownRules();
     void hookbaitSnapshot_data();
     void hookbaitSnapshot();
+    void standardHookbaitSnapshot_data();
+    void standardHookbaitSnapshot();
+    void hookbaitSnapshotsSurviveFileLoadAndSave();
     void coverageAndInteractionEvidence();
     void fullRecordRoundTrip();
     void fileLoadSaveAndRecovery();
@@ -486,6 +489,87 @@ void TestProductionLogFile::hookbaitSnapshot()
     if (writtenBack) {
         QCOMPARE(f.value(QLatin1String("hookbaitPerformanceSnapshot")),
                  parse(frozen).value(QLatin1String("hookbaitPerformanceSnapshot")));
+    }
+}
+
+namespace {
+
+const QByteArray kValidHookbait = R"({"schemaVersion":1,"effectiveType":"popup","liftClass":"moderate",)"
+                                  R"("buoyancyKnown":true,"buoyancy01":0.55,"physicsConfidence":"medium",)"
+                                  R"("evidence":{"relevantCount":3,"explicitCount":2,"estimatedCount":0,)"
+                                  R"("missingCount":1},"limitationCodes":["qualitative_prediction"],"note":"kept"})";
+const QByteArray kUnreadableHookbait = R"({"schemaVersion":1,"effectiveType":"pop-up","liftClass":"strong",)"
+                                       R"("evidence":{"relevantCount":1,"explicitCount":1}})";
+
+} // namespace
+
+void TestProductionLogFile::standardHookbaitSnapshot_data()
+{
+    QTest::addColumn<QByteArray>("frozen");
+    QTest::addColumn<bool>("present");
+
+    QTest::addRow("valid snapshot") << QByteArray(R"({"hookbaitPerformanceSnapshot":)" + kValidHookbait + "}") << true;
+    QTest::addRow("type this version cannot read")
+        << QByteArray(R"({"hasHookbaitPerformanceSnapshot":true,"hookbaitPerformanceSnapshot":)" + kUnreadableHookbait
+                      + "}")
+        << false;
+    QTest::addRow("negative count") << QByteArray(R"({"hookbaitPerformanceSnapshot":{"schemaVersion":1,)"
+                                                  R"("effectiveType":"wafter","evidence":{"missingCount":-1}}})")
+                                    << false;
+    // Read with its target dropped, the snapshot is usable, and the file keeps the target it had.
+    QTest::addRow("inverted target") << QByteArray(R"({"hookbaitPerformanceSnapshot":{"schemaVersion":1,)"
+                                                   R"("effectiveType":"wafter","target":{"available":true,)"
+                                                   R"("lower01":0.7,"upper01":0.4}}})")
+                                     << true;
+}
+
+void TestProductionLogFile::standardHookbaitSnapshot()
+{
+    QFETCH(QByteArray, frozen);
+    QFETCH(bool, present);
+    const ProductionRecord r = readEntry("{\"frozen\":" + frozen + "}", ProductionEvidenceRules::standard());
+    QCOMPARE(r.frozen.hasHookbaitPerformanceSnapshot, present);
+    QCOMPARE(r.frozen.hookbaitPerformanceSnapshot.isEmpty(), !present);
+
+    const QJsonObject original = parse(frozen);
+    const QJsonObject f = writeProductionRecordJson(r).value(QLatin1String("frozen")).toObject();
+    QCOMPARE(f.value(QLatin1String("hookbaitPerformanceSnapshot")),
+             original.value(QLatin1String("hookbaitPerformanceSnapshot")));
+    const QJsonValue expectedFlag =
+        present ? QJsonValue(true) : original.value(QLatin1String("hasHookbaitPerformanceSnapshot"));
+    QCOMPARE(f.value(QLatin1String("hasHookbaitPerformanceSnapshot")), expectedFlag);
+}
+
+void TestProductionLogFile::hookbaitSnapshotsSurviveFileLoadAndSave()
+{
+    const QString path = m_dir.filePath(QStringLiteral("hookbait_log.json"));
+    const QByteArray log = "[{\"batchId\":\"B1\",\"frozen\":{\"hasHookbaitPerformanceSnapshot\":true,"
+                           "\"hookbaitPerformanceSnapshot\":" + kValidHookbait
+                           + "}},{\"batchId\":\"B2\",\"frozen\":{\"hasHookbaitPerformanceSnapshot\":true,"
+                             "\"hookbaitPerformanceSnapshot\":" + kUnreadableHookbait + "}}]";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(log);
+    file.close();
+
+    QList<ProductionRecord> records;
+    QVERIFY(!loadProductionLogFile(path, records).needsNotice());
+    QCOMPARE(records.size(), 2);
+    QVERIFY(records[0].frozen.hasHookbaitPerformanceSnapshot);
+    QVERIFY(!records[1].frozen.hasHookbaitPerformanceSnapshot);
+    QVERIFY(saveProductionLogFile(path, records).ok);
+
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray saved = QJsonDocument::fromJson(file.readAll()).array();
+    file.close();
+    const QJsonArray original = QJsonDocument::fromJson(log).array();
+    QCOMPARE(saved.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject before = original[i].toObject().value(QLatin1String("frozen")).toObject();
+        const QJsonObject after = saved[i].toObject().value(QLatin1String("frozen")).toObject();
+        QCOMPARE(after.value(QLatin1String("hookbaitPerformanceSnapshot")),
+                 before.value(QLatin1String("hookbaitPerformanceSnapshot")));
+        QCOMPARE(after.value(QLatin1String("hasHookbaitPerformanceSnapshot")), QJsonValue(true));
     }
 }
 

@@ -1,0 +1,324 @@
+#include "analysis/metrics/PropertyMetricSemantics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Semantics = PropertyMetricSemantics;
+
+bool hasRangeStatusText(PropertyMetric metric)
+{
+    return metric == PropertyMetric::Hardness || metric == PropertyMetric::Binding
+           || metric == PropertyMetric::Structure;
+}
+
+QString bandWord(PropertyMetric metric, double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    if (metric == PropertyMetric::Structure) {
+        // Structure is reported on its own 0..100 scale, not as a fraction.
+        if (value < 35.0)
+            return Semantics::tr("Very Low");
+        if (value < 45.0)
+            return Semantics::tr("Low");
+        if (value < 55.0)
+            return Semantics::tr("Moderate");
+        if (value < 65.0)
+            return Semantics::tr("High");
+        return Semantics::tr("Very High");
+    }
+    const double f = std::clamp(value / 100.0, 0.0, 1.0);
+    if (metric == PropertyMetric::Hardness) {
+        if (f < 0.20)
+            return Semantics::tr("Very Soft");
+        if (f < 0.35)
+            return Semantics::tr("Soft");
+        if (f < 0.50)
+            return Semantics::tr("Medium");
+        if (f < 0.65)
+            return Semantics::tr("Firm");
+        if (f < 0.80)
+            return Semantics::tr("Hard");
+        return Semantics::tr("Very Hard");
+    }
+    if (f < 0.15)
+        return Semantics::tr("Very Low");
+    if (f < 0.30)
+        return Semantics::tr("Low");
+    if (f < 0.50)
+        return Semantics::tr("Moderate");
+    if (f < 0.75)
+        return Semantics::tr("High");
+    return Semantics::tr("Very High");
+}
+
+QString rangeCode(const std::optional<PreferredRange> &range, PreferredRangeStatus status)
+{
+    if (range)
+        return range->confidence;
+    if (status == PreferredRangeStatus::Insufficient)
+        return QStringLiteral("INSUFFICIENT");
+    if (status == PreferredRangeStatus::Context)
+        return QStringLiteral("CONTEXT");
+    return QStringLiteral("N/A");
+}
+
+QString wholeNumber(double value)
+{
+    return QString::number(std::llround(value));
+}
+
+} // namespace
+
+QString PropertyMetricSemantics::metricId(PropertyMetric metric)
+{
+    switch (metric) {
+    case PropertyMetric::Hardness:
+        return QStringLiteral("hardness");
+    case PropertyMetric::Binding:
+        return QStringLiteral("binding");
+    case PropertyMetric::Structure:
+        return QStringLiteral("structure");
+    case PropertyMetric::Solubility:
+        return QStringLiteral("solubility");
+    case PropertyMetric::Leakage:
+        return QStringLiteral("leakage");
+    case PropertyMetric::FatOil:
+        return QStringLiteral("fat_oil");
+    case PropertyMetric::Digestibility:
+        return QStringLiteral("digestibility");
+    }
+    return QStringLiteral("unknown");
+}
+
+QString PropertyMetricSemantics::targetId(PropertyTarget target)
+{
+    switch (target) {
+    case PropertyTarget::NormalFoodBoilie:
+        return QStringLiteral("normal_food_boilie");
+    case PropertyTarget::DurableHookbait:
+        return QStringLiteral("durable_hookbait");
+    case PropertyTarget::FastRelease:
+        return QStringLiteral("fast_release");
+    default:
+        return QStringLiteral("unspecified");
+    }
+}
+
+QString PropertyMetricSemantics::targetLabel(PropertyTarget target)
+{
+    switch (target) {
+    case PropertyTarget::NormalFoodBoilie:
+        return tr("Normal Food Boilie");
+    case PropertyTarget::DurableHookbait:
+        return tr("Durable Hookbait");
+    case PropertyTarget::FastRelease:
+        return tr("Fast Release");
+    default:
+        return QString();
+    }
+}
+
+PropertyTarget PropertyMetricSemantics::targetForBaitType(BaitType type)
+{
+    return type == BaitType::Boilie ? PropertyTarget::NormalFoodBoilie : PropertyTarget::Unspecified;
+}
+
+std::optional<PreferredRange> PropertyMetricSemantics::preferredRange(PropertyMetric metric, BaitType context,
+                                                                      PropertyTarget target)
+{
+    // The only calibrated pairs: every other metric, bait type or objective has no range.
+    if (context != BaitType::Boilie || target != PropertyTarget::NormalFoodBoilie)
+        return std::nullopt;
+    PreferredRange range;
+    switch (metric) {
+    case PropertyMetric::Hardness:
+        range.lower = 55.0;
+        range.upper = 80.0;
+        return range;
+    case PropertyMetric::Binding:
+        range.lower = 45.0;
+        range.upper = 65.0;
+        return range;
+    case PropertyMetric::Structure:
+        range.lower = 48.0;
+        range.upper = 62.0;
+        return range;
+    case PropertyMetric::FatOil:
+        range.lower = 45.0;
+        range.upper = 75.0;
+        return range;
+    default:
+        return std::nullopt;
+    }
+}
+
+PreferredRangeStatus PropertyMetricSemantics::rangeStatus(double value, const std::optional<PreferredRange> &range,
+                                                          PropertyMetric metric, BaitType context)
+{
+    const bool digestibility = metric == PropertyMetric::Digestibility;
+    if (context == BaitType::Popup) {
+        if (!digestibility)
+            return PreferredRangeStatus::Insufficient;
+    } else if (metric == PropertyMetric::Solubility || metric == PropertyMetric::Leakage) {
+        return PreferredRangeStatus::Context;
+    }
+    if (digestibility || !range)
+        return PreferredRangeStatus::NotApplicable;
+    if (!std::isfinite(value))
+        return PreferredRangeStatus::Insufficient;
+    if (value < range->lower)
+        return PreferredRangeStatus::Below;
+    if (value > range->upper)
+        return PreferredRangeStatus::Above;
+    return PreferredRangeStatus::Within;
+}
+
+QString PropertyMetricSemantics::rangeStatusText(PreferredRangeStatus status, PropertyTarget target)
+{
+    const QString label = targetLabel(target);
+    switch (status) {
+    case PreferredRangeStatus::Below:
+        return label.isEmpty() ? tr("Below preferred range") : tr("%1: Below preferred range").arg(label);
+    case PreferredRangeStatus::Within:
+        return label.isEmpty() ? tr("Within preferred range") : tr("%1: Within preferred range").arg(label);
+    case PreferredRangeStatus::Above:
+        return label.isEmpty() ? tr("Above preferred range") : tr("%1: Above preferred range").arg(label);
+    case PreferredRangeStatus::Context:
+        return tr("Target depends on bait objective");
+    case PreferredRangeStatus::Insufficient:
+        return tr("Preferred range not yet calibrated");
+    default:
+        return QString();
+    }
+}
+
+QString PropertyMetricSemantics::preferredRangeText(PropertyMetric metric, PreferredRangeStatus status,
+                                                    PropertyTarget target, const std::optional<PreferredRange> &range)
+{
+    if (!hasRangeStatusText(metric))
+        return rangeStatusText(status, target);
+    const QString label = targetLabel(target);
+    QString statusPart;
+    switch (status) {
+    case PreferredRangeStatus::Below:
+    case PreferredRangeStatus::Within:
+        statusPart = rangeStatusText(status, target);
+        break;
+    case PreferredRangeStatus::Above:
+        statusPart = label.isEmpty()
+                         ? tr("Above preferred range — already strong for this target")
+                         : tr("Above preferred range for %1 — already strong for this target").arg(label);
+        break;
+    default:
+        return rangeStatusText(status, target);
+    }
+    if (!range || label.isEmpty())
+        return statusPart;
+    const QString rangePart =
+        tr("Preferred range for %1: %2–%3").arg(label, wholeNumber(range->lower), wholeNumber(range->upper));
+    return statusPart + QStringLiteral(" · ") + rangePart;
+}
+
+QString PropertyMetricSemantics::metricDescription(PropertyMetric metric, PreferredRangeStatus status)
+{
+    QString sentence;
+    switch (metric) {
+    case PropertyMetric::Hardness:
+        sentence = tr("Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better "
+                      "performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed "
+                      "separately.");
+        break;
+    case PropertyMetric::Binding:
+        sentence = tr("Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically "
+                      "better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.");
+        break;
+    case PropertyMetric::Structure:
+        sentence = tr("Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed "
+                      "structure, not a quality grade or school score. Structure blends Binding, Hardness, density, "
+                      "water absorption and matrix closure — it is not a direct sum of binder strength labels.");
+        break;
+    case PropertyMetric::Solubility:
+        sentence = tr("Indicates soluble / release potential. Higher values mean greater release potential. Preferred "
+                      "level depends on bait objective.");
+        break;
+    case PropertyMetric::Leakage:
+        sentence = tr("Indicates predicted escape of mobile material through the bait matrix. Higher values mean "
+                      "faster or greater release.");
+        break;
+    case PropertyMetric::FatOil:
+        sentence = tr("Fat & Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats "
+                      "in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on "
+                      "the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % "
+                      "alone. Higher values mean greater lipid pressure, not automatically better performance.");
+        break;
+    case PropertyMetric::Digestibility:
+        sentence = tr("Relative digestibility index — not a measured digestion percentage.");
+        break;
+    }
+
+    QString note;
+    switch (status) {
+    case PreferredRangeStatus::Context:
+        note = tr("Target depends on bait objective.");
+        break;
+    case PreferredRangeStatus::Insufficient:
+        note = tr("Preferred range not yet calibrated for this bait type.");
+        break;
+    case PreferredRangeStatus::Above:
+        if (hasRangeStatusText(metric)) {
+            note = tr("Above the preferred range means stronger than the current bait target — not automatically a "
+                      "defect. Intensity and preferred range are separate concepts.");
+            break;
+        }
+        [[fallthrough]];
+    case PreferredRangeStatus::Below:
+    case PreferredRangeStatus::Within:
+        note = tr("Suitability is separate from the measured intensity.");
+        break;
+    default:
+        return sentence;
+    }
+    return sentence + QLatin1Char('\n') + note;
+}
+
+PropertyMetricDescription PropertyMetricSemantics::describe(PropertyMetric metric, double value, BaitType context,
+                                                            PropertyTarget target, const QString &bandOverride)
+{
+    PropertyMetricDescription d;
+    d.metric = metric;
+    d.value = value;
+    d.context = context;
+    d.target = target;
+    const QString override = bandOverride.trimmed();
+    d.bandWord = override.isEmpty() ? bandWord(metric, value) : override;
+    d.targetLabel = targetLabel(target);
+    d.preferredRange = preferredRange(metric, context, target);
+    d.status = rangeStatus(value, d.preferredRange, metric, context);
+    d.rangeCode = rangeCode(d.preferredRange, d.status);
+    d.statusText = hasRangeStatusText(metric) ? preferredRangeText(metric, d.status, target, d.preferredRange)
+                                              : rangeStatusText(d.status, target);
+    d.metricDescription = metricDescription(metric, d.status);
+    return d;
+}
+
+std::optional<MetricTarget> PropertyMetricSemantics::metricTarget(PropertyMetric metric, BaitType context,
+                                                                  PropertyTarget target)
+{
+    const std::optional<PreferredRange> range = preferredRange(metric, context, target);
+    if (!range)
+        return std::nullopt;
+    MetricTarget t;
+    t.kind = MetricScaleKind::Range;
+    t.scaleMin = 0.0;
+    t.scaleMax = 1.0;
+    t.lower = std::clamp(range->lower / 100.0, 0.0, 1.0);
+    t.upper = std::clamp(range->upper / 100.0, 0.0, 1.0);
+    t.id = QStringLiteral("property_metric_semantics_%1_%2").arg(metricId(metric), targetId(target));
+    t.sourceLabel = targetLabel(target);
+    if (!MetricTarget::isValid(t))
+        return std::nullopt;
+    return t;
+}
