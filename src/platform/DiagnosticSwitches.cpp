@@ -44,6 +44,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEBUG_AMINO_DATA", R::Set, "qvn.analysis.amino.data"},
         {"QVN_DEBUG_AMINO_LIMIT", R::Set, "qvn.analysis.amino.limit"},
         {"QVN_DEBUG_AMINO_AUDIT", R::Set, "qvn.analysis.amino.audit"},
+        {"QVN_ANALYTICAL_COVERAGE_DIAG", R::NonZero, "qvn.analysis.coverage"},
         {"QVN_DEBUG_CATALOG_MODIFIED", R::Set, "qvn.catalog.modified"},
         {"QVN_DEBUG_AMINO_DATA", R::Set, "qvn.catalog.amino"},
         {"QVN_DEBUG_HOOKBAIT_D2", R::Set, "qvn.catalog.hookbait"},

@@ -3,7 +3,6 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/DryNutrition.h"
 #include "core/Recipe.h"
-#include "platform/DiagnosticSwitch.h"
 
 #include <QDebug>
 
@@ -49,9 +48,7 @@ bool nutrientKnown(const NutritionBreakdownLine &line, bool protein)
 
 bool coverageSwitchOn()
 {
-    // Read once: the line is a start-up choice, and the check runs on every decomposition.
-    static const bool on = diagnosticSwitchInt("QVN_ANALYTICAL_COVERAGE_DIAG") != 0;
-    return on;
+    return lcAnalysisCoverage().isDebugEnabled();
 }
 
 PropertyContributionResult decompose(const PropertyContributionInput &input, const NutrientMember &member)
@@ -183,9 +180,9 @@ void PropertyContribution::analyticalCoverageDiag(PropertyContributionResult &re
 
     if (!coverageSwitchOn())
         return;
-    qCInfo(lcAnalysis).noquote() << "[QVN_ANALYTICAL_COVERAGE_DIAG]" << "property=" << result.propertyId
-                                 << "eligible=" << summary.eligible << "available=" << summary.available
-                                 << "unavailable=" << summary.unavailable << "eligibleW=" << summary.eligibleW
-                                 << "availableW=" << summary.availableW << "unavailableW=" << summary.unavailableW
-                                 << "coverage01=" << summary.coverage01;
+    qCDebug(lcAnalysisCoverage).noquote().nospace()
+        << "[QVN_ANALYTICAL_COVERAGE_DIAG] property=" << result.propertyId << " eligible=" << summary.eligible
+        << " available=" << summary.available << " unavailable=" << summary.unavailable
+        << " eligibleW=" << summary.eligibleW << " availableW=" << summary.availableW
+        << " unavailableW=" << summary.unavailableW << " coverage01=" << summary.coverage01;
 }

@@ -2,6 +2,7 @@
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "platform/DiagnosticSwitches.h"
 #include "support/Builders.h"
 #include "support/LogCapture.h"
 #include "support/NearCompare.h"
@@ -126,8 +127,9 @@ private slots:
 
 void TestPropertyContribution::initTestCase()
 {
-    // The switch is read once per process, on the first decomposition.
+    // Start-up reads the switches into logging rules; the test does the same.
     qputenv("QVN_ANALYTICAL_COVERAGE_DIAG", "1");
+    applyDiagnosticSwitches();
 }
 
 void TestPropertyContribution::costOfEmptyRecipe()
@@ -383,9 +385,9 @@ void TestPropertyContribution::coverageDiagnosticLine()
     QVN_COMPARE_NEAR(r.coverageSummary.eligibleW, 950.0, 1e-9);
     const QStringList lines = log.containing(QStringLiteral("[QVN_ANALYTICAL_COVERAGE_DIAG]"));
     QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.first(), QStringLiteral("[QVN_ANALYTICAL_COVERAGE_DIAG] property= protein eligible= 5 available= 4 "
-                                           "unavailable= 1 eligibleW= 950 availableW= 900 unavailableW= 50 "
-                                           "coverage01= 0.947368"));
+    QCOMPARE(lines.first(), QStringLiteral("[QVN_ANALYTICAL_COVERAGE_DIAG] property=protein eligible=5 available=4 "
+                                           "unavailable=1 eligibleW=950 availableW=900 unavailableW=50 "
+                                           "coverage01=0.947368"));
 }
 
 void TestPropertyContribution::folding_data()
