@@ -13,3 +13,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcAnalysisPreservation)
 Q_DECLARE_LOGGING_CATEGORY(lcAnalysisLiquid)
 Q_DECLARE_LOGGING_CATEGORY(lcAnalysisBatch)
 Q_DECLARE_LOGGING_CATEGORY(lcAnalysisNutrition)
+// The per-call lines of the quality, pop-up and wafter scorers.
+Q_DECLARE_LOGGING_CATEGORY(lcAnalysisScore)

@@ -46,3 +46,8 @@ bool ReferenceProfileSelection::isEmpty() const
 {
     return profileId.trimmed().isEmpty() && status == ReferenceSelectionStatus::None;
 }
+
+bool ReferenceProfileSelection::hasSelection() const
+{
+    return !profileId.trimmed().isEmpty() && status != ReferenceSelectionStatus::None;
+}

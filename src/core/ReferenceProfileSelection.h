@@ -53,6 +53,9 @@ struct ReferenceProfileSelection
      * status is None. An empty selection is not written to files.
      */
     bool isEmpty() const;
+
+    /** True when a profile is chosen: the trimmed profile id is not empty and the status is not None. */
+    bool hasSelection() const;
 };
 
 Q_DECLARE_METATYPE(ReferenceProfileSelection)
