@@ -9,4 +9,6 @@ Q_LOGGING_CATEGORY(lcAnalysisPreservation, "qvn.analysis.preservation", QtInfoMs
 Q_LOGGING_CATEGORY(lcAnalysisLiquid, "qvn.analysis.liquid", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcAnalysisBatch, "qvn.analysis.batch", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcAnalysisNutrition, "qvn.analysis.nutrition", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAnalysisConfidence, "qvn.analysis.confidence", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAnalysisEvidence, "qvn.analysis.evidence", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcAnalysisScore, "qvn.analysis.score", QtInfoMsg)

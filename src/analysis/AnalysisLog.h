@@ -13,5 +13,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcAnalysisPreservation)
 Q_DECLARE_LOGGING_CATEGORY(lcAnalysisLiquid)
 Q_DECLARE_LOGGING_CATEGORY(lcAnalysisBatch)
 Q_DECLARE_LOGGING_CATEGORY(lcAnalysisNutrition)
+Q_DECLARE_LOGGING_CATEGORY(lcAnalysisConfidence)
+Q_DECLARE_LOGGING_CATEGORY(lcAnalysisEvidence)
 // The per-call lines of the quality, pop-up and wafter scorers.
 Q_DECLARE_LOGGING_CATEGORY(lcAnalysisScore)
