@@ -23,3 +23,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcAnalysisAminoData)
 Q_DECLARE_LOGGING_CATEGORY(lcAnalysisAminoLimit)
 Q_DECLARE_LOGGING_CATEGORY(lcAnalysisAminoAudit)
 Q_DECLARE_LOGGING_CATEGORY(lcAnalysisCoverage)
+// The per-call lines of the quality, pop-up and wafter scorers.
+Q_DECLARE_LOGGING_CATEGORY(lcAnalysisScore)

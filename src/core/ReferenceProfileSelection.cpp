@@ -47,7 +47,7 @@ bool ReferenceProfileSelection::isEmpty() const
     return profileId.trimmed().isEmpty() && status == ReferenceSelectionStatus::None;
 }
 
-bool ReferenceProfileSelection::hasSelection(const ReferenceProfileSelection &selection)
+bool ReferenceProfileSelection::hasSelection() const
 {
-    return !selection.profileId.trimmed().isEmpty() && selection.status != ReferenceSelectionStatus::None;
+    return !profileId.trimmed().isEmpty() && status != ReferenceSelectionStatus::None;
 }

@@ -54,8 +54,8 @@ struct ReferenceProfileSelection
      */
     bool isEmpty() const;
 
-    /** A profile is chosen: the trimmed profile id is not empty and the status is not None. */
-    static bool hasSelection(const ReferenceProfileSelection &selection);
+    /** True when a profile is chosen: the trimmed profile id is not empty and the status is not None. */
+    bool hasSelection() const;
 };
 
 Q_DECLARE_METATYPE(ReferenceProfileSelection)

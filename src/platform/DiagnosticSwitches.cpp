@@ -33,6 +33,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEBUG_LIQUID_COMPOSITION", R::Set, "qvn.analysis.liquid"},
         {"QVN_DEBUG_LIQUID_COMPOSITION", R::Set, "qvn.catalog.liquid"},
         {"QVN_DEBUG_BATCH_HISTORY", R::Set, "qvn.analysis.batch"},
+        {"QVN_DEBUG_SCORE_AUDIT", R::NonEmpty, "qvn.analysis.score"},
         {"QVN_DEBUG_BATCH_HISTORY", R::Set, "qvn.storage.batch"},
         {"QVN_DEBUG_PRESERVATION", R::Set, "qvn.catalog.preservation"},
         {"QVN_DEBUG_NUTRITION_HANDLING", R::Set, "qvn.catalog.nutrition"},

@@ -59,11 +59,14 @@ private slots:
         std::atomic<int> started{0};
         std::atomic<int> unstable{0};
         std::atomic<int> wrongSnapshot{0};
-        std::atomic<int> nonDefault{0};
+        // Every snapshot knows ingredient_1 with the same record, so a worker's
+        // recipe scores the same whichever snapshot its run pinned.
+        std::atomic<int> unsteadyScore{0};
         std::vector<std::thread> threads;
         for (int w = 0; w < workers; ++w) {
             threads.emplace_back([&, w] {
                 ++started;
+                double firstScore = -1.0;
                 for (int round = 0; round < rounds; ++round) {
                     InsightConfig config;
                     // Half the runs take the snapshot the GUI handed out, half the published one.
@@ -71,8 +74,11 @@ private slots:
                         config.snapshot = handedOut;
                     const RecipeCompositionInsight insight
                         = RecipeInsightsService::analyzeComposition(recipe(w), {}, config, round % 3 == 0);
-                    if (insight.recipeQualityScore != 0.0)
-                        ++nonDefault;
+                    const double score = insight.recipeQualityScore;
+                    if (firstScore < 0.0)
+                        firstScore = score;
+                    if (!(score > 0.0 && score <= 100.0) || score != firstScore)
+                        ++unsteadyScore;
 
                     SharedAnalysisDataSnapshot::ScopedPin pin(config.snapshot);
                     const SharedAnalysisDataSnapshot::Ptr pinned = SharedAnalysisDataSnapshot::pinned();
@@ -99,7 +105,7 @@ private slots:
 
         QCOMPARE(unstable.load(), 0);
         QCOMPARE(wrongSnapshot.load(), 0);
-        QCOMPARE(nonDefault.load(), 0);
+        QCOMPARE(unsteadyScore.load(), 0);
         QCOMPARE(SharedAnalysisDataSnapshot::currentGeneration(), handedGeneration + 40);
         QCOMPARE(RecipeInsightsService::analysisDepth(), 0);
     }

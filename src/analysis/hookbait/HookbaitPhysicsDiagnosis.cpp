@@ -221,7 +221,7 @@ HookbaitSetupSnapshot diagnoseHookbaitPhysics(const Recipe &recipe, const BaitPh
         s.targetOverlayEnabled = context.targetOverlayEnabled;
         s.targetProfileId = s.isPopup ? QStringLiteral("popup") : QStringLiteral("wafter");
         s.targetSelected =
-            context.targetSelected || ReferenceProfileSelection::hasSelection(recipe.referenceProfileSelection);
+            context.targetSelected || recipe.referenceProfileSelection.hasSelection();
         s.targetSource = context.selectedProfileId.isEmpty() ? recipe.referenceProfileSelection.profileId
                                                              : context.selectedProfileId;
         s.overlayAvailable = s.targetOverlayEnabled;

@@ -4,6 +4,7 @@
 #include "analysis/AnalysisLog.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
+#include "analysis/insights/BoilieQualityScore.h"
 #include "analysis/insights/CompositionCoreState.h"
 #include "analysis/insights/CompositionWarnings.h"
 #include "analysis/insights/IngredientClasses.h"
@@ -11,11 +12,14 @@
 #include "analysis/insights/InsightTextSections.h"
 #include "analysis/insights/ProfileTexts.h"
 #include "analysis/insights/RecipeAggregates.h"
+#include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/insights/RoleGroups.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "analysis/insights/StyleFit.h"
 #include "analysis/insights/SynergyDatabase.h"
+#include "analysis/metrics/PerformanceAttribution.h"
+#include "analysis/RecipeStyle.h"
 #include "platform/DiagnosticSwitch.h"
 #include "core/Recipe.h"
 
@@ -157,6 +161,69 @@ void runStyleFit(CompositionCoreState &state)
     state.insight.styleArchetypeSuitability = fit.suitability;
 }
 
+BoilieScoreInputs boilieScoreInputs(const CompositionCoreState &state)
+{
+    const RecipeCompositionInsight &insight = state.insight;
+    BoilieScoreInputs in;
+    in.nutritionScore = state.nutritionScore;
+    in.structureScore = state.structureScore;
+    in.attractionScore = state.attractionScore;
+    in.energyScore = state.energyScore;
+    in.shelfStabilityScore = state.shelfStabilityScore;
+    in.cerealShare = state.cerealShareFinal;
+    in.binderShare = state.binderShare;
+    in.proteinShare = state.proteinShare;
+    in.solubleShare = state.solubleShare;
+    in.birdfoodShare = state.birdfoodShare;
+    in.oilShare = state.oilShare;
+    in.oilPerMille = state.oilPerMille;
+    in.milkWeight = state.milkWeight;
+    in.yeastWeight = state.yeastWeight;
+    in.hydrolysateWeight = state.hydrolysateWeight;
+    in.krillWeight = state.krillWeight;
+    in.marineWeight = state.marineWeight;
+    in.aminoSignalWeight = state.aminoSignalFactor.weight;
+    in.aminoSignalFactor = state.aminoSignalFactor.mean();
+    in.feedingSignalWeight = state.feedingSignalFactor.weight;
+    in.feedingSignalFactor = state.feedingSignalFactor.mean();
+    in.nutritionFactor = state.nutritionFactor.weight > 1e-9 ? state.nutritionFactor.sum / state.nutritionFactor.weight
+                                                             : 0.0;
+    in.bindingScore = insight.bindingScore;
+    in.solubilityScore = insight.solubilityScore;
+    in.digestibilityScore = insight.digestibilityScore;
+    in.leakageScore = insight.leakageScore;
+    in.oilScore = insight.oilScore;
+    in.hardnessScore = insight.hardnessScore;
+    in.densityScore = insight.densityScore;
+    in.workingDigestibility = state.digestibilityScore;
+    in.synergyScore = insight.synergyScore;
+    in.solubleTriggerDensity = state.solubleTriggerDensity;
+    in.nonFishBirdfoodProfile = state.nonFishBirdfoodProfile;
+    in.baitStyleId = insight.baitStyleId;
+    in.lineCount = int(state.recipe.items.size());
+    in.cerealGroup = state.cerealGroup;
+    in.dryAttractorLoad = state.dryAttractorLoad;
+    in.dryGrams = state.dryGrams;
+    return in;
+}
+
+void logBirdfoodScoreAudit(const CompositionCoreState &state, double totalPenalty)
+{
+    if (!lcAnalysisScore().isDebugEnabled())
+        return;
+    const RecipeCompositionInsight &i = state.insight;
+    const double attractorsPct = state.dryGrams > 1e-9 ? state.dryAttractorLoad / state.dryGrams * 100.0 : 0.0;
+    qCDebug(lcAnalysisScore).noquote()
+        << QStringLiteral("[NON_FISH_BIRDFOOD_SCORE_AUDIT_FINAL] recipe=%1 recipeQualityScore=%2 binding=%3 "
+                          "solubility=%4 digestibility=%5 leakage=%6 oil=%7 attraction=%8 solubleTriggerDensity=%9 "
+                          "drySolubleAttractorsPct=%10 totalPenalty=%11")
+               .arg(state.recipe.name, QString::number(i.recipeQualityScore), QString::number(i.bindingScore),
+                    QString::number(i.solubilityScore), QString::number(i.digestibilityScore),
+                    QString::number(i.leakageScore), QString::number(i.oilScore), QString::number(i.attractionScore),
+                    QString::number(state.solubleTriggerDensity))
+               .arg(QString::number(attractorsPct), QString::number(totalPenalty));
+}
+
 CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                                       const InsightConfig &config, bool computePhysics, bool structureOnly,
                                       qint32 baitType)
@@ -220,9 +287,23 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     RecipeInsightsService::writeProfileTexts(state);
 
     runStyleFit(state);
+    if (state.insight.baitStyleId == RecipeStyle::balancedCommercialId())
+        state.analysisNotes.append(RecipeInsightsText::tr("Scoring calibrated for bait style: %1")
+                                       .arg(RecipeStyle::displayName(state.insight.baitStyleId)));
+    // The score counts the filed, de-duplicated warnings and conflicts.
     RecipeInsightsService::fileAnalysisNotes(state.insight, state.analysisNotes);
+    const BoilieScoreInputs scoreInputs = boilieScoreInputs(state);
+    const double totalPenalty = RecipeInsightsService::applyBoilieQualityScore(scoreInputs, config, recipe, state.insight);
     if (config.forcePostScore || !config.skipPostScore)
         RecipeInsightsService::addInfluenceLines(state.insight, config, recipe.name);
+    if (state.nonFishBirdfoodProfile)
+        logBirdfoodScoreAudit(state, totalPenalty);
+    RecipePerformanceBreakdown &breakdown = state.insight.performanceBreakdown;
+    if (breakdown.valid) {
+        breakdown.finalScore = state.insight.recipeQualityScore;
+        PerformanceAttribution::finalize(&breakdown);
+    }
+    RecipeInsightsService::applyScoreContext(state.insight, state.trace);
     return {state.insight, state.trace, true};
 }
 

@@ -129,13 +129,6 @@ struct RecipeCompositionInsight
     std::optional<HookbaitDualPerformance> hookbaitDualPerformance;
     std::optional<HookbaitTimeModel> hookbaitTimeModel;
 
-    /**
-     * For a valid breakdown only: sets its final score to `score`, reconciles
-     * its rows with it and rebuilds its share notes and ingredient impacts
-     * from this analysis. Call again whenever the score changes.
-     */
-    void finalizePerformanceBreakdown(double score);
-
     /** Whether the performance breakdown was opened and may be shown. */
     bool breakdownValid() const { return performanceBreakdown.valid; }
     /** The rows of the performance breakdown. */

@@ -8,7 +8,9 @@
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/CompositionCore.h"
+#include "analysis/insights/HookbaitScorers.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/metrics/PerformanceAttribution.h"
 #include "platform/AuditThreadDepth.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
@@ -257,9 +259,14 @@ RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
                                           const QList<InventoryIngredientRow> &inventoryRows,
                                           const InsightConfig &config, bool useCache, qint32 baitType)
 {
-    if (baitType == qint32(BaitType::Boilie))
-        return analyzeCompositionCore(analysisCopy, inventoryRows, config, useCache, true, false, baitType);
-    return RecipeCompositionInsight{};
+    if (baitType == qint32(BaitType::Wafter))
+        return scoreWafter(analysisCopy, inventoryRows, config, useCache);
+    if (baitType == qint32(BaitType::Popup)) {
+        qCDebug(lcAnalysisScore).noquote() << "[POPUP_PATH] entered_popup_scoring=true";
+        return scorePopup(analysisCopy, inventoryRows, config, useCache);
+    }
+    return analyzeCompositionCore(analysisCopy, inventoryRows, config, useCache, true, false,
+                                  qint32(BaitType::Boilie));
 }
 
 void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
@@ -374,7 +381,10 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         insight.recipeQualityScore = insight.performanceScore;
     insight.recipeQualityScore = roundTwoDecimals(insight.recipeQualityScore);
     insight.performanceScore = roundTwoDecimals(insight.performanceScore);
-    insight.finalizePerformanceBreakdown(insight.recipeQualityScore);
+    if (insight.breakdownValid()) {
+        insight.performanceBreakdown.finalScore = insight.recipeQualityScore;
+        PerformanceAttribution::finalize(&insight.performanceBreakdown);
+    }
 
     // The post-score stages may run nested analyses; each returns its own
     // trace, so this insight's trace and headline values stay this recipe's.

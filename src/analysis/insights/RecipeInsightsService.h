@@ -37,9 +37,8 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
  * The scoring stage of the entry for an analysis copy already on the dry
  * kilogram, run with the snapshot pinned: the scorer of `baitType` (0 boilie,
  * 1 wafter, 2 pop-up). A boilie goes through the boilie core, which fills the
- * insight's score trace (a fresh one when the recipe has no dry mix). The
- * wafter and pop-up scorers come with their own stages; until then they give
- * the default insight.
+ * insight's score trace (a fresh one when the recipe has no dry mix); a
+ * wafter or pop-up goes through its own scorer.
  */
 RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
                                           const QList<InventoryIngredientRow> &inventoryRows,

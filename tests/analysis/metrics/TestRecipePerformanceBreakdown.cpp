@@ -1,7 +1,9 @@
 #include "analysis/metrics/RecipePerformanceBreakdown.h"
 
+#include "analysis/insights/PerformanceBreakdownFrame.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "analysis/metrics/PerformanceAttribution.h"
+#include "core/Recipe.h"
 
 #include <QTest>
 
@@ -190,15 +192,15 @@ private slots:
         RecipeCompositionInsight insight;
         insight.ingredientShares = {{QStringLiteral("Semolina"), 40.0}};
         PerformanceAttribution recorder;
-        insight.finalizePerformanceBreakdown(50.0); // never opened: nothing happens
+        RecipeInsightsService::finishPerformanceBreakdown(insight, Recipe{}, 50.0); // never opened: nothing happens
         QVERIFY(insight.performanceBreakdown.ingredientImpacts.isEmpty());
 
         insight.performanceBreakdown.valid = true;
         recorder.startRecording(&insight.performanceBreakdown);
         recorder.addWeightedComponent(QStringLiteral("nutrition_weighted"), QStringLiteral("Nutrition"), 49.996,
                                       QString(), true);
-        insight.finalizePerformanceBreakdown(50.0);
-        insight.finalizePerformanceBreakdown(50.0);
+        RecipeInsightsService::finishPerformanceBreakdown(insight, Recipe{}, 50.0);
+        RecipeInsightsService::finishPerformanceBreakdown(insight, Recipe{}, 50.0);
         const RecipePerformanceBreakdown &b = insight.performanceBreakdown;
         QCOMPARE(b.finalScore, 50.0);
         QCOMPARE(b.contributions.size(), 2);

@@ -1,0 +1,94 @@
+// One full composition analysis of a boilie, a pop-up and a wafter against the
+// built-in knowledge and catalog: cold (no cache) and answered from the insight
+// cache. The pop-up and wafter are the showcase boilie mix under the other bait
+// types, so the three differ only in the scorer that runs.
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "catalog/CatalogConstruction.h"
+#include "storage/ShowcaseRecipes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+IngredientCatalog g_catalog;
+
+const char *const kBaitTypes[] = {"boilie", "popup", "wafter"};
+
+Recipe recipeOfType(qint64 type)
+{
+    Recipe recipe = showcaseEliteBalancedFishmeal();
+    recipe.baitType = QString::fromLatin1(kBaitTypes[type]);
+    recipe.name = QStringLiteral("Bench %1").arg(recipe.baitType);
+    return recipe;
+}
+
+InsightConfig benchConfig()
+{
+    InsightConfig config;
+    config.catalog = &g_catalog;
+    config.catalogRevision = 1;
+    config.inventoryRevision = 1;
+    config.categoryMapRevision = 1;
+    return config;
+}
+
+void BM_ScoreCold(benchmark::State &state)
+{
+    const Recipe recipe = recipeOfType(state.range(0));
+    const InsightConfig config = benchConfig();
+    state.SetLabel(kBaitTypes[state.range(0)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
+}
+
+void BM_ScoreCached(benchmark::State &state)
+{
+    const Recipe recipe = recipeOfType(state.range(0));
+    const InsightConfig config = benchConfig();
+    state.SetLabel(kBaitTypes[state.range(0)]);
+    RecipeInsightsService::analyzeComposition(recipe, {}, config, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, true));
+}
+
+void baitTypeArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"type"});
+    for (int type = 0; type < 3; ++type)
+        b->Arg(type);
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_ScoreCold)->Apply(baitTypeArgs);
+BENCHMARK(BM_ScoreCached)->Apply(baitTypeArgs);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString intelligence =
+        QDir(QStringLiteral(QVN_BUILD_DATA_DIR)).filePath(QStringLiteral("ingredient_intelligence.json"));
+    QString error;
+    if (!loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &g_catalog,
+                                 &error)) {
+        std::fprintf(stderr, "catalog: %s\n", qPrintable(error));
+        return 1;
+    }
+    // Published as the application does at start-up, so every analysis pins it.
+    if (!SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::loadFromFile(intelligence, &error))) {
+        std::fprintf(stderr, "knowledge: %s\n", qPrintable(error));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

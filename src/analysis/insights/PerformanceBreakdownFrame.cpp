@@ -1,0 +1,37 @@
+#include "analysis/insights/PerformanceBreakdownFrame.h"
+
+#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/metrics/PerformanceAttribution.h"
+#include "platform/Clock.h"
+
+namespace RecipeInsightsService {
+
+void beginPerformanceBreakdown(RecipePerformanceBreakdown *breakdown, const QString &baitLabel)
+{
+    if (!breakdown)
+        return;
+    *breakdown = RecipePerformanceBreakdown{};
+    breakdown->valid = true;
+    breakdown->baitType = baitLabel;
+    breakdown->generatedAtUtc = Clock::instance().currentUtc().toString(Qt::ISODate);
+    breakdown->schemaVersion = 2;
+    breakdown->overallConfidence01 = 1.0;
+}
+
+void finishPerformanceBreakdown(RecipeCompositionInsight &insight, const Recipe &recipe, double score)
+{
+    Q_UNUSED(recipe);
+    RecipePerformanceBreakdown &breakdown = insight.performanceBreakdown;
+    if (!breakdown.valid)
+        return;
+    breakdown.finalScore = score;
+    PerformanceAttribution::finalize(&breakdown);
+    RecipePerformanceBreakdown::build(&breakdown, insight);
+    performanceBreakdownDiag(QStringLiteral("finalize"),
+                             QStringLiteral("bait=%1 final=%2 contribs=%3 sum=%4")
+                                 .arg(breakdown.baitType, QString::number(breakdown.finalScore, 'f', 2))
+                                 .arg(breakdown.contributions.size())
+                                 .arg(QString::number(RecipePerformanceBreakdown::contributionSum(breakdown), 'f', 4)));
+}
+
+} // namespace RecipeInsightsService
