@@ -1,7 +1,6 @@
 #include "analysis/amino/gen31/AminoGen31Canonical.h"
 
 #include <QHash>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +9,9 @@ namespace AminoGen31 {
 
 namespace {
 
-QString flag(bool value)
+QLatin1String flag(bool value)
 {
-    return value ? QStringLiteral("1") : QStringLiteral("0");
+    return value ? QLatin1String("1") : QLatin1String("0");
 }
 
 QString knownNumber(bool known, double value)
@@ -35,25 +34,45 @@ QString canonicalNumber(double value)
 QString canonicalEvidenceText(const LineEvidence &record)
 {
     const IngredientAminoProfile &p = record.profile;
-    QStringList items;
-    items.reserve(107);
-    items << record.ingredientId << canonicalNumber(record.proteinPercent) << evidenceClassId(record.evidenceClass)
-          << record.profileKind << p.profileCompleteness << p.aminoSourceBasis
-          << proteinBasisSourceId(proteinBasisSourceOf(p.aminoSourceBasis, record.evidenceClass))
-          << flag(p.productSpecific) << flag(record.excludedFromProtein) << flag(record.hydrolysateEstimate)
-          << flag(record.qualitativeOnly) << flag(record.viaIdentityMapping) << p.identityMappedIngredientId
-          << flag(record.viaReferenceAssignment) << p.referenceIngredientId << flag(record.noCatalogIngredient)
-          << QString::fromLatin1(kEvidenceCanonicalMethodology);
+    QString text;
+    text.reserve(2048);
+    // Every item but the first is preceded by the separator.
+    const auto item = [&text](const auto &value) {
+        text += QLatin1Char('|');
+        text += value;
+    };
+    text += record.ingredientId;
+    item(canonicalNumber(record.proteinPercent));
+    item(evidenceClassId(record.evidenceClass));
+    item(record.profileKind);
+    item(p.profileCompleteness);
+    item(p.aminoSourceBasis);
+    item(proteinBasisSourceId(proteinBasisSourceOf(p.aminoSourceBasis, record.evidenceClass)));
+    item(flag(p.productSpecific));
+    item(flag(record.excludedFromProtein));
+    item(flag(record.hydrolysateEstimate));
+    item(flag(record.qualitativeOnly));
+    item(flag(record.viaIdentityMapping));
+    item(p.identityMappedIngredientId);
+    item(flag(record.viaReferenceAssignment));
+    item(p.referenceIngredientId);
+    item(flag(record.noCatalogIngredient));
+    item(QLatin1String(kEvidenceCanonicalMethodology));
     for (int a = 0; a < kAcidCount; ++a) {
         const AcidEvidence &acid = p.acids.at(std::size_t(a));
-        items << aminoAcidId(a) << knownNumber(acid.known, acid.value) << presenceStateId(acid.presence)
-              << evidenceClassId(acid.evidenceClass) << basisConversionId(acid.basisConversion);
+        item(aminoAcidId(a));
+        item(knownNumber(acid.known, acid.value));
+        item(presenceStateId(acid.presence));
+        item(evidenceClassId(acid.evidenceClass));
+        item(basisConversionId(acid.basisConversion));
     }
     for (int g = 0; g < kGroupCount; ++g) {
         const GroupEvidence &group = p.groups.at(std::size_t(g));
-        items << essentialGroupIds(g) << knownNumber(group.known, group.value) << pairStateId(group.pairState);
+        item(essentialGroupIds(g));
+        item(knownNumber(group.known, group.value));
+        item(pairStateId(group.pairState));
     }
-    return items.join(QLatin1Char('|'));
+    return text;
 }
 
 QString evidenceOrderKey(const LineEvidence &record)

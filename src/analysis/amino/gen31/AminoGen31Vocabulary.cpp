@@ -48,27 +48,32 @@ const QStringList &groupLabels()
 const QStringList &acidIds()
 {
     static const QStringList ids = {
-        QStringLiteral("lysine"),     QStringLiteral("methionine"),    QStringLiteral("cysteine"),
-        QStringLiteral("threonine"),  QStringLiteral("tryptophan"),    QStringLiteral("arginine"),
-        QStringLiteral("leucine"),    QStringLiteral("isoleucine"),    QStringLiteral("valine"),
-        QStringLiteral("phenylalanine"), QStringLiteral("tyrosine"),   QStringLiteral("histidine"),
+        QStringLiteral("lysine"),    QStringLiteral("methionine"), QStringLiteral("cysteine"),
+        QStringLiteral("threonine"), QStringLiteral("tryptophan"), QStringLiteral("arginine"),
+        QStringLiteral("leucine"),   QStringLiteral("isoleucine"), QStringLiteral("valine"),
+        QStringLiteral("phenylalanine"), QStringLiteral("tyrosine"), QStringLiteral("histidine"),
     };
     return ids;
 }
 
-/** `ids[code]`, or the last id for a code outside the list. */
-QString idOrLast(std::initializer_list<const char *> ids, int code)
+QStringList latin1List(std::initializer_list<const char *> ids)
 {
-    const int n = int(ids.size());
-    return QString::fromLatin1(ids.begin()[(code >= 0 && code < n) ? code : n - 1]);
+    QStringList list;
+    for (const char *id : ids)
+        list.append(QString::fromLatin1(id));
+    return list;
 }
 
-/** `ids[code]`, or `fallback` for a code outside the list. */
-QString idOr(std::initializer_list<const char *> ids, int code, const char *fallback)
+/** `ids[code]`, or the last id for a code outside the list. Ids are shared, not copied. */
+QString idOrLast(const QStringList &ids, int code)
 {
-    if (code >= 0 && code < int(ids.size()))
-        return QString::fromLatin1(ids.begin()[code]);
-    return QString::fromLatin1(fallback);
+    return ids.at((code >= 0 && code < ids.size()) ? code : ids.size() - 1);
+}
+
+/** `ids[code]`, or `ids[fallback]` for a code outside the list. */
+QString idOr(const QStringList &ids, int code, int fallback)
+{
+    return ids.at((code >= 0 && code < ids.size()) ? code : fallback);
 }
 
 bool isOneOf(const QString &word, std::initializer_list<const char *> words)
@@ -134,72 +139,82 @@ bool isVolumeUnit(const QString &unit)
 
 QString evidenceIndicationId(int code)
 {
-    return idOrLast({"manufacturer_supported", "measured_supported", "user_entered_supported",
-                     "literature_supported", "mixed_source_indication", "fallback_dependent_indication",
-                     "comparable_reference_estimate", "insufficient_direct_evidence", "unknown"},
-                    code);
+    static const QStringList ids =
+        latin1List({"manufacturer_supported", "measured_supported", "user_entered_supported", "literature_supported",
+                    "mixed_source_indication", "fallback_dependent_indication", "comparable_reference_estimate",
+                    "insufficient_direct_evidence", "unknown"});
+    return idOrLast(ids, code);
 }
 
 QString rankingStateId(int code)
 {
-    return idOrLast({"ranked", "eligible_not_materially_limiting", "ineligible_coverage",
-                     "ineligible_partial_pair", "ineligible_fallback_policy", "ineligible_comparable_policy",
-                     "unknown"},
-                    code);
+    static const QStringList ids =
+        latin1List({"ranked", "eligible_not_materially_limiting", "ineligible_coverage", "ineligible_partial_pair",
+                    "ineligible_fallback_policy", "ineligible_comparable_policy", "unknown"});
+    return idOrLast(ids, code);
 }
 
 QString completenessId(int code)
 {
-    return idOrLast({"full_primary", "full_mixed_primary", "full_fallback_completed",
-                     "full_comparable_completed", "partial_pair", "incomplete", "unavailable"},
-                    code);
+    static const QStringList ids =
+        latin1List({"full_primary", "full_mixed_primary", "full_fallback_completed", "full_comparable_completed",
+                    "partial_pair", "incomplete", "unavailable"});
+    return idOrLast(ids, code);
 }
 
 QString eligibilityId(int code)
 {
-    return idOrLast({"eligible", "insufficient_evidence", "not_applicable_low_protein",
-                     "not_applicable_no_nutritional_protein", "unknown_no_eligible_groups",
-                     "unknown_due_to_unresolved_nutritional_roles", "unknown"},
-                    code);
+    static const QStringList ids =
+        latin1List({"eligible", "insufficient_evidence", "not_applicable_low_protein",
+                    "not_applicable_no_nutritional_protein", "unknown_no_eligible_groups",
+                    "unknown_due_to_unresolved_nutritional_roles", "unknown"});
+    return idOrLast(ids, code);
 }
 
 QString unknownRoleRiskId(int code)
 {
-    return idOr({"none", "immaterial_warned", "material_eligibility_risk", "material_coverage_risk",
-                 "material_unresolved_mass_basis", "bounds_unstable"},
-                code, "none");
+    static const QStringList ids = latin1List({"none", "immaterial_warned", "material_eligibility_risk",
+                                               "material_coverage_risk", "material_unresolved_mass_basis",
+                                               "bounds_unstable"});
+    return idOr(ids, code, 0);
 }
 
 QString evidenceClassId(int code)
 {
-    return idOr({"measured", "manufacturer_specification", "user_entered", "literature_estimate",
-                 "comparable_reference", "legacy_bucket", "unavailable"},
-                code, "unavailable");
+    static const QStringList ids = latin1List({"measured", "manufacturer_specification", "user_entered",
+                                               "literature_estimate", "comparable_reference", "legacy_bucket",
+                                               "unavailable"});
+    return idOrLast(ids, code);
 }
 
 QString presenceStateId(int code)
 {
-    return idOr({"present", "missing_not_supplied", "missing_not_measured", "missing_normalization_unavailable",
-                 "not_applicable", "deferred", "conflict", "qualitative_only", "legacy_bucket_estimate"},
-                code, "missing_not_supplied");
+    static const QStringList ids = latin1List({"present", "missing_not_supplied", "missing_not_measured",
+                                               "missing_normalization_unavailable", "not_applicable", "deferred",
+                                               "conflict", "qualitative_only", "legacy_bucket_estimate"});
+    return idOr(ids, code, int(PresenceState::MissingNotSupplied));
 }
 
 QString basisConversionId(int code)
 {
-    return idOr({"none", "product_basis_to_protein_basis", "percent_product_to_protein_basis"}, code, "none");
+    static const QStringList ids =
+        latin1List({"none", "product_basis_to_protein_basis", "percent_product_to_protein_basis"});
+    return idOr(ids, code, 0);
 }
 
 QString pairStateId(int code)
 {
-    return idOr({"not_paired", "both_known", "primary_only", "secondary_only", "neither_known"}, code,
-                "neither_known");
+    static const QStringList ids =
+        latin1List({"not_paired", "both_known", "primary_only", "secondary_only", "neither_known"});
+    return idOrLast(ids, code);
 }
 
 QString proteinBasisSourceId(int code)
 {
-    return idOr({"direct_protein_basis", "product_basis_typical_as_is", "product_basis_bounded_midpoint",
-                 "product_basis_manufacturer_minimum", "unavailable"},
-                code, "unavailable");
+    static const QStringList ids =
+        latin1List({"direct_protein_basis", "product_basis_typical_as_is", "product_basis_bounded_midpoint",
+                    "product_basis_manufacturer_minimum", "unavailable"});
+    return idOrLast(ids, code);
 }
 
 ProteinBasisSource proteinBasisSourceOf(const QString &aminoSourceBasis, EvidenceClass evidenceClass)
