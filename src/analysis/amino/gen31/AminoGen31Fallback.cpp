@@ -1,6 +1,5 @@
 #include "analysis/amino/gen31/AminoGen31Fallback.h"
 
-#include "analysis/amino/gen31/AminoGen31Profile.h"
 #include "catalog/IngredientAmino.h"
 #include "catalog/IngredientReferenceRules.h"
 

@@ -244,16 +244,6 @@ void applyFallback(IngredientAminoProfile &profile, const Ingredient &ingredient
 
 } // namespace
 
-bool isUsableAminoValue(double value)
-{
-    return std::isfinite(value) && isAminoValuePresent(value);
-}
-
-bool hasUsableAminoValues(const AminoProfile &values)
-{
-    return std::count_if(values.cbegin(), values.cend(), isUsableAminoValue) > 3;
-}
-
 EvidenceClass evidenceClassOfSourceType(AminoSourceType type)
 {
     switch (type) {

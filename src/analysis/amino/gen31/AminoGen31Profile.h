@@ -9,18 +9,12 @@
 #include "analysis/amino/gen31/AminoGen31Evidence.h"
 #include "analysis/amino/gen31/AminoGen31Fallback.h"
 #include "catalog/IngredientAmino.h"
-#include "core/AminoAcid.h"
 #include "core/Ingredient.h"
 
 struct InventoryIngredientRow;
 struct RecipeLine;
 
 namespace AminoGen31 {
-
-/** A value counts when it is finite and above 1e-12. */
-bool isUsableAminoValue(double value);
-/** More than 3 of the twelve values count. */
-bool hasUsableAminoValues(const AminoProfile &values);
 
 /** measured, manufacturer_specification, user_entered, literature_estimate; unavailable for Unknown. */
 EvidenceClass evidenceClassOfSourceType(AminoSourceType type);

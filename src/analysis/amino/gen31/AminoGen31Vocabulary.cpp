@@ -5,7 +5,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 namespace AminoGen31 {
@@ -125,6 +127,16 @@ int groupSecondaryAcid(int group)
 QString aminoAcidId(int index)
 {
     return (index >= 0 && index < kAcidCount) ? acidIds().at(index) : QString();
+}
+
+bool isUsableAminoValue(double value)
+{
+    return std::isfinite(value) && isAminoValuePresent(value);
+}
+
+bool hasUsableAminoValues(const AminoProfile &values)
+{
+    return std::count_if(values.cbegin(), values.cend(), isUsableAminoValue) > 3;
 }
 
 bool isMassUnit(const QString &unit)

@@ -1,9 +1,11 @@
 #pragma once
 
 // Shared vocabulary of the hybrid amino model: the ten essential groups, the
-// twelve acid ids, the enumerations of the evidence records and of the group
-// evaluation, each with its stored snake_case id. Constant tables and pure
-// functions only; safe from any thread.
+// twelve acid ids, the test of a usable amino value, the enumerations of the
+// evidence records and of the group evaluation, each with its stored snake_case
+// id. Constant tables and pure functions only; safe from any thread.
+
+#include "core/AminoAcid.h"
 
 #include <QString>
 
@@ -42,6 +44,13 @@ int groupSecondaryAcid(int group);
 
 /** Acid id at `index` of the acid order ("lysine" ... "histidine"), empty outside 0..11. */
 QString aminoAcidId(int index);
+
+// --- Amino values -------------------------------------------------------------
+
+/** A value counts when it is finite and above 1e-12; a missing value is unknown, never zero. */
+bool isUsableAminoValue(double value);
+/** More than 3 of the twelve values count. */
+bool hasUsableAminoValues(const AminoProfile &values);
 
 // --- Unit words --------------------------------------------------------------
 
