@@ -3,6 +3,8 @@
 // generated 1,500-row catalog (the built-in rows plus generated variants).
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoLimitingModel.h"
+#include "analysis/amino/gen31/AminoGen31CoverageDimensions.h"
+#include "analysis/amino/gen31/AminoGen31ShadowCore.h"
 #include "analysis/insights/InsightConfig.h"
 #include "catalog/CatalogConstruction.h"
 #include "core/Recipe.h"
@@ -82,6 +84,34 @@ void BM_AminoStages1500(benchmark::State &state)
     runStages(state, g_large);
 }
 BENCHMARK(BM_AminoStages1500)->Unit(benchmark::kMicrosecond);
+
+/**
+ * The two evidence phases of the on-demand hybrid amino run on the same recipe:
+ * per-line profile resolution, canonical texts, merge and order, twice.
+ */
+void runHybridPhases(benchmark::State &state, const IngredientCatalog &catalog)
+{
+    InsightConfig config;
+    config.catalog = &catalog;
+    const Recipe recipe = fortyLineRecipe(catalog);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AminoGen31::computeShadowCore(recipe, {}, config, nullptr));
+        benchmark::DoNotOptimize(AminoGen31::computeCoverageDimensions(recipe, {}, config));
+    }
+    state.SetLabel(QStringLiteral("%1 rows").arg(catalog.size()).toStdString());
+}
+
+void BM_HybridEvidencePhases518(benchmark::State &state)
+{
+    runHybridPhases(state, g_builtIn);
+}
+BENCHMARK(BM_HybridEvidencePhases518)->Unit(benchmark::kMicrosecond);
+
+void BM_HybridEvidencePhases1500(benchmark::State &state)
+{
+    runHybridPhases(state, g_large);
+}
+BENCHMARK(BM_HybridEvidencePhases1500)->Unit(benchmark::kMicrosecond);
 
 /** What a catalog change costs once: building the key index. */
 void BM_KeyIndexBuild1500(benchmark::State &state)
