@@ -65,7 +65,7 @@ PLAIN = {
              "paths": ["comparisons[0].summary"]},
             {"other": "SODIUM_CASEINATE", "text": "  Caseinate dissolves; this stays firm. ",
              "paths": ["comparisons[0].summary"]},
-            {"other": "rennet_casein", "text": "Caseinate dissolves; this stays firm.",
+            {"other": "semolina", "text": "Caseinate dissolves; this stays firm.",
              "paths": ["comparisons[0].summary"]},
             {"text": "A general comparison.", "paths": ["comparisons[3].summary"]},
             {"other": "rennet_casein", "text": "Outdated comparison.", "paths": ["comparisons[0].note"],
