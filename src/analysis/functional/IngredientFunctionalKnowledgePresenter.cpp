@@ -1,10 +1,13 @@
 #include "analysis/functional/IngredientFunctionalKnowledgePresenter.h"
 
+#include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
 #include "catalog/IngredientNameLocalizer.h"
 
 #include <QJsonArray>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -22,6 +25,27 @@ QString summaryOf(const QJsonObject &record, const char *member)
     return record.value(QLatin1String(member)).toObject().value(QStringLiteral("summary")).toString().trimmed();
 }
 
+/**
+ * The technical overlay of the language last shown. A compiled-in overlay is a few
+ * megabytes of JSON and never changes while the program runs, so it is parsed once per
+ * language instead of on every catalog selection; a failed load is kept as well.
+ */
+std::shared_ptr<const FunctionalKnowledgeOverlay> technicalOverlay(const QString &locale)
+{
+    static QMutex mutex;
+    static QString cachedKey;
+    static std::shared_ptr<const FunctionalKnowledgeOverlay> cached;
+    const QString key = FunctionalKnowledgeFiles::resourceRoot() + QLatin1Char('|') + locale;
+    QMutexLocker lock(&mutex);
+    if (key != cachedKey) {
+        auto fresh = std::make_shared<FunctionalKnowledgeOverlay>();
+        IngredientFunctionalKnowledgeStore::loadOverlayForLocale(*fresh, locale);
+        cached = std::move(fresh);
+        cachedKey = key;
+    }
+    return cached->loaded ? cached : nullptr;
+}
+
 } // namespace
 
 IngredientKnowledgePresentation IngredientFunctionalKnowledgePresenter::presentForCatalog(const QString &ingredientId)
@@ -36,10 +60,10 @@ IngredientKnowledgePresentation IngredientFunctionalKnowledgePresenter::presentF
     TechnicalPresentationContext context;
     context.ingredientId = ingredientId;
     context.locale = IngredientFunctionalKnowledgeStore::currentLocale();
-    FunctionalKnowledgeOverlay overlay;
-    if (context.locale != QLatin1String("en") && IngredientFunctionalKnowledgeStore::isSupportedLocale(context.locale)
-        && IngredientFunctionalKnowledgeStore::loadOverlayForLocale(overlay, context.locale))
-        context.overlay = &overlay;
+    std::shared_ptr<const FunctionalKnowledgeOverlay> overlay;
+    if (context.locale != QLatin1String("en") && IngredientFunctionalKnowledgeStore::isSupportedLocale(context.locale))
+        overlay = technicalOverlay(context.locale);
+    context.overlay = overlay.get();
     return present(store, context);
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class IngredientFunctionalKnowledgeStore;
 
 /** What `IngredientFunctionalKnowledgePresenter::present` works with. */
@@ -32,8 +34,8 @@ class IngredientFunctionalKnowledgePresenter
 public:
     /**
      * The presentation in the interface language, with that language's technical
-     * overlay loaded for this call only. Without a technical record: `hasContent` false
-     * and an empty `ingredientId`.
+     * overlay (parsed once per language and kept). Without a technical record:
+     * `hasContent` false and an empty `ingredientId`.
      */
     static IngredientKnowledgePresentation presentForCatalog(const QString &ingredientId);
 
