@@ -1,7 +1,5 @@
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 
-#include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
-
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
@@ -77,7 +75,7 @@ bool loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const QString &pat
     overlay.locale = root.value(QStringLiteral("locale")).toString();
     overlay.sourceSchema = root.value(QStringLiteral("sourceSchema")).toString();
     if (overlay.schemaVersion != 1 || overlay.schema != schema || overlay.sourceSchema != sourceSchema
-        || !IngredientFunctionalKnowledgeStore::isSupportedLocale(overlay.locale)) {
+        || !supportedLocales().contains(overlay.locale, Qt::CaseSensitive)) {
         overlay.error = QStringLiteral("invalid_metadata");
         return false;
     }
@@ -98,6 +96,14 @@ bool loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const QString &pat
     }
     overlay.loaded = true;
     return true;
+}
+
+const QStringList &supportedLocales()
+{
+    static const QStringList locales{QStringLiteral("de"), QStringLiteral("sl"), QStringLiteral("it"),
+                                     QStringLiteral("hr"), QStringLiteral("fr"), QStringLiteral("es"),
+                                     QStringLiteral("pl"), QStringLiteral("nl")};
+    return locales;
 }
 
 QString sha256Hex(const QByteArray &bytes)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 /** File reading shared by the two functional-knowledge stores. */
 namespace FunctionalKnowledgeFiles {
@@ -34,6 +35,9 @@ bool readJsonObject(const QString &path, QJsonObject *root, QString *error);
  */
 bool loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const QString &path, const QString &schema,
                          const QString &sourceSchema);
+
+/** The overlay languages, "de", "sl", "it", "hr", "fr", "es", "pl", "nl". */
+const QStringList &supportedLocales();
 
 /** SHA-256 of the bytes as 64 lower-case hex digits. */
 QString sha256Hex(const QByteArray &bytes);

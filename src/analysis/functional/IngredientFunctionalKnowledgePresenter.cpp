@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <memory>
+
 namespace {
 
 const QString kSnakeCaseId = QStringLiteral("\\b([a-z][a-z0-9]*(?:_[a-z0-9]+)+)\\b");

@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
 class IngredientFunctionalKnowledgeStore;
 
 /** What `IngredientFunctionalKnowledgePresenter::present` works with. */

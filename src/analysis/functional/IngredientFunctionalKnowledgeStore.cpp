@@ -119,14 +119,12 @@ int IngredientFunctionalKnowledgeStore::recordCount() const
 
 QStringList IngredientFunctionalKnowledgeStore::supportedLocales()
 {
-    return {QStringLiteral("de"), QStringLiteral("sl"), QStringLiteral("it"), QStringLiteral("hr"),
-            QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("pl"), QStringLiteral("nl")};
+    return FunctionalKnowledgeFiles::supportedLocales();
 }
 
 bool IngredientFunctionalKnowledgeStore::isSupportedLocale(const QString &code)
 {
-    static const QStringList locales = supportedLocales();
-    return locales.contains(code, Qt::CaseSensitive);
+    return FunctionalKnowledgeFiles::supportedLocales().contains(code, Qt::CaseSensitive);
 }
 
 QStringList IngredientFunctionalKnowledgeStore::deferredIngredientIds()
