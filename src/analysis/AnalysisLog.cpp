@@ -9,3 +9,5 @@ Q_LOGGING_CATEGORY(lcAnalysisPreservation, "qvn.analysis.preservation", QtInfoMs
 Q_LOGGING_CATEGORY(lcAnalysisLiquid, "qvn.analysis.liquid", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcAnalysisBatch, "qvn.analysis.batch", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcAnalysisNutrition, "qvn.analysis.nutrition", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAnalysisConfidence, "qvn.analysis.confidence", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAnalysisEvidence, "qvn.analysis.evidence", QtInfoMsg)

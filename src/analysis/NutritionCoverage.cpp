@@ -1,24 +1,10 @@
 #include "analysis/NutritionCoverage.h"
 
+#include "analysis/ClampPercent.h"
 #include "analysis/DryNutrition.h"
-
-#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-/** A fraction as a whole percentage, halves away from zero, limited to 0..100; 0 when not finite. */
-int clampPercent(double fraction01)
-{
-    if (!std::isfinite(fraction01))
-        return 0;
-    // Limit before converting: a large fraction would overflow the integer.
-    return static_cast<int>(std::round(std::clamp(fraction01 * 100.0, 0.0, 100.0)));
-}
-
-} // namespace
 
 NutrientCoverage coverageStateOf(double fraction01)
 {

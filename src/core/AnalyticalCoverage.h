@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QString>
 
+struct EvidencePresentation;
+
 /** How completely a nutrient was covered by ingredient data. */
 enum class CoverageState : int {
     Complete = 0,
@@ -28,7 +30,10 @@ struct NutrientCoverage
     int availableSourceCount = 0;
     int totalSourceCount = 0;
     bool usedComputationalFallback = false;
-    /** `coverage01` was recorded; false means unknown, which is not the same as 0. */
+    /**
+     * `coverage01` holds a real (finite) fraction ("coverage known"); false means
+     * unknown, which is not the same as 0.
+     */
     bool hasCoverage01 = false;
 
     /**
@@ -48,6 +53,7 @@ struct NutrientCoverage
 /** Coverage of the nutrient analysis of one recipe version. */
 struct AnalyticalCoverage
 {
+    /** The record holds coverage data ("recorded"); a version stores it only then. */
     bool hasCoverage = false;
     NutrientCoverage protein;
     NutrientCoverage fat;
@@ -68,6 +74,18 @@ struct AnalyticalCoverage
     QJsonObject toJson() const;
     /** Reads the object; an empty object gives the default record. Never fails. */
     static AnalyticalCoverage fromJson(const QJsonObject &object);
+
+    /**
+     * Translated headline of a state: "Complete data", "Partial data",
+     * "Historical coverage unavailable", otherwise "Data unavailable".
+     * Defined with the other evidence texts in analysis/metrics.
+     */
+    static QString stateLabel(CoverageState state);
+    /**
+     * The texts of one nutrient's coverage; `propertyLabel` is a display name
+     * such as "Protein" (empty reads "Coverage"). Never fails.
+     */
+    static EvidencePresentation describe(const NutrientCoverage &coverage, const QString &propertyLabel);
 };
 
 /** Schema version written with a coverage object in the recipe files. */

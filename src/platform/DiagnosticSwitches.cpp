@@ -45,6 +45,8 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEBUG_RECIPE_AUTOSAVE", R::Set, "qvn.storage.autosave"},
         {"QVN_PRODUCTION_INTELLIGENCE_DIAG", R::NonZero, "qvn.production.intelligence"},
         {"QVN_DEBUG_THEME", R::Set, "qvn.ui.theme"},
+        {"QVN_RECIPE_CONFIDENCE_DEBUG", R::NonZero, "qvn.analysis.confidence"},
+        {"QVN_DECISION_EVIDENCE_DIAG", R::NonZero, "qvn.analysis.evidence"},
     };
     return table;
 }

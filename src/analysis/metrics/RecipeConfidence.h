@@ -1,9 +1,17 @@
 #pragma once
 
+#include "analysis/metrics/ConfidenceEvidence.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class IngredientIntelligenceDb;
+struct Ingredient;
+struct InsightConfig;
+struct Recipe;
+struct RecipeCompositionInsight;
 
 /** How reliable a 0..1 value is; `NotApplicable` where it does not apply. */
 enum class RecipeConfidenceLevel : qint32 {
@@ -62,7 +70,11 @@ struct RecipeConfidenceStrength
 
 /**
  * How much of an analysis rests on real data rather than on defaults and
- * fallbacks. Not a quality score.
+ * fallbacks. Not a quality score: a poor recipe with complete data has high
+ * confidence. Texts are translated in the context "RecipeConfidence".
+ *
+ * Every function is reentrant. The only shared state is the intelligence
+ * database, loaded once and read-only afterwards.
  */
 struct RecipeConfidence
 {
@@ -72,8 +84,11 @@ public:
     /** 0..1. */
     double overall = 0.0;
     RecipeConfidenceLevel level = RecipeConfidenceLevel::NotApplicable;
+    /** The six dimensions in a fixed order; empty for an empty recipe. */
     QList<RecipeConfidenceFactor> factors;
+    /** Data gaps, in rule order. */
     QList<RecipeConfidenceIssue> issues;
+    /** Data strengths, in rule order. */
     QList<RecipeConfidenceStrength> strengths;
     QString summary;
     QString methodologyVersion = QStringLiteral("4.9.0");
@@ -81,6 +96,58 @@ public:
     QString fingerprint;
     /** `overall` × 100, rounded half away from zero. */
     qint32 percent = 0;
+
+    /**
+     * The data confidence of `recipe` as analysed into `insight` with `config`.
+     * `catalog` overrides the options' catalog; with neither no line resolves.
+     * Never fails: every input yields a complete record (an empty recipe gives
+     * the single "empty_recipe" gap and no factors).
+     */
+    static RecipeConfidence evaluate(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                     const InsightConfig &config, const QList<Ingredient> *catalog = nullptr);
+    /** `evaluate` with the options' catalog. */
+    static RecipeConfidence evaluateForRecipe(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                              const InsightConfig &config);
+
+    /**
+     * The per-line evidence of `recipe`: lines with a finite amount above 1e-9
+     * are checked against `catalog` (may be null: nothing resolves) and
+     * `database`; other lines are ignored entirely. Pure.
+     */
+    static ConfidenceEvidenceSummary collectEvidence(const Recipe &recipe, const QList<Ingredient> *catalog,
+                                                     const IngredientIntelligenceDb &database);
+
+    /**
+     * The process-wide intelligence database: "ingredient_intelligence.json" of
+     * the install's data folder, read on the first call (once, even when threads
+     * race) and never again. A missing or unreadable file leaves it empty.
+     */
+    static const IngredientIntelligenceDb &intelligenceDatabase();
+
+    /**
+     * One dimension: when `applicable`, the value clamped to 0..1 (non-finite
+     * gives 0) and its level; otherwise score 0 and `NotApplicable`. The coverage
+     * is clamped the same way.
+     */
+    static RecipeConfidenceFactor makeFactor(const QString &id, const QString &label, bool applicable, double value,
+                                             double coverage, qint32 supportingCount, qint32 gapCount,
+                                             const QString &explanation, const QStringList &notes);
+
+    /**
+     * SHA-1 (40 lower-case hex digits) of the header fields, every line sorted by
+     * id, name and amount, the methodology and `overall` to six decimals. The
+     * line order of the recipe does not matter; lines whose amount is not a
+     * number sort after all others. (Named apart from the `fingerprint` field
+     * it fills.)
+     */
+    static QString computeFingerprint(const Recipe &recipe, qint32 baitKind, double overall);
+
+    /**
+     * Plain multi-line report: title, "level — percent%", summary, methodology,
+     * then "- " with the first three gap titles and "+ " with the first three
+     * strength titles.
+     */
+    static QString detailsText(const RecipeConfidence &confidence);
 
     /**
      * Level of a 0..1 value: `NotApplicable` unless `applicable`; else the value

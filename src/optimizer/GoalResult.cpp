@@ -1,0 +1,29 @@
+// The goal result of an analysed recipe. Declared with GoalProfile, defined here
+// because it shares the optimizer's bait-type tests and display score.
+
+#include "analysis/metrics/GoalProfile.h"
+#include "optimizer/BaitTypePredicates.h"
+#include "optimizer/BaseOptimizer.h"
+
+GoalResult GoalProfile::evaluateGoalResult(const RecipeCompositionInsight &insight, const QString &baitType,
+                                           const QString &goalId)
+{
+    GoalResult result;
+    result.goalId = normalizeId(goalId);
+    result.legacyProfile = legacyProfileIndex(result.goalId);
+    if (!isSelectableGoalId(result.goalId) || result.goalId == QLatin1String("none") || result.legacyProfile == -1)
+        return result;
+    const bool hookbait = isPopupBaitType(baitType) || isWafterBaitType(baitType);
+    if (result.goalId == QLatin1String("balanced")) {
+        result.value = BaseOptimizer::selectDisplayScore(insight, baitType);
+        result.kind = hookbait ? GoalResultKind::Performance : GoalResultKind::RecipeQuality;
+    } else if (hookbait) {
+        result.value = objectiveScore(insight, result.legacyProfile);
+        result.kind = GoalResultKind::Objective;
+    } else {
+        result.value = legacyObjectiveScore(insight, result.legacyProfile);
+        result.kind = GoalResultKind::LegacyWeighted;
+    }
+    result.hasValue = true;
+    return result;
+}

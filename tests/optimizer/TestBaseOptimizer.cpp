@@ -1,0 +1,40 @@
+#include "analysis/insights/RecipeCompositionInsight.h"
+#include "optimizer/BaitTypePredicates.h"
+#include "optimizer/BaseOptimizer.h"
+
+#include <QTest>
+
+class TestBaseOptimizer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void baitTypes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("popup");
+        QTest::addColumn<bool>("wafter");
+        QTest::addColumn<double>("displayScore");
+        QTest::addRow("popup with blanks") << "  popup " << true << false << 80.0;
+        QTest::addRow("POPUP") << "POPUP" << true << false << 80.0;
+        QTest::addRow("pop_up") << "pop_up" << true << false << 80.0;
+        QTest::addRow("pop-up is not a stored pop-up text") << "pop-up" << false << false << 60.0;
+        QTest::addRow("popup_mix") << "popup_mix" << false << false << 60.0;
+        QTest::addRow("wafter") << "Wafter" << false << true << 80.0;
+        QTest::addRow("plural wafters") << "wafters" << false << false << 60.0;
+        QTest::addRow("boilie") << "boilie" << false << false << 60.0;
+        QTest::addRow("empty") << "" << false << false << 60.0;
+    }
+    void baitTypes()
+    {
+        QFETCH(QString, text);
+        QTEST(isPopupBaitType(text), "popup");
+        QTEST(isWafterBaitType(text), "wafter");
+        RecipeCompositionInsight insight;
+        insight.performanceScore = 80.0;
+        insight.recipeQualityScore = 60.0;
+        QTEST(BaseOptimizer::selectDisplayScore(insight, text), "displayScore");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBaseOptimizer)
+#include "TestBaseOptimizer.moc"
