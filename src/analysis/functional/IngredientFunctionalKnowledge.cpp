@@ -1,0 +1,199 @@
+#include "analysis/functional/IngredientFunctionalKnowledge.h"
+
+#include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
+#include "platform/InstallDataPath.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+
+IngredientFunctionalKnowledge &IngredientFunctionalKnowledge::instance()
+{
+    static IngredientFunctionalKnowledge facade;
+    return facade;
+}
+
+bool IngredientFunctionalKnowledge::isAvailable()
+{
+    const bool technical = IngredientFunctionalKnowledgeStore::instance().ensureLoaded();
+    const bool plain = IngredientFunctionalKnowledgePlainStore::instance().ensureLoaded();
+    return technical && plain;
+}
+
+bool IngredientFunctionalKnowledge::hasTechnicalKnowledge(const QString &ingredientId)
+{
+    if (ingredientId.isEmpty())
+        return false;
+    IngredientFunctionalKnowledgeStore &store = IngredientFunctionalKnowledgeStore::instance();
+    return store.ensureLoaded() && store.contains(ingredientId);
+}
+
+bool IngredientFunctionalKnowledge::hasPlainKnowledge(const QString &ingredientId)
+{
+    if (ingredientId.isEmpty())
+        return false;
+    IngredientFunctionalKnowledgePlainStore &store = IngredientFunctionalKnowledgePlainStore::instance();
+    return store.ensureLoaded() && store.hasUsableText(ingredientId);
+}
+
+QJsonObject IngredientFunctionalKnowledge::technicalRecord(const QString &ingredientId)
+{
+    if (ingredientId.isEmpty())
+        return {};
+    IngredientFunctionalKnowledgeStore &store = IngredientFunctionalKnowledgeStore::instance();
+    if (!store.ensureLoaded())
+        return {};
+    return store.record(ingredientId);
+}
+
+QString IngredientFunctionalKnowledge::knowledgeStatus(const QString &ingredientId)
+{
+    const QJsonObject record = technicalRecord(ingredientId);
+    if (record.isEmpty())
+        return {};
+    return record.value(QStringLiteral("knowledgeStatus")).toString();
+}
+
+bool IngredientFunctionalKnowledge::isDeferredIngredient(const QString &ingredientId)
+{
+    return IngredientFunctionalKnowledgeStore::deferredIngredientIds().contains(ingredientId, Qt::CaseSensitive);
+}
+
+QString IngredientFunctionalKnowledge::normalizedLocale(const QString &hint)
+{
+    const QString trimmed = hint.trimmed();
+    if (trimmed.isEmpty())
+        return IngredientFunctionalKnowledgeStore::currentLocale();
+    return trimmed.toLower();
+}
+
+std::shared_ptr<const FunctionalKnowledgeOverlay> IngredientFunctionalKnowledge::plainOverlay(const QString &hint)
+{
+    const QString code = normalizedLocale(hint);
+    if (code == QLatin1String("en") || !IngredientFunctionalKnowledgeStore::isSupportedLocale(code))
+        return nullptr;
+    // Loading under the lock makes concurrent first requests for a code load it once.
+    QMutexLocker lock(&m_overlayMutex);
+    if (code != m_plainLocale) {
+        auto fresh = std::make_shared<FunctionalKnowledgeOverlay>();
+        m_plainOverlayOk = loadPlainOverlay(*fresh, code);
+        m_plainOverlay = std::move(fresh);
+        m_plainLocale = code;
+    }
+    return m_plainOverlayOk ? m_plainOverlay : nullptr;
+}
+
+bool IngredientFunctionalKnowledge::loadPlainOverlay(FunctionalKnowledgeOverlay &overlay, const QString &code)
+{
+    if (IngredientFunctionalKnowledgePlainStore::loadOverlayForLocale(overlay, code))
+        return true;
+    // Only the data folder beside the executable: a file in whatever folder the program
+    // was started from must not replace the shipped texts.
+    const QString path = installDataFilePath(QStringLiteral("ifk_plain_i18n/ifk_plain_%1.json").arg(code));
+    if (QFileInfo::exists(path) && IngredientFunctionalKnowledgePlainStore::loadOverlay(overlay, path))
+        return true;
+    return false;
+}
+
+QStringList IngredientFunctionalKnowledge::plainUnitKeys()
+{
+    return {QStringLiteral("whatIsIt"),      QStringLiteral("whyUseIt"),     QStringLiteral("inTheDough"),
+            QStringLiteral("duringCooking"), QStringLiteral("finishedBait"), QStringLiteral("watchOut")};
+}
+
+QList<PlainKnowledgeUnitText> IngredientFunctionalKnowledge::plainUnitTexts(const QString &ingredientId,
+                                                                            const QString &hint)
+{
+    if (ingredientId.isEmpty())
+        return {};
+    IngredientFunctionalKnowledgePlainStore &store = IngredientFunctionalKnowledgePlainStore::instance();
+    if (!store.ensureLoaded() || !store.contains(ingredientId))
+        return {};
+    const PlainKnowledgeRecord record = store.record(ingredientId);
+    const QString code = normalizedLocale(hint);
+    const auto overlay = plainOverlay(code);
+    static const QStringList keys = plainUnitKeys();
+    QList<PlainKnowledgeUnitText> texts;
+    for (const QString &key : keys) {
+        const auto unit = record.units.constFind(key);
+        if (unit != record.units.cend())
+            texts << resolvePlainUnit(ingredientId, key, *unit, code, overlay.get());
+    }
+    return texts;
+}
+
+PlainKnowledgeUnitText IngredientFunctionalKnowledge::resolvePlainUnit(const QString &ingredientId,
+                                                                       const QString &unitKey,
+                                                                       const PlainKnowledgeUnit &unit,
+                                                                       const QString &hint,
+                                                                       const FunctionalKnowledgeOverlay *overlay)
+{
+    PlainKnowledgeUnitText result;
+    result.unitKey = unitKey;
+    result.stale = unit.stale;
+    if (unit.text.trimmed().isEmpty() || unit.stale)
+        return result;
+    result.text = unit.text;
+    result.available = true;
+    const QString code = normalizedLocale(hint);
+    if (code == QLatin1String("en"))
+        return result;
+    result.usedFallback = true;
+    if (!overlay || !overlay->loaded || !IngredientFunctionalKnowledgeStore::isSupportedLocale(code)
+        || !overlay->hasUnit(ingredientId, unitKey))
+        return result;
+    const FunctionalKnowledgeOverlayUnit translated = overlay->unit(ingredientId, unitKey);
+    if (translated.text.isEmpty()
+        || IngredientFunctionalKnowledgePlainStore::textDigest(unit.text) != translated.sourceSha256)
+        return result;
+    result.text = translated.text;
+    result.usedFallback = false;
+    return result;
+}
+
+QList<PlainKnowledgeComparisonText> IngredientFunctionalKnowledge::plainComparisons(const QString &ingredientId,
+                                                                                    const QString &hint)
+{
+    if (ingredientId.isEmpty())
+        return {};
+    IngredientFunctionalKnowledgePlainStore &store = IngredientFunctionalKnowledgePlainStore::instance();
+    if (!store.ensureLoaded() || !store.contains(ingredientId))
+        return {};
+    const PlainKnowledgeRecord record = store.record(ingredientId);
+    const QString code = normalizedLocale(hint);
+    const auto overlay = plainOverlay(code);
+    IngredientFunctionalKnowledgeStore &technical = IngredientFunctionalKnowledgeStore::instance();
+
+    QList<PlainKnowledgeComparisonText> texts;
+    for (qsizetype i = 0; i < record.comparedWith.size(); ++i) {
+        const PlainKnowledgeComparison &comparison = record.comparedWith.at(i);
+        PlainKnowledgeComparisonText entry;
+        entry.ingredientId = ingredientId;
+        entry.otherIngredientId = comparison.otherIngredientId;
+        entry.stale = comparison.stale;
+        if (comparison.text.trimmed().isEmpty() || comparison.stale) {
+            texts << entry;
+            continue;
+        }
+        entry.text = comparison.text;
+        entry.available = true;
+        if (code != QLatin1String("en")) {
+            const QString unitKey = QStringLiteral("comparedWith[%1].text").arg(i);
+            if (overlay && overlay->loaded && overlay->hasUnit(ingredientId, unitKey)) {
+                const FunctionalKnowledgeOverlayUnit translated = overlay->unit(ingredientId, unitKey);
+                if (translated.text.isEmpty()
+                    || translated.sourceSha256 != IngredientFunctionalKnowledgePlainStore::textDigest(comparison.text))
+                    entry.usedFallback = true;
+                else
+                    entry.text = translated.text;
+            } else {
+                entry.usedFallback = true;
+            }
+        }
+        if (!entry.otherIngredientId.isEmpty()) {
+            entry.otherHasTechnical = technical.ensureLoaded() && technical.contains(entry.otherIngredientId);
+            entry.otherHasPlain = store.hasUsableText(entry.otherIngredientId);
+        }
+        texts << entry;
+    }
+    return texts;
+}

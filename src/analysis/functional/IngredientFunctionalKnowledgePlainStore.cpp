@@ -1,0 +1,296 @@
+#include "analysis/functional/IngredientFunctionalKnowledgePlainStore.h"
+
+#include "analysis/AnalysisLog.h"
+#include "analysis/functional/FunctionalKnowledgeFiles.h"
+#include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
+
+#include <QJsonArray>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QString kPlainSchema = QStringLiteral("qvn_ifk_plain_v1");
+const QString kPlainOverlaySchema = QStringLiteral("qvn_ifk_plain_i18n_v1");
+
+QStringList readPaths(const QJsonValue &value)
+{
+    QStringList paths;
+    for (const QJsonValue &v : value.toArray())
+        paths << v.toString();
+    return paths;
+}
+
+/** Element `index` (a decimal capture) of an array member; undefined when out of range. */
+QJsonValue element(const QJsonObject &record, const char *member, const QString &index)
+{
+    bool ok = false;
+    const qlonglong i = index.toLongLong(&ok);
+    const QJsonArray array = record.value(QLatin1String(member)).toArray();
+    if (!ok || i < 0 || i >= array.size())
+        return QJsonValue(QJsonValue::Undefined);
+    return array.at(qsizetype(i));
+}
+
+bool isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+IngredientFunctionalKnowledgePlainStore::IngredientFunctionalKnowledgePlainStore() : m_data(std::make_shared<Data>()) {}
+
+IngredientFunctionalKnowledgePlainStore &IngredientFunctionalKnowledgePlainStore::instance()
+{
+    static IngredientFunctionalKnowledgePlainStore store;
+    return store;
+}
+
+std::shared_ptr<const IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctionalKnowledgePlainStore::snapshot() const
+{
+    QMutexLocker lock(&m_dataMutex);
+    return m_data;
+}
+
+void IngredientFunctionalKnowledgePlainStore::publish(std::shared_ptr<const Data> data)
+{
+    QMutexLocker lock(&m_dataMutex);
+    m_data = std::move(data);
+}
+
+bool IngredientFunctionalKnowledgePlainStore::ensureLoaded()
+{
+    {
+        const auto data = snapshot();
+        if (data->loaded)
+            return true;
+        if (data->attempted)
+            return false;
+    }
+    QMutexLocker lock(&m_loadMutex);
+    const auto current = snapshot();
+    if (current->loaded)
+        return true;
+    if (current->attempted)
+        return false;
+    auto fresh = readDocument(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge_plain.json")));
+    // Marked before publishing, so no reader ever sees a stale text as current.
+    if (fresh->loaded)
+        markStale(*fresh);
+    const bool ok = fresh->loaded;
+    publish(std::move(fresh));
+    return ok;
+}
+
+bool IngredientFunctionalKnowledgePlainStore::load(const QString &path)
+{
+    QMutexLocker lock(&m_loadMutex);
+    auto fresh = readDocument(path);
+    const bool ok = fresh->loaded;
+    publish(std::move(fresh));
+    return ok;
+}
+
+std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctionalKnowledgePlainStore::readDocument(
+    const QString &path) const
+{
+    auto fresh = std::make_shared<Data>();
+    QJsonObject root;
+    bool ok = FunctionalKnowledgeFiles::readJsonObject(path, &root, &fresh->error);
+    if (ok && (root.value(QStringLiteral("schemaVersion")).toInt(0) != 1
+               || root.value(QStringLiteral("schemaId")).toString() != kPlainSchema)) {
+        fresh->error = QStringLiteral("invalid_schema");
+        ok = false;
+    }
+    if (!ok) {
+        fresh->attempted = true;
+        qCWarning(lcAnalysis).noquote() << "IFK plain store:" << fresh->error;
+        return fresh;
+    }
+    const QJsonObject records = root.value(QStringLiteral("records")).toObject();
+    for (auto it = records.begin(); it != records.end(); ++it) {
+        if (!it.value().isObject())
+            continue;
+        const QJsonObject source = it.value().toObject();
+        PlainKnowledgeRecord record;
+        const QJsonObject units = source.value(QStringLiteral("units")).toObject();
+        for (auto u = units.begin(); u != units.end(); ++u) {
+            if (!u.value().isObject())
+                continue;
+            const QJsonObject o = u.value().toObject();
+            record.units.insert(u.key(), {o.value(QStringLiteral("text")).toString(),
+                                          readPaths(o.value(QStringLiteral("sourcePaths"))),
+                                          o.value(QStringLiteral("sourceSha256")).toString(), false});
+        }
+        for (const QJsonValue &c : source.value(QStringLiteral("comparedWith")).toArray()) {
+            if (!c.isObject())
+                continue;
+            const QJsonObject o = c.toObject();
+            record.comparedWith.append({o.value(QStringLiteral("otherIngredientId")).toString(),
+                                        o.value(QStringLiteral("text")).toString(),
+                                        readPaths(o.value(QStringLiteral("sourcePaths"))),
+                                        o.value(QStringLiteral("sourceSha256")).toString(), false});
+        }
+        fresh->records.insert(it.key(), record);
+    }
+    fresh->loaded = true;
+    return fresh;
+}
+
+void IngredientFunctionalKnowledgePlainStore::markStale(Data &data)
+{
+    IngredientFunctionalKnowledgeStore &technical = IngredientFunctionalKnowledgeStore::instance();
+    const bool technicalOk = technical.ensureLoaded();
+    for (auto it = data.records.begin(); it != data.records.end(); ++it) {
+        const QJsonObject source = technicalOk ? technical.record(it.key()) : QJsonObject();
+        for (PlainKnowledgeUnit &unit : it->units)
+            unit.stale = !technicalOk || sourceDigest(source, unit.sourcePaths) != unit.sourceSha256;
+        for (PlainKnowledgeComparison &comparison : it->comparedWith)
+            comparison.stale = !technicalOk || sourceDigest(source, comparison.sourcePaths) != comparison.sourceSha256;
+    }
+}
+
+void IngredientFunctionalKnowledgePlainStore::markStaleUnits()
+{
+    QMutexLocker lock(&m_loadMutex);
+    auto marked = std::make_shared<Data>(*snapshot());
+    markStale(*marked);
+    publish(std::move(marked));
+}
+
+bool IngredientFunctionalKnowledgePlainStore::isLoaded() const
+{
+    return snapshot()->loaded;
+}
+
+bool IngredientFunctionalKnowledgePlainStore::wasAttempted() const
+{
+    return snapshot()->attempted;
+}
+
+QString IngredientFunctionalKnowledgePlainStore::error() const
+{
+    return snapshot()->error;
+}
+
+bool IngredientFunctionalKnowledgePlainStore::contains(const QString &ingredientId) const
+{
+    return snapshot()->records.contains(ingredientId);
+}
+
+PlainKnowledgeRecord IngredientFunctionalKnowledgePlainStore::record(const QString &ingredientId) const
+{
+    return snapshot()->records.value(ingredientId);
+}
+
+bool IngredientFunctionalKnowledgePlainStore::hasUsableText(const QString &ingredientId) const
+{
+    const auto data = snapshot();
+    const auto it = data->records.constFind(ingredientId);
+    if (it == data->records.cend())
+        return false;
+    for (const PlainKnowledgeUnit &unit : it->units) {
+        if (!unit.stale && !isBlank(unit.text))
+            return true;
+    }
+    for (const PlainKnowledgeComparison &comparison : it->comparedWith) {
+        if (!comparison.stale && !isBlank(comparison.text))
+            return true;
+    }
+    return false;
+}
+
+QString IngredientFunctionalKnowledgePlainStore::sourceDigest(const QJsonObject &technicalRecord,
+                                                            const QStringList &sourcePaths)
+{
+    QStringList sorted = sourcePaths;
+    // QString's operator< compares UTF-16 code units, case-sensitively.
+    std::sort(sorted.begin(), sorted.end());
+    QStringList items;
+    items.reserve(sorted.size());
+    for (const QString &path : sorted) {
+        items << QStringLiteral("{\"path\":%1,\"text\":%2}")
+                     .arg(jsonQuoted(path), jsonQuoted(technicalTextAtPath(technicalRecord, path)));
+    }
+    return textDigest(QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']'));
+}
+
+QString IngredientFunctionalKnowledgePlainStore::technicalTextAtPath(const QJsonObject &record, const QString &path)
+{
+    static const QRegularExpression primary(QStringLiteral("^primaryFunctions\\[(\\d+)\\]"));
+    static const QRegularExpression mechanism(QStringLiteral("^mechanisms\\[(\\d+)\\]\\.summary$"));
+    static const QRegularExpression limitation(QStringLiteral("^limitations\\[(\\d+)\\]"));
+    static const QRegularExpression comparison(QStringLiteral("^comparisons\\[(\\d+)\\]\\.(summary|note)$"));
+
+    if (path.startsWith(QLatin1String("identity.")))
+        return record.value(QStringLiteral("identity")).toObject().value(path.mid(9)).toString();
+    for (const char *section : {"practicalUses", "doughEffects", "cookingEffects", "finishedBaitEffects"}) {
+        if (path == QLatin1String(section) + QLatin1String(".summary"))
+            return record.value(QLatin1String(section)).toObject().value(QStringLiteral("summary")).toString();
+    }
+    if (path == QLatin1String("limitations.summary"))
+        return record.value(QStringLiteral("limitations")).toObject().value(QStringLiteral("summary")).toString();
+    if (const auto m = primary.match(path); m.hasMatch())
+        return element(record, "primaryFunctions", m.captured(1)).toString();
+    if (const auto m = mechanism.match(path); m.hasMatch())
+        return element(record, "mechanisms", m.captured(1)).toObject().value(QStringLiteral("summary")).toString();
+    if (const auto m = limitation.match(path); m.hasMatch()) {
+        if (!record.value(QStringLiteral("limitations")).isArray())
+            return {};
+        return element(record, "limitations", m.captured(1)).toString();
+    }
+    if (const auto m = comparison.match(path); m.hasMatch())
+        return element(record, "comparisons", m.captured(1)).toObject().value(m.captured(2)).toString();
+    return {};
+}
+
+QString IngredientFunctionalKnowledgePlainStore::jsonQuoted(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case '\b': out += QLatin1String("\\b"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\f': out += QLatin1String("\\f"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '"': out += QLatin1String("\\\""); break;
+        case '\\': out += QLatin1String("\\\\"); break;
+        default:
+            if (ch.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(int(ch.unicode()), 4, 16, QLatin1Char('0'));
+            else
+                out += ch;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+QString IngredientFunctionalKnowledgePlainStore::textDigest(const QString &text)
+{
+    return FunctionalKnowledgeFiles::sha256Hex(text.toUtf8());
+}
+
+bool IngredientFunctionalKnowledgePlainStore::loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path)
+{
+    return FunctionalKnowledgeFiles::loadOverlayDocument(overlay, path, kPlainOverlaySchema, kPlainSchema);
+}
+
+bool IngredientFunctionalKnowledgePlainStore::loadOverlayForLocale(FunctionalKnowledgeOverlay &overlay,
+                                                                  const QString &code)
+{
+    if (!IngredientFunctionalKnowledgeStore::isSupportedLocale(code)) {
+        overlay.loaded = false;
+        overlay.error = QStringLiteral("unsupported_locale:%1").arg(code);
+        overlay.units.clear();
+        return false;
+    }
+    return loadOverlay(overlay, FunctionalKnowledgeFiles::resourcePath(
+                                    QStringLiteral("ifk_plain_i18n/ifk_plain_%1.json").arg(code)));
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "analysis/functional/FunctionalKnowledgeOverlay.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+/** One plain-language answer and the technical texts it was written from. */
+struct PlainKnowledgeUnit
+{
+    QString text;
+    /** Technical text paths, in authoring order. */
+    QStringList sourcePaths;
+    QString sourceSha256;
+    /** The technical sources changed since the text was written: never shown. */
+    bool stale = false;
+};
+
+/** A plain comparison with another ingredient. */
+struct PlainKnowledgeComparison
+{
+    QString otherIngredientId;
+    QString text;
+    QStringList sourcePaths;
+    QString sourceSha256;
+    bool stale = false;
+};
+
+/** The plain knowledge of one ingredient: units by key and comparisons in file order. */
+struct PlainKnowledgeRecord
+{
+    QHash<QString, PlainKnowledgeUnit> units;
+    QList<PlainKnowledgeComparison> comparedWith;
+};
+
+/**
+ * The plain-language functional knowledge ("qvn_ifk_plain_v1", compiled in as
+ * ":/data/ingredient_functional_knowledge_plain.json") and its overlays
+ * ("qvn_ifk_plain_i18n_v1"). After the first load every text whose technical sources
+ * no longer match its source digest is marked stale, before anyone can read it.
+ *
+ * One process-wide instance, loaded on first use and never reloaded; a failed first
+ * load is final. Loads are serialised and records are published as one immutable
+ * snapshot, so every function may be called from any thread.
+ */
+class IngredientFunctionalKnowledgePlainStore
+{
+public:
+    static IngredientFunctionalKnowledgePlainStore &instance();
+
+    /** True when loaded; the first call loads the compiled-in resource and marks stale texts. */
+    bool ensureLoaded();
+
+    /**
+     * Loads a plain resource without marking stale texts. On failure the store is empty
+     * and attempted, `error` holds "open_failed:<path>", "malformed_json:<parser text>"
+     * or "invalid_schema", and one warning "IFK plain store: <code>" is logged.
+     */
+    bool load(const QString &path);
+
+    bool isLoaded() const;
+    bool wasAttempted() const;
+    QString error() const;
+
+    /** Neither loads. */
+    bool contains(const QString &ingredientId) const;
+    PlainKnowledgeRecord record(const QString &ingredientId) const;
+
+    /** Some unit or comparison of the id has a text that is not blank and not stale. */
+    bool hasUsableText(const QString &ingredientId) const;
+
+    /**
+     * Sets every stale flag against the technical store (loading it); when that cannot
+     * be loaded every text becomes stale.
+     */
+    void markStaleUnits();
+
+    /**
+     * SHA-256 (lower-case hex) of the canonical text
+     * [{"path":…,"text":…},…] over the paths sorted by UTF-16 code units.
+     */
+    static QString sourceDigest(const QJsonObject &technicalRecord, const QStringList &sourcePaths);
+
+    /** The technical text a path addresses; empty for a missing member, a wrong type or an unknown path. */
+    static QString technicalTextAtPath(const QJsonObject &technicalRecord, const QString &path);
+
+    /** A JSON string literal: \b \t \n \f \r \" \\ escaped, other controls as \u00xx, the rest unchanged. */
+    static QString jsonQuoted(const QString &text);
+
+    /** SHA-256 of the text's UTF-8 bytes as 64 lower-case hex digits. */
+    static QString textDigest(const QString &text);
+
+    /** The plain twins of the technical overlay loaders. */
+    static bool loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path);
+    static bool loadOverlayForLocale(FunctionalKnowledgeOverlay &overlay, const QString &code);
+
+private:
+    struct Data
+    {
+        bool loaded = false;
+        bool attempted = false;
+        QString error;
+        QHash<QString, PlainKnowledgeRecord> records;
+    };
+
+    IngredientFunctionalKnowledgePlainStore();
+    std::shared_ptr<const Data> snapshot() const;
+    std::shared_ptr<Data> readDocument(const QString &path) const;
+    static void markStale(Data &data);
+    void publish(std::shared_ptr<const Data> data);
+
+    mutable QMutex m_dataMutex;
+    std::shared_ptr<const Data> m_data;
+    QMutex m_loadMutex;
+};

@@ -1,0 +1,210 @@
+#include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
+
+#include "analysis/AnalysisLog.h"
+#include "analysis/functional/FunctionalKnowledgeFiles.h"
+#include "catalog/IngredientNameLocalizer.h"
+
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kBaseSchema = QStringLiteral("qvn_ifk_v1");
+const QString kOverlaySchema = QStringLiteral("qvn_ifk_i18n_v1");
+
+int countNonOverlapping(const QString &text, QLatin1String needle)
+{
+    int count = 0;
+    for (qsizetype pos = text.indexOf(needle); pos >= 0; pos = text.indexOf(needle, pos + needle.size()))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+IngredientFunctionalKnowledgeStore::IngredientFunctionalKnowledgeStore() : m_data(std::make_shared<Data>()) {}
+
+IngredientFunctionalKnowledgeStore &IngredientFunctionalKnowledgeStore::instance()
+{
+    static IngredientFunctionalKnowledgeStore store;
+    return store;
+}
+
+std::shared_ptr<const IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKnowledgeStore::snapshot() const
+{
+    QMutexLocker lock(&m_dataMutex);
+    return m_data;
+}
+
+bool IngredientFunctionalKnowledgeStore::ensureLoaded()
+{
+    {
+        const auto data = snapshot();
+        if (data->loaded)
+            return true;
+        if (data->attempted)
+            return false;
+    }
+    QMutexLocker lock(&m_loadMutex);
+    // Another thread may have finished the first load while this one waited.
+    const auto data = snapshot();
+    if (data->loaded)
+        return true;
+    if (data->attempted)
+        return false;
+    return loadLocked(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge.json")));
+}
+
+bool IngredientFunctionalKnowledgeStore::load(const QString &path)
+{
+    QMutexLocker lock(&m_loadMutex);
+    return loadLocked(path);
+}
+
+bool IngredientFunctionalKnowledgeStore::loadLocked(const QString &path)
+{
+    auto fresh = std::make_shared<Data>();
+    QJsonObject root;
+    bool ok = FunctionalKnowledgeFiles::readJsonObject(path, &root, &fresh->error);
+    if (ok && (root.value(QStringLiteral("schemaVersion")).toInt(0) != 1
+               || root.value(QStringLiteral("schemaId")).toString() != kBaseSchema)) {
+        fresh->error = QStringLiteral("invalid_schema");
+        ok = false;
+    }
+    if (ok) {
+        const QJsonObject records = root.value(QStringLiteral("records")).toObject();
+        for (auto it = records.begin(); it != records.end(); ++it) {
+            if (it.value().isObject())
+                fresh->records.insert(it.key(), it.value().toObject());
+        }
+        fresh->loaded = true;
+    } else {
+        fresh->attempted = true;
+        qCWarning(lcAnalysis).noquote() << "IFK store:" << fresh->error;
+    }
+    QMutexLocker lock(&m_dataMutex);
+    m_data = std::move(fresh);
+    return ok;
+}
+
+bool IngredientFunctionalKnowledgeStore::isLoaded() const
+{
+    return snapshot()->loaded;
+}
+
+bool IngredientFunctionalKnowledgeStore::wasAttempted() const
+{
+    return snapshot()->attempted;
+}
+
+QString IngredientFunctionalKnowledgeStore::error() const
+{
+    return snapshot()->error;
+}
+
+bool IngredientFunctionalKnowledgeStore::contains(const QString &ingredientId) const
+{
+    return snapshot()->records.contains(ingredientId);
+}
+
+QJsonObject IngredientFunctionalKnowledgeStore::record(const QString &ingredientId) const
+{
+    return snapshot()->records.value(ingredientId);
+}
+
+int IngredientFunctionalKnowledgeStore::recordCount() const
+{
+    return int(snapshot()->records.size());
+}
+
+QStringList IngredientFunctionalKnowledgeStore::supportedLocales()
+{
+    return FunctionalKnowledgeFiles::supportedLocales();
+}
+
+bool IngredientFunctionalKnowledgeStore::isSupportedLocale(const QString &code)
+{
+    return FunctionalKnowledgeFiles::supportedLocales().contains(code, Qt::CaseSensitive);
+}
+
+QStringList IngredientFunctionalKnowledgeStore::deferredIngredientIds()
+{
+    return {QStringLiteral("eva_foam_dust"), QStringLiteral("seaweed_hydrolysate")};
+}
+
+QString IngredientFunctionalKnowledgeStore::currentLocale()
+{
+    return IngredientNameLocalizer::currentLanguage();
+}
+
+bool IngredientFunctionalKnowledgeStore::loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path)
+{
+    return FunctionalKnowledgeFiles::loadOverlayDocument(overlay, path, kOverlaySchema, kBaseSchema);
+}
+
+bool IngredientFunctionalKnowledgeStore::loadOverlayForLocale(FunctionalKnowledgeOverlay &overlay, const QString &code)
+{
+    if (!isSupportedLocale(code)) {
+        // The metadata of an earlier load stays; only the translations go.
+        overlay.loaded = false;
+        overlay.error = QStringLiteral("unsupported_locale:%1").arg(code);
+        overlay.units.clear();
+        return false;
+    }
+    return loadOverlay(overlay, FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ifk_i18n/ifk_%1.json").arg(code)));
+}
+
+FunctionalKnowledgeLocalizedText IngredientFunctionalKnowledgeStore::localizedText(
+    const FunctionalKnowledgeOverlay &overlay, const QString &ingredientId, const QString &path,
+    const QString &englishText)
+{
+    FunctionalKnowledgeLocalizedText result;
+    result.text = englishText;
+    result.usedFallback = true;
+    result.status = FunctionalKnowledgeTextStatus::OverlayNotLoaded;
+    if (!overlay.loaded)
+        return result;
+    if (ingredientId.isEmpty() || path.isEmpty()) {
+        result.status = FunctionalKnowledgeTextStatus::MissingKey;
+        return result;
+    }
+    if (!overlay.hasUnit(ingredientId, path)) {
+        result.status = FunctionalKnowledgeTextStatus::MissingUnit;
+        return result;
+    }
+    const FunctionalKnowledgeOverlayUnit unit = overlay.unit(ingredientId, path);
+    if (unit.text.isEmpty()) {
+        result.status = FunctionalKnowledgeTextStatus::EmptyTranslation;
+        return result;
+    }
+    if (FunctionalKnowledgeFiles::sha256Hex(englishText.toUtf8()) != unit.sourceSha256) {
+        result.status = FunctionalKnowledgeTextStatus::SourceChanged;
+        return result;
+    }
+    if (!validateLinkTokens(unit.text).isEmpty()) {
+        result.status = FunctionalKnowledgeTextStatus::InvalidTokens;
+        return result;
+    }
+    result.text = unit.text;
+    result.usedFallback = false;
+    result.status = FunctionalKnowledgeTextStatus::Translated;
+    return result;
+}
+
+QStringList IngredientFunctionalKnowledgeStore::validateLinkTokens(const QString &text)
+{
+    static const QRegularExpression token(QStringLiteral("\\{\\{([a-zA-Z0-9_]+):([a-zA-Z0-9_]+)\\}\\}"));
+    QStringList problems;
+    if (countNonOverlapping(text, QLatin1String("{{")) != countNonOverlapping(text, QLatin1String("}}")))
+        problems << QStringLiteral("unbalanced_braces");
+    QString rest = text;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1) != QLatin1String("ingredient"))
+            problems << QStringLiteral("unsupported_type:%1").arg(match.captured(1));
+        rest.remove(match.captured(0));
+    }
+    if (rest.contains(QLatin1String("{{")) || rest.contains(QLatin1String("}}")))
+        problems << QStringLiteral("malformed_token");
+    return problems;
+}

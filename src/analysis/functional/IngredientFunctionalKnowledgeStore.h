@@ -1,0 +1,104 @@
+#pragma once
+
+#include "analysis/functional/FunctionalKnowledgeOverlay.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+/**
+ * The technical functional knowledge of the built-in ingredients ("qvn_ifk_v1",
+ * compiled in as ":/data/ingredient_functional_knowledge.json"), the loaders of its
+ * language overlays ("qvn_ifk_i18n_v1") and the overlay lookup with its digest and
+ * link-token checks.
+ *
+ * One process-wide instance, loaded on first use and never reloaded: a failed first
+ * load is final for the process. Loads are serialised and the loaded records are
+ * published as one immutable snapshot, so the GUI thread and background advice jobs
+ * may call every function at the same time.
+ */
+class IngredientFunctionalKnowledgeStore
+{
+public:
+    static IngredientFunctionalKnowledgeStore &instance();
+
+    /** True when loaded; the first call loads the compiled-in resource, a failure is not retried. */
+    bool ensureLoaded();
+
+    /**
+     * Loads and validates a base resource, replacing what was loaded. On failure the
+     * store is empty and marked attempted, `error` holds "open_failed:<path>",
+     * "malformed_json:<parser text>" or "invalid_schema", and one warning
+     * "IFK store: <code>" is logged.
+     */
+    bool load(const QString &path);
+
+    bool isLoaded() const;
+    /** A load failed (set only by a failure). */
+    bool wasAttempted() const;
+    /** Code of the last failure; empty after a success. */
+    QString error() const;
+
+    /** Neither loads: on a store that is not loaded they answer false and an empty object. */
+    bool contains(const QString &ingredientId) const;
+    QJsonObject record(const QString &ingredientId) const;
+    int recordCount() const;
+
+    /** "de", "sl", "it", "hr", "fr", "es", "pl", "nl"; English is the base and has no overlay. */
+    static QStringList supportedLocales();
+    /** Exact, case-sensitive membership in `supportedLocales`. */
+    static bool isSupportedLocale(const QString &code);
+
+    /** The two built-in catalog ingredients without knowledge records. */
+    static QStringList deferredIngredientIds();
+
+    /** The interface language code, as the ingredient names use it. */
+    static QString currentLocale();
+
+    /** Fills `overlay` from a technical overlay file; false with the code in `overlay.error`. */
+    static bool loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path);
+
+    /**
+     * The compiled-in technical overlay of a supported code. Another code fails with
+     * "unsupported_locale:<code>" and leaves the overlay not loaded without units.
+     */
+    static bool loadOverlayForLocale(FunctionalKnowledgeOverlay &overlay, const QString &code);
+
+    /**
+     * The text to show for `path` of an ingredient: the overlay's translation when it
+     * exists, is not empty, was made from exactly `englishText` (lower-case SHA-256) and
+     * has valid link tokens; otherwise `englishText`, with the status telling why.
+     */
+    static FunctionalKnowledgeLocalizedText localizedText(const FunctionalKnowledgeOverlay &overlay,
+                                                          const QString &ingredientId, const QString &path,
+                                                          const QString &englishText);
+
+    /**
+     * Problems of the "{{type:id}}" link tokens of a text, in this order:
+     * "unbalanced_braces", one "unsupported_type:<type>" per token of another type than
+     * "ingredient", "malformed_token" once for braces left outside valid tokens. Empty when valid.
+     */
+    static QStringList validateLinkTokens(const QString &text);
+
+private:
+    struct Data
+    {
+        bool loaded = false;
+        bool attempted = false;
+        QString error;
+        QHash<QString, QJsonObject> records;
+    };
+
+    IngredientFunctionalKnowledgeStore();
+    std::shared_ptr<const Data> snapshot() const;
+    bool loadLocked(const QString &path);
+
+    mutable QMutex m_dataMutex;
+    std::shared_ptr<const Data> m_data;
+    /** Held for a whole load, so concurrent first callers load once. */
+    QMutex m_loadMutex;
+};

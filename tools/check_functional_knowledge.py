@@ -1,0 +1,277 @@
+#!/usr/bin/env python3
+"""Check the functional-knowledge resources, their digests and the test fixtures (stdlib only).
+
+Recomputes every digest of resources/data/ingredient_functional_knowledge*.json and of the
+sixteen overlays (technical overlay units: SHA-256 of the English text; plain units and
+comparisons: the source digest over their technical source texts; plain overlay units:
+SHA-256 of the English plain text), and checks schemas, locales, ingredient ids, source
+paths, link tokens and the qrc that compiles the files in. A shipped text whose digest no
+longer matches would silently fall back to English (or, for plain texts, vanish), so every
+mismatch is an error. Finally the fixtures in tests/data/functional_knowledge/ must be
+exactly what gen_functional_knowledge.py writes. Exit status 1 when any error is found.
+
+Usage: python3 tools/check_functional_knowledge.py [--quiet] [--resources DIR] [--qrc PATH] [--fixtures DIR]
+"""
+
+import json
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import functional_knowledge_common as fk  # noqa: E402
+import gen_functional_knowledge as gen  # noqa: E402
+import knowledge_common as kc  # noqa: E402
+
+ERRORS = []
+STATUSES = ["CURATED_KNOWLEDGE", "LIMITED_KNOWLEDGE", "PRODUCT_SPECIFIC_LIMITATION"]
+COMPARED_KEY = re.compile(r"comparedWith\[([0-9]+)\]\.text")
+
+
+def error(message):
+    ERRORS.append(message)
+
+
+def arg(argv, name, default):
+    if name in argv:
+        i = argv.index(name)
+        if i + 1 < len(argv):
+            return argv[i + 1]
+    return default
+
+
+def load(folder, rel):
+    path = os.path.join(folder, rel)
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except OSError:
+        error(f"{rel}: missing")
+    except json.JSONDecodeError as e:
+        error(f"{rel}: not JSON ({e})")
+    return None
+
+
+def check_tokens(where, text, ids):
+    for problem in fk.link_token_problems(text):
+        error(f"{where}: link token problem {problem}")
+    for m in fk.TOKEN.finditer(text):
+        if m.group(1) == "ingredient" and m.group(2) not in ids:
+            error(f"{where}: link token names {m.group(2)!r}, which is not a catalog id")
+
+
+def english_texts(record):
+    """(path, text) of every text a technical record shows."""
+    out = [("identity.shortDefinition", fk.text_at_path(record, "identity.shortDefinition"))]
+    out += [(f"primaryFunctions[{i}]", t) for i, t in enumerate(record.get("primaryFunctions", []))]
+    out += [(f"mechanisms[{i}].summary", m.get("summary", "")) for i, m in enumerate(record.get("mechanisms", []))]
+    for section in ("practicalUses", "doughEffects", "cookingEffects", "finishedBaitEffects"):
+        out.append((section + ".summary", fk.text_at_path(record, section + ".summary")))
+    lim = record.get("limitations")
+    if isinstance(lim, dict):
+        out.append(("limitations.summary", lim.get("summary", "")))
+    elif isinstance(lim, list):
+        out += [(f"limitations[{i}]", t) for i, t in enumerate(lim)]
+    for i, c in enumerate(record.get("comparisons", [])):
+        out += [(f"comparisons[{i}].summary", c.get("summary") or ""), (f"comparisons[{i}].note", c.get("note") or "")]
+    return out
+
+
+def check_technical(doc, ids):
+    if doc is None:
+        return {}
+    if doc.get("schemaVersion") != 1 or doc.get("schemaId") != "qvn_ifk_v1" or not isinstance(doc.get("records"), dict):
+        error(f"{fk.BASE_FILE}: schemaVersion 1, schemaId \"qvn_ifk_v1\" and a records object are required")
+        return {}
+    records = doc["records"]
+    for rid, record in records.items():
+        where = f"{fk.BASE_FILE} {rid}"
+        if not isinstance(record, dict):
+            error(f"{where}: not an object")
+            continue
+        if rid not in ids:
+            error(f"{where}: not a catalog id")
+        if rid in fk.DEFERRED_IDS:
+            error(f"{where}: a deferred ingredient must have no record")
+        if record.get("id") != rid:
+            error(f"{where}: \"id\" differs from the key")
+        if record.get("knowledgeStatus") not in STATUSES:
+            error(f"{where}: knowledgeStatus {record.get('knowledgeStatus')!r} is not one of {STATUSES}")
+        if not fk.text_at_path(record, "identity.shortDefinition").strip():
+            error(f"{where}: no identity.shortDefinition")
+        for path, text in english_texts(record):
+            if isinstance(text, str):
+                check_tokens(f"{where} {path}", text, ids)
+        for c in record.get("comparisons", []):
+            for other in [c.get("otherIngredientId")] + list(c.get("relatedIds", [])):
+                if other is not None and other not in ids:
+                    error(f"{where}: comparison names {other!r}, which is not a catalog id")
+    return records
+
+
+def check_plain_entry(where, entry, technical_record):
+    paths = entry.get("sourcePaths")
+    if not isinstance(entry.get("text"), str) or not entry["text"].strip():
+        error(f"{where}: empty text")
+    if not isinstance(paths, list) or not paths:
+        error(f"{where}: no sourcePaths")
+        return
+    for p in paths:
+        if not fk.text_at_path(technical_record, p).strip():
+            error(f"{where}: source path {p!r} addresses no technical text")
+    if entry.get("sourceSha256") != fk.source_digest(technical_record, paths):
+        error(f"{where}: source digest does not match its technical texts (stale; rewrite the text, then run "
+              "tools/gen_functional_knowledge.py)")
+
+
+def check_plain(doc, technical, ids):
+    if doc is None:
+        return {}
+    if doc.get("schemaVersion") != 1 or doc.get("schemaId") != "qvn_ifk_plain_v1" or not isinstance(doc.get("records"), dict):
+        error(f"{fk.PLAIN_FILE}: schemaVersion 1, schemaId \"qvn_ifk_plain_v1\" and a records object are required")
+        return {}
+    records = doc["records"]
+    for rid, record in records.items():
+        where = f"{fk.PLAIN_FILE} {rid}"
+        if rid not in technical:
+            error(f"{where}: no technical record to be written from")
+        tech = technical.get(rid, {})
+        units = record.get("units", {})
+        for key in fk.PLAIN_UNIT_KEYS:
+            if key not in units:
+                error(f"{where}: unit {key} missing")
+        for key, unit in units.items():
+            if key not in fk.PLAIN_UNIT_KEYS:
+                error(f"{where}: unknown unit {key}")
+            check_plain_entry(f"{where} {key}", unit, tech)
+        for i, c in enumerate(record.get("comparedWith", [])):
+            other = c.get("otherIngredientId")
+            if other is not None and other not in ids:
+                error(f"{where} comparedWith[{i}]: {other!r} is not a catalog id")
+            check_plain_entry(f"{where} comparedWith[{i}]", c, tech)
+    return records
+
+
+def check_overlay_metadata(rel, doc, schema, source_schema, locale):
+    if doc is None:
+        return False
+    wanted = {"schemaVersion": 1, "schema": schema, "sourceSchema": source_schema, "locale": locale}
+    for key, value in wanted.items():
+        if doc.get(key) != value:
+            error(f"{rel}: {key} must be {value!r}, is {doc.get(key)!r}")
+            return False
+    if not isinstance(doc.get("records"), dict):
+        error(f"{rel}: no records object")
+        return False
+    return True
+
+
+def check_technical_overlay(rel, doc, locale, technical, ids):
+    if not check_overlay_metadata(rel, doc, "qvn_ifk_i18n_v1", "qvn_ifk_v1", locale):
+        return
+    for rid, record in doc["records"].items():
+        for path, unit in record.get("units", {}).items():
+            where = f"{rel} {rid} {path}"
+            english = gen.english_for_overlay(technical.get(rid, {}), path)
+            if not english:
+                error(f"{where}: no English text at this path")
+                continue
+            if not unit.get("text"):
+                error(f"{where}: empty translation")
+            if unit.get("sourceSha256") != fk.sha256(english):
+                error(f"{where}: digest does not match the English text (stale translation)")
+            check_tokens(where, unit.get("text", ""), ids)
+
+
+def check_plain_overlay(rel, doc, locale, plain):
+    if not check_overlay_metadata(rel, doc, "qvn_ifk_plain_i18n_v1", "qvn_ifk_plain_v1", locale):
+        return
+    for rid, record in doc["records"].items():
+        source = plain.get(rid, {})
+        for key, unit in record.get("units", {}).items():
+            where = f"{rel} {rid} {key}"
+            m = COMPARED_KEY.fullmatch(key)
+            if m:
+                compared = source.get("comparedWith", [])
+                i = int(m.group(1))
+                english = compared[i].get("text", "") if i < len(compared) else None
+            else:
+                english = source.get("units", {}).get(key, {}).get("text") if key in fk.PLAIN_UNIT_KEYS else None
+            if english is None:
+                error(f"{where}: translates no English plain text")
+                continue
+            if not unit.get("text"):
+                error(f"{where}: empty translation")
+            if unit.get("sourceSha256") != fk.sha256(english):
+                error(f"{where}: digest does not match the English plain text (stale translation)")
+
+
+def check_qrc(qrc, resources):
+    expected = [fk.BASE_FILE, fk.PLAIN_FILE] + [fk.overlay_file(l) for l in fk.LOCALES] + \
+               [fk.plain_overlay_file(l) for l in fk.LOCALES]
+    try:
+        tree = ET.parse(qrc)
+    except (OSError, ET.ParseError) as e:
+        error(f"{qrc}: cannot be read ({e})")
+        return
+    listed = {}
+    for res in tree.getroot().iter("qresource"):
+        for f in res.iter("file"):
+            listed[f.get("alias")] = (res.get("prefix"), f)
+    qrc_dir = os.path.dirname(qrc)
+    for rel in expected:
+        if rel not in listed:
+            error(f"{os.path.basename(qrc)}: {rel} is not compiled in")
+            continue
+        prefix, f = listed[rel]
+        if prefix != "/data":
+            error(f"{os.path.basename(qrc)}: {rel} must be under the prefix /data")
+        if f.get("compress-algo") in (None, "none") or f.get("compress") is None:
+            error(f"{os.path.basename(qrc)}: {rel} is not compressed")
+        if os.path.realpath(os.path.join(qrc_dir, f.text.strip())) != os.path.realpath(os.path.join(resources, rel)):
+            error(f"{os.path.basename(qrc)}: {rel} points at {f.text.strip()}")
+
+
+def check_fixtures(folder):
+    expected = gen.fixture_texts()
+    for rel, text in expected.items():
+        try:
+            with open(os.path.join(folder, rel), encoding="utf-8") as f:
+                if f.read() != text:
+                    error(f"fixture {rel} differs from what tools/gen_functional_knowledge.py writes")
+        except OSError:
+            error(f"fixture {rel} missing; run tools/gen_functional_knowledge.py")
+    for dirpath, _, names in os.walk(folder):
+        for name in names:
+            rel = os.path.relpath(os.path.join(dirpath, name), folder).replace(os.sep, "/")
+            if rel not in expected:
+                error(f"fixture {rel} is not written by tools/gen_functional_knowledge.py")
+
+
+def main(argv):
+    resources = arg(argv, "--resources", fk.RESOURCE_DIR)
+    qrc = arg(argv, "--qrc", fk.QRC_FILE)
+    fixtures = arg(argv, "--fixtures", fk.FIXTURE_DIR)
+    ids = set(kc.load_ids())
+
+    technical = check_technical(load(resources, fk.BASE_FILE), ids)
+    plain = check_plain(load(resources, fk.PLAIN_FILE), technical, ids)
+    for locale in fk.LOCALES:
+        rel = fk.overlay_file(locale)
+        check_technical_overlay(rel, load(resources, rel), locale, technical, ids)
+        rel = fk.plain_overlay_file(locale)
+        check_plain_overlay(rel, load(resources, rel), locale, plain)
+    check_qrc(qrc, resources)
+    check_fixtures(fixtures)
+
+    if "--quiet" not in argv or ERRORS:
+        for e in ERRORS:
+            print("ERROR:", e)
+    print(f"functional knowledge: {len(technical)} technical, {len(plain)} plain records, {len(ERRORS)} errors")
+    return 1 if ERRORS else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Shows that check_functional_knowledge.py catches faults in the functional-knowledge files.
+
+Each case copies the resources, the qrc and the fixtures to a temporary folder, puts one
+fault into the copy and runs the checker on it: the checker must fail and name the fault.
+The untouched copy must pass, so a failure comes from the fault and not from the copying.
+Exit status 0 when every case behaves so, 1 otherwise. Standard library only.
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CHECKER = os.path.join(ROOT, "tools", "check_functional_knowledge.py")
+BASE = "data/ingredient_functional_knowledge.json"
+PLAIN = "data/ingredient_functional_knowledge_plain.json"
+
+
+def edit_json(tmp, rel, change):
+    path = os.path.join(tmp, "resources", rel)
+    with open(path, encoding="utf-8") as f:
+        doc = json.load(f)
+    change(doc)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=2, ensure_ascii=False)
+
+
+def edit_text(tmp, rel, old, new):
+    path = os.path.join(tmp, rel)
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text.replace(old, new, 1))
+
+
+def set_path(doc, keys, value):
+    for k in keys[:-1]:
+        doc = doc[k]
+    doc[keys[-1]] = value
+
+
+CASES = [
+    ("technical text edited without rewriting its plain text",
+     lambda t: edit_json(t, BASE, lambda d: set_path(
+         d, ["records", "semolina", "doughEffects", "summary"], "Absorbs liquid quickly.")),
+     "source digest does not match"),
+    ("plain digest typed by hand",
+     lambda t: edit_json(t, PLAIN, lambda d: set_path(
+         d, ["records", "acid_casein", "units", "whatIsIt", "sourceSha256"], "0" * 64)),
+     "source digest does not match"),
+    ("plain source path to nothing",
+     lambda t: edit_json(t, PLAIN, lambda d: set_path(
+         d, ["records", "semolina", "units", "whatIsIt", "sourcePaths"], ["identity.definition"])),
+     "addresses no technical text"),
+    ("English technical text changed under a translation",
+     lambda t: edit_json(t, BASE, lambda d: set_path(
+         d, ["records", "acid_casein", "primaryFunctions", 0], "Raises protein.")),
+     "stale translation"),
+    ("translation with a link token of another type",
+     lambda t: edit_json(t, "data/ifk_i18n/ifk_de.json", lambda d: set_path(
+         d, ["records", "acid_casein", "units", "primaryFunctions[1]", "text"], "Fest {{recipe:x}}.")),
+     "unsupported_type:recipe"),
+    ("English plain text changed under a translation",
+     lambda t: edit_json(t, "data/ifk_plain_i18n/ifk_plain_de.json", lambda d: set_path(
+         d, ["records", "acid_casein", "units", "whatIsIt", "sourceSha256"], "A" * 64)),
+     "stale translation"),
+    ("overlay declares another locale",
+     lambda t: edit_json(t, "data/ifk_plain_i18n/ifk_plain_nl.json", lambda d: d.update(locale="NL")),
+     "locale must be 'nl'"),
+    ("record for a deferred ingredient",
+     lambda t: edit_json(t, BASE, lambda d: d["records"].update(
+         eva_foam_dust=dict(d["records"]["semolina"], id="eva_foam_dust"))),
+     "deferred ingredient"),
+    ("overlay missing",
+     lambda t: os.remove(os.path.join(t, "resources", "data/ifk_i18n/ifk_pl.json")),
+     "ifk_i18n/ifk_pl.json: missing"),
+    ("overlay compiled in without compression",
+     lambda t: edit_text(t, "resources/functional_knowledge.qrc",
+                         'alias="ifk_i18n/ifk_hr.json" compress-algo="zlib"', 'alias="ifk_i18n/ifk_hr.json" compress-algo="none"'),
+     "ifk_i18n/ifk_hr.json is not compressed"),
+    ("fixture edited by hand",
+     lambda t: edit_text(t, "fixtures/ingredient_functional_knowledge.json", "Adds protein.", "Adds protein!"),
+     "differs from what tools/gen_functional_knowledge.py writes"),
+]
+
+
+def run(tmp):
+    return subprocess.run([sys.executable, CHECKER, "--quiet",
+                           "--resources", os.path.join(tmp, "resources", "data"),
+                           "--qrc", os.path.join(tmp, "resources", "functional_knowledge.qrc"),
+                           "--fixtures", os.path.join(tmp, "fixtures")],
+                          capture_output=True, text=True)
+
+
+def fresh_copy(tmp):
+    shutil.copytree(os.path.join(ROOT, "resources", "data"), os.path.join(tmp, "resources", "data"))
+    shutil.copy(os.path.join(ROOT, "resources", "functional_knowledge.qrc"), os.path.join(tmp, "resources"))
+    shutil.copytree(os.path.join(ROOT, "tests", "data", "functional_knowledge"), os.path.join(tmp, "fixtures"))
+
+
+def main():
+    failures = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        fresh_copy(tmp)
+        clean = run(tmp)
+        if clean.returncode != 0:
+            print("FAIL untouched copy:", clean.stdout)
+            return 1
+    for name, fault, expected in CASES:
+        with tempfile.TemporaryDirectory() as tmp:
+            fresh_copy(tmp)
+            fault(tmp)
+            result = run(tmp)
+            if result.returncode == 0 or expected not in result.stdout:
+                failures += 1
+                print(f"FAIL {name}: exit {result.returncode}, expected {expected!r} in:\n{result.stdout}")
+            else:
+                print(f"ok   {name}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
