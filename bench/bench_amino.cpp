@@ -1,6 +1,7 @@
 // The amino stages of one analysis: the limiting analysis plus the free-amino
 // signal of a 40-line recipe, against the built-in 518-row catalog and against a
 // generated 1,500-row catalog (the built-in rows plus generated variants).
+#include "BenchKnowledge.h"
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoLimitingModel.h"
 #include "analysis/amino/gen31/AminoGen31CoverageDimensions.h"
@@ -135,14 +136,8 @@ BENCHMARK(BM_KeyIndexCheck1500)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString intelligence
-        = QDir(QStringLiteral(QVN_BUILD_DATA_DIR)).filePath(QStringLiteral("ingredient_intelligence.json"));
-    if (const OperationStatus built =
-            loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &g_builtIn);
-        !built) {
-        std::fprintf(stderr, "catalog: %s\n", qPrintable(built.message));
+    if (!loadBuiltInCatalog(&g_builtIn))
         return 1;
-    }
     g_large = generatedCatalog(g_builtIn, 1500);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 // One full composition analysis against the built-in knowledge: cold (no
 // cache) and answered from the insight cache, for 5, 25 and 60 lines on the
 // built-in 518-row catalog and on a generated 2,000-row catalog.
+#include "BenchKnowledge.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
@@ -107,21 +108,9 @@ BENCHMARK(BM_AnalyzeCached)->Apply(lineAndRowArgs);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString intelligence =
-        QDir(QStringLiteral(QVN_BUILD_DATA_DIR)).filePath(QStringLiteral("ingredient_intelligence.json"));
-    if (const OperationStatus built =
-            loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &g_builtIn);
-        !built) {
-        std::fprintf(stderr, "catalog: %s\n", qPrintable(built.message));
+    if (!loadBuiltInCatalogAndKnowledge(&g_builtIn))
         return 1;
-    }
     g_large = largeCatalog(g_builtIn, 2000);
-    // Published as the application does at start-up, so every analysis pins it.
-    const SharedAnalysisDataSnapshot::LoadResult knowledge = SharedAnalysisDataSnapshot::loadFromFile(intelligence);
-    if (!SharedAnalysisDataSnapshot::publish(knowledge.snapshot)) {
-        std::fprintf(stderr, "knowledge: %s\n", qPrintable(knowledge.status.message));
-        return 1;
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // built-in knowledge and catalog: cold (no cache) and answered from the insight
 // cache. The pop-up and wafter are the showcase boilie mix under the other bait
 // types, so the three differ only in the scorer that runs.
+#include "BenchKnowledge.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
@@ -74,19 +75,8 @@ BENCHMARK(BM_ScoreCached)->Apply(baitTypeArgs);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString intelligence =
-        QDir(QStringLiteral(QVN_BUILD_DATA_DIR)).filePath(QStringLiteral("ingredient_intelligence.json"));
-    QString error;
-    if (!loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, &g_catalog,
-                                 &error)) {
-        std::fprintf(stderr, "catalog: %s\n", qPrintable(error));
+    if (!loadBuiltInCatalogAndKnowledge(&g_catalog))
         return 1;
-    }
-    // Published as the application does at start-up, so every analysis pins it.
-    if (!SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::loadFromFile(intelligence, &error))) {
-        std::fprintf(stderr, "knowledge: %s\n", qPrintable(error));
-        return 1;
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -26,10 +26,12 @@ struct BenchFolders
     {
         // The learning file is written beside the executable: keep it out of the build tree.
         for (const char *name : {"ingredient_intelligence.json", "category_registry_v1.json"})
-            QFile::copy(QStringLiteral(QVN_BUILD_DATA_DIR "/") + QLatin1String(name),
-                        install.filePath(QLatin1String(name)));
+            QFile::copy(installDataFilePath(QLatin1String(name)), install.filePath(QLatin1String(name)));
         setInstallDataDirOverride(install.path());
-        QvnCategoryRegistry::instance().ensureLoaded(install.filePath("category_registry_v1.json"));
+        if (const OperationStatus registry =
+                QvnCategoryRegistry::instance().ensureLoaded(install.filePath("category_registry_v1.json"));
+            !registry)
+            std::fprintf(stderr, "registry: %s\n", qPrintable(registry.message));
     }
 
     CatalogAssemblyInputs inputs() const

@@ -28,7 +28,7 @@ constexpr int kFlavourLines = 2;
 QList<Ingredient> makeCatalog()
 {
     QList<Ingredient> catalog;
-    const QString path = QStringLiteral(QVN_SOURCE_DIR "/resources/data/ingredient_catalog_CLASSIFIED.csv");
+    const QString path = QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv");
     if (importClassifiedCatalogCsv(path, &catalog) && catalog.size() >= kCatalogRows)
         return catalog;
     catalog.clear();
