@@ -25,3 +25,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcAnalysisAminoAudit)
 Q_DECLARE_LOGGING_CATEGORY(lcAnalysisCoverage)
 // The per-call lines of the quality, pop-up and wafter scorers.
 Q_DECLARE_LOGGING_CATEGORY(lcAnalysisScore)
+Q_DECLARE_LOGGING_CATEGORY(lcAnalysisVerbose)
+Q_DECLARE_LOGGING_CATEGORY(lcAnalysisPorosity)
+Q_DECLARE_LOGGING_CATEGORY(lcAnalysisCache)
+Q_DECLARE_LOGGING_CATEGORY(lcAnalysisWafterAudit)

@@ -398,8 +398,8 @@ void TestCompositionCore::diagnosticLinesFollowTheirSwitch()
     const InsightConfig config = configFor(workedSnapshot());
     {
         AnalysisLogCapture capture;
-        qunsetenv("QVN_VERBOSE_INGREDIENT_INSIGHTS");
-        qputenv("QVN_DEBUG_SCORE_AUDIT", "");
+        const ScopedSwitch verbose("QVN_VERBOSE_INGREDIENT_INSIGHTS");
+        const ScopedSwitch audit("QVN_DEBUG_SCORE_AUDIT", "");
         runCompositionCore(workedRecipe(), {}, config, true, false, 0);
         QVERIFY(capture.containing(QStringLiteral("Analyzing ingredient:")).isEmpty());
         QVERIFY(capture.containing(QStringLiteral("[INGREDIENT_SCORE_CLASSIFY]")).isEmpty());
@@ -407,19 +407,19 @@ void TestCompositionCore::diagnosticLinesFollowTheirSwitch()
     }
     {
         AnalysisLogCapture capture;
-        qputenv("QVN_VERBOSE_INGREDIENT_INSIGHTS", "1");
-        qputenv("QVN_DEBUG_SCORE_AUDIT", "1");
-        runCompositionCore(workedRecipe(), {}, config, true, false, 0);
-        qunsetenv("QVN_VERBOSE_INGREDIENT_INSIGHTS");
-        qunsetenv("QVN_DEBUG_SCORE_AUDIT");
+        {
+            const ScopedSwitch verbose("QVN_VERBOSE_INGREDIENT_INSIGHTS", "1");
+            const ScopedSwitch audit("QVN_DEBUG_SCORE_AUDIT", "1");
+            runCompositionCore(workedRecipe(), {}, config, true, false, 0);
+        }
         QCOMPARE(capture.containing(QStringLiteral("Analyzing ingredient:")).size(), 2);
         const QStringList classify = capture.containing(QStringLiteral("[INGREDIENT_SCORE_CLASSIFY]"));
         QCOMPARE(classify.size(), 2);
-        QVERIFY2(classify.first().contains(QStringLiteral("resolvedCatalogName= (no_catalog_row)")),
+        QVERIFY2(classify.first().contains(QStringLiteral("resolvedCatalogName=(no_catalog_row)")),
                  qPrintable(classify.first()));
         const QStringList gate = capture.containing(QStringLiteral("[WARNING_GATE_SOLUBLE]"));
         QCOMPARE(gate.size(), 1);
-        QVERIFY2(gate.first().contains(QStringLiteral("showLowSolubleWarning= false")), qPrintable(gate.first()));
+        QVERIFY2(gate.first().contains(QStringLiteral("showLowSolubleWarning=false")), qPrintable(gate.first()));
         QCOMPARE(capture.containing(QStringLiteral("[WARNING_GATE_ENERGY]")).size(), 1);
         QCOMPARE(capture.containing(QStringLiteral("[CATALOG_SCORE_DEPENDENCY_CHECK]")).size(), 2);
     }

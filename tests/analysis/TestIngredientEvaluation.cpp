@@ -118,9 +118,9 @@ void TestIngredientEvaluation::catalogOverlayIsLogged()
     QCOMPARE(overlaid.knowledge.digestibility, 0.9);
     const QStringList lines = capture.containing(QStringLiteral("[CATALOG_OVERLAY_APPLIED]"));
     QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines.at(0).contains(QStringLiteral("beforeDigestibility= 0.5 afterDigestibility= 0.9")), qPrintable(lines.at(0)));
-    QVERIFY(lines.at(0).contains(QStringLiteral("overlayApplied= true")));
-    QVERIFY2(lines.at(1).contains(QStringLiteral("overlayApplied= false")), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(0).contains(QStringLiteral("beforeDigestibility=0.5 afterDigestibility=0.9")), qPrintable(lines.at(0)));
+    QVERIFY(lines.at(0).contains(QStringLiteral("overlayApplied=true")));
+    QVERIFY2(lines.at(1).contains(QStringLiteral("overlayApplied=false")), qPrintable(lines.at(1)));
     QCOMPARE(plain.knowledge.digestibility, 0.5);
 }
 

@@ -103,16 +103,17 @@ void TestPorosityEstimate::traceOnlyWithSwitch()
     in.dryGrams = 1000.0;
     {
         AnalysisLogCapture capture;
-        qunsetenv("QVN_DEBUG_POROSITY");
+        const ScopedSwitch off("QVN_DEBUG_POROSITY");
         estimatePorosity(in, QStringLiteral("Plain"), 0);
         QVERIFY(capture.containing(QStringLiteral("[POROSITY_TRACE]")).isEmpty());
     }
     {
         AnalysisLogCapture capture;
-        qputenv("QVN_DEBUG_POROSITY", "1");
-        estimatePorosity(in, QStringLiteral("Traced"), 0);
-        estimatePorosity(in, QStringLiteral("Traced"), 0);
-        qunsetenv("QVN_DEBUG_POROSITY");
+        {
+            const ScopedSwitch on("QVN_DEBUG_POROSITY", "1");
+            estimatePorosity(in, QStringLiteral("Traced"), 0);
+            estimatePorosity(in, QStringLiteral("Traced"), 0);
+        }
         QCOMPARE(capture.containing(QStringLiteral("[POROSITY_ENV_CHECK]")).size(), 1);
         const QStringList traces = capture.containing(QStringLiteral("[POROSITY_TRACE]"));
         QCOMPARE(traces.size(), 2);

@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(result.unevaluatedObjectives, QStringList{"optimizer.HighProtein"});
         const QStringList lines = log.linesContaining(QStringLiteral("[QVN_DECISION_EVIDENCE_DIAG]"));
         QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines.first().contains(QStringLiteral("generated= false suppressed= true reason= "
+        QVERIFY2(lines.first().contains(QStringLiteral("generated=false suppressed=true reason="
                                                        "objective_not_evaluable")),
                  qPrintable(lines.first()));
     }

@@ -70,15 +70,15 @@ void logCatalogResolution(const CatalogResolutionLogContext &context, const Ingr
     if (!lcAnalysis().isDebugEnabled())
         return;
     if (ingredient) {
-        qCDebug(lcAnalysis) << "[CATALOG_OVERLAY_RESOLVE]" << "recipe=" << context.recipeName
-                            << "itemName=" << context.itemName << "itemId=" << context.itemId
-                            << "resolved=" << ingredient->name << "resolvedId=" << ingredient->id
-                            << "resolvedName=" << ingredient->name << "method=" << methodWord;
+        qCDebug(lcAnalysis).noquote().nospace()
+            << "[CATALOG_OVERLAY_RESOLVE]" << " recipe=" << context.recipeName << " itemName=" << context.itemName
+            << " itemId=" << context.itemId << " resolved=" << ingredient->name << " resolvedId=" << ingredient->id
+            << " resolvedName=" << ingredient->name << " method=" << methodWord;
     } else {
-        qCDebug(lcAnalysis) << "[CATALOG_OVERLAY_RESOLVE]" << "recipe=" << context.recipeName
-                            << "itemName=" << context.itemName << "itemId=" << context.itemId
-                            << "resolved=(null)" << "resolvedId=" << QString() << "resolvedName="
-                            << QString() << "method=" << methodWord;
+        qCDebug(lcAnalysis).noquote().nospace()
+            << "[CATALOG_OVERLAY_RESOLVE]" << " recipe=" << context.recipeName << " itemName=" << context.itemName
+            << " itemId=" << context.itemId << " resolved=(null)" << " resolvedId=" << QString() << " resolvedName="
+            << QString() << " method=" << methodWord;
     }
 }
 

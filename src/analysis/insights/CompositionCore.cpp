@@ -20,7 +20,6 @@
 #include "analysis/insights/SynergyDatabase.h"
 #include "analysis/metrics/PerformanceAttribution.h"
 #include "analysis/RecipeStyle.h"
-#include "platform/DiagnosticSwitch.h"
 #include "core/Recipe.h"
 
 #include <QCoreApplication>
@@ -125,14 +124,15 @@ void loadKnowledge(CompositionCoreState &state)
     state.intelligence = SharedAnalysisDataSnapshot::pinnedIntelligence();
     state.physicsTable = SharedAnalysisDataSnapshot::pinnedPhysicsTable();
     if (state.scoreAudit) {
-        qCDebug(lcAnalysis) << "[CATALOG_SCORE_DEPENDENCY_CHECK]" << "component=ingredient_intelligence_json"
-                            << "usesFullCatalog=false"
-                            << "catalogSize=" << (state.intelligence ? state.intelligence->size() : 0)
-                            << "action=row_count_affects_only_lookup_richness_not_global_score_norm";
-        qCDebug(lcAnalysis) << "[CATALOG_SCORE_DEPENDENCY_CHECK]" << "component=app_ingredient_table"
-                            << "usesFullCatalog=" << (state.config.catalog ? "true" : "false")
-                            << "catalogSize=" << (state.config.catalog ? state.config.catalog->size() : 0)
-                            << "action=per_ingredient_overlay_only_recipe_rows_influence_scoring";
+        qCDebug(lcAnalysis).noquote().nospace()
+            << "[CATALOG_SCORE_DEPENDENCY_CHECK]" << " component=ingredient_intelligence_json"
+            << " usesFullCatalog=false" << " catalogSize=" << (state.intelligence ? state.intelligence->size() : 0)
+            << " action=row_count_affects_only_lookup_richness_not_global_score_norm";
+        qCDebug(lcAnalysis).noquote().nospace()
+            << "[CATALOG_SCORE_DEPENDENCY_CHECK]" << " component=app_ingredient_table" << " usesFullCatalog="
+            << (state.config.catalog ? "true" : "false") << " catalogSize="
+            << (state.config.catalog ? state.config.catalog->size() : 0)
+            << " action=per_ingredient_overlay_only_recipe_rows_influence_scoring";
     }
 }
 
@@ -251,10 +251,9 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     if (!(state.weightedGrams > 0.0))
         state.weightedGrams = dryGrams;
 
-    state.verbose = isDiagnosticSwitchSet("QVN_VERBOSE_INGREDIENT_INSIGHTS")
-        && !qEnvironmentVariable("QVN_VERBOSE_INGREDIENT_INSIGHTS").isEmpty();
-    state.scoreAudit = isDiagnosticSwitchSet("QVN_DEBUG_SCORE_AUDIT")
-        && !qEnvironmentVariable("QVN_DEBUG_SCORE_AUDIT").isEmpty();
+    // Switches are logging rules read once at start-up; the analysis only asks the categories.
+    state.verbose = lcAnalysisVerbose().isDebugEnabled();
+    state.scoreAudit = lcAnalysisScore().isDebugEnabled();
     loadKnowledge(state);
 
     state.groupsA = RecipeInsightsService::roleGroupGrams(recipe, inventoryRows, state.intelligence,

@@ -121,12 +121,12 @@ void writeSolubleTriggerGate(CompositionCoreState &state)
     state.showLowSolubleWarning = std::max(state.signalBlend, state.solubilitySum) < 0.15 && !strongTriggers
         && !state.cornSteep && state.attractorLineCount < 2;
     if (state.scoreAudit)
-        qCDebug(lcAnalysis) << "[WARNING_GATE_SOLUBLE]" << "showLowSolubleWarning="
-                            << boolText(state.showLowSolubleWarning) << "solubility=" << state.solubilityScore
-                            << "solubleTriggerDensity=" << state.solubleTriggerDensity << "hasHydrolysate="
-                            << boolText(state.hasHydrolysate) << "hasYeastExtract=" << boolText(state.hasYeastExtract)
-                            << "hasLiverPowder=" << boolText(state.hasLiverPowder) << "hasGLM="
-                            << boolText(state.hasGLM) << "hasKrill=" << boolText(state.hasKrill);
+        qCDebug(lcAnalysis).noquote().nospace()
+            << "[WARNING_GATE_SOLUBLE]" << " showLowSolubleWarning=" << boolText(state.showLowSolubleWarning)
+            << " solubility=" << state.solubilityScore << " solubleTriggerDensity=" << state.solubleTriggerDensity
+            << " hasHydrolysate=" << boolText(state.hasHydrolysate) << " hasYeastExtract="
+            << boolText(state.hasYeastExtract) << " hasLiverPowder=" << boolText(state.hasLiverPowder) << " hasGLM="
+            << boolText(state.hasGLM) << " hasKrill=" << boolText(state.hasKrill);
     if (state.showLowSolubleWarning)
         state.insight.formulationSuggestions.append(RecipeInsightsText::tr(
             "Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction"));
@@ -479,9 +479,10 @@ void writeWeakPoints(CompositionCoreState &state)
     const bool highEnergyProfile = state.insight.oilScore >= 0.7 || state.oilLevel >= 8.0;
     const bool showLowEnergyWarning = state.oilShare < 0.04 && !highEnergyProfile;
     if (state.scoreAudit)
-        qCDebug(lcAnalysis) << "[WARNING_GATE_ENERGY]" << "showLowEnergyWarning=" << boolText(showLowEnergyWarning)
-                            << "oilScore=" << state.insight.oilScore << "fatPercent=" << state.oilLevel
-                            << "energyDensityScore=" << -1 << "highEnergyProfile=" << boolText(highEnergyProfile);
+        qCDebug(lcAnalysis).noquote().nospace()
+            << "[WARNING_GATE_ENERGY]" << " showLowEnergyWarning=" << boolText(showLowEnergyWarning) << " oilScore="
+            << state.insight.oilScore << " fatPercent=" << state.oilLevel << " energyDensityScore=" << -1
+            << " highEnergyProfile=" << boolText(highEnergyProfile);
     if (showLowEnergyWarning)
         weak << RecipeInsightsText::tr("Energy density is low which may limit feeding duration");
     else if (state.oilIntensity >= kHighOilIntensity)

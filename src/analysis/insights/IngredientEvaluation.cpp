@@ -66,44 +66,44 @@ void logClassification(const CompositionCoreState &state, const CoreLine &line, 
             || std::abs(before.digestibility - k.digestibility) > 1e-9
             || std::abs(before.attraction - k.attraction) > 1e-9 || std::abs(before.oil - k.oil) > 1e-9
             || std::abs(before.oilContent - k.oilContent) > 1e-9;
-        qCDebug(lcAnalysis) << "[CATALOG_OVERLAY_APPLIED]" << "recipe=" << state.recipe.name << "ingredient="
-                            << line.displayName << "id=" << id << "resolvedCatalogName=" << row->name
-                            << "beforeDigestibility=" << before.digestibility << "afterDigestibility="
-                            << k.digestibility << "beforeSolubility=" << before.solubility << "afterSolubility="
-                            << k.solubility << "beforeBinding=" << before.binding << "afterBinding=" << k.binding
-                            << "beforeAttraction=" << before.attraction << "afterAttraction=" << k.attraction
-                            << "beforeOilContent=" << before.oilContent << "afterOilContent=" << k.oilContent
-                            << "overlayApplied=" << boolText(applied);
+        qCDebug(lcAnalysis).noquote().nospace()
+            << "[CATALOG_OVERLAY_APPLIED]" << " recipe=" << state.recipe.name << " ingredient=" << line.displayName
+            << " id=" << id << " resolvedCatalogName=" << row->name << " beforeDigestibility=" << before.digestibility
+            << " afterDigestibility=" << k.digestibility << " beforeSolubility=" << before.solubility
+            << " afterSolubility=" << k.solubility << " beforeBinding=" << before.binding << " afterBinding="
+            << k.binding << " beforeAttraction=" << before.attraction << " afterAttraction=" << k.attraction
+            << " beforeOilContent=" << before.oilContent << " afterOilContent=" << k.oilContent << " overlayApplied="
+            << boolText(applied);
     }
 
     const LineSignalFlags &s = line.signalFlags;
     const QString normalized = normalizeSignalText(line.lookupKey + QLatin1Char(' ') + line.displayName
                                                    + QLatin1Char(' ') + (row ? row->functionalTags : QString()));
-    qCDebug(lcAnalysis) << "[INGREDIENT_CLASSIFIER_ALIAS]" << "ingredient=" << line.displayName << "id=" << id
-                        << "tags=" << line.tags.join(QLatin1Char(',')) << "normalized=" << normalized
-                        << "isPredigested=" << boolText(s.isPredigested) << "isHydrolysate="
-                        << boolText(s.isHydrolysate) << "isYeastExtract=" << boolText(s.isYeastExtract)
-                        << "isKrill=" << boolText(s.isKrill) << "isGLM=" << boolText(s.isGLM)
-                        << "isLiver=" << boolText(s.isLiver);
+    qCDebug(lcAnalysis).noquote().nospace()
+        << "[INGREDIENT_CLASSIFIER_ALIAS]" << " ingredient=" << line.displayName << " id=" << id << " tags="
+        << line.tags.join(QLatin1Char(',')) << " normalized=" << normalized << " isPredigested="
+        << boolText(s.isPredigested) << " isHydrolysate=" << boolText(s.isHydrolysate) << " isYeastExtract="
+        << boolText(s.isYeastExtract) << " isKrill=" << boolText(s.isKrill) << " isGLM=" << boolText(s.isGLM)
+        << " isLiver=" << boolText(s.isLiver);
 
     QDebug out = QMessageLogger(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC).debug(lcAnalysis());
-    out << "[INGREDIENT_SCORE_CLASSIFY]" << "recipe=" << state.recipe.name << "ingredient=" << line.displayName
-        << "id=" << id << "grams=" << line.line.gramsPerKg;
+    out.noquote().nospace();
+    out << "[INGREDIENT_SCORE_CLASSIFY] recipe=" << state.recipe.name << " ingredient=" << line.displayName
+        << " id=" << id << " grams=" << line.line.gramsPerKg;
     if (row) {
-        out << "resolvedCatalogName=" << row->name << "category=" << row->category << "state=" << row->tab
-            << "protein=" << row->protein.valueOr(0.0) << "fat=" << row->fat.valueOr(0.0)
-            << "fiber=" << row->fiber.valueOr(0.0) << "digestibility=" << row->digestibility.valueOr(0.0)
-            << "solubility=" << row->solubility.valueOr(0.0) << "binding=" << row->binding.valueOr(0.0)
-            << "attraction=" << row->attraction.valueOr(0.0) << "oilContent=" << row->oilContent.valueOr(0.0);
+        out << " resolvedCatalogName=" << row->name << " category=" << row->category << " state=" << row->tab
+            << " protein=" << row->protein.valueOr(0.0) << " fat=" << row->fat.valueOr(0.0)
+            << " fiber=" << row->fiber.valueOr(0.0) << " digestibility=" << row->digestibility.valueOr(0.0)
+            << " solubility=" << row->solubility.valueOr(0.0) << " binding=" << row->binding.valueOr(0.0)
+            << " attraction=" << row->attraction.valueOr(0.0) << " oilContent=" << row->oilContent.valueOr(0.0);
     } else {
-        out << "resolvedCatalogName=" << "(no_catalog_row)" << "category=" << k.category << "state="
-            << line.line.type << "protein=-" << "fat=-" << "fiber=-" << "digestibility=" << k.digestibility
-            << "solubility=" << k.solubility << "binding=" << k.binding << "attraction=" << k.attraction
-            << "oilContent=" << k.oilContent;
+        out << " resolvedCatalogName=(no_catalog_row) category=" << k.category << " state=" << line.line.type
+            << " protein=- fat=- fiber=- digestibility=" << k.digestibility << " solubility=" << k.solubility
+            << " binding=" << k.binding << " attraction=" << k.attraction << " oilContent=" << k.oilContent;
     }
-    out << "isFishmeal=" << boolText(s.isFishmeal) << "isPredigested=" << boolText(s.isPredigested)
-        << "isHydrolysate=" << boolText(s.isHydrolysate) << "isYeastExtract=" << boolText(s.isYeastExtract)
-        << "isKrill=" << boolText(s.isKrill) << "isGLM=" << boolText(s.isGLM) << "isLiver=" << boolText(s.isLiver);
+    out << " isFishmeal=" << boolText(s.isFishmeal) << " isPredigested=" << boolText(s.isPredigested)
+        << " isHydrolysate=" << boolText(s.isHydrolysate) << " isYeastExtract=" << boolText(s.isYeastExtract)
+        << " isKrill=" << boolText(s.isKrill) << " isGLM=" << boolText(s.isGLM) << " isLiver=" << boolText(s.isLiver);
 }
 
 void appendLimited(QStringList &list, const QString &text)
@@ -204,9 +204,10 @@ CoreLine identifyLine(CompositionCoreState &state, const RecipeLine &recipeLine)
     if (line.preservation) {
         line.qualityWeight = 0.0;
         if (state.verbose)
-            qCDebug(lcAnalysis) << "[QUALITY_NEUTRAL_PRESERVATION_INGREDIENT]" << "recipe=" << state.recipe.name
-                                << "ingredient=" << line.displayName << "id=" << line.lineKey
-                                << "excludedFromQuality=true" << "stillAvailableForShelf=true";
+            qCDebug(lcAnalysis).noquote().nospace()
+                << "[QUALITY_NEUTRAL_PRESERVATION_INGREDIENT]" << " recipe=" << state.recipe.name << " ingredient="
+                << line.displayName << " id=" << line.lineKey << " excludedFromQuality=true"
+                << " stillAvailableForShelf=true";
     } else {
         line.qualityWeight = isSeaSalt(line.lineKey, line.lowerName) ? 0.3 : 1.0;
     }
@@ -302,8 +303,9 @@ void accumulateAttractantSignals(CompositionCoreState &state, const CoreLine &li
 
     if (line.humectant) {
         if (state.verbose)
-            qCDebug(lcAnalysis) << "[SHELF_HUMECTANT_NEUTRALIZED]" << "ingredient=" << line.displayName
-                                << "grams=" << line.line.gramsPerKg;
+            qCDebug(lcAnalysis).noquote().nospace()
+                << "[SHELF_HUMECTANT_NEUTRALIZED]" << " ingredient=" << line.displayName << " grams="
+                << line.line.gramsPerKg;
         state.liquidOil = false;
         const double c = q * f * std::min(0.06, fat) * 100.0;
         state.fatPercent += c;

@@ -82,11 +82,10 @@ double FishingPerformanceEngine::applyCarpAttractionEliteFloor(double score, con
                        && insight.leakageScore >= 0.58 && insight.digestibilityScore >= 0.9;
     if (!elite || 100.0 * score >= 72.0)
         return score;
-    qCDebug(lcAnalysis).noquote() << "[CARP_ATTRACTION_ELITE_FLOOR]"
-                                  << "before=" << QString::number(100.0 * score) << "after=" << QString::number(72)
-                                  << "quality=" << QString::number(insight.recipeQualityScore)
-                                  << "solubility=" << QString::number(insight.solubilityScore)
-                                  << "leakage=" << QString::number(insight.leakageScore)
-                                  << "digestibility=" << QString::number(insight.digestibilityScore);
+    qCDebug(lcAnalysis).noquote().nospace()
+        << "[CARP_ATTRACTION_ELITE_FLOOR]" << " before=" << QString::number(100.0 * score) << " after="
+        << QString::number(72) << " quality=" << QString::number(insight.recipeQualityScore) << " solubility="
+        << QString::number(insight.solubilityScore) << " leakage=" << QString::number(insight.leakageScore)
+        << " digestibility=" << QString::number(insight.digestibilityScore);
     return 0.72;
 }

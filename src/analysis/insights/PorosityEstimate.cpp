@@ -97,7 +97,7 @@ PorosityEstimate estimatePorosity(const PorosityInputs &inputs, const QString &r
     PorosityEstimate estimate;
     estimate.score = porosityValue(inputs);
     estimate.rating = porosityRating(estimate.score);
-    if (isDiagnosticSwitchSet("QVN_DEBUG_POROSITY"))
+    if (lcAnalysisPorosity().isDebugEnabled())
         writeTrace(inputs, recipeName, estimate.score, estimate.rating);
     return estimate;
 }

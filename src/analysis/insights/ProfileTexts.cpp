@@ -75,9 +75,9 @@ void writeProfileTexts(CompositionCoreState &state)
         && anyTrigger)
         diffusion = RecipeInsightsText::tr("Controlled sustained attraction release");
     if (state.scoreAudit)
-        qCDebug(lcAnalysis) << "[ATTRACTION_DIFFUSION_TEXT]" << "text=" << diffusion << "solubility="
-                            << state.solubilityScore << "leakage=" << insight.leakageScore << "quality="
-                            << insight.recipeQualityScore;
+        qCDebug(lcAnalysis).noquote().nospace()
+            << "[ATTRACTION_DIFFUSION_TEXT]" << " text=" << diffusion << " solubility=" << state.solubilityScore
+            << " leakage=" << insight.leakageScore << " quality=" << insight.recipeQualityScore;
 
     // 9-10. Energy.
     QString energy;
@@ -130,9 +130,10 @@ void writeProfileTexts(CompositionCoreState &state)
         mode = QStringLiteral("moderate");
     }
     if (state.scoreAudit)
-        qCDebug(lcAnalysis) << "[NUTRITION_ENERGY_TEXT]" << "highEnergyProfile=" << boolText(highEnergyProfile)
-                            << "energyDensityLow=" << boolText(energyDensityLow) << "oilScore=" << insight.oilScore
-                            << "fatPercent=" << state.oilLevel << "textMode=" << mode;
+        qCDebug(lcAnalysis).noquote().nospace()
+            << "[NUTRITION_ENERGY_TEXT]" << " highEnergyProfile=" << boolText(highEnergyProfile)
+            << " energyDensityLow=" << boolText(energyDensityLow) << " oilScore=" << insight.oilScore
+            << " fatPercent=" << state.oilLevel << " textMode=" << mode;
     insight.nutritionDetails.append(RecipeInsightsText::tr("Protein base: %1").arg(proteinBase));
     insight.attractionDetails.append(RecipeInsightsText::tr("Soluble trigger density: %1").arg(triggerDensity));
     insight.structureDetails.append(RecipeInsightsText::tr("Structural base: %1").arg(structuralBase));

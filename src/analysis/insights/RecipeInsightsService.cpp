@@ -14,7 +14,6 @@
 #include "platform/AuditThreadDepth.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
-#include "platform/DiagnosticSwitch.h"
 #include "core/Recipe.h"
 
 #include <QCoreApplication>
@@ -62,10 +61,10 @@ QString baitTypeName(qint32 baitType)
 
 void logInsightTrace(const RecipeCompositionInsight &insight)
 {
-    qCDebug(lcAnalysis).noquote() << "[INSIGHT_TRACE]" << "quality=" << insight.recipeQualityScore
-                                  << "binding=" << insight.bindingScore << "solubility=" << insight.solubilityScore
-                                  << "digestibility=" << insight.digestibilityScore
-                                  << "leakage=" << insight.leakageScore << "attraction=" << insight.attractionScore;
+    qCDebug(lcAnalysis).noquote().nospace()
+        << "[INSIGHT_TRACE]" << " quality=" << insight.recipeQualityScore << " binding=" << insight.bindingScore
+        << " solubility=" << insight.solubilityScore << " digestibility=" << insight.digestibilityScore << " leakage="
+        << insight.leakageScore << " attraction=" << insight.attractionScore;
 }
 
 void applyHeadlineScoresFromTrace(RecipeCompositionInsight &insight, const CoreScoreTrace &trace)
@@ -322,7 +321,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     const qint32 baitType = detectBaitType(copy);
     qCDebug(lcAnalysis).noquote() << "[BAIT_TYPE_DEBUG] baitType=" + baitTypeName(baitType);
 
-    const bool debugCache = !qEnvironmentVariableIsEmpty("QVN_DEBUG_SCORE_CACHE");
+    const bool debugCache = lcAnalysisCache().isDebugEnabled();
     InsightCacheKey key;
     if (useCache || debugCache) {
         const SharedAnalysisDataSnapshot::Ptr pinned = SharedAnalysisDataSnapshot::pinned();
@@ -331,9 +330,9 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         if (useCache)
             insightCache().prepare(generation, key.catalogRevision);
         if (debugCache)
-            qCDebug(lcAnalysis).noquote() << "[INSIGHT_CACHE_KEY]" << "useCache=" << useCache
-                                          << "hash=" << QString::number(quint64(qHash(key)), 16)
-                                          << "items=" << copy.items.size();
+            qCDebug(lcAnalysis).noquote().nospace()
+                << "[INSIGHT_CACHE_KEY]" << " useCache=" << useCache << " hash="
+                << QString::number(quint64(qHash(key)), 16) << " items=" << copy.items.size();
     }
 
     if (useCache) {
@@ -365,7 +364,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         applyHeadlineScoresFromTrace(insight, insight.scoreTrace);
     const qint64 scoreMs = audit ? timer.restart() : 0;
 
-    if (isDiagnosticSwitchSet("QVN_BOILIE_WAFTER_AUDIT")) {
+    if (lcAnalysisWafterAudit().isDebugEnabled()) {
         qCInfo(lcAnalysis).noquote() << "[QVN_BOILIE_WAFTER_AUDIT]" << "recipe=" + recipe.name
                                      << "branch=" + baitTypeName(baitType)
                                      << "items=" + QString::number(copy.items.size())

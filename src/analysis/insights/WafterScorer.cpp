@@ -10,7 +10,6 @@
 #include "analysis/metrics/PerformanceAttribution.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "core/Recipe.h"
-#include "platform/DiagnosticSwitch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,9 +104,9 @@ RecipeCompositionInsight scoreWafter(const Recipe &recipe, const QList<Inventory
     RecipeCompositionInsight insight = seedHookbaitInsight(base);
 
     const WafterBlend blend = wafterBlend(base.physics.balanceScore, insight.leakageScore, insight.structureScore);
-    // The audit line answers "why did this wafter score so": read as the
-    // analysis entry reads the same switch.
-    if (isDiagnosticSwitchSet("QVN_BOILIE_WAFTER_AUDIT"))
+    // The audit line answers "why did this wafter score so"; its switch is the
+    // same logging rule the analysis entry asks.
+    if (lcAnalysisWafterAudit().isDebugEnabled())
         logWafterAudit(recipe, insight, blend);
 
     applyWafterScore(insight, recipe, blend);

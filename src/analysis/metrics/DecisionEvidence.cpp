@@ -230,12 +230,12 @@ void DecisionEvidence::logDiagnostics(const DecisionEvidence &evidence)
         return;
     const QChar comma(QLatin1Char(','));
     const EvidenceCoverage &c = evidence.coverage;
-    qCInfo(lcAnalysisEvidence).noquote()
-        << "[QVN_DECISION_EVIDENCE_DIAG]" << "decisionId=" << evidence.decisionId << "ruleId=" << evidence.ruleId
-        << "eligibility=" << eligibilityKey(evidence.eligibility) << "state=" << stateKey(c.state)
-        << "required=" << evidence.requiredProperties.join(comma) << "available=" << c.availableProperties.join(comma)
-        << "partial=" << c.partialProperties.join(comma) << "unavailable=" << c.unavailableProperties.join(comma)
-        << "legacy=" << c.legacyProperties.join(comma) << "generated=" << boolText(evidence.generated)
-        << "suppressed=" << boolText(evidence.suppressed) << "reason=" << evidence.reason
-        << "fallback=" << boolText(evidence.fallback) << "historical=" << boolText(evidence.historical);
+    qCInfo(lcAnalysisEvidence).noquote().nospace()
+        << "[QVN_DECISION_EVIDENCE_DIAG]" << " decisionId=" << evidence.decisionId << " ruleId=" << evidence.ruleId
+        << " eligibility=" << eligibilityKey(evidence.eligibility) << " state=" << stateKey(c.state) << " required="
+        << evidence.requiredProperties.join(comma) << " available=" << c.availableProperties.join(comma)
+        << " partial=" << c.partialProperties.join(comma) << " unavailable=" << c.unavailableProperties.join(comma)
+        << " legacy=" << c.legacyProperties.join(comma) << " generated=" << boolText(evidence.generated)
+        << " suppressed=" << boolText(evidence.suppressed) << " reason=" << evidence.reason << " fallback="
+        << boolText(evidence.fallback) << " historical=" << boolText(evidence.historical);
 }

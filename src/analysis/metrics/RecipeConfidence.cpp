@@ -220,16 +220,16 @@ void logEvaluation(const Recipe &recipe, qint32 baitKind, const ConfidenceEviden
 {
     if (!lcAnalysisConfidence().isDebugEnabled())
         return;
-    qCDebug(lcAnalysisConfidence).noquote()
-        << "[RECIPE_CONFIDENCE]" << "name=" << recipe.name << "bait=" << baitKind << "totalG=" << evidence.totalMass
-        << "unresolvedShare=" << evidence.unresolvedShare() << "neutralShare=" << evidence.neutralShare()
-        << "buoyancyShare=" << evidence.buoyancyShare() << "overall=" << result.overall
-        << "band=" << RecipeConfidence::levelKey(result.level) << "caps=" << caps.join(QLatin1Char(','))
-        << "issues=" << result.issues.size() << "fingerprint=" << result.fingerprint;
+    qCDebug(lcAnalysisConfidence).noquote().nospace()
+        << "[RECIPE_CONFIDENCE]" << " name=" << recipe.name << " bait=" << baitKind << " totalG="
+        << evidence.totalMass << " unresolvedShare=" << evidence.unresolvedShare() << " neutralShare="
+        << evidence.neutralShare() << " buoyancyShare=" << evidence.buoyancyShare() << " overall=" << result.overall
+        << " band=" << RecipeConfidence::levelKey(result.level) << " caps=" << caps.join(QLatin1Char(','))
+        << " issues=" << result.issues.size() << " fingerprint=" << result.fingerprint;
     for (const RecipeConfidenceFactor &factor : result.factors) {
-        qCDebug(lcAnalysisConfidence).noquote()
-            << "[RECIPE_CONFIDENCE_DIM]" << "id=" << factor.id << "applicable=" << factor.applicable
-            << "c=" << factor.score << "band=" << RecipeConfidence::levelKey(factor.level);
+        qCDebug(lcAnalysisConfidence).noquote().nospace()
+            << "[RECIPE_CONFIDENCE_DIM]" << " id=" << factor.id << " applicable=" << factor.applicable << " c="
+            << factor.score << " band=" << RecipeConfidence::levelKey(factor.level);
     }
 }
 

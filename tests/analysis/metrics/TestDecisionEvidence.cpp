@@ -209,10 +209,10 @@ private slots:
         ScopedSwitch diag("QVN_DECISION_EVIDENCE_DIAG", "1");
         DecisionEvidence::logDiagnostics(evidence);
         QCOMPARE(log.linesContaining(QStringLiteral("[QVN_DECISION_EVIDENCE_DIAG]")),
-                 QStringList{"[QVN_DECISION_EVIDENCE_DIAG] decisionId= optimizer.HighProtein ruleId= "
-                             "optimizer.HighProtein eligibility= NotEvaluable state= Unavailable required= protein "
-                             "available=  partial=  unavailable= protein legacy=  generated= false suppressed= true "
-                             "reason= objective_not_evaluable fallback= false historical= false"});
+                 QStringList{"[QVN_DECISION_EVIDENCE_DIAG] decisionId=optimizer.HighProtein ruleId="
+                             "optimizer.HighProtein eligibility=NotEvaluable state=Unavailable required=protein "
+                             "available= partial= unavailable=protein legacy= generated=false suppressed=true "
+                             "reason=objective_not_evaluable fallback=false historical=false"});
     }
 };
 

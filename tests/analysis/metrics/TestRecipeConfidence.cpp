@@ -569,9 +569,9 @@ private slots:
         const RecipeConfidence confidence = evaluate(recipe, insightWithAmino(true, 1.0, 1.0));
         const QStringList head = log.linesContaining(QStringLiteral("[RECIPE_CONFIDENCE] "));
         QCOMPARE(head.size(), 1);
-        QVERIFY2(head.first().contains(QStringLiteral(" bait= 0 ")), qPrintable(head.first()));
-        QVERIFY2(head.first().contains(QStringLiteral(" caps= unresolved_ge_35 ")), qPrintable(head.first()));
-        QVERIFY2(head.first().endsWith(QStringLiteral("fingerprint= ") + confidence.fingerprint),
+        QVERIFY2(head.first().contains(QStringLiteral(" bait=0 ")), qPrintable(head.first()));
+        QVERIFY2(head.first().contains(QStringLiteral(" caps=unresolved_ge_35 ")), qPrintable(head.first()));
+        QVERIFY2(head.first().endsWith(QStringLiteral("fingerprint=") + confidence.fingerprint),
                  qPrintable(head.first()));
         QCOMPARE(log.linesContaining(QStringLiteral("[RECIPE_CONFIDENCE_DIM]")).size(), 6);
     }
