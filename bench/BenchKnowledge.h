@@ -3,6 +3,9 @@
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
 #include "platform/InstallDataPath.h"
+#include "storage/ShowcaseRecipes.h"
+
+#include <QSet>
 
 #include <cstdio>
 
@@ -32,4 +35,31 @@ inline bool loadBuiltInCatalogAndKnowledge(IngredientCatalog *catalog)
         return false;
     }
     return true;
+}
+
+/**
+ * The first showcase boilie cut to `lines` lines, or topped up with further dry
+ * rows of `catalog` at 10 g each: a realistic recipe of any length.
+ */
+inline Recipe showcaseRecipeWithLines(const IngredientCatalog &catalog, int lines)
+{
+    Recipe recipe = showcaseEliteBalancedFishmeal();
+    while (recipe.items.size() > lines)
+        recipe.items.removeLast();
+    QSet<QString> used;
+    for (const RecipeLine &line : std::as_const(recipe.items))
+        used.insert(line.ingredientId);
+    for (qsizetype row = 7; recipe.items.size() < lines && row < catalog.size(); row += 7) {
+        const Ingredient &ingredient = catalog.at(row);
+        if (used.contains(ingredient.id) || ingredient.unit != QLatin1String("g"))
+            continue;
+        RecipeLine line;
+        line.ingredientId = ingredient.id;
+        line.name = ingredient.name;
+        line.type = QStringLiteral("dry");
+        line.gramsPerKg = 10.0;
+        recipe.items.append(line);
+        used.insert(ingredient.id);
+    }
+    return recipe;
 }

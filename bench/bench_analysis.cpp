@@ -35,32 +35,6 @@ IngredientCatalog largeCatalog(const IngredientCatalog &builtIn, int rows)
     return catalog;
 }
 
-/**
- * The first showcase boilie cut to `lines` lines, or topped up with further
- * dry catalog rows at 10 g each: a realistic recipe of any length.
- */
-Recipe recipeWithLines(int lines)
-{
-    Recipe recipe = showcaseEliteBalancedFishmeal();
-    while (recipe.items.size() > lines)
-        recipe.items.removeLast();
-    QSet<QString> used;
-    for (const RecipeLine &line : std::as_const(recipe.items))
-        used.insert(line.ingredientId);
-    for (qsizetype row = 7; recipe.items.size() < lines && row < g_builtIn.size(); row += 7) {
-        const Ingredient &ingredient = g_builtIn.at(row);
-        if (used.contains(ingredient.id) || ingredient.unit != QLatin1String("g"))
-            continue;
-        RecipeLine line;
-        line.ingredientId = ingredient.id;
-        line.name = ingredient.name;
-        line.type = QStringLiteral("dry");
-        line.gramsPerKg = 10.0;
-        recipe.items.append(line);
-        used.insert(ingredient.id);
-    }
-    return recipe;
-}
 
 InsightConfig benchConfig(qint64 catalogRows)
 {
@@ -76,7 +50,7 @@ InsightConfig benchConfig(qint64 catalogRows)
 
 void BM_AnalyzeCold(benchmark::State &state)
 {
-    const Recipe recipe = recipeWithLines(int(state.range(0)));
+    const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
     const InsightConfig config = benchConfig(state.range(1));
     for (auto _ : state)
         benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
@@ -84,7 +58,7 @@ void BM_AnalyzeCold(benchmark::State &state)
 
 void BM_AnalyzeCached(benchmark::State &state)
 {
-    const Recipe recipe = recipeWithLines(int(state.range(0)));
+    const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
     const InsightConfig config = benchConfig(state.range(1));
     RecipeInsightsService::analyzeComposition(recipe, {}, config, true);
     for (auto _ : state)

@@ -24,29 +24,6 @@ namespace {
 
 IngredientCatalog g_catalog;
 
-/** The first showcase boilie topped up with dry catalog rows at 10 g each to `lines` lines. */
-Recipe recipeWithLines(int lines)
-{
-    Recipe recipe = showcaseEliteBalancedFishmeal();
-    while (recipe.items.size() > lines)
-        recipe.items.removeLast();
-    QSet<QString> used;
-    for (const RecipeLine &line : std::as_const(recipe.items))
-        used.insert(line.ingredientId);
-    for (qsizetype row = 7; recipe.items.size() < lines && row < g_catalog.size(); row += 7) {
-        const Ingredient &ingredient = g_catalog.at(row);
-        if (used.contains(ingredient.id) || ingredient.unit != QLatin1String("g"))
-            continue;
-        RecipeLine line;
-        line.ingredientId = ingredient.id;
-        line.name = ingredient.name;
-        line.type = QStringLiteral("dry");
-        line.gramsPerKg = 10.0;
-        recipe.items.append(line);
-        used.insert(ingredient.id);
-    }
-    return recipe;
-}
 
 InsightConfig benchConfig()
 {
@@ -61,7 +38,7 @@ InsightConfig benchConfig()
 
 void BM_RecipeConfidenceEvaluate(benchmark::State &state)
 {
-    const Recipe recipe = recipeWithLines(int(state.range(0)));
+    const Recipe recipe = showcaseRecipeWithLines(g_catalog, int(state.range(0)));
     if (recipe.items.size() != state.range(0)) {
         state.SkipWithError("the catalog gave too few lines");
         return;
