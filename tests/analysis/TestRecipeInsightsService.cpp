@@ -320,6 +320,47 @@ private slots:
         QCOMPARE(analyse(first, true), coldFirst);
     }
 
+    void hitKeepsThePostScoreResultsOfItsKey()
+    {
+        // Hints can change the amino estimates but are not part of the key, so a
+        // hinted result is never stored and a hinted hit computes them again.
+        static const QHash<QString, QString> hints{{QStringLiteral("mystery_meal"), QStringLiteral("wheat gluten")}};
+        Recipe recipe = baseRecipe();
+        recipe.items << line("mystery_meal", "Mystery meal", "dry", 200);
+        Ingredient meal = catalogRow(QStringLiteral("mystery_meal"), 0.3);
+        meal.name = QStringLiteral("Mystery meal");
+        meal.tab = QStringLiteral("dry");
+        meal.unit = QStringLiteral("g");
+        meal.protein.set(60.0);
+        const IngredientCatalog catalog{meal};
+        InsightConfig plain;
+        plain.catalog = &catalog;
+        plain.catalogRevision = 1;
+        InsightConfig hinted = plain;
+        hinted.ingredientHints = &hints;
+        const auto aminoText = [](const RecipeCompositionInsight &insight) {
+            const AminoLimitingResult &a = insight.aminoLimiting;
+            QStringList groups;
+            for (const LimitingAminoGroup &g : a.limitingGroups)
+                groups << g.name + QLatin1Char('=') + QString::number(g.ratio, 'g', 17);
+            return QStringList{groups.join(QLatin1Char(',')), QString::number(a.valid), QString::number(a.legacyCoverage, 'g', 17), a.methodText,
+                               a.warnings.join(QLatin1Char('/')),
+                               QStringLiteral("%1/%2/%3/%4").arg(a.literature).arg(a.estimated).arg(a.fallback).arg(a.unknown)}
+                .join(QLatin1Char('|'));
+        };
+        const QString coldPlain = aminoText(analyzeComposition(recipe, {}, plain, false));
+        const QString coldHinted = aminoText(analyzeComposition(recipe, {}, hinted, false));
+
+        insightCache().clear();
+        QCOMPARE(aminoText(analyzeComposition(recipe, {}, hinted, true)), coldHinted);
+        QCOMPARE(insightCache().size(), 0);
+        QCOMPARE(aminoText(analyzeComposition(recipe, {}, plain, true)), coldPlain);
+        QCOMPARE(insightCache().size(), 1);
+        // A hit returns the stored results of its key; with hints they are computed again.
+        QCOMPARE(aminoText(analyzeComposition(recipe, {}, plain, true)), coldPlain);
+        QCOMPARE(aminoText(analyzeComposition(recipe, {}, hinted, true)), coldHinted);
+    }
+
     void catalogEditMissesTheCache()
     {
         IngredientCatalog catalog{catalogRow(QStringLiteral("fishmeal"), 0.4)};

@@ -341,7 +341,11 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
                 qCDebug(lcAnalysis).noquote() << "[INSIGHT_CACHE_HIT]" << QString::number(quint64(qHash(key)), 16);
             // The stored insight carries the trace of its own analysis.
             RecipeCompositionInsight insight = std::move(*hit);
-            runPostScoreStages(copy, inventoryRows, working, baitType, insight);
+            // The stored insight already holds the post-score results: every input of
+            // those stages is in the key (lines, catalog, inventory, snapshot, language,
+            // whether they run). Ingredient hints are not, so with hints they run again.
+            if (working.ingredientHints)
+                runPostScoreStages(copy, inventoryRows, working, baitType, insight);
             insight.recipeQualityScore = roundTwoDecimals(insight.recipeQualityScore);
             insight.performanceScore = roundTwoDecimals(insight.performanceScore);
             if (audit) {
@@ -416,7 +420,8 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     }
 
     logInsightTrace(insight);
-    if (useCache)
+    // Only results without ingredient hints are kept, so a hit never returns hint-based amino results.
+    if (useCache && !working.ingredientHints)
         storeCachedInsight(key, insight);
     return insight;
 }
