@@ -260,7 +260,9 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
         const BundledCatalogIndex builtInIndex =
             builtInRead ? bundledCatalogIndexFromRows(builtInRows) : BundledCatalogIndex();
         if (counters.needsFlagMigration) {
-            backupIngredientCatalog(catalogPath);
+            // The rolling copy is already taken; a missing dated copy does not stop the migration.
+            if (const OperationStatus backup = backupIngredientCatalog(catalogPath); !backup)
+                qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_BOOT] dated copy not made: " << backup.message;
             if (!builtInIndex.isEmpty())
                 tagLegacyCatalogRows(catalog, builtInIndex);
         }

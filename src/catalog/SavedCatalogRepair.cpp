@@ -52,22 +52,23 @@ int backfillCatalogIdentity(IngredientCatalog &catalog, const BundledCatalogDefa
     return filled;
 }
 
-bool backupIngredientCatalog(const QString &catalogPath, QString *copyPath)
+OperationStatus backupIngredientCatalog(const QString &catalogPath, QString *copyPath)
 {
     if (copyPath)
         copyPath->clear();
     if (!QFileInfo::exists(catalogPath))
-        return true;
+        return OperationStatus::success();
     AppDataPaths::rotateBackup(catalogPath, AppDataPaths::rollingCopiesKept);
     const QString folder = QFileInfo(catalogPath).absolutePath() + QStringLiteral("/backups");
     QDir().mkpath(folder);
     const QString stamp = Clock::instance().currentUtc().toLocalTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
     const QString target = folder + QStringLiteral("/ingredient_catalog_backup_%1.json").arg(stamp);
     if (!QFile::copy(catalogPath, target))
-        return false;
+        return OperationStatus::failure(QStringLiteral("copy_failed"),
+                                        QStringLiteral("Could not copy %1 to %2.").arg(catalogPath, target));
     if (copyPath)
         *copyPath = target;
-    return true;
+    return OperationStatus::success();
 }
 
 int repairUserModifiedFlags(IngredientCatalog &catalog, const BundledCatalogDefaults &defaults,

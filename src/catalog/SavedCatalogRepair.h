@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
 #include "catalog/BundledCatalogDefaults.h"
 #include "core/Ingredient.h"
 
@@ -28,11 +29,12 @@ int backfillCatalogIdentity(IngredientCatalog &catalog, const BundledCatalogDefa
 /**
  * Keeps copies of the catalog file before it is rewritten: a rolling copy in the
  * "backup" folder and a dated copy "ingredient_catalog_backup_yyyyMMdd_HHmmss.json"
- * in the "backups" folder beside the file. True when there is no file or the dated
- * copy was made (its path then goes to `copyPath`, may be null); false when the
- * dated copy failed, e.g. a second one within the same second.
+ * in the "backups" folder beside the file. Succeeds when there is no file or the
+ * dated copy was made (its path then goes to `copyPath`, may be null); fails with
+ * "copy_failed" when the dated copy could not be made, e.g. a second one within
+ * the same second.
  */
-bool backupIngredientCatalog(const QString &catalogPath, QString *copyPath = nullptr);
+[[nodiscard]] OperationStatus backupIngredientCatalog(const QString &catalogPath, QString *copyPath = nullptr);
 
 /**
  * Clears the user-modified flag of built-in rows whose values all still equal

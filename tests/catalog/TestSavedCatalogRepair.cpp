@@ -257,7 +257,7 @@ void TestSavedCatalogRepair::backupCopies()
     QVERIFY(copy.startsWith(m_dir.filePath("data/backups/ingredient_catalog_backup_")));
     QVERIFY(QFileInfo::exists(copy));
     // Within the same second the dated copy cannot be made again.
-    QVERIFY(!backupIngredientCatalog(path, &copy));
+    QCOMPARE(backupIngredientCatalog(path, &copy).code, QStringLiteral("copy_failed"));
     QVERIFY(copy.isEmpty());
     QCOMPARE(QDir(m_dir.filePath("data/backup")).entryList(QDir::Files).size(), 1);
 }
