@@ -87,7 +87,7 @@ TECHNICAL = {
         "limitations": [
             "High levels make baits very hard and slow to break down.",
             "Bland by itself: it brings no attraction of its own.",
-            "Grades differ in mesh and protein content; the supplier's specification decides.",
+            "Grades differ in mesh and protein content; the supplier's data sheet decides.",
         ],
         "confidence": {"identity": "High", "mechanismOverall": "Medium"},
         "sources": _catalog_source("Identity as listed in the built-in catalog."),
@@ -251,8 +251,8 @@ TECHNICAL_TRANSLATIONS = {
                 "wenig Geschmack ans Wasser ab.",
             "limitations[0]": "Hohe Anteile machen Köder sehr hart und lassen sie nur langsam zerfallen.",
             "limitations[1]": "Für sich allein geschmacksneutral: Es bringt keine eigene Lockwirkung mit.",
-            "limitations[2]": "Die Sorten unterscheiden sich in Körnung und Proteingehalt; maßgeblich ist die "
-                              "Spezifikation des Lieferanten.",
+            "limitations[2]": "Die Sorten unterscheiden sich in Körnung und Proteingehalt; maßgeblich ist das "
+                              "Datenblatt des Lieferanten.",
             "comparisons[0].summary":
                 "Natriumkaseinat ist die neutralisierte, wasserlösliche Form des Kaseins: Es klebt, bindet und "
                 "gibt Stoffe ab, während {{ingredient:acid_casein}} unlöslich und fest bleibt.",
