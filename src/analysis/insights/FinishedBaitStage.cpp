@@ -54,12 +54,26 @@ double applyShelfState(RecipeCompositionInsight &insight, const Recipe &recipe,
     return insight.shelfMoisturePct;
 }
 
+FinishedBaitMoisture finishedBaitMoisture(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                          const InsightConfig &config)
+{
+    FinishedBaitMoisture moisture;
+    moisture.inputs = MoistureModel::computeInputs(recipe, settingsFor(config), inventoryRows, config.catalog);
+    moisture.result = MoistureModel::computeResult(moisture.inputs, int(DryingProfile::AirDry));
+    return moisture;
+}
+
 void applyFinishedBaitModel(RecipeCompositionInsight &insight, const Recipe &recipe,
                             const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config)
 {
-    const AppSettings settings = settingsFor(config);
-    const MoistureInputs inputs = MoistureModel::computeInputs(recipe, settings, inventoryRows, config.catalog);
-    const MoistureResult result = MoistureModel::computeResult(inputs, int(DryingProfile::AirDry));
+    applyFinishedBaitModel(insight, recipe, inventoryRows, config, finishedBaitMoisture(recipe, inventoryRows, config));
+}
+
+void applyFinishedBaitModel(RecipeCompositionInsight &insight, const Recipe &recipe,
+                            const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config,
+                            const FinishedBaitMoisture &moisture)
+{
+    const MoistureResult &result = moisture.result;
     if (!result.valid) {
         insight.shelfMoisturePct = -1.0;
         insight.hasPreservationSupport = false;
@@ -148,15 +162,22 @@ void addMoistureModelProblems(RecipeCompositionInsight &insight, const MoistureI
 void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recipe,
                           const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config)
 {
+    finishedBaitProblems(insight, recipe, inventoryRows, config, finishedBaitMoisture(recipe, inventoryRows, config));
+}
+
+void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recipe,
+                          const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config,
+                          const FinishedBaitMoisture &moisture)
+{
     insight.finishedBaitProblemKeys.clear();
     insight.finishedBaitProblemTexts.clear();
 
-    const double moisture = insight.finishedMoisturePct;
-    if (moisture >= 0.0) {
-        if (moisture > 28.0)
+    const double moisturePct = insight.finishedMoisturePct;
+    if (moisturePct >= 0.0) {
+        if (moisturePct > 28.0)
             addFinishedBaitProblem(insight, QStringLiteral("moisture_too_high"),
                                    RecipeInsightsText::tr("Finished bait moisture is too high."));
-        else if (moisture < 12.0)
+        else if (moisturePct < 12.0)
             addFinishedBaitProblem(insight, QStringLiteral("too_dry"),
                                    RecipeInsightsText::tr("Finished bait moisture is too low."));
     }
@@ -172,9 +193,7 @@ void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recip
         qCDebug(lcAnalysisFinishedProblems).noquote().nospace()
             << "[FINISHED_PROBLEMS] " << insight.finishedBaitProblemKeys.join(QLatin1Char(','));
 
-    const AppSettings settings = settingsFor(config);
-    const MoistureInputs inputs = MoistureModel::computeInputs(recipe, settings, inventoryRows, config.catalog);
-    const MoistureResult result = MoistureModel::computeResult(inputs, int(DryingProfile::AirDry));
+    const MoistureInputs &inputs = moisture.inputs;
 
     insight.finishedWaterSources.clear();
     insight.finishedProfileTags.clear();
@@ -184,7 +203,7 @@ void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recip
     if (inputs.eggWater > kTiny)
         sources << RecipeInsightsText::tr("Fresh eggs");
     const QList<LiquidCompositionRow> rows
-        = MoistureModel::liquidCompositionRows(recipe, settings, inventoryRows, config.catalog);
+        = MoistureModel::liquidCompositionRows(recipe, settingsFor(config), inventoryRows, config.catalog);
     for (const LiquidCompositionRow &row : rows) {
         // Only liquids whose own composition states their water are named here;
         // plain water lines follow by name below.
@@ -220,7 +239,7 @@ void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recip
     }
     insight.finishedProfileTags << RecipeInsightsText::tr("Air-dried profile");
 
-    addMoistureModelProblems(insight, inputs, result);
+    addMoistureModelProblems(insight, inputs, moisture.result);
 }
 
 } // namespace RecipeInsightsService

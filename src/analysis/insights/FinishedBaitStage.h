@@ -1,12 +1,12 @@
 #pragma once
 
+#include "analysis/MoistureModel.h"
+
 #include <QList>
 #include <QString>
 
 struct InsightConfig;
 struct InventoryIngredientRow;
-struct MoistureInputs;
-struct MoistureResult;
 struct Recipe;
 struct RecipeCompositionInsight;
 
@@ -16,7 +16,18 @@ struct RecipeCompositionInsight;
  * profile tags read from them. Run by the analysis entry after scoring, also
  * on a cache hit; each call touches only the insight it is given.
  */
+/** The recipe's water split and its air-dried result, which both stages read. */
+struct FinishedBaitMoisture
+{
+    MoistureInputs inputs;
+    MoistureResult result;
+};
+
 namespace RecipeInsightsService {
+
+/** The moisture inputs of `recipe` (egg liquid from the options, negative as 0) dried on the air-dry profile. */
+FinishedBaitMoisture finishedBaitMoisture(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                          const InsightConfig &config);
 
 /**
  * Residual moisture and yield after air drying, the shelf part and the
@@ -25,6 +36,10 @@ namespace RecipeInsightsService {
  */
 void applyFinishedBaitModel(RecipeCompositionInsight &insight, const Recipe &recipe,
                             const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config);
+/** The same with the recipe's moisture already computed. */
+void applyFinishedBaitModel(RecipeCompositionInsight &insight, const Recipe &recipe,
+                            const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config,
+                            const FinishedBaitMoisture &moisture);
 
 /**
  * The shelf moisture (the finished moisture) and whether the recipe carries
@@ -52,6 +67,10 @@ void addMoistureModelProblems(RecipeCompositionInsight &insight, const MoistureI
  */
 void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recipe,
                           const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config);
+/** The same with the recipe's moisture already computed. */
+void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recipe,
+                          const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config,
+                          const FinishedBaitMoisture &moisture);
 
 /** Whether a line is plain water: "plain water" in its name and id, or the id "water" in any case. */
 bool isRecipeWaterLine(const QString &name, const QString &ingredientId);

@@ -304,19 +304,22 @@ void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredi
 {
     if (!postScoreStagesRun(config))
         return;
-    applyFinishedBaitModel(insight, analysisCopy, inventoryRows, config);
-    finishedBaitProblems(insight, analysisCopy, inventoryRows, config);
+    const FinishedBaitMoisture moisture = finishedBaitMoisture(analysisCopy, inventoryRows, config);
+    applyFinishedBaitModel(insight, analysisCopy, inventoryRows, config, moisture);
+    finishedBaitProblems(insight, analysisCopy, inventoryRows, config, moisture);
     runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, true);
 }
 
 void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                           const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight)
 {
-    if (insight.finishedMoisturePct < 0.0)
-        applyFinishedBaitModel(insight, analysisCopy, inventoryRows, config);
-    else
-        applyShelfState(insight, analysisCopy, inventoryRows, config);
-    finishedBaitProblems(insight, analysisCopy, inventoryRows, config);
+    // Every input of the finished-bait stage is in the key, so stored values
+    // stand; an entry stored without them (post-score stages skipped) gets them.
+    if (insight.finishedMoisturePct < 0.0) {
+        const FinishedBaitMoisture moisture = finishedBaitMoisture(analysisCopy, inventoryRows, config);
+        applyFinishedBaitModel(insight, analysisCopy, inventoryRows, config, moisture);
+        finishedBaitProblems(insight, analysisCopy, inventoryRows, config, moisture);
+    }
     if (!postScoreStagesRun(config))
         return;
     // Every input of the amino stages is in the key except ingredient hints, so

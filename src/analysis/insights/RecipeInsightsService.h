@@ -55,9 +55,9 @@ void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredi
                         const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);
 
 /**
- * The stages a cache hit runs again on the stored insight: always the
- * finished-bait values (the whole model when the stored insight has none,
- * else the shelf part) and problems; behind the post-score gate the
+ * The stages a cache hit runs again on the stored insight: the finished-bait
+ * values and problems when the stored insight has none (every input of theirs
+ * is in the key, so stored ones stand); behind the post-score gate the
  * usage-purpose warnings for the current options, the amino models only with
  * ingredient hints (the key holds all their other inputs), and the removal of
  * low-binding advice.
