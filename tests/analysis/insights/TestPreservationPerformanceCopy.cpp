@@ -268,12 +268,12 @@ private slots:
         QCOMPARE(scoresText(analyzeComposition(recipe, {}, config, false)), quiet);
         const QStringList lines = log.linesContaining(QStringLiteral("[PRESERVATION_SCORE_NEUTRALITY]"));
         QCOMPARE(lines.size(), switchOn ? 1 : 0);
-        if (!switchOn)
-            return;
-        const QString line = lines.first();
-        QVERIFY2(line.contains(QStringLiteral(" pgMl=60 ")), qPrintable(line));
-        QVERIFY2(line.contains(QStringLiteral(" eggsPerKg=3 ")), qPrintable(line));
-        QVERIFY2(line.contains(QStringLiteral(" rawDropIgnored=")), qPrintable(line));
+        if (switchOn) {
+            const QString line = lines.first();
+            QVERIFY2(line.contains(QStringLiteral(" pgMl=60 ")), qPrintable(line));
+            QVERIFY2(line.contains(QStringLiteral(" eggsPerKg=3 ")), qPrintable(line));
+            QVERIFY2(line.contains(QStringLiteral(" rawDropIgnored=")), qPrintable(line));
+        }
     }
 };
 
