@@ -200,6 +200,11 @@ private slots:
         QCOMPARE(r.unknownRoleNotes.count(QStringLiteral("unknown_role:mystery_powder:dry_mass_g")), 2);
         QCOMPARE(r.unknownRoleIngredientIds, QStringList{QStringLiteral("mystery_powder")});
         QVN_COMPARE_NEAR(r.unknownRoleProteinEquivalent.value_or(-1.0), 2.0, 1e-12);
+        QVN_COMPARE_NEAR(r.unknownRoleProteinEquivalentFraction01, 2.0 / 900.0, 1e-15);
+        QVN_COMPARE_NEAR(r.unknownRoleDryFraction01, 10.0 / 900.0, 1e-15);
+        QVERIFY(r.boundsStable);
+        QVERIFY(!r.eligibilityRisk);
+        QVERIFY(!r.rankingRisk);
     }
 
     void skippedLines()
