@@ -74,6 +74,16 @@ JsonObjectFile readKnowledgeJson(const QString &path)
     return file;
 }
 
+JsonObjectFile readBaseDocument(const QString &path, const QString &schemaId)
+{
+    JsonObjectFile file = readKnowledgeJson(path);
+    if (file.status
+        && (file.root.value(QStringLiteral("schemaVersion")).toInt(0) != 1
+            || file.root.value(QStringLiteral("schemaId")).toString() != schemaId))
+        file.status = knowledgeFailure(QStringLiteral("invalid_schema"));
+    return file;
+}
+
 OperationStatus loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const QString &path, const QString &schema,
                                     const QString &sourceSchema)
 {

@@ -39,6 +39,12 @@ OperationStatus knowledgeFailure(const QString &code, const QString &detail);
 [[nodiscard]] JsonObjectFile readKnowledgeJson(const QString &path);
 
 /**
+ * `readKnowledgeJson` of a store's base file, which must declare "schemaVersion" 1
+ * and "schemaId" `schemaId`; else it fails with "invalid_schema".
+ */
+[[nodiscard]] JsonObjectFile readBaseDocument(const QString &path, const QString &schemaId);
+
+/**
  * Fills `overlay` from an overlay file with the given schema names: metadata,
  * then the units of every record. Resets the overlay first; a failure leaves it not
  * loaded with the message in `error` ("open_failed:…", "malformed_json:…", "invalid_metadata").

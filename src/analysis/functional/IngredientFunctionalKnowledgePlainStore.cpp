@@ -94,13 +94,9 @@ std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctio
     const QString &path) const
 {
     auto fresh = std::make_shared<Data>();
-    const JsonObjectFile file = FunctionalKnowledgeFiles::readKnowledgeJson(path);
+    const JsonObjectFile file = FunctionalKnowledgeFiles::readBaseDocument(path, kPlainSchema);
     const QJsonObject &root = file.root;
     fresh->status = file.status;
-    if (fresh->status
-        && (root.value(QStringLiteral("schemaVersion")).toInt(0) != 1
-            || root.value(QStringLiteral("schemaId")).toString() != kPlainSchema))
-        fresh->status = FunctionalKnowledgeFiles::knowledgeFailure(QStringLiteral("invalid_schema"));
     if (!fresh->status) {
         fresh->attempted = true;
         qCWarning(lcAnalysis).noquote() << "IFK plain store:" << fresh->status.message;

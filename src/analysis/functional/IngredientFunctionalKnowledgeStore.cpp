@@ -60,13 +60,9 @@ OperationStatus IngredientFunctionalKnowledgeStore::load(const QString &path)
 OperationStatus IngredientFunctionalKnowledgeStore::loadLocked(const QString &path)
 {
     auto fresh = std::make_shared<Data>();
-    const JsonObjectFile file = FunctionalKnowledgeFiles::readKnowledgeJson(path);
+    const JsonObjectFile file = FunctionalKnowledgeFiles::readBaseDocument(path, kBaseSchema);
     const QJsonObject &root = file.root;
     fresh->status = file.status;
-    if (fresh->status
-        && (root.value(QStringLiteral("schemaVersion")).toInt(0) != 1
-            || root.value(QStringLiteral("schemaId")).toString() != kBaseSchema))
-        fresh->status = FunctionalKnowledgeFiles::knowledgeFailure(QStringLiteral("invalid_schema"));
     if (fresh->status) {
         const QJsonObject records = root.value(QStringLiteral("records")).toObject();
         for (auto it = records.begin(); it != records.end(); ++it) {
