@@ -48,6 +48,44 @@ inline Ingredient row(const QString &id, const QString &primary, const QString &
     return i;
 }
 
+/** `ingredient` with a usage range in percent of the dry mix. */
+inline Ingredient withUsage(Ingredient ingredient, double minimum, double maximum)
+{
+    ingredient.usageMin.set(minimum);
+    ingredient.usageMax.set(maximum);
+    return ingredient;
+}
+
+/**
+ * A small catalog whose rows carry everything the classifier reads: fishmeal,
+ * krill, seed birdfood, semolina, starch binder, casein, a plain oil, a fruity
+ * liquid flavour named after a melon, and spring water.
+ */
+inline IngredientCatalog characterCatalog()
+{
+    return IngredientCatalog{
+        withUsage(row(QStringLiteral("test_fishmeal"), QStringLiteral("MARINE"), QStringLiteral("FISHMEAL"),
+                      {"MARINE_SOURCE"}),
+                  10, 50),
+        withUsage(row(QStringLiteral("test_krill"), QStringLiteral("MARINE"), QStringLiteral("KRILL"),
+                      {"MARINE_SOURCE"}),
+                  2, 20),
+        withUsage(row(QStringLiteral("test_birdfood"), QStringLiteral("BIRDFOOD"), QStringLiteral("SEED_BIRDFOOD"),
+                      {"HIGH_ENERGY"}),
+                  10, 60),
+        withUsage(row(QStringLiteral("test_semolina"), QStringLiteral("CEREAL"), QStringLiteral("SEMOLINA"),
+                      {"BINDER"}),
+                  10, 60),
+        row(QStringLiteral("test_starch"), QStringLiteral("BINDER"), QStringLiteral("STARCH_BINDER"), {"BINDER"}),
+        row(QStringLiteral("test_casein"), QStringLiteral("MILK"), QStringLiteral("CASEIN"), {"HIGH_PROTEIN"}),
+        row(QStringLiteral("test_oil"), QStringLiteral("OIL")),
+        withUsage(row(QStringLiteral("watermelon_flavour"), QStringLiteral("FLAVOUR"), QStringLiteral("LIQUID_FLAVOUR"),
+                      {"FRUITY"}),
+                  0.1, 1),
+        row(QStringLiteral("spring_water"), QStringLiteral("LIQUID_FOOD"), QStringLiteral("CSL"), {"SOLUBLE"}),
+    };
+}
+
 /** "group|lane|level|weight|tag|issue" per assignment, in list order. */
 inline QStringList describe(const IngredientCharacterClassification &list)
 {
