@@ -275,6 +275,92 @@ private slots:
         QCOMPARE(stem.alpha() > 0, meaningful);
     }
 
+    void markerBandAtBoundaries_data()
+    {
+        QTest::addColumn<double>("marker");
+        QTest::addColumn<bool>("firstOpaque");
+        QTest::addColumn<bool>("secondOpaque");
+        QTest::addRow("on the boundary belongs to the later band") << 0.5 << false << true;
+        QTest::addRow("just before the boundary") << 0.4999 << true << false;
+        QTest::addRow("one is in the last band") << 1.0 << false << true;
+        QTest::addRow("above one is clamped to the end") << 1.6 << false << true;
+        QTest::addRow("below zero is clamped to the start") << -0.3 << true << false;
+        QTest::addRow("no marker") << qQNaN() << false << false;
+    }
+    void markerBandAtBoundaries()
+    {
+        QFETCH(double, marker);
+        QFETCH(bool, firstOpaque);
+        QFETCH(bool, secondOpaque);
+        MetricStatus status = scoreStatus(50);
+        status.bands = {MetricBandSegment{0.0, 0.5, int(MetricStatusBand::Weak), QStringLiteral("Low")},
+                        MetricBandSegment{0.5, 1.0, int(MetricStatusBand::Good), QStringLiteral("High")}};
+        status.markerPosition = marker;
+        MetricStatusIndicator indicator;
+        indicator.setDensity(1);
+        indicator.setLabelsVisible(false);
+        indicator.setScale(status);
+        indicator.resize(200, 20);
+        const QImage image = renderTransparent(indicator);
+        const int y = 8 + 6;
+        QCOMPARE(image.pixelColor(25, y).alpha() == 255, firstOpaque);
+        QCOMPARE(image.pixelColor(175, y).alpha() == 255, secondOpaque);
+    }
+
+    void greyBarMarkerOnlyForInformation_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<bool>("marker");
+        QTest::addRow("informational shows the marker") << int(MetricStatusBand::Informational) << true;
+        QTest::addRow("unknown draws the bar alone") << int(MetricStatusBand::Unknown) << false;
+    }
+    void greyBarMarkerOnlyForInformation()
+    {
+        QFETCH(int, band);
+        QFETCH(bool, marker);
+        MetricStatus status;
+        status.band = static_cast<MetricStatusBand>(band);
+        status.scaleKind = MetricScaleKind::None;
+        status.markerPosition = 0.5;
+        MetricStatusIndicator indicator;
+        indicator.setDensity(1);
+        indicator.setLabelsVisible(false);
+        indicator.setScale(status);
+        indicator.resize(200, 20);
+        const QImage image = renderTransparent(indicator);
+        const int markerX = qRound((200 - 6) * 0.5) + 3;
+        QCOMPARE(image.pixelColor(markerX, 8 - 2).alpha() > 0, marker);
+        // The grey bar itself is always there.
+        QVERIFY(image.pixelColor(20, 8 + 4).alpha() > 0);
+    }
+
+    void pointTargetOutlinesItsWithinSegment()
+    {
+        // Without target bounds the zone comes from the segment named "WithinTarget" alone.
+        auto render = [](const QString &middleLabel) {
+            MetricStatus status;
+            status.band = MetricStatusBand::Good;
+            status.scaleKind = MetricScaleKind::Point;
+            status.showIndicator = true;
+            status.hasMarker = true;
+            status.markerPosition = 0.1;
+            status.bands = {MetricBandSegment{0.0, 0.4, int(MetricStatusBand::Weak), QStringLiteral("Below")},
+                            MetricBandSegment{0.4, 0.6, int(MetricStatusBand::Good), middleLabel},
+                            MetricBandSegment{0.6, 1.0, int(MetricStatusBand::Weak), QStringLiteral("Above")}};
+            MetricStatusIndicator indicator;
+            indicator.setLabelsVisible(false);
+            indicator.setScale(status);
+            indicator.resize(200, 38);
+            return renderTransparent(indicator);
+        };
+        const QImage outlined = render(QStringLiteral("WithinTarget"));
+        const QImage plain = render(QStringLiteral("Middle"));
+        // Regular density: the bar runs from y 12 to 27; the zone's edges sit at x 80 and 120.
+        QVERIFY(outlined.pixelColor(80, 20) != plain.pixelColor(80, 20));
+        QVERIFY(outlined.pixelColor(119, 20) != plain.pixelColor(119, 20));
+        QCOMPARE(outlined.pixelColor(100, 20), plain.pixelColor(100, 20));
+    }
+
     void scoreSegmentsHighlightTheMarkerBand()
     {
         MetricStatusIndicator indicator;
