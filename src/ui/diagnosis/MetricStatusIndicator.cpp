@@ -35,6 +35,32 @@ QFont derivedFont(const QFont &base, double delta, double minimum, int weight)
     return font;
 }
 
+double relativeLuminance(const QColor &color)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/**
+ * The status colour, darkened on light backgrounds or lightened on dark ones
+ * until the small status word reads at 3:1 at least: the theme's yellow on a
+ * near-white page and its dark green on the gold theme's black do not.
+ */
+QColor readableOn(QColor color, const QColor &background)
+{
+    const bool darkBackground = relativeLuminance(background) < 0.18;
+    for (int step = 0; step < 12 && contrastRatio(color, background) < 3.0; ++step)
+        color = darkBackground ? color.lighter(115) : color.darker(115);
+    return color;
+}
+
 struct ValueScale
 {
     bool zeroToHundred = false;
@@ -305,7 +331,9 @@ void MetricStatusIndicator::refreshLabels()
     m_statusLabel->setFont(m.statusFont);
     m_statusLabel->setStyleSheet(QStringLiteral("font-weight:%1; color:%2;")
                                      .arg(m.statusFont.weight() < QFont::DemiBold ? 500 : 600)
-                                     .arg(StyleManager::severityColor(m_status.band).name()));
+                                     .arg(readableOn(StyleManager::severityColor(m_status.band),
+                                                     palette().color(QPalette::Window))
+                                              .name()));
     m_statusLabel->setVisible(m_labelsVisible);
 
     setToolTip(m_toolTipEnabled ? m_status.explanation : QString());

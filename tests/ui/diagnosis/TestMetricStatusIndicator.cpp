@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -136,6 +137,38 @@ private slots:
         indicator.clearScale();
         QVERIFY(statusLabel(indicator)->text().isEmpty());
         QCOMPARE(indicator.accessibleDescription(), QStringLiteral("No status available"));
+    }
+
+    void statusWordStaysReadable_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("band");
+        QTest::addRow("yellow on the light page") << int(StyleManager::Theme::Light) << int(MetricStatusBand::Acceptable);
+        QTest::addRow("green on the gold black") << int(StyleManager::Theme::QvnGold) << int(MetricStatusBand::Good);
+        QTest::addRow("red on the light page") << int(StyleManager::Theme::Light) << int(MetricStatusBand::Critical);
+    }
+    void statusWordStaysReadable()
+    {
+        QFETCH(int, theme);
+        QFETCH(int, band);
+        StyleManager::instance()->applyTheme(qApp, static_cast<StyleManager::Theme>(theme));
+        MetricStatusIndicator indicator;
+        MetricStatus status = scoreStatus(60);
+        status.band = static_cast<MetricStatusBand>(band);
+        indicator.setScale(status);
+        const QString sheet = statusLabel(indicator)->styleSheet();
+        const QColor page = indicator.palette().color(QPalette::Window);
+        StyleManager::instance()->applyTheme(qApp, StyleManager::Theme::Light);
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("color:(#[0-9a-f]{6});")).match(sheet);
+        QVERIFY2(match.hasMatch(), qPrintable(sheet));
+        const QColor text(match.captured(1));
+        auto luminance = [](const QColor &c) {
+            auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+        };
+        const double a = luminance(text), b = luminance(page);
+        const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), page.name()).arg(ratio)));
     }
 
     void sizeHints_data()
