@@ -9,7 +9,9 @@
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/Recipe.h"
 
+#include <QHash>
 #include <QList>
+#include <QStringView>
 
 #include <algorithm>
 #include <cmath>
@@ -123,10 +125,59 @@ void appendNonClaims(QList<HookbaitEvidenceLimitation> &list)
         QStringLiteral("Reserved for Phase 4.10F."));
 }
 
+/** The three ingredient keyword groups, as bits of a mask. */
+enum KeywordGroupBit : unsigned {
+    kHydrolysateGroup = 1u,
+    kYeastGroup = 2u,
+    kSolubleFoodGroup = 4u,
+};
+
+bool containsAny(QStringView loweredText, std::initializer_list<QLatin1String> keywords)
+{
+    for (QLatin1String keyword : keywords) {
+        if (loweredText.contains(keyword))
+            return true;
+    }
+    return false;
+}
+
+unsigned computeKeywordGroups(const QString &loweredText)
+{
+    unsigned mask = 0;
+    if (containsAny(loweredText, {QLatin1String("hydrolysate"), QLatin1String("predigested"), QLatin1String("ppd"),
+                                  QLatin1String("pdfm"), QLatin1String("cpsp")}))
+        mask |= kHydrolysateGroup;
+    if (containsAny(loweredText, {QLatin1String("yeast"), QLatin1String("nucleotide"), QLatin1String("rna")}))
+        mask |= kYeastGroup;
+    if (containsAny(loweredText, {QLatin1String("extract"), QLatin1String("liquid_food"), QLatin1String("soluble"),
+                                  QLatin1String("free_amino"), QLatin1String("liver")}))
+        mask |= kSolubleFoodGroup;
+    return mask;
+}
+
+/**
+ * The keyword groups an aggregate belongs to. The optimizer analyses the same few
+ * ingredients hundreds of times, so a bounded per-thread memo answers repeats with
+ * one hash lookup; the test is pure, so the memo never changes a result.
+ */
+unsigned keywordGroupsOf(const RecipeIngredientAggregate &aggregate)
+{
+    constexpr qsizetype kMemoEntries = 4096;
+    thread_local QHash<QString, unsigned> memo;
+    const QString text = aggregate.key + QLatin1Char('|') + aggregate.name;
+    if (const auto it = memo.constFind(text); it != memo.cend())
+        return it.value();
+    const unsigned mask = computeKeywordGroups(aggregateKeywordText(aggregate));
+    if (memo.size() >= kMemoEntries)
+        memo.clear();
+    memo.insert(text, mask);
+    return mask;
+}
+
 /** One ingredient keyword group: its best amount-weighted share and the keys behind it. */
 struct KeywordGroup
 {
-    QStringList keywords;
+    unsigned bit = 0;
     double multiplier = 1.0;
     double value = 0.0;
     QStringList contributors;
@@ -265,20 +316,16 @@ HookbaitReleaseEvidence buildHookbaitReleaseEvidence(const HookbaitReleaseEviden
     const double freeAmino = aminoAvailable ? clampUnit(amino.freeScore) : 0.0;
     const double peptideHydrolysate = std::max(clampUnit(std::max(overall - 0.65 * freeAmino, 0.0)), peptide);
 
-    KeywordGroup hydrolysate{{QStringLiteral("hydrolysate"), QStringLiteral("predigested"), QStringLiteral("ppd"),
-                              QStringLiteral("pdfm"), QStringLiteral("cpsp")},
-                             4.0, 0.0, {}};
-    KeywordGroup yeast{{QStringLiteral("yeast"), QStringLiteral("nucleotide"), QStringLiteral("rna")}, 3.5, 0.0, {}};
-    KeywordGroup solubleFood{{QStringLiteral("extract"), QStringLiteral("liquid_food"), QStringLiteral("soluble"),
-                              QStringLiteral("free_amino"), QStringLiteral("liver")},
-                             3.0, 0.0, {}};
+    KeywordGroup hydrolysate{kHydrolysateGroup, 4.0, 0.0, {}};
+    KeywordGroup yeast{kYeastGroup, 3.5, 0.0, {}};
+    KeywordGroup solubleFood{kSolubleFoodGroup, 3.0, 0.0, {}};
     for (const RecipeIngredientAggregate &aggregate : aggregates) {
         if (!(aggregate.grams > 3.0))
             continue;
         const double share = aggregate.grams / totalMass;
-        const QString text = aggregateKeywordText(aggregate);
+        const unsigned groups = keywordGroupsOf(aggregate);
         for (KeywordGroup *group : {&hydrolysate, &yeast, &solubleFood}) {
-            if (!textContainsAnyKeyword(text, group->keywords))
+            if (!(groups & group->bit))
                 continue;
             group->value = std::max(group->value, clampUnit(share * group->multiplier));
             group->contributors.append(aggregate.key);
