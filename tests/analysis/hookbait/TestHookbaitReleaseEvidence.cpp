@@ -213,6 +213,49 @@ private slots:
                                            "limited_breakdown_risk", "meaningful_release_quality"}));
     }
 
+    void aminoChannels_data()
+    {
+        QTest::addColumn<double>("overall");
+        QTest::addColumn<double>("freeScore");
+        QTest::addColumn<double>("peptide");
+        QTest::addColumn<double>("hydrolysateGrams");
+        QTest::addColumn<double>("peptideValue");
+        QTest::addColumn<double>("hydrolysateValue");
+        // The peptide channel drops the share already counted as free amino, but never below the peptide signal.
+        QTest::addRow("overlap removed") << 0.8 << 0.6 << 0.2 << 0.0 << 0.24 * 0.41 << 0.0;
+        QTest::addRow("peptide signal is the floor") << 0.5 << 0.6 << 0.3 << 0.0 << 0.24 * 0.3 << 0.0;
+        QTest::addRow("hydrolysate amount of the amino signal") << 0.5 << 0.0 << 0.0 << 100.0 << 0.24 * 0.5
+                                                               << 0.2 * 0.25;
+    }
+
+    void aminoChannels()
+    {
+        QFETCH(double, overall);
+        QFETCH(double, freeScore);
+        QFETCH(double, peptide);
+        QFETCH(double, hydrolysateGrams);
+        QFETCH(double, peptideValue);
+        QFETCH(double, hydrolysateValue);
+        HookbaitCase c = neutralWafterCase();
+        FreeAminoSignalResult &amino = c.insight.freeAminoSignal;
+        amino.detected = true;
+        amino.signal = overall;
+        amino.freeScore = freeScore;
+        amino.peptideScore = peptide;
+        amino.hydrolysateGrams = hydrolysateGrams;
+        const HookbaitReleaseEvidence e = buildHookbaitReleaseEvidence(c.releaseInput());
+        QVN_COMPARE_NEAR(entry(e.releaseSignals, "free_amino_signal")->value01, 0.28 * freeScore, 1e-12);
+        QVN_COMPARE_NEAR(entry(e.releaseSignals, "peptide_hydrolysate_signal")->value01, peptideValue, 1e-12);
+        QVN_COMPARE_NEAR(entry(e.releaseSignals, "hydrolysate_mass")->value01, hydrolysateValue, 1e-12);
+        QVERIFY(entry(e.releaseSignals, "hydrolysate_mass")->contributors.isEmpty());
+
+        // Without a detected signal its values are ignored.
+        amino.detected = false;
+        const HookbaitReleaseEvidence ignored = buildHookbaitReleaseEvidence(c.releaseInput());
+        QCOMPARE(entry(ignored.releaseSignals, "peptide_hydrolysate_signal")->value01, 0.0);
+        QCOMPARE(entry(ignored.releaseSignals, "hydrolysate_mass")->value01, 0.0);
+    }
+
     void keywordGroupThreshold_data()
     {
         QTest::addColumn<QString>("id");

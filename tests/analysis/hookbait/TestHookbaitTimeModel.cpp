@@ -234,11 +234,34 @@ private slots:
         QVN_COMPARE_NEAR(model.checkpoints.first().remainingRelease01, 0.25 * 0.4, 1e-12);
         for (const HookbaitTimeCheckpoint &cp : model.checkpoints) {
             QVERIFY2(cp.releaseIntensity01 <= 0.12, qPrintable(QString::number(cp.releaseIntensity01)));
-            if (cp.checkpoint > 0)
+            if (cp.checkpoint > 0) {
                 QCOMPARE(cp.remainingRelease01, 0.0);
+                QCOMPARE(cp.releaseClass, qint32(HookbaitReleaseClass::LowRemaining));
+            }
             QVERIFY(cp.risks.contains("weak_biological_content"));
             QVERIFY(cp.risks.contains("biological_evidence_limited"));
         }
+    }
+
+    void strongBiologyKeepsReleasing()
+    {
+        TimeFixture f(0.8, 0.7, 0.7, 0.2);
+        f.snapshot.solubleBiologicalSignal01 = 1.0;
+        f.snapshot.releaseAvailability01 = 1.0;
+        f.snapshot.freeAminoSignal01 = 1.0;
+        f.snapshot.hydrolysateSignal01 = 1.0;
+        f.snapshot.yeastNucleotideSignal01 = 1.0;
+        f.snapshot.solubleFoodSignal01 = 1.0;
+        const HookbaitTimeModel model = f.build();
+        const HookbaitTimeCheckpoint &hour6 = model.checkpoints.at(1);
+        QVERIFY2(hour6.releaseClass == qint32(HookbaitReleaseClass::Strong)
+                     || hour6.releaseClass == qint32(HookbaitReleaseClass::Sustained),
+                 qPrintable(QString::number(hour6.releaseIntensity01)));
+        QVERIFY(hour6.strengths.contains("meaningful_release_intensity"));
+        QVERIFY(hour6.releaseIntensity01 > model.checkpoints.first().releaseIntensity01);
+        QVN_COMPARE_NEAR(model.checkpoints.first().remainingRelease01, 1.0, 1e-12);
+        for (const HookbaitTimeCheckpoint &cp : model.checkpoints)
+            QVERIFY(!cp.risks.contains("weak_biological_content"));
     }
 
     void biologyFromTheDualPerformance()
