@@ -1,10 +1,12 @@
 // The amino stages of one analysis: the limiting analysis plus the free-amino
-// signal of a 40-line recipe, against the built-in 518-row catalog and against a
-// generated 1,500-row catalog (the built-in rows plus generated variants).
+// signal of a 40-line recipe, and the on-demand hybrid comparison of the same
+// recipe, against the built-in 518-row catalog and against a generated
+// 1,500-row catalog (the built-in rows plus generated variants).
 #include "BenchKnowledge.h"
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoLimitingModel.h"
 #include "analysis/amino/gen31/AminoGen31CoverageDimensions.h"
+#include "analysis/amino/gen31/AminoGen31HybridRun.h"
 #include "analysis/amino/gen31/AminoGen31ShadowCore.h"
 #include "analysis/insights/InsightConfig.h"
 #include "catalog/CatalogConstruction.h"
@@ -113,6 +115,34 @@ void BM_HybridEvidencePhases1500(benchmark::State &state)
     runHybridPhases(state, g_large);
 }
 BENCHMARK(BM_HybridEvidencePhases1500)->Unit(benchmark::kMicrosecond);
+
+/**
+ * The whole on-demand comparison: the hybrid run (both evidence phases, protein
+ * basis, unknown roles, groups, ranking, fingerprint) and the display record
+ * beside the authoritative result, which is computed once outside the loop.
+ */
+void runHybridDiagnostic(benchmark::State &state, const IngredientCatalog &catalog)
+{
+    InsightConfig config;
+    config.catalog = &catalog;
+    const Recipe recipe = fortyLineRecipe(catalog);
+    const AminoLimitingResult current = AminoLimitingModel::analyze(recipe, {}, config);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AminoGen31::shadowDiagnosticForRecipe(current, recipe, {}, config));
+    state.SetLabel(QStringLiteral("%1 rows").arg(catalog.size()).toStdString());
+}
+
+void BM_HybridDiagnostic518(benchmark::State &state)
+{
+    runHybridDiagnostic(state, g_builtIn);
+}
+BENCHMARK(BM_HybridDiagnostic518)->Unit(benchmark::kMicrosecond);
+
+void BM_HybridDiagnostic1500(benchmark::State &state)
+{
+    runHybridDiagnostic(state, g_large);
+}
+BENCHMARK(BM_HybridDiagnostic1500)->Unit(benchmark::kMicrosecond);
 
 /** What a catalog change costs once: building the key index. */
 void BM_KeyIndexBuild1500(benchmark::State &state)

@@ -56,6 +56,19 @@ void BM_AnalyzeCold(benchmark::State &state)
         benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
 }
 
+// Every iteration sees a new catalog revision: the catalog is prepared again
+// and no line identity is remembered, the cost of the first analysis after an
+// edit of the catalog.
+void BM_AnalyzeAfterCatalogChange(benchmark::State &state)
+{
+    const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
+    InsightConfig config = benchConfig(state.range(1));
+    for (auto _ : state) {
+        ++config.catalogRevision;
+        benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
+    }
+}
+
 void BM_AnalyzeCached(benchmark::State &state)
 {
     const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
@@ -75,6 +88,7 @@ void lineAndRowArgs(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_AnalyzeCold)->Apply(lineAndRowArgs);
+BENCHMARK(BM_AnalyzeAfterCatalogChange)->Apply(lineAndRowArgs);
 BENCHMARK(BM_AnalyzeCached)->Apply(lineAndRowArgs);
 
 } // namespace

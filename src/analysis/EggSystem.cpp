@@ -5,6 +5,7 @@
 #include "analysis/EggSourceInference.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/RecipeLineClassification.h"
+#include "analysis/ThreadMemo.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -134,6 +135,34 @@ double RecipeMath::remainingRecommendation(double recommended, double current)
     return std::max(0.0, r - c);
 }
 
+namespace {
+
+/** What the egg word lists say of one line's identity text. */
+struct EggTextClass
+{
+    bool liquidEgg = false;
+    bool baseMix = false;
+    bool baseMixKeyWord = false;
+    EggIngredientKind kind = EggIngredientKind::NotEgg;
+};
+
+// Several models ask for the egg sources of the same lines in one analysis:
+// the word-list tests are remembered per thread by text.
+EggTextClass eggTextClassOf(const QString &key)
+{
+    thread_local ThreadMemo<EggTextClass> memo;
+    return memo.get(key, [&] {
+        EggTextClass text;
+        text.liquidEgg = isLiquidEggText(key);
+        text.baseMix = isBaseMixText(key);
+        text.baseMixKeyWord = hasBaseMixKeyWord(key);
+        text.kind = eggIngredientKind(key);
+        return text;
+    });
+}
+
+} // namespace
+
 EggSystemState RecipeMath::detectEggSources(const Recipe &recipe, const AppSettings &settings,
                                             const QList<InventoryIngredientRow> &inventoryRows,
                                             const QList<Ingredient> *catalog)
@@ -157,11 +186,11 @@ EggSystemState RecipeMath::detectEggSources(const Recipe &recipe, const AppSetti
     for (const RecipeLine &line : recipe.items) {
         const InventoryIngredientRow *row = inventoryRowForIndex(inventoryRows, line.ingredientIndex);
         const Ingredient *ingredient = RecipeMath::resolveLineIngredient(catalog, line, row);
-        const QString key = eggLineIdentityKey(line, row, ingredient);
+        const EggTextClass text = eggTextClassOf(eggLineIdentityKey(line, row, ingredient));
         const double grams = nonNegativeAmount(line.gramsPerKg);
 
         if (line.type != QLatin1String("dry")) {
-            if (isLiquidEggText(key)) {
+            if (text.liquidEgg) {
                 state.liquidEggG += grams;
                 liquidEggBinding += grams / 100.0 * 0.08;
                 liquidEggHydration += grams / 100.0 * 0.1;
@@ -170,9 +199,9 @@ EggSystemState RecipeMath::detectEggSources(const Recipe &recipe, const AppSetti
             continue;
         }
 
-        const bool baseMix = isBaseMixText(key);
+        const bool baseMix = text.baseMix;
         if (!baseMix) {
-            const EggIngredientKind kind = eggIngredientKind(key);
+            const EggIngredientKind kind = text.kind;
             if (double *field = gramFieldOf(state, kind)) {
                 if (kind == EggIngredientKind::EggCompound && compoundTrace)
                     qCDebug(lcAnalysis).nospace() << "[EGG_COMPOUND_DETECTED] " << "ingredient=" << line.name << " grams=" << grams;
@@ -205,7 +234,7 @@ EggSystemState RecipeMath::detectEggSources(const Recipe &recipe, const AppSetti
                 qCDebug(lcAnalysis).nospace() << "[EGG_V2][EMBEDDED_DRY_EGG_LINE] " << "name=" << line.name << " grams=" << grams
                                     << " dryEggPowderPercent=" << percent << " embeddedContribution=" << embedded;
             }
-        } else if (percent < 0 && hasBaseMixKeyWord(key)) {
+        } else if (percent < 0 && text.baseMixKeyWord) {
             state.unknownBaseMix = true;
         }
     }

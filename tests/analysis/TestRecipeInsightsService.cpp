@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <thread>
+
 using namespace RecipeInsightsService;
 
 namespace {
@@ -101,6 +103,31 @@ public:
 QString analyse(const AnalysisCall &call, bool useCache)
 {
     return resultText(analyzeComposition(call.recipe, call.rows, call.config, useCache));
+}
+
+/** `resultText` with the notes and the amino and free-amino results, uncached. */
+QString fullResultText(const AnalysisCall &call)
+{
+    const RecipeCompositionInsight insight = analyzeComposition(call.recipe, call.rows, call.config, false);
+    QStringList parts{resultText(insight)};
+    for (const QStringList *texts : {&insight.behaviourInsights, &insight.attractionDetails, &insight.nutritionDetails,
+                                     &insight.ingredientConflicts, &insight.performanceWarnings})
+        parts << texts->join(QLatin1Char('/'));
+    parts << insight.nutritionNotes.join(QLatin1Char('/')) << QString::number(insight.synergyScore, 'g', 17);
+    for (const LimitingAminoGroup &group : insight.aminoLimiting.limitingGroups)
+        parts << group.name + QLatin1Char('=') + QString::number(group.ratio, 'g', 17);
+    parts << QString::number(insight.aminoLimiting.legacyCoverage, 'g', 17)
+          << QString::number(insight.freeAminoSignal.signal, 'g', 17);
+    return parts.join(QLatin1Char('\n'));
+}
+
+/** `fullResultText` computed on a new thread, which has remembered nothing yet. */
+QString fullResultTextOnNewThread(const AnalysisCall &call)
+{
+    QString text;
+    std::thread worker([&] { text = fullResultText(call); });
+    worker.join();
+    return text;
 }
 
 } // namespace
@@ -517,6 +544,60 @@ private slots:
         const QString cold = analyse(call, false);
         QVERIFY(cold != before);
         QCOMPARE(analyse(call, true), cold);
+    }
+
+    void rememberedLinesFollowCatalogEdits_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<quint64>("revisionAfter");
+        QTest::addRow("binding overlay, owner revision") << 0 << quint64(8);
+        QTest::addRow("binding overlay, unversioned") << 0 << quint64(0);
+        QTest::addRow("category to binder") << 1 << quint64(8);
+        QTest::addRow("hydrolysate tag") << 2 << quint64(8);
+        QTest::addRow("protein and amino kind") << 3 << quint64(8);
+    }
+    void rememberedLinesFollowCatalogEdits()
+    {
+        // Each thread remembers what lines resolve to for one catalog
+        // preparation; after an edit a warm thread must agree with a new one.
+        QFETCH(int, edit);
+        QFETCH(quint64, revisionAfter);
+        Ingredient fishmeal = catalogRow(QStringLiteral("fishmeal"), 0.3);
+        fishmeal.name = QStringLiteral("Fishmeal");
+        fishmeal.category = QStringLiteral("Protein");
+        fishmeal.tab = QStringLiteral("dry");
+        fishmeal.protein.set(65.0);
+        Ingredient semolina = catalogRow(QStringLiteral("semolina"), 0.3);
+        semolina.name = QStringLiteral("Semolina");
+        semolina.category = QStringLiteral("Cereal");
+        semolina.tab = QStringLiteral("dry");
+        semolina.protein.set(12.0);
+        IngredientCatalog catalog{fishmeal, semolina};
+        AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
+        call.config.catalog = &catalog;
+        call.config.catalogRevision = revisionAfter == 0 ? 0 : 7;
+        const QString before = fullResultText(call);
+        QCOMPARE(fullResultTextOnNewThread(call), before);
+
+        switch (edit) {
+        case 0:
+            catalog[1].binding.set(0.95);
+            break;
+        case 1:
+            catalog[1].category = QStringLiteral("Binder");
+            break;
+        case 2:
+            catalog[0].functionalTags = QStringLiteral("hydrolysate");
+            break;
+        case 3:
+            catalog[1].protein.set(80.0);
+            catalog[1].aminoProfileKind = QStringLiteral("free_amino_compound");
+            break;
+        }
+        call.config.catalogRevision = revisionAfter;
+        const QString after = fullResultText(call);
+        QVERIFY2(after != before, "the edit must change the analysis for the case to mean anything");
+        QCOMPARE(after, fullResultTextOnNewThread(call));
     }
 
     void postScoreGate()

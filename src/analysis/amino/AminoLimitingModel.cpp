@@ -191,7 +191,7 @@ AminoLimitingResult AminoLimitingModel::compute(const Recipe &recipe, const QLis
         QString sourceText;
 
         if (ingredient) {
-            resolved = AminoInternal::resolveProfile(*ingredient, catalog, index.get(), dataTrace);
+            resolved = AminoInternal::resolveCatalogProfile(*ingredient, config, index.get(), dataTrace);
             if (resolved.kind == AminoProfileKind::FreeAminoCompound) {
                 // Free amino acids are no intact protein: their protein counts, nothing else.
                 if (proteinMass > 1e-9) {

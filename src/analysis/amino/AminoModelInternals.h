@@ -12,6 +12,7 @@
 
 class AminoCatalogIndex;
 class AminoText;
+struct InsightConfig;
 
 namespace AminoInternal {
 
@@ -21,6 +22,21 @@ namespace AminoInternal {
  */
 ResolvedAminoProfile resolveProfile(const Ingredient &ingredient, const IngredientCatalog *catalog,
                                     const AminoCatalogIndex *index, bool trace);
+
+/**
+ * `resolveProfile` for a row of `config`'s catalog, remembered per thread for
+ * the catalog's preparation: a profile depends on the row and the catalog
+ * only. Computed afresh when tracing, when the options carry no preparation of
+ * their catalog or when `ingredient` is not one of its rows.
+ */
+ResolvedAminoProfile resolveCatalogProfile(const Ingredient &ingredient, const InsightConfig &config,
+                                           const AminoCatalogIndex *index, bool trace);
+
+/**
+ * Row of `ingredient` in `config`'s catalog when the options carry that
+ * catalog's preparation, else -1: the key of the per-row memos.
+ */
+qsizetype preparedRowOf(const InsightConfig &config, const Ingredient &ingredient);
 
 /** `AminoLimitingModel::classifyProteinSource` on a prepared classification text. */
 ProteinSourceClass classifyProteinSource(const Ingredient &ingredient, const AminoText &text);

@@ -2,6 +2,9 @@
 // ingredient's, an ingredient-specific estimate or the class fallback, with the
 // source tier and a capped confidence.
 #include "analysis/amino/AminoLimitingModel.h"
+#include "analysis/PreparedCatalog.h"
+#include "analysis/ThreadMemo.h"
+#include "analysis/insights/InsightConfig.h"
 
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoModelInternals.h"
@@ -11,6 +14,7 @@
 #include "catalog/ReferenceCodes.h"
 
 #include <algorithm>
+#include <functional>
 #include <array>
 
 namespace {
@@ -179,6 +183,29 @@ const Ingredient *aminoReferenceOf(const Ingredient &ingredient, const Ingredien
 } // namespace
 
 namespace AminoInternal {
+
+qsizetype preparedRowOf(const InsightConfig &config, const Ingredient &ingredient)
+{
+    const IngredientCatalog *catalog = config.catalog;
+    if (!catalog || !config.preparedCatalog || !config.preparedCatalog->describes(*catalog))
+        return -1;
+    const Ingredient *first = catalog->constData();
+    const std::less<const Ingredient *> before;
+    if (before(&ingredient, first) || !before(&ingredient, first + catalog->size()))
+        return -1;
+    return &ingredient - first;
+}
+
+ResolvedAminoProfile resolveCatalogProfile(const Ingredient &ingredient, const InsightConfig &config,
+                                           const AminoCatalogIndex *index, bool trace)
+{
+    const qsizetype row = trace ? -1 : preparedRowOf(config, ingredient);
+    if (row < 0)
+        return resolveProfile(ingredient, config.catalog, index, trace);
+    thread_local ScopedThreadMemo<PreparedCatalog::Ptr, qsizetype, ResolvedAminoProfile> memo;
+    return memo.get(config.preparedCatalog, row,
+                    [&] { return resolveProfile(ingredient, config.catalog, index, false); });
+}
 
 QString ingredientLabel(const Ingredient &ingredient)
 {

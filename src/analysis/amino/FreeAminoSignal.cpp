@@ -2,7 +2,9 @@
 // ingredient: free amino compounds, hydrolysates and soluble peptide sources.
 #include "analysis/amino/AminoLimitingModel.h"
 
+#include "analysis/PreparedCatalog.h"
 #include "analysis/PreservationWords.h"
+#include "analysis/ThreadMemo.h"
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoModelInternals.h"
 #include "analysis/amino/AminoText.h"
@@ -67,10 +69,17 @@ struct LineSource
     double solubility = 0.0;
 };
 
+FreeAminoContributorType contributorTypeOf(const Ingredient &ingredient)
+{
+    return AminoInternal::freeAminoContributorType(ingredient, IngredientAmino::inferProfileKind(ingredient),
+                                                   AminoText(AminoLimitingModel::classificationText(ingredient)));
+}
+
 LineSource classifyLine(const RecipeLine &line, const QList<InventoryIngredientRow> &rows,
-                        const IngredientCatalog *catalog, const AminoCatalogIndex *index)
+                        const InsightConfig &config, const AminoCatalogIndex *index)
 {
     LineSource source;
+    const IngredientCatalog *catalog = config.catalog;
     if (!catalog || !index)
         return source;
     const InventoryIngredientRow *row = inventoryRowForIndex(rows, line.ingredientIndex);
@@ -78,8 +87,15 @@ LineSource classifyLine(const RecipeLine &line, const QList<InventoryIngredientR
     if (!source.ingredient)
         return source;
     const Ingredient &ingredient = *source.ingredient;
-    source.type = AminoInternal::freeAminoContributorType(ingredient, IngredientAmino::inferProfileKind(ingredient),
-                                                          AminoText(AminoLimitingModel::classificationText(ingredient)));
+    // The type is a keyword classification of the row alone: remembered per
+    // thread for the catalog's preparation.
+    const qsizetype catalogRow = AminoInternal::preparedRowOf(config, ingredient);
+    if (catalogRow >= 0) {
+        thread_local ScopedThreadMemo<PreparedCatalog::Ptr, qsizetype, FreeAminoContributorType> memo;
+        source.type = memo.get(config.preparedCatalog, catalogRow, [&] { return contributorTypeOf(ingredient); });
+    } else {
+        source.type = contributorTypeOf(ingredient);
+    }
     source.protein = AminoInternal::proteinPercentOf(source.ingredient, row);
     source.solubility = std::clamp(ingredient.solubility.valueOr(0.0), 0.0, 1.0);
     return source;
@@ -286,7 +302,7 @@ FreeAminoSignalResult AminoLimitingModel::freeAminoSignal(const Recipe &recipe,
         const RecipeLine &line = recipe.items.at(position);
         if (isExcludedFromDryProtein(line))
             continue;
-        const LineSource source = classifyLine(line, rows, catalog, index.get());
+        const LineSource source = classifyLine(line, rows, config, index.get());
         if (source.type == FreeAminoContributorType::None)
             continue;
         const double amount = std::max(0.0, line.gramsPerKg);
@@ -334,7 +350,7 @@ FreeAminoSignalResult AminoLimitingModel::freeAminoSignal(const Recipe &recipe,
         const QString type = line.type.toLower();
         if (type != QLatin1String("liquid") && type != QLatin1String("flavour"))
             continue;
-        const LineSource source = classifyLine(line, rows, catalog, index.get());
+        const LineSource source = classifyLine(line, rows, config, index.get());
         if (source.type != FreeAminoContributorType::Hydrolysate)
             continue;
         const double amount = std::max(0.0, line.gramsPerKg);

@@ -1,5 +1,7 @@
 #include "analysis/insights/CompositionWarnings.h"
 
+#include "analysis/ThreadMemo.h"
+
 #include "analysis/AnalysisLog.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "analysis/insights/RecipeInsightsText.h"
@@ -203,7 +205,13 @@ void writeSynergyRecords(CompositionCoreState &state)
     const auto database = loadedSynergyDatabase();
     if (!database)
         return;
-    state.synergyEntries = database->buildEntries(state.synergyRefs);
+    // The entries depend only on the lines' identities, which edits of amounts
+    // and optimizer trials keep: each thread remembers them per database.
+    thread_local ScopedThreadMemo<std::shared_ptr<const SynergyRecordsLoader>, QList<SynergyIngredientRef>,
+                                  QList<IngredientSynergyEntry>>
+        memo;
+    state.synergyEntries
+        = memo.get(database, state.synergyRefs, [&] { return database->buildEntries(state.synergyRefs); });
     for (const IngredientSynergyEntry &entry : std::as_const(state.synergyEntries)) {
         if (state.analysisNotes.size() >= 15)
             break;

@@ -4,7 +4,9 @@
 #include "analysis/EggSystem.h"
 #include "analysis/HydrationModel.h"
 #include "catalog/IngredientIntelligenceLookup.h"
+#include "analysis/ThreadMemo.h"
 #include "analysis/Workability.h"
+#include "analysis/insights/AnalysisDataScope.h"
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/FunctionalBindingProfile.h"
 #include "analysis/insights/InsightConfig.h"
@@ -16,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -238,10 +242,47 @@ DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entr
     return result;
 }
 
+namespace {
+
+/** A dough entry of one ingredient key and line name, without grams. */
+DoughStructureEntry resolveDoughEntry(const QString &key, const QString &name,
+                                      const IngredientIntelligenceMap *intelligence, const InsightConfig &config)
+{
+    DoughStructureEntry entry;
+    entry.key = key;
+    entry.name = name;
+    const IngredientIntelligenceEntry found = IngredientIdentity::lookupIntelligence(intelligence, key, QString());
+    const Ingredient *row = findCatalogIngredientByKey(config, key);
+    IngredientIntelligence knowledge = found.isFound() ? *found.record : IngredientIntelligence{};
+    applyCatalogOverlay(knowledge, row);
+    entry.binding = std::clamp(knowledge.binding, 0.0, 1.0);
+    const double catalogGluten = row ? row->gluten.valueOr(0.0) : 0.0;
+    entry.gluten = std::max(std::clamp(catalogGluten, 0.0, 1.0), std::clamp(knowledge.gluten, 0.0, 1.0));
+    const FunctionalBindingProfile profile =
+        functionalBindingProfile(key, structureTokens(knowledge, row), row, entry.gluten);
+    entry.cohesionFactor = profile.cohesionFactor;
+    entry.elasticityFactor = profile.elasticityFactor;
+    entry.thermalSetFactor = profile.thermalSetFactor;
+    entry.profileConfidence = profile.confidence;
+    entry.mechanism = profile.mechanism;
+    entry.confidence = (found.isFound() || row) ? std::max(0.2, profile.confidence) : 0.2;
+    if (entry.name.isEmpty() && row)
+        entry.name = row->name;
+    return entry;
+}
+
+} // namespace
+
 DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
                                                     const IngredientIntelligenceMap *intelligence,
                                                     const InsightConfig &config)
 {
+    // An entry depends on its key, the line's name and the shared data only:
+    // remembered per thread like the line identities.
+    using EntryKey = std::pair<QString, QString>;
+    thread_local ScopedThreadMemo<AnalysisDataScope, EntryKey, DoughStructureEntry> memo;
+    const std::optional<AnalysisDataScope> scope = analysisDataScope(config, intelligence);
+
     DoughStructureEntryMap entries;
     int unresolved = 0;
     for (const RecipeLine &line : recipe.items) {
@@ -251,28 +292,16 @@ DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
         const QString mapKey = key.isEmpty() ? QStringLiteral("__unresolved_%1").arg(++unresolved) : key;
         DoughStructureEntry &entry = doughEntryFor(entries, mapKey);
         if (entry.key.isEmpty() && entry.mechanism.isEmpty()) {
-            entry.key = key;
-            entry.name = line.name.trimmed();
+            const QString name = line.name.trimmed();
             if (key.isEmpty()) {
+                entry.key = key;
+                entry.name = name;
                 entry.mechanism = QStringLiteral("missing_ingredient_id_fail_closed");
+            } else if (scope) {
+                entry = memo.get(*scope, EntryKey{key, name},
+                                 [&] { return resolveDoughEntry(key, name, intelligence, config); });
             } else {
-                const IngredientIntelligenceEntry found = IngredientIdentity::lookupIntelligence(intelligence, key, QString());
-                const Ingredient *row = findCatalogIngredientByKey(config, key);
-                IngredientIntelligence knowledge = found.isFound() ? *found.record : IngredientIntelligence{};
-                applyCatalogOverlay(knowledge, row);
-                entry.binding = std::clamp(knowledge.binding, 0.0, 1.0);
-                const double catalogGluten = row ? row->gluten.valueOr(0.0) : 0.0;
-                entry.gluten = std::max(std::clamp(catalogGluten, 0.0, 1.0), std::clamp(knowledge.gluten, 0.0, 1.0));
-                const FunctionalBindingProfile profile =
-                    functionalBindingProfile(key, structureTokens(knowledge, row), row, entry.gluten);
-                entry.cohesionFactor = profile.cohesionFactor;
-                entry.elasticityFactor = profile.elasticityFactor;
-                entry.thermalSetFactor = profile.thermalSetFactor;
-                entry.profileConfidence = profile.confidence;
-                entry.mechanism = profile.mechanism;
-                entry.confidence = (found.isFound() || row) ? std::max(0.2, profile.confidence) : 0.2;
-                if (entry.name.isEmpty() && row)
-                    entry.name = row->name;
+                entry = resolveDoughEntry(key, name, intelligence, config);
             }
         }
         entry.grams += line.gramsPerKg;

@@ -1,6 +1,8 @@
 #include "analysis/insights/IngredientEvaluation.h"
 
 #include "analysis/AnalysisLog.h"
+#include "analysis/ThreadMemo.h"
+#include "analysis/insights/AnalysisDataScope.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "analysis/insights/CatalogLineIdentity.h"
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -149,10 +153,19 @@ void addSignalTags(QStringList &tags, const LineSignalFlags &s)
         add("soluble");
 }
 
-CoreLine identifyLine(CompositionCoreState &state, const RecipeLine &recipeLine)
+namespace {
+
+/** What a line's id and name resolve to: the line without its amount and type. */
+struct LineIdentity
 {
     CoreLine line;
-    line.line = recipeLine;
+    SynergyIngredientRef synergyRef;
+};
+
+LineIdentity resolveLineIdentity(const CompositionCoreState &state, const RecipeLine &recipeLine)
+{
+    LineIdentity identity;
+    CoreLine &line = identity.line;
     line.displayName = recipeLine.name;
     if (state.verbose)
         qCDebug(lcAnalysis) << "Analyzing ingredient:" << line.displayName;
@@ -212,8 +225,7 @@ CoreLine identifyLine(CompositionCoreState &state, const RecipeLine &recipeLine)
         line.qualityWeight = isSeaSalt(line.lineKey, line.lowerName) ? 0.3 : 1.0;
     }
 
-    state.analysedKeys.append(line.lookupKey);
-    SynergyIngredientRef ref;
+    SynergyIngredientRef &ref = identity.synergyRef;
     ref.key = line.lookupKey;
     if (line.catalogRow) {
         QString category = line.catalogRow->primaryCategoryId;
@@ -224,13 +236,44 @@ CoreLine identifyLine(CompositionCoreState &state, const RecipeLine &recipeLine)
         ref.tags = QStringList(tagIds.begin(), tagIds.end());
         std::sort(ref.tags.begin(), ref.tags.end());
     }
-    state.synergyRefs.append(ref);
 
-    if (state.verbose)
+    if (state.verbose) {
+        line.line = recipeLine;
         logClassification(state, line, before);
-
+    }
     line.humectant = isHumectant(line.lowerName);
+    return identity;
+}
+
+using IdentityKey = std::pair<QString, QString>;
+
+} // namespace
+
+CoreLine identifyLine(CompositionCoreState &state, const RecipeLine &recipeLine)
+{
+    // A line's identity depends only on its id and name, the catalog
+    // preparation and the pinned knowledge, yet resolving it (key candidates,
+    // keyword flags) is most of the per-line cost. Edits and optimizer trials
+    // repeat the same few hundred lines, so each thread remembers them per data
+    // scope. The resolution also writes diagnostic lines, which a remembered
+    // identity would skip: with those on, every line is resolved.
+    const bool quiet = !state.verbose && !lcAnalysis().isDebugEnabled();
+    const std::optional<AnalysisDataScope> scope
+        = quiet ? analysisDataScope(state.config, state.intelligence) : std::nullopt;
+    LineIdentity fresh;
+    const LineIdentity *identity = &fresh;
+    if (scope) {
+        thread_local ScopedThreadMemo<AnalysisDataScope, IdentityKey, LineIdentity> memo;
+        identity = &memo.get(*scope, IdentityKey{recipeLine.ingredientId, recipeLine.name},
+                             [&] { return resolveLineIdentity(state, recipeLine); });
+    } else {
+        fresh = resolveLineIdentity(state, recipeLine);
+    }
+    CoreLine line = identity->line;
+    line.line = recipeLine;
     line.dryFraction = recipeLine.gramsPerKg / state.lineDryDivisor;
+    state.analysedKeys.append(line.lookupKey);
+    state.synergyRefs.append(identity->synergyRef);
     return line;
 }
 

@@ -1,11 +1,15 @@
 #include "analysis/insights/RoleGroups.h"
 
+#include "analysis/ThreadMemo.h"
+#include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
 
 #include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -18,20 +22,11 @@ struct LineIdentity
     QStringList tags;
 };
 
-LineIdentity resolveLine(const RecipeLine &line, const QList<InventoryIngredientRow> &rows,
-                         const IngredientIntelligenceMap *intelligence)
+LineIdentity resolveIdentity(const QString &workingId, const QString &workingName,
+                             const IngredientIntelligenceMap *intelligence)
 {
     LineIdentity identity;
-    identity.workingName = line.name;
-    QString workingId = line.ingredientId;
-    if (workingId.isEmpty()) {
-        if (const InventoryIngredientRow *row = inventoryRowForIndex(rows, line.ingredientIndex)) {
-            if (!row->id.isEmpty())
-                workingId = row->id;
-            else
-                identity.workingName = row->name;
-        }
-    }
+    identity.workingName = workingName;
     const IngredientIntelligenceEntry found
         = IngredientIdentity::lookupIntelligenceByNameOrId(intelligence, workingId, identity.workingName);
     identity.entry = found.record;
@@ -47,6 +42,56 @@ LineIdentity resolveLine(const RecipeLine &line, const QList<InventoryIngredient
         }
     }
     return identity;
+}
+
+LineIdentity resolveLine(const RecipeLine &line, const QList<InventoryIngredientRow> &rows,
+                         const IngredientIntelligenceMap *intelligence)
+{
+    QString workingName = line.name;
+    QString workingId = line.ingredientId;
+    if (workingId.isEmpty()) {
+        if (const InventoryIngredientRow *row = inventoryRowForIndex(rows, line.ingredientIndex)) {
+            if (!row->id.isEmpty())
+                workingId = row->id;
+            else
+                workingName = row->name;
+        }
+    }
+    // The identity is a lookup in the pinned knowledge by id and name, asked
+    // for every line by both operations of every analysis: remembered per
+    // thread for the snapshot. Another map is looked up every time.
+    SharedAnalysisDataSnapshot::Ptr snapshot = intelligence ? SharedAnalysisDataSnapshot::pinned() : nullptr;
+    if (!intelligence || !snapshot || &snapshot->intelligence() != intelligence)
+        return resolveIdentity(workingId, workingName, intelligence);
+    thread_local ScopedThreadMemo<SharedAnalysisDataSnapshot::Ptr, std::pair<QString, QString>, LineIdentity> memo;
+    return memo.get(snapshot, {workingId, workingName},
+                    [&] { return resolveIdentity(workingId, workingName, intelligence); });
+}
+
+/** The split of the category table for a category text, and whether it names a binder. */
+struct CategoryRole
+{
+    RoleGroupSplit split;
+    bool binder = false;
+};
+
+const CategoryRole &categoryRole(const QString &category)
+{
+    thread_local ThreadMemo<CategoryRole> memo;
+    return memo.get(category, [&] {
+        const QString key = normalizeRoleCategoryKey(category);
+        return CategoryRole{roleSplitForCategory(key), key == QLatin1String("binder")};
+    });
+}
+
+/** `roleSplitFallback`, remembered per thread: a keyword classification of its texts. */
+RoleGroupSplit fallbackSplit(const QString &lookupKey, const QString &name, const QStringList &tags,
+                             const QString &lineType)
+{
+    using Key = std::pair<std::pair<QString, QString>, std::pair<QStringList, QString>>;
+    thread_local ThreadMemo<RoleGroupSplit, Key> memo;
+    return memo.get(Key{{lookupKey, name}, {tags, lineType}},
+                    [&] { return roleSplitFallback(lookupKey, name, tags, lineType); });
 }
 
 bool isDry(const RecipeLine &line)
@@ -99,7 +144,7 @@ RoleGroupMap roleGroupGrams(const Recipe &recipe, const QList<InventoryIngredien
             continue;
         const LineIdentity id = resolveLine(line, inventoryRows, intelligence);
         const QString category = roleCategoryText(id.entry, id.lookupKey, catalogCategories);
-        const RoleGroupSplit tableSplit = roleSplitForCategory(normalizeRoleCategoryKey(category));
+        const RoleGroupSplit tableSplit = categoryRole(category).split;
         const double w = line.gramsPerKg;
 
         const QString tagGroup = id.entry ? roleGroupFromTags(id.tags) : QString();
@@ -115,13 +160,13 @@ RoleGroupMap roleGroupGrams(const Recipe &recipe, const QList<InventoryIngredien
         } else if (!id.entry && !category.isEmpty()) {
             map[QStringLiteral("additive")] += w;
         } else if (!id.entry) {
-            addOrDistribute(map, roleSplitFallback(id.lookupKey, id.workingName, {}, line.type), w);
+            addOrDistribute(map, fallbackSplit(id.lookupKey, id.workingName, {}, line.type), w);
         } else if (category.isEmpty()) {
-            addOrDistribute(map, roleSplitFallback(id.lookupKey, id.workingName, id.tags, line.type), w);
+            addOrDistribute(map, fallbackSplit(id.lookupKey, id.workingName, id.tags, line.type), w);
         } else {
             RoleGroupSplit split = roleSplitFromTags(id.tags);
             if (split.isEmpty())
-                split = roleSplitFallback(id.lookupKey, id.workingName, id.tags, line.type);
+                split = fallbackSplit(id.lookupKey, id.workingName, id.tags, line.type);
             addOrDistribute(map, split, w);
         }
     }
@@ -143,8 +188,8 @@ RoleGroupMap roleGroupShares(const Recipe &recipe, const QList<InventoryIngredie
         const bool solubleTag = hasAnyTag(id.tags, {"extract", "hydrolysate", "yeast", "soluble"});
         const QString knowledgeCategory = roleCategoryText(id.entry, id.lookupKey, nullptr);
         const QString anyCategory = roleCategoryText(id.entry, id.lookupKey, catalogCategories);
-        const RoleGroupSplit tableSplit = roleSplitForCategory(normalizeRoleCategoryKey(knowledgeCategory));
-        const bool binderLine = normalizeRoleCategoryKey(anyCategory) == QLatin1String("binder");
+        const RoleGroupSplit tableSplit = categoryRole(knowledgeCategory).split;
+        const bool binderLine = categoryRole(anyCategory).binder;
         const bool dry = isDry(line);
 
         if (!dry && !oilTag && !solubleTag && tableSplit.isEmpty() && !binderLine)
@@ -175,7 +220,7 @@ RoleGroupMap roleGroupShares(const Recipe &recipe, const QList<InventoryIngredie
                 q = 0.03;
         }
 
-        const RoleGroupSplit catalogSplit = roleSplitForCategory(normalizeRoleCategoryKey(anyCategory));
+        const RoleGroupSplit catalogSplit = categoryRole(anyCategory).split;
         const QString tagGroup = id.entry ? roleGroupFromTags(id.tags) : QString();
         if (binderLine) {
             map[QStringLiteral("binder")] += q;
@@ -187,13 +232,13 @@ RoleGroupMap roleGroupShares(const Recipe &recipe, const QList<InventoryIngredie
             distributeOverSplit(map, tableSplit, q);
         } else if (!id.entry) {
             if (dry)
-                addOrDistribute(map, roleSplitFallback(id.lookupKey, id.workingName, {}, line.type), q);
+                addOrDistribute(map, fallbackSplit(id.lookupKey, id.workingName, {}, line.type), q);
         } else if (knowledgeCategory.isEmpty()) {
-            addOrDistribute(map, roleSplitFallback(id.lookupKey, id.workingName, id.tags, line.type), q);
+            addOrDistribute(map, fallbackSplit(id.lookupKey, id.workingName, id.tags, line.type), q);
         } else {
             RoleGroupSplit split = roleSplitFromTags(id.tags);
             if (split.isEmpty())
-                split = roleSplitFallback(id.lookupKey, id.workingName, id.tags, line.type);
+                split = fallbackSplit(id.lookupKey, id.workingName, id.tags, line.type);
             addOrDistribute(map, split, q);
         }
     }

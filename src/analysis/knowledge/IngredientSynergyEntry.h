@@ -2,6 +2,7 @@
 
 #include "core/FindingConfidence.h"
 
+#include <QHashFunctions>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,14 @@ struct SynergyIngredientRef
     QString key;
     QString primaryCategoryId;
     QStringList tags;
+
+    friend bool operator==(const SynergyIngredientRef &, const SynergyIngredientRef &) = default;
 };
+
+inline size_t qHash(const SynergyIngredientRef &ref, size_t seed = 0)
+{
+    return qHashMulti(seed, ref.key, ref.primaryCategoryId, ref.tags);
+}
 
 /**
  * One synergy record matched to one pair of a recipe's ingredients, as the

@@ -104,6 +104,9 @@ void SynergyRecordsLoader::reset()
     m_disabledRecordIds.clear();
     m_errors.clear();
     m_records.clear();
+    m_prepared.clear();
+    m_slotsByKey.clear();
+    m_slotsByCategory.clear();
     m_groupIndex.clear();
 }
 
@@ -155,6 +158,7 @@ OperationStatus SynergyRecordsLoader::load(const QString &path)
     m_unresolvedIds = sortedUniqueStrings(m_unresolvedIds);
     m_invalidRecordIds = sortedUniqueStrings(m_invalidRecordIds);
     m_disabledRecordIds = sortedUniqueStrings(m_disabledRecordIds);
+    buildMatchIndex();
     m_loaded = true;
     return OperationStatus::success();
 }
@@ -324,26 +328,26 @@ void SynergyRecordsLoader::validate(IngredientSynergyRecord record, ValidationCo
 
 namespace {
 
-/** A record participant prepared once per record: its normalised key and its group, if it names one. */
-struct PreparedParticipant
+bool isMatchable(const IngredientSynergyRecord &record)
 {
-    QString key;
-    bool isGroup = false;
-    SynergyGroup group;
-};
+    return record.status == SynergyRecordStatus::Active && record.enabled && record.participants.size() >= 2;
+}
 
-PreparedParticipant prepare(const SynergyGroupIndex &index, const QString &participant)
+} // namespace
+
+SynergyRecordsLoader::PreparedParticipant SynergyRecordsLoader::prepare(const QString &participant) const
 {
     PreparedParticipant prepared;
     prepared.key = normalizeSynergyKey(participant);
-    if (!prepared.key.isEmpty() && index.hasGroup(prepared.key)) {
+    if (!prepared.key.isEmpty() && m_groupIndex.hasGroup(prepared.key)) {
         prepared.isGroup = true;
-        prepared.group = index.group(prepared.key);
+        prepared.group = m_groupIndex.group(prepared.key);
     }
     return prepared;
 }
 
-bool matchesPrepared(const PreparedParticipant &p, const QString &normalizedKey, const QString &primaryCategoryId)
+bool SynergyRecordsLoader::matchesPrepared(const PreparedParticipant &p, const QString &normalizedKey,
+                                           const QString &primaryCategoryId)
 {
     if (p.key.isEmpty() || normalizedKey.isEmpty())
         return false;
@@ -356,12 +360,35 @@ bool matchesPrepared(const PreparedParticipant &p, const QString &normalizedKey,
     return member || primaryCategoryId.compare(p.group.matchPrimaryCategoryId, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
+void SynergyRecordsLoader::buildMatchIndex()
+{
+    m_prepared.resize(m_records.size());
+    for (int r = 0; r < m_records.size(); ++r) {
+        const IngredientSynergyRecord &record = m_records.at(r);
+        if (!isMatchable(record))
+            continue;
+        for (int slot = 0; slot < 2; ++slot) {
+            PreparedParticipant prepared = prepare(record.participants.at(slot));
+            if (prepared.key.isEmpty())
+                continue;
+            const ParticipantSlot where{r, slot};
+            if (!prepared.isGroup) {
+                m_slotsByKey[prepared.key].append(where);
+            } else {
+                for (const QString &member : std::as_const(prepared.group.matchIngredientIds))
+                    m_slotsByKey[member].append(where);
+                if (!prepared.group.matchPrimaryCategoryId.isEmpty())
+                    m_slotsByCategory[prepared.group.matchPrimaryCategoryId.toUpper()].append(where);
+            }
+            m_prepared[r][slot] = std::move(prepared);
+        }
+    }
+}
 
 bool SynergyRecordsLoader::participantMatches(const QString &participant,
                                               const SynergyIngredientRef &ref) const
 {
-    return matchesPrepared(prepare(m_groupIndex, participant), normalizeSynergyKey(ref.key), ref.primaryCategoryId);
+    return matchesPrepared(prepare(participant), normalizeSynergyKey(ref.key), ref.primaryCategoryId);
 }
 
 QList<IngredientSynergyEntry>
@@ -382,16 +409,35 @@ SynergyRecordsLoader::buildEntries(const QList<SynergyIngredientRef> &refs) cons
         sorted.append(SortedRef{normalizeSynergyKey(ref.key), &ref});
     std::sort(sorted.begin(), sorted.end(), [](const SortedRef &a, const SortedRef &b) { return a.key < b.key; });
 
+    // Only records a ref can match are walked; they are walked in record
+    // order so that the weights and the final order do not depend on the index.
+    QList<quint8> reached(m_records.size(), 0);
+    const auto mark = [&reached](const QHash<QString, QList<ParticipantSlot>> &index, const QString &key) {
+        const auto it = index.constFind(key);
+        if (it == index.cend())
+            return;
+        for (const ParticipantSlot &where : *it)
+            reached[where.record] |= quint8(1u << where.slot);
+    };
+    for (const SortedRef &ref : std::as_const(sorted)) {
+        if (ref.key.isEmpty())
+            continue;
+        mark(m_slotsByKey, ref.key);
+        if (!ref.ref->primaryCategoryId.isEmpty())
+            mark(m_slotsByCategory, ref.ref->primaryCategoryId.toUpper());
+    }
+
     const qsizetype n = sorted.size();
     QList<char> matches0(n);
     QList<char> matches1(n);
     QList<IngredientSynergyEntry> entries;
     int weight = 1000;
-    for (const IngredientSynergyRecord &record : m_records) {
-        if (record.status != SynergyRecordStatus::Active || !record.enabled || record.participants.size() < 2)
+    for (int r = 0; r < m_records.size(); ++r) {
+        if (reached.at(r) != 3)
             continue;
-        const PreparedParticipant p0 = prepare(m_groupIndex, record.participants.at(0));
-        const PreparedParticipant p1 = prepare(m_groupIndex, record.participants.at(1));
+        const IngredientSynergyRecord &record = m_records.at(r);
+        const PreparedParticipant &p0 = m_prepared.at(r)[0];
+        const PreparedParticipant &p1 = m_prepared.at(r)[1];
         bool any0 = false;
         bool any1 = false;
         for (qsizetype i = 0; i < n; ++i) {

@@ -5,10 +5,13 @@
 #include "analysis/knowledge/SynergyGroupIndex.h"
 #include "platform/OperationStatus.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 class QJsonObject;
 
@@ -88,7 +91,25 @@ private:
         QSet<QString> claimedPairs;
     };
 
+    /** A record participant prepared once per load: its normalised key and its group, if it names one. */
+    struct PreparedParticipant
+    {
+        QString key;
+        bool isGroup = false;
+        SynergyGroup group;
+    };
+    /** Where a key or category can make a participant match: record index and participant slot. */
+    struct ParticipantSlot
+    {
+        int record = 0;
+        int slot = 0;
+    };
+
+    PreparedParticipant prepare(const QString &participant) const;
+    static bool matchesPrepared(const PreparedParticipant &p, const QString &normalizedKey,
+                                const QString &primaryCategoryId);
     void reset();
+    void buildMatchIndex();
     void readGroupsAndAliases(const QJsonObject &root);
     void readLegacyRecords(const QJsonObject &root, ValidationContext &context);
     void validate(IngredientSynergyRecord record, ValidationContext &context);
@@ -96,6 +117,13 @@ private:
 
     SynergyGroupIndex m_groupIndex;
     QList<IngredientSynergyRecord> m_records;
+    // Built once per load so that an analysis does not normalise every
+    // participant of every record again: the two participants of each
+    // Active record (empty otherwise), and which keys and categories can
+    // match them.
+    QList<std::array<PreparedParticipant, 2>> m_prepared;
+    QHash<QString, QList<ParticipantSlot>> m_slotsByKey;
+    QHash<QString, QList<ParticipantSlot>> m_slotsByCategory;
     bool m_loaded = false;
     QString m_sourcePath;
     int m_schemaVersion = 1;
