@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 namespace Lane = CharacterLane;
@@ -14,6 +16,7 @@ namespace Role = CharacterRole;
 using CharacterFixture::comparableProfile;
 using CharacterFixture::contribution;
 using CharacterFixture::share;
+using ShareList = QList<CharacterLaneShare>;
 constexpr int kBase = CharacterLaneGroup::BaseIdentity;
 constexpr int kSensory = CharacterLaneGroup::SensoryDirection;
 
@@ -41,6 +44,8 @@ void setDominant(CharacterGroupSummary &summary, int lane)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ShareList)
+
 class TestRecipeCharacterComparison : public QObject
 {
     Q_OBJECT
@@ -61,6 +66,10 @@ private slots:
     void uncomparableLanesNeverChange();
     void laneChangeOrder();
     void ingredientChanges();
+    void groupDistance_data();
+    void groupDistance();
+    void laneRoleIn_data();
+    void laneRoleIn();
 };
 
 void TestRecipeCharacterComparison::identicalProfilesArePreserved()
@@ -405,6 +414,68 @@ void TestRecipeCharacterComparison::ingredientChanges()
     QCOMPARE(first.rightContribution01, 0.1);
     QCOMPARE(first.group, int(kBase));
     QCOMPARE(first.evidenceLevel, int(CharacterEvidenceLevel::DetailedProfile));
+}
+
+void TestRecipeCharacterComparison::groupDistance_data()
+{
+    QTest::addColumn<ShareList>("left");
+    QTest::addColumn<ShareList>("right");
+    QTest::addColumn<double>("distance");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::addRow("identical") << ShareList{share(Lane::Sweet, 0.6), share(Lane::Fruity, 0.4)}
+                               << ShareList{share(Lane::Fruity, 0.4), share(Lane::Sweet, 0.6)} << 0.0;
+    QTest::addRow("disjoint") << ShareList{share(Lane::Sweet, 1.0)} << ShareList{share(Lane::Fruity, 1.0)} << 1.0;
+    QTest::addRow("entries of one lane are summed")
+        << ShareList{share(Lane::Sweet, 0.3), share(Lane::Sweet, 0.3)} << ShareList{share(Lane::Sweet, 0.6)} << 0.0;
+    QTest::addRow("half moved") << ShareList{share(Lane::Sweet, 1.0)}
+                                << ShareList{share(Lane::Sweet, 0.5), share(Lane::Fruity, 0.5)} << 0.5;
+    QTest::addRow("not a number is skipped") << ShareList{share(Lane::Sweet, nan), share(Lane::Fruity, 0.2)}
+                                             << ShareList{share(Lane::Sweet, 0.5)} << 0.1;
+    QTest::addRow("clamped to 1") << ShareList{share(Lane::Sweet, 1.5)} << ShareList{share(Lane::Fruity, 1.5)} << 1.0;
+}
+
+void TestRecipeCharacterComparison::groupDistance()
+{
+    QFETCH(ShareList, left);
+    QFETCH(ShareList, right);
+    QFETCH(double, distance);
+
+    CharacterGroupSummary l;
+    l.laneShares = left;
+    CharacterGroupSummary r;
+    r.laneShares = right;
+    const double got = RecipeCharacter::groupDistance(l, r);
+    QVERIFY2(std::abs(got - distance) <= 1e-12, qPrintable(QStringLiteral("%1 vs %2").arg(got).arg(distance)));
+    const double back = RecipeCharacter::groupDistance(r, l);
+    QVERIFY2(std::abs(back - distance) <= 1e-12, qPrintable(QStringLiteral("%1 vs %2").arg(back).arg(distance)));
+}
+
+void TestRecipeCharacterComparison::laneRoleIn_data()
+{
+    QTest::addColumn<int>("lane");
+    QTest::addColumn<int>("role");
+
+    QTest::addRow("share entry wins over the lists") << int(Lane::Sweet) << int(Role::Accent);
+    QTest::addRow("first share entry of the lane") << int(Lane::Nutty) << int(Role::None);
+    QTest::addRow("dominant lane") << int(Lane::Fruity) << int(Role::Dominant);
+    QTest::addRow("supporting list") << int(Lane::Spicy) << int(Role::Supporting);
+    QTest::addRow("accent list") << int(Lane::Oily) << int(Role::Accent);
+    QTest::addRow("nowhere") << int(Lane::Creamy) << int(Role::None);
+}
+
+void TestRecipeCharacterComparison::laneRoleIn()
+{
+    QFETCH(int, lane);
+    QFETCH(int, role);
+
+    CharacterGroupSummary summary;
+    summary.laneShares = {share(Lane::Sweet, 0.5, Role::Accent), share(Lane::Nutty, 0.2, Role::None),
+                          share(Lane::Nutty, 0.1, Role::Supporting)};
+    setDominant(summary, Lane::Fruity);
+    summary.supportingLanes = {Lane::Spicy, Lane::Sweet, Lane::Fruity};
+    summary.accentLanes = {Lane::Oily};
+    QCOMPARE(RecipeCharacter::laneRoleIn(summary, lane), role);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeCharacterComparison)
