@@ -36,6 +36,8 @@ RecipeWarningList build(const RecipeWarningInput &input)
     addDataFindings(findings, input);
     if (input.analysis) {
         addInsightFindings(findings, *input.analysis);
+        if (input.adviceRewrites)
+            input.adviceRewrites(findings);
         addAminoFindings(findings, *input.analysis);
     }
     deduplicateFindings(findings);

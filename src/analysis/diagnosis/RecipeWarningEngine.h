@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 struct Recipe;
@@ -27,6 +28,14 @@ struct RecipeWarningInput
     bool hasBrokenLines = false;
     bool costComplete = true;
     bool versionLocked = false;
+    /**
+     * The improvement advisor's rewrites of matching findings (binding, then
+     * hardness, then solubility) with the advice computed with the analysis.
+     * The advisor sits above this layer, so the caller hands them in; they run
+     * after the analysis findings and before the amino findings, which are never
+     * rewritten. Empty: the findings keep their own advice.
+     */
+    std::function<void(QList<RecipeDiagnosticFinding> &)> adviceRewrites;
 };
 
 /**
@@ -39,6 +48,7 @@ namespace RecipeWarningEngine {
 RecipeWarningList build(const RecipeWarningInput &input);
 
 void addDataFindings(QList<RecipeDiagnosticFinding> &findings, const RecipeWarningInput &input);
+/** The analysis texts and finished-bait findings; the advice rewrites are `build`'s next step. */
 void addInsightFindings(QList<RecipeDiagnosticFinding> &findings, const DiagnosisAnalysis &analysis);
 /** One finding per non-blank entry, classified from its text; blank entries still use up their index. */
 void addInsightTexts(QList<RecipeDiagnosticFinding> &findings, const QStringList &texts, const QString &keyPrefix,

@@ -283,6 +283,28 @@ private slots:
         QVERIFY(RecipeWarningEngine::build(input).findings.isEmpty());
     }
 
+    void adviceRewritesRunBeforeTheAminoFindings()
+    {
+        DiagnosisAnalysis analysis;
+        analysis.warnings = {QStringLiteral("Weak binding: the mix may be crumbly.")};
+        analysis.aminoValid = true;
+        analysis.aminoCoverage = 0.1;
+        const Recipe recipe;
+        RecipeWarningInput input = lockedInput(&recipe);
+        input.analysis = analysis;
+        QStringList seen;
+        input.adviceRewrites = [&seen](QList<RecipeDiagnosticFinding> &findings) {
+            for (RecipeDiagnosticFinding &f : findings) {
+                seen << f.key;
+                f.advice = QStringLiteral("Add 30 g binder.");
+            }
+        };
+        const RecipeWarningList list = RecipeWarningEngine::build(input);
+        QCOMPARE(seen, QStringList{QStringLiteral("insight.warning.0")});
+        QCOMPARE(findByKey(list, QStringLiteral("insight.warning.0"))->advice, QStringLiteral("Add 30 g binder."));
+        QVERIFY(findByKey(list, QStringLiteral("amino.coverage.low"))->advice != QStringLiteral("Add 30 g binder."));
+    }
+
     void sortsBySeverityKindOrderThenKey()
     {
         QList<RecipeDiagnosticFinding> list;
