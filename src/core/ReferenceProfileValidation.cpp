@@ -166,11 +166,11 @@ QList<ReferenceProfileIssue> reviewReferenceProfileIssues(const ReferenceProfile
     return issues.take();
 }
 
-const ReferenceProfileIssue *firstReferenceProfileError(const QList<ReferenceProfileIssue> &issues)
+std::optional<ReferenceProfileIssue> firstReferenceProfileError(const QList<ReferenceProfileIssue> &issues)
 {
     for (const ReferenceProfileIssue &issue : issues) {
         if (issue.severity == ReferenceProfileIssueSeverity::Error)
-            return &issue;
+            return issue;
     }
-    return nullptr;
+    return std::nullopt;
 }

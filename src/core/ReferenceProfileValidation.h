@@ -48,5 +48,5 @@ ReferenceProfileValidation validateReferenceProfile(const ReferenceProfile &prof
  */
 QList<ReferenceProfileIssue> reviewReferenceProfileIssues(const ReferenceProfile &profile);
 
-/** The first issue of error severity, or null when there is none. */
-const ReferenceProfileIssue *firstReferenceProfileError(const QList<ReferenceProfileIssue> &issues);
+/** A copy of the first issue of error severity, or unset when there is none. */
+std::optional<ReferenceProfileIssue> firstReferenceProfileError(const QList<ReferenceProfileIssue> &issues);

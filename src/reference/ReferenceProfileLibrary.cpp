@@ -179,7 +179,7 @@ bool ReferenceProfileLibrary::updateProfile(const ReferenceProfile &profile, QSt
     }
     // Warnings come before errors in the review's order, so the first issue could be a
     // warning that never blocks; the code reported is that of the issue that refuses.
-    if (const ReferenceProfileIssue *refusal = firstReferenceProfileError(reviewReferenceProfileIssues(profile))) {
+    if (const auto refusal = firstReferenceProfileError(reviewReferenceProfileIssues(profile))) {
         setError(error, refusal->code);
         return false;
     }

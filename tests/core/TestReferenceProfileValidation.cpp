@@ -255,12 +255,13 @@ void TestReferenceProfileValidation::firstErrorSkipsLeadingWarnings()
     p.targetProperties = {target("moisture")};
     const QList<ReferenceProfileIssue> issues = reviewReferenceProfileIssues(p);
     QCOMPARE(issues.constFirst().code, QStringLiteral("empty_tag"));
-    const ReferenceProfileIssue *first = firstReferenceProfileError(issues);
-    QVERIFY(first);
+    const std::optional<ReferenceProfileIssue> first = firstReferenceProfileError(issues);
+    QVERIFY(first.has_value());
     QCOMPARE(first->code, QStringLiteral("unknown_property"));
+    QCOMPARE(first->subject.value_or(QString()), QStringLiteral("moisture"));
 
     p.targetProperties.clear();
-    QCOMPARE(firstReferenceProfileError(reviewReferenceProfileIssues(p)), nullptr);
+    QVERIFY(!firstReferenceProfileError(reviewReferenceProfileIssues(p)).has_value());
 }
 
 QTEST_GUILESS_MAIN(TestReferenceProfileValidation)

@@ -6,6 +6,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/FixtureFiles.h"
 #include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,6 +109,8 @@ private slots:
     void exports();
     void failedWriteChangesNothing_data();
     void failedWriteChangesNothing();
+    void builtInFolderBesideTheExecutable_data();
+    void builtInFolderBesideTheExecutable();
 
 private:
     void writeBuiltIn(const QString &fileName, const QByteArray &json);
@@ -607,6 +610,49 @@ void TestReferenceProfileLibrary::failedWriteChangesNothing()
     Q_UNUSED(operation)
     QSKIP("the write faults are simulated with Unix facilities");
 #endif
+}
+
+void TestReferenceProfileLibrary::builtInFolderBesideTheExecutable_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("inWorkingDirectory");
+    QTest::addColumn<bool>("developerSwitch");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("installed folder wins") << true << true << true << "install";
+    QTest::addRow("working directory ignored without the switch") << false << true << false << "";
+    QTest::addRow("working directory with the switch") << false << true << true << "working";
+    QTest::addRow("nothing anywhere") << false << false << true << "";
+}
+
+void TestReferenceProfileLibrary::builtInFolderBesideTheExecutable()
+{
+    QFETCH(bool, installed);
+    QFETCH(bool, inWorkingDirectory);
+    QFETCH(bool, developerSwitch);
+    QFETCH(QString, expected);
+
+    TemporaryDataFolder install(TemporaryDataFolder::UseAsInstallData);
+    TemporaryDataFolder working;
+    if (installed)
+        QVERIFY(QDir().mkpath(install.filePath(QStringLiteral("reference_profiles"))));
+    if (inWorkingDirectory)
+        QVERIFY(QDir().mkpath(working.filePath(QStringLiteral("data/reference_profiles"))));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    std::unique_ptr<ScopedSwitch> devSwitch = developerSwitch
+                                                  ? std::make_unique<ScopedSwitch>("QVN_DEV_DATA_FALLBACK", "1")
+                                                  : std::make_unique<ScopedSwitch>("QVN_DEV_DATA_FALLBACK");
+    const QString folder = builtInReferenceProfileDirectory();
+    QDir::setCurrent(previous);
+
+    if (expected == QLatin1String("install"))
+        QCOMPARE(folder, install.filePath(QStringLiteral("reference_profiles")));
+    else if (expected == QLatin1String("working"))
+        QCOMPARE(QFileInfo(folder).canonicalFilePath(),
+                 QFileInfo(working.filePath(QStringLiteral("data/reference_profiles"))).canonicalFilePath());
+    else
+        QCOMPARE(folder, QString());
 }
 
 QTEST_GUILESS_MAIN(TestReferenceProfileLibrary)
