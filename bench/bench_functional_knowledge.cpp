@@ -174,8 +174,14 @@ void BM_LoadStoresWithStaleCheck(benchmark::State &state)
 {
     const QString root = corpusDir()->path();
     for (auto _ : state) {
-        IngredientFunctionalKnowledgeStore::instance().load(root + QStringLiteral("/ingredient_functional_knowledge.json"));
-        IngredientFunctionalKnowledgePlainStore::instance().load(root + QStringLiteral("/ingredient_functional_knowledge_plain.json"));
+        const OperationStatus technical = IngredientFunctionalKnowledgeStore::instance().load(
+            root + QStringLiteral("/ingredient_functional_knowledge.json"));
+        const OperationStatus plain = IngredientFunctionalKnowledgePlainStore::instance().load(
+            root + QStringLiteral("/ingredient_functional_knowledge_plain.json"));
+        if (!technical || !plain) {
+            state.SkipWithError("the generated corpus did not load");
+            break;
+        }
         IngredientFunctionalKnowledgePlainStore::instance().markStaleUnits();
     }
 }

@@ -173,7 +173,13 @@ void TestCompositionCore::workedExampleTexts()
                           "Feeding strategy: Balanced bait profile",
                           "Water type suitability: Versatile bait suitable for most waters",
                           "Release profile: Attraction release is slow. Durable structure may hold signals longer.",
-                          "Detected bait style: Milk Protein"}));
+                          "Detected bait style: Milk Protein", "0 min → Initial water contact",
+                          "30 min → Rapid leakage begins", "2 h → Strong attraction release",
+                          "6 h → Significant softening", "12 h → Advanced softening / partial breakdown risk",
+                          "24 h+ → May lose structure depending on conditions",
+                          // The section holds twelve lines; the rolling behaviour falls off the end.
+                          "Timeline estimates attraction release and softening, not guaranteed physical "
+                          "disintegration."}));
     QCOMPARE(i.attractionDetails,
              (QStringList{"Whey Protein contributes to solubility", "Attraction diffusion: Slow attraction release",
                           "Soluble trigger density: Low soluble trigger density",
@@ -184,7 +190,14 @@ void TestCompositionCore::workedExampleTexts()
                           "Protein base: Milk proteins dominate the nutritional base",
                           "Energy density: Low energy density bait", "Milk protein synergy improves digestibility"}));
     QCOMPARE(i.structureDetails,
-             (QStringList{"Structural base: Light structural base",
+             (QStringList{"Structural base: Light structural base", "Dough texture: Soft",
+                          "Boilie firmness after boiling: Medium soft", "Recommended eggs: 7.2 (~398 ml liquid phase)",
+                          "Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and "
+                          "dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → 7.2 eggs "
+                          "(~398 ml liquid phase).",
+                          "Binding & matrix: Dough Moderate cohesion · Heat set Moderate · Finished matrix Weak",
+                          "Primary dough cohesion: Semolina, Whey Protein",
+                          "Primary heat-set support: Semolina, Whey Protein",
                           "Suggested binders: egg albumin, wheat gluten, blood plasma",
                           "whey protein drives 35.0% of recipe functional influence",
                           "semolina drives 31.5% of recipe functional influence"}));

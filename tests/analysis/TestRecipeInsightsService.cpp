@@ -174,6 +174,10 @@ private slots:
         QTest::addRow("egg liquid") << 7 << false;
         QTest::addRow("egg source mode chosen") << 8 << false;
         QTest::addRow("egg source chosen explicitly") << 9 << false;
+        QTest::addRow("performance copy option") << 10 << false;
+        QTest::addRow("preservation profile") << 11 << false;
+        QTest::addRow("score profile") << 12 << false;
+        QTest::addRow("caller tag is not in the key") << 13 << true;
     }
     void keys()
     {
@@ -222,6 +226,18 @@ private slots:
         case 9:
             other.eggSourceModeSet = true;
             other.eggSourceExplicitlySelected = true;
+            break;
+        case 10:
+            otherConfig.preservationPerformanceCopy = false;
+            break;
+        case 11:
+            otherConfig.preservationProfile = 2;
+            break;
+        case 12:
+            otherConfig.profile = 5;
+            break;
+        case 13:
+            otherConfig.auditCallerTag = QStringLiteral("Optimizer.Trial");
             break;
         }
         const InsightCacheKey otherKey = keyOf(other, otherConfig, generation);
@@ -386,6 +402,45 @@ private slots:
         // A hit returns the stored results of its key; with hints they are computed again.
         QCOMPARE(aminoText(analyzeComposition(recipe, {}, plain, true)), coldPlain);
         QCOMPARE(aminoText(analyzeComposition(recipe, {}, hinted, true)), coldHinted);
+    }
+
+    // A hit always refreshes the finished-bait values and problems: an entry
+    // stored without them (post-score stages skipped) gets them on its hit, the
+    // way a cold analysis would give them, and the entry stays as stored.
+    void cacheHitRefreshesTheFinishedBait()
+    {
+        Recipe recipe = baseRecipe();
+        recipe.eggsPerKg = 6.0;
+        recipe.extraWaterMlPerKg = 40.0;
+        const InsightConfig config;
+        const RecipeCompositionInsight cold = analyzeComposition(recipe, {}, config, false);
+        QVERIFY(cold.finishedMoisturePct >= 0.0);
+
+        const quint64 generation = SharedAnalysisDataSnapshot::currentGeneration();
+        insightCache().clear();
+        insightCache().prepare(generation, catalogContentRevision(nullptr));
+        RecipeCompositionInsight stored;
+        stored.finishedBaitProblemKeys << QStringLiteral("stale");
+        stored.finishedBaitProblemTexts << QStringLiteral("stale");
+        stored.finishedWaterSources << QStringLiteral("stale");
+        const InsightCacheKey key = keyOf(recipe, config, generation);
+        storeCachedInsight(key, stored);
+
+        const RecipeCompositionInsight hit = analyzeComposition(recipe, {}, config, true);
+        QCOMPARE(hit.finishedMoisturePct, cold.finishedMoisturePct);
+        QCOMPARE(hit.finishedYieldFactor, cold.finishedYieldFactor);
+        QCOMPARE(hit.shelfMoisturePct, cold.shelfMoisturePct);
+        QCOMPARE(hit.finishedProteinPct, cold.finishedProteinPct);
+        QCOMPARE(hit.dryingLossGrams, cold.dryingLossGrams);
+        QCOMPARE(hit.finishedWaterSources, cold.finishedWaterSources);
+        QCOMPARE(hit.finishedProfileTags, cold.finishedProfileTags);
+        // The stored scores are zero, so the problems follow the refreshed values only.
+        QVERIFY(!hit.finishedBaitProblemKeys.contains(QStringLiteral("stale")));
+        QCOMPARE(hit.finishedBaitProblemTexts.size(), hit.finishedBaitProblemKeys.size());
+        const auto entry = cachedInsight(key);
+        QVERIFY(entry);
+        QCOMPARE(entry->finishedMoisturePct, -1.0);
+        QCOMPARE(entry->finishedBaitProblemKeys, QStringList{"stale"});
     }
 
     void catalogEditMissesTheCache()
@@ -608,9 +663,11 @@ private slots:
         config.skipPostScore = true;
         runPostScoreStages(Recipe{}, {}, config, 0, insight);
         QCOMPARE(insight.usagePurposeWarnings.size(), 1);
+        QCOMPARE(insight.finishedMoisturePct, -1.0);
         config.forcePostScore = true;
         runPostScoreStages(Recipe{}, {}, config, 0, insight);
         QVERIFY(insight.usagePurposeWarnings.isEmpty());
+        QCOMPARE(insight.finishedProfileTags, QStringList{"Air-dried profile"});
     }
 
     void auditContext()

@@ -1,7 +1,6 @@
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QMutex>
@@ -44,31 +43,57 @@ QString resourcePath(const QString &relative)
     return resourceRoot() + QLatin1Char('/') + relative;
 }
 
-bool readJsonObject(const QString &path, QJsonObject *root, QString *error)
+OperationStatus knowledgeFailure(const QString &code)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("open_failed:%1").arg(path);
-        return false;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-    // A root array parses cleanly, so its code carries the parser's no-error text.
-    if (doc.isNull() || !doc.isObject()) {
-        *error = QStringLiteral("malformed_json:%1").arg(parseError.errorString());
-        return false;
-    }
-    *root = doc.object();
-    return true;
+    return OperationStatus::failure(code, code);
 }
 
-bool loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const QString &path, const QString &schema,
-                         const QString &sourceSchema)
+OperationStatus knowledgeFailure(const QString &code, const QString &detail)
+{
+    return OperationStatus::failure(code, code + QLatin1Char(':') + detail);
+}
+
+JsonObjectFile readKnowledgeJson(const QString &path)
+{
+    JsonObjectFile file = readJsonObjectFile(path);
+    if (file.status)
+        return file;
+    const QString code = file.status.code;
+    if (code == QLatin1String("file_missing")) {
+        file.status = knowledgeFailure(QStringLiteral("open_failed"), path);
+    } else if (code == QLatin1String("not_json")) {
+        file.status = knowledgeFailure(QStringLiteral("malformed_json"), file.status.message);
+    } else {
+        // An empty file and a root that is no object: the parser's own text for
+        // the same bytes, as the stores have always reported it.
+        QJsonParseError parseError;
+        (void)QJsonDocument::fromJson(code == QLatin1String("file_empty") ? QByteArray() : QByteArray("[]"),
+                                      &parseError);
+        file.status = knowledgeFailure(QStringLiteral("malformed_json"), parseError.errorString());
+    }
+    return file;
+}
+
+JsonObjectFile readBaseDocument(const QString &path, const QString &schemaId)
+{
+    JsonObjectFile file = readKnowledgeJson(path);
+    if (file.status
+        && (file.root.value(QStringLiteral("schemaVersion")).toInt(0) != 1
+            || file.root.value(QStringLiteral("schemaId")).toString() != schemaId))
+        file.status = knowledgeFailure(QStringLiteral("invalid_schema"));
+    return file;
+}
+
+OperationStatus loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const QString &path, const QString &schema,
+                                    const QString &sourceSchema)
 {
     overlay.reset();
-    QJsonObject root;
-    if (!readJsonObject(path, &root, &overlay.error))
-        return false;
+    const JsonObjectFile file = readKnowledgeJson(path);
+    if (!file.status) {
+        overlay.error = file.status.message;
+        return file.status;
+    }
+    const QJsonObject &root = file.root;
 
     overlay.schemaVersion = root.value(QStringLiteral("schemaVersion")).toInt(0);
     overlay.schema = root.value(QStringLiteral("schema")).toString();
@@ -76,8 +101,9 @@ bool loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const QString &pat
     overlay.sourceSchema = root.value(QStringLiteral("sourceSchema")).toString();
     if (overlay.schemaVersion != 1 || overlay.schema != schema || overlay.sourceSchema != sourceSchema
         || !supportedLocales().contains(overlay.locale, Qt::CaseSensitive)) {
-        overlay.error = QStringLiteral("invalid_metadata");
-        return false;
+        const OperationStatus failure = knowledgeFailure(QStringLiteral("invalid_metadata"));
+        overlay.error = failure.message;
+        return failure;
     }
 
     const QJsonObject records = root.value(QStringLiteral("records")).toObject();
@@ -95,7 +121,7 @@ bool loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const QString &pat
         }
     }
     overlay.loaded = true;
-    return true;
+    return OperationStatus::success();
 }
 
 const QStringList &supportedLocales()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "analysis/functional/FunctionalKnowledgeOverlay.h"
+#include "platform/JsonObjectFile.h"
+#include "platform/OperationStatus.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -23,17 +25,31 @@ void setResourceRoot(const QString &root);
 QString resourcePath(const QString &relative);
 
 /**
- * Reads a JSON document whose root must be an object. On failure `error` holds
- * "open_failed:<path>" or "malformed_json:<parser text>" and the result is false.
+ * A failure of a knowledge file: `code` as given, `message` the text the
+ * stores keep as their error, the code alone or "<code>:<detail>" ("open_failed:<path>").
  */
-bool readJsonObject(const QString &path, QJsonObject *root, QString *error);
+OperationStatus knowledgeFailure(const QString &code);
+OperationStatus knowledgeFailure(const QString &code, const QString &detail);
+
+/**
+ * Reads a JSON document whose root must be an object. Failures: "open_failed"
+ * ("open_failed:<path>") and "malformed_json" ("malformed_json:<parser text>";
+ * a root that is no object parses cleanly and carries the parser's no-error text).
+ */
+[[nodiscard]] JsonObjectFile readKnowledgeJson(const QString &path);
+
+/**
+ * `readKnowledgeJson` of a store's base file, which must declare "schemaVersion" 1
+ * and "schemaId" `schemaId`; else it fails with "invalid_schema".
+ */
+[[nodiscard]] JsonObjectFile readBaseDocument(const QString &path, const QString &schemaId);
 
 /**
  * Fills `overlay` from an overlay file with the given schema names: metadata,
  * then the units of every record. Resets the overlay first; a failure leaves it not
- * loaded with the code in `error` ("open_failed:…", "malformed_json:…", "invalid_metadata").
+ * loaded with the message in `error` ("open_failed:…", "malformed_json:…", "invalid_metadata").
  */
-bool loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const QString &path, const QString &schema,
+[[nodiscard]] OperationStatus loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const QString &path, const QString &schema,
                          const QString &sourceSchema);
 
 /** The overlay languages, "de", "sl", "it", "hr", "fr", "es", "pl", "nl". */

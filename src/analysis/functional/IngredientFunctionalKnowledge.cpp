@@ -14,8 +14,8 @@ IngredientFunctionalKnowledge &IngredientFunctionalKnowledge::instance()
 
 bool IngredientFunctionalKnowledge::isAvailable()
 {
-    const bool technical = IngredientFunctionalKnowledgeStore::instance().ensureLoaded();
-    const bool plain = IngredientFunctionalKnowledgePlainStore::instance().ensureLoaded();
+    const bool technical = IngredientFunctionalKnowledgeStore::instance().ensureLoaded().ok;
+    const bool plain = IngredientFunctionalKnowledgePlainStore::instance().ensureLoaded().ok;
     return technical && plain;
 }
 
@@ -75,23 +75,24 @@ std::shared_ptr<const FunctionalKnowledgeOverlay> IngredientFunctionalKnowledge:
     QMutexLocker lock(&m_overlayMutex);
     if (code != m_plainLocale) {
         auto fresh = std::make_shared<FunctionalKnowledgeOverlay>();
-        m_plainOverlayOk = loadPlainOverlay(*fresh, code);
+        m_plainOverlayOk = loadPlainOverlay(*fresh, code).ok;
         m_plainOverlay = std::move(fresh);
         m_plainLocale = code;
     }
     return m_plainOverlayOk ? m_plainOverlay : nullptr;
 }
 
-bool IngredientFunctionalKnowledge::loadPlainOverlay(FunctionalKnowledgeOverlay &overlay, const QString &code)
+OperationStatus IngredientFunctionalKnowledge::loadPlainOverlay(FunctionalKnowledgeOverlay &overlay, const QString &code)
 {
-    if (IngredientFunctionalKnowledgePlainStore::loadOverlayForLocale(overlay, code))
-        return true;
+    const OperationStatus compiledIn = IngredientFunctionalKnowledgePlainStore::loadOverlayForLocale(overlay, code);
+    if (compiledIn)
+        return compiledIn;
     // Only the data folder beside the executable: a file in whatever folder the program
     // was started from must not replace the shipped texts.
     const QString path = installDataFilePath(QStringLiteral("ifk_plain_i18n/ifk_plain_%1.json").arg(code));
-    if (QFileInfo::exists(path) && IngredientFunctionalKnowledgePlainStore::loadOverlay(overlay, path))
-        return true;
-    return false;
+    if (!QFileInfo::exists(path))
+        return compiledIn;
+    return IngredientFunctionalKnowledgePlainStore::loadOverlay(overlay, path);
 }
 
 QStringList IngredientFunctionalKnowledge::plainUnitKeys()

@@ -2,6 +2,7 @@
 
 #include "analysis/functional/FunctionalKnowledgeOverlay.h"
 #include "analysis/functional/IngredientFunctionalKnowledgePlainStore.h"
+#include "platform/OperationStatus.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -83,7 +84,7 @@ public:
      * The compiled-in plain overlay of a code, else "data/ifk_plain_i18n/ifk_plain_<code>.json"
      * in the data folder beside the executable. On failure the overlay holds the last error.
      */
-    static bool loadPlainOverlay(FunctionalKnowledgeOverlay &overlay, const QString &code);
+    [[nodiscard]] static OperationStatus loadPlainOverlay(FunctionalKnowledgeOverlay &overlay, const QString &code);
 
     /** "whatIsIt", "whyUseIt", "inTheDough", "duringCooking", "finishedBait", "watchOut". */
     static QStringList plainUnitKeys();

@@ -61,53 +61,45 @@ void IngredientFunctionalKnowledgePlainStore::publish(std::shared_ptr<const Data
     m_data = std::move(data);
 }
 
-bool IngredientFunctionalKnowledgePlainStore::ensureLoaded()
+OperationStatus IngredientFunctionalKnowledgePlainStore::ensureLoaded()
 {
     {
         const auto data = snapshot();
-        if (data->loaded)
-            return true;
-        if (data->attempted)
-            return false;
+        if (data->loaded || data->attempted)
+            return data->status;
     }
     QMutexLocker lock(&m_loadMutex);
     const auto current = snapshot();
-    if (current->loaded)
-        return true;
-    if (current->attempted)
-        return false;
+    if (current->loaded || current->attempted)
+        return current->status;
     auto fresh = readDocument(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge_plain.json")));
     // Marked before publishing, so no reader ever sees a stale text as current.
     if (fresh->loaded)
         markStale(*fresh);
-    const bool ok = fresh->loaded;
+    const OperationStatus status = fresh->status;
     publish(std::move(fresh));
-    return ok;
+    return status;
 }
 
-bool IngredientFunctionalKnowledgePlainStore::load(const QString &path)
+OperationStatus IngredientFunctionalKnowledgePlainStore::load(const QString &path)
 {
     QMutexLocker lock(&m_loadMutex);
     auto fresh = readDocument(path);
-    const bool ok = fresh->loaded;
+    const OperationStatus status = fresh->status;
     publish(std::move(fresh));
-    return ok;
+    return status;
 }
 
 std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctionalKnowledgePlainStore::readDocument(
     const QString &path) const
 {
     auto fresh = std::make_shared<Data>();
-    QJsonObject root;
-    bool ok = FunctionalKnowledgeFiles::readJsonObject(path, &root, &fresh->error);
-    if (ok && (root.value(QStringLiteral("schemaVersion")).toInt(0) != 1
-               || root.value(QStringLiteral("schemaId")).toString() != kPlainSchema)) {
-        fresh->error = QStringLiteral("invalid_schema");
-        ok = false;
-    }
-    if (!ok) {
+    const JsonObjectFile file = FunctionalKnowledgeFiles::readBaseDocument(path, kPlainSchema);
+    const QJsonObject &root = file.root;
+    fresh->status = file.status;
+    if (!fresh->status) {
         fresh->attempted = true;
-        qCWarning(lcAnalysis).noquote() << "IFK plain store:" << fresh->error;
+        qCWarning(lcAnalysis).noquote() << "IFK plain store:" << fresh->status.message;
         return fresh;
     }
     const QJsonObject records = root.value(QStringLiteral("records")).toObject();
@@ -143,7 +135,7 @@ std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctio
 void IngredientFunctionalKnowledgePlainStore::markStale(Data &data)
 {
     IngredientFunctionalKnowledgeStore &technical = IngredientFunctionalKnowledgeStore::instance();
-    const bool technicalOk = technical.ensureLoaded();
+    const bool technicalOk = technical.ensureLoaded().ok;
     for (auto it = data.records.begin(); it != data.records.end(); ++it) {
         const QJsonObject source = technicalOk ? technical.record(it.key()) : QJsonObject();
         for (PlainKnowledgeUnit &unit : it->units)
@@ -173,7 +165,7 @@ bool IngredientFunctionalKnowledgePlainStore::wasAttempted() const
 
 QString IngredientFunctionalKnowledgePlainStore::error() const
 {
-    return snapshot()->error;
+    return snapshot()->status.message;
 }
 
 bool IngredientFunctionalKnowledgePlainStore::contains(const QString &ingredientId) const
@@ -277,19 +269,21 @@ QString IngredientFunctionalKnowledgePlainStore::textDigest(const QString &text)
     return FunctionalKnowledgeFiles::sha256Hex(text.toUtf8());
 }
 
-bool IngredientFunctionalKnowledgePlainStore::loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path)
+OperationStatus IngredientFunctionalKnowledgePlainStore::loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path)
 {
     return FunctionalKnowledgeFiles::loadOverlayDocument(overlay, path, kPlainOverlaySchema, kPlainSchema);
 }
 
-bool IngredientFunctionalKnowledgePlainStore::loadOverlayForLocale(FunctionalKnowledgeOverlay &overlay,
-                                                                  const QString &code)
+OperationStatus IngredientFunctionalKnowledgePlainStore::loadOverlayForLocale(FunctionalKnowledgeOverlay &overlay,
+                                                                             const QString &code)
 {
     if (!IngredientFunctionalKnowledgeStore::isSupportedLocale(code)) {
+        const OperationStatus failure
+            = FunctionalKnowledgeFiles::knowledgeFailure(QStringLiteral("unsupported_locale"), code);
         overlay.loaded = false;
-        overlay.error = QStringLiteral("unsupported_locale:%1").arg(code);
+        overlay.error = failure.message;
         overlay.units.clear();
-        return false;
+        return failure;
     }
     return loadOverlay(overlay, FunctionalKnowledgeFiles::resourcePath(
                                     QStringLiteral("ifk_plain_i18n/ifk_plain_%1.json").arg(code)));

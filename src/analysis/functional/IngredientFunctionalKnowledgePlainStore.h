@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/functional/FunctionalKnowledgeOverlay.h"
+#include "platform/OperationStatus.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -54,15 +55,19 @@ class IngredientFunctionalKnowledgePlainStore
 public:
     static IngredientFunctionalKnowledgePlainStore &instance();
 
-    /** True when loaded; the first call loads the compiled-in resource and marks stale texts. */
-    bool ensureLoaded();
+    /**
+     * Success when loaded; the first call loads the compiled-in resource and
+     * marks stale texts. A failure is final and answered again with its code.
+     */
+    [[nodiscard]] OperationStatus ensureLoaded();
 
     /**
      * Loads a plain resource without marking stale texts. On failure the store is empty
-     * and attempted, `error` holds "open_failed:<path>", "malformed_json:<parser text>"
-     * or "invalid_schema", and one warning "IFK plain store: <code>" is logged.
+     * and attempted, the code is "open_failed", "malformed_json" or "invalid_schema",
+     * `error` holds "open_failed:<path>", "malformed_json:<parser text>" or
+     * "invalid_schema", and one warning "IFK plain store: <error>" is logged.
      */
-    bool load(const QString &path);
+    [[nodiscard]] OperationStatus load(const QString &path);
 
     bool isLoaded() const;
     bool wasAttempted() const;
@@ -97,15 +102,16 @@ public:
     static QString textDigest(const QString &text);
 
     /** The plain twins of the technical overlay loaders. */
-    static bool loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path);
-    static bool loadOverlayForLocale(FunctionalKnowledgeOverlay &overlay, const QString &code);
+    [[nodiscard]] static OperationStatus loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path);
+    [[nodiscard]] static OperationStatus loadOverlayForLocale(FunctionalKnowledgeOverlay &overlay,
+                                                              const QString &code);
 
 private:
     struct Data
     {
         bool loaded = false;
         bool attempted = false;
-        QString error;
+        OperationStatus status;
         QHash<QString, PlainKnowledgeRecord> records;
     };
 

@@ -41,7 +41,8 @@ std::shared_ptr<const FunctionalKnowledgeOverlay> technicalOverlay(const QString
     QMutexLocker lock(&mutex);
     if (key != cachedKey) {
         auto fresh = std::make_shared<FunctionalKnowledgeOverlay>();
-        IngredientFunctionalKnowledgeStore::loadOverlayForLocale(*fresh, locale);
+        // A failed load leaves the overlay not loaded: the texts stay English.
+        (void)IngredientFunctionalKnowledgeStore::loadOverlayForLocale(*fresh, locale);
         cached = std::move(fresh);
         cachedKey = key;
     }

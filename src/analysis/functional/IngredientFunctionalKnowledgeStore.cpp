@@ -36,42 +36,34 @@ std::shared_ptr<const IngredientFunctionalKnowledgeStore::Data> IngredientFuncti
     return m_data;
 }
 
-bool IngredientFunctionalKnowledgeStore::ensureLoaded()
+OperationStatus IngredientFunctionalKnowledgeStore::ensureLoaded()
 {
     {
         const auto data = snapshot();
-        if (data->loaded)
-            return true;
-        if (data->attempted)
-            return false;
+        if (data->loaded || data->attempted)
+            return data->status;
     }
     QMutexLocker lock(&m_loadMutex);
     // Another thread may have finished the first load while this one waited.
     const auto data = snapshot();
-    if (data->loaded)
-        return true;
-    if (data->attempted)
-        return false;
+    if (data->loaded || data->attempted)
+        return data->status;
     return loadLocked(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge.json")));
 }
 
-bool IngredientFunctionalKnowledgeStore::load(const QString &path)
+OperationStatus IngredientFunctionalKnowledgeStore::load(const QString &path)
 {
     QMutexLocker lock(&m_loadMutex);
     return loadLocked(path);
 }
 
-bool IngredientFunctionalKnowledgeStore::loadLocked(const QString &path)
+OperationStatus IngredientFunctionalKnowledgeStore::loadLocked(const QString &path)
 {
     auto fresh = std::make_shared<Data>();
-    QJsonObject root;
-    bool ok = FunctionalKnowledgeFiles::readJsonObject(path, &root, &fresh->error);
-    if (ok && (root.value(QStringLiteral("schemaVersion")).toInt(0) != 1
-               || root.value(QStringLiteral("schemaId")).toString() != kBaseSchema)) {
-        fresh->error = QStringLiteral("invalid_schema");
-        ok = false;
-    }
-    if (ok) {
+    const JsonObjectFile file = FunctionalKnowledgeFiles::readBaseDocument(path, kBaseSchema);
+    const QJsonObject &root = file.root;
+    fresh->status = file.status;
+    if (fresh->status) {
         const QJsonObject records = root.value(QStringLiteral("records")).toObject();
         for (auto it = records.begin(); it != records.end(); ++it) {
             if (it.value().isObject())
@@ -80,11 +72,12 @@ bool IngredientFunctionalKnowledgeStore::loadLocked(const QString &path)
         fresh->loaded = true;
     } else {
         fresh->attempted = true;
-        qCWarning(lcAnalysis).noquote() << "IFK store:" << fresh->error;
+        qCWarning(lcAnalysis).noquote() << "IFK store:" << fresh->status.message;
     }
+    const OperationStatus status = fresh->status;
     QMutexLocker lock(&m_dataMutex);
     m_data = std::move(fresh);
-    return ok;
+    return status;
 }
 
 bool IngredientFunctionalKnowledgeStore::isLoaded() const
@@ -99,7 +92,7 @@ bool IngredientFunctionalKnowledgeStore::wasAttempted() const
 
 QString IngredientFunctionalKnowledgeStore::error() const
 {
-    return snapshot()->error;
+    return snapshot()->status.message;
 }
 
 bool IngredientFunctionalKnowledgeStore::contains(const QString &ingredientId) const
@@ -137,19 +130,21 @@ QString IngredientFunctionalKnowledgeStore::currentLocale()
     return IngredientNameLocalizer::currentLanguage();
 }
 
-bool IngredientFunctionalKnowledgeStore::loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path)
+OperationStatus IngredientFunctionalKnowledgeStore::loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path)
 {
     return FunctionalKnowledgeFiles::loadOverlayDocument(overlay, path, kOverlaySchema, kBaseSchema);
 }
 
-bool IngredientFunctionalKnowledgeStore::loadOverlayForLocale(FunctionalKnowledgeOverlay &overlay, const QString &code)
+OperationStatus IngredientFunctionalKnowledgeStore::loadOverlayForLocale(FunctionalKnowledgeOverlay &overlay,
+                                                                         const QString &code)
 {
     if (!isSupportedLocale(code)) {
         // The metadata of an earlier load stays; only the translations go.
+        const OperationStatus failure = FunctionalKnowledgeFiles::knowledgeFailure(QStringLiteral("unsupported_locale"), code);
         overlay.loaded = false;
-        overlay.error = QStringLiteral("unsupported_locale:%1").arg(code);
+        overlay.error = failure.message;
         overlay.units.clear();
-        return false;
+        return failure;
     }
     return loadOverlay(overlay, FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ifk_i18n/ifk_%1.json").arg(code)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/functional/FunctionalKnowledgeOverlay.h"
+#include "platform/OperationStatus.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -26,16 +27,20 @@ class IngredientFunctionalKnowledgeStore
 public:
     static IngredientFunctionalKnowledgeStore &instance();
 
-    /** True when loaded; the first call loads the compiled-in resource, a failure is not retried. */
-    bool ensureLoaded();
+    /**
+     * Success when loaded; the first call loads the compiled-in resource, a
+     * failure is not retried and is answered again with its code.
+     */
+    [[nodiscard]] OperationStatus ensureLoaded();
 
     /**
      * Loads and validates a base resource, replacing what was loaded. On failure the
-     * store is empty and marked attempted, `error` holds "open_failed:<path>",
+     * store is empty and marked attempted, the code is "open_failed",
+     * "malformed_json" or "invalid_schema", `error` holds "open_failed:<path>",
      * "malformed_json:<parser text>" or "invalid_schema", and one warning
-     * "IFK store: <code>" is logged.
+     * "IFK store: <error>" is logged.
      */
-    bool load(const QString &path);
+    [[nodiscard]] OperationStatus load(const QString &path);
 
     bool isLoaded() const;
     /** A load failed (set only by a failure). */
@@ -59,14 +64,15 @@ public:
     /** The interface language code, as the ingredient names use it. */
     static QString currentLocale();
 
-    /** Fills `overlay` from a technical overlay file; false with the code in `overlay.error`. */
-    static bool loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path);
+    /** Fills `overlay` from a technical overlay file; a failure's text is also in `overlay.error`. */
+    [[nodiscard]] static OperationStatus loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path);
 
     /**
      * The compiled-in technical overlay of a supported code. Another code fails with
      * "unsupported_locale:<code>" and leaves the overlay not loaded without units.
      */
-    static bool loadOverlayForLocale(FunctionalKnowledgeOverlay &overlay, const QString &code);
+    [[nodiscard]] static OperationStatus loadOverlayForLocale(FunctionalKnowledgeOverlay &overlay,
+                                                              const QString &code);
 
     /**
      * The text to show for `path` of an ingredient: the overlay's translation when it
@@ -89,13 +95,13 @@ private:
     {
         bool loaded = false;
         bool attempted = false;
-        QString error;
+        OperationStatus status;
         QHash<QString, QJsonObject> records;
     };
 
     IngredientFunctionalKnowledgeStore();
     std::shared_ptr<const Data> snapshot() const;
-    bool loadLocked(const QString &path);
+    OperationStatus loadLocked(const QString &path);
 
     mutable QMutex m_dataMutex;
     std::shared_ptr<const Data> m_data;

@@ -4,6 +4,8 @@
 #include "analysis/AnalysisLog.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
+#include "analysis/insights/BehaviourTimeline.h"
+#include "analysis/insights/BindingMatrixDescription.h"
 #include "analysis/insights/BoilieQualityScore.h"
 #include "analysis/insights/CompositionCoreState.h"
 #include "analysis/insights/CompositionWarnings.h"
@@ -284,6 +286,10 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     RecipeInsightsService::computeEnergy(state);
     RecipeInsightsService::computeFinalShares(state);
     RecipeInsightsService::writeProfileTexts(state);
+    if (baitType == 0) {
+        RecipeInsightsService::buildBehaviourTimeline(state.insight, recipe, inventoryRows, config, state.releaseText);
+        RecipeInsightsService::describeBindingMatrix(state.insight);
+    }
 
     runStyleFit(state);
     if (state.insight.baitStyleId == RecipeStyle::balancedCommercialId())

@@ -30,6 +30,7 @@ size_t qHash(const InsightCacheKey &key, size_t seed)
     size_t h = qHashRange(key.lines.cbegin(), key.lines.cend(), seed);
     h = qHashMulti(h, key.baitType, key.recipeBaitType, key.eggLiquidMicroMl, key.eggsPerKgMicro, key.mlPerEggMicro,
                    key.extraWaterMicroMl, key.eggSourceMode, key.eggSourceExplicit, key.massAccountingMode);
+    h = qHashMulti(h, key.preservationCopy, key.preservationProfile, key.profile, key.useProfileWeights);
     return qHashMulti(h, key.postScoreRuns, key.snapshotGeneration, key.catalogData, key.catalogSize,
                       key.catalogRevision, key.categoryMap, key.categoryMapRevision, key.inventoryRevision,
                       key.language);

@@ -18,8 +18,8 @@
  * storage, size and revision, the category map by its address and revision,
  * the inventory rows by their revision (owner revisions or content fingerprints,
  * see `InsightConfig`); the knowledge by its snapshot generation; the texts by
- * the interface language they were translated into. Options that no stage
- * reads (profile weights, usage purpose, caller tag …) are not part of it.
+ * the interface language they were translated into. Options that only the
+ * stages rerun on a hit read (usage purpose, caller tag …) are not part of it.
  */
 struct InsightCacheKey
 {
@@ -49,6 +49,12 @@ struct InsightCacheKey
     int massAccountingMode = 0;
     /** Whether the post-score stages run (the core then writes the influence lines). */
     bool postScoreRuns = true;
+    /** Whether the scores may come from a performance copy without preservation lines, and under which profile. */
+    bool preservationCopy = true;
+    qint32 preservationProfile = 0;
+    /** The score profile (egg advice, pop-up weights) and whether profile weights apply. */
+    qint32 profile = 0;
+    bool useProfileWeights = false;
     quint64 snapshotGeneration = 0;
     const void *catalogData = nullptr;
     qsizetype catalogSize = 0;

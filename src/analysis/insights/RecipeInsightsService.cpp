@@ -8,8 +8,12 @@
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/CompositionCore.h"
+#include "analysis/insights/FinishedBaitStage.h"
 #include "analysis/insights/HookbaitScorers.h"
+#include "analysis/insights/InsightStageLog.h"
+#include "analysis/insights/PreservationPerformanceCopy.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/insights/UsagePurposeWarnings.h"
 #include "analysis/metrics/PerformanceAttribution.h"
 #include "platform/AuditThreadDepth.h"
 #include "platform/GuiFreezeAudit.h"
@@ -88,6 +92,25 @@ QString callStackText()
 #endif
 }
 
+bool postScoreStagesRun(const InsightConfig &config)
+{
+    return config.forcePostScore || !config.skipPostScore;
+}
+
+/** The post-score stages behind the gate, after the finished-bait values. */
+void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
+                    const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight, bool amino)
+{
+    Q_UNUSED(baitType);
+    if (amino) {
+        insight.aminoLimiting = AminoLimitingModel::analyze(analysisCopy, inventoryRows, config);
+        insight.freeAminoSignal = AminoLimitingModel::freeAminoSignal(analysisCopy, inventoryRows, config);
+    }
+    insight.usagePurposeWarnings.clear();
+    RecipeInsightsService::applyUsagePurposeWarnings(analysisCopy, config, insight);
+    RecipeInsightsService::suppressLowBindingAdvice(insight);
+}
+
 } // namespace
 
 namespace RecipeInsightsService {
@@ -138,6 +161,14 @@ InsightCacheKey cacheKey(const Recipe &copy, const InsightConfig &config, qint32
     // The core writes the influence lines only when the post-score stages run,
     // so an analysis stored without them must not answer one that wants them.
     key.postScoreRuns = config.forcePostScore || !config.skipPostScore;
+    // Whether the scores come from a performance copy without preservation
+    // lines; the copy itself follows from the lines, catalog and egg liquid.
+    key.preservationCopy = config.preservationPerformanceCopy;
+    key.preservationProfile = config.preservationProfile;
+    // The score profile sets the egg advice (shelf-stable) and, with profile
+    // weights, the pop-up blend.
+    key.profile = config.profile;
+    key.useProfileWeights = config.useProfileWeights;
     key.snapshotGeneration = snapshotGeneration;
     // The catalog's contents, not only whether there is one: an edited row
     // must not be answered with an analysis of the old row.
@@ -271,13 +302,29 @@ RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
 void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                         const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight)
 {
-    Q_UNUSED(baitType);
-    if (!config.forcePostScore && config.skipPostScore)
+    if (!postScoreStagesRun(config))
         return;
-    insight.aminoLimiting = AminoLimitingModel::analyze(analysisCopy, inventoryRows, config);
-    insight.freeAminoSignal = AminoLimitingModel::freeAminoSignal(analysisCopy, inventoryRows, config);
-    insight.usagePurposeWarnings.clear();
-    suppressLowBindingAdvice(insight);
+    const FinishedBaitMoisture moisture = finishedBaitMoisture(analysisCopy, inventoryRows, config);
+    applyFinishedBaitModel(insight, analysisCopy, inventoryRows, config, moisture);
+    finishedBaitProblems(insight, analysisCopy, inventoryRows, config, moisture);
+    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, true);
+}
+
+void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
+                          const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight)
+{
+    // Every input of the finished-bait stage is in the key, so stored values
+    // stand; an entry stored without them (post-score stages skipped) gets them.
+    if (insight.finishedMoisturePct < 0.0) {
+        const FinishedBaitMoisture moisture = finishedBaitMoisture(analysisCopy, inventoryRows, config);
+        applyFinishedBaitModel(insight, analysisCopy, inventoryRows, config, moisture);
+        finishedBaitProblems(insight, analysisCopy, inventoryRows, config, moisture);
+    }
+    if (!postScoreStagesRun(config))
+        return;
+    // Every input of the amino stages is in the key except ingredient hints, so
+    // the stored results stand unless hints are given.
+    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, config.ingredientHints != nullptr);
 }
 
 RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
@@ -344,8 +391,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
             // The stored insight already holds the post-score results: every input of
             // those stages is in the key (lines, catalog, inventory, snapshot, language,
             // whether they run). Ingredient hints are not, so with hints they run again.
-            if (working.ingredientHints)
-                runPostScoreStages(copy, inventoryRows, working, baitType, insight);
+            refreshCachedInsight(copy, inventoryRows, working, baitType, insight);
             insight.recipeQualityScore = roundTwoDecimals(insight.recipeQualityScore);
             insight.performanceScore = roundTwoDecimals(insight.performanceScore);
             if (audit) {
@@ -366,6 +412,15 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     RecipeCompositionInsight insight = scoreComposition(copy, inventoryRows, working, useCache, baitType);
     if (baitType == qint32(BaitType::Boilie))
         applyHeadlineScoresFromTrace(insight, insight.scoreTrace);
+    const bool usePreservationCopy = wantsPreservationPerformanceCopy(copy, working);
+    if (usePreservationCopy) {
+        // Only the scores come from the copy; its trace stays in its own result.
+        const Recipe performanceCopy = makePreservationPerformanceCopy(copy, working);
+        RecipeCompositionInsight scored = scoreComposition(performanceCopy, inventoryRows, working, useCache, baitType);
+        insight.recipeQualityScore = scored.recipeQualityScore;
+        insight.performanceScore = scored.performanceScore;
+        insight.performanceBreakdown = std::move(scored.performanceBreakdown);
+    }
     const qint64 scoreMs = audit ? timer.restart() : 0;
 
     if (lcAnalysisWafterAudit().isDebugEnabled()) {
@@ -379,6 +434,10 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
                                      << "breakdownValid=" + QString::number(insight.breakdownValid() ? 1 : 0)
                                      << "contribs=" + QString::number(insight.performanceContributions().size());
     }
+
+    // A full extra analysis per scoring, so it runs only while its log is read.
+    if (usePreservationCopy && lcAnalysisPreservationNeutrality().isDebugEnabled())
+        checkPreservationScoreNeutrality(copy, working, inventoryRows, baitType, insight);
 
     if (baitType != qint32(BaitType::Boilie))
         insight.recipeQualityScore = insight.performanceScore;
@@ -401,7 +460,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         fields.insert(QStringLiteral("scoreMs"), scoreMs);
         fields.insert(QStringLiteral("postScoreMs"), postScoreMs);
         fields.insert(QStringLiteral("itemCount"), int(copy.items.size()));
-        fields.insert(QStringLiteral("usePreservationCopy"), false);
+        fields.insert(QStringLiteral("usePreservationCopy"), usePreservationCopy);
         fields.insert(QStringLiteral("omitAdvice"), working.omitAdvice);
         fields.insert(QStringLiteral("auditCallerTag"), working.auditCallerTag);
         GuiFreezeAudit::phaseEnd(QStringLiteral("BSFD AC analyzeComposition miss"),

@@ -45,13 +45,25 @@ RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
                                           const InsightConfig &config, bool useCache, qint32 baitType);
 
 /**
- * The post-score stages of the entry, on a fresh scoring and on a cache hit:
- * they run when `config.forcePostScore` is set or `config.skipPostScore` is
- * clear. Empties and rebuilds the usage-purpose warnings and drops low-binding
- * advice a sound hook bait does not need.
+ * The post-score stages of a fresh scoring: they run when
+ * `config.forcePostScore` is set or `config.skipPostScore` is clear. The
+ * finished-bait values and problems, the amino models, the usage-purpose
+ * warnings (emptied and rebuilt) and the removal of low-binding advice a
+ * sound hook bait does not need.
  */
 void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                         const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);
+
+/**
+ * The stages a cache hit runs again on the stored insight: the finished-bait
+ * values and problems when the stored insight has none (every input of theirs
+ * is in the key, so stored ones stand); behind the post-score gate the
+ * usage-purpose warnings for the current options, the amino models only with
+ * ingredient hints (the key holds all their other inputs), and the removal of
+ * low-binding advice.
+ */
+void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
+                          const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);
 
 /**
  * A text naming a recipe's lines for log lines and comparisons: per line
@@ -67,7 +79,8 @@ QString itemsSignature(const Recipe &recipe);
 /**
  * The cache key of an analysis copy (see `InsightCacheKey`): its lines, bait
  * type, mix and egg-source values, mass accounting mode, the egg liquid, the
- * snapshot generation, whether the post-score stages run, the catalog, category
+ * snapshot generation, whether the post-score stages run, the preservation
+ * copy option and profile, the score profile and profile weights, the catalog, category
  * map and inventory revisions of `config` (content fingerprints where they are
  * 0; the inventory fingerprint is taken of `inventoryRows`) and the interface
  * language. Recipes that differ only in scale share it once on the dry kilogram.

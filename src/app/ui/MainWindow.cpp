@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "analysis/character/RecipeCharacterCache.h"
 #include "app/StartupProbe.h"
 #include "app/ui/SessionLoader.h"
 #include "app/ui/SplashScreen.h"
@@ -67,6 +68,13 @@ void MainWindow::buildWindow()
     m_tabs = new QTabWidget(this);
     setCentralWidget(m_tabs);
     // Feature tabs are created over the session and added here in index order.
+
+    // Cached character profiles keep their key when an ingredient's data changes under the same id,
+    // so every change of catalog or inventory rows empties the cache the tabs share.
+    m_characterCache = std::make_unique<RecipeCharacterCache>();
+    const auto invalidateCharacters = [this] { RecipeCharacter::invalidateCache(*m_characterCache); };
+    connect(m_session, &AppSession::catalogChanged, this, invalidateCharacters);
+    connect(m_session, &AppSession::inventoryChanged, this, invalidateCharacters);
 
     connect(m_session, &AppSession::userMetaSaveFailed, this, [this](const QString &diagnostic) {
         showSaveFailureOnce(tr("Could not save ingredient preferences.\n%1").arg(diagnostic));

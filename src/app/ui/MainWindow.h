@@ -7,6 +7,7 @@
 
 class AppSession;
 class QTabWidget;
+class RecipeCharacterCache;
 class SplashScreen;
 
 /**
@@ -34,6 +35,13 @@ public:
 
     /** The session whose data the window shows. */
     AppSession *session() const { return m_session; }
+
+    /**
+     * The character profile cache that the recipes tab and the insights tab
+     * share; owned by the window and emptied whenever the session's catalog or
+     * inventory changes.
+     */
+    RecipeCharacterCache &characterCache() const { return *m_characterCache; }
 
     /** First show after the splash has faded: restores the window state or maximizes. */
     void finalShow();
@@ -73,6 +81,7 @@ private:
     AppSession *m_session = nullptr;
     SplashScreen *m_splash = nullptr;
     QTabWidget *m_tabs = nullptr;
+    std::unique_ptr<RecipeCharacterCache> m_characterCache;
     /** The status bar's "Ready" text as last shown, to recognise it on a language change. */
     QString m_readyText;
     /** Save-failure messages already shown in this session. */

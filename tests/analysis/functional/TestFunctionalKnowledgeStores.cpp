@@ -122,8 +122,10 @@ void TestFunctionalKnowledgeStores::storeLoadFailures()
     QFETCH(QString, expectedError);
 
     LogCapture log;
-    const bool ok = plainStore ? plain().load(file) : technical().load(file);
-    QVERIFY(!ok);
+    const OperationStatus status = plainStore ? plain().load(file) : technical().load(file);
+    QVERIFY(!status);
+    QCOMPARE(status.code, expectedError.section(QLatin1Char(':'), 0, 0));
+    QCOMPARE(status.message, expectedError);
     const QString error = plainStore ? plain().error() : technical().error();
     QCOMPARE(error, expectedError);
     QVERIFY(plainStore ? plain().wasAttempted() : technical().wasAttempted());
@@ -193,7 +195,7 @@ void TestFunctionalKnowledgeStores::overlayLoading()
     FunctionalKnowledgeOverlay overlay;
     QVERIFY(IngredientFunctionalKnowledgeStore::loadOverlay(overlay, fixture(QStringLiteral("ifk_i18n/ifk_de.json"))));
     // Every load starts from scratch, so nothing of the earlier one survives a failure.
-    QCOMPARE(IngredientFunctionalKnowledgeStore::loadOverlay(overlay, file), ok);
+    QCOMPARE(IngredientFunctionalKnowledgeStore::loadOverlay(overlay, file).ok, ok);
     QCOMPARE(overlay.loaded, ok);
     QCOMPARE(overlay.error, expectedError);
     QCOMPARE(overlay.locale, expectedLocale);
@@ -232,7 +234,9 @@ void TestFunctionalKnowledgeStores::overlayForLocale()
     QFETCH(QString, declaredLocale);
 
     FunctionalKnowledgeOverlay overlay;
-    QCOMPARE(IngredientFunctionalKnowledgeStore::loadOverlayForLocale(overlay, code), ok);
+    const OperationStatus status = IngredientFunctionalKnowledgeStore::loadOverlayForLocale(overlay, code);
+    QCOMPARE(status.ok, ok);
+    QCOMPARE(status.message, expectedError);
     QCOMPARE(overlay.loaded, ok);
     QCOMPARE(overlay.error, expectedError);
     QCOMPARE(overlay.locale, declaredLocale);
@@ -563,8 +567,9 @@ void TestFunctionalKnowledgeStores::plainOverlayLoading()
     QFETCH(QString, expectedError);
 
     FunctionalKnowledgeOverlay overlay;
-    const bool ok = code.isEmpty() ? IngredientFunctionalKnowledgePlainStore::loadOverlay(overlay, fixture(file))
-                                   : IngredientFunctionalKnowledgePlainStore::loadOverlayForLocale(overlay, code);
+    const bool ok = (code.isEmpty() ? IngredientFunctionalKnowledgePlainStore::loadOverlay(overlay, fixture(file))
+                                    : IngredientFunctionalKnowledgePlainStore::loadOverlayForLocale(overlay, code))
+                        .ok;
     QCOMPARE(ok, expectedError.isEmpty());
     QCOMPARE(overlay.error, expectedError);
     QCOMPARE(overlay.hasUnit(QStringLiteral("acid_casein"), QStringLiteral("whatIsIt")), ok);

@@ -336,7 +336,7 @@ void TestIngredientFunctionalKnowledge::overlayFromDisk()
 
     // The resource folder has no Italian overlay, so only the disk can supply one.
     FunctionalKnowledgeOverlay overlay;
-    const bool loaded = IngredientFunctionalKnowledge::loadPlainOverlay(overlay, QStringLiteral("it"));
+    const bool loaded = IngredientFunctionalKnowledge::loadPlainOverlay(overlay, QStringLiteral("it")).ok;
     QDir::setCurrent(previous);
     QCOMPARE(loaded, ok);
     QVERIFY2(overlay.error.startsWith(error), qPrintable(overlay.error));

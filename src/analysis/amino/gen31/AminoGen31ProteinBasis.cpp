@@ -19,6 +19,25 @@ enum class DeclaredProtein { None, Invalid, Valid };
  * nothing to the line's protein equivalent and counts among the zero-protein
  * lines, so the line is reported as declaring none.
  */
+/**
+ * Settles a line whose protein is not usable: none declared counts as no
+ * protein, an invalid declaration leaves it unresolved. False for a valid one.
+ */
+bool settleUndeclaredProtein(UnknownRoleLine &line, DeclaredProtein declared)
+{
+    if (declared == DeclaredProtein::None) {
+        line.resolved = true;
+        line.proteinEquivalent = 0.0;
+        line.basisReason = QStringLiteral("no_declared_protein");
+        return true;
+    }
+    if (declared == DeclaredProtein::Invalid) {
+        line.basisReason = QStringLiteral("invalid_declared_protein");
+        return true;
+    }
+    return false;
+}
+
 DeclaredProtein declaredProteinOf(const Ingredient &ingredient)
 {
     if (!ingredient.protein.isSet())
@@ -196,13 +215,7 @@ void evaluateUnknownRoles(const Recipe &recipe, const RunCatalog &catalog, const
         case MassPath::Dry:
             lineDryMass = amount;
             unknownDryMass += amount;
-            if (declared == DeclaredProtein::None) {
-                line.resolved = true;
-                line.proteinEquivalent = 0.0;
-                line.basisReason = QStringLiteral("no_declared_protein");
-            } else if (declared == DeclaredProtein::Invalid) {
-                line.basisReason = QStringLiteral("invalid_declared_protein");
-            } else {
+            if (!settleUndeclaredProtein(line, declared)) {
                 line.resolved = true;
                 line.proteinEquivalent = proteinPercent / 100.0 * amount;
                 line.basisReason = QStringLiteral("dry_mass_g");
@@ -217,13 +230,9 @@ void evaluateUnknownRoles(const Recipe &recipe, const RunCatalog &catalog, const
                 result.unknownRoleNotes.append(QStringLiteral("legacy_density_field_not_physical:") + ingredient->id);
             break;
         case MassPath::LiquidMass:
-            if (declared == DeclaredProtein::None) {
-                line.resolved = true;
-                line.proteinEquivalent = 0.0;
-                line.basisReason = QStringLiteral("no_declared_protein");
-            } else if (declared == DeclaredProtein::Invalid) {
-                line.basisReason = QStringLiteral("invalid_declared_protein");
-            } else if (ingredient->id == QLatin1String(kDocumentedLiquidMassId)) {
+            if (settleUndeclaredProtein(line, declared))
+                break;
+            if (ingredient->id == QLatin1String(kDocumentedLiquidMassId)) {
                 line.resolved = true;
                 line.proteinEquivalent = proteinPercent / 100.0 * amount;
                 line.basisReason = QStringLiteral("documented_mass_quantity_and_mass_based_protein");

@@ -1,0 +1,224 @@
+#include "analysis/character/RecipeCharacterCache.h"
+
+#include "analysis/hookbait/BaitTypeResolution.h"
+#include "core/Recipe.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+struct RecipeCharacterCacheAccess
+{
+    static QMutex &mutex(RecipeCharacterCache &c) { return c.m_mutex; }
+    static QMutex &mutex(const RecipeCharacterCache &c) { return c.m_mutex; }
+    static QHash<QString, RecipeCharacterProfile> &entries(RecipeCharacterCache &c) { return c.m_entries; }
+    static QStringList &order(RecipeCharacterCache &c) { return c.m_order; }
+    static const QStringList &order(const RecipeCharacterCache &c) { return c.m_order; }
+
+    // Lookup and fingerprint of `catalog`, from the cache when it was built from the same object with the same ids.
+    static std::pair<CatalogIngredientLookup, QString> catalogLookup(RecipeCharacterCache &c,
+                                                                     const IngredientCatalog *catalog)
+    {
+        {
+            QMutexLocker locker(&c.m_mutex);
+            if (c.m_lookupSource == catalog && sameIds(c.m_lookupIds, *catalog))
+                return {c.m_lookup, c.m_catalogFingerprint};
+        }
+        // Built without the lock; it copies every ingredient.
+        QStringList ids;
+        ids.reserve(catalog->size());
+        for (const Ingredient &ingredient : *catalog)
+            ids.append(ingredient.id);
+        CatalogIngredientLookup lookup = RecipeCharacter::buildCatalogLookup(catalog);
+        QString fingerprint = RecipeCharacter::catalogFingerprint(lookup);
+
+        QMutexLocker locker(&c.m_mutex);
+        c.m_lookupSource = catalog;
+        c.m_lookupIds = ids;
+        c.m_lookup = lookup;
+        c.m_catalogFingerprint = fingerprint;
+        return {std::move(lookup), std::move(fingerprint)};
+    }
+
+    static void dropLookup(RecipeCharacterCache &c)
+    {
+        c.m_lookupSource = nullptr;
+        c.m_lookupIds.clear();
+        c.m_lookup.reset();
+        c.m_catalogFingerprint.clear();
+    }
+
+private:
+    static bool sameIds(const QStringList &ids, const IngredientCatalog &catalog)
+    {
+        if (ids.size() != catalog.size())
+            return false;
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            if (ids.at(i) != catalog.at(i).id)
+                return false;
+        }
+        return true;
+    }
+};
+
+namespace {
+
+using Access = RecipeCharacterCacheAccess;
+
+constexpr int kModelVersion = 1;
+
+quint64 combine(quint64 h, quint64 value)
+{
+    return std::rotl(h ^ value, 1);
+}
+
+// Amounts to the nearest 0.001 g/kg, half away from zero; values beyond the integer range saturate.
+qint64 milligramsPerKg(double gramsPerKg)
+{
+    const double scaled = gramsPerKg * 1000.0;
+    if (std::isnan(scaled))
+        return 0;
+    constexpr double kLimit = 9.2e18;
+    if (scaled >= kLimit)
+        return std::numeric_limits<qint64>::max();
+    if (scaled <= -kLimit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(scaled >= 0.0 ? scaled + 0.5 : scaled - 0.5);
+}
+
+} // namespace
+
+QString RecipeCharacter::recipeFingerprint(const Recipe &recipe)
+{
+    quint64 h = qHash(recipe.baitType.trimmed().toLower(), 0);
+    for (const RecipeLine &line : recipe.items)
+        h = combine(h, quint64(qHash(line.ingredientId, 0)) ^ quint64(qHash(milligramsPerKg(line.gramsPerKg), 0)));
+    return QString::number(h);
+}
+
+QString RecipeCharacter::catalogFingerprint(const CatalogIngredientLookup &lookup)
+{
+    if (!lookup || lookup->isEmpty())
+        return QStringLiteral("0");
+    QStringList ids = lookup->keys();
+    std::sort(ids.begin(), ids.end());
+    quint64 h = qHash(quint64(lookup->size()), 0);
+    for (const QString &id : std::as_const(ids))
+        h = combine(h, qHash(id, 0));
+    return QString::number(h);
+}
+
+CatalogIngredientLookup RecipeCharacter::buildCatalogLookup(const IngredientCatalog *catalog)
+{
+    if (!catalog)
+        return nullptr;
+    auto map = std::make_shared<QHash<QString, Ingredient>>();
+    map->reserve(catalog->size());
+    for (const Ingredient &ingredient : *catalog) {
+        if (!ingredient.id.isEmpty())
+            map->insert(ingredient.id, ingredient);
+    }
+    if (map->isEmpty())
+        return nullptr;
+    return map;
+}
+
+RecipeCharacterCacheKey RecipeCharacter::cacheKey(const QString &recipeKey, const QString &versionKey,
+                                                  const Recipe &recipe, const CatalogIngredientLookup &lookup)
+{
+    return RecipeCharacterCacheKey{recipeKey, versionKey, recipeFingerprint(recipe), catalogFingerprint(lookup)};
+}
+
+QString RecipeCharacter::cacheKeyText(const RecipeCharacterCacheKey &key, const QString &baitType, int modelVersion)
+{
+    const QChar bar = QLatin1Char('|');
+    return key.recipeKey + bar + key.versionKey + bar + key.recipeFingerprint + bar + baitType.trimmed().toLower() + bar
+        + QString::number(modelVersion) + bar + key.catalogFingerprint;
+}
+
+void RecipeCharacter::storeInCache(RecipeCharacterCache &cache, const QString &keyText,
+                                   const RecipeCharacterProfile &profile)
+{
+    QMutexLocker locker(&Access::mutex(cache));
+    auto &entries = Access::entries(cache);
+    QStringList &order = Access::order(cache);
+    if (entries.contains(keyText)) {
+        order.removeAll(keyText);
+    } else if (entries.size() >= kCharacterCacheCapacity && !order.isEmpty()) {
+        entries.remove(order.takeFirst());
+    }
+    entries.insert(keyText, profile);
+    order.append(keyText);
+}
+
+RecipeCharacterProfile RecipeCharacter::lookupOrCompute(RecipeCharacterCache &cache, const Recipe &recipe,
+                                                        const CatalogIngredientLookup &lookup,
+                                                        const RecipeCharacterCacheKey &key)
+{
+    const QString keyText = cacheKeyText(key, recipe.baitType, kModelVersion);
+    {
+        QMutexLocker locker(&Access::mutex(cache));
+        const auto &entries = Access::entries(cache);
+        const auto found = entries.constFind(keyText);
+        if (found != entries.cend())
+            return found.value();
+    }
+    // Computed without the lock: two callers missing one key both compute, and the later store wins.
+    const RecipeCharacterProfile profile = computeProfile(recipe, lookup, key);
+    storeInCache(cache, keyText, profile);
+    return profile;
+}
+
+void RecipeCharacter::invalidateCache(RecipeCharacterCache &cache)
+{
+    QMutexLocker locker(&Access::mutex(cache));
+    Access::entries(cache).clear();
+    Access::order(cache).clear();
+    Access::dropLookup(cache);
+}
+
+QStringList RecipeCharacter::cachedKeyTexts(const RecipeCharacterCache &cache)
+{
+    QMutexLocker locker(&Access::mutex(cache));
+    return Access::order(cache);
+}
+
+RecipeCharacterProfileResult RecipeCharacter::profileForRecipe(RecipeCharacterCache &cache, const Recipe *recipe,
+                                                               const QString &recipeKey,
+                                                               const IngredientCatalog *catalog,
+                                                               const QString &versionKey)
+{
+    RecipeCharacterProfileResult result;
+    if (!recipe) {
+        result.state = CharacterProfileState::NoRecipe;
+        return result;
+    }
+    Recipe copy = *recipe;
+    copy.baitType = resolveBaitType(*recipe);
+    const bool anyAmount = std::any_of(copy.items.cbegin(), copy.items.cend(),
+                                       [](const RecipeLine &line) { return line.gramsPerKg > 0.0; });
+    if (!anyAmount) {
+        result.state = CharacterProfileState::NoAmounts;
+        return result;
+    }
+
+    if (!catalog) {
+        result.state = CharacterProfileState::ComputedWithoutCatalog;
+        result.profile = computeProfile(copy, nullptr, cacheKey(recipeKey, versionKey, copy, nullptr));
+        return result;
+    }
+    const auto [lookup, fingerprint] = Access::catalogLookup(cache, catalog);
+    const RecipeCharacterCacheKey key{recipeKey, versionKey, recipeFingerprint(copy), fingerprint};
+    if (!lookup || lookup->isEmpty()) {
+        result.state = CharacterProfileState::ComputedWithoutCatalog;
+        result.profile = computeProfile(copy, lookup, key);
+        return result;
+    }
+    result.state = CharacterProfileState::ComputedWithCatalog;
+    result.profile = lookupOrCompute(cache, copy, lookup, key);
+    return result;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "analysis/MoistureModel.h"
+
+#include <QList>
+#include <QString>
+
+struct InsightConfig;
+struct InventoryIngredientRow;
+struct Recipe;
+struct RecipeCompositionInsight;
+
+/*
+ * The finished (air-dried) bait of an analysed recipe: residual moisture,
+ * yield, shelf values and nutrition, then the problems, water sources and
+ * profile tags read from them. Run by the analysis entry after scoring, also
+ * on a cache hit; each call touches only the insight it is given.
+ */
+/** The recipe's water split and its air-dried result, which both stages read. */
+struct FinishedBaitMoisture
+{
+    MoistureInputs inputs;
+    MoistureResult result;
+};
+
+namespace RecipeInsightsService {
+
+/** The moisture inputs of `recipe` (egg liquid from the options, negative as 0) dried on the air-dry profile. */
+FinishedBaitMoisture finishedBaitMoisture(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                          const InsightConfig &config);
+
+/**
+ * Residual moisture and yield after air drying, the shelf part and the
+ * protein, fat and fibre of the finished bait. An invalid moisture result
+ * marks only the shelf values unknown and leaves the rest as it was.
+ */
+void applyFinishedBaitModel(RecipeCompositionInsight &insight, const Recipe &recipe,
+                            const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config);
+/** The same with the recipe's moisture already computed. */
+void applyFinishedBaitModel(RecipeCompositionInsight &insight, const Recipe &recipe,
+                            const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config,
+                            const FinishedBaitMoisture &moisture);
+
+/**
+ * The shelf moisture (the finished moisture) and whether the recipe carries
+ * preservation support; both unknown (−1, false) while the finished moisture
+ * is. Returns the shelf moisture stored.
+ */
+double applyShelfState(RecipeCompositionInsight &insight, const Recipe &recipe,
+                       const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config);
+
+/** Appends a problem key and its text unless the key is listed already. */
+void addFinishedBaitProblem(RecipeCompositionInsight &insight, const QString &key, const QString &text);
+
+/**
+ * Problems that need the moisture model: drying loss (stored in the insight),
+ * excess internal water, low drying loss, egg overload and a weak structure
+ * balance from the water ratio of the finished bait.
+ */
+void addMoistureModelProblems(RecipeCompositionInsight &insight, const MoistureInputs &inputs,
+                              const MoistureResult &result);
+
+/**
+ * Rebuilds the finished-bait problems from the insight's moisture, yield and
+ * protein and from the recipe's moisture model, and lists the water sources
+ * and the humectant or solvent lines with the drying profile.
+ */
+void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recipe,
+                          const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config);
+/** The same with the recipe's moisture already computed. */
+void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recipe,
+                          const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config,
+                          const FinishedBaitMoisture &moisture);
+
+/** Whether a line is plain water: "plain water" in its name and id, or the id "water" in any case. */
+bool isRecipeWaterLine(const QString &name, const QString &ingredientId);
+
+} // namespace RecipeInsightsService

@@ -1,0 +1,134 @@
+#include "analysis/insights/PreservationPerformanceCopy.h"
+
+#include "analysis/AnalysisLog.h"
+#include "analysis/PreservationSystem.h"
+#include "analysis/insights/IngredientClasses.h"
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/InsightStageLog.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/insights/RecipeInsightsService.h"
+#include "core/Recipe.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kSaltLineMaxG = 12.000001;
+
+bool isCountedSalt(const QString &lowerName)
+{
+    return !lowerName.contains(QLatin1String("epsom")) && !lowerName.contains(QLatin1String("himalayan"));
+}
+
+double nonNegative(double grams)
+{
+    return grams > 0.0 ? grams : 0.0;
+}
+
+} // namespace
+
+namespace RecipeInsightsService {
+
+PreservationSignals shelfSignalsForCacheKey(const Recipe &recipe, const QList<Ingredient> *catalog)
+{
+    PreservationSignals agents;
+    for (const RecipeLine &line : recipe.items) {
+        const PreservationLineClass cls = PreservationSystem::classifyLine(
+            line, ShelfLifeEstimator::findCatalogIngredientForLine(catalog, line));
+        agents.pgMl += cls.propyleneGlycolMl;
+        agents.sorbateG += cls.potassiumSorbateG;
+        if (cls.saltG > 1e-9 && isCountedSalt(line.name.trimmed().toLower())
+            && nonNegative(line.gramsPerKg) <= kSaltLineMaxG)
+            agents.saltG += cls.saltG;
+    }
+    return agents;
+}
+
+bool isPreservationLine(const RecipeLine &line, const PreservationSignals &agents)
+{
+    const QString name = line.name.trimmed().toLower();
+    if (preservationClass(line.ingredientId, name, QString(), QString()))
+        return true;
+    if (name.contains(QLatin1String("propylene")) && name.contains(QLatin1String("glycol")))
+        return true;
+    if (name.contains(QLatin1String("potassium")) && name.contains(QLatin1String("sorbate")))
+        return true;
+    if (name.contains(QLatin1String("salt")) && isCountedSalt(name))
+        return nonNegative(line.gramsPerKg) <= kSaltLineMaxG && (agents.pgMl > 0.1 || agents.sorbateG > 0.1);
+    return false;
+}
+
+Recipe makePreservationPerformanceCopy(const Recipe &recipe, const InsightConfig &config)
+{
+    Recipe copy = recipe;
+    const PreservationSignals agents = shelfSignalsForCacheKey(recipe, config.catalog);
+
+    QStringList removed;
+    copy.items.clear();
+    copy.items.reserve(recipe.items.size());
+    for (const RecipeLine &line : recipe.items) {
+        if (isPreservationLine(line, agents))
+            removed << QStringLiteral("%1 (%2 g/kg)").arg(line.name, QString::number(line.gramsPerKg, 'f', 1));
+        else
+            copy.items.append(line);
+    }
+
+    const double eggs = recipe.eggsPerKg;
+    const double pg = agents.pgMl;
+    double addedEggs = 0.0;
+    double leftOver = pg;
+    if (eggs < 8.0 && pg > 1e-9) {
+        const double perEgg = std::max(config.eggLiquidMl, 1e-6);
+        addedEggs = std::min(40.0, pg / perEgg);
+        leftOver = std::max(pg - addedEggs * perEgg, 0.0);
+    }
+    copy.eggsPerKg = eggs + addedEggs;
+    copy.extraWaterMlPerKg = recipe.extraWaterMlPerKg + std::min(pg, leftOver);
+
+    qCDebug(lcAnalysis).noquote().nospace()
+        << "[PRESERVATION_PERFORMANCE_COPY]" << " recipe=" << recipe.name
+        << " baitType=" << recipe.baitType.trimmed() << " pgMl=" << agents.pgMl << " sorbateG=" << agents.sorbateG
+        << " saltG=" << agents.saltG << " originalEggs=" << eggs << " scoringEggs=" << copy.eggsPerKg
+        << " originalExtraWater=" << recipe.extraWaterMlPerKg << " scoringExtraWater=" << copy.extraWaterMlPerKg
+        << " removedPreservationLines=" << removed.join(QStringLiteral("; "));
+    return copy;
+}
+
+bool wantsPreservationPerformanceCopy(const Recipe &recipe, const InsightConfig &config)
+{
+    if (!config.preservationPerformanceCopy)
+        return false;
+    if (config.preservationProfile != 0)
+        return true;
+    const PreservationSignals agents = shelfSignalsForCacheKey(recipe, config.catalog);
+    return agents.pgMl > 0.5 || (agents.pgMl > 0.1 && agents.sorbateG > 0.1);
+}
+
+void checkPreservationScoreNeutrality(const Recipe &analysisCopy, const InsightConfig &config,
+                                      const QList<InventoryIngredientRow> &inventoryRows, qint32 baitType,
+                                      const RecipeCompositionInsight &insight)
+{
+    // The nested analysis returns its own score trace inside its own result,
+    // so nothing of this analysis needs saving around it.
+    const PreservationSignals agents = shelfSignalsForCacheKey(analysisCopy, config.catalog);
+    const bool hookbait = baitType == 1 || baitType == 2;
+    const double shown = hookbait ? insight.performanceScore : insight.recipeQualityScore;
+
+    InsightConfig raw = config;
+    raw.preservationPerformanceCopy = false;
+    const QLatin1String tag("Other.PreservationScoreNeutrality");
+    raw.auditCallerTag = raw.auditCallerTag.isEmpty() ? QString(tag) : raw.auditCallerTag + QLatin1Char('|') + tag;
+    const RecipeCompositionInsight nested = analyzeComposition(analysisCopy, inventoryRows, raw, false);
+    const double rawScore = hookbait ? nested.performanceScore : nested.recipeQualityScore;
+
+    qCDebug(lcAnalysisPreservationNeutrality).noquote().nospace()
+        << "[PRESERVATION_SCORE_NEUTRALITY]" << " recipe=" << analysisCopy.name
+        << " baitType=" << analysisCopy.baitType << " preservationProfile=" << config.preservationProfile
+        << " baselinePerformanceScore=" << shown << " prePreservationPerformanceScore=" << shown
+        << " postPreservationRawScore=" << rawScore << " displayedScore=" << shown
+        << " rawDropIgnored=" << (shown > rawScore + 0.01 ? 1 : 0) << " pgMl=" << agents.pgMl
+        << " sorbateG=" << agents.sorbateG << " saltG=" << agents.saltG << " eggsPerKg=" << analysisCopy.eggsPerKg
+        << " extraWaterMlPerKg=" << analysisCopy.extraWaterMlPerKg;
+}
+
+} // namespace RecipeInsightsService
