@@ -382,6 +382,14 @@ OptimizerDecisionExplanationReport explainRecipeImprovement(const RecipeImprovem
         return report;
     }
 
+    // The id rests on the request alone and a hit drops everything computed
+    // for the request, so the look-up comes before any of that work.
+    report.explanationId = QStringLiteral("adv|%1|%2|%3|%4|%5")
+                               .arg(QString::number(context.generation), item.ruleKey, item.candidateId,
+                                    item.suggestion, QString::number(context.optimizationProfile));
+    if (std::optional<OptimizerDecisionExplanationReport> cached = lookUp(report.explanationId))
+        return *cached;
+
     const Recipe live = *context.recipe;
     report.metricKey = metricKeyForItem(item);
     report.metricLabel = metricLabel(report.metricKey);
@@ -419,12 +427,6 @@ OptimizerDecisionExplanationReport explainRecipeImprovement(const RecipeImprovem
     const QString albumin = eggAlbuminNoteForItem(item);
     if (!albumin.isEmpty())
         report.whyThisOption += (report.whyThisOption.isEmpty() ? QString() : QStringLiteral("\n")) + albumin;
-
-    report.explanationId = QStringLiteral("adv|%1|%2|%3|%4|%5")
-                               .arg(QString::number(context.generation), item.ruleKey, item.candidateId,
-                                    item.suggestion, QString::number(context.optimizationProfile));
-    if (std::optional<OptimizerDecisionExplanationReport> cached = lookUp(report.explanationId))
-        return *cached;
 
     report.amountGrams = recommendationAmountGrams(item);
     Recipe trial = live;
