@@ -1,40 +1,31 @@
 #include "analysis/knowledge/KnowledgeJson.h"
 
+#include "core/JsonFields.h"
+
 #include <QJsonArray>
 
 #include <cmath>
-#include <limits>
 
 namespace KnowledgeJson {
 
 QString text(const QJsonObject &object, const char *key)
 {
-    const QJsonValue v = object.value(QLatin1String(key));
-    return v.isString() ? v.toString() : QString();
+    return JsonFields::text(object, key);
 }
 
 bool flag(const QJsonObject &object, const char *key, bool fallback)
 {
-    const QJsonValue v = object.value(QLatin1String(key));
-    return v.isBool() ? v.toBool() : fallback;
+    return JsonFields::boolean(object, key, fallback);
 }
 
 qint32 integer(const QJsonObject &object, const char *key, qint32 fallback)
 {
-    const QJsonValue v = object.value(QLatin1String(key));
-    if (!v.isDouble())
-        return fallback;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || d < std::numeric_limits<qint32>::min()
-        || d > std::numeric_limits<qint32>::max())
-        return fallback;
-    return static_cast<qint32>(d);
+    return JsonFields::wholeNumber(object, key, fallback);
 }
 
 double number(const QJsonObject &object, const char *key, double fallback)
 {
-    const QJsonValue v = object.value(QLatin1String(key));
-    return v.isDouble() ? v.toDouble() : fallback;
+    return JsonFields::number(object, key, fallback);
 }
 
 std::optional<double> optionalNumber(const QJsonObject &object, const char *key)

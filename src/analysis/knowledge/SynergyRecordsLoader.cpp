@@ -1,5 +1,7 @@
 #include "analysis/knowledge/SynergyRecordsLoader.h"
 
+#include "core/JsonFields.h"
+
 #include <QChar>
 #include <QFile>
 #include <QJsonArray>
@@ -13,30 +15,20 @@
 
 namespace {
 
-QString jsonString(const QJsonValue &value)
-{
-    return value.isString() ? value.toString() : QString();
-}
-
-bool jsonBool(const QJsonValue &value, bool fallback)
-{
-    return value.isBool() ? value.toBool() : fallback;
-}
-
 IngredientSynergyRecord recordFromJson(const QJsonObject &object)
 {
     IngredientSynergyRecord record;
-    record.recordId = jsonString(object.value(QLatin1String("recordId")));
-    record.type = jsonString(object.value(QLatin1String("type"))) == QLatin1String("conflict")
+    record.recordId = JsonFields::text(object, "recordId");
+    record.type = JsonFields::text(object, "type") == QLatin1String("conflict")
         ? SynergyRecordType::Conflict
         : SynergyRecordType::Positive;
     const QJsonArray participants = object.value(QLatin1String("participants")).toArray();
     for (const QJsonValue &participant : participants)
-        record.participants.append(jsonString(participant));
-    record.explanationKey = jsonString(object.value(QLatin1String("explanationKey")));
-    record.enabled = jsonBool(object.value(QLatin1String("enabled")), true);
-    record.advisoryOnly = jsonBool(object.value(QLatin1String("advisoryOnly")), true);
-    record.disabledReason = jsonString(object.value(QLatin1String("disabledReason")));
+        record.participants.append(participant.toString());
+    record.explanationKey = JsonFields::text(object, "explanationKey");
+    record.enabled = JsonFields::boolean(object, "enabled", true);
+    record.advisoryOnly = JsonFields::boolean(object, "advisoryOnly", true);
+    record.disabledReason = JsonFields::text(object, "disabledReason");
     return record;
 }
 
@@ -170,20 +162,20 @@ void SynergyRecordsLoader::readGroupsAndAliases(const QJsonObject &root)
         const QJsonObject object = it.value().toObject();
         SynergyGroup group;
         group.id = it.key();
-        group.matchPrimaryCategoryId = jsonString(object.value(QLatin1String("matchPrimaryCategoryId")));
+        group.matchPrimaryCategoryId = JsonFields::text(object, "matchPrimaryCategoryId");
         const QJsonArray ids = object.value(QLatin1String("matchIngredientIds")).toArray();
         for (const QJsonValue &id : ids)
-            group.matchIngredientIds.append(jsonString(id));
+            group.matchIngredientIds.append(id.toString());
         m_groupIndex.addGroup(group);
     }
 
     const QJsonObject aliases = root.value(QLatin1String("aliases")).toObject();
     for (auto it = aliases.constBegin(); it != aliases.constEnd(); ++it) {
         const QJsonObject object = it.value().toObject();
-        const QString status = jsonString(object.value(QLatin1String("status")));
-        const QString ruleId = jsonString(object.value(QLatin1String("resolutionRuleId")));
+        const QString status = JsonFields::text(object, "status");
+        const QString ruleId = JsonFields::text(object, "resolutionRuleId");
         if (status == QLatin1String("group")) {
-            m_groupIndex.addGroupAlias(it.key(), jsonString(object.value(QLatin1String("target"))), ruleId);
+            m_groupIndex.addGroupAlias(it.key(), JsonFields::text(object, "target"), ruleId);
         } else if (status == QLatin1String("disabled")) {
             m_groupIndex.addBlockedAlias(it.key(), ruleId);
         } else if (status == QLatin1String("ambiguous")) {
@@ -206,7 +198,7 @@ void SynergyRecordsLoader::readLegacyRecords(const QJsonObject &root, Validation
             const QString partnerName = normalizeSynergyKey(partner.key());
             record.recordId = QStringLiteral("legacy.%1.%2").arg(name, partnerName);
             record.participants = {name, partnerName};
-            record.explanationKey = jsonString(partner.value());
+            record.explanationKey = partner.value().toString();
             validate(record, context);
         }
     }
@@ -219,7 +211,7 @@ void SynergyRecordsLoader::readLegacyRecords(const QJsonObject &root, Validation
         const QStringList parts = it.key().split(QLatin1Char('+'), Qt::SkipEmptyParts);
         for (const QString &part : parts)
             record.participants.append(normalizeSynergyKey(part));
-        record.explanationKey = jsonString(it.value());
+        record.explanationKey = it.value().toString();
         record.enabled = false;
         record.disabledReason = QStringLiteral("legacy_conflict_requires_v2_structured_record");
         validate(record, context);

@@ -4,6 +4,7 @@
 #include "RecipePerformanceBreakdown.h"
 
 #include "analysis/metrics/PerformanceAttribution.h"
+#include "core/JsonFields.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -12,37 +13,6 @@
 #include <limits>
 
 namespace {
-
-QString readString(const QJsonObject &o, const char *key, const QString &fallback = QString())
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? v.toString() : fallback;
-}
-
-double readDouble(const QJsonObject &o, const char *key, double fallback)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isDouble() ? v.toDouble() : fallback;
-}
-
-bool readBool(const QJsonObject &o, const char *key, bool fallback)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isBool() ? v.toBool() : fallback;
-}
-
-/** A whole number within the 32-bit range; anything else gives the fallback. */
-qint32 readInt(const QJsonObject &o, const char *key, qint32 fallback)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble())
-        return fallback;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || d < double(std::numeric_limits<qint32>::min())
-        || d > double(std::numeric_limits<qint32>::max()))
-        return fallback;
-    return static_cast<qint32>(d);
-}
 
 QStringList readStrings(const QJsonObject &o, const char *key)
 {
@@ -108,9 +78,9 @@ QJsonObject PerformanceContribution::toJson(const PerformanceContribution &row)
 PerformanceContribution PerformanceContribution::fromJson(const QJsonObject &o)
 {
     PerformanceContribution c;
-    c.contributionId = readString(o, "contributionId");
-    c.stageId = readString(o, "stageId");
-    c.categoryId = readString(o, "categoryId");
+    c.contributionId = JsonFields::text(o, "contributionId");
+    c.stageId = JsonFields::text(o, "stageId");
+    c.categoryId = JsonFields::text(o, "categoryId");
     // Unlike the recorder, the reader completes the id from the category only.
     if (c.contributionId.isEmpty())
         c.contributionId = c.categoryId;
@@ -118,31 +88,31 @@ PerformanceContribution PerformanceContribution::fromJson(const QJsonObject &o)
         c.stageId = c.contributionId;
     if (c.categoryId.isEmpty())
         c.categoryId = c.contributionId;
-    c.category = readString(o, "category");
-    c.contribution = readDouble(o, "contribution", 0.0);
+    c.category = JsonFields::text(o, "category");
+    c.contribution = JsonFields::number(o, "contribution", 0.0);
 
     bool derivedResidual = false;
     if (o.contains(QLatin1String("attributionKind"))) {
-        c.attributionKind = PerformanceAttribution::attributionKindFromId(readString(o, "attributionKind"));
+        c.attributionKind = PerformanceAttribution::attributionKindFromId(JsonFields::text(o, "attributionKind"));
     } else if (isOlderReconciliationId(c.contributionId)) {
         c.attributionKind = AttributionKind::Residual;
         derivedResidual = true;
-    } else if (readString(o, "calculationSource") == QLatin1String("weighted_component")) {
+    } else if (JsonFields::text(o, "calculationSource") == QLatin1String("weighted_component")) {
         c.attributionKind = AttributionKind::ExactWeightedComponent;
     } else {
         c.attributionKind = AttributionKind::ExactPipelineStage;
     }
 
-    c.polarity = PerformanceAttribution::polarityFromId(readString(o, "polarity"));
-    c.explanationKey = readString(o, "explanationKey");
+    c.polarity = PerformanceAttribution::polarityFromId(JsonFields::text(o, "polarity"));
+    c.explanationKey = JsonFields::text(o, "explanationKey");
     c.explanationArguments = readStrings(o, "explanationArguments");
-    c.explanation = readString(o, "explanation");
-    c.confidence01 = readDouble(o, "confidence01", 1.0);
-    c.calculationSource = readString(o, "calculationSource");
-    c.sequence = readInt(o, "sequence", 0);
-    c.isResidual = readBool(o, "isResidual", derivedResidual);
-    c.isRecipeTypeSpecific = readBool(o, "isRecipeTypeSpecific", false);
-    c.schemaVersion = readInt(o, "schemaVersion", 2);
+    c.explanation = JsonFields::text(o, "explanation");
+    c.confidence01 = JsonFields::number(o, "confidence01", 1.0);
+    c.calculationSource = JsonFields::text(o, "calculationSource");
+    c.sequence = JsonFields::wholeNumber(o, "sequence", 0);
+    c.isResidual = JsonFields::boolean(o, "isResidual", derivedResidual);
+    c.isRecipeTypeSpecific = JsonFields::boolean(o, "isRecipeTypeSpecific", false);
+    c.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion", 2);
     return c;
 }
 
@@ -180,13 +150,13 @@ QJsonObject RecipePerformanceBreakdown::toJson(const RecipePerformanceBreakdown 
 RecipePerformanceBreakdown RecipePerformanceBreakdown::fromJson(const QJsonObject &o)
 {
     RecipePerformanceBreakdown b;
-    b.schemaVersion = readInt(o, "schemaVersion", 2);
-    b.finalScore = readDouble(o, "finalScore", 0.0);
-    b.baitType = readString(o, "baitType");
-    b.generatedAtUtc = readString(o, "generatedAtUtc");
-    b.overallConfidence01 = readDouble(o, "overallConfidence01", 1.0);
-    b.frozen = readBool(o, "frozen", false);
-    b.valid = readBool(o, "valid", false);
+    b.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion", 2);
+    b.finalScore = JsonFields::number(o, "finalScore", 0.0);
+    b.baitType = JsonFields::text(o, "baitType");
+    b.generatedAtUtc = JsonFields::text(o, "generatedAtUtc");
+    b.overallConfidence01 = JsonFields::number(o, "overallConfidence01", 1.0);
+    b.frozen = JsonFields::boolean(o, "frozen", false);
+    b.valid = JsonFields::boolean(o, "valid", false);
     const QList<QJsonObject> rows = readObjects(o, "contributions");
     for (qsizetype i = 0; i < rows.size(); ++i) {
         PerformanceContribution c = PerformanceContribution::fromJson(rows.at(i));
@@ -198,12 +168,12 @@ RecipePerformanceBreakdown RecipePerformanceBreakdown::fromJson(const QJsonObjec
     b.recipeTypeModifierNotes = readStrings(o, "recipeTypeModifierNotes");
     for (const QJsonObject &io : readObjects(o, "ingredientImpacts")) {
         BreakdownIngredientImpact i;
-        i.ingredientId = readString(io, "ingredientId");
-        i.ingredientName = readString(io, "ingredientName");
-        i.role = readString(io, "role");
-        i.explanation = readString(io, "explanation");
-        i.sharePct = readDouble(io, "sharePct", 0.0);
-        i.attributionKind = readString(io, "attributionKind", QStringLiteral("Informational"));
+        i.ingredientId = JsonFields::text(io, "ingredientId");
+        i.ingredientName = JsonFields::text(io, "ingredientName");
+        i.role = JsonFields::text(io, "role");
+        i.explanation = JsonFields::text(io, "explanation");
+        i.sharePct = JsonFields::number(io, "sharePct", 0.0);
+        i.attributionKind = JsonFields::text(io, "attributionKind", QStringLiteral("Informational"));
         b.ingredientImpacts.append(i);
     }
     return b;
