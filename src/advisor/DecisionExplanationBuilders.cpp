@@ -593,16 +593,14 @@ bool isEggAlbuminName(const QString &text)
 bool isCaseinName(const QString &text)
 {
     const QString t = text.toLower();
-    if (t.contains(QLatin1String("caseinate")))
-        return false;
-    return t.contains(QLatin1String("acid casein")) || t.contains(QLatin1String("rennet casein"))
-           || t.contains(QLatin1String("micellar casein")) || t.contains(QLatin1String("casein"));
+    // Acid, rennet and micellar casein all carry the word itself; caseinates are another protein.
+    return !t.contains(QLatin1String("caseinate")) && t.contains(QLatin1String("casein"));
 }
 
 bool isCaseinateName(const QString &text)
 {
     const QString t = text.toLower();
-    return t.contains(QLatin1String("calcium caseinate")) || t.contains(QLatin1String("caseinate"));
+    return t.contains(QLatin1String("caseinate"));
 }
 
 QString eggAlbuminNote()
