@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/hookbait/HookbaitMetricEvidence.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -61,6 +63,8 @@ struct HookbaitPerformanceDimension
     double preAdjustmentScore = 0.0;
     QList<HookbaitGroupContribution> contributions;
     QList<HookbaitScoreAdjustment> adjustments;
+    /** The metrics of the four groups, in group order. */
+    QList<HookbaitMetricEvidence> evidence;
     QList<HookbaitPerformanceIssue> issues;
     QStringList strengths;
     QStringList limitingFactors;

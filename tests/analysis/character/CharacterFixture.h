@@ -6,6 +6,7 @@
 
 #include "analysis/character/CharacterLanes.h"
 #include "analysis/character/IngredientCharacterClassifier.h"
+#include "analysis/character/RecipeCharacterProfile.h"
 #include "catalog/IngredientTaxonomyClassifier.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
@@ -98,6 +99,44 @@ inline QStringList describe(const IngredientCharacterClassification &list)
                    .arg(a.provenanceTag, a.issueCode);
     }
     return out;
+}
+
+/** A lane share entry of a group summary. */
+inline CharacterLaneShare share(int lane, double share01, int role = CharacterRole::None, bool derived = false)
+{
+    CharacterLaneShare s;
+    s.lane = lane;
+    s.share01 = share01;
+    s.role = role;
+    s.derived = derived;
+    return s;
+}
+
+/** A profile contribution of one ingredient to one lane. */
+inline CharacterContribution contribution(const QString &ingredientId, int group, int lane, double contribution01,
+                                          int role = CharacterRole::None, int evidenceLevel = 1)
+{
+    CharacterContribution c;
+    c.ingredientId = ingredientId;
+    c.group = group;
+    c.lane = lane;
+    c.contribution01 = contribution01;
+    c.role = role;
+    c.evidenceLevel = evidenceLevel;
+    c.grams = 100.0 * contribution01;
+    c.unit = QStringLiteral("g");
+    return c;
+}
+
+/** A profile that every comparison accepts as fully comparable: available, confident, well covered. */
+inline RecipeCharacterProfile comparableProfile()
+{
+    RecipeCharacterProfile p;
+    p.availability = CharacterAvailability::Available;
+    p.confidence = CharacterConfidence::High;
+    p.baseCoverage01 = 0.5;
+    p.sensoryCoverage01 = 0.5;
+    return p;
 }
 
 } // namespace CharacterFixture

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "analysis/hookbait/HookbaitDualPerformance.h"
+#include "analysis/hookbait/HookbaitEvidenceGroups.h"
+#include "core/Ingredient.h"
+
+#include <QList>
+#include <QString>
+
+struct BaitPhysicsEstimate;
+struct HookbaitReleaseEvidence;
+struct HookbaitTargetProfileResult;
+struct InsightConfig;
+struct Recipe;
+struct RecipeCompositionInsight;
+
+/** What the dual performance reads; every pointer is borrowed and may be null. */
+struct HookbaitDualPerformanceInput
+{
+    /** 0 boilie, 1 wafter, 2 pop-up. */
+    int baitKind = 0;
+    const RecipeCompositionInsight *insight = nullptr;
+    const BaitPhysicsEstimate *physics = nullptr;
+    /** Null when the release evidence was not built. */
+    const HookbaitReleaseEvidence *releaseEvidence = nullptr;
+    const HookbaitTargetProfileResult *balancedProfile = nullptr;
+    const HookbaitTargetProfileResult *hnvProfile = nullptr;
+    /** The recipe confidence's overall value, 0..1; null when none was evaluated. */
+    const double *recipeConfidence = nullptr;
+    /** Read only by the GEN 3.1 amino route. */
+    const Recipe *recipe = nullptr;
+    const IngredientCatalog *catalog = nullptr;
+    const InsightConfig *insightConfig = nullptr;
+    /** Score a boilie as a hook bait. */
+    bool boilieAuditEnabled = false;
+};
+
+/** The parts of a GEN 3.1 amino result that the biological route checks. */
+struct HookbaitGen31GroupEntry
+{
+    /** One of the up to three most limiting groups. */
+    bool flagged = false;
+    double value = 0.0;
+};
+
+struct HookbaitGen31RouteEvidence
+{
+    QString methodologyId;
+    /** Non-finite or negative amino values in the input. */
+    bool inputError = false;
+    /** 0 for a usable result. */
+    int status = 0;
+    /** At least one essential group was flagged as limiting. */
+    bool hasFlaggedResult = false;
+    double coverage01 = 0.0;
+    QList<HookbaitGen31GroupEntry> essentialGroups;
+};
+
+/**
+ * The mechanical and the biological 0..100 scores of a hook bait, each from four
+ * weighted evidence groups and one gate, with availability, confidence,
+ * contributions, adjustments, evidence, strengths and limiting factors. Never
+ * fails: missing inputs give insufficient_evidence or not_applicable. Reentrant;
+ * the only state is the per-thread route id (`hookbaitLastBiologicalRoute`).
+ */
+HookbaitDualPerformance buildHookbaitDualPerformance(const HookbaitDualPerformanceInput &input);
+
+/** The mechanical dimension; `release` stands in as a default record when none was built. */
+HookbaitPerformanceDimension computeHookbaitMechanicalDimension(int baitKind, const BaitPhysicsEstimate *physics,
+                                                                const HookbaitReleaseEvidence &release,
+                                                                const RecipeCompositionInsight *insight,
+                                                                const double *recipeConfidence,
+                                                                bool boilieAuditEnabled);
+
+/** The biological dimension; recipe, catalog and options feed only the GEN 3.1 amino route. */
+HookbaitPerformanceDimension computeHookbaitBiologicalDimension(int baitKind, const HookbaitReleaseEvidence &release,
+                                                                const RecipeCompositionInsight *insight,
+                                                                const double *recipeConfidence,
+                                                                bool boilieAuditEnabled, const Recipe *recipe,
+                                                                const IngredientCatalog *catalog,
+                                                                const InsightConfig *insightConfig);
+
+/**
+ * Checks a GEN 3.1 result for use by the nutritional group: sets `routeId` and,
+ * when the result is supported, valid and has flagged groups, fills `aminoOverride`
+ * (coverage, mean of the flagged values) and returns true.
+ */
+bool selectHookbaitAminoRoute(const HookbaitGen31RouteEvidence &result, HookbaitAminoRouteOverride *aminoOverride,
+                              QString *routeId);
+
+/**
+ * The GEN 3.1 evidence of a recipe for the amino route. The amino subsystem offers
+ * no GEN 3.1 input-validation entry in this build, so the result carries no
+ * methodology id and the route falls back as unsupported.
+ */
+HookbaitGen31RouteEvidence hookbaitGen31RouteEvidence(const Recipe &recipe, const IngredientCatalog &catalog,
+                                                      const InsightConfig &config);
+
+/** "prefix|methodology|baitType|mech|bio|mechAvail|bioAvail" (scores with six decimals), hashed. */
+QString hookbaitDualPerformanceFingerprint(const QString &prefix, const QString &methodologyId, double mechanical100,
+                                           double biological100, int mechanicalAvailability,
+                                           int biologicalAvailability, int baitKind);
+
+/** "available", "confidence_limited", "insufficient_evidence"; 3 and every other value "not_applicable". */
+QString hookbaitAvailabilityName(int availability);
+
+/** Appends one group contribution (points = score × weight × 100) and returns the points. */
+double appendHookbaitGroupContribution(QList<HookbaitGroupContribution> &contributions, const QString &groupId,
+                                       double score01, double effectiveScore01, double localCap01, bool localCapApplied,
+                                       double weight);
+
+/** Appends one adjustment (delta = after − before) and returns `after`. */
+double appendHookbaitScoreAdjustment(QList<HookbaitScoreAdjustment> &adjustments, const QString &adjustmentId,
+                                     qint32 kind, double before, double after, const QString &reasonCode);
+
+/** The route id of the last biological dimension computed on the calling thread; empty when cleared. */
+QString hookbaitLastBiologicalRoute();
+
+/** Whether the biological route consults the GEN 3.1 amino model; off by default. */
+bool isHookbaitGen31AminoRouteEnabled();
+/** Test hook: turns the GEN 3.1 amino route on or off for the whole process. */
+void setHookbaitGen31AminoRouteEnabled(bool enabled);

@@ -1,0 +1,39 @@
+#include "HookbaitModelSupport.h"
+
+#include "analysis/ClampUnit.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
+
+#include <QCryptographicHash>
+
+bool isHookbaitModelApplicable(int baitKind, bool boilieAuditEnabled)
+{
+    return baitKind == kHookbaitKindWafter || baitKind == kHookbaitKindPopup
+           || (baitKind == kHookbaitKindBoilie && boilieAuditEnabled);
+}
+
+QString hookbaitFingerprint(const QString &canonicalText)
+{
+    const QByteArray digest = QCryptographicHash::hash(canonicalText.toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(16));
+}
+
+QString hookbaitFixed(double value, int decimals)
+{
+    // QString::number never uses the locale, so a comma-decimal system gives the same text.
+    return QString::number(value, 'f', decimals);
+}
+
+double hookbaitPopupLiftScore(const RecipeCompositionInsight &insight, int baitKind)
+{
+    return baitKind == kHookbaitKindPopup ? insight.buoyancyScore : -1.0;
+}
+
+double hookbaitPopupStabilityScore(const RecipeCompositionInsight &insight)
+{
+    return insight.popupBuoyancyClassScore;
+}
+
+double hookbaitMatrixIntegrity01(const RecipeCompositionInsight &insight)
+{
+    return clampUnit(insight.structureScore / 100.0);
+}
