@@ -5,6 +5,7 @@
 #include "analysis/CatalogKeyCache.h"
 #include "analysis/NutritionCoverage.h"
 #include "analysis/PhysicalAmount.h"
+#include "analysis/PreparedCatalog.h"
 #include "analysis/PreservationWords.h"
 #include "analysis/RecipeLineClassification.h"
 #include "core/Ingredient.h"
@@ -146,6 +147,10 @@ const Ingredient *RecipeMath::findCatalogIngredientByKey(const QList<Ingredient>
 {
     if (!catalog || key.isEmpty())
         return nullptr;
+    if (const PreparedCatalog *prepared = PreparedCatalogScope::current(*catalog)) {
+        const int row = prepared->firstRowOfIdKey(key);
+        return row >= 0 ? &catalog->at(row) : nullptr;
+    }
     for (qsizetype i = 0; i < catalog->size(); ++i) {
         if (CatalogKeyCache::idKey(*catalog, i) == key)
             return &catalog->at(i);

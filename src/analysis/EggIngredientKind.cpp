@@ -73,18 +73,21 @@ bool anyToken(const QStringList &tokens, const char *const (&words)[N])
 
 QString eggLineIdentityKey(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient)
 {
-    QStringList keys;
-    keys << canonicalIngredientKey(line.ingredientId) << canonicalIngredientKey(line.name);
-    if (row) {
-        keys << canonicalIngredientKey(row->id) << canonicalIngredientKey(row->name)
-             << canonicalIngredientKey(ingredientLookupKey(*row));
-    }
-    if (ingredient) {
-        keys << canonicalIngredientKey(ingredient->id) << canonicalIngredientKey(ingredient->name)
-             << canonicalIngredientKey(ingredient->intelligenceTags)
-             << canonicalIngredientKey(ingredient->functionalTags);
-    }
-    return keys.join(QLatin1Char(' '));
+    QStringList texts{line.ingredientId, line.name};
+    if (row)
+        texts << row->id << row->name << ingredientLookupKey(*row);
+    if (ingredient)
+        texts << ingredient->id << ingredient->name << ingredient->intelligenceTags << ingredient->functionalTags;
+    // The egg models ask for the same lines' keys several times per analysis:
+    // the joined canonical keys are remembered per thread by their texts.
+    thread_local ThreadMemo<QString, QStringList> memo;
+    return memo.get(texts, [&] {
+        QStringList keys;
+        keys.reserve(texts.size());
+        for (const QString &text : std::as_const(texts))
+            keys << canonicalIngredientKey(text);
+        return keys.join(QLatin1Char(' '));
+    });
 }
 
 bool isMilkProteinNotEgg(const QString &text)

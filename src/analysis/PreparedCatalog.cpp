@@ -54,6 +54,8 @@ PreparedCatalog::PreparedCatalog(const IngredientCatalog &catalog, quint64 revis
         m_nameKeys.append(canonicalIngredientKey(row.name));
         m_nameWords.append(RecipeMath::stripNonAlphanumeric(row.name));
         insertFirst(m_firstByNameKey, m_nameKeys.constLast(), int(i));
+        insertFirst(m_firstByExactId, row.id, int(i));
+        insertFirst(m_firstByFoldedName, row.name.toCaseFolded(), int(i));
         insertFirst(m_firstByNameWords, m_nameWords.constLast(), int(i));
         const QString id = row.id.trimmed();
         if (!id.isEmpty())
@@ -82,4 +84,28 @@ PreparedCatalog::Ptr PreparedCatalog::of(const IngredientCatalog &catalog, quint
     if (entries.size() > kSlots)
         entries.pop_back();
     return fresh.prepared;
+}
+
+namespace {
+
+thread_local const PreparedCatalog *t_currentPreparation = nullptr;
+
+} // namespace
+
+PreparedCatalogScope::PreparedCatalogScope(PreparedCatalog::Ptr prepared)
+    : m_prepared(std::move(prepared))
+    , m_outer(t_currentPreparation)
+{
+    t_currentPreparation = m_prepared.get();
+}
+
+PreparedCatalogScope::~PreparedCatalogScope()
+{
+    t_currentPreparation = m_outer;
+}
+
+const PreparedCatalog *PreparedCatalogScope::current(const IngredientCatalog &catalog)
+{
+    const PreparedCatalog *prepared = t_currentPreparation;
+    return prepared && prepared->describes(catalog) ? prepared : nullptr;
 }

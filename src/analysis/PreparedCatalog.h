@@ -54,6 +54,10 @@ public:
     /** Trimmed row id to the row's category (the last row of an id wins), the role groups' fallback map. */
     const QHash<QString, QString> &categoryById() const { return m_categoryById; }
 
+    /** First row whose id is exactly `id` / whose case-folded name is `foldedName` (non-empty), or -1. */
+    int firstRowOfExactId(const QString &id) const { return firstOf(m_firstByExactId, id); }
+    int firstRowOfFoldedName(const QString &foldedName) const { return firstOf(m_firstByFoldedName, foldedName); }
+
     /** First row whose id / name / name words have `key` (non-empty), or -1. */
     int firstRowOfIdKey(const QString &key) const { return m_keyIndex.firstIndexOfIdKey(key); }
     int firstRowOfNameKey(const QString &key) const { return firstOf(m_firstByNameKey, key); }
@@ -77,4 +81,29 @@ private:
     QHash<QString, QString> m_categoryById;
     QHash<QString, int> m_firstByNameKey;
     QHash<QString, int> m_firstByNameWords;
+    QHash<QString, int> m_firstByExactId;
+    QHash<QString, int> m_firstByFoldedName;
+};
+
+/**
+ * The preparation of the catalog that the analysis on this thread runs with,
+ * for the physical model's lookups, which are handed the catalog alone: while
+ * a scope lives, `current` answers with its preparation for that very catalog
+ * (same storage and size), and a lookup becomes a hash lookup instead of a
+ * scan with the same result. Scopes nest; each restores the one it replaced.
+ */
+class PreparedCatalogScope
+{
+public:
+    explicit PreparedCatalogScope(PreparedCatalog::Ptr prepared);
+    ~PreparedCatalogScope();
+    PreparedCatalogScope(const PreparedCatalogScope &) = delete;
+    PreparedCatalogScope &operator=(const PreparedCatalogScope &) = delete;
+
+    /** The preparation of the innermost scope when it describes `catalog`, else null. */
+    static const PreparedCatalog *current(const IngredientCatalog &catalog);
+
+private:
+    PreparedCatalog::Ptr m_prepared;
+    const PreparedCatalog *m_outer = nullptr;
 };

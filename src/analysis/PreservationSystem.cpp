@@ -1,7 +1,9 @@
 #include "analysis/PreservationSystem.h"
 
 #include "analysis/PhysicalAmount.h"
+#include "analysis/PreparedCatalog.h"
 #include "analysis/PreservationWords.h"
+#include "analysis/ThreadMemo.h"
 #include "core/Ingredient.h"
 #include "core/RecipeLine.h"
 
@@ -38,15 +40,23 @@ const Ingredient *ShelfLifeEstimator::findCatalogIngredientForLine(const QList<I
 {
     if (!catalog || catalog->isEmpty())
         return nullptr;
-    if (!line.ingredientId.isEmpty()) {
+    if (const PreparedCatalog *prepared = PreparedCatalogScope::current(*catalog)) {
+        int row = line.ingredientId.isEmpty() ? -1 : prepared->firstRowOfExactId(line.ingredientId);
+        if (row < 0)
+            row = line.name.isEmpty() ? -1 : prepared->firstRowOfFoldedName(line.name.toCaseFolded());
+        if (row >= 0)
+            return &catalog->at(row);
+    } else {
+        if (!line.ingredientId.isEmpty()) {
+            for (const Ingredient &ingredient : *catalog) {
+                if (ingredient.id == line.ingredientId)
+                    return &ingredient;
+            }
+        }
         for (const Ingredient &ingredient : *catalog) {
-            if (ingredient.id == line.ingredientId)
+            if (ingredient.name.compare(line.name, Qt::CaseInsensitive) == 0)
                 return &ingredient;
         }
-    }
-    for (const Ingredient &ingredient : *catalog) {
-        if (ingredient.name.compare(line.name, Qt::CaseInsensitive) == 0)
-            return &ingredient;
     }
     if (line.ingredientIndex >= 0 && line.ingredientIndex < catalog->size())
         return &catalog->at(line.ingredientIndex);
@@ -65,17 +75,22 @@ bool PreservationSystem::isGlycerinName(const QString &lowerText)
 
 QString PreservationSystem::fallbackRole(const QString &text)
 {
-    if (isPropyleneGlycolIngredient(text) || isGlycerinName(text))
-        return QStringLiteral("humectant");
-    if (isPotassiumSorbateIngredient(text) || isBenzoateName(text))
-        return QStringLiteral("preservative");
-    if (text.contains(QLatin1String("propionate")))
-        return QStringLiteral("preservative");
-    if (isSaltIngredient(text))
-        return QStringLiteral("salt");
-    if (text.contains(QLatin1String("preservative")))
-        return QStringLiteral("preservative_blend");
-    return QStringLiteral("none");
+    // Word-list tests of the same few line texts, asked several times per
+    // analysis: remembered per thread.
+    thread_local ThreadMemo<QString> memo;
+    return memo.get(text, [&] {
+        if (isPropyleneGlycolIngredient(text) || isGlycerinName(text))
+            return QStringLiteral("humectant");
+        if (isPotassiumSorbateIngredient(text) || isBenzoateName(text))
+            return QStringLiteral("preservative");
+        if (text.contains(QLatin1String("propionate")))
+            return QStringLiteral("preservative");
+        if (isSaltIngredient(text))
+            return QStringLiteral("salt");
+        if (text.contains(QLatin1String("preservative")))
+            return QStringLiteral("preservative_blend");
+        return QStringLiteral("none");
+    });
 }
 
 PreservationLineMeta PreservationSystem::lineMeta(const RecipeLine &line, const Ingredient *ingredient)

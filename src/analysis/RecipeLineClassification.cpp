@@ -3,6 +3,7 @@
 #include "catalog/CanonicalIngredientKey.h"
 #include "analysis/CatalogKeyCache.h"
 #include "catalog/IngredientIdentity.h"
+#include "analysis/PreparedCatalog.h"
 #include "analysis/PreservationWords.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -32,6 +33,14 @@ const Ingredient *RecipeMath::findCatalogIngredientById(const QList<Ingredient> 
 {
     if (!catalog || text.isEmpty())
         return nullptr;
+    if (const PreparedCatalog *prepared = PreparedCatalogScope::current(*catalog)) {
+        int row = prepared->firstRowOfExactId(text);
+        if (row < 0) {
+            const QString key = canonicalIngredientKey(text);
+            row = key.isEmpty() ? -1 : prepared->firstRowOfIdKey(key);
+        }
+        return row >= 0 ? &catalog->at(row) : nullptr;
+    }
     for (const Ingredient &ingredient : *catalog) {
         if (ingredient.id == text)
             return &ingredient;

@@ -4,6 +4,44 @@
 #include <QString>
 #include <QStringList>
 
+/** The evidence of a decision's required properties. */
+struct DecisionEvidenceCoverage
+{
+    /** 0 complete, 1 partial, 2 unavailable, 3 historical coverage not recorded. */
+    qint32 eligibility = 2;
+    double coverage01 = 0.0;
+    bool coverageKnown = false;
+    QStringList requiredProperties;
+    QStringList availableProperties;
+    QStringList partialProperties;
+    QStringList unavailableProperties;
+    QStringList legacyProperties;
+    bool fallback = false;
+};
+
+/** Why one tested candidate of a rule was or was not preferred. */
+struct CandidateDecision
+{
+    QString displayName;
+    QString key;
+    QString sourceTag;
+    double score = 0.0;
+    bool chosen = false;
+    /** Why it was not picked; empty for the chosen entry. */
+    QString reasonCode;
+    QString explanation;
+    /** A simulated trial of this ingredient exists and succeeded. */
+    bool evaluated = false;
+    double targetDelta = 0.0;
+    qint32 targetDeltaPoints = 0;
+    /** g/kg. */
+    double dose = 0.0;
+    QString targetOutcome;
+    QString donorId;
+    /** g/kg taken from the donor; −1 without an evaluated trial. */
+    double donorDose = -1.0;
+};
+
 /** One improvement suggestion of the advisor. */
 struct RecipeImprovementItem
 {
@@ -38,6 +76,7 @@ struct RecipeImprovementItem
     qint32 ruleOrder = 1000;
     bool actionParam = false;
     qint32 evidenceLevel = 0;
+    DecisionEvidenceCoverage evidence;
     QStringList evidenceProperties;
     QString targetMetric;
     QString predictionText;
@@ -45,6 +84,7 @@ struct RecipeImprovementItem
     double donorAmount = -1.0;
     QString donorName;
     QString mutationKind;
+    QList<CandidateDecision> candidateDecisions;
     bool simulated = false;
     QString targetOutcome;
     QString overallOutcome;
@@ -68,6 +108,10 @@ struct RecipeImprovementItem
     QString watchOutText;
     bool watchOutFlag = false;
     bool notStructuralBinder = false;
+    /** The issue the suggestion answers, in words; the decision explanation's root cause. */
+    QString issueText;
+    /** Why this option rather than the alternatives, in words. */
+    QString whyThisOption;
 };
 
 /** Why a rule produced no suggestion, or left it to a background job. */

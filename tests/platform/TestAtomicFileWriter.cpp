@@ -1,6 +1,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
+#include "support/FileSizeLimit.h"
 #include "support/FixtureFiles.h"
 
 #include <QDir>
@@ -9,44 +10,10 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-
+using TestSupport::FileSizeLimit;
 using TestSupport::readFile;
 using TestSupport::writeFile;
 #endif
-
-namespace {
-
-#ifdef Q_OS_UNIX
-// Simulates a full disk: the process may not grow any file beyond `limit_bytes`.
-// Unlike folder permissions this also binds a process that runs as root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit_bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = limit_bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_active = false;
-};
-#endif
-
-} // namespace
 
 class TestAtomicFileWriter : public QObject
 {

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisLines.h"
 #include "analysis/AnalysisLog.h"
+#include "analysis/PreparedCatalog.h"
 #include "analysis/RecipeLineIdentity.h"
 #include "analysis/amino/AminoLimitingModel.h"
 #include "analysis/insights/BaitType.h"
@@ -348,6 +349,9 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     working.catalogRevision = effectiveCatalogRevision(config.catalogRevision, config.catalog);
     if (working.catalog)
         working.preparedCatalog = preparedCatalogFor(working);
+    // The physical models are handed the catalog alone; this lets their
+    // lookups use the same preparation instead of scanning the catalog.
+    const PreparedCatalogScope catalogScope(working.preparedCatalog);
 
     Recipe copy = RecipeMath::buildAnalysisLines(recipe);
     if (working.catalog)

@@ -102,8 +102,11 @@ QString FunctionalSystemRegistry::rulesPath() const
 
 QList<FunctionalSystemDefinition> FunctionalSystemRegistry::activeSystems() const
 {
+    // Held for the loop: a range over a temporary's member would outlive the
+    // table when a reload replaces it meanwhile.
+    const std::shared_ptr<const State> state = current();
     QList<FunctionalSystemDefinition> result;
-    for (const FunctionalSystemDefinition &d : current()->systems) {
+    for (const FunctionalSystemDefinition &d : state->systems) {
         if (isActiveOrExperimental(d.status))
             result.append(d);
     }
@@ -112,8 +115,9 @@ QList<FunctionalSystemDefinition> FunctionalSystemRegistry::activeSystems() cons
 
 QList<FunctionalSystemRule> FunctionalSystemRegistry::activeRules() const
 {
+    const std::shared_ptr<const State> state = current();
     QList<FunctionalSystemRule> result;
-    for (const FunctionalSystemRule &r : current()->rules) {
+    for (const FunctionalSystemRule &r : state->rules) {
         if (isActiveOrExperimental(r.status))
             result.append(r);
     }

@@ -1,0 +1,198 @@
+#include "advisor/RecommendationMutation.h"
+
+#include "analysis/AnalysisLines.h"
+#include "analysis/OptimizerDecisionExplanation.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "core/Recipe.h"
+#include "core/RecipeImprovementAdvice.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RecommendationMutationPresentation", text);
+}
+
+bool isDry(const RecipeLine &line)
+{
+    return line.type.trimmed().compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0;
+}
+
+bool matchesKey(const RecipeLine &line, const QString &key)
+{
+    return line.ingredientId.trimmed().compare(key, Qt::CaseInsensitive) == 0
+           || line.name.trimmed().compare(key, Qt::CaseInsensitive) == 0;
+}
+
+MutationKind parseKind(const QString &text)
+{
+    const QString t = text.trimmed().toUpper();
+    if (t == QLatin1String("DRY_REPLACEMENT"))
+        return MutationKind::DryReplacement;
+    if (t == QLatin1String("LIQUID_PER_KG_ADD"))
+        return MutationKind::LiquidPerKgAdd;
+    if (t == QLatin1String("MANUAL_ADVISORY"))
+        return MutationKind::ManualAdvisory;
+    if (t == QLatin1String("OTHER"))
+        return MutationKind::Other;
+    return MutationKind::None;
+}
+
+} // namespace
+
+bool isMachineKey(const QString &text)
+{
+    return !text.isEmpty() && text.contains(QLatin1Char('_'));
+}
+
+QString humanizeIngredientKey(const QString &text)
+{
+    QString spaced = text.trimmed();
+    for (QChar &c : spaced) {
+        if (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.'))
+            c = QLatin1Char(' ');
+    }
+    QStringList words = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString &w : words)
+        w[0] = w.at(0).toUpper();
+    return words.join(QLatin1Char(' '));
+}
+
+QString mutationIngredientDisplayName(const QString &id, const QString &name, const Recipe *recipe,
+                                      const IngredientCatalog *catalog)
+{
+    const QString n = name.trimmed();
+    const QString i = id.trimmed();
+    if (!n.isEmpty() && !isMachineKey(n))
+        return n;
+    if (!i.isEmpty()) {
+        const QString localized = IngredientNameLocalizer::displayNameFor(i, n.isEmpty() ? i : n).trimmed();
+        if (!localized.isEmpty() && !isMachineKey(localized))
+            return localized;
+    }
+    const QString resolved =
+        OptimizerDecisionExplanation::ingredientDisplayName(n.isEmpty() ? i : n, recipe, catalog).trimmed();
+    if (!resolved.isEmpty() && !isMachineKey(resolved))
+        return resolved;
+    if (!i.isEmpty())
+        return humanizeIngredientKey(i);
+    return n.isEmpty() ? tr("Unknown ingredient") : humanizeIngredientKey(n);
+}
+
+QString addAmountText(double grams, const QString &name)
+{
+    return tr("Add %1 g %2").arg(QString::number(grams, 'f', 0), name);
+}
+
+QString reduceAmountText(double grams, const QString &name)
+{
+    return tr("Reduce %1 by %2 g").arg(name, QString::number(grams, 'f', 0));
+}
+
+QString dryReplacementActionText(double addGrams, const QString &candidateName, double reduceGrams,
+                                 const QString &donorName)
+{
+    return addAmountText(addGrams, candidateName) + QLatin1Char('\n') + reduceAmountText(reduceGrams, donorName);
+}
+
+MutationPresentation buildRecommendationMutationPresentation(const RecipeImprovementItem &item, const Recipe *recipe,
+                                                             const IngredientCatalog *catalog)
+{
+    MutationPresentation p;
+    p.kind = parseKind(item.mutationKind);
+    p.candidateDisplayName = mutationIngredientDisplayName(item.candidateId, item.candidateName, recipe, catalog);
+    const bool exact = p.kind == MutationKind::DryReplacement && !item.donorId.trimmed().isEmpty()
+                       && item.donorAmount > 1e-9 && item.suggestedAmount > 1e-9;
+    if (exact) {
+        p.donorDisplayName = mutationIngredientDisplayName(item.donorId, item.donorName, recipe, catalog);
+        p.exactDryReplacement = true;
+        p.actionLine = addAmountText(item.suggestedAmount, p.candidateDisplayName);
+        p.reduceLine = reduceAmountText(item.donorAmount, p.donorDisplayName);
+        p.changeText = p.actionLine + QLatin1Char('\n') + p.reduceLine;
+        p.predictionNote = tr("Prediction assumes this exact replacement.");
+        return p;
+    }
+    const QString suggestion = item.suggestion.trimmed();
+    p.actionLine = suggestion.isEmpty() ? item.title.trimmed()
+                                        : OptimizerDecisionExplanation::humanizeActionText(suggestion);
+    p.changeText = p.actionLine;
+    return p;
+}
+
+bool addCandidateGrams(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams)
+{
+    if (grams <= 1e-9)
+        return false;
+    const QString id = candidateId.trimmed();
+    const QString key = id.isEmpty() ? candidateName.trimmed() : id;
+    if (key.isEmpty())
+        return false;
+    for (RecipeLine &line : recipe.items) {
+        if (matchesKey(line, key)) {
+            line.gramsPerKg += grams;
+            return true;
+        }
+    }
+    RecipeLine added;
+    added.ingredientIndex = -1;
+    added.name = candidateName.isEmpty() ? key : candidateName;
+    added.type = QStringLiteral("dry");
+    added.gramsPerKg = grams;
+    added.ingredientId = key;
+    recipe.items.append(added);
+    return true;
+}
+
+QString defaultDonorKey(const Recipe &recipe, const QString &candidateId)
+{
+    const QString candidate = candidateId.trimmed();
+    const RecipeLine *best = nullptr;
+    for (const RecipeLine &line : recipe.items) {
+        if (!isDry(line) || line.gramsPerKg <= -1.0)
+            continue;
+        if (!candidate.isEmpty() && line.ingredientId.trimmed().compare(candidate, Qt::CaseInsensitive) == 0)
+            continue;
+        if (!best || line.gramsPerKg > best->gramsPerKg)
+            best = &line;
+    }
+    if (!best)
+        return QString();
+    const QString id = best->ingredientId.trimmed();
+    return id.isEmpty() ? best->name.trimmed() : id;
+}
+
+bool trialApplyDryReplacement(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams,
+                              const QString &donorKey, QString *usedDonorKey)
+{
+    if (grams <= 1e-9)
+        return false;
+    QString donor = donorKey.trimmed();
+    if (donor.isEmpty())
+        donor = defaultDonorKey(recipe, candidateId);
+    if (donor.isEmpty())
+        return false;
+    Recipe copy = recipe;
+    if (!addCandidateGrams(copy, candidateId, candidateName, grams))
+        return false;
+    RecipeLine *donorLine = nullptr;
+    for (RecipeLine &line : copy.items) {
+        if (isDry(line) && matchesKey(line, donor)) {
+            donorLine = &line;
+            break;
+        }
+    }
+    if (!donorLine || grams > donorLine->gramsPerKg + 1e-9)
+        return false;
+    donorLine->gramsPerKg -= grams;
+    if (std::abs(RecipeMath::dryGramsOfRecipe(copy) - 1000.0) > 0.02)
+        return false;
+    recipe = copy;
+    if (usedDonorKey)
+        *usedDonorKey = donor;
+    return true;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/Ingredient.h"
+
+#include <QString>
+
+struct Recipe;
+struct RecipeImprovementItem;
+
+/** The item's `mutationKind` parsed: 0 none, 1 dry replacement, 2 liquid per kg add, 3 manual advisory, 4 other. */
+enum class MutationKind : int { None = 0, DryReplacement = 1, LiquidPerKgAdd = 2, ManualAdvisory = 3, Other = 4 };
+
+/** The texts of one suggestion's ingredient change. */
+struct MutationPresentation
+{
+    MutationKind kind = MutationKind::None;
+    /** Exact dry replacement: the add line; otherwise the readable suggestion or the title. */
+    QString actionLine;
+    /** Exact dry replacement: the reduce line. */
+    QString reduceLine;
+    /** The action line, and the reduce line below it for an exact dry replacement. */
+    QString changeText;
+    QString predictionNote;
+    QString candidateDisplayName;
+    QString donorDisplayName;
+    bool exactDryReplacement = false;
+};
+
+/*
+ * How an advice item's ingredient change reads and how it is tried on a
+ * recipe with the dry mix held at 1000 g. Texts in the context
+ * "RecommendationMutationPresentation". Pure functions.
+ */
+
+/** Non-empty and holding "_": a key, never shown as a name. */
+bool isMachineKey(const QString &text);
+
+/** "fish_meal-lt94" → "Fish Meal Lt94". */
+QString humanizeIngredientKey(const QString &text);
+
+/** A readable name for (id, name); "Unknown ingredient" when both are empty. */
+QString mutationIngredientDisplayName(const QString &id, const QString &name, const Recipe *recipe,
+                                      const IngredientCatalog *catalog);
+
+/** "Add %1 g %2". */
+QString addAmountText(double grams, const QString &name);
+
+/** "Reduce %1 by %2 g". */
+QString reduceAmountText(double grams, const QString &name);
+
+/** The add line and, below it, the reduce line of a dry replacement. */
+QString dryReplacementActionText(double addGrams, const QString &candidateName, double reduceGrams,
+                                 const QString &donorName);
+
+/** The presentation of one item; recipe and catalog may be null. */
+MutationPresentation buildRecommendationMutationPresentation(const RecipeImprovementItem &item, const Recipe *recipe,
+                                                             const IngredientCatalog *catalog);
+
+/** Adds grams to the candidate's line, or appends a dry line; false for grams ≤ 1e-9 or no key. */
+bool addCandidateGrams(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams);
+
+/** Key of the heaviest dry line that is not the candidate; empty without one. */
+QString defaultDonorKey(const Recipe &recipe, const QString &candidateId);
+
+/**
+ * Candidate + grams, donor − grams, with the dry total held at 1000 g within
+ * 0.02. The recipe changes only on success; the donor key used is written
+ * to `usedDonorKey` when given. A blank donor key selects the default donor.
+ */
+bool trialApplyDryReplacement(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams,
+                              const QString &donorKey, QString *usedDonorKey = nullptr);

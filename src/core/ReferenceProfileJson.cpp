@@ -1,0 +1,323 @@
+#include "ReferenceProfileJson.h"
+
+#include "core/JsonFields.h"
+#include "core/ReferenceProfileValidation.h"
+
+#include <QJsonArray>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kMin = QStringLiteral("min");
+const QString kMax = QStringLiteral("max");
+const QString kPreferred = QStringLiteral("preferred");
+
+void setError(QString *error, const QString &code)
+{
+    if (error)
+        *error = code;
+}
+
+void insertIfNotEmpty(QJsonObject &object, const char *key, const QString &text)
+{
+    if (!text.isEmpty())
+        object.insert(QLatin1String(key), text);
+}
+
+// The trimmed text at `key`, or the trimmed text at `fallbackKey` when that is empty.
+QString trimmedWithFallback(const QJsonObject &object, const char *key, const char *fallbackKey)
+{
+    const QString main = JsonFields::text(object, key).trimmed();
+    return main.isEmpty() ? JsonFields::text(object, fallbackKey).trimmed() : main;
+}
+
+int schemaVersionOf(const QJsonObject &object)
+{
+    return JsonFields::wholeNumber(object, "schemaVersion", 1);
+}
+
+} // namespace
+
+std::optional<double> readOptionalJsonDouble(const QJsonObject &object, const QString &key)
+{
+    const auto it = object.constFind(key);
+    if (it == object.constEnd())
+        return std::nullopt;
+    double value = 0.0;
+    if (it.value().isDouble()) {
+        value = it.value().toDouble();
+    } else if (it.value().isString()) {
+        bool ok = false;
+        value = it.value().toString().trimmed().toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QJsonObject writeReferenceProfileProvenance(const ReferenceProfileProvenance &provenance)
+{
+    QJsonObject object;
+    insertIfNotEmpty(object, "notes", provenance.notes);
+    insertIfNotEmpty(object, "sourceFileName", provenance.sourceFileName);
+    insertIfNotEmpty(object, "sourceName", provenance.sourceName);
+    insertIfNotEmpty(object, "sourceProfileId", provenance.sourceProfileId);
+    object.insert(QStringLiteral("sourceType"), provenanceSourceTypeName(provenance.sourceType));
+    return object;
+}
+
+ReferenceProfileProvenance readReferenceProfileProvenance(const QJsonObject &object)
+{
+    ReferenceProfileProvenance provenance;
+    provenance.sourceType = parseProvenanceSourceType(JsonFields::text(object, "sourceType"));
+    provenance.sourceName = JsonFields::text(object, "sourceName");
+    provenance.sourceProfileId = JsonFields::text(object, "sourceProfileId");
+    provenance.sourceFileName = JsonFields::text(object, "sourceFileName");
+    provenance.notes = JsonFields::text(object, "notes");
+    return provenance;
+}
+
+QJsonObject writeReferenceTargetJson(const ReferenceTargetProperty &target)
+{
+    QJsonObject range;
+    if (target.max)
+        range.insert(kMax, *target.max);
+    if (target.min)
+        range.insert(kMin, *target.min);
+    if (target.preferred)
+        range.insert(kPreferred, *target.preferred);
+
+    QJsonObject object;
+    object.insert(QStringLiteral("comparisonMode"), referenceComparisonModeName(target.comparisonMode));
+    object.insert(QStringLiteral("importance"), referenceTargetImportanceName(target.importance));
+    insertIfNotEmpty(object, "notes", target.notes);
+    object.insert(QStringLiteral("propertyId"), target.propertyId);
+    object.insert(QStringLiteral("targetRange"), range);
+    object.insert(QStringLiteral("tolerance"), target.tolerance);
+    object.insert(QStringLiteral("unitId"), target.unitId);
+    return object;
+}
+
+ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error)
+{
+    ReferenceTargetProperty target;
+    const QString id = JsonFields::text(object, "propertyId").trimmed();
+    if (!isValidReferenceProfileId(id)) {
+        setError(error, QStringLiteral("invalid_property_id"));
+        return target;
+    }
+    target.propertyId = id;
+    target.importance = parseReferenceTargetImportance(JsonFields::text(object, "importance"));
+    target.comparisonMode = parseReferenceComparisonMode(JsonFields::text(object, "comparisonMode"));
+    target.tolerance = JsonFields::number(object, "tolerance", 0.1);
+    if (!std::isfinite(target.tolerance) || target.tolerance < 0.0) {
+        setError(error, QStringLiteral("invalid_tolerance"));
+        return target;
+    }
+    target.unitId = JsonFields::text(object, "unitId");
+    target.notes = JsonFields::text(object, "notes");
+    const QJsonObject range = object.value(QStringLiteral("targetRange")).toObject();
+    target.min = readOptionalJsonDouble(range, kMin);
+    target.max = readOptionalJsonDouble(range, kMax);
+    target.preferred = readOptionalJsonDouble(range, kPreferred);
+    const QString preferredValue = QStringLiteral("preferredValue");
+    if (object.contains(preferredValue))
+        target.preferred = readOptionalJsonDouble(object, preferredValue);
+    return target;
+}
+
+QJsonObject writeReferenceProfileJson(const ReferenceProfile &profile)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("archived"), profile.archived);
+    insertIfNotEmpty(object, "author", profile.author);
+    insertIfNotEmpty(object, "createdAt", profile.createdAt);
+    insertIfNotEmpty(object, "description", profile.description);
+    object.insert(QStringLiteral("displayName"), profile.displayName);
+    insertIfNotEmpty(object, "modifiedAt", profile.modifiedAt);
+    object.insert(QStringLiteral("origin"), referenceProfileOriginName(profile.origin));
+    object.insert(QStringLiteral("profileCategory"), profile.profileCategory);
+    object.insert(QStringLiteral("profileId"), profile.profileId);
+    object.insert(QStringLiteral("provenance"), writeReferenceProfileProvenance(profile.provenance));
+    object.insert(QStringLiteral("schemaVersion"), profile.schemaVersion);
+    insertIfNotEmpty(object, "source", profile.source);
+
+    if (!profile.tags.isEmpty()) {
+        QStringList tags = profile.tags;
+        std::sort(tags.begin(), tags.end());
+        object.insert(QStringLiteral("tags"), QJsonArray::fromStringList(tags));
+    }
+
+    QList<ReferenceTargetProperty> targets = profile.targetProperties;
+    std::stable_sort(targets.begin(), targets.end(),
+                     [](const ReferenceTargetProperty &a, const ReferenceTargetProperty &b) {
+                         return a.propertyId < b.propertyId;
+                     });
+    QJsonArray targetArray;
+    for (const ReferenceTargetProperty &target : std::as_const(targets))
+        targetArray.append(writeReferenceTargetJson(target));
+    object.insert(QStringLiteral("targetProperties"), targetArray);
+    object.insert(QStringLiteral("version"), profile.version);
+    return object;
+}
+
+bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profile, QString *error)
+{
+    if (!profile)
+        return false;
+    ReferenceProfile read;
+    read.schemaVersion = schemaVersionOf(object);
+    if (read.schemaVersion != 1) {
+        setError(error, QStringLiteral("unsupported_schema"));
+        return false;
+    }
+    read.profileId = JsonFields::text(object, "profileId").trimmed();
+    read.displayName = trimmedWithFallback(object, "displayName", "displayNameKey");
+    read.description = trimmedWithFallback(object, "description", "descriptionKey");
+    read.profileCategory = JsonFields::text(object, "profileCategory").trimmed();
+    read.version = JsonFields::wholeNumber(object, "version", 1);
+    read.author = JsonFields::text(object, "author");
+    read.source = JsonFields::text(object, "source");
+
+    if (object.contains(QStringLiteral("origin")))
+        read.origin = parseReferenceProfileOrigin(JsonFields::text(object, "origin"));
+    else if (read.source == QLatin1String("starter") || isReservedBuiltInProfileId(read.profileId))
+        read.origin = ReferenceProfileOrigin::BuiltIn;
+    else
+        read.origin = ReferenceProfileOrigin::UserCreated;
+
+    read.archived = JsonFields::boolean(object, "archived");
+    const QJsonArray tags = object.value(QStringLiteral("tags")).toArray();
+    for (const QJsonValue &tag : tags) {
+        const QString text = tag.isString() ? tag.toString().trimmed() : QString();
+        if (!text.isEmpty())
+            read.tags << text;
+    }
+
+    const QJsonValue provenance = object.value(QStringLiteral("provenance"));
+    if (provenance.isObject()) {
+        read.provenance = readReferenceProfileProvenance(provenance.toObject());
+    } else {
+        read.provenance.sourceType = read.origin == ReferenceProfileOrigin::BuiltIn
+                                         ? ReferenceProvenanceSourceType::BuiltIn
+                                         : ReferenceProvenanceSourceType::UserAuthored;
+    }
+    read.createdAt = JsonFields::text(object, "createdAt");
+    read.modifiedAt = JsonFields::text(object, "modifiedAt");
+
+    const QJsonArray targets = object.value(QStringLiteral("targetProperties")).toArray();
+    for (const QJsonValue &value : targets) {
+        if (!value.isObject())
+            continue;
+        QString targetError;
+        ReferenceTargetProperty target = readReferenceTargetJson(value.toObject(), &targetError);
+        if (!targetError.isEmpty()) {
+            setError(error, targetError);
+            return false;
+        }
+        read.targetProperties.append(std::move(target));
+    }
+
+    const ReferenceProfileValidation validation = validateReferenceProfile(read);
+    if (!validation.ok) {
+        setError(error, validation.errors.isEmpty() ? QStringLiteral("invalid_profile")
+                                                    : validation.errors.constFirst());
+        return false;
+    }
+    *profile = std::move(read);
+    return true;
+}
+
+QJsonObject writeReferenceProfileStore(const QList<ReferenceProfile> &profiles)
+{
+    QList<ReferenceProfile> sorted = profiles;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ReferenceProfile &a, const ReferenceProfile &b) {
+        return a.profileId < b.profileId;
+    });
+    QJsonArray array;
+    for (const ReferenceProfile &profile : std::as_const(sorted))
+        array.append(writeReferenceProfileJson(profile));
+    QJsonObject document;
+    document.insert(QStringLiteral("profiles"), array);
+    document.insert(QStringLiteral("schemaVersion"), 1);
+    return document;
+}
+
+bool readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfile> *profiles,
+                               QStringList *skippedEntries, QString *error)
+{
+    if (!profiles)
+        return false;
+    profiles->clear();
+    if (skippedEntries)
+        skippedEntries->clear();
+    if (schemaVersionOf(document) != 1) {
+        setError(error, QStringLiteral("unsupported_schema"));
+        return false;
+    }
+
+    const auto note = [skippedEntries](qsizetype index, const QString &what) {
+        if (skippedEntries)
+            skippedEntries->append(QStringLiteral("entry_%1:%2").arg(index).arg(what));
+    };
+    QSet<QString> acceptedIds;
+    const QJsonArray entries = document.value(QStringLiteral("profiles")).toArray();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QJsonValue entry = entries.at(i);
+        if (!entry.isObject()) {
+            note(i, QStringLiteral("not_object"));
+            continue;
+        }
+        ReferenceProfile profile;
+        QString profileError;
+        if (!readReferenceProfileJson(entry.toObject(), &profile, &profileError)) {
+            note(i, profileError.isEmpty() ? QStringLiteral("invalid") : profileError);
+            continue;
+        }
+        if (isReservedBuiltInProfileId(profile.profileId)) {
+            note(i, QStringLiteral("builtin_collision:") + profile.profileId);
+            continue;
+        }
+        if (acceptedIds.contains(profile.profileId)) {
+            note(i, QStringLiteral("duplicate_id:") + profile.profileId);
+            continue;
+        }
+        acceptedIds.insert(profile.profileId);
+        profiles->append(std::move(profile));
+    }
+    return true;
+}
+
+bool readReferenceProfileStoreStrict(const QJsonObject &document, QList<ReferenceProfile> *profiles,
+                                     QString *error)
+{
+    if (!profiles)
+        return false;
+    profiles->clear();
+    if (schemaVersionOf(document) != 1) {
+        setError(error, QStringLiteral("unsupported_schema"));
+        return false;
+    }
+    const QJsonArray entries = document.value(QStringLiteral("profiles")).toArray();
+    for (const QJsonValue &entry : entries) {
+        if (!entry.isObject()) {
+            setError(error, QStringLiteral("invalid_profile_entry"));
+            return false;
+        }
+        ReferenceProfile profile;
+        QString profileError;
+        if (!readReferenceProfileJson(entry.toObject(), &profile, &profileError)) {
+            setError(error, profileError);
+            return false;
+        }
+        profiles->append(std::move(profile));
+    }
+    return true;
+}

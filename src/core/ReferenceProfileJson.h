@@ -1,0 +1,59 @@
+#pragma once
+
+// The one JSON form of reference profiles: the user's store, export files and import
+// files hold store documents {"schemaVersion": 1, "profiles": [...]}; recipe target
+// snapshots reuse the target object. Readers never throw and report snake_case codes;
+// writers never fail. In-memory metadata maps are neither written nor read.
+
+#include "core/ReferenceProfile.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/**
+ * The bound at `key`: a JSON number, or a text that parses completely as a C-locale
+ * decimal (blanks around allowed); unset for anything else and for non-finite results.
+ */
+std::optional<double> readOptionalJsonDouble(const QJsonObject &object, const QString &key);
+
+/** The provenance object; "sourceType" always, each text only when not empty. */
+QJsonObject writeReferenceProfileProvenance(const ReferenceProfileProvenance &provenance);
+/** Reads a provenance object; an unknown or missing "sourceType" is BuiltIn. Never fails. */
+ReferenceProfileProvenance readReferenceProfileProvenance(const QJsonObject &object);
+
+/** The target object; "targetRange" holds only the bounds that are set. */
+QJsonObject writeReferenceTargetJson(const ReferenceTargetProperty &target);
+/**
+ * Reads one target. Sets `error` to "invalid_property_id" (the target then keeps its
+ * defaults) or "invalid_tolerance"; leaves it alone on success.
+ */
+ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error = nullptr);
+
+/** The profile object; tags and targets are written sorted, the profile is not changed. */
+QJsonObject writeReferenceProfileJson(const ReferenceProfile &profile);
+/**
+ * Reads and validates one profile. True: `profile` is replaced. False: `error` holds
+ * "unsupported_schema", a target reader's code, the first validation code or
+ * "invalid_profile", and `profile` is left as it was (false at once without one).
+ */
+bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profile, QString *error = nullptr);
+
+/** Store document: "schemaVersion" 1 and the profiles sorted by id. */
+QJsonObject writeReferenceProfileStore(const QList<ReferenceProfile> &profiles);
+/**
+ * Lenient reader of the user store: bad entries are skipped and noted
+ * ("entry_<i>:not_object", "entry_<i>:<code>", "entry_<i>:builtin_collision:<id>",
+ * "entry_<i>:duplicate_id:<id>"). Fails only with "unsupported_schema".
+ */
+bool readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfile> *profiles,
+                               QStringList *skippedEntries = nullptr, QString *error = nullptr);
+/**
+ * Strict reader of import files: the first bad entry fails the document
+ * ("invalid_profile_entry" or the profile's code); `profiles` then keeps those read before it.
+ */
+bool readReferenceProfileStoreStrict(const QJsonObject &document, QList<ReferenceProfile> *profiles,
+                                     QString *error = nullptr);

@@ -1,0 +1,384 @@
+#include "ReferenceProfileLibrary.h"
+
+#include "core/ReferenceProfileJson.h"
+#include "core/ReferenceProfileValidation.h"
+#include "platform/AppDataPaths.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/Clock.h"
+#include "platform/DiagnosticSwitch.h"
+#include "platform/InstallDataPath.h"
+#include "platform/JsonObjectFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace {
+
+QString nowText()
+{
+    return Clock::instance().currentUtc().toUTC().toString(Qt::ISODate);
+}
+
+QByteArray indentedStore(const QList<ReferenceProfile> &profiles)
+{
+    return QJsonDocument(writeReferenceProfileStore(profiles)).toJson(QJsonDocument::Indented);
+}
+
+void setError(QString *error, const QString &code)
+{
+    if (error)
+        *error = code;
+}
+
+// The store's own codes for the failures of the atomic writer.
+QString storeWriteCode(const OperationStatus &status)
+{
+    if (status.code == QLatin1String("file_write_incomplete"))
+        return QStringLiteral("write_incomplete");
+    if (status.code == QLatin1String("file_commit_failed"))
+        return QStringLiteral("commit_failed");
+    return QStringLiteral("cannot_write_user_store");
+}
+
+} // namespace
+
+QString builtInReferenceProfileDirectory()
+{
+    const QString installed = installDataDir() + QStringLiteral("/reference_profiles");
+    if (QFileInfo(installed).isDir())
+        return installed;
+    if (isDiagnosticSwitchSet("QVN_DEV_DATA_FALLBACK")) {
+        const QString workingCopy = QDir::current().absoluteFilePath(QStringLiteral("data/reference_profiles"));
+        if (QFileInfo(workingCopy).isDir())
+            return workingCopy;
+    }
+    return QString();
+}
+
+ReferenceProfileLibrary &ReferenceProfileLibrary::instance()
+{
+    static ReferenceProfileLibrary library;
+    return library;
+}
+
+QString ReferenceProfileLibrary::backupPath()
+{
+    return AppDataPaths::userReferenceProfilesFile() + QStringLiteral(".bak");
+}
+
+bool ReferenceProfileLibrary::reload(const QString &builtInDirectory)
+{
+    QString folder = builtInDirectory;
+    if (folder.isEmpty())
+        folder = m_directory;
+    if (folder.isEmpty())
+        folder = builtInReferenceProfileDirectory();
+    if (folder.isEmpty())
+        folder = installDataDir() + QStringLiteral("/reference_profiles");
+    m_directory = folder;
+
+    m_builtInSet.clear();
+    m_builtInProfiles.clear();
+    if (m_builtInSet.loadDirectory(folder)) {
+        m_builtInProfiles = m_builtInSet.profiles;
+        for (ReferenceProfile &profile : m_builtInProfiles) {
+            profile.origin = ReferenceProfileOrigin::BuiltIn;
+            profile.archived = false;
+            profile.provenance.sourceType = ReferenceProvenanceSourceType::BuiltIn;
+            profile.provenance.sourceName = QStringLiteral("QVN starter");
+            profile.schemaVersion = 1;
+        }
+    }
+
+    QString storeError;
+    loadUserStore(&storeError);
+    rebuildMergedList();
+    referenceProfileDiag(QStringLiteral("reload"), QStringLiteral("builtin=%1 user=%2 dir=%3")
+                                                       .arg(m_builtInProfiles.size())
+                                                       .arg(m_userProfiles.size())
+                                                       .arg(m_directory));
+    emit libraryChanged();
+    return !m_mergedProfiles.isEmpty();
+}
+
+QList<ReferenceProfile> ReferenceProfileLibrary::profiles(bool includeArchived) const
+{
+    return includeArchived ? m_mergedProfiles : activeProfiles();
+}
+
+QList<ReferenceProfile> ReferenceProfileLibrary::activeProfiles() const
+{
+    QList<ReferenceProfile> active;
+    active.reserve(m_mergedProfiles.size());
+    for (const ReferenceProfile &profile : m_mergedProfiles) {
+        if (!profile.archived)
+            active.append(profile);
+    }
+    return active;
+}
+
+const ReferenceProfile *ReferenceProfileLibrary::findProfile(const QString &profileId) const
+{
+    for (const ReferenceProfile &profile : m_mergedProfiles) {
+        if (profile.profileId == profileId)
+            return &profile;
+    }
+    return nullptr;
+}
+
+ReferenceProfile ReferenceProfileLibrary::createProfile(const QString &displayName) const
+{
+    ReferenceProfile profile;
+    profile.profileId = newUserReferenceProfileId();
+    profile.displayName = displayName.trimmed();
+    if (profile.displayName.isEmpty())
+        profile.displayName = QStringLiteral("New Profile");
+    profile.profileCategory = QStringLiteral("custom");
+    profile.version = 1;
+    profile.origin = ReferenceProfileOrigin::UserCreated;
+    profile.author = QStringLiteral("User");
+    profile.source = QStringLiteral("user");
+    profile.provenance.sourceType = ReferenceProvenanceSourceType::UserAuthored;
+    profile.createdAt = nowText();
+    profile.modifiedAt = profile.createdAt;
+    profile.schemaVersion = 1;
+    return profile;
+}
+
+ReferenceProfile ReferenceProfileLibrary::duplicateProfile(const QString &sourceProfileId, QString *error) const
+{
+    const ReferenceProfile *source = findProfile(sourceProfileId);
+    if (!source) {
+        setError(error, QStringLiteral("source_not_found"));
+        return ReferenceProfile();
+    }
+    ReferenceProfile copy = *source;
+    copy.profileId = newUserReferenceProfileId();
+    copy.displayName = source->displayName + QStringLiteral(" (Copy)");
+    copy.origin = ReferenceProfileOrigin::UserCreated;
+    copy.archived = false;
+    copy.author = QStringLiteral("User");
+    copy.source = QStringLiteral("user");
+    copy.provenance.sourceType = ReferenceProvenanceSourceType::DuplicatedProfile;
+    copy.provenance.sourceName = source->displayName;
+    copy.provenance.sourceProfileId = source->profileId;
+    copy.createdAt = nowText();
+    copy.modifiedAt = copy.createdAt;
+    copy.schemaVersion = 1;
+    referenceProfileDiag(QStringLiteral("duplicate"), source->profileId + QLatin1Char('>') + copy.profileId);
+    return copy;
+}
+
+bool ReferenceProfileLibrary::updateProfile(const ReferenceProfile &profile, QString *error)
+{
+    if (!profile.isUserEditable()) {
+        setError(error, QStringLiteral("builtin_immutable"));
+        return false;
+    }
+    // Warnings come before errors in the review's order, so the first issue could be a
+    // warning that never blocks; the code reported is that of the issue that refuses.
+    if (const auto refusal = firstReferenceProfileError(reviewReferenceProfileIssues(profile))) {
+        setError(error, refusal->code);
+        return false;
+    }
+
+    ReferenceProfile stamped = profile;
+    if (stamped.origin != ReferenceProfileOrigin::Imported)
+        stamped.origin = ReferenceProfileOrigin::UserCreated;
+    stamped.modifiedAt = nowText();
+    if (stamped.createdAt.isEmpty())
+        stamped.createdAt = stamped.modifiedAt;
+
+    QList<ReferenceProfile> next = m_userProfiles;
+    const int index = indexOfUserProfile(stamped.profileId);
+    if (index >= 0)
+        next[index] = std::move(stamped);
+    else
+        next.append(std::move(stamped));
+    if (!commitUserProfiles(std::move(next), error))
+        return false;
+    emit libraryChanged();
+    return true;
+}
+
+bool ReferenceProfileLibrary::archiveProfile(const QString &profileId, QString *error)
+{
+    if (isReservedBuiltInProfileId(profileId)) {
+        setError(error, QStringLiteral("builtin_immutable"));
+        return false;
+    }
+    const int index = indexOfUserProfile(profileId);
+    if (index < 0) {
+        setError(error, QStringLiteral("not_found"));
+        return false;
+    }
+    QList<ReferenceProfile> next = m_userProfiles;
+    next[index].archived = true;
+    next[index].modifiedAt = nowText();
+    if (!commitUserProfiles(std::move(next), error))
+        return false;
+    referenceProfileDiag(QStringLiteral("archive"), profileId);
+    emit libraryChanged();
+    return true;
+}
+
+bool ReferenceProfileLibrary::restoreProfile(const QString &profileId, QString *error)
+{
+    const int index = indexOfUserProfile(profileId);
+    if (index < 0) {
+        setError(error, QStringLiteral("not_found"));
+        return false;
+    }
+    QList<ReferenceProfile> next = m_userProfiles;
+    next[index].archived = false;
+    next[index].modifiedAt = nowText();
+    if (!commitUserProfiles(std::move(next), error))
+        return false;
+    referenceProfileDiag(QStringLiteral("restore"), profileId);
+    emit libraryChanged();
+    return true;
+}
+
+QByteArray ReferenceProfileLibrary::exportUserProfiles() const
+{
+    return indentedStore(m_userProfiles);
+}
+
+QByteArray ReferenceProfileLibrary::exportProfiles(const QStringList &profileIds) const
+{
+    QList<ReferenceProfile> found;
+    for (const QString &id : profileIds) {
+        if (const ReferenceProfile *profile = findProfile(id))
+            found.append(*profile);
+    }
+    return indentedStore(found);
+}
+
+bool ReferenceProfileLibrary::loadUserStore(QString *error)
+{
+    m_userProfiles.clear();
+    m_skippedUserEntries.clear();
+    m_userStoreRecoveredFromBackup = false;
+    m_userStoreLoadError.clear();
+    m_damagedStoreFiles.clear();
+    m_quarantinedFiles.clear();
+
+    const QString storePath = AppDataPaths::userReferenceProfilesFile();
+    const QString bakPath = backupPath();
+    const bool storeExists = QFileInfo::exists(storePath);
+    const bool bakExists = QFileInfo::exists(bakPath);
+    if (!storeExists && !bakExists)
+        return true;
+
+    if (storeExists) {
+        if (readUserStoreFile(storePath, false))
+            return true;
+        m_damagedStoreFiles << storePath;
+    }
+    if (bakExists) {
+        if (readUserStoreFile(bakPath, true)) {
+            referenceProfileDiag(QStringLiteral("user_store_backup_recovery"), bakPath);
+            return true;
+        }
+        m_damagedStoreFiles << bakPath;
+    }
+    m_userStoreLoadError = QStringLiteral("user_store_parse");
+    setError(error, m_userStoreLoadError);
+    return false;
+}
+
+bool ReferenceProfileLibrary::readUserStoreFile(const QString &path, bool fromBackup)
+{
+    const JsonObjectFile file = readJsonObjectFile(path);
+    if (!file.status.ok)
+        return false;
+    QList<ReferenceProfile> profiles;
+    QStringList notes;
+    if (!readReferenceProfileStore(file.root, &profiles, &notes))
+        return false;
+    m_userProfiles = std::move(profiles);
+    m_skippedUserEntries = std::move(notes);
+    m_userStoreRecoveredFromBackup = fromBackup;
+    for (const QString &note : std::as_const(m_skippedUserEntries))
+        referenceProfileDiag(QStringLiteral("user_store_skipped"), note);
+    return true;
+}
+
+bool ReferenceProfileLibrary::quarantineDamagedStoreFiles(QString *error)
+{
+    while (!m_damagedStoreFiles.isEmpty()) {
+        const QString path = m_damagedStoreFiles.constFirst();
+        if (QFileInfo::exists(path)) {
+            const QString keptAs = AppDataPaths::freeQuarantinePath(path);
+            if (!QFile::rename(path, keptAs)) {
+                setError(error, QStringLiteral("cannot_quarantine_user_store"));
+                return false;
+            }
+            m_quarantinedFiles << keptAs;
+            referenceProfileDiag(QStringLiteral("user_store_quarantine"), keptAs);
+        }
+        m_damagedStoreFiles.removeFirst();
+    }
+    return true;
+}
+
+bool ReferenceProfileLibrary::writeUserStore(const QList<ReferenceProfile> &profiles, QString *error)
+{
+    // A file that could not be read is the user's only copy of that data: it is moved
+    // aside, never copied over the backup or replaced.
+    if (!quarantineDamagedStoreFiles(error))
+        return false;
+
+    const QString storePath = AppDataPaths::userReferenceProfilesFile();
+    // The backup is replaced only by a complete copy, so a failed copy leaves the old one.
+    if (QFileInfo::exists(storePath)) {
+        const OperationStatus backup = copyFileAtomically(storePath, backupPath());
+        if (!backup.ok)
+            referenceProfileDiag(QStringLiteral("user_store_backup_failed"), backup.code);
+    }
+
+    const OperationStatus written = writeFileAtomically(storePath, indentedStore(profiles));
+    if (!written.ok) {
+        setError(error, storeWriteCode(written));
+        return false;
+    }
+    referenceProfileDiag(QStringLiteral("write_user_store"), QString::number(profiles.size()));
+    return true;
+}
+
+bool ReferenceProfileLibrary::commitUserProfiles(QList<ReferenceProfile> next, QString *error)
+{
+    if (!writeUserStore(next, error))
+        return false;
+    m_userProfiles = std::move(next);
+    rebuildMergedList();
+    return true;
+}
+
+void ReferenceProfileLibrary::rebuildMergedList()
+{
+    m_mergedProfiles.clear();
+    m_mergedProfiles.reserve(m_builtInProfiles.size() + m_userProfiles.size());
+    m_mergedProfiles.append(m_builtInProfiles);
+    for (const ReferenceProfile &profile : std::as_const(m_userProfiles)) {
+        if (isReservedBuiltInProfileId(profile.profileId)) {
+            referenceProfileDiag(QStringLiteral("reject_user_builtin_id"), profile.profileId);
+            continue;
+        }
+        m_mergedProfiles.append(profile);
+    }
+    // Stable, with built-ins appended first: a user profile that carries a built-in's
+    // id never shadows it, and lookups give the same answer every time.
+    sortReferenceProfilesById(m_mergedProfiles);
+}
+
+int ReferenceProfileLibrary::indexOfUserProfile(const QString &profileId) const
+{
+    for (int i = 0; i < m_userProfiles.size(); ++i) {
+        if (m_userProfiles.at(i).profileId == profileId)
+            return i;
+    }
+    return -1;
+}

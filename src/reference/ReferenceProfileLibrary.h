@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/ReferenceProfile.h"
+#include "reference/ReferenceProfileSet.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+/**
+ * The folder of the built-in profile files: "reference_profiles" in the data folder
+ * beside the executable. Only a developer running from a build tree
+ * (QVN_DEV_DATA_FALLBACK) also gets "data/reference_profiles" below the working
+ * directory when the install's folder is missing. Empty when no candidate exists.
+ */
+QString builtInReferenceProfileDirectory();
+
+/**
+ * The one process-wide place where reference profiles live: the built-in profiles of
+ * the data folder merged with the user's own, kept in the store file
+ * `AppDataPaths::userReferenceProfilesFile` with one backup generation (".bak").
+ *
+ * GUI thread only; only the creation of the instance is thread-safe. Every change
+ * rewrites the whole store; a failed write leaves the store file and the library
+ * exactly as they were. A store that could not be read is never overwritten: it is
+ * moved aside under a free ".corrupted" name before the next write.
+ */
+class ReferenceProfileLibrary : public QObject
+{
+    Q_OBJECT
+
+public:
+    static ReferenceProfileLibrary &instance();
+
+    /**
+     * Reloads the built-in profiles from `builtInDirectory` (empty: the folder of the
+     * previous reload, else `builtInReferenceProfileDirectory`) and the user store,
+     * rebuilds the merged list and emits `libraryChanged`, whatever was loaded.
+     * True when the merged list is not empty.
+     */
+    bool reload(const QString &builtInDirectory = QString());
+
+    /** Copy of the merged list, sorted by id (built-in first among equal ids). */
+    QList<ReferenceProfile> profiles(bool includeArchived = true) const;
+    /** The merged profiles that are not archived, in merged order. */
+    QList<ReferenceProfile> activeProfiles() const;
+    /** First merged profile with exactly this id (archived included), or null; valid until the next change. */
+    const ReferenceProfile *findProfile(const QString &profileId) const;
+
+    /** A new user profile named `displayName` (trimmed; "New Profile" when empty); not stored. */
+    ReferenceProfile createProfile(const QString &displayName) const;
+    /**
+     * A user copy of any merged profile with a new id and " (Copy)" after its name; not
+     * stored. Unknown source: `error` "source_not_found" and a profile with an empty id.
+     */
+    ReferenceProfile duplicateProfile(const QString &sourceProfileId, QString *error = nullptr) const;
+    /**
+     * Inserts or replaces a user profile and writes the store. Fails with
+     * "builtin_immutable", the code of the first error-severity review issue, or the
+     * write's code ("cannot_write_user_store", "write_incomplete", "commit_failed",
+     * "cannot_quarantine_user_store").
+     */
+    bool updateProfile(const ReferenceProfile &profile, QString *error = nullptr);
+    /** Marks a user profile archived. "builtin_immutable", "not_found" or a write code. */
+    bool archiveProfile(const QString &profileId, QString *error = nullptr);
+    /** Clears the archived mark of a user profile. "not_found" or a write code. */
+    bool restoreProfile(const QString &profileId, QString *error = nullptr);
+
+    /** Indented store document of all user profiles. */
+    QByteArray exportUserProfiles() const;
+    /** Indented store document of the named merged profiles; unknown ids are skipped. */
+    QByteArray exportProfiles(const QStringList &profileIds) const;
+
+    /** Result of the last built-in folder load, as the loader gave it. */
+    const ReferenceProfileSet &builtInSet() const { return m_builtInSet; }
+    /** The built-in profiles, stamped as built-ins. */
+    const QList<ReferenceProfile> &builtInProfiles() const { return m_builtInProfiles; }
+    /** The user's profiles, as the store file holds them. */
+    const QList<ReferenceProfile> &userProfiles() const { return m_userProfiles; }
+    /** The built-in folder of the last reload. */
+    QString directory() const { return m_directory; }
+    /** Notes of the store entries skipped on the last load. */
+    const QStringList &skippedUserEntries() const { return m_skippedUserEntries; }
+    /** True when the last load took the user profiles from the backup copy. */
+    bool userStoreRecoveredFromBackup() const { return m_userStoreRecoveredFromBackup; }
+    /** "user_store_parse" when the last load could read neither the store nor its backup; else empty. */
+    QString userStoreLoadError() const { return m_userStoreLoadError; }
+    /** Where unreadable store files were moved aside since the last reload. */
+    const QStringList &quarantinedUserStoreFiles() const { return m_quarantinedFiles; }
+
+    /** The store path with ".bak" appended. */
+    static QString backupPath();
+
+signals:
+    /** After every reload and every successful change of the user profiles. */
+    void libraryChanged();
+
+private:
+    ReferenceProfileLibrary() = default;
+
+    bool loadUserStore(QString *error);
+    bool readUserStoreFile(const QString &path, bool fromBackup);
+    bool writeUserStore(const QList<ReferenceProfile> &profiles, QString *error);
+    bool quarantineDamagedStoreFiles(QString *error);
+    /**
+     * Writes `next` as the user store; only on success it becomes `userProfiles`
+     * and the merged list is rebuilt. The caller logs and signals.
+     */
+    bool commitUserProfiles(QList<ReferenceProfile> next, QString *error);
+    void rebuildMergedList();
+    int indexOfUserProfile(const QString &profileId) const;
+
+    ReferenceProfileSet m_builtInSet;
+    QList<ReferenceProfile> m_builtInProfiles;
+    QList<ReferenceProfile> m_userProfiles;
+    QList<ReferenceProfile> m_mergedProfiles;
+    QString m_directory;
+    QStringList m_skippedUserEntries;
+    bool m_userStoreRecoveredFromBackup = false;
+    QString m_userStoreLoadError;
+    /** Store files that failed to read and must not be overwritten. */
+    QStringList m_damagedStoreFiles;
+    QStringList m_quarantinedFiles;
+};

@@ -1,0 +1,163 @@
+#include "ReferenceProfileSet.h"
+
+#include "core/JsonFields.h"
+#include "core/ReferenceProfileJson.h"
+#include "core/ReferenceProfileValidation.h"
+#include "platform/JsonObjectFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace {
+
+void setText(QString *out, const QString &text)
+{
+    if (out)
+        *out = text;
+}
+
+QString trimmedWithFallback(const QJsonObject &object, const char *key, const char *fallbackKey)
+{
+    const QString main = JsonFields::text(object, key).trimmed();
+    return main.isEmpty() ? JsonFields::text(object, fallbackKey).trimmed() : main;
+}
+
+} // namespace
+
+void sortReferenceProfilesById(QList<ReferenceProfile> &profiles)
+{
+    std::stable_sort(profiles.begin(), profiles.end(), [](const ReferenceProfile &a, const ReferenceProfile &b) {
+        return a.profileId < b.profileId;
+    });
+}
+
+ReferenceTargetProperty readBuiltInReferenceTargetJson(const QJsonObject &object, QString *error)
+{
+    ReferenceTargetProperty target;
+    target.propertyId = JsonFields::text(object, "propertyId").trimmed();
+    if (!isValidReferenceProfileId(target.propertyId)) {
+        setText(error, QStringLiteral("invalid_property_id"));
+        return target;
+    }
+    target.importance = parseReferenceTargetImportance(JsonFields::text(object, "importance"));
+    target.comparisonMode = parseReferenceComparisonMode(JsonFields::text(object, "comparisonMode"));
+    target.tolerance = JsonFields::number(object, "tolerance", 0.1);
+    target.unitId = JsonFields::text(object, "unitId");
+    target.notes = JsonFields::text(object, "notes");
+    const QJsonObject range = object.value(QStringLiteral("targetRange")).toObject();
+    target.min = readOptionalJsonDouble(range, QStringLiteral("min"));
+    target.max = readOptionalJsonDouble(range, QStringLiteral("max"));
+    target.preferred = readOptionalJsonDouble(range, QStringLiteral("preferred"));
+    const QString preferredValue = QStringLiteral("preferredValue");
+    if (object.contains(preferredValue))
+        target.preferred = readOptionalJsonDouble(object, preferredValue);
+    return target;
+}
+
+bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile, QString *reason)
+{
+    const JsonObjectFile file = readJsonObjectFile(path);
+    if (!file.status.ok) {
+        setText(reason, file.status.code == QLatin1String("file_missing") ? QStringLiteral("cannot_open")
+                                                                          : QStringLiteral("json_parse"));
+        return false;
+    }
+    const QJsonObject &object = file.root;
+
+    ReferenceProfile read;
+    read.profileId = JsonFields::text(object, "profileId").trimmed();
+    read.displayName = trimmedWithFallback(object, "displayName", "displayNameKey");
+    read.description = trimmedWithFallback(object, "description", "descriptionKey");
+    read.profileCategory = JsonFields::text(object, "profileCategory").trimmed();
+    read.version = JsonFields::wholeNumber(object, "version", 1);
+    read.author = JsonFields::text(object, "author");
+    read.source = JsonFields::text(object, "source");
+    if (read.source == QLatin1String("starter") || isReservedBuiltInProfileId(read.profileId))
+        read.provenance.sourceName = QStringLiteral("QVN starter");
+    read.schemaVersion = 1;
+
+    const QJsonArray targets = object.value(QStringLiteral("targetProperties")).toArray();
+    for (const QJsonValue &value : targets) {
+        if (!value.isObject())
+            continue;
+        QString error;
+        ReferenceTargetProperty target = readBuiltInReferenceTargetJson(value.toObject(), &error);
+        if (!error.isEmpty()) {
+            setText(reason, error);
+            return false;
+        }
+        read.targetProperties.append(std::move(target));
+    }
+
+    const ReferenceProfileValidation validation = validateReferenceProfile(read);
+    if (!validation.ok) {
+        setText(reason, validation.errors.constFirst());
+        return false;
+    }
+    if (profile)
+        *profile = std::move(read);
+    return true;
+}
+
+void ReferenceProfileSet::clear()
+{
+    *this = ReferenceProfileSet();
+}
+
+bool ReferenceProfileSet::loadDirectory(const QString &directoryPath)
+{
+    clear();
+    directory = directoryPath;
+    const QDir dir(directoryPath);
+    if (directoryPath.isEmpty() || !dir.exists()) {
+        errors << QStringLiteral("directory_missing");
+        return false;
+    }
+
+    QStringList names = dir.entryList({QStringLiteral("*.json")}, QDir::Files);
+    std::sort(names.begin(), names.end());
+    for (const QString &name : std::as_const(names)) {
+        ReferenceProfile profile;
+        QString reason;
+        if (readBuiltInReferenceProfileFile(dir.filePath(name), &profile, &reason)) {
+            profiles.append(std::move(profile));
+            ++loadedCount;
+        } else {
+            ++failedCount;
+            failedFiles << name;
+            errors << name + QLatin1Char(':') + reason;
+        }
+    }
+    sortReferenceProfilesById(profiles);
+    for (const ReferenceProfile &profile : std::as_const(profiles))
+        loadedProfileIds << profile.profileId;
+
+    ok = loadedCount > 0;
+    if (!ok)
+        errors << QStringLiteral("no_profiles_loaded");
+    return ok;
+}
+
+void ReferenceProfileSet::setProfiles(const QList<ReferenceProfile> &list)
+{
+    QList<ReferenceProfile> sorted = list;
+    sortReferenceProfilesById(sorted);
+    clear();
+    profiles = std::move(sorted);
+    loadedCount = int(profiles.size());
+    ok = loadedCount != 0;
+    for (const ReferenceProfile &profile : std::as_const(profiles))
+        loadedProfileIds << profile.profileId;
+}
+
+const ReferenceProfile *ReferenceProfileSet::findProfile(const QString &profileId) const
+{
+    for (const ReferenceProfile &profile : profiles) {
+        if (profile.profileId == profileId)
+            return &profile;
+    }
+    return nullptr;
+}

@@ -1,0 +1,132 @@
+#include "analysis/DryNutrition.h"
+#include "analysis/PreparedCatalog.h"
+#include "analysis/PreservationSystem.h"
+#include "analysis/RecipeLineClassification.h"
+#include "catalog/CanonicalIngredientKey.h"
+#include "core/Ingredient.h"
+#include "core/RecipeLine.h"
+
+#include <QtTest>
+
+namespace {
+
+Ingredient row(const QString &id, const QString &name)
+{
+    Ingredient ingredient;
+    ingredient.id = id;
+    ingredient.name = name;
+    return ingredient;
+}
+
+/** Rows that make a lookup's "first in catalog order" and its key rules matter. */
+IngredientCatalog fixtureCatalog()
+{
+    return {row(QStringLiteral("Fish Meal"), QStringLiteral("Fishmeal LT")),
+            row(QStringLiteral("fish_meal"), QStringLiteral("Fishmeal")),
+            row(QStringLiteral("krill_meal"), QStringLiteral("KRILL meal")),
+            row(QStringLiteral("krill_meal"), QStringLiteral("Krill meal (second)")),
+            row(QStringLiteral("---"), QStringLiteral("Dashes")),
+            row(QStringLiteral("semolina"), QStringLiteral("Semolina"))};
+}
+
+/** Position of `found` in `catalog`, -1 for none, -2 for a pointer outside it. */
+qsizetype positionOf(const IngredientCatalog &catalog, const Ingredient *found)
+{
+    if (!found)
+        return -1;
+    for (qsizetype i = 0; i < catalog.size(); ++i) {
+        if (&catalog.at(i) == found)
+            return i;
+    }
+    return -2;
+}
+
+struct Lookups
+{
+    qsizetype byId = -1;
+    qsizetype byKey = -1;
+    qsizetype forLine = -1;
+
+    bool operator==(const Lookups &) const = default;
+};
+
+Lookups lookUp(const IngredientCatalog &catalog, const QString &text, const QString &lineName)
+{
+    RecipeLine line;
+    line.ingredientId = text;
+    line.name = lineName;
+    return {positionOf(catalog, RecipeMath::findCatalogIngredientById(&catalog, text)),
+            positionOf(catalog, RecipeMath::findCatalogIngredientByKey(&catalog, canonicalIngredientKey(text))),
+            positionOf(catalog, ShelfLifeEstimator::findCatalogIngredientForLine(&catalog, line))};
+}
+
+char *text(const Lookups &l)
+{
+    return QTest::toString(QStringLiteral("byId=%1 byKey=%2 forLine=%3").arg(l.byId).arg(l.byKey).arg(l.forLine));
+}
+
+} // namespace
+
+class TestPreparedCatalogScope : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scopedLookupsEqualTheScans_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("lineName");
+        QTest::addRow("exact id before its canonical key") << QStringLiteral("fish_meal") << QString();
+        QTest::addRow("spaced id through the key, first row") << QStringLiteral("Fish Meal") << QString();
+        QTest::addRow("repeated id, first row") << QStringLiteral("krill_meal") << QString();
+        QTest::addRow("id without a key") << QStringLiteral("---") << QString();
+        QTest::addRow("unknown id, name in other case") << QStringLiteral("nothing") << QStringLiteral("krill MEAL");
+        QTest::addRow("no id, name only") << QString() << QStringLiteral("SEMOLINA");
+        QTest::addRow("nothing matches") << QStringLiteral("nothing") << QStringLiteral("nothing");
+    }
+    void scopedLookupsEqualTheScans()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, lineName);
+        const IngredientCatalog catalog = fixtureCatalog();
+        const Lookups scanned = lookUp(catalog, id, lineName);
+        Lookups scoped;
+        {
+            const PreparedCatalogScope scope(std::make_shared<const PreparedCatalog>(catalog, 1));
+            QVERIFY(PreparedCatalogScope::current(catalog));
+            scoped = lookUp(catalog, id, lineName);
+        }
+        QVERIFY(!PreparedCatalogScope::current(catalog));
+        QVERIFY2(scoped == scanned, qPrintable(QStringLiteral("scoped %1, scanned %2")
+                                                    .arg(QString::fromLatin1(text(scoped)),
+                                                         QString::fromLatin1(text(scanned)))));
+    }
+
+    void scopeOfAnotherCatalogIsNotUsed()
+    {
+        // A preparation answers only for the catalog it was made from: another
+        // list (here a detached copy with one more row) is scanned.
+        const IngredientCatalog prepared = fixtureCatalog();
+        IngredientCatalog other = fixtureCatalog();
+        other.prepend(row(QStringLiteral("semolina"), QStringLiteral("Semolina first")));
+        const PreparedCatalogScope scope(std::make_shared<const PreparedCatalog>(prepared, 1));
+        QVERIFY(!PreparedCatalogScope::current(other));
+        QCOMPARE(positionOf(other, RecipeMath::findCatalogIngredientById(&other, QStringLiteral("semolina"))), 0);
+    }
+
+    void scopesNest()
+    {
+        const IngredientCatalog outer = fixtureCatalog();
+        const IngredientCatalog inner{row(QStringLiteral("a"), QStringLiteral("A"))};
+        const PreparedCatalogScope outerScope(std::make_shared<const PreparedCatalog>(outer, 1));
+        {
+            const PreparedCatalogScope innerScope(std::make_shared<const PreparedCatalog>(inner, 1));
+            QVERIFY(PreparedCatalogScope::current(inner));
+            QVERIFY(!PreparedCatalogScope::current(outer));
+        }
+        QVERIFY(PreparedCatalogScope::current(outer));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreparedCatalogScope)
+#include "TestPreparedCatalogScope.moc"
