@@ -147,6 +147,36 @@ double PreservationSystem::linePower(const PreservationLineMeta &meta, const Rec
     return wordRulePower(name, grams);
 }
 
+namespace {
+
+/** The preservation word tests of one lower-cased line name. */
+struct PreservationNameWords
+{
+    bool propyleneGlycol = false;
+    bool glycerin = false;
+    bool salt = false;
+    bool sorbate = false;
+    bool benzoate = false;
+};
+
+// Every shelf, moisture and copy stage classifies the same lines' names:
+// the word tests are remembered per thread by name.
+PreservationNameWords preservationNameWords(const QString &name)
+{
+    thread_local ThreadMemo<PreservationNameWords> memo;
+    return memo.get(name, [&] {
+        PreservationNameWords words;
+        words.propyleneGlycol = isPropyleneGlycolIngredient(name);
+        words.glycerin = PreservationSystem::isGlycerinName(name);
+        words.salt = isSaltIngredient(name);
+        words.sorbate = isPotassiumSorbateIngredient(name);
+        words.benzoate = PreservationSystem::isBenzoateName(name);
+        return words;
+    });
+}
+
+} // namespace
+
 PreservationLineClass PreservationSystem::classifyLine(const RecipeLine &line, const Ingredient *ingredient)
 {
     PreservationLineClass result;
@@ -160,21 +190,22 @@ PreservationLineClass PreservationSystem::classifyLine(const RecipeLine &line, c
     const double active = meta.fromMetadata ? amount * meta.activeFraction : amount;
     const bool metaRole = meta.fromMetadata;
 
+    const PreservationNameWords words = preservationNameWords(name);
     if ((metaRole && meta.role == QLatin1String("humectant") && id == QLatin1String("propylene_glycol"))
-        || isPropyleneGlycolIngredient(name)) {
+        || words.propyleneGlycol) {
         result.propyleneGlycolMl = active;
         result.humectantMl = active;
         result.power = linePower(meta, line, id);
         return result;
     }
     if ((metaRole && meta.role == QLatin1String("humectant") && id == QLatin1String("glycerin"))
-        || isGlycerinName(name)) {
+        || words.glycerin) {
         result.glycerinMl = active;
         result.humectantMl = active;
         result.power = linePower(meta, line, id);
         return result;
     }
-    if ((metaRole && meta.role == QLatin1String("salt")) || isSaltIngredient(name)) {
+    if ((metaRole && meta.role == QLatin1String("salt")) || words.salt) {
         result.saltG = active;
         result.seaSalt = id == QLatin1String("sea_salt") || name.contains(QLatin1String("sea"));
         result.power = linePower(meta, line, id);
@@ -191,13 +222,13 @@ PreservationLineClass PreservationSystem::classifyLine(const RecipeLine &line, c
         else if (id == QLatin1String("potassium_sorbate"))
             forcedSorbate = true;
     }
-    if (!skipSorbate && (forcedSorbate || isPotassiumSorbateIngredient(name))) {
+    if (!skipSorbate && (forcedSorbate || words.sorbate)) {
         result.potassiumSorbateG = active;
         result.preservativeGate = true;
         result.power = linePower(meta, line, id);
         return result;
     }
-    if ((metaRole && id == QLatin1String("sodium_benzoate")) || isBenzoateName(name)) {
+    if ((metaRole && id == QLatin1String("sodium_benzoate")) || words.benzoate) {
         // A benzoate only signals that a preservative is present.
         result.preservativeGate = true;
         return result;

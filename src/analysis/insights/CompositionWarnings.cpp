@@ -57,10 +57,14 @@ QStringList entryTags(const IngredientIntelligenceMap *intelligence, const QStri
     const auto it = intelligence->constFind(key);
     if (it == intelligence->constEnd())
         return tags;
-    const QStringList parts = it->tags.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString &part : parts)
-        tags << part.trimmed();
-    return tags;
+    // A pure function of the entry's tag text, split for every analysed line.
+    thread_local ThreadMemo<QStringList> memo;
+    return memo.get(it->tags, [&] {
+        const QStringList parts = it->tags.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &part : parts)
+            tags << part.trimmed();
+        return tags;
+    });
 }
 
 // The text a synergy record shows: its explanation key translated, else the key itself.

@@ -1,5 +1,6 @@
 #include "analysis/insights/InsightTextSections.h"
 
+#include "analysis/ThreadMemo.h"
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
@@ -55,15 +56,34 @@ void truncateTexts(QStringList &texts, qsizetype n)
 
 QStringList *routeAnalysisNote(RecipeCompositionInsight &insight, const QString &note)
 {
-    const QString lower = note.toLower();
-    if (containsAny(lower, {"breakdown", "release profile", "rolling", "season", "bait style", "diffusion"}))
+    enum class Section { None, Behaviour, Attraction, Nutrition, Structure };
+    // The same few dozen note texts are routed in every analysis: the word
+    // tests are remembered per thread by text.
+    thread_local ThreadMemo<Section> memo;
+    const Section section = memo.get(note, [&] {
+        const QString lower = note.toLower();
+        if (containsAny(lower, {"breakdown", "release profile", "rolling", "season", "bait style", "diffusion"}))
+            return Section::Behaviour;
+        if (containsAny(lower, {"attraction", "trigger", "yeast", "hydrolysate", "soluble", "amino"}))
+            return Section::Attraction;
+        if (containsAny(lower, {"protein", "digestibility", "energy", "oil", "feeding"}))
+            return Section::Nutrition;
+        if (containsAny(lower, {"binder", "dough", "egg", "firmness", "structure", "rolling"}))
+            return Section::Structure;
+        return Section::None;
+    });
+    switch (section) {
+    case Section::Behaviour:
         return &insight.behaviourInsights;
-    if (containsAny(lower, {"attraction", "trigger", "yeast", "hydrolysate", "soluble", "amino"}))
+    case Section::Attraction:
         return &insight.attractionDetails;
-    if (containsAny(lower, {"protein", "digestibility", "energy", "oil", "feeding"}))
+    case Section::Nutrition:
         return &insight.nutritionDetails;
-    if (containsAny(lower, {"binder", "dough", "egg", "firmness", "structure", "rolling"}))
+    case Section::Structure:
         return &insight.structureDetails;
+    case Section::None:
+        break;
+    }
     return nullptr;
 }
 
