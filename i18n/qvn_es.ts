@@ -4782,6 +4782,57 @@ Path:
     </message>
 </context>
 <context>
+    <name>MetricEvidence</name>
+    <message>
+        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="53"/>
+        <source>Data Confidence is recipe-wide catalog coverage and evidence quality — not fishing success, and not the same as metric confidence or amino estimate confidence. Metric confidence describes evidence quality for one analytical result only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="180"/>
+        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="203"/>
+        <source>Evidence supporting this estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="182"/>
+        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="205"/>
+        <source>Why confidence is not High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="183"/>
+        <source>Missing evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="184"/>
+        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="206"/>
+        <source>How to improve evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="197"/>
+        <source>Strongest available evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="200"/>
+        <source>Limiting evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/PhysicalEvidence.cpp" line="309"/>
+        <source>density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/PhysicalEvidence.cpp" line="316"/>
+        <source>buoyancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MetricExplanation</name>
     <message>
         <location filename="../src/analysis/explanations/BindingMechanismAttribution.cpp" line="31"/>
@@ -5374,88 +5425,88 @@ Target source: %6
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="291"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="317"/>
         <source>%1 / 100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="295"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="321"/>
         <source>%1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="317"/>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="321"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="345"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="349"/>
         <source>Metric status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="318"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="346"/>
         <source>No status available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="325"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="353"/>
         <source>unavailable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="331"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="359"/>
         <source>%1 percent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="333"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="361"/>
         <source>%1 out of 100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="338"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="366"/>
         <source>%1, %2, rating %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="339"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="367"/>
         <source>%1, %2, status %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="344"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="372"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="351"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="379"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="356"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="384"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="365"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="393"/>
         <source>Target range %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="369"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="397"/>
         <source>Target point %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="370"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="398"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="376"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="404"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="380"/>
+        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="408"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5585,6 +5636,341 @@ Target source: %6
     <message>
         <location filename="../src/catalog/NewIngredientCategoryCheck.cpp" line="63"/>
         <source>No category selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptimizerDecisionExplanation</name>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
+        <source>Add %1 g of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
+        <source>Reduce %1 by %2 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
+        <source>Preferred %1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
+        <source>Preferred: 60 g/kg dry matter or higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
+        <source>Typical target: up to 95%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <source>Interpret alongside preservation support and drying profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
+        <source>Current inclusion of %1 contributes to the issue above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="240"/>
+        <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
+        <source>Some required ingredient properties are only partially covered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="249"/>
+        <source>Direction is supported by analysis, but an exact simulation was not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="253"/>
+        <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
+        <source>Apply Optimization candidate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
+        <source>Optimizer profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
+        <source>No optimizer candidate is available to explain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
+        <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
+        <source>Apply the optimizer candidate recipe changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
+        <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
+        <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
+        <source>Structure / Hardness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
+        <source>Release / Lipid balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
+        <source>Recipe improvement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
+        <source>Authoritative recipe analysis was not available for this explanation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
+        <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
+        <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
+        <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
+        <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
+        <source>Formulation note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
+        <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="122"/>
+        <source>Moves closer to the preferred range or objective.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="124"/>
+        <source>Moves farther from the preferred range or objective.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="130"/>
+        <source>Slightly faster release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="130"/>
+        <source>Slightly slower release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="132"/>
+        <source>Slightly higher solubility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="132"/>
+        <source>Slightly lower solubility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="134"/>
+        <source>Higher fat &amp; oil load — interpret against the objective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="135"/>
+        <source>Lower fat &amp; oil load — interpret against the objective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="137"/>
+        <source>Matrix openness change — interpret against the objective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="138"/>
+        <source>Interpret against the current objective and preferred range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="196"/>
+        <source>Simulation aborted because the source recipe changed unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationReport.cpp" line="68"/>
+        <source>Current %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/DecisionExplanationReport.cpp" line="122"/>
+        <source>Not selected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="76"/>
+        <source>Reduce %1 by %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="77"/>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="84"/>
+        <source>Add %1 %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="95"/>
+        <source>Binding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="97"/>
+        <source>Hardness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="99"/>
+        <source>Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="101"/>
+        <source>Solubility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="103"/>
+        <source>Leakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="105"/>
+        <source>Digestibility Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="107"/>
+        <source>Fat &amp; Oil Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="109"/>
+        <source>Recipe Quality Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="111"/>
+        <source>Carp Attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="113"/>
+        <source>Finished residual moisture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="115"/>
+        <source>Finished yield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="117"/>
+        <source>Predicted drying loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="119"/>
+        <source>Matrix Openness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="130"/>
+        <source>%1
+%2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="134"/>
+        <source>No meaningful change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="136"/>
+        <source>Predicted change: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="179"/>
+        <source>Fast Release Trade-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="181"/>
+        <source>Structural Durability Trade-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="183"/>
+        <source>Oil / Cold-Water Trade-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="185"/>
+        <source>Nutrition Trade-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="187"/>
+        <source>Recipe Quality Trade-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="188"/>
+        <source>Formulation Trade-off</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6205,6 +6591,781 @@ Liquid load combines:
     </message>
 </context>
 <context>
+    <name>RecipeCharacter</name>
+    <message numerus="yes">
+        <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="51"/>
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="59"/>
+        <source>Clarity describes how distinctly one recipe identity stands out. It is not a quality score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="64"/>
+        <source>Complexity describes how many meaningful character directions are present. A complex recipe is not automatically worse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="69"/>
+        <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="371"/>
+        <source>Base evidence coverage: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="373"/>
+        <source>Sensory evidence coverage: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="375"/>
+        <source>Functional evidence coverage: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="22"/>
+        <source>Marine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="23"/>
+        <source>Fishmeal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="24"/>
+        <source>Crustacean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
+        <source>Mollusc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
+        <source>Liver / meat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
+        <source>Insect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
+        <source>Dairy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
+        <source>Birdfood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
+        <source>Cereal / seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
+        <source>Plant protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
+        <source>Yeast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="33"/>
+        <source>Egg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="34"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="53"/>
+        <source>Technical hookbait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="35"/>
+        <source>Neutral base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="50"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="160"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="226"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="287"/>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
+        <source>Savoury / umami</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="38"/>
+        <source>Sweet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="39"/>
+        <source>Creamy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="40"/>
+        <source>Fruity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
+        <source>Spicy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
+        <source>Nutty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="43"/>
+        <source>Marine signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="44"/>
+        <source>Shellfish signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="45"/>
+        <source>Squid signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="46"/>
+        <source>Liver signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="47"/>
+        <source>Yeast signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="48"/>
+        <source>Oily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="49"/>
+        <source>Neutral sensory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="51"/>
+        <source>Salty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
+        <source>Technical neutral base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="54"/>
+        <source>Structural base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="55"/>
+        <source>Natural-food base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="56"/>
+        <source>High signal, low food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="57"/>
+        <source>Hydrolysate-rich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="58"/>
+        <source>Dense nutritive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="59"/>
+        <source>Open-release oriented</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
+        <source>Some ingredients lack character metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
+        <source>One or more ingredients could not be resolved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="72"/>
+        <source>A custom ingredient could not be mapped to a character family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="74"/>
+        <source>Sensory evidence lacks typical or maximum use ranges.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="76"/>
+        <source>Dry and liquid amounts are not fully comparable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
+        <source>Processing classification is pending a later data review.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
+        <source>Yeast processing classification is uncertain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="82"/>
+        <source>Hydrolysate classification is uncertain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="83"/>
+        <source>Lane evidence coverage is low.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="84"/>
+        <source>Leading character families are similarly prominent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="86"/>
+        <source>A technical base is present without a final food or sensory direction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="88"/>
+        <source>Legacy ingredient resolution is limited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="90"/>
+        <source>Ingredient-character evidence is incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="91"/>
+        <source>The recipe has no measurable ingredient mass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
+        <source>Recipe Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
+        <source>Collapse All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="99"/>
+        <source>Expand All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
+        <source>Hide details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="101"/>
+        <source>Show details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="102"/>
+        <source>View Character Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="103"/>
+        <source>View Character Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="104"/>
+        <source>Current Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="105"/>
+        <source>Previous Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="106"/>
+        <source>Character Change from Previous Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
+        <source>Recipe Character Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="108"/>
+        <source>Left recipe character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="109"/>
+        <source>Right recipe character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="110"/>
+        <source>Largest Character Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="111"/>
+        <source>Recipe character is unchanged between these selections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="112"/>
+        <source>Functional context may differ by bait type and does not imply a food-character difference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="113"/>
+        <source>Character evidence details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="114"/>
+        <source>Other mapped contributions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="115"/>
+        <source>Base Identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="116"/>
+        <source>Sensory Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="117"/>
+        <source>Functional Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
+        <source>Supporting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="200"/>
+        <source>Accent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="120"/>
+        <source>Character Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="121"/>
+        <source>Character Clarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="122"/>
+        <source>Character Complexity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="123"/>
+        <source>Character Confidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="124"/>
+        <source>Evidence and Limitations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="125"/>
+        <source>Primary character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="126"/>
+        <source>Character drift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="127"/>
+        <source>Select a recipe to view its character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="128"/>
+        <source>Add ingredients to establish recipe character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="129"/>
+        <source>Updating recipe character…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
+        <source>Recipe character will appear when ingredient metadata is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
+        <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
+        <source>Character values reflect the ingredient catalog and taxonomy available when this report was generated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="133"/>
+        <source>Recipe Character is a derived current-state analysis generated at export time. It is not Recipe Quality and does not predict catch results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
+        <source>Moderate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
+        <source>Mixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
+        <source>Insufficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
+        <source>Simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
+        <source>Layered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
+        <source>Complex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="170"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="172"/>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
+        <source>Detailed profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
+        <source>Catalog match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
+        <source>Estimated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
+        <source>Limited evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
+        <source>Dominant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
+        <source>Minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
+        <source>Sensory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
+        <source>Functional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
+        <source>Comparable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
+        <source>Partially Comparable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
+        <source>Not Comparable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
+        <source>Comparison Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
+        <source>Character Preserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
+        <source>Slightly Shifted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
+        <source>Meaningfully Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
+        <source>Fundamentally Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
+        <source>Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
+        <source>Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
+        <source>Increased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
+        <source>Decreased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
+        <source>Became Dominant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
+        <source>No Longer Dominant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
+        <source>Role strengthened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
+        <source>Role reduced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
+        <source>Unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
+        <source>Since previous version: Character preserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
+        <source>Since previous version: Slightly shifted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
+        <source>Since previous version: Meaningfully changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
+        <source>Since previous version: Fundamentally changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
+        <source>Previous-version comparison unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
+        <source>%1 changed the %2 contribution (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
+        <source>From exact ingredient classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
+        <source>From ingredient intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
+        <source>From a controlled fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
+        <source>From ingredient catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
+        <source>Additional character evidence limitations apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
+        <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
+        <source>Several character directions are similarly prominent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
+        <source>Mixed recipe character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
+        <source>Recipe character unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
+        <source>Spicy birdfood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
+        <source>Sweet creamy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
+        <source>Marine fishmeal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
+        <source>Crustacean and shellfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecipeConfidence</name>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="69"/>
@@ -6790,428 +7951,428 @@ Liquid load combines:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="80"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="83"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="87"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="86"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="90"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="89"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="93"/>
         <source>Low leakage profile detected. Attraction release may be slow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="92"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="96"/>
         <source>Very high leakage — soluble signals may release quickly.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="94"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="98"/>
         <source>Mix may be difficult to roll</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="96"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="100"/>
         <source>Mix may swell significantly during cooking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="98"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="102"/>
         <source>Protein base of the mix is strong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="101"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="105"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="141"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="145"/>
         <source>Oil content of the mix is relatively high</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="143"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="147"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="147"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="151"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="149"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="153"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="156"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="156"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="160"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="160"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="164"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="162"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="166"/>
         <source>Binding strength is very low. Mix may crumble.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="165"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="169"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="168"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="172"/>
         <source>Very high solubility may reduce structural durability.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="170"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="174"/>
         <source>Oil level is low. Energy density may be limited.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="173"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="177"/>
         <source>High oil intensity may reduce cold water attraction.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="177"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="185"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="186"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="190"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="191"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="195"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="194"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="198"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="197"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="201"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="200"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="204"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="237"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="241"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="240"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="244"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="242"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="246"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="244"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="248"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="246"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="250"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="307"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="311"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="310"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="314"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="313"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="317"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="317"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="321"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="323"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="327"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="325"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="329"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="359"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="363"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="364"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="368"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="369"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="381"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="373"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="385"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="373"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="377"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="377"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="381"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="387"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="391"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="393"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="393"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="397"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="402"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="406"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="405"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="409"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="409"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="413"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="411"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="415"/>
         <source>Very strong binding may reduce leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="413"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="417"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="415"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="419"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="417"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="421"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="419"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
         <source>Mix lacks strong binder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="420"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="424"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="427"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="427"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
         <source>Soluble trigger density is very low</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="479"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="483"/>
         <source>Soluble trigger level is modest</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="483"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Structural binder base may be insufficient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="499"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="497"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="501"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="499"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="503"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="501"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="503"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="507"/>
         <source>Weak point detected: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="510"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="514"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="514"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="518"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="521"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="538"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="542"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="549"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="553"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="556"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="558"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="562"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="563"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="567"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="570"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="575"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="578"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="581"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="593"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="597"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="598"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="602"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="688"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="692"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="690"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="694"/>
         <source>Recipe shows good shelf life stability</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7381,7 +8542,7 @@ Liquid load combines:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="106"/>
+        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="126"/>
         <source>%1 drives %2% of recipe functional influence</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8282,6 +9443,34 @@ Liquid load combines:
     </message>
 </context>
 <context>
+    <name>RecipeScoreContext</name>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeScoreContext.cpp" line="106"/>
+        <source>attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeScoreContext.cpp" line="106"/>
+        <source>structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeScoreContext.cpp" line="107"/>
+        <source>digestibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeScoreContext.cpp" line="107"/>
+        <source>hardness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeScoreContext.cpp" line="108"/>
+        <source>solubility</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecipeStyle</name>
     <message>
         <location filename="../src/analysis/RecipeStyle.cpp" line="17"/>
@@ -8336,6 +9525,302 @@ Liquid load combines:
     <message>
         <location filename="../src/analysis/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecipeWarningEngine</name>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeDiagnosticFinding.cpp" line="47"/>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeDiagnosticFinding.cpp" line="53"/>
+        <location filename="../src/analysis/diagnosis/RecipeDiagnosticFinding.cpp" line="54"/>
+        <source>critical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeDiagnosticFinding.cpp" line="56"/>
+        <location filename="../src/analysis/diagnosis/RecipeDiagnosticFinding.cpp" line="61"/>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeDiagnosticFinding.cpp" line="57"/>
+        <location filename="../src/analysis/diagnosis/RecipeDiagnosticFinding.cpp" line="62"/>
+        <source>warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeDiagnosticFinding.cpp" line="64"/>
+        <source>note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeDiagnosticFinding.cpp" line="65"/>
+        <source>notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeDiagnosticFinding.cpp" line="66"/>
+        <source>No urgent issues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeDiagnosticFinding.cpp" line="67"/>
+        <source>No warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="65"/>
+        <source>Broken ingredient lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="66"/>
+        <source>This recipe contains one or more ingredient lines that no longer match the ingredient catalog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="68"/>
+        <source>Review the recipe ingredients and replace or remove broken lines before production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="69"/>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="76"/>
+        <source>Inventory data may be outdated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="78"/>
+        <source>Inventory costs or quantities may have changed since this recipe was last accepted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="80"/>
+        <source>Review inventory costs and quantities, then click Accept Inventory Changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="81"/>
+        <source>Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="87"/>
+        <source>Recipe version is editable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="88"/>
+        <source>This recipe version is still editable and may change before production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="89"/>
+        <source>Lock and approve this recipe version only when the formulation is final.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="90"/>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="95"/>
+        <source>Cost calculation is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="96"/>
+        <source>Some ingredients may be missing inventory cost data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="97"/>
+        <source>Check inventory costs for all ingredients used in this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="98"/>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="106"/>
+        <source>Insights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="106"/>
+        <source>Recipe warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="108"/>
+        <source>Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="108"/>
+        <source>Ingredient conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="110"/>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="110"/>
+        <source>Mix balance warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="112"/>
+        <source>Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="112"/>
+        <source>Ratio warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="114"/>
+        <source>Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="114"/>
+        <source>Usage note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="115"/>
+        <source>Review this note and adjust the recipe only if it conflicts with your goal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="162"/>
+        <source>Finished bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="172"/>
+        <source>Finished yield: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="176"/>
+        <source>Typical target: up to 95% finished yield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="181"/>
+        <source>This signal reflects how much wet-dough mass remains after drying — a moisture-retention factor, not added free water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="185"/>
+        <source>Moisture sources (not Extra Water): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="187"/>
+        <source>Retention factors: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="194"/>
+        <source>Predicted drying loss: %1 g/kg dry matter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="197"/>
+        <source>Residual moisture after drying is estimated at %1% (separate metric).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="202"/>
+        <source>Preferred: 60 g/kg dry matter or higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="223"/>
+        <source>Finished bait warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="225"/>
+        <source>Finished bait note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="237"/>
+        <source>Amino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="241"/>
+        <source>Amino profile coverage is limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="242"/>
+        <source>Only part of the recipe protein mass has usable amino profile data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="243"/>
+        <source>Consider adding more complete protein sources or improving amino coverage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="248"/>
+        <source>Amino contributor detail is limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="249"/>
+        <source>Detailed limiting-amino contributor breakdown is not available for this mix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="250"/>
+        <source>Review amino insights with caution until more profile data is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="257"/>
+        <source>Amino profile confidence is limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="258"/>
+        <source>Amino profile confidence: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="259"/>
+        <source>Review amino insights as estimates rather than exact measurements.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="267"/>
+        <source>Amino intelligence note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/diagnosis/RecipeWarningEngine.cpp" line="268"/>
+        <source>Review this warning before production.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
