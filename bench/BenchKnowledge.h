@@ -5,7 +5,10 @@
 #include "platform/InstallDataPath.h"
 #include "storage/ShowcaseRecipes.h"
 
+#include <QCoreApplication>
 #include <QSet>
+
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 
@@ -35,6 +38,22 @@ inline bool loadBuiltInCatalogAndKnowledge(IngredientCatalog *catalog)
         return false;
     }
     return true;
+}
+
+/**
+ * The `main` of a benchmark that needs the built-in catalog and knowledge:
+ * loads them into `catalog` (failing with 1 when they cannot be read), then
+ * runs the registered benchmarks.
+ */
+inline int runWithBuiltInKnowledge(int argc, char **argv, IngredientCatalog *catalog)
+{
+    QCoreApplication app(argc, argv);
+    if (!loadBuiltInCatalogAndKnowledge(catalog))
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 /**

@@ -73,11 +73,5 @@ BENCHMARK(BM_GoalObjectiveScore)->ArgName("profile")->Arg(0)->Arg(2)->Arg(5);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    if (!loadBuiltInCatalogAndKnowledge(&g_catalog))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBuiltInKnowledge(argc, argv, &g_catalog);
 }

@@ -78,11 +78,5 @@ BENCHMARK(BM_RecommendationExplanationCached)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    if (!loadBuiltInCatalogAndKnowledge(&g_catalog))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBuiltInKnowledge(argc, argv, &g_catalog);
 }

@@ -96,11 +96,5 @@ BENCHMARK(BM_MetricEvidenceMap)->ArgName("lines")->Arg(20)->Unit(benchmark::kMic
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    if (!loadBuiltInCatalogAndKnowledge(&g_catalog))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBuiltInKnowledge(argc, argv, &g_catalog);
 }

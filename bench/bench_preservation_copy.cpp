@@ -102,11 +102,5 @@ BENCHMARK(BM_AnalyzePreservedCached)->ArgName("copy")->Arg(0)->Arg(1)->Unit(benc
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    if (!loadBuiltInCatalogAndKnowledge(&g_catalog))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBuiltInKnowledge(argc, argv, &g_catalog);
 }

@@ -52,15 +52,7 @@ bool isMachineKey(const QString &text)
 
 QString humanizeIngredientKey(const QString &text)
 {
-    QString spaced = text.trimmed();
-    for (QChar &c : spaced) {
-        if (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.'))
-            c = QLatin1Char(' ');
-    }
-    QStringList words = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString &w : words)
-        w[0] = w.at(0).toUpper();
-    return words.join(QLatin1Char(' '));
+    return OptimizerDecisionExplanation::identifierAsWords(text);
 }
 
 QString mutationIngredientDisplayName(const QString &id, const QString &name, const Recipe *recipe,

@@ -240,8 +240,6 @@ bool isInternalIdentifier(const QString &text)
     return t.size() >= 3 && identifier.match(t).hasMatch() && !numberLike.match(t).hasMatch();
 }
 
-namespace {
-
 QString identifierAsWords(const QString &reference)
 {
     QString spaced = reference;
@@ -254,8 +252,6 @@ QString identifierAsWords(const QString &reference)
         w[0] = w.at(0).toUpper();
     return words.join(QLatin1Char(' '));
 }
-
-} // namespace
 
 QString ingredientDisplayName(const QString &reference, const Recipe *recipe, const IngredientCatalog *catalog)
 {

@@ -179,6 +179,9 @@ QString formatSignedDelta(double value, int decimals);
  */
 bool isInternalIdentifier(const QString &text);
 
+/** "fish_meal-lt94" → "Fish Meal Lt94": "_", "-" and "." become word breaks, each word capitalised. */
+QString identifierAsWords(const QString &reference);
+
 /**
  * A readable name for an ingredient reference (an id or a name): the trimmed
  * name of the first recipe line whose id (with a non-blank name) or trimmed
