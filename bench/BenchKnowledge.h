@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
 #include "platform/InstallDataPath.h"
@@ -38,6 +39,20 @@ inline bool loadBuiltInCatalogAndKnowledge(IngredientCatalog *catalog)
         return false;
     }
     return true;
+}
+
+/**
+ * Analysis options as the session hands them in: `catalog` with a revision
+ * per store (bumped on every change; `catalogRevision` tells catalogs apart).
+ */
+inline InsightConfig versionedConfig(const IngredientCatalog *catalog, quint64 catalogRevision = 1)
+{
+    InsightConfig config;
+    config.catalog = catalog;
+    config.catalogRevision = catalogRevision;
+    config.inventoryRevision = 1;
+    config.categoryMapRevision = 1;
+    return config;
 }
 
 /**

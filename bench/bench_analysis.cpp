@@ -38,14 +38,8 @@ IngredientCatalog largeCatalog(const IngredientCatalog &builtIn, int rows)
 
 InsightConfig benchConfig(qint64 catalogRows)
 {
-    InsightConfig config;
     const bool large = catalogRows > g_builtIn.size();
-    config.catalog = large ? &g_large : &g_builtIn;
-    // What the session hands in: a revision per store, bumped on every change.
-    config.catalogRevision = large ? 2 : 1;
-    config.inventoryRevision = 1;
-    config.categoryMapRevision = 1;
-    return config;
+    return versionedConfig(large ? &g_large : &g_builtIn, large ? 2 : 1);
 }
 
 void BM_AnalyzeCold(benchmark::State &state)

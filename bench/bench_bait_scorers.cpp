@@ -30,20 +30,10 @@ Recipe recipeOfType(qint64 type)
     return recipe;
 }
 
-InsightConfig benchConfig()
-{
-    InsightConfig config;
-    config.catalog = &g_catalog;
-    config.catalogRevision = 1;
-    config.inventoryRevision = 1;
-    config.categoryMapRevision = 1;
-    return config;
-}
-
 void BM_ScoreCold(benchmark::State &state)
 {
     const Recipe recipe = recipeOfType(state.range(0));
-    const InsightConfig config = benchConfig();
+    const InsightConfig config = versionedConfig(&g_catalog);
     state.SetLabel(kBaitTypes[state.range(0)]);
     for (auto _ : state)
         benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
@@ -52,7 +42,7 @@ void BM_ScoreCold(benchmark::State &state)
 void BM_ScoreCached(benchmark::State &state)
 {
     const Recipe recipe = recipeOfType(state.range(0));
-    const InsightConfig config = benchConfig();
+    const InsightConfig config = versionedConfig(&g_catalog);
     state.SetLabel(kBaitTypes[state.range(0)]);
     RecipeInsightsService::analyzeComposition(recipe, {}, config, true);
     for (auto _ : state)

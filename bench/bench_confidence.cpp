@@ -24,18 +24,6 @@ namespace {
 
 IngredientCatalog g_catalog;
 
-
-InsightConfig benchConfig()
-{
-    InsightConfig config;
-    config.catalog = &g_catalog;
-    // What the session hands in: a revision per store, bumped on every change.
-    config.catalogRevision = 1;
-    config.inventoryRevision = 1;
-    config.categoryMapRevision = 1;
-    return config;
-}
-
 void BM_RecipeConfidenceEvaluate(benchmark::State &state)
 {
     const Recipe recipe = showcaseRecipeWithLines(g_catalog, int(state.range(0)));
@@ -43,7 +31,7 @@ void BM_RecipeConfidenceEvaluate(benchmark::State &state)
         state.SkipWithError("the catalog gave too few lines");
         return;
     }
-    const InsightConfig config = benchConfig();
+    const InsightConfig config = versionedConfig(&g_catalog);
     const RecipeCompositionInsight insight = RecipeInsightsService::analyzeComposition(recipe, {}, config, false);
     RecipeConfidence::evaluate(recipe, insight, config); // loads the intelligence file once
     for (auto _ : state)

@@ -28,11 +28,7 @@ Setup &setup()
     static Setup s = [] {
         Setup made;
         made.recipe = showcaseEliteBalancedFishmeal();
-        InsightConfig options;
-        options.catalog = &g_catalog;
-        options.catalogRevision = 1;
-        options.inventoryRevision = 1;
-        options.categoryMapRevision = 1;
+        const InsightConfig options = versionedConfig(&g_catalog);
         made.insight = RecipeInsightsService::analyzeComposition(made.recipe, {}, options, false);
         const RecipeLine &reduced = made.recipe.items.first();
         made.item.title = QStringLiteral("Reduce %1").arg(reduced.name);

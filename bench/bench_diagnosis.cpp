@@ -22,16 +22,6 @@ namespace {
 
 IngredientCatalog g_catalog;
 
-InsightConfig benchConfig()
-{
-    InsightConfig config;
-    config.catalog = &g_catalog;
-    config.catalogRevision = 1;
-    config.inventoryRevision = 1;
-    config.categoryMapRevision = 1;
-    return config;
-}
-
 struct Analysed
 {
     Recipe recipe;
@@ -44,7 +34,7 @@ bool analyse(Analysed &out, int lines)
     out.recipe = showcaseRecipeWithLines(g_catalog, lines);
     if (out.recipe.items.size() != lines)
         return false;
-    const InsightConfig config = benchConfig();
+    const InsightConfig config = versionedConfig(&g_catalog);
     const RecipeCompositionInsight insight = RecipeInsightsService::analyzeComposition(out.recipe, {}, config, false);
     out.analysis = diagnosisAnalysisOf(insight);
     out.confidence = RecipeConfidence::evaluate(out.recipe, insight, config);

@@ -43,11 +43,7 @@ Recipe preservedRecipe()
 
 InsightConfig benchConfig(bool performanceCopy)
 {
-    InsightConfig config;
-    config.catalog = &g_catalog;
-    config.catalogRevision = 1;
-    config.inventoryRevision = 1;
-    config.categoryMapRevision = 1;
+    InsightConfig config = versionedConfig(&g_catalog);
     config.preservationPerformanceCopy = performanceCopy;
     config.usagePurpose = QStringLiteral("Hookbait");
     return config;
