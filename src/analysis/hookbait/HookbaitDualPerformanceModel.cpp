@@ -2,15 +2,18 @@
 
 #include "analysis/BaitPhysics.h"
 #include "analysis/ClampUnit.h"
+#include "analysis/amino/gen31/AminoGen31HybridRun.h"
 #include "analysis/hookbait/HookbaitLog.h"
 #include "analysis/hookbait/HookbaitModelSupport.h"
 #include "analysis/hookbait/HookbaitReleaseEvidence.h"
 #include "analysis/hookbait/HookbaitTargetProfileResult.h"
+#include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -145,10 +148,31 @@ void setHookbaitGen31AminoRouteEnabled(bool enabled)
     gen31AminoRouteEnabled.store(enabled, std::memory_order_relaxed);
 }
 
-HookbaitGen31RouteEvidence hookbaitGen31RouteEvidence(const Recipe &, const IngredientCatalog &,
-                                                      const InsightConfig &)
+HookbaitGen31RouteEvidence hookbaitGen31RouteEvidenceOf(const AminoGen31::HybridResult &run)
 {
-    return {};
+    HookbaitGen31RouteEvidence evidence;
+    evidence.methodologyId = run.methodologyId;
+    evidence.inputError = run.rejected
+        && (run.rejectionCode == QLatin1String("non_finite_amino_value")
+            || run.rejectionCode == QLatin1String("negative_quantitative_amino_value"));
+    evidence.status = run.rejected ? 1 : int(run.eligibility);
+    evidence.hasFlaggedResult = !run.limitingGroupIds.isEmpty();
+    double coverage = 0.0;
+    for (const AminoGen31::GroupResult &group : run.groups) {
+        coverage += group.fullCoverage01;
+        evidence.essentialGroups.append(
+            {group.limiting, group.ratioToReference.value_or(std::numeric_limits<double>::quiet_NaN())});
+    }
+    evidence.coverage01 = run.groups.isEmpty() ? 0.0 : coverage / double(run.groups.size());
+    return evidence;
+}
+
+HookbaitGen31RouteEvidence hookbaitGen31RouteEvidence(const Recipe &recipe, const IngredientCatalog &catalog,
+                                                      const InsightConfig &config)
+{
+    InsightConfig options = config;
+    options.catalog = &catalog;
+    return hookbaitGen31RouteEvidenceOf(AminoGen31::runHybridModel(recipe, {}, options));
 }
 
 bool selectHookbaitAminoRoute(const HookbaitGen31RouteEvidence &result, HookbaitAminoRouteOverride *aminoOverride,

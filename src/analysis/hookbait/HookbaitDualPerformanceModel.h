@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/amino/gen31/AminoGen31HybridResult.h"
 #include "analysis/hookbait/HookbaitDualPerformance.h"
 #include "analysis/hookbait/HookbaitEvidenceGroups.h"
 #include "core/Ingredient.h"
@@ -89,10 +90,16 @@ bool selectHookbaitAminoRoute(const HookbaitGen31RouteEvidence &result, Hookbait
                               QString *routeId);
 
 /**
- * The GEN 3.1 evidence of a recipe for the amino route. The amino subsystem offers
- * no GEN 3.1 input-validation entry in this build, so the result carries no
- * methodology id and the route falls back as unsupported.
+ * What the amino route reads of a GEN 3.1 hybrid run: its methodology id; an
+ * input error when the run was rejected for a non-finite or negative amino
+ * value; status 0 only for an eligible, not rejected run (else the eligibility
+ * code, or 1 when rejected); a flagged result when it ranked a limiting group;
+ * the coverage as the mean full coverage of the ten groups; one entry per group,
+ * flagged when limiting, its value the ratio to the reference (NaN when unknown).
  */
+HookbaitGen31RouteEvidence hookbaitGen31RouteEvidenceOf(const AminoGen31::HybridResult &run);
+
+/** The GEN 3.1 hybrid run of `recipe` on `catalog` (no stock rows), as the amino route reads it. */
 HookbaitGen31RouteEvidence hookbaitGen31RouteEvidence(const Recipe &recipe, const IngredientCatalog &catalog,
                                                       const InsightConfig &config);
 

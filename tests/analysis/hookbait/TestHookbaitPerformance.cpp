@@ -594,6 +594,59 @@ private slots:
         }
     }
 
+    void routeEvidenceOfAHybridRun_data()
+    {
+        QTest::addColumn<bool>("rejected");
+        QTest::addColumn<QString>("rejectionCode");
+        QTest::addColumn<int>("eligibility");
+        QTest::addColumn<bool>("inputError");
+        QTest::addColumn<int>("status");
+        QTest::addRow("eligible") << false << QString() << 0 << false << 0;
+        QTest::addRow("insufficient evidence") << false << QString() << 1 << false << 1;
+        QTest::addRow("negative amino value") << true << QStringLiteral("negative_quantitative_amino_value") << 0
+                                              << true << 1;
+        QTest::addRow("non-finite amino value") << true << QStringLiteral("non_finite_amino_value") << 0 << true << 1;
+        QTest::addRow("bad protein value") << true << QStringLiteral("non_finite_protein_value") << 0 << false << 1;
+    }
+    void routeEvidenceOfAHybridRun()
+    {
+        QFETCH(bool, rejected);
+        QFETCH(QString, rejectionCode);
+        QFETCH(int, eligibility);
+        QFETCH(bool, inputError);
+        QFETCH(int, status);
+        AminoGen31::HybridResult run;
+        run.rejected = rejected;
+        run.rejectionCode = rejectionCode;
+        run.eligibility = AminoGen31::Eligibility(eligibility);
+        for (int i = 0; i < 10; ++i)
+            run.groups.append(AminoGen31::GroupResult(i));
+        run.groups[0].fullCoverage01 = 0.8;
+        run.groups[1].fullCoverage01 = 0.6;
+        run.groups[1].limiting = true;
+        run.groups[1].ratioToReference = 0.7;
+        run.limitingGroupIds = {run.groups[1].groupId};
+
+        const HookbaitGen31RouteEvidence evidence = hookbaitGen31RouteEvidenceOf(run);
+        QCOMPARE(evidence.methodologyId, QStringLiteral("amino_hybrid_core_gen31_4.12d_shadow_v6"));
+        QCOMPARE(evidence.inputError, inputError);
+        QCOMPARE(evidence.status, status);
+        QVERIFY(evidence.hasFlaggedResult);
+        QVERIFY2(qAbs(evidence.coverage01 - 0.14) < 1e-12, qPrintable(QString::number(evidence.coverage01)));
+        QCOMPARE(evidence.essentialGroups.size(), 10);
+        QVERIFY(evidence.essentialGroups.at(1).flagged);
+        QCOMPARE(evidence.essentialGroups.at(1).value, 0.7);
+        QVERIFY(!evidence.essentialGroups.at(0).flagged);
+        QVERIFY(std::isnan(evidence.essentialGroups.at(0).value));
+
+        HookbaitAminoRouteOverride aminoOverride;
+        QString routeId;
+        const bool used = selectHookbaitAminoRoute(evidence, &aminoOverride, &routeId);
+        QCOMPARE(used, status == 0 && !inputError);
+        QCOMPARE(routeId, used ? QStringLiteral("BIO_ROUTE_GEN31_FLAGGED_VALID")
+                               : QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_INVALID"));
+    }
+
     void routeOfTheLastBiologicalDimension()
     {
         const HookbaitCase c = strongReleaseCase();
@@ -609,7 +662,8 @@ private slots:
         QCOMPARE(hookbaitLastBiologicalRoute(), QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_MISSING"));
         const HookbaitPerformanceDimension withGen31 = computeHookbaitBiologicalDimension(
             1, release, &c.insight, &confidence, false, &c.recipe, &catalog, &config);
-        QCOMPARE(hookbaitLastBiologicalRoute(), QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_UNSUPPORTED"));
+        // Without catalog rows the hybrid run has no evidence: not eligible, so invalid.
+        QCOMPARE(hookbaitLastBiologicalRoute(), QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_INVALID"));
         setHookbaitGen31AminoRouteEnabled(false);
         // A fallback route scores exactly like the legacy inputs.
         const HookbaitPerformanceDimension legacy = computeHookbaitBiologicalDimension(
