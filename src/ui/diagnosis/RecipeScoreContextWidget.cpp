@@ -2,6 +2,7 @@
 
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
+#include "ui/common/StyleManager.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,7 +16,6 @@ QLabel *makeLine(QWidget *parent, const char *objectName)
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(objectName));
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("font-size:10px; color: palette(mid);"));
     return label;
 }
 
@@ -67,7 +67,18 @@ RecipeScoreContextWidget::RecipeScoreContextWidget(QWidget *parent)
     m_specialist = makeLine(this, "scoreContextSpecialist");
     for (QLabel *line : {m_secondary, m_renorm, m_goal, m_specialist})
         box->addWidget(line);
+    applyThemeStyle();
+    connect(StyleManager::instance(), &StyleManager::themeChanged, this, [this] { applyThemeStyle(); });
     clear();
+}
+
+void RecipeScoreContextWidget::applyThemeStyle()
+{
+    // The theme's secondary text colour: the palette's "mid" is a frame shade
+    // and left these lines barely readable on every theme.
+    const QString style = QStringLiteral("font-size:10px; color: %1;").arg(StyleManager::secondaryTextColor().name());
+    for (QLabel *line : {m_secondary, m_renorm, m_goal, m_specialist})
+        line->setStyleSheet(style);
 }
 
 void RecipeScoreContextWidget::setContext(const RecipeScoreContext &context)

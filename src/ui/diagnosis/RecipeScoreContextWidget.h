@@ -30,6 +30,7 @@ protected:
 
 private:
     void refresh();
+    void applyThemeStyle();
 
     RecipeScoreContext m_context;
     bool m_hasContext = false;
