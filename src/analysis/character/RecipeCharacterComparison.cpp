@@ -98,15 +98,26 @@ std::map<int, double> RecipeCharacter::comparableLaneShares(const CharacterGroup
     return shares;
 }
 
+namespace {
+
+/** The lanes present in either share map, ascending. */
+std::set<int> lanesOfEither(const std::map<int, double> &left, const std::map<int, double> &right)
+{
+    std::set<int> lanes;
+    for (const auto &entry : left)
+        lanes.insert(entry.first);
+    for (const auto &entry : right)
+        lanes.insert(entry.first);
+    return lanes;
+}
+
+} // namespace
+
 double RecipeCharacter::groupDistance(const CharacterGroupSummary &left, const CharacterGroupSummary &right)
 {
     const std::map<int, double> l = comparableLaneShares(left);
     const std::map<int, double> r = comparableLaneShares(right);
-    std::set<int> lanes;
-    for (const auto &entry : l)
-        lanes.insert(entry.first);
-    for (const auto &entry : r)
-        lanes.insert(entry.first);
+    const std::set<int> lanes = lanesOfEither(l, r);
     double sum = 0.0;
     for (int lane : lanes) {
         const auto li = l.find(lane);
@@ -140,11 +151,7 @@ void RecipeCharacter::appendLaneChanges(RecipeCharacterComparison &comparison, i
 {
     const std::map<int, double> l = comparableLaneShares(left);
     const std::map<int, double> r = comparableLaneShares(right);
-    std::set<int> lanes;
-    for (const auto &entry : l)
-        lanes.insert(entry.first);
-    for (const auto &entry : r)
-        lanes.insert(entry.first);
+    const std::set<int> lanes = lanesOfEither(l, r);
 
     for (int lane : lanes) {
         CharacterLaneChange change;
