@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/hookbait/BoilieWafterCandidate.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 
@@ -7,15 +8,17 @@
 #include <QString>
 #include <QStringList>
 
-struct BoilieWafterCandidateAnalysis;
+#include <functional>
+
 struct InsightConfig;
 struct Recipe;
 
 /*
  * The records of the boilie-to-wafter advisor: its request and result, the two
  * development paths with their recommendations, the candidate snapshots they
- * compare, and the formulation operations and proposals behind them. Amounts
- * are g per kg of the recipe, the unit of recipe lines.
+ * compare, the formulation operations and proposals behind them, and what
+ * one path reads while it is built. Amounts are g per kg of the recipe, the
+ * unit of recipe lines.
  */
 
 /** What a path could not recommend, or 0 when it recommends something. */
@@ -242,4 +245,17 @@ struct WafterDevelopmentProposal
     QStringList reasonIds;
     QList<WafterFormulationOperation> operations;
     int priority = int(WafterRecommendationPriority::Medium);
+};
+
+/** What one development path reads and updates. */
+struct WafterPathContext
+{
+    /** The snapshot of the candidate passed in. */
+    const WafterCandidateSnapshot *baseline = nullptr;
+    /** The advice being built: availability, confidence, non-claims and counters. */
+    BoilieToWafterAdvice *advice = nullptr;
+    const Recipe *recipe = nullptr;
+    const BoilieToWafterAdviceRequest *request = nullptr;
+    /** The analysis of one dry run; empty means `analyzeBoilieAsWafterCandidate`. */
+    std::function<BoilieWafterCandidateAnalysis(const BoilieWafterCandidateInput &)> dryRun;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "analysis/hookbait/BoilieToWafterAdvice.h"
-#include "analysis/hookbait/BoilieWafterCandidate.h"
+#include "analysis/hookbait/WafterCandidateSnapshot.h"
 
 #include <QString>
-#include <QStringList>
-
-#include <functional>
 
 /*
  * The boilie-to-wafter advisor: which small formulation changes would move a
@@ -14,19 +11,6 @@
  * proven by a dry run of the candidate analysis on a recipe copy. Runs on the
  * caller's thread (the GUI thread) and keeps nothing between calls.
  */
-
-/** What one development path reads and updates. */
-struct WafterPathContext
-{
-    /** The snapshot of the candidate passed in. */
-    const WafterCandidateSnapshot *baseline = nullptr;
-    /** The advice being built: availability, confidence, non-claims and counters. */
-    BoilieToWafterAdvice *advice = nullptr;
-    const Recipe *recipe = nullptr;
-    const BoilieToWafterAdviceRequest *request = nullptr;
-    /** The analysis of one dry run; empty means `analyzeBoilieAsWafterCandidate`. */
-    std::function<BoilieWafterCandidateAnalysis(const BoilieWafterCandidateInput &)> dryRun;
-};
 
 /**
  * The advice for `request`. Gates first (opt-in, inputs, boilie, applicable
@@ -38,10 +22,6 @@ BoilieToWafterAdvice adviseBoilieToWafter(const BoilieToWafterAdviceRequest &req
 
 /** SHA-1 hex of the methodology id and the nine limits the advisor applies. */
 QString boilieToWafterAdvisorConfigFingerprint();
-
-/** What the advisor reads of `candidate`, with one metric delta (before = after) per focus metric id. */
-WafterCandidateSnapshot buildWafterCandidateSnapshot(const BoilieWafterCandidateAnalysis &candidate,
-                                                     const QStringList &focusMetricIds);
 
 /** One development path of `targetKind` (0 balanced, 1 hnv); adds to the advice's counters. */
 WafterDevelopmentPath buildWafterDevelopmentPath(WafterPathContext &context, int targetKind);

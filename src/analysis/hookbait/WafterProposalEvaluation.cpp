@@ -1,8 +1,8 @@
 #include "WafterProposalEvaluation.h"
 
-#include "analysis/hookbait/BoilieToWafterAdvisor.h"
 #include "analysis/hookbait/BoilieWafterCandidate.h"
 #include "analysis/hookbait/RecipeIdentity.h"
+#include "analysis/hookbait/WafterCandidateSnapshot.h"
 #include "analysis/hookbait/WafterProposals.h"
 #include "core/Recipe.h"
 

@@ -6,8 +6,6 @@
 #include <QSet>
 #include <QString>
 
-struct WafterPathContext;
-
 /*
  * Turns the proposals of one development path into at most three
  * recommendations: cheap structural checks, a dry run of the candidate analysis
