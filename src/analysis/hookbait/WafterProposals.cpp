@@ -512,9 +512,9 @@ void generateWafterProposals(WafterProposalGeneration &generation, const WafterC
             const WafterCandidateIngredient candidate{line.ingredientId, line.name, normalizeWafterLineKind(line.type),
                                                       ingredient, true, isIngredientInInventory(rows, line.ingredientId)};
             for (double dose : ladder) {
-                proposeReleaseAlignment(generation, lists, candidate, -dose, false);
                 if (generation.proposals.size() >= 8)
                     return;
+                proposeReleaseAlignment(generation, lists, candidate, -dose, false);
             }
         }
     } else if (soluble > 0.0 && soluble < 0.35) {

@@ -491,6 +491,23 @@ void TestWafterProposals::releaseGoals()
     QCOMPARE(below.proposals.size(), 8);
     QCOMPARE(below.proposals.first().reasonIds, QStringList{QStringLiteral("reason_release_alignment")});
 
+    // Reductions stop once the path holds eight proposals, mechanical ones included.
+    IngredientCatalog wider = catalog;
+    wider << wafterRow(QStringLiteral("krill_extract"), QStringLiteral("soluble"));
+    Recipe three = recipe;
+    three.items << recipeLine(QStringLiteral("Yeast"), 30.0, QStringLiteral("dry"), QStringLiteral("brewers_yeast"))
+                << recipeLine(QStringLiteral("Krill"), 30.0, QStringLiteral("dry"), QStringLiteral("krill_extract"));
+    const WafterCandidateLists widerLists = collectWafterCandidateIngredients(three, &wider, nullptr);
+    WafterProposalGeneration capped;
+    capped.recipe = &three;
+    generateWafterProposals(capped, widerLists, snapshotWith(0.6, 0.6, 0.8), false, &wider, nullptr);
+    QCOMPARE(capped.proposals.size(), 8);
+    WafterProposalGeneration mechanicalFirst;
+    mechanicalFirst.recipe = &three;
+    generateWafterProposals(mechanicalFirst, widerLists, snapshotWith(0.40, 0.6, 0.8), false, &wider, nullptr);
+    for (const WafterDevelopmentProposal &p : std::as_const(mechanicalFirst.proposals))
+        QVERIFY2(p.goalId != QLatin1String("goal_balanced_release"), qPrintable(p.goalId));
+
     // Within the band nothing is proposed for release.
     WafterProposalGeneration inside;
     inside.recipe = &recipe;
