@@ -219,22 +219,26 @@ const FunctionalSystemResult *primaryLimitation(const FunctionalSystemSnapshot &
 
 QList<DetectedInteraction> topInteractions(const IngredientRelationshipSnapshot &relationships, int limit)
 {
-    QList<DetectedInteraction> list;
+    // Detections are heavy records: sort pointers and copy only the few kept.
+    QList<const DetectedInteraction *> order;
     for (const DetectedInteraction &d : relationships.detectedInteractions) {
         if (quint32(d.activationState) <= quint32(RelationshipActivationState::PartiallyActive))
-            list.append(d);
+            order.append(&d);
     }
-    std::stable_sort(list.begin(), list.end(), [](const DetectedInteraction &a, const DetectedInteraction &b) {
-        if (a.experimental != b.experimental)
-            return !a.experimental;
-        if (a.activationState != b.activationState)
-            return a.activationState == RelationshipActivationState::Active;
-        if (const int order = byConfidenceDescending(a.confidence01, b.confidence01); order != 0)
-            return order < 0;
-        return a.relationshipId < b.relationshipId;
+    std::stable_sort(order.begin(), order.end(), [](const DetectedInteraction *a, const DetectedInteraction *b) {
+        if (a->experimental != b->experimental)
+            return !a->experimental;
+        if (a->activationState != b->activationState)
+            return a->activationState == RelationshipActivationState::Active;
+        if (const int o = byConfidenceDescending(a->confidence01, b->confidence01); o != 0)
+            return o < 0;
+        return a->relationshipId < b->relationshipId;
     });
-    if (list.size() > qMax(0, limit))
-        list.resize(qMax(0, limit));
+    QList<DetectedInteraction> list;
+    const qsizetype kept = qMin(order.size(), qsizetype(qMax(0, limit)));
+    list.reserve(kept);
+    for (qsizetype i = 0; i < kept; ++i)
+        list.append(*order.at(i));
     return list;
 }
 
