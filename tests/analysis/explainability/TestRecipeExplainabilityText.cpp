@@ -311,6 +311,12 @@ void TestRecipeExplainabilityText::frozenText()
     r.overallConfidence01 = 0.456;
     QCOMPARE(RE::frozenReportText(r, false),
              QStringLiteral("Kept summary.\nStrategy: Balanced\nEvidence confidence: 0.46"));
+    // The point stays a point whatever the user's locale.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString underGerman = RE::frozenReportText(r, false);
+    QLocale::setDefault(previous);
+    QVERIFY2(underGerman.endsWith(QStringLiteral("Evidence confidence: 0.46")), qPrintable(underGerman));
     QCOMPARE(RE::frozenReportTitle(), QStringLiteral("Frozen Recipe Explainability Report"));
     QCOMPARE(RE::reportNotStoredText(),
              QStringLiteral("Recipe Explainability Report was not stored for this historical record."));
