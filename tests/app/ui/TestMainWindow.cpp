@@ -226,6 +226,8 @@ private slots:
     void cleanup();
     void tenTitledPagesAndTheFirstTab_data();
     void tenTitledPagesAndTheFirstTab();
+    void firstShowMaximizesOnlyWithoutSavedState_data();
+    void firstShowMaximizesOnlyWithoutSavedState();
     void windowStateRoundTrip();
     void savedTabOutsideTheRangeIsIgnored();
     void recipeEditsArePushedOnceAfterTheLast();
@@ -322,6 +324,28 @@ void TestMainWindow::tenTitledPagesAndTheFirstTab()
     QCOMPARE(w->tabs()->widget(MainWindow::SettingsTabIndex), w->settingsTab());
     QCOMPARE(w->tabs()->currentIndex(), current);
     QCOMPARE(w->tabs()->tabToolTip(0), QStringLiteral("Browse all ingredients available in QVN."));
+}
+
+void TestMainWindow::firstShowMaximizesOnlyWithoutSavedState_data()
+{
+    QTest::addColumn<bool>("savedNormal");
+    QTest::newRow("first start") << false;
+    QTest::newRow("saved as a normal window") << true;
+}
+
+void TestMainWindow::firstShowMaximizesOnlyWithoutSavedState()
+{
+    QFETCH(bool, savedNormal);
+    auto session = loadedSession();
+    if (savedNormal) {
+        std::unique_ptr<MainWindow> first(window(*session));
+        first->setGeometry(20, 30, 700, 520);
+        QVERIFY(first->saveUiState());
+    }
+    std::unique_ptr<MainWindow> w(window(*session));
+    w->finalShow();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(w->isMaximized(), !savedNormal);
 }
 
 void TestMainWindow::windowStateRoundTrip()
