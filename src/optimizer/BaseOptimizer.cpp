@@ -1,11 +1,38 @@
 #include "optimizer/BaseOptimizer.h"
 
+#include "analysis/CatalogKeyCache.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
+#include "catalog/CanonicalIngredientKey.h"
+#include "core/Ingredient.h"
 #include "optimizer/BaitTypePredicates.h"
+#include "optimizer/BaseMixRules.h"
 
 double BaseOptimizer::selectDisplayScore(const RecipeCompositionInsight &insight, const QString &baitType)
 {
     if (isPopupBaitType(baitType) || isWafterBaitType(baitType))
         return insight.performanceScore;
     return insight.recipeQualityScore;
+}
+
+const Ingredient *BaseOptimizer::findCatalogIngredientByKey(const QList<Ingredient> &catalog, const QString &query)
+{
+    const QString key = canonicalIngredientKey(query);
+    if (key.isEmpty())
+        return nullptr;
+    // The per-thread key memo spares re-canonicalising the whole catalog on every look-up.
+    for (qsizetype i = 0; i < catalog.size(); ++i) {
+        const Ingredient &entry = catalog.at(i);
+        if (!entry.id.trimmed().isEmpty() && CatalogKeyCache::idKey(catalog, i) == key)
+            return &entry;
+        if (!entry.name.trimmed().isEmpty() && CatalogKeyCache::nameKey(catalog, i) == key)
+            return &entry;
+    }
+    return nullptr;
+}
+
+BaseMixCheck BaseOptimizer::checkConstraints(const Recipe &recipe, const OptimizationBaseline &baseline,
+                                             const OptimizerConstraints &constraints,
+                                             const QList<Ingredient> &catalog)
+{
+    return checkBaseMixRules(recipe, baseline, constraints, catalog);
 }

@@ -68,6 +68,8 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_HOOKBAIT_PROFILE_DEBUG", R::NonZero, "qvn.analysis.hookbait.profile"},
         {"QVN_HOOKBAIT_PERFORMANCE_DEBUG", R::NonZero, "qvn.analysis.hookbait.performance"},
         {"QVN_HOOKBAIT_TIME_MODEL_DEBUG", R::NonZero, "qvn.analysis.hookbait.time"},
+        {"QVN_DEBUG_BUOYANCY_DIRECTION", R::Set, "qvn.optimizer.buoyancy"},
+        {"QVN_DEBUG_OPT_FINISHED_MODERATE", R::NonEmpty, "qvn.optimizer.finished"},
     };
     return table;
 }
