@@ -69,7 +69,7 @@ private slots:
         QTest::addRow("wafter 65 percent") << "wafter" << 650.0 << 350.0 << QStringList{};
         QTest::addRow("wafter 65.1 percent") << "wafter" << 651.0 << 349.0
                                              << QStringList{"Wafter base outside optimal range"};
-        QTest::addRow("wafter off total") << "wafter" << 600.0 << 500.0
+        QTest::addRow("wafter off total") << "wafter" << 650.0 << 450.0
                                           << QStringList{"Wafter dry mix must total 1000 g"};
     }
     void hookbaitRules()

@@ -29,8 +29,9 @@ private slots:
         QTest::addRow("code in both costs its penalty only") << QStringList{"low_drying_loss"}
                                                              << QStringList{"low_drying_loss"} << -1.0;
         QTest::addRow("duplicates count once") << QStringList{"poor_yield", "poor_yield"} << QStringList{} << 1.0;
-        QTest::addRow("water and drying fixed") << QStringList{"excess_internal_water", "low_drying_loss"}
-                                                << QStringList{} << 2.0 + 1.5 + 1.2;
+        QTest::addRow("drying loss fixed") << QStringList{"low_drying_loss"} << QStringList{} << 1.0 + 1.2;
+        QTest::addRow("fixes clamp to 4.5") << QStringList{"excess_internal_water", "low_drying_loss"}
+                                            << QStringList{} << 4.5;
         QTest::addRow("unknown code counts only") << QStringList{} << QStringList{"something_new"} << -1.3;
         QTest::addRow("nothing") << QStringList{} << QStringList{} << 0.0;
     }

@@ -159,7 +159,8 @@ private slots:
     {
         LogCapture capture("qvn.optimizer");
         QVERIFY(isPairProfileBlocked(named(QStringLiteral("Fish Oil")), named(QStringLiteral("Casein")), 4));
-        QCOMPARE(capture.linesContaining(QStringLiteral("[OPT_PROFILE_COMPAT]")).size(), 2); // check + block of the first
+        // The check and the block of the first ingredient only.
+        QCOMPARE(capture.linesContaining(QStringLiteral("[OPT_PROFILE_COMPAT")).size(), 2);
         QVERIFY(capture.linesContaining(QStringLiteral("Casein")).isEmpty());
         QVERIFY(!isTripleProfileBlocked(named(QStringLiteral("Casein")), named(QStringLiteral("Wheat gluten")),
                                         named(QStringLiteral("Egg albumin")), 3));

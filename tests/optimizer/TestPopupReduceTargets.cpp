@@ -129,6 +129,20 @@ private slots:
         QCOMPARE(popupReduceTargets(recipe, profile, catalog(), 5, {}), (QStringList{"Wheat flour", "Semolina"}));
     }
 
+    void equalScoresStayInRecipeOrder()
+    {
+        // Enough equal lines that an unstable sort would shuffle them.
+        QList<RecipeLine> lines;
+        QStringList expected;
+        for (int i = 1; i <= 40; ++i) {
+            const QString name = QStringLiteral("Line %1").arg(i, 2, 10, QLatin1Char('0'));
+            lines << recipeLine(name, 40.0);
+            if (i <= 6)
+                expected << name;
+        }
+        QCOMPARE(popupReduceTargets(recipeOf(lines), 0, catalog(), 6, {}), expected);
+    }
+
     void protectedKeys()
     {
         const Recipe recipe = recipeOf({recipeLine("Rice flour", 40.0, "dry", "rice_flour_x"),
