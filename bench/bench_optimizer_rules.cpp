@@ -2,7 +2,10 @@
 // baseline of a 25-line boilie (one analysis plus labels and style), the change
 // list between two 25-line recipes (run for every trial), the keyword trait table
 // of the whole catalog (once per search) and the dry-mix family shares (per trial).
+// Argument 1 runs inside the prepared-catalog scope a search holds, 0 without it.
 #include "BenchKnowledge.h"
+#include "analysis/PreparedCatalog.h"
+#include "analysis/insights/CatalogRevision.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/DryMixFamilies.h"
 #include "optimizer/IngredientTraits.h"
@@ -12,18 +15,29 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace {
 
 IngredientCatalog g_catalog;
 constexpr int kLines = 25;
 
+/** Opens the search's scope in `scope` when the benchmark's argument is 1. */
+void enterSearchScope(const benchmark::State &state, std::optional<PreparedCatalogScope> &scope)
+{
+    if (state.range(0) == 1)
+        scope.emplace(PreparedCatalog::of(g_catalog, catalogContentRevision(&g_catalog)));
+}
+
 void BM_BuildBaseline(benchmark::State &state)
 {
     const Recipe recipe = showcaseRecipeWithLines(g_catalog, kLines);
+    std::optional<PreparedCatalogScope> scope;
+    enterSearchScope(state, scope);
     for (auto _ : state)
         benchmark::DoNotOptimize(BaseOptimizer::buildBaseline(recipe, {}, 2, g_catalog));
 }
-BENCHMARK(BM_BuildBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ClassifyRecipeDiff(benchmark::State &state)
 {
@@ -51,10 +65,12 @@ BENCHMARK(BM_IngredientTraitTable)->Unit(benchmark::kMicrosecond);
 void BM_DryMixFamilyShares(benchmark::State &state)
 {
     const Recipe recipe = showcaseRecipeWithLines(g_catalog, kLines);
+    std::optional<PreparedCatalogScope> scope;
+    enterSearchScope(state, scope);
     for (auto _ : state)
         benchmark::DoNotOptimize(classifyFlavourMarine(recipe, g_catalog));
 }
-BENCHMARK(BM_DryMixFamilyShares)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DryMixFamilyShares)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

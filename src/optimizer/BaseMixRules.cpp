@@ -1,6 +1,7 @@
 #include "optimizer/BaseMixRules.h"
 
 #include "analysis/CatalogKeyCache.h"
+#include "analysis/PreparedCatalog.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
@@ -25,7 +26,7 @@ constexpr double kProteinWarnPct = 20.0;
 bool isDryLine(const RecipeLine &line)
 {
     const QString type = line.type.trimmed().toLower();
-    return type != QLatin1String("liquid") && type != QLatin1String("flavour");
+    return type != QStringView(u"liquid") && type != QStringView(u"flavour");
 }
 
 /** Grams of the dry lines whose catalog ingredient passes `counts`, summed as max(grams, 0). */
@@ -53,6 +54,15 @@ const Ingredient *baseMixCatalogIngredient(const RecipeLine &line, const QList<I
 {
     const QString idKey = canonicalIngredientKey(line.ingredientId);
     const QString nameKey = canonicalIngredientKey(line.name);
+    // Inside a search the catalog's preparation answers by hash with the same result as the scans.
+    if (const PreparedCatalog *prepared = PreparedCatalogScope::current(catalog)) {
+        int row = prepared->firstRowOfIdKey(idKey);
+        if (row < 0)
+            row = prepared->firstRowOfNameKey(nameKey);
+        if (row < 0)
+            row = prepared->firstRowOfIdKey(nameKey);
+        return row < 0 ? nullptr : &catalog.at(row);
+    }
     if (!idKey.isEmpty()) {
         for (qsizetype i = 0; i < catalog.size(); ++i) {
             if (!catalog.at(i).id.trimmed().isEmpty() && CatalogKeyCache::idKey(catalog, i) == idKey)
@@ -79,7 +89,7 @@ double popupBaseSharePct(const Recipe &recipe, const QList<Ingredient> &catalog)
         return -1.0;
     const double base = dryGramsWhere(recipe, catalog, [](const Ingredient &ingredient) {
         const QString keywords = ingredientKeywordText(ingredient);
-        return keywords.contains(QLatin1String("popup")) || keywords.contains(QLatin1String("base")) ? 1.0 : 0.0;
+        return keywords.contains(QStringView(u"popup")) || keywords.contains(QStringView(u"base")) ? 1.0 : 0.0;
     });
     return base / dryTotal * 100.0;
 }
@@ -90,7 +100,7 @@ double binderSharePct(const Recipe &recipe, const QList<Ingredient> &catalog)
     if (dryTotal <= kEmptyDryMix)
         return 0.0;
     const double binder = dryGramsWhere(recipe, catalog, [](const Ingredient &ingredient) {
-        return ingredientKeywordText(ingredient).contains(QLatin1String("binder")) ? 1.0 : 0.0;
+        return ingredientKeywordText(ingredient).contains(QStringView(u"binder")) ? 1.0 : 0.0;
     });
     return binder / dryTotal * 100.0;
 }
@@ -112,13 +122,13 @@ BaseMixCheck checkBaseMixRules(const Recipe &recipe, const OptimizationBaseline 
     Q_UNUSED(baseline);
     BaseMixCheck check;
     const QString baitType = canonicalBaitType(recipe);
-    if (baitType == QLatin1String("popup")) {
+    if (baitType == QStringView(u"popup")) {
         check.baseSharePct = popupBaseSharePct(recipe, catalog);
         if (check.baseSharePct >= 0.0 && check.baseSharePct < constraints.popupBaseMinPct)
             check.violations.append(QStringLiteral("Popup base too low"));
         if (dryTotalOffTarget(dryMixTotalGrams(recipe)))
             check.violations.append(QStringLiteral("Popup dry mix must total 1000 g"));
-    } else if (baitType == QLatin1String("wafter")) {
+    } else if (baitType == QStringView(u"wafter")) {
         check.baseSharePct = popupBaseSharePct(recipe, catalog);
         if (check.baseSharePct >= 0.0
             && (check.baseSharePct < constraints.wafterBaseMinPct || check.baseSharePct > constraints.wafterBaseMaxPct))

@@ -1,11 +1,14 @@
 #include "optimizer/BaseOptimizer.h"
 
 #include "analysis/CatalogKeyCache.h"
+#include "analysis/PreparedCatalog.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/Ingredient.h"
 #include "optimizer/BaitTypePredicates.h"
 #include "optimizer/BaseMixRules.h"
+
+#include <algorithm>
 
 double BaseOptimizer::selectDisplayScore(const RecipeCompositionInsight &insight, const QString &baitType)
 {
@@ -19,6 +22,13 @@ const Ingredient *BaseOptimizer::findCatalogIngredientByKey(const QList<Ingredie
     const QString key = canonicalIngredientKey(query);
     if (key.isEmpty())
         return nullptr;
+    if (const PreparedCatalog *prepared = PreparedCatalogScope::current(catalog)) {
+        const int byId = prepared->firstRowOfIdKey(key);
+        const int byName = prepared->firstRowOfNameKey(key);
+        // The first entry in catalog order wins, whether it matched by id or by name.
+        const int row = byId < 0 ? byName : byName < 0 ? byId : std::min(byId, byName);
+        return row < 0 ? nullptr : &catalog.at(row);
+    }
     // The per-thread key memo spares re-canonicalising the whole catalog on every look-up.
     for (qsizetype i = 0; i < catalog.size(); ++i) {
         const Ingredient &entry = catalog.at(i);

@@ -8,16 +8,16 @@
 
 namespace {
 
-QString heaviestLineNaming(const Recipe &recipe, std::initializer_list<QLatin1String> words)
+QString heaviestLineNaming(const Recipe &recipe, std::initializer_list<QStringView> words)
 {
     QString best;
     double bestGrams = -1.0;
     for (const RecipeLine &line : recipe.items) {
         const QString type = line.type.trimmed().toLower();
-        if (type == QLatin1String("liquid") || type == QLatin1String("flavour"))
+        if (type == QStringView(u"liquid") || type == QStringView(u"flavour"))
             continue;
         const QString name = line.name.toLower();
-        if (std::none_of(words.begin(), words.end(), [&name](QLatin1String word) { return name.contains(word); }))
+        if (std::none_of(words.begin(), words.end(), [&name](QStringView word) { return name.contains(word); }))
             continue;
         // Strictly heavier only: of two equal lines the earlier stays.
         if (line.gramsPerKg > bestGrams) {
@@ -39,19 +39,19 @@ QString dominantBaseLineName(const Recipe &recipe, const QString &baitType)
 
 QString heaviestBoilieBaseLine(const Recipe &recipe)
 {
-    const QString name = heaviestLineNaming(recipe, {QLatin1String("flour"), QLatin1String("semolina"),
-                                                     QLatin1String("birdfood"), QLatin1String("cereal")});
+    const QString name = heaviestLineNaming(recipe, {QStringView(u"flour"), QStringView(u"semolina"),
+                                                     QStringView(u"birdfood"), QStringView(u"cereal")});
     return name.isEmpty() ? heaviestBaseLine(recipe) : name;
 }
 
 QString heaviestBaseLine(const Recipe &recipe)
 {
-    return heaviestLineNaming(recipe, {QLatin1String("cereal"), QLatin1String("semolina"), QLatin1String("birdfood"),
-                                       QLatin1String("flour"), QLatin1String("binder")});
+    return heaviestLineNaming(recipe, {QStringView(u"cereal"), QStringView(u"semolina"), QStringView(u"birdfood"),
+                                       QStringView(u"flour"), QStringView(u"binder")});
 }
 
 QString heaviestHookbaitBaseLine(const Recipe &recipe)
 {
-    return heaviestLineNaming(recipe, {QLatin1String("fishmeal"), QLatin1String("marine"), QLatin1String("flour"),
-                                       QLatin1String("birdfood"), QLatin1String("cereal")});
+    return heaviestLineNaming(recipe, {QStringView(u"fishmeal"), QStringView(u"marine"), QStringView(u"flour"),
+                                       QStringView(u"birdfood"), QStringView(u"cereal")});
 }

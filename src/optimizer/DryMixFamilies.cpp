@@ -14,38 +14,38 @@
 
 namespace {
 
-constexpr std::array<QLatin1String, 22> kFishmealIds{
-    QLatin1String("anchovy_meal"),          QLatin1String("sardine_anchovy_meal"),
-    QLatin1String("sardine_meal"),          QLatin1String("blue_whiting_meal"),
-    QLatin1String("capelin_meal"),          QLatin1String("herring_meal"),
-    QLatin1String("mackerel_meal"),         QLatin1String("menhaden_meal"),
-    QLatin1String("peruvian_fishmeal"),     QLatin1String("salmon_meal"),
-    QLatin1String("scandinavian_fishmeal"), QLatin1String("sprat_meal"),
-    QLatin1String("tuna_meal"),             QLatin1String("white_fishmeal"),
-    QLatin1String("low_temperature_fishmeal"), QLatin1String("chilean_fishmeal"),
-    QLatin1String("danish_fishmeal"),       QLatin1String("enzyme_treated_fishmeal"),
-    QLatin1String("fermented_fishmeal"),    QLatin1String("soluble_fishmeal"),
-    QLatin1String("pre_digested_fishmeal"), QLatin1String("predigested_fishmeal"),
+constexpr std::array<QStringView, 22> kFishmealIds{
+    QStringView(u"anchovy_meal"),          QStringView(u"sardine_anchovy_meal"),
+    QStringView(u"sardine_meal"),          QStringView(u"blue_whiting_meal"),
+    QStringView(u"capelin_meal"),          QStringView(u"herring_meal"),
+    QStringView(u"mackerel_meal"),         QStringView(u"menhaden_meal"),
+    QStringView(u"peruvian_fishmeal"),     QStringView(u"salmon_meal"),
+    QStringView(u"scandinavian_fishmeal"), QStringView(u"sprat_meal"),
+    QStringView(u"tuna_meal"),             QStringView(u"white_fishmeal"),
+    QStringView(u"low_temperature_fishmeal"), QStringView(u"chilean_fishmeal"),
+    QStringView(u"danish_fishmeal"),       QStringView(u"enzyme_treated_fishmeal"),
+    QStringView(u"fermented_fishmeal"),    QStringView(u"soluble_fishmeal"),
+    QStringView(u"pre_digested_fishmeal"), QStringView(u"predigested_fishmeal"),
 };
 
-constexpr std::array<QLatin1String, 10> kMarineProteinIds{
-    QLatin1String("krill_meal"),           QLatin1String("antarctic_krill_meal"),
-    QLatin1String("squid_meal"),           QLatin1String("squid_powder"),
-    QLatin1String("glm_powder"),           QLatin1String("fish_hydrolysate_powder"),
-    QLatin1String("krill_hydrolysate_powder"), QLatin1String("marine_protein_concentrate"),
-    QLatin1String("marine_peptide_powder"), QLatin1String("soluble_marine_protein"),
+constexpr std::array<QStringView, 10> kMarineProteinIds{
+    QStringView(u"krill_meal"),           QStringView(u"antarctic_krill_meal"),
+    QStringView(u"squid_meal"),           QStringView(u"squid_powder"),
+    QStringView(u"glm_powder"),           QStringView(u"fish_hydrolysate_powder"),
+    QStringView(u"krill_hydrolysate_powder"), QStringView(u"marine_protein_concentrate"),
+    QStringView(u"marine_peptide_powder"), QStringView(u"soluble_marine_protein"),
 };
 
 template<std::size_t N>
-bool containsAnyOf(const QString &text, const std::array<QLatin1String, N> &words)
+bool containsAnyOf(const QString &text, const std::array<QStringView, N> &words)
 {
-    return std::any_of(words.begin(), words.end(), [&text](QLatin1String word) { return text.contains(word); });
+    return std::any_of(words.begin(), words.end(), [&text](QStringView word) { return text.contains(word); });
 }
 
 bool namesFlavourOrOil(const QString &idLower)
 {
-    return idLower.contains(QLatin1String("flavour")) || idLower.contains(QLatin1String("flavor"))
-        || idLower.contains(QLatin1String("_oil"));
+    return idLower.contains(QStringView(u"flavour")) || idLower.contains(QStringView(u"flavor"))
+        || idLower.contains(QStringView(u"_oil"));
 }
 
 // "oil" at the start of a word: a "boilie" or "boiled" tag is no oil, "oils" still is.
@@ -64,19 +64,23 @@ bool mentionsSoluble(const QString &text)
 
 bool isFishmealId(const QString &idLower)
 {
-    if (idLower.contains(QLatin1String("krill")) || idLower.contains(QLatin1String("squid")))
+    if (idLower.contains(QStringView(u"krill")) || idLower.contains(QStringView(u"squid")))
         return false;
     if (namesFlavourOrOil(idLower))
         return false;
-    if (idLower.contains(QLatin1String("fishmeal")) || idLower.contains(QLatin1String("fish_meal"))
-        || idLower.contains(QLatin1String("lt94")) || idLower.contains(QLatin1String("cpsp")))
+    if (idLower.contains(QStringView(u"fishmeal")) || idLower.contains(QStringView(u"fish_meal"))
+        || idLower.contains(QStringView(u"lt94")) || idLower.contains(QStringView(u"cpsp")))
         return true;
-    return containsAnyOf(idLower, kFishmealIds);
+    // Every listed fishmeal id ends in "meal"; the gate spares the list for most ids.
+    return idLower.contains(u"meal") && containsAnyOf(idLower, kFishmealIds);
 }
 
 bool isMarineProteinId(const QString &idLower)
 {
     if (namesFlavourOrOil(idLower))
+        return false;
+    // Every listed id holds "meal", "powder" or "marine"; the gate spares the list for most ids.
+    if (!idLower.contains(u"meal") && !idLower.contains(u"powder") && !idLower.contains(u"marine"))
         return false;
     return containsAnyOf(idLower, kMarineProteinIds);
 }
@@ -89,7 +93,7 @@ DryMixFamilyShares classifyFlavourMarine(const Recipe &recipe, const QList<Ingre
         return shares;
     for (const RecipeLine &line : recipe.items) {
         const QString type = line.type.trimmed().toLower();
-        const bool dry = type != QLatin1String("liquid") && type != QLatin1String("flavour");
+        const bool dry = type != QStringView(u"liquid") && type != QStringView(u"flavour");
         const double share = std::max(0.0, line.gramsPerKg) / dryTotal;
         const Ingredient *ingredient = baseMixCatalogIngredient(line, catalog);
         if (!ingredient)
@@ -97,32 +101,32 @@ DryMixFamilyShares classifyFlavourMarine(const Recipe &recipe, const QList<Ingre
         const QString keywords = ingredientKeywordText(*ingredient);
         const QString id = ingredient->id.toLower();
         const QString category = ingredient->category.toLower();
-        const bool flavour = keywords.contains(QLatin1String("flavour")) || keywords.contains(QLatin1String("flavor"))
-            || category.contains(QLatin1String("flavour"));
+        const bool flavour = keywords.contains(QStringView(u"flavour")) || keywords.contains(QStringView(u"flavor"))
+            || category.contains(QStringView(u"flavour"));
         const bool oil = mentionsOil(keywords) || mentionsOil(category);
         if (dry && !flavour && !oil) {
-            const bool krill = keywords.contains(QLatin1String("krill")) || id.contains(QLatin1String("krill"));
-            const bool squid = keywords.contains(QLatin1String("squid")) || id.contains(QLatin1String("squid"));
+            const bool krill = keywords.contains(QStringView(u"krill")) || id.contains(QStringView(u"krill"));
+            const bool squid = keywords.contains(QStringView(u"squid")) || id.contains(QStringView(u"squid"));
             const bool fishmeal = isFishmealId(id) && !krill && !squid;
             if (fishmeal)
                 shares.fishmeal += share;
-            const auto either = [&keywords, &category](QLatin1String word) {
+            const auto either = [&keywords, &category](QStringView word) {
                 return keywords.contains(word) || category.contains(word);
             };
-            const bool marine = fishmeal || isMarineProteinId(id) || category.contains(QLatin1String("marine protein"))
-                || (either(QLatin1String("protein")) && either(QLatin1String("marine")));
+            const bool marine = fishmeal || isMarineProteinId(id) || category.contains(QStringView(u"marine protein"))
+                || (either(QStringView(u"protein")) && either(QStringView(u"marine")));
             if (marine)
                 shares.marineProtein += share;
         }
-        if (keywords.contains(QLatin1String("milk")))
+        if (keywords.contains(QStringView(u"milk")))
             shares.milk += share;
-        if (keywords.contains(QLatin1String("birdfood")))
+        if (keywords.contains(QStringView(u"birdfood")))
             shares.birdfood += share;
-        if (keywords.contains(QLatin1String("hydrolysate")))
+        if (keywords.contains(QStringView(u"hydrolysate")))
             shares.hydrolysate += share;
-        if (keywords.contains(QLatin1String("yeast")))
+        if (keywords.contains(QStringView(u"yeast")))
             shares.yeast += share;
-        if (keywords.contains(QLatin1String("cereal")))
+        if (keywords.contains(QStringView(u"cereal")))
             shares.cereal += share;
         if (mentionsOil(keywords))
             shares.oil += share;

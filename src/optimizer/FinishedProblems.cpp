@@ -64,7 +64,7 @@ double finishedProblemAdjustment(const QStringList &baselineCodes, const QString
     }
     adjustment = std::clamp(adjustment, -kAdjustmentLimit, kAdjustmentLimit);
     qCDebug(lcOptimizerFinished).noquote()
-        << QStringLiteral("[OPT_FINISHED_MODERATE] profile %1 fixed %2 introduced %3 adjustment %4")
+        << QStringLiteral("[OPT_FINISHED_MODERATE] profile=%1 fixed=%2 introduced=%3 adjustment=%4")
                .arg(QString::number(profile), QString::number(fixed), QString::number(introduced),
                     QString::number(adjustment));
     return adjustment;

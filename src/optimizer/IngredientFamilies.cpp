@@ -10,9 +10,9 @@
 
 namespace {
 
-bool containsAny(const QString &text, std::initializer_list<QLatin1String> words)
+bool containsAny(const QString &text, std::initializer_list<QStringView> words)
 {
-    return std::any_of(words.begin(), words.end(), [&text](QLatin1String word) { return text.contains(word); });
+    return std::any_of(words.begin(), words.end(), [&text](QStringView word) { return text.contains(word); });
 }
 
 /** The keyword sets of profile compatibility, evaluated once on one profile text. */
@@ -31,44 +31,44 @@ struct ProfileTraits
 
 bool isHydrolysedText(const QString &text)
 {
-    if (containsAny(text, {QLatin1String("hydrolysate"), QLatin1String("hydrolysed"), QLatin1String("hydrolyzed"),
-                           QLatin1String("predigested")}))
+    if (containsAny(text, {QStringView(u"hydrolysate"), QStringView(u"hydrolysed"), QStringView(u"hydrolyzed"),
+                           QStringView(u"predigested")}))
         return true;
-    return text.contains(QLatin1String("soluble")) && !text.contains(QLatin1String("insoluble"));
+    return text.contains(QStringView(u"soluble")) && !text.contains(QStringView(u"insoluble"));
 }
 
 ProfileTraits profileTraitsOf(const QString &text)
 {
     ProfileTraits t;
     t.hydrolysed = isHydrolysedText(text);
-    const bool yeast = containsAny(text, {QLatin1String("yeast"), QLatin1String("brocacel"), QLatin1String("rna")});
+    const bool yeast = containsAny(text, {QStringView(u"yeast"), QStringView(u"brocacel"), QStringView(u"rna")});
     t.attractant = t.hydrolysed || yeast
-        || containsAny(text, {QLatin1String("betaine"), QLatin1String("glm"), QLatin1String("mussel"),
-                              QLatin1String("liver"), QLatin1String("krill"), QLatin1String("shrimp"),
-                              QLatin1String("squid"), QLatin1String("belachan")});
-    t.primaryBinder = containsAny(text, {QLatin1String("albumin"), QLatin1String("casein"), QLatin1String("caseinate"),
-                                         QLatin1String("lactalbumin"), QLatin1String("gluten"), QLatin1String("plasma"),
-                                         QLatin1String("gelatin"), QLatin1String("whey protein")});
+        || containsAny(text, {QStringView(u"betaine"), QStringView(u"glm"), QStringView(u"mussel"),
+                              QStringView(u"liver"), QStringView(u"krill"), QStringView(u"shrimp"),
+                              QStringView(u"squid"), QStringView(u"belachan")});
+    t.primaryBinder = containsAny(text, {QStringView(u"albumin"), QStringView(u"casein"), QStringView(u"caseinate"),
+                                         QStringView(u"lactalbumin"), QStringView(u"gluten"), QStringView(u"plasma"),
+                                         QStringView(u"gelatin"), QStringView(u"whey protein")});
     t.anyBinder = t.primaryBinder
-        || containsAny(text, {QLatin1String("blood meal"), QLatin1String("blood plasma"), QLatin1String("egg albumin"),
-                              QLatin1String("wheat gluten"), QLatin1String("casein"), QLatin1String("caseinate")});
+        || containsAny(text, {QStringView(u"blood meal"), QStringView(u"blood plasma"), QStringView(u"egg albumin"),
+                              QStringView(u"wheat gluten"), QStringView(u"casein"), QStringView(u"caseinate")});
     t.mealProtein = t.primaryBinder
-        || containsAny(text, {QLatin1String("fishmeal"), QLatin1String("fish meal"), QLatin1String("krill meal"),
-                              QLatin1String("shrimp meal"), QLatin1String("tuna meal"), QLatin1String("liver powder"),
-                              QLatin1String("blood meal"), QLatin1String("protein"), QLatin1String("meal")});
+        || containsAny(text, {QStringView(u"fishmeal"), QStringView(u"fish meal"), QStringView(u"krill meal"),
+                              QStringView(u"shrimp meal"), QStringView(u"tuna meal"), QStringView(u"liver powder"),
+                              QStringView(u"blood meal"), QStringView(u"protein"), QStringView(u"meal")});
     t.digestible = t.hydrolysed
-        || containsAny(text, {QLatin1String("predigested"), QLatin1String("liver"), QLatin1String("yeast"),
-                              QLatin1String("fish protein"), QLatin1String("whey"), QLatin1String("lactalbumin")});
-    t.cereal = containsAny(text, {QLatin1String("wheat flour"), QLatin1String("maize"), QLatin1String("semolina"),
-                                  QLatin1String("rice"), QLatin1String("starch"), QLatin1String("cornmeal"),
-                                  QLatin1String("flour")});
+        || containsAny(text, {QStringView(u"predigested"), QStringView(u"liver"), QStringView(u"yeast"),
+                              QStringView(u"fish protein"), QStringView(u"whey"), QStringView(u"lactalbumin")});
+    t.cereal = containsAny(text, {QStringView(u"wheat flour"), QStringView(u"maize"), QStringView(u"semolina"),
+                                  QStringView(u"rice"), QStringView(u"starch"), QStringView(u"cornmeal"),
+                                  QStringView(u"flour")});
     // "oil" at a word start: "boiled fish" is no liquid.
     t.liquid = containsWordStart(text, u"oil")
-        || containsAny(text, {QLatin1String("liquid"), QLatin1String("syrup"), QLatin1String("glycerin"),
-                              QLatin1String("glycerol")});
-    t.preserving = containsAny(text, {QLatin1String("salt"), QLatin1String("preservative"), QLatin1String("sorbate"),
-                                      QLatin1String("benzoate"), QLatin1String("acid"), QLatin1String("sugar"),
-                                      QLatin1String("dextrose")});
+        || containsAny(text, {QStringView(u"liquid"), QStringView(u"syrup"), QStringView(u"glycerin"),
+                              QStringView(u"glycerol")});
+    t.preserving = containsAny(text, {QStringView(u"salt"), QStringView(u"preservative"), QStringView(u"sorbate"),
+                                      QStringView(u"benzoate"), QStringView(u"acid"), QStringView(u"sugar"),
+                                      QStringView(u"dextrose")});
     return t;
 }
 
@@ -101,17 +101,17 @@ bool compatibleByTraits(const ProfileTraits &t, int profile)
 QString ingredientFamilyOf(const QString &name)
 {
     const QString text = name.toLower();
-    if (containsAny(text, {QLatin1String("fish"), QLatin1String("krill"), QLatin1String("liver"),
-                           QLatin1String("hydrolysate"), QLatin1String("mussel"), QLatin1String("oyster"),
-                           QLatin1String("marine")}))
+    if (containsAny(text, {QStringView(u"fish"), QStringView(u"krill"), QStringView(u"liver"),
+                           QStringView(u"hydrolysate"), QStringView(u"mussel"), QStringView(u"oyster"),
+                           QStringView(u"marine")}))
         return QStringLiteral("fish");
-    if (containsAny(text, {QLatin1String("bird"), QLatin1String("biscuit"), QLatin1String("seed"),
-                           QLatin1String("cereal")}))
+    if (containsAny(text, {QStringView(u"bird"), QStringView(u"biscuit"), QStringView(u"seed"),
+                           QStringView(u"cereal")}))
         return QStringLiteral("bird");
-    if (containsAny(text, {QLatin1String("casein"), QLatin1String("whey"), QLatin1String("milk"),
-                           QLatin1String("lact")}))
+    if (containsAny(text, {QStringView(u"casein"), QStringView(u"whey"), QStringView(u"milk"),
+                           QStringView(u"lact")}))
         return QStringLiteral("milk");
-    if (containsAny(text, {QLatin1String("yeast"), QLatin1String("extract"), QLatin1String("nucleotide")}))
+    if (containsAny(text, {QStringView(u"yeast"), QStringView(u"extract"), QStringView(u"nucleotide")}))
         return QStringLiteral("soluble");
     return QStringLiteral("other");
 }
@@ -119,18 +119,18 @@ QString ingredientFamilyOf(const QString &name)
 int ingredientBaseFamily(const QString &name)
 {
     const QString text = name.toLower();
-    if (containsAny(text, {QLatin1String("semolina"), QLatin1String("flour"), QLatin1String("maize")}))
+    if (containsAny(text, {QStringView(u"semolina"), QStringView(u"flour"), QStringView(u"maize")}))
         return CerealBaseFamily;
-    if (containsAny(text, {QLatin1String("fishmeal"), QLatin1String("krill"), QLatin1String("shrimp"),
-                           QLatin1String("liver"), QLatin1String("meal")}))
+    if (containsAny(text, {QStringView(u"fishmeal"), QStringView(u"krill"), QStringView(u"shrimp"),
+                           QStringView(u"liver"), QStringView(u"meal")}))
         return MarineMealFamily;
     // "soluble" at a word start: insoluble fibre is not a soluble protein.
-    if (text.contains(QLatin1String("hydroly")) || containsWordStart(text, u"soluble"))
+    if (text.contains(QStringView(u"hydroly")) || containsWordStart(text, u"soluble"))
         return SolubleProteinFamily;
     // "clo" as a whole word: CLO birdfood, not clove.
-    if (text.contains(QLatin1String("birdfood")) || containsWord(text, u"clo") || text.contains(QLatin1String("robin")))
+    if (text.contains(QStringView(u"birdfood")) || containsWord(text, u"clo") || text.contains(QStringView(u"robin")))
         return BirdfoodFamily;
-    if (containsAny(text, {QLatin1String("casein"), QLatin1String("albumin"), QLatin1String("egg")}))
+    if (containsAny(text, {QStringView(u"casein"), QStringView(u"albumin"), QStringView(u"egg")}))
         return BinderProteinFamily;
     return OtherBaseFamily;
 }
@@ -171,13 +171,13 @@ double profileIncompatibilityPenalty(const Ingredient &ingredient, int profile)
 double attractorKeywordWeight(const QString &name)
 {
     const QString text = name.toLower();
-    if (text.contains(QLatin1String("hydrolysate")))
+    if (text.contains(QStringView(u"hydrolysate")))
         return 5.0;
-    if (text.contains(QLatin1String("yeast")))
+    if (text.contains(QStringView(u"yeast")))
         return 4.0;
-    if (text.contains(QLatin1String("liver")))
+    if (text.contains(QStringView(u"liver")))
         return 4.5;
-    if (text.contains(QLatin1String("krill")))
+    if (text.contains(QStringView(u"krill")))
         return 3.5;
     return 0.0;
 }

@@ -11,30 +11,30 @@ IngredientTraits classifyIngredientTraits(const Ingredient &ingredient)
     t.keywordText = ingredientKeywordText(ingredient);
     t.idLower = ingredient.id.toLower();
     const QString &k = t.keywordText;
-    const auto has = [&k](QLatin1String word) { return k.contains(word); };
-    t.isHydrolysate = has(QLatin1String("hydrolysate"));
-    t.isYeast = has(QLatin1String("yeast"));
-    t.isCasein = has(QLatin1String("casein")) || t.idLower.contains(QLatin1String("acid casein"))
-        || t.idLower.contains(QLatin1String("acid_casein"));
-    t.isAlbumin = has(QLatin1String("albumin"));
-    t.isBinder = has(QLatin1String("binder"));
+    const auto has = [&k](QStringView word) { return k.contains(word); };
+    t.isHydrolysate = has(QStringView(u"hydrolysate"));
+    t.isYeast = has(QStringView(u"yeast"));
+    t.isCasein = has(QStringView(u"casein")) || t.idLower.contains(QStringView(u"acid casein"))
+        || t.idLower.contains(QStringView(u"acid_casein"));
+    t.isAlbumin = has(QStringView(u"albumin"));
+    t.isBinder = has(QStringView(u"binder"));
     // At a word start, so an "insoluble fibre" tag is not soluble.
     t.isSoluble = containsWordStart(k, u"soluble");
-    t.mentionsLiquid = has(QLatin1String("liquid"));
-    t.isGluten = has(QLatin1String("gluten"));
-    t.isPlasma = has(QLatin1String("plasma"));
-    t.isMilk = has(QLatin1String("milk"));
-    t.isEnzyme = has(QLatin1String("enzyme"));
-    t.isAmino = has(QLatin1String("amino"));
-    t.isLiver = has(QLatin1String("liver"));
-    t.isPopupBase = has(QLatin1String("popup")) || has(QLatin1String("base")) || has(QLatin1String("cork"));
+    t.mentionsLiquid = has(QStringView(u"liquid"));
+    t.isGluten = has(QStringView(u"gluten"));
+    t.isPlasma = has(QStringView(u"plasma"));
+    t.isMilk = has(QStringView(u"milk"));
+    t.isEnzyme = has(QStringView(u"enzyme"));
+    t.isAmino = has(QStringView(u"amino"));
+    t.isLiver = has(QStringView(u"liver"));
+    t.isPopupBase = has(QStringView(u"popup")) || has(QStringView(u"base")) || has(QStringView(u"cork"));
     t.isFlavourOrColour =
-        has(QLatin1String("flavour")) || has(QLatin1String("color")) || has(QLatin1String("sweetener"));
-    t.isLiquidForm = ingredient.category.trimmed().toLower().contains(QLatin1String("liquid"))
-        || ingredient.tab.trimmed().toLower().contains(QLatin1String("liquid"))
-        || t.idLower.contains(QLatin1String("syrup")) || t.idLower.contains(QLatin1String("molasses"))
-        || (t.idLower.contains(QLatin1String("liquid")) && !t.mentionsLiquid);
-    t.isProtein = has(QLatin1String("protein")) || t.isMilk
+        has(QStringView(u"flavour")) || has(QStringView(u"color")) || has(QStringView(u"sweetener"));
+    t.isLiquidForm = ingredient.category.trimmed().toLower().contains(QStringView(u"liquid"))
+        || ingredient.tab.trimmed().toLower().contains(QStringView(u"liquid"))
+        || t.idLower.contains(QStringView(u"syrup")) || t.idLower.contains(QStringView(u"molasses"))
+        || (t.idLower.contains(QStringView(u"liquid")) && !t.mentionsLiquid);
+    t.isProtein = has(QStringView(u"protein")) || t.isMilk
         || (ingredient.protein.isSet() && ingredient.protein.value >= 12.0);
     return t;
 }

@@ -1,5 +1,6 @@
 #include "optimizer/OptimizationBaseline.h"
 
+#include "analysis/PreparedCatalog.h"
 #include "analysis/RecipeStyle.h"
 #include "analysis/insights/PerformanceEngines.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
@@ -191,25 +192,30 @@ OptimizationBaseline BaseOptimizer::buildBaseline(const Recipe &recipe,
     OptimizationBaseline baseline;
     InsightConfig config;
     config.auditCallerTag = QStringLiteral("Optimizer.BaseBaseline");
-    if (!catalog.isEmpty())
+    if (!catalog.isEmpty()) {
         config.catalog = &catalog;
+        // Inside a search the catalog is prepared already; naming its revision spares
+        // the analysis a content fingerprint of the whole catalog.
+        if (const PreparedCatalog *prepared = PreparedCatalogScope::current(catalog))
+            config.catalogRevision = prepared->revision();
+    }
     const RecipeCompositionInsight insight = analyzeTrialRecipe(recipe, recipe.baitType, inventoryRows, config, false,
                                                                 QStringLiteral("BaseOptimizer::buildBaseline"));
     const QString canonical = canonicalBaitType(recipe);
     const bool hookbait = isPopupBaitType(canonical) || isWafterBaitType(canonical);
     const double display = hookbait ? insight.performanceScore : insight.recipeQualityScore;
-    qCInfo(lcOptimizer).noquote() << "[OPT_BASELINE_INSIGHT_FRESH] recipeQuality="
+    qCDebug(lcOptimizer).noquote() << "[OPT_BASELINE_INSIGHT_FRESH] recipeQuality="
             + QString::number(insight.recipeQualityScore)
-                                  << "display=" + QString::number(display);
+                                   << "display=" + QString::number(display);
 
     resolveBaselineStyle(recipe, insight, catalog, baseline);
     baseline.recipeQuality = insight.recipeQualityScore;
     baseline.performanceScore = insight.performanceScore;
     baseline.displayScore = display;
     baseline.carpAttractionPercent = FishingPerformanceEngine::fishingScorePercent(insight, recipe);
-    qCInfo(lcOptimizer).noquote() << "[OPT_BASELINE_DISPLAY_PROFILE_INDEPENDENT] profile=" + QString::number(profile)
-                                  << "display=" + QString::number(baseline.displayScore);
-    qCInfo(lcOptimizer).noquote() << "[BASELINE] display (profile-independent) =" << baseline.displayScore;
+    qCDebug(lcOptimizer).noquote() << "[OPT_BASELINE_DISPLAY_PROFILE_INDEPENDENT] profile=" + QString::number(profile)
+                                   << "display=" + QString::number(baseline.displayScore);
+    qCDebug(lcOptimizer).noquote() << "[BASELINE] display (profile-independent) =" << baseline.displayScore;
     baseline.weaknesses = weaknessLabels(insight, baseline);
 
     if (lcOptimizerBuoyancy().isDebugEnabled()) {

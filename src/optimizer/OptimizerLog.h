@@ -2,8 +2,8 @@
 
 #include <QLoggingCategory>
 
-// The optimizer's lines. Per-trial lines are debug level, off unless switched on
-// ("qvn.optimizer.debug=true"); once-per-run lines (baseline, finalizer) are info.
+// The optimizer's lines: debug level, off unless switched on ("qvn.optimizer.debug=true"),
+// since a run writes them for every trial. A withdrawn result ("[OPT_SCORE_FLOOR]") is info.
 Q_DECLARE_LOGGING_CATEGORY(lcOptimizer)
 
 // Sub-categories whose debug level a QVN_… switch turns on (platform/DiagnosticSwitches).

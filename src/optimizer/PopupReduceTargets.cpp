@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kSkipLogLimit = 8;
 
-bool containsAny(const QString &text, std::initializer_list<QLatin1String> words)
+bool containsAny(const QString &text, std::initializer_list<QStringView> words)
 {
-    return std::any_of(words.begin(), words.end(), [&text](QLatin1String word) { return text.contains(word); });
+    return std::any_of(words.begin(), words.end(), [&text](QStringView word) { return text.contains(word); });
 }
 
 bool absentOrBelow(const OptionalNumber &value, double limit)
@@ -40,31 +40,31 @@ double lineScore(int profile, double grams, const Ingredient *ingredient, const 
 {
     double score = grams * 0.025;
     if (isAttractionGroup(profile)) {
-        if (containsAny(nameLower, {QLatin1String("flour"), QLatin1String("semolina"), QLatin1String("birdfood"),
-                                    QLatin1String("cereal"), QLatin1String("maize")}))
+        if (containsAny(nameLower, {QStringView(u"flour"), QStringView(u"semolina"), QStringView(u"birdfood"),
+                                    QStringView(u"cereal"), QStringView(u"maize")}))
             score += 5.5;
-        if (containsAny(nameLower, {QLatin1String("fishmeal"), QLatin1String("marine")})
+        if (containsAny(nameLower, {QStringView(u"fishmeal"), QStringView(u"marine")})
             && (!ingredient
                 || (absentOrBelow(ingredient->solubility, 0.28) && absentOrBelow(ingredient->digestibility, 0.48))))
             score += 4.0;
-        if (containsAny(keywordText, {QLatin1String("flavour"), QLatin1String("color")}))
+        if (containsAny(keywordText, {QStringView(u"flavour"), QStringView(u"color")}))
             score += 2.5;
         if (ingredient && absentOrBelow(ingredient->solubility, 0.22) && absentOrBelow(ingredient->digestibility, 0.42))
             score += 2.0;
     } else if (isStructuralGroup(profile)) {
-        if (containsAny(keywordText, {QLatin1String("flavour"), QLatin1String("color")}))
+        if (containsAny(keywordText, {QStringView(u"flavour"), QStringView(u"color")}))
             score += 5.0;
-        if ((keywordText.contains(QLatin1String("amino")) || nameLower.contains(QLatin1String("amino")))
-            && !keywordText.contains(QLatin1String("hydrolysate")))
+        if ((keywordText.contains(QStringView(u"amino")) || nameLower.contains(QStringView(u"amino")))
+            && !keywordText.contains(QStringView(u"hydrolysate")))
             score += 4.0;
-        if (containsAny(nameLower, {QLatin1String("liver"), QLatin1String("scopex")}))
+        if (containsAny(nameLower, {QStringView(u"liver"), QStringView(u"scopex")}))
             score += 3.5;
         if (ingredient && ingredient->solubility.isSet() && ingredient->solubility.value > 0.35
             && absentOrBelow(ingredient->bindingRating, 0.18))
             score += 3.0;
-        if (containsAny(nameLower, {QLatin1String("flour"), QLatin1String("semolina"), QLatin1String("maize")}))
+        if (containsAny(nameLower, {QStringView(u"flour"), QStringView(u"semolina"), QStringView(u"maize")}))
             score += 2.0;
-    } else if (containsAny(nameLower, {QLatin1String("fishmeal"), QLatin1String("flour"), QLatin1String("cereal")})) {
+    } else if (containsAny(nameLower, {QStringView(u"fishmeal"), QStringView(u"flour"), QStringView(u"cereal")})) {
         score += 3.0;
     }
     return score;
@@ -75,30 +75,30 @@ double lineScore(int profile, double grams, const Ingredient *ingredient, const 
 bool isPopupBaseLine(const Ingredient *ingredient, const QString &lineName)
 {
     const QString nameLower = lineName.toLower();
-    if (containsAny(nameLower, {QLatin1String("pop-up"), QLatin1String("popup"), QLatin1String("base mix"),
-                                QLatin1String("plain base")}))
+    if (containsAny(nameLower, {QStringView(u"pop-up"), QStringView(u"popup"), QStringView(u"base mix"),
+                                QStringView(u"plain base")}))
         return true;
     if (!ingredient)
         return false;
     const QString keywords = ingredientKeywordText(*ingredient);
-    const int hits = int(keywords.contains(QLatin1String("cork"))) + int(keywords.contains(QLatin1String("popup")))
-        + int(keywords.contains(QLatin1String("base")));
+    const int hits = int(keywords.contains(QStringView(u"cork"))) + int(keywords.contains(QStringView(u"popup")))
+        + int(keywords.contains(QStringView(u"base")));
     return hits >= 2;
 }
 
 bool isAttrDigProtectedLine(const Ingredient *ingredient, const QString &nameLower, const QString &keywordText)
 {
-    const auto either = [&](std::initializer_list<QLatin1String> words) {
+    const auto either = [&](std::initializer_list<QStringView> words) {
         return containsAny(keywordText, words) || containsAny(nameLower, words);
     };
-    if (either({QLatin1String("hydrolysate")}) || either({QLatin1String("yeast"), QLatin1String("autolys")})
-        || either({QLatin1String("nucleotide")}) || either({QLatin1String("betaine")}))
+    if (either({QStringView(u"hydrolysate")}) || either({QStringView(u"yeast"), QStringView(u"autolys")})
+        || either({QStringView(u"nucleotide")}) || either({QStringView(u"betaine")}))
         return true;
-    if (containsAny(keywordText, {QLatin1String("casein"), QLatin1String("whey"), QLatin1String("milk")})
-        || containsAny(nameLower, {QLatin1String("casein"), QLatin1String("whey")}))
+    if (containsAny(keywordText, {QStringView(u"casein"), QStringView(u"whey"), QStringView(u"milk")})
+        || containsAny(nameLower, {QStringView(u"casein"), QStringView(u"whey")}))
         return true;
-    const bool marine = containsAny(keywordText, {QLatin1String("marine"), QLatin1String("fish")})
-        || containsAny(nameLower, {QLatin1String("squid"), QLatin1String("oyster"), QLatin1String("worm")});
+    const bool marine = containsAny(keywordText, {QStringView(u"marine"), QStringView(u"fish")})
+        || containsAny(nameLower, {QStringView(u"squid"), QStringView(u"oyster"), QStringView(u"worm")});
     // "soluble" at a word start: an insoluble marine meal is no soluble carrier.
     const bool soluble = containsWordStart(keywordText, u"soluble")
         || (ingredient && ingredient->solubility.isSet() && ingredient->solubility.value > 0.32);
@@ -107,15 +107,15 @@ bool isAttrDigProtectedLine(const Ingredient *ingredient, const QString &nameLow
 
 bool isStructHardProtectedLine(const Ingredient *ingredient, const QString &nameLower, const QString &keywordText)
 {
-    if (keywordText.contains(QLatin1String("binder")) && ingredient && ingredient->bindingRating.isSet()
+    if (keywordText.contains(QStringView(u"binder")) && ingredient && ingredient->bindingRating.isSet()
         && ingredient->bindingRating.value > 0.28)
         return true;
-    if (containsAny(keywordText, {QLatin1String("casein"), QLatin1String("albumin")})
-        || containsAny(nameLower, {QLatin1String("casein"), QLatin1String("caseinate"), QLatin1String("rennet"),
-                                   QLatin1String("lactalbumin"), QLatin1String("albumin")}))
+    if (containsAny(keywordText, {QStringView(u"casein"), QStringView(u"albumin")})
+        || containsAny(nameLower, {QStringView(u"casein"), QStringView(u"caseinate"), QStringView(u"rennet"),
+                                   QStringView(u"lactalbumin"), QStringView(u"albumin")}))
         return true;
-    return keywordText.contains(QLatin1String("plasma")) || nameLower.contains(QLatin1String("plasma"))
-        || keywordText.contains(QLatin1String("gluten")) || nameLower.contains(QLatin1String("gluten"));
+    return keywordText.contains(QStringView(u"plasma")) || nameLower.contains(QStringView(u"plasma"))
+        || keywordText.contains(QStringView(u"gluten")) || nameLower.contains(QStringView(u"gluten"));
 }
 
 QStringList popupReduceTargets(const Recipe &recipe, int profile, const QList<Ingredient> &catalog, int limit,
@@ -129,7 +129,7 @@ QStringList popupReduceTargets(const Recipe &recipe, int profile, const QList<In
     QList<ReduceTargetCandidate> candidates;
     for (const RecipeLine &line : recipe.items) {
         const QString type = line.type.trimmed().toLower();
-        if (type == QLatin1String("liquid") || type == QLatin1String("flavour"))
+        if (type == QStringView(u"liquid") || type == QStringView(u"flavour"))
             continue;
         if (line.name.trimmed().isEmpty() || line.gramsPerKg < minimumGrams - 1e-9)
             continue;

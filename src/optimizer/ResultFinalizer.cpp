@@ -31,26 +31,26 @@ OptimizationResult BaseOptimizer::finalizeResult(OptimizationResult result, doub
         return QStringLiteral("changes=%1 suggestions=%2")
             .arg(QString::number(result.changes.size()), QString::number(result.suggestions.size()));
     };
-    qCInfo(lcOptimizer).noquote() << "[OPT_FINALIZER_ENTERED]";
-    qCInfo(lcOptimizer).noquote() << "[OPT_TRACE][FINAL] canApply=" + flag(result.canApply)
-                                  << "hasCandidate=" + flag(result.hasCandidate) << counts()
-                                  << "missing=" + QString::number(result.missingIngredients.size());
+    qCDebug(lcOptimizer).noquote() << "[OPT_FINALIZER_ENTERED]";
+    qCDebug(lcOptimizer).noquote() << "[OPT_TRACE][FINAL] canApply=" + flag(result.canApply)
+                                   << "hasCandidate=" + flag(result.hasCandidate) << counts()
+                                   << "missing=" + QString::number(result.missingIngredients.size());
 
     const bool complete = result.hasCandidate && !result.changes.isEmpty() && !result.suggestions.isEmpty();
     const bool passed = qualityDelta > kApplyThreshold;
-    qCInfo(lcOptimizer).noquote() << "[OPT_THRESHOLD_CHECK] qualityDelta=" + number(qualityDelta)
-                                  << "passed=" + flag(passed);
+    qCDebug(lcOptimizer).noquote() << "[OPT_THRESHOLD_CHECK] qualityDelta=" + number(qualityDelta)
+                                   << "passed=" + flag(passed);
     result.canApply = complete && passed;
 
     bool refused = !result.canApply;
     if (!result.missingIngredients.isEmpty()) {
-        qCInfo(lcOptimizer).noquote() << "[OPT_BLOCK_APPLY] reason=missing_ingredients count="
+        qCDebug(lcOptimizer).noquote() << "[OPT_BLOCK_APPLY] reason=missing_ingredients count="
                 + QString::number(result.missingIngredients.size());
         refused = true;
     }
     if (!refused) {
-        qCInfo(lcOptimizer).noquote() << "[OPT_CANAPPLY_TRUE] reason=valid_candidate" << counts()
-                                      << "delta=" + number(qualityDelta);
+        qCDebug(lcOptimizer).noquote() << "[OPT_CANAPPLY_TRUE] reason=valid_candidate" << counts()
+                                       << "delta=" + number(qualityDelta);
     } else {
         result.canApply = false;
         QString reason;
@@ -65,34 +65,34 @@ OptimizationResult BaseOptimizer::finalizeResult(OptimizationResult result, doub
                                                           : QStringLiteral("missing_ingredients");
         else
             reason = QStringLiteral("delta_too_small");
-        qCInfo(lcOptimizer).noquote() << "[OPT_CANAPPLY_FALSE] reason=" + reason << counts()
-                                      << "delta=" + number(qualityDelta);
+        qCDebug(lcOptimizer).noquote() << "[OPT_CANAPPLY_FALSE] reason=" + reason << counts()
+                                       << "delta=" + number(qualityDelta);
     }
 
-    qCInfo(lcOptimizer).noquote() << "[OPT_RESULT_FINAL_STATE] canApply=" + flag(result.canApply)
-                                  << "hasCandidate=" + flag(result.hasCandidate) << counts();
-    qCInfo(lcOptimizer).noquote() << "[OPT_AUDIT_PART2] passedThreshold_uses=finalOptimizerDeltaUnified(recipe_quality)";
+    qCDebug(lcOptimizer).noquote() << "[OPT_RESULT_FINAL_STATE] canApply=" + flag(result.canApply)
+                                   << "hasCandidate=" + flag(result.hasCandidate) << counts();
+    qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_PART2] passedThreshold_uses=finalOptimizerDeltaUnified(recipe_quality)";
 
     // Audits only report; they never change the decision.
     if (result.canApply && !(qualityDelta > 0.010000001))
         qCWarning(lcOptimizer).noquote() << "[OPT_AUDIT_ERROR] canApply true but unified delta not above threshold"
-                                         << "unified=" + number(qualityDelta);
+                                   << "unified=" + number(qualityDelta);
     if (std::abs(result.scoreDelta - qualityDelta) > kApplyThreshold)
-        qCInfo(lcOptimizer).noquote() << "[OPT_AUDIT_ERROR] scoreDelta not optimizer-unified"
-                                      << "scoreDelta=" + number(result.scoreDelta)
-                                      << "optimizerDeltaUnified=" + number(qualityDelta);
-    qCInfo(lcOptimizer).noquote() << "[OPT_AUDIT_RESULT] canApply=" + flag(result.canApply)
-                                  << "hasCandidate=" + flag(result.hasCandidate)
-                                  << "scoreDelta=" + number(result.scoreDelta)
-                                  << "suggestions=" + QString::number(result.suggestions.size())
-                                  << "missingIngredients=" + QString::number(result.missingIngredients.size());
+        qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_ERROR] scoreDelta not optimizer-unified"
+                                       << "scoreDelta=" + number(result.scoreDelta)
+                                       << "optimizerDeltaUnified=" + number(qualityDelta);
+    qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_RESULT] canApply=" + flag(result.canApply)
+                                   << "hasCandidate=" + flag(result.hasCandidate)
+                                   << "scoreDelta=" + number(result.scoreDelta)
+                                   << "suggestions=" + QString::number(result.suggestions.size())
+                                   << "missingIngredients=" + QString::number(result.missingIngredients.size());
     if (result.hasCandidate && result.scoreDelta <= 0.0)
-        qCInfo(lcOptimizer).noquote() << "[OPT_AUDIT_ERROR] candidate with zero delta";
+        qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_ERROR] candidate with zero delta";
     if (result.canApply && result.suggestions.isEmpty())
         qCWarning(lcOptimizer).noquote() << "[OPT_AUDIT_ERROR] canApply but no suggestions";
     if (!result.canApply && result.scoreDelta > 1.0)
-        qCInfo(lcOptimizer).noquote() << "[OPT_AUDIT_ERROR] strong improvement but blocked"
-                                      << "scoreDelta=" + number(result.scoreDelta);
+        qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_ERROR] strong improvement but blocked"
+                                       << "scoreDelta=" + number(result.scoreDelta);
 
     if (result.hasCandidate && result.scoreDelta < kScoreFloor) {
         qCInfo(lcOptimizer).noquote() << "[OPT_SCORE_FLOOR] baitType=" + baitType << "route=mutation_finalize"

@@ -1,3 +1,4 @@
+#include "analysis/PreparedCatalog.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseMixRules.h"
@@ -7,6 +8,8 @@
 #include "support/NearCompare.h"
 
 #include <QTest>
+
+#include <memory>
 
 using TestSupport::recipeLine;
 using TestSupport::recipeOf;
@@ -153,8 +156,12 @@ private slots:
         QFETCH(QString, lineId);
         QFETCH(QString, lineName);
         QFETCH(QString, expectedId);
-        const Ingredient *found = baseMixCatalogIngredient(recipeLine(lineName, 10.0, "dry", lineId), catalog());
-        QCOMPARE(found ? found->id : QString(), expectedId);
+        const RecipeLine line = recipeLine(lineName, 10.0, "dry", lineId);
+        const Ingredient *scanned = baseMixCatalogIngredient(line, catalog());
+        QCOMPARE(scanned ? scanned->id : QString(), expectedId);
+        // A search's prepared catalog answers the same.
+        const PreparedCatalogScope scope(std::make_shared<const PreparedCatalog>(catalog(), 1));
+        QCOMPARE(baseMixCatalogIngredient(line, catalog()), scanned);
     }
 };
 

@@ -56,7 +56,7 @@ private slots:
             finishedProblemAdjustment({QStringLiteral("poor_yield")}, {}, 3);
         }
         const QStringList lines = capture.linesContaining(QStringLiteral("[OPT_FINISHED_MODERATE]"));
-        QCOMPARE(lines, QStringList{"[OPT_FINISHED_MODERATE] profile 3 fixed 1 introduced 0 adjustment 1"});
+        QCOMPARE(lines, QStringList{"[OPT_FINISHED_MODERATE] profile=3 fixed=1 introduced=0 adjustment=1"});
     }
 
     void benefitLines_data()

@@ -1,3 +1,4 @@
+#include "analysis/PreparedCatalog.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseOptimizer.h"
@@ -5,6 +6,9 @@
 #include "support/Builders.h"
 
 #include <QTest>
+
+#include <memory>
+#include <optional>
 
 using TestSupport::recipeLine;
 using TestSupport::recipeOf;
@@ -67,14 +71,26 @@ private slots:
         QTEST(recipeLineKey(recipeLine(name, 10.0, QStringLiteral("dry"), id)), "expected");
     }
 
+    void catalogLookup_data()
+    {
+        QTest::addColumn<bool>("prepared");
+        QTest::addRow("scanning the catalog") << false;
+        QTest::addRow("inside a prepared-catalog scope") << true;
+    }
     void catalogLookup()
     {
+        QFETCH(bool, prepared);
         const QList<Ingredient> catalog{ingredient(QString(), QString()),
                                         ingredient(QStringLiteral("other_id"), QStringLiteral("Krill Meal")),
                                         ingredient(QStringLiteral("krill_meal"), QStringLiteral("Krill")),
-                                        ingredient(QStringLiteral("semolina"), QStringLiteral("Semolina"))};
-        // An earlier match by name wins over a later match by id.
+                                        ingredient(QStringLiteral("semolina"), QStringLiteral("Semolina")),
+                                        ingredient(QStringLiteral("x"), QStringLiteral("other id"))};
+        std::optional<PreparedCatalogScope> scope;
+        if (prepared)
+            scope.emplace(std::make_shared<const PreparedCatalog>(catalog, 1));
+        // An earlier match by name wins over a later match by id, and the other way round.
         QCOMPARE(BaseOptimizer::findCatalogIngredientByKey(catalog, QStringLiteral("krill meal")), &catalog.at(1));
+        QCOMPARE(BaseOptimizer::findCatalogIngredientByKey(catalog, QStringLiteral("Other-ID")), &catalog.at(1));
         QCOMPARE(BaseOptimizer::findCatalogIngredientByKey(catalog, QStringLiteral("SEMOLINA")), &catalog.at(3));
         // An empty key finds nothing, even with entries whose id is empty.
         QCOMPARE(BaseOptimizer::findCatalogIngredientByKey(catalog, QStringLiteral("(only a remark)")), nullptr);
