@@ -5,6 +5,8 @@
 #include "analysis/insights/PerformanceEngines.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "optimizer/BaitTypePredicates.h"
 #include "optimizer/BaseOptimizer.h"
@@ -68,7 +70,7 @@ RecipeCompositionInsight analyzeTrialRecipe(const Recipe &recipe, const QString 
 }
 
 void resolveBaselineStyle(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                          const IngredientCatalog &catalog, OptimizationBaseline &baseline)
+                          const QList<Ingredient> &catalog, OptimizationBaseline &baseline)
 {
     baseline.baitType = canonicalBaitType(recipe);
     baseline.isPopup = isPopupBaitType(baseline.baitType);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "analysis/insights/InsightConfig.h"
-#include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 
 #include <QList>
@@ -9,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+struct Ingredient;
+struct InsightConfig;
 struct Recipe;
 struct RecipeCompositionInsight;
 
@@ -68,7 +68,7 @@ RecipeCompositionInsight analyzeTrialRecipe(const Recipe &recipe, const QString 
  * from the dry-mix family shares over `catalog`.
  */
 void resolveBaselineStyle(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                          const IngredientCatalog &catalog, OptimizationBaseline &baseline);
+                          const QList<Ingredient> &catalog, OptimizationBaseline &baseline);
 
 /** The weakness labels of an analysis, in rule order, then the pop-up or wafter buoyancy issues. */
 QStringList weaknessLabels(const RecipeCompositionInsight &insight, const OptimizationBaseline &baseline);
