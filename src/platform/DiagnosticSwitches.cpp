@@ -71,6 +71,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_HOOKBAIT_SIGNAL_ADVANTAGE_DEBUG", R::NonZero, "qvn.analysis.hookbait.signal"},
         {"QVN_BOILIE_WAFTER_CANDIDATE_DEBUG", R::NonZero, "qvn.analysis.hookbait.candidate"},
         {"QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", R::NonZero, "qvn.analysis.hookbait.advisor"},
+        {"QVN_HOOKBAIT_EXPLANATION_DEBUG", R::NonZero, "qvn.analysis.hookbait.explanation"},
     };
     return table;
 }
