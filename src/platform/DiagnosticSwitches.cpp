@@ -72,6 +72,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_HOOKBAIT_SIGNAL_ADVANTAGE_DEBUG", R::NonZero, "qvn.analysis.hookbait.signal"},
         {"QVN_BOILIE_WAFTER_CANDIDATE_DEBUG", R::NonZero, "qvn.analysis.hookbait.candidate"},
         {"QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", R::NonZero, "qvn.analysis.hookbait.advisor"},
+        {"QVN_HOOKBAIT_EXPLANATION_DEBUG", R::NonZero, "qvn.analysis.hookbait.explanation"},
         {"QVN_DEBUG_BUOYANCY_DIRECTION", R::Set, "qvn.optimizer.buoyancy"},
         {"QVN_DEBUG_OPT_FINISHED_MODERATE", R::NonEmpty, "qvn.optimizer.finished"},
     };
