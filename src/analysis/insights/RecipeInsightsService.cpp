@@ -5,6 +5,7 @@
 #include "analysis/PreparedCatalog.h"
 #include "analysis/RecipeLineIdentity.h"
 #include "analysis/amino/AminoLimitingModel.h"
+#include "analysis/insights/AdviceStage.h"
 #include "analysis/insights/BaitType.h"
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/CatalogRevision.h"
@@ -95,7 +96,14 @@ QString callStackText()
 
 bool postScoreStagesRun(const InsightConfig &config)
 {
-    return config.forcePostScore || !config.skipPostScore;
+    // A recommendation simulation only compares scores; its post-score stages
+    // would cost a full advice pass per trial.
+    if (config.forcePostScore)
+        return true;
+    if (!config.skipPostScore && !recommendationSimulationActive())
+        return true;
+    countWorkerAnalysis();
+    return false;
 }
 
 /** The post-score stages behind the gate, after the finished-bait values. */
@@ -106,6 +114,14 @@ void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientR
     if (amino) {
         insight.aminoLimiting = AminoLimitingModel::analyze(analysisCopy, inventoryRows, config);
         insight.freeAminoSignal = AminoLimitingModel::freeAminoSignal(analysisCopy, inventoryRows, config);
+    }
+    if (!config.omitAdvice) {
+        std::unique_ptr<GuiFreezeAuditScope> adviceScope;
+        if (GuiFreezeAudit::isEnabled())
+            adviceScope = std::make_unique<GuiFreezeAuditScope>(
+                QStringLiteral("PFS8 analyzeComposition buildRecipeImprovementAdvice"),
+                RecipeInsightsService::buildAdviceAuditContext(analysisCopy, config, false));
+        insight.improvementAdvice = buildRecipeImprovementAdvice(analysisCopy, inventoryRows, insight, config);
     }
     insight.usagePurposeWarnings.clear();
     RecipeInsightsService::applyUsagePurposeWarnings(analysisCopy, config, insight);
@@ -260,7 +276,7 @@ QJsonObject buildAuditContext(const Recipe &recipe, const InsightConfig &config,
     context.insert(QStringLiteral("useCache"), useCache);
     context.insert(QStringLiteral("analyzeDepth"), t_depth);
     context.insert(QStringLiteral("itemCount"), int(recipe.items.size()));
-    context.insert(QStringLiteral("nestedMutation"), false);
+    context.insert(QStringLiteral("nestedMutation"), recommendationSimulationActive());
     context.insert(QStringLiteral("shelfEstimateDepth"), AuditThreadDepth::current());
     if (GuiFreezeAudit::isGuiThread() && !config.omitAdvice && !config.deferSolHard && !config.skipPostScore)
         context.insert(QStringLiteral("stackPcs"), callStackText());
