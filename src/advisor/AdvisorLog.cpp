@@ -1,3 +1,3 @@
 #include "advisor/AdvisorLog.h"
 
-Q_LOGGING_CATEGORY(lcAdvisor, "qvn.advisor", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAdvisor, "qvn.advisor.advice", QtInfoMsg)

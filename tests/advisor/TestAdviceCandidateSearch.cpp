@@ -4,6 +4,8 @@
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "core/Recipe.h"
 #include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 #include "support/NearCompare.h"
 
 #include <QtTest>
@@ -49,6 +51,7 @@ private slots:
     void proteinHeavyThreshold_data();
     void proteinHeavyThreshold();
     void binderSearchKeepsSixAndSkipsHeldBinders();
+    void binderRankingLine();
     void solubleSearchesKeepTableOrderAndOfferHeldYeast();
     void lineClassification_data();
     void lineClassification();
@@ -169,6 +172,35 @@ void TestAdviceCandidateSearch::binderSearchKeepsSixAndSkipsHeldBinders()
     });
     QVERIFY(gluten != searched.end());
     QVN_COMPARE_NEAR(gluten->recipeAmount, 9.0, 1e-9);
+}
+
+void TestAdviceCandidateSearch::binderRankingLine()
+{
+    const IngredientCatalog catalog{TestSupport::identityRow("rice_flour", "Rice Flour", "dry"),
+                                    TestSupport::identityRow("semolina", "Semolina", "dry")};
+    InsightConfig config;
+    config.catalog = &catalog;
+    RecipeCompositionInsight insight;
+    insight.finishedProteinPct = 30.0;
+    Recipe recipe;
+    recipe.name = QStringLiteral("Night mix");
+    {
+        const ScopedSwitch off("QVN_DEBUG_RECIPE_ADVICE");
+        LogCapture log;
+        RecipeImprovementAdvisor::findBinderCandidates(recipe, {}, config, insight);
+        QVERIFY(log.linesContaining("[RECIPE_ADVICE_TARGETS]").isEmpty());
+    }
+    const ScopedSwitch on("QVN_DEBUG_RECIPE_ADVICE", "1");
+    LogCapture log;
+    RecipeImprovementAdvisor::findBinderCandidates(recipe, {}, config, insight);
+    config.catalog = nullptr;
+    RecipeImprovementAdvisor::findBinderCandidates(recipe, {}, config, insight);
+    const QStringList lines = log.linesContaining("[RECIPE_ADVICE_TARGETS]");
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), QStringLiteral("[RECIPE_ADVICE_TARGETS] rule= binder_candidate_ranking recipe= Night mix "
+                                         "recipeIdentity= protein_heavy original= Semolina | Rice Flour ranked= "
+                                         "Semolina | Rice Flour selected= Semolina | Rice Flour fallback= no"));
+    QVERIFY2(lines.at(1).endsWith(QLatin1String("selected=  fallback= yes")), qPrintable(lines.at(1)));
 }
 
 void TestAdviceCandidateSearch::solubleSearchesKeepTableOrderAndOfferHeldYeast()
