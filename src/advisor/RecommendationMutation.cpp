@@ -30,6 +30,15 @@ bool matchesKey(const RecipeLine &line, const QString &key)
            || line.name.trimmed().compare(key, Qt::CaseInsensitive) == 0;
 }
 
+RecipeLine *dryLineMatching(Recipe &recipe, const QString &key)
+{
+    for (RecipeLine &line : recipe.items) {
+        if (isDry(line) && matchesKey(line, key))
+            return &line;
+    }
+    return nullptr;
+}
+
 MutationKind parseKind(const QString &text)
 {
     const QString t = text.trimmed().toUpper();
@@ -179,16 +188,39 @@ bool trialApplyDryReplacement(Recipe &recipe, const QString &candidateId, const 
     Recipe copy = recipe;
     if (!addCandidateGrams(copy, candidateId, candidateName, moved))
         return false;
-    RecipeLine *donorLine = nullptr;
-    for (RecipeLine &line : copy.items) {
-        if (isDry(line) && matchesKey(line, donor)) {
-            donorLine = &line;
-            break;
-        }
-    }
+    RecipeLine *donorLine = dryLineMatching(copy, donor);
     if (!donorLine || moved > donorLine->gramsPerKg + 1e-9)
         return false;
     donorLine->gramsPerKg -= moved;
+    if (std::abs(RecipeMath::dryGramsOfRecipe(copy) - dryTotal) > 0.02)
+        return false;
+    recipe = copy;
+    if (usedDonorKey)
+        *usedDonorKey = donor;
+    return true;
+}
+
+bool applyDryReplacementKeepingDryTotal(Recipe &recipe, const QString &candidateId, const QString &candidateName,
+                                        double grams, const QString &donorKey, QString *usedDonorKey)
+{
+    const QString donor = donorKey.trimmed();
+    const QString candidateKey = candidateId.trimmed().isEmpty() ? candidateName.trimmed() : candidateId.trimmed();
+    if (!(grams > 1e-9) || donor.isEmpty() || candidateKey.isEmpty()
+        || candidateKey.compare(donor, Qt::CaseInsensitive) == 0)
+        return false;
+    const RecipeLine *original = dryLineMatching(recipe, donor);
+    if (!original || grams > original->gramsPerKg + 1e-9)
+        return false;
+    const double dryTotal = RecipeMath::dryGramsOfRecipe(recipe);
+    if (!(dryTotal > 0.0) || !std::isfinite(dryTotal))
+        return false;
+    Recipe copy = recipe;
+    if (!addCandidateGrams(copy, candidateId, candidateName, grams))
+        return false;
+    RecipeLine *donorLine = dryLineMatching(copy, donor);
+    if (!donorLine || grams > donorLine->gramsPerKg + 1e-9)
+        return false;
+    donorLine->gramsPerKg -= grams;
     if (std::abs(RecipeMath::dryGramsOfRecipe(copy) - dryTotal) > 0.02)
         return false;
     recipe = copy;

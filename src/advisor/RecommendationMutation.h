@@ -73,3 +73,13 @@ QString defaultDonorKey(const Recipe &recipe, const QString &candidateId);
  */
 bool trialApplyDryReplacement(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams,
                               const QString &donorKey, QString *usedDonorKey = nullptr);
+
+/**
+ * Candidate + grams and the explicit donor dry line − grams (actual grams, not
+ * per kilogram), with the dry total held within 0.02 g of its value before.
+ * Fails for grams ≤ 1e-9, a blank donor or candidate key, a candidate that is
+ * the donor, a donor line missing or too small, or a dry total that is not
+ * positive and finite. The recipe changes only on success.
+ */
+bool applyDryReplacementKeepingDryTotal(Recipe &recipe, const QString &candidateId, const QString &candidateName,
+                                        double grams, const QString &donorKey, QString *usedDonorKey = nullptr);

@@ -57,6 +57,8 @@ private slots:
     void holdsTheRecipesOwnDryTotal();
     void donorLimits_data();
     void donorLimits();
+    void explicitDonorKeepsTheDryTotal_data();
+    void explicitDonorKeepsTheDryTotal();
     void cloneAnalysisOptionsAndTag_data();
     void cloneAnalysisOptionsAndTag();
     void simulationDepthIsRestoredWhenTheAnalysisThrows();
@@ -231,6 +233,42 @@ void TestRecommendationSimulation::donorLimits()
     } else {
         QCOMPARE(changed.items.size(), recipe.items.size());
     }
+}
+
+void TestRecommendationSimulation::explicitDonorKeepsTheDryTotal_data()
+{
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<QString>("donor");
+    QTest::addColumn<double>("grams");
+    QTest::addColumn<bool>("applies");
+    QTest::addRow("16 g on an 800 g recipe") << "wheat_gluten" << "semolina" << 16.0 << true;
+    QTest::addRow("donor by name, any case") << "wheat_gluten" << " SEMOLINA " << 16.0 << true;
+    QTest::addRow("whole donor line") << "wheat_gluten" << "fishmeal" << 320.0 << true;
+    QTest::addRow("more than the donor holds") << "wheat_gluten" << "fishmeal" << 320.001 << false;
+    QTest::addRow("candidate is the donor") << "semolina" << "semolina" << 16.0 << false;
+    QTest::addRow("blank donor") << "wheat_gluten" << "" << 16.0 << false;
+    QTest::addRow("no grams") << "wheat_gluten" << "semolina" << 0.0 << false;
+}
+
+void TestRecommendationSimulation::explicitDonorKeepsTheDryTotal()
+{
+    QFETCH(QString, candidate);
+    QFETCH(QString, donor);
+    QFETCH(double, grams);
+    QFETCH(bool, applies);
+    Recipe recipe = baseRecipe(800.0);
+    recipe.items[0].ingredientId.clear();
+    const Recipe before = recipe;
+    QString used;
+    QCOMPARE(applyDryReplacementKeepingDryTotal(recipe, candidate, candidate, grams, donor, &used), applies);
+    if (!applies) {
+        QCOMPARE(recipe.items.size(), before.items.size());
+        QVERIFY(used.isEmpty());
+        return;
+    }
+    QCOMPARE(used, donor.trimmed());
+    QVN_COMPARE_NEAR(gramsOf(recipe, candidate), grams, 1e-12);
+    QVN_COMPARE_NEAR(RecipeMath::dryGramsOfRecipe(recipe), 800.0, 0.02);
 }
 
 void TestRecommendationSimulation::cloneAnalysisOptionsAndTag_data()

@@ -108,7 +108,8 @@ bool postScoreStagesRun(const InsightConfig &config)
 
 /** The post-score stages behind the gate, after the finished-bait values. */
 void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
-                    const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight, bool amino)
+                    const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight, bool amino,
+                    bool cacheHit)
 {
     Q_UNUSED(baitType);
     if (amino) {
@@ -119,7 +120,8 @@ void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientR
         std::unique_ptr<GuiFreezeAuditScope> adviceScope;
         if (GuiFreezeAudit::isEnabled())
             adviceScope = std::make_unique<GuiFreezeAuditScope>(
-                QStringLiteral("PFS8 analyzeComposition buildRecipeImprovementAdvice"),
+                cacheHit ? QStringLiteral("PFS8 analyzeComposition buildRecipeImprovementAdvice (cache hit)")
+                         : QStringLiteral("PFS8 analyzeComposition buildRecipeImprovementAdvice"),
                 RecipeInsightsService::buildAdviceAuditContext(analysisCopy, config, false));
         insight.improvementAdvice = buildRecipeImprovementAdvice(analysisCopy, inventoryRows, insight, config);
     }
@@ -324,7 +326,7 @@ void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredi
     const FinishedBaitMoisture moisture = finishedBaitMoisture(analysisCopy, inventoryRows, config);
     applyFinishedBaitModel(insight, analysisCopy, inventoryRows, config, moisture);
     finishedBaitProblems(insight, analysisCopy, inventoryRows, config, moisture);
-    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, true);
+    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, true, false);
 }
 
 void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
@@ -341,7 +343,7 @@ void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngre
         return;
     // Every input of the amino stages is in the key except ingredient hints, so
     // the stored results stand unless hints are given.
-    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, config.ingredientHints != nullptr);
+    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, config.ingredientHints != nullptr, true);
 }
 
 RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
