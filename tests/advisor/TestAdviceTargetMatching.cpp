@@ -3,6 +3,8 @@
 #include "analysis/insights/InsightConfig.h"
 #include "core/Recipe.h"
 #include "support/Builders.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 #include "support/NearCompare.h"
 
 #include <QtTest>
@@ -65,6 +67,7 @@ private slots:
     void userAddedCatalogIngredientWinsByOne();
     void appendRefusesBlankNamesAndKeys();
     void linksItemsToWarnings();
+    void targetsLine();
 };
 
 void TestAdviceTargetMatching::normalizesText_data()
@@ -263,6 +266,32 @@ void TestAdviceTargetMatching::linksItemsToWarnings()
     QVERIFY(items.at(3).mergeKey.isEmpty());
     QCOMPARE(items.at(4).mergeKey, QStringLiteral("kept"));
     QCOMPARE(items.at(4).ruleOrder, 7);
+}
+
+void TestAdviceTargetMatching::targetsLine()
+{
+    Recipe recipe;
+    recipe.name = QStringLiteral("Winter");
+    AdviceTarget first;
+    first.displayName = QStringLiteral("Yeast Extract");
+    first.sourceTag = QStringLiteral("inventory_match");
+    AdviceTarget second;
+    second.displayName = QStringLiteral("Liver Powder");
+    second.sourceTag = QStringLiteral("catalog_match");
+    {
+        const ScopedSwitch off("QVN_DEBUG_RECIPE_ADVICE");
+        LogCapture log;
+        RecipeImprovementAdvisor::logAdviceTargets("low_solubility_gate", recipe, {first}, false, "x", true, true);
+        QVERIFY(log.lines().isEmpty());
+    }
+    const ScopedSwitch on("QVN_DEBUG_RECIPE_ADVICE", "");
+    LogCapture log;
+    RecipeImprovementAdvisor::logAdviceTargets("low_solubility_gate", recipe, {first, second}, false,
+                                               "soluble_attraction_support", false, true);
+    QCOMPARE(log.linesContaining("[RECIPE_ADVICE_TARGETS]"),
+             QStringList{"[RECIPE_ADVICE_TARGETS] rule= low_solubility_gate recipe= Winter selected= Yeast Extract | "
+                         "Liver Powder fallback= no reason= soluble_attraction_support candidateReason= "
+                         "inventory_match | catalog_match inventoryAvailable= 0 catalogAvailable= 1"});
 }
 
 QTEST_GUILESS_MAIN(TestAdviceTargetMatching)
