@@ -48,6 +48,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEBUG_NUTRITION_HANDLING", R::Set, "qvn.analysis.nutrition"},
         {"QVN_INGREDIENT_RELATIONSHIP_DIAG", R::NonZero, "qvn.analysis.relationships"},
         {"QVN_FUNCTIONAL_SYSTEM_DIAG", R::NonZero, "qvn.analysis.systems"},
+        {"QVN_RECIPE_EXPLAINABILITY_DIAG", R::NonZero, "qvn.analysis.explainability"},
         {"QVN_PERFORMANCE_ATTRIBUTION_DIAG", R::NonZero, "qvn.analysis.attribution"},
         {"QVN_PERFORMANCE_BREAKDOWN_DIAG", R::NonZero, "qvn.analysis.breakdown"},
         {"QVN_DEBUG_AMINO_DATA", R::Set, "qvn.analysis.amino.data"},
