@@ -42,8 +42,6 @@ struct InventoryIngredientRow
     double categoryDefaultFactor = 0.0;
     /** Share of egg powder carried inside the ingredient, 0..100; −1 when unknown. */
     qint32 dryEggPowderPercent = -1;
-    /** Stock of the inventory item; 0 when it holds nothing. */
-    double quantity = 0.0;
 };
 
 /**
