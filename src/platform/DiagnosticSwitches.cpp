@@ -65,6 +65,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEBUG_THEME", R::Set, "qvn.ui.theme"},
         {"QVN_RECIPE_CONFIDENCE_DEBUG", R::NonZero, "qvn.analysis.confidence"},
         {"QVN_DECISION_EVIDENCE_DIAG", R::NonZero, "qvn.analysis.evidence"},
+        {"QVN_DEBUG_RECIPE_ADVICE", R::Set, "qvn.advisor.advice"},
         {"QVN_HOOKBAIT_RELEASE_DEBUG", R::NonZero, "qvn.analysis.hookbait.release"},
         {"QVN_HOOKBAIT_PROFILE_DEBUG", R::NonZero, "qvn.analysis.hookbait.profile"},
         {"QVN_HOOKBAIT_PERFORMANCE_DEBUG", R::NonZero, "qvn.analysis.hookbait.performance"},

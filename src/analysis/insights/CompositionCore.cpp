@@ -1,5 +1,6 @@
 #include "analysis/insights/CompositionCore.h"
 
+#include "analysis/insights/AdviceStage.h"
 #include "analysis/AnalysisLines.h"
 #include "analysis/AnalysisLog.h"
 #include "catalog/CanonicalIngredientKey.h"
@@ -299,7 +300,7 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     RecipeInsightsService::fileAnalysisNotes(state.insight, state.analysisNotes);
     const BoilieScoreInputs scoreInputs = boilieScoreInputs(state);
     const double totalPenalty = RecipeInsightsService::applyBoilieQualityScore(scoreInputs, config, recipe, state.insight);
-    if (config.forcePostScore || !config.skipPostScore)
+    if (config.forcePostScore || (!config.skipPostScore && !recommendationSimulationActive()))
         RecipeInsightsService::addInfluenceLines(state.insight, config, recipe.name);
     if (state.nonFishBirdfoodProfile)
         logBirdfoodScoreAudit(state, totalPenalty);

@@ -46,8 +46,10 @@ RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
 
 /**
  * The post-score stages of a fresh scoring: they run when
- * `config.forcePostScore` is set or `config.skipPostScore` is clear. The
- * finished-bait values and problems, the amino models, the usage-purpose
+ * `config.forcePostScore` is set, or `config.skipPostScore` is clear and no
+ * recommendation simulation runs on this thread (a skipped run is counted for
+ * the worker audit). The finished-bait values and problems, the amino models,
+ * the improvement advice (unless `config.omitAdvice`), the usage-purpose
  * warnings (emptied and rebuilt) and the removal of low-binding advice a
  * sound hook bait does not need.
  */
