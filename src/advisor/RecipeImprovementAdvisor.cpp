@@ -4,6 +4,7 @@
 #include "advisor/AdvisorLog.h"
 #include "advisor/NutritionAdviceRules.h"
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
+#include "analysis/explanations/AdviceRoleTexts.h"
 #include "analysis/insights/AdviceStage.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
@@ -161,6 +162,8 @@ void finalizeAdvice(RecipeImprovementAdvice *advice)
     if (!advice || advice->bindingPending || advice->solHardPending)
         return;
     GoalProfile::sortAdviceByGoal(advice->items, 3, advice->goalProfileId);
+    // Merging may have replaced items: their ingredient excerpts are filled again.
+    MetricExplanation::applyAdviceRoleTexts(*advice, nullptr);
 }
 
 RecipeImprovementAdvice analyze(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
@@ -269,6 +272,10 @@ RecipeImprovementAdvice analyze(const Recipe &recipe, const QList<InventoryIngre
             return item.category == 4 || item.ruleKey.contains(QLatin1String("shelf_support"))
                    || mentionsShelfRisk(item);
         });
+    // The proposed ingredient's own knowledge goes with each item. Looked up
+    // directly by id: a per-recipe knowledge view would cost every analysis
+    // far more than the at most three items need.
+    MetricExplanation::applyAdviceRoleTexts(advice, nullptr);
     return advice;
 }
 
