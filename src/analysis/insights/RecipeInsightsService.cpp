@@ -10,7 +10,9 @@
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/CompositionCore.h"
 #include "analysis/insights/FinishedBaitStage.h"
+#include "analysis/insights/HookbaitReleaseAudit.h"
 #include "analysis/insights/HookbaitScorers.h"
+#include "analysis/insights/KnowledgeAttachments.h"
 #include "analysis/insights/InsightStageLog.h"
 #include "analysis/insights/PreservationPerformanceCopy.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
@@ -102,13 +104,16 @@ bool postScoreStagesRun(const InsightConfig &config)
 void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                     const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight, bool amino)
 {
-    Q_UNUSED(baitType);
     if (amino) {
         insight.aminoLimiting = AminoLimitingModel::analyze(analysisCopy, inventoryRows, config);
         insight.freeAminoSignal = AminoLimitingModel::freeAminoSignal(analysisCopy, inventoryRows, config);
     }
+    // Pop-ups, wafters and cache entries stored without them get the knowledge
+    // results here; what the boilie core attached stays.
+    RecipeInsightsService::attachExplainability(insight, analysisCopy);
     insight.usagePurposeWarnings.clear();
     RecipeInsightsService::applyUsagePurposeWarnings(analysisCopy, config, insight);
+    RecipeInsightsService::auditHookbaitRelease(insight, analysisCopy, config, baitType);
     RecipeInsightsService::suppressLowBindingAdvice(insight);
 }
 

@@ -47,9 +47,10 @@ RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
 /**
  * The post-score stages of a fresh scoring: they run when
  * `config.forcePostScore` is set or `config.skipPostScore` is clear. The
- * finished-bait values and problems, the amino models, the usage-purpose
- * warnings (emptied and rebuilt) and the removal of low-binding advice a
- * sound hook bait does not need.
+ * finished-bait values and problems, the amino models, the missing
+ * functional systems and explainability report, the usage-purpose warnings
+ * (emptied and rebuilt), the hook-bait release audit and the removal of
+ * low-binding advice a sound hook bait does not need.
  */
 void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                         const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);
@@ -59,8 +60,9 @@ void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredi
  * values and problems when the stored insight has none (every input of theirs
  * is in the key, so stored ones stand); behind the post-score gate the
  * usage-purpose warnings for the current options, the amino models only with
- * ingredient hints (the key holds all their other inputs), and the removal of
- * low-binding advice.
+ * ingredient hints (the key holds all their other inputs), the missing
+ * knowledge results, the hook-bait release audit (its switch is not in the
+ * key) and the removal of low-binding advice.
  */
 void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                           const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);
