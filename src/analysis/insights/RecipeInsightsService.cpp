@@ -102,7 +102,8 @@ bool postScoreStagesRun(const InsightConfig &config)
 
 /** The post-score stages behind the gate, after the finished-bait values. */
 void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
-                    const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight, bool amino)
+                    const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight, bool amino,
+                    bool cached)
 {
     if (amino) {
         insight.aminoLimiting = AminoLimitingModel::analyze(analysisCopy, inventoryRows, config);
@@ -113,7 +114,11 @@ void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientR
     RecipeInsightsService::attachExplainability(insight, analysisCopy);
     insight.usagePurposeWarnings.clear();
     RecipeInsightsService::applyUsagePurposeWarnings(analysisCopy, config, insight);
-    RecipeInsightsService::auditHookbaitRelease(insight, analysisCopy, config, baitType);
+    // A stored audit stands: every input of the chain is in the cache key except
+    // the free-amino signal, which changes only with ingredient hints. An entry
+    // without one (a boilie stored before the audit switch was turned on) gets it.
+    if (!cached || amino || !insight.hookbaitReleaseEvidence)
+        RecipeInsightsService::auditHookbaitRelease(insight, analysisCopy, config, baitType);
     RecipeInsightsService::suppressLowBindingAdvice(insight);
 }
 
@@ -313,7 +318,7 @@ void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredi
     const FinishedBaitMoisture moisture = finishedBaitMoisture(analysisCopy, inventoryRows, config);
     applyFinishedBaitModel(insight, analysisCopy, inventoryRows, config, moisture);
     finishedBaitProblems(insight, analysisCopy, inventoryRows, config, moisture);
-    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, true);
+    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, true, false);
 }
 
 void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
@@ -330,7 +335,8 @@ void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngre
         return;
     // Every input of the amino stages is in the key except ingredient hints, so
     // the stored results stand unless hints are given.
-    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, config.ingredientHints != nullptr);
+    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, config.ingredientHints != nullptr,
+                   true);
 }
 
 RecipeCompositionInsight analyzeComposition(const Recipe &recipe,

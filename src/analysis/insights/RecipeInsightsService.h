@@ -61,8 +61,9 @@ void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredi
  * is in the key, so stored ones stand); behind the post-score gate the
  * usage-purpose warnings for the current options, the amino models only with
  * ingredient hints (the key holds all their other inputs), the missing
- * knowledge results, the hook-bait release audit (its switch is not in the
- * key) and the removal of low-binding advice.
+ * knowledge results, the hook-bait release audit when the stored insight has
+ * none or ingredient hints are given (its other inputs are in the key), and
+ * the removal of low-binding advice.
  */
 void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                           const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);
