@@ -1,6 +1,7 @@
 #include "advisor/RecommendationSimulation.h"
 
 #include "advisor/RecommendationMutation.h"
+#include "analysis/insights/AdviceStage.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/Recipe.h"
 
@@ -10,20 +11,9 @@
 
 namespace {
 
-thread_local int t_simulationDepth = 0;
 thread_local WorkerAuditCounters t_audit;
 
 const QString kCloneTag = QStringLiteral("RecommendationMutation.analyzeClone");
-
-/** Raises the thread's simulation depth for one scope, on every exit path. */
-class SimulationDepthScope
-{
-public:
-    SimulationDepthScope() { ++t_simulationDepth; }
-    ~SimulationDepthScope() { --t_simulationDepth; }
-    SimulationDepthScope(const SimulationDepthScope &) = delete;
-    SimulationDepthScope &operator=(const SimulationDepthScope &) = delete;
-};
 
 bool cancelled(const std::atomic_bool *flag)
 {
@@ -88,10 +78,6 @@ void countAttempt(int *attempts, int *evaluated, const MutationTrialResult &tria
 
 } // namespace
 
-bool recommendationSimulationActive()
-{
-    return t_simulationDepth > 0;
-}
 
 void countWorkerAnalysis()
 {
@@ -226,7 +212,7 @@ RecipeCompositionInsight analyzeMutatedClone(const Recipe &recipe, const QList<I
     else if (!options.auditCallerTag.contains(kCloneTag))
         options.auditCallerTag += QLatin1Char('|') + kCloneTag;
 
-    const SimulationDepthScope depth;
+    const RecommendationSimulationScope depth;
     QElapsedTimer timer;
     const bool audit = t_audit.active;
     if (audit)

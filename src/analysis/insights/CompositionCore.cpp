@@ -12,6 +12,7 @@
 #include "analysis/insights/CompositionWarnings.h"
 #include "analysis/insights/IngredientClasses.h"
 #include "analysis/insights/IngredientEvaluation.h"
+#include "analysis/insights/KnowledgeAttachments.h"
 #include "analysis/insights/InsightTextSections.h"
 #include "analysis/insights/ProfileTexts.h"
 #include "analysis/insights/RecipeAggregates.h"
@@ -302,6 +303,8 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     const double totalPenalty = RecipeInsightsService::applyBoilieQualityScore(scoreInputs, config, recipe, state.insight);
     if (config.forcePostScore || (!config.skipPostScore && !recommendationSimulationActive()))
         RecipeInsightsService::addInfluenceLines(state.insight, config, recipe.name);
+    if (RecipeInsightsService::knowledgeAttachmentsRun(config))
+        RecipeInsightsService::attachKnowledgeResults(state.insight, recipe, config);
     if (state.nonFishBirdfoodProfile)
         logBirdfoodScoreAudit(state, totalPenalty);
     RecipePerformanceBreakdown &breakdown = state.insight.performanceBreakdown;

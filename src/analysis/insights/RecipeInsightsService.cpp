@@ -11,7 +11,9 @@
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/CompositionCore.h"
 #include "analysis/insights/FinishedBaitStage.h"
+#include "analysis/insights/HookbaitReleaseAudit.h"
 #include "analysis/insights/HookbaitScorers.h"
+#include "analysis/insights/KnowledgeAttachments.h"
 #include "analysis/insights/InsightStageLog.h"
 #include "analysis/insights/PreservationPerformanceCopy.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
@@ -111,7 +113,6 @@ void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientR
                     const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight, bool amino,
                     bool cacheHit)
 {
-    Q_UNUSED(baitType);
     if (amino) {
         insight.aminoLimiting = AminoLimitingModel::analyze(analysisCopy, inventoryRows, config);
         insight.freeAminoSignal = AminoLimitingModel::freeAminoSignal(analysisCopy, inventoryRows, config);
@@ -125,8 +126,16 @@ void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientR
                 RecipeInsightsService::buildAdviceAuditContext(analysisCopy, config, false));
         insight.improvementAdvice = buildRecipeImprovementAdvice(analysisCopy, inventoryRows, insight, config);
     }
+    // Pop-ups, wafters and cache entries stored without them get the knowledge
+    // results here; what the boilie core attached stays.
+    RecipeInsightsService::attachExplainability(insight, analysisCopy);
     insight.usagePurposeWarnings.clear();
     RecipeInsightsService::applyUsagePurposeWarnings(analysisCopy, config, insight);
+    // A stored audit stands: every input of the chain is in the cache key except
+    // the free-amino signal, which changes only with ingredient hints. An entry
+    // without one (a boilie stored before the audit switch was turned on) gets it.
+    if (!cacheHit || amino || !insight.hookbaitReleaseEvidence)
+        RecipeInsightsService::auditHookbaitRelease(insight, analysisCopy, config, baitType);
     RecipeInsightsService::suppressLowBindingAdvice(insight);
 }
 
