@@ -252,7 +252,10 @@ void AppSession::seedShowcaseStock()
     QList<InventoryItem> items = m_inventoryItems;
     if (ensureMinimumShowcaseStock(ShowcaseRecipes(), m_catalog, items) == 0)
         return;
-    setInventoryItems(items);
+    // Still loading: nothing shows the stock yet, and a change signal would
+    // schedule a second, debounced save of what is written here at once.
+    m_inventoryItems = items;
+    ++m_inventoryRevision;
     m_persistence->saveInventoryAutosave();
 }
 
