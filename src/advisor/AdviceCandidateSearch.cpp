@@ -19,9 +19,9 @@ QString tr(const char *text)
     return QCoreApplication::translate("RecipeImprovementAdvisor", text);
 }
 
-AdviceTargetSpec spec(QStringList keywords, const QString &doseText, double skipAt)
+AdviceTargetRequest request(QStringList keywords, const QString &doseText, double skipAt)
 {
-    AdviceTargetSpec s;
+    AdviceTargetRequest s;
     s.keywords = std::move(keywords);
     s.doseText = doseText;
     s.skipAtRecipeAmount = skipAt;
@@ -116,23 +116,23 @@ QList<AdviceTarget> findBinderCandidates(const Recipe &recipe, const QList<Inven
     const QString band10to30 = tr("10–30 g/kg");
     const QString band10to20 = tr("10–20 g/kg");
     const QString band10to25 = tr("10–25 g/kg");
-    const QList<AdviceTargetSpec> specs{
-        spec({QStringLiteral("Semolina")}, band10to30, 20.0),
-        spec({QStringLiteral("Wheat Gluten")}, band10to20, 10.0),
-        spec({QStringLiteral("Egg Albumen")}, band10to20, 10.0),
-        spec({QStringLiteral("Whole Egg Powder")}, band10to20, 10.0),
-        spec({QStringLiteral("Egg Compound")}, band10to20, 10.0),
-        spec({QStringLiteral("Rennet Casein")}, band10to25, 15.0),
-        spec({QStringLiteral("Acid Casein")}, band10to25, 15.0),
-        spec({QStringLiteral("Calcium Caseinate")}, band10to25, 15.0),
-        spec({QStringLiteral("Casein")}, band10to25, 15.0),
-        spec({QStringLiteral("Milk Protein Concentrate"), QStringLiteral("MPC85"), QStringLiteral("MPC 85")},
+    const QList<AdviceTargetRequest> requests{
+        request({QStringLiteral("Semolina")}, band10to30, 20.0),
+        request({QStringLiteral("Wheat Gluten")}, band10to20, 10.0),
+        request({QStringLiteral("Egg Albumen")}, band10to20, 10.0),
+        request({QStringLiteral("Whole Egg Powder")}, band10to20, 10.0),
+        request({QStringLiteral("Egg Compound")}, band10to20, 10.0),
+        request({QStringLiteral("Rennet Casein")}, band10to25, 15.0),
+        request({QStringLiteral("Acid Casein")}, band10to25, 15.0),
+        request({QStringLiteral("Calcium Caseinate")}, band10to25, 15.0),
+        request({QStringLiteral("Casein")}, band10to25, 15.0),
+        request({QStringLiteral("Milk Protein Concentrate"), QStringLiteral("MPC85"), QStringLiteral("MPC 85")},
              band10to25, 15.0),
-        spec({QStringLiteral("Rice Flour")}, band10to30, 20.0),
-        spec({QStringLiteral("Ground Rice")}, band10to30, 20.0),
-        spec({QStringLiteral("Maize Meal")}, band10to30, 20.0),
+        request({QStringLiteral("Rice Flour")}, band10to30, 20.0),
+        request({QStringLiteral("Ground Rice")}, band10to30, 20.0),
+        request({QStringLiteral("Maize Meal")}, band10to30, 20.0),
     };
-    QList<AdviceTarget> targets = matchAdviceTargets(recipe, inventoryRows, config, specs, {});
+    QList<AdviceTarget> targets = matchAdviceTargets(recipe, inventoryRows, config, requests, {});
     const QStringList unranked = displayNames(targets);
     const QString tag = proteinHeavy ? QStringLiteral("|binder_rank_protein_heavy")
                                      : QStringLiteral("|binder_rank_general");
@@ -165,15 +165,15 @@ QList<AdviceTarget> findHardnessSolubleCandidates(const Recipe &recipe,
                                                   const InsightConfig &config)
 {
     const QString band = tr("20–40 g/kg");
-    const QList<AdviceTargetSpec> specs{
-        spec({QStringLiteral("Yeast Extract"), QStringLiteral("Soluble Yeast Extract"),
+    const QList<AdviceTargetRequest> requests{
+        request({QStringLiteral("Yeast Extract"), QStringLiteral("Soluble Yeast Extract"),
               QStringLiteral("Yeast Extract Brocacel")},
              band, 999.0),
-        spec({QStringLiteral("Brewers Yeast")}, band, 999.0),
-        spec({QStringLiteral("Whey Protein"), QStringLiteral("Whey Powder")}, band, 999.0),
-        spec({QStringLiteral("Lactalbumin")}, band, 999.0),
+        request({QStringLiteral("Brewers Yeast")}, band, 999.0),
+        request({QStringLiteral("Whey Protein"), QStringLiteral("Whey Powder")}, band, 999.0),
+        request({QStringLiteral("Lactalbumin")}, band, 999.0),
     };
-    return matchAdviceTargets(recipe, inventoryRows, config, specs, {});
+    return matchAdviceTargets(recipe, inventoryRows, config, requests, {});
 }
 
 QList<AdviceTarget> findAttractionSolubleCandidates(const Recipe &recipe,
@@ -181,16 +181,16 @@ QList<AdviceTarget> findAttractionSolubleCandidates(const Recipe &recipe,
                                                     const InsightConfig &config)
 {
     const QString band = tr("10–25 g/kg");
-    const QList<AdviceTargetSpec> specs{
-        spec({QStringLiteral("Yeast Extract"), QStringLiteral("Soluble Yeast Extract"),
+    const QList<AdviceTargetRequest> requests{
+        request({QStringLiteral("Yeast Extract"), QStringLiteral("Soluble Yeast Extract"),
               QStringLiteral("Yeast Extract Brocacel")},
              band, 999.0),
-        spec({QStringLiteral("Hydrolyzed Fish Protein"), QStringLiteral("CPSP 90"),
+        request({QStringLiteral("Hydrolyzed Fish Protein"), QStringLiteral("CPSP 90"),
               QStringLiteral("pre digested fishmeal")},
              band, 999.0),
-        spec({QStringLiteral("Liver Powder")}, band, 999.0),
+        request({QStringLiteral("Liver Powder")}, band, 999.0),
     };
-    return matchAdviceTargets(recipe, inventoryRows, config, specs, {});
+    return matchAdviceTargets(recipe, inventoryRows, config, requests, {});
 }
 
 QList<HardnessDonor> collectHardnessDonors(const Recipe &recipe)

@@ -68,9 +68,9 @@ bool containsAnyNormalizedKeyword(const QString &normalizedText, std::initialize
     return false;
 }
 
-double recipeAmountForKeywords(const Recipe &recipe, const AdviceTargetSpec &spec)
+double recipeAmountForKeywords(const Recipe &recipe, const AdviceTargetRequest &request)
 {
-    const QStringList keywords = normalizeKeywordList(spec.keywords);
+    const QStringList keywords = normalizeKeywordList(request.keywords);
     if (keywords.isEmpty())
         return 0.0;
     double sum = 0.0;
@@ -111,18 +111,18 @@ bool appendAdviceTarget(QSet<QString> &seenKeys, QList<AdviceTarget> &targets, c
 namespace RecipeImprovementAdvisor {
 
 QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                                       const InsightConfig &config, const QList<AdviceTargetSpec> &specs,
+                                       const InsightConfig &config, const QList<AdviceTargetRequest> &requests,
                                        const QStringList &preferredKeywords)
 {
     QList<AdviceTarget> targets;
     QSet<QString> seenKeys;
     const QStringList preferred = normalizeKeywordList(preferredKeywords);
-    for (int i = 0; i < specs.size(); ++i) {
-        const AdviceTargetSpec &spec = specs.at(i);
-        const double recipeAmount = recipeAmountForKeywords(recipe, spec);
-        if (recipeAmount >= spec.skipAtRecipeAmount)
+    for (int i = 0; i < requests.size(); ++i) {
+        const AdviceTargetRequest &request = requests.at(i);
+        const double recipeAmount = recipeAmountForKeywords(recipe, request);
+        if (recipeAmount >= request.skipAtRecipeAmount)
             continue;
-        const QStringList keywords = normalizeKeywordList(spec.keywords);
+        const QStringList keywords = normalizeKeywordList(request.keywords);
         if (keywords.isEmpty())
             continue;
         const double base = 1000.0 - 10.0 * i;
@@ -146,8 +146,8 @@ QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<Invento
             }
         }
         if (bestRow) {
-            // A refused duplicate still finishes the spec: stock was found for it.
-            appendAdviceTarget(seenKeys, targets, bestRow->name, bestRow->id.trimmed(), spec.doseText, recipeAmount,
+            // A refused duplicate still finishes the request: stock was found for it.
+            appendAdviceTarget(seenKeys, targets, bestRow->name, bestRow->id.trimmed(), request.doseText, recipeAmount,
                                bestRowScore, true, false, bestRow->quantity, QStringLiteral("inventory_match"));
             continue;
         }
@@ -169,7 +169,7 @@ QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<Invento
             }
         }
         if (bestIngredient)
-            appendAdviceTarget(seenKeys, targets, bestIngredient->name, bestIngredient->id, spec.doseText,
+            appendAdviceTarget(seenKeys, targets, bestIngredient->name, bestIngredient->id, request.doseText,
                                recipeAmount, bestIngredientScore, false, true, 0.0,
                                QStringLiteral("catalog_match"));
     }

@@ -15,12 +15,12 @@ struct Recipe;
 struct RecipeWarningList;
 
 /** One ingredient a candidate search looks for, by alternative keywords. */
-struct AdviceTargetSpec
+struct AdviceTargetRequest
 {
     QStringList keywords;
     /** Dosage band shown with the candidate ("10–30 g/kg"), translated. */
     QString doseText;
-    /** g/kg of matching recipe lines at which the spec is skipped. */
+    /** g/kg of matching recipe lines at which the request is skipped. */
     double skipAtRecipeAmount = 999.0;
 };
 
@@ -35,7 +35,7 @@ struct AdviceTarget
     QString sourceTag;
     /** g/kg of the reduced recipe line (oil targets); 0 for candidate searches. */
     double lineAmount = 0.0;
-    /** g/kg of the recipe already matching the spec. */
+    /** g/kg of the recipe already matching the request. */
     double recipeAmount = 0.0;
     /** Stock of the matched inventory row; 0 for a catalog match. */
     double stockQuantity = 0.0;
@@ -59,8 +59,8 @@ bool matchesAnyKeyword(const QString &name, const QString &id, const QStringList
 /** True when one of the literal keywords, normalised, occurs in the already normalised text. */
 bool containsAnyNormalizedKeyword(const QString &normalizedText, std::initializer_list<const char *> keywords);
 
-/** Sum of max(grams, 0) of the recipe lines whose name or id matches the spec's keywords. */
-double recipeAmountForKeywords(const Recipe &recipe, const AdviceTargetSpec &spec);
+/** Sum of max(grams, 0) of the recipe lines whose name or id matches the request's keywords. */
+double recipeAmountForKeywords(const Recipe &recipe, const AdviceTargetRequest &request);
 
 /**
  * Appends a target unless the trimmed name is empty or its key (of the id,
@@ -73,13 +73,13 @@ bool appendAdviceTarget(QSet<QString> &seenKeys, QList<AdviceTarget> &targets, c
 namespace RecipeImprovementAdvisor {
 
 /**
- * At most one target per spec, in spec order: the best in-stock inventory row,
+ * At most one target per request, in request order: the best in-stock inventory row,
  * else the best catalog ingredient of `config.catalog` (may be null). Base
  * score 1000 − 10 × position; +200 and a stock term of at most 9.999 for
  * stock, +100 (+1 user-added) for the catalog, +25 for a preferred match.
  */
 QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                                       const InsightConfig &config, const QList<AdviceTargetSpec> &specs,
+                                       const InsightConfig &config, const QList<AdviceTargetRequest> &requests,
                                        const QStringList &preferredKeywords);
 
 /** The "[RECIPE_ADVICE_TARGETS]" debug line of a rule; nothing unless the advisor's debug log is on. */

@@ -95,9 +95,9 @@ QString insightSearchText(const RecipeCompositionInsight &insight)
 
 bool recipeHasAtLeast(const Recipe &recipe, const QStringList &names, double threshold)
 {
-    AdviceTargetSpec spec;
-    spec.keywords = names;
-    return recipeAmountForKeywords(recipe, spec) >= threshold;
+    AdviceTargetRequest request;
+    request.keywords = names;
+    return recipeAmountForKeywords(recipe, request) >= threshold;
 }
 
 RecipeImprovementAdvice buildRecipeImprovementAdvice(const Recipe &recipe,

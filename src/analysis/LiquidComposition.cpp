@@ -134,9 +134,9 @@ QString MoistureModel::compositionSourceLabel(const LiquidCompositionRow &row)
 {
     const QString source = row.source.trimmed().toLower();
     if (source == QLatin1String("supplier_spec"))
-        return MoistureModelText::tr("Supplier spec");
+        return MoistureModelText::tr("Supplier data sheet");
     if (source == QLatin1String("manufacturer_spec"))
-        return MoistureModelText::tr("Manufacturer spec");
+        return MoistureModelText::tr("Manufacturer data sheet");
     if (source == QLatin1String("class_estimate"))
         return MoistureModelText::tr("Class estimate");
     if (source == QLatin1String("fallback"))
@@ -150,7 +150,7 @@ QString MoistureModel::compositionSourceLabel(const LiquidCompositionRow &row)
     if (source == QLatin1String("water"))
         return MoistureModelText::tr("Water");
     if (source.isEmpty())
-        return row.usesComposition ? MoistureModelText::tr("Supplier spec") : MoistureModelText::tr("Fallback 70/30");
+        return row.usesComposition ? MoistureModelText::tr("Supplier data sheet") : MoistureModelText::tr("Fallback 70/30");
     QString label = row.source.trimmed();
     label.replace(QLatin1Char('_'), QLatin1Char(' '));
     label[0] = label.at(0).toUpper();

@@ -197,7 +197,7 @@ QString IngredientAmino::sourceTypeLabel(AminoSourceType type)
     case AminoSourceType::LiteratureEstimate:
         return tr("Literature estimate");
     case AminoSourceType::ManufacturerSpec:
-        return tr("Manufacturer specification");
+        return tr("Manufacturer data sheet");
     case AminoSourceType::MeasuredLab:
         return tr("Measured / lab data");
     case AminoSourceType::UserEntered:

@@ -20,13 +20,13 @@ InventoryIngredientRow stockRow(const QString &id, const QString &name, double q
     return row;
 }
 
-AdviceTargetSpec specOf(const QStringList &keywords, double skipAt = 999.0)
+AdviceTargetRequest requestOf(const QStringList &keywords, double skipAt = 999.0)
 {
-    AdviceTargetSpec spec;
-    spec.keywords = keywords;
-    spec.doseText = QStringLiteral("10–20 g/kg");
-    spec.skipAtRecipeAmount = skipAt;
-    return spec;
+    AdviceTargetRequest request;
+    request.keywords = keywords;
+    request.doseText = QStringLiteral("10–20 g/kg");
+    request.skipAtRecipeAmount = skipAt;
+    return request;
 }
 
 RecipeImprovementItem itemWithRule(const QString &ruleKey)
@@ -62,8 +62,8 @@ private slots:
     void stockWinsOverCatalog_data();
     void stockWinsOverCatalog();
     void duplicateKeyIsRefusedWithoutCatalogFallback();
-    void skipAmountSkipsASpec_data();
-    void skipAmountSkipsASpec();
+    void skipAmountSkipsARequest_data();
+    void skipAmountSkipsARequest();
     void userAddedCatalogIngredientWinsByOne();
     void appendRefusesBlankNamesAndKeys();
     void linksItemsToWarnings();
@@ -121,9 +121,9 @@ void TestAdviceTargetMatching::recipeAmountCountsOnlyPositiveMatchingLines()
                                                  TestSupport::recipeLine("Semolina fine", -40.0),
                                                  TestSupport::recipeLine("Rice Flour", 100.0),
                                                  TestSupport::recipeLine("Other", 5.0, "dry", "semolina_coarse")});
-    const double amount = recipeAmountForKeywords(recipe, specOf({"Semolina"}));
+    const double amount = recipeAmountForKeywords(recipe, requestOf({"Semolina"}));
     QVN_COMPARE_NEAR(amount, 30.0, 1e-9);
-    QCOMPARE(recipeAmountForKeywords(recipe, specOf({})), 0.0);
+    QCOMPARE(recipeAmountForKeywords(recipe, requestOf({})), 0.0);
 }
 
 void TestAdviceTargetMatching::stockWinsOverCatalog_data()
@@ -156,7 +156,7 @@ void TestAdviceTargetMatching::stockWinsOverCatalog()
     config.catalog = &catalog;
 
     const QList<AdviceTarget> targets =
-        RecipeImprovementAdvisor::matchAdviceTargets(Recipe(), rows, config, {specOf({"Wheat Gluten"})}, {});
+        RecipeImprovementAdvisor::matchAdviceTargets(Recipe(), rows, config, {requestOf({"Wheat Gluten"})}, {});
     QCOMPARE(targets.size(), 1);
     const AdviceTarget &t = targets.first();
     QCOMPARE(t.sourceTag, expectedSource);
@@ -179,23 +179,23 @@ void TestAdviceTargetMatching::duplicateKeyIsRefusedWithoutCatalogFallback()
     InsightConfig config;
     config.catalog = &catalog;
     const QList<AdviceTarget> targets = RecipeImprovementAdvisor::matchAdviceTargets(
-        Recipe(), rows, config, {specOf({"Rennet Casein"}), specOf({"Casein"})}, {});
-    // The second spec finds the same stocked row; its duplicate is refused and
+        Recipe(), rows, config, {requestOf({"Rennet Casein"}), requestOf({"Casein"})}, {});
+    // The second request finds the same stocked row; its duplicate is refused and
     // the catalog's Acid Casein is not offered in its place.
     QCOMPARE(targets.size(), 1);
     QCOMPARE(targets.first().displayName, QStringLiteral("Rennet Casein"));
 }
 
-void TestAdviceTargetMatching::skipAmountSkipsASpec_data()
+void TestAdviceTargetMatching::skipAmountSkipsARequest_data()
 {
     QTest::addColumn<double>("recipeGrams");
     QTest::addColumn<bool>("offered");
-    QTest::addRow("holds 25 of a spec skipped at 20") << 25.0 << false;
+    QTest::addRow("holds 25 of a request skipped at 20") << 25.0 << false;
     QTest::addRow("holds exactly 20") << 20.0 << false;
     QTest::addRow("holds 19.99") << 19.99 << true;
 }
 
-void TestAdviceTargetMatching::skipAmountSkipsASpec()
+void TestAdviceTargetMatching::skipAmountSkipsARequest()
 {
     QFETCH(double, recipeGrams);
     QFETCH(bool, offered);
@@ -204,7 +204,7 @@ void TestAdviceTargetMatching::skipAmountSkipsASpec()
     InsightConfig config;
     config.catalog = &catalog;
     const QList<AdviceTarget> targets =
-        RecipeImprovementAdvisor::matchAdviceTargets(recipe, {}, config, {specOf({"Semolina"}, 20.0)}, {});
+        RecipeImprovementAdvisor::matchAdviceTargets(recipe, {}, config, {requestOf({"Semolina"}, 20.0)}, {});
     QCOMPARE(targets.size(), offered ? 1 : 0);
     if (offered)
         QVN_COMPARE_NEAR(targets.first().recipeAmount, recipeGrams, 1e-9);
@@ -217,13 +217,13 @@ void TestAdviceTargetMatching::userAddedCatalogIngredientWinsByOne()
     InsightConfig config;
     config.catalog = &catalog;
     const QList<AdviceTarget> targets = RecipeImprovementAdvisor::matchAdviceTargets(
-        Recipe(), {}, config, {specOf({"Wheat Gluten"}), specOf({"Semolina"})}, {});
+        Recipe(), {}, config, {requestOf({"Wheat Gluten"}), requestOf({"Semolina"})}, {});
     QCOMPARE(targets.size(), 1);
     QCOMPARE(targets.first().displayName, QStringLiteral("Semolina Mine"));
     QVN_COMPARE_NEAR(targets.first().score, 1091.0, 1e-9);
 
     config.catalog = nullptr;
-    QVERIFY(RecipeImprovementAdvisor::matchAdviceTargets(Recipe(), {}, config, {specOf({"Semolina"})}, {})
+    QVERIFY(RecipeImprovementAdvisor::matchAdviceTargets(Recipe(), {}, config, {requestOf({"Semolina"})}, {})
                 .isEmpty());
 }
 

@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(calanus.fallbackWaterG, 70.0);
         QVN_COMPARE_NEAR(calanus.waterDeltaG, -17.0, 1e-9);
         QVN_COMPARE_NEAR(calanus.dryMatterDeltaG, 17.0, 1e-9);
-        QCOMPARE(MoistureModel::compositionSourceLabel(calanus), QString("Supplier spec"));
+        QCOMPARE(MoistureModel::compositionSourceLabel(calanus), QString("Supplier data sheet"));
         QCOMPARE(calanus.id, QString("calanus_liquid"));
 
         const LiquidCompositionRow &bad = rows.at(1);
@@ -207,7 +207,7 @@ private slots:
     {
         LiquidCompositionRow row;
         row.usesComposition = true;
-        QCOMPARE(MoistureModel::compositionSourceLabel(row), QString("Supplier spec"));
+        QCOMPARE(MoistureModel::compositionSourceLabel(row), QString("Supplier data sheet"));
         row.usesComposition = false;
         QCOMPARE(MoistureModel::compositionSourceLabel(row), QString("Fallback 70/30"));
         row.source = " Class_Estimate ";

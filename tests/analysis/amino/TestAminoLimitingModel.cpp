@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(r.dominantSourceType, QStringLiteral("Measured / lab data"));
         const QString shortRef = a.aminoSourceReference.left(57) + QStringLiteral("...");
         QCOMPARE(r.sourceList, (QStringList{QStringLiteral("A meal: ") + shortRef,
-                                            QStringLiteral("B meal: Manufacturer specification")}));
+                                            QStringLiteral("B meal: Manufacturer data sheet")}));
         QCOMPARE(r.primarySourceReference, shortRef);
         QCOMPARE(r.primarySourceNote, QStringLiteral("typical values"));
         QCOMPARE(r.manufacturer, 2);

@@ -15,8 +15,8 @@ using Expression = FunctionalExpressionState;
 
 namespace {
 
-/** "Attraction:Strong:Well" style system specs: id, state, expression, optional confidence and coverage. */
-struct SystemSpec
+/** "Attraction:Strong:Well" style system rows: id, state, expression, optional confidence and coverage. */
+struct SystemRow
 {
     QString id;
     State state;
@@ -25,16 +25,16 @@ struct SystemSpec
     RelationshipCoverage coverage = RelationshipCoverage::Complete;
 };
 
-FunctionalSystemSnapshot snapshotOf(const QList<SystemSpec> &specs)
+FunctionalSystemSnapshot snapshotOf(const QList<SystemRow> &rows)
 {
     FunctionalSystemSnapshot fs;
-    for (const SystemSpec &spec : specs) {
+    for (const SystemRow &row : rows) {
         FunctionalSystemResult r;
-        r.systemId = spec.id;
-        r.state = spec.state;
-        r.expressionState = spec.expression;
-        r.confidence01 = spec.confidence;
-        r.coverage = spec.coverage;
+        r.systemId = row.id;
+        r.state = row.state;
+        r.expressionState = row.expression;
+        r.confidence01 = row.confidence;
+        r.coverage = row.coverage;
         fs.systems.append(r);
     }
     return fs;
@@ -61,7 +61,7 @@ DetectedInteraction detection(const QString &id, RelationshipActivationState sta
 
 } // namespace
 
-Q_DECLARE_METATYPE(SystemSpec)
+Q_DECLARE_METATYPE(SystemRow)
 Q_DECLARE_METATYPE(DetectedInteraction)
 
 class TestRecipeExplainabilityStrategy : public QObject
@@ -84,84 +84,84 @@ private slots:
 
 void TestRecipeExplainabilityStrategy::assessment_data()
 {
-    QTest::addColumn<QList<SystemSpec>>("systems");
+    QTest::addColumn<QList<SystemRow>>("systems");
     QTest::addColumn<double>("oil");
     QTest::addColumn<QString>("baitType");
     QTest::addColumn<Strategy>("primary");
     QTest::addColumn<QList<Strategy>>("secondary");
 
     const double lowOil = 0.2;
-    const SystemSpec attractionStrong{"Attraction", State::Strong};
-    const SystemSpec leakPartly{"LeakageRelease", State::Adequate, Expression::PartiallyRestricted};
+    const SystemRow attractionStrong{"Attraction", State::Strong};
+    const SystemRow leakPartly{"LeakageRelease", State::Adequate, Expression::PartiallyRestricted};
 
     QTest::addRow("attraction with well expressed release")
-        << QList<SystemSpec>{attractionStrong, {"LeakageRelease", State::Limited, Expression::WellExpressed}}
+        << QList<SystemRow>{attractionStrong, {"LeakageRelease", State::Limited, Expression::WellExpressed}}
         << lowOil << "boilie" << Strategy::AttractionFocused << QList<Strategy>{};
     QTest::addRow("attraction with unknown release expression")
-        << QList<SystemSpec>{attractionStrong, {"LeakageRelease", State::Adequate, Expression::Unknown}} << lowOil
+        << QList<SystemRow>{attractionStrong, {"LeakageRelease", State::Adequate, Expression::Unknown}} << lowOil
         << "boilie" << Strategy::AttractionFocused << QList<Strategy>{};
     QTest::addRow("restricted release and strong binding")
-        << QList<SystemSpec>{attractionStrong, leakPartly, {"Binding", State::Strong}} << lowOil << "boilie"
+        << QList<SystemRow>{attractionStrong, leakPartly, {"Binding", State::Strong}} << lowOil << "boilie"
         << Strategy::AttractionFocused << QList<Strategy>{Strategy::StructureFocused};
     QTest::addRow("restricted release and adequate binding")
-        << QList<SystemSpec>{attractionStrong, leakPartly, {"Binding", State::Adequate}} << lowOil << "boilie"
+        << QList<SystemRow>{attractionStrong, leakPartly, {"Binding", State::Adequate}} << lowOil << "boilie"
         << Strategy::AttractionFocused << QList<Strategy>{};
     QTest::addRow("release supported by others falls through to nutrition")
-        << QList<SystemSpec>{attractionStrong,
+        << QList<SystemRow>{attractionStrong,
                              {"LeakageRelease", State::Adequate, Expression::SupportedByOtherSystems},
                              {"Nutrition", State::Strong}}
         << lowOil << "boilie" << Strategy::Nutritional << QList<Strategy>{};
     QTest::addRow("strong attraction without release system")
-        << QList<SystemSpec>{attractionStrong} << lowOil << "boilie" << Strategy::MixedOrUnclear << QList<Strategy>{};
+        << QList<SystemRow>{attractionStrong} << lowOil << "boilie" << Strategy::MixedOrUnclear << QList<Strategy>{};
     QTest::addRow("limited attraction and strong structure")
-        << QList<SystemSpec>{{"Attraction", State::Limited}, {"Structure", State::Strong}} << lowOil << "boilie"
+        << QList<SystemRow>{{"Attraction", State::Limited}, {"Structure", State::Strong}} << lowOil << "boilie"
         << Strategy::StructureFocused << QList<Strategy>{};
     QTest::addRow("limited attraction, adequate structure, strong binding")
-        << QList<SystemSpec>{{"Attraction", State::Limited}, {"Structure", State::Adequate}, {"Binding", State::Strong}}
+        << QList<SystemRow>{{"Attraction", State::Limited}, {"Structure", State::Adequate}, {"Binding", State::Strong}}
         << lowOil << "boilie" << Strategy::StructureFocused << QList<Strategy>{};
     QTest::addRow("strong preservation with full coverage")
-        << QList<SystemSpec>{{"Preservation", State::Strong}} << lowOil << "boilie" << Strategy::ShelfStable
+        << QList<SystemRow>{{"Preservation", State::Strong}} << lowOil << "boilie" << Strategy::ShelfStable
         << QList<Strategy>{};
     QTest::addRow("strong preservation with limited coverage")
-        << QList<SystemSpec>{{"Preservation", State::Strong, Expression::WellExpressed, 0.5,
+        << QList<SystemRow>{{"Preservation", State::Strong, Expression::WellExpressed, 0.5,
                               RelationshipCoverage::Limited}}
         << lowOil << "boilie" << Strategy::MixedOrUnclear << QList<Strategy>{};
-    QTest::addRow("oil at the threshold") << QList<SystemSpec>{{"Nutrition", State::Strong}} << 0.7 << "boilie"
+    QTest::addRow("oil at the threshold") << QList<SystemRow>{{"Nutrition", State::Strong}} << 0.7 << "boilie"
                                           << Strategy::Nutritional << QList<Strategy>{Strategy::HighOil};
-    QTest::addRow("oil just below") << QList<SystemSpec>{{"Nutrition", State::Strong}} << 0.6999 << "boilie"
+    QTest::addRow("oil just below") << QList<SystemRow>{{"Nutrition", State::Strong}} << 0.6999 << "boilie"
                                     << Strategy::Nutritional << QList<Strategy>{};
-    QTest::addRow("oil not a number") << QList<SystemSpec>{{"Nutrition", State::Strong}}
+    QTest::addRow("oil not a number") << QList<SystemRow>{{"Nutrition", State::Strong}}
                                       << std::numeric_limits<double>::quiet_NaN() << "boilie"
                                       << Strategy::Nutritional << QList<Strategy>{};
     QTest::addRow("wafter with strong buoyancy only")
-        << QList<SystemSpec>{{"Buoyancy", State::Strong}} << lowOil << "wafter" << Strategy::BuoyancyFocused
+        << QList<SystemRow>{{"Buoyancy", State::Strong}} << lowOil << "wafter" << Strategy::BuoyancyFocused
         << QList<Strategy>{};
     QTest::addRow("wafter with buoyancy and nutrition")
-        << QList<SystemSpec>{{"Buoyancy", State::Strong}, {"Nutrition", State::Strong}} << lowOil << "wafter"
+        << QList<SystemRow>{{"Buoyancy", State::Strong}, {"Nutrition", State::Strong}} << lowOil << "wafter"
         << Strategy::Nutritional << QList<Strategy>{Strategy::BuoyancyFocused};
     QTest::addRow("mixed-case pop-up, high oil, nothing chosen")
-        << QList<SystemSpec>{} << 0.9 << " Pop-Up " << Strategy::HookbaitTechnical
+        << QList<SystemRow>{} << 0.9 << " Pop-Up " << Strategy::HookbaitTechnical
         << QList<Strategy>{Strategy::HighOil};
     QTest::addRow("all three secondaries in order")
-        << QList<SystemSpec>{attractionStrong, leakPartly, {"Binding", State::Strong}, {"Buoyancy", State::Strong}}
+        << QList<SystemRow>{attractionStrong, leakPartly, {"Binding", State::Strong}, {"Buoyancy", State::Strong}}
         << 0.8 << "popup" << Strategy::AttractionFocused
         << QList<Strategy>{Strategy::StructureFocused, Strategy::HighOil, Strategy::BuoyancyFocused};
     QTest::addRow("two strong or adequate systems give balanced")
-        << QList<SystemSpec>{{"Binding", State::Strong}, {"Digestibility", State::Adequate}, {"Solubility",
+        << QList<SystemRow>{{"Binding", State::Strong}, {"Digestibility", State::Adequate}, {"Solubility",
                                                                                                State::Developing}}
         << lowOil << "boilie" << Strategy::Balanced << QList<Strategy>{};
     QTest::addRow("one strong system stays mixed")
-        << QList<SystemSpec>{{"Binding", State::Strong}, {"Digestibility", State::Limited}} << lowOil << "boilie"
+        << QList<SystemRow>{{"Binding", State::Strong}, {"Digestibility", State::Limited}} << lowOil << "boilie"
         << Strategy::MixedOrUnclear << QList<Strategy>{};
-    QTest::addRow("empty snapshot boilie") << QList<SystemSpec>{} << lowOil << "boilie" << Strategy::MixedOrUnclear
+    QTest::addRow("empty snapshot boilie") << QList<SystemRow>{} << lowOil << "boilie" << Strategy::MixedOrUnclear
                                            << QList<Strategy>{};
-    QTest::addRow("empty snapshot wafter") << QList<SystemSpec>{} << lowOil << "wafter"
+    QTest::addRow("empty snapshot wafter") << QList<SystemRow>{} << lowOil << "wafter"
                                            << Strategy::HookbaitTechnical << QList<Strategy>{};
 }
 
 void TestRecipeExplainabilityStrategy::assessment()
 {
-    QFETCH(QList<SystemSpec>, systems);
+    QFETCH(QList<SystemRow>, systems);
     QFETCH(double, oil);
     QFETCH(QString, baitType);
     QFETCH(Strategy, primary);
@@ -210,47 +210,47 @@ void TestRecipeExplainabilityStrategy::findSystemIsExact()
 
 void TestRecipeExplainabilityStrategy::topSystems_data()
 {
-    QTest::addColumn<QList<SystemSpec>>("systems");
+    QTest::addColumn<QList<SystemRow>>("systems");
     QTest::addColumn<int>("limit");
     QTest::addColumn<QStringList>("expected");
 
     QTest::addRow("expression decides before state and confidence")
-        << QList<SystemSpec>{{"Binding", State::Strong, Expression::PartiallyRestricted, 0.9},
+        << QList<SystemRow>{{"Binding", State::Strong, Expression::PartiallyRestricted, 0.9},
                              {"Nutrition", State::Adequate, Expression::WellExpressed, 0.3}}
         << 3 << QStringList{"Nutrition", "Binding"};
     QTest::addRow("expression rank order")
-        << QList<SystemSpec>{{"A1", State::Strong, Expression::StronglyRestricted},
+        << QList<SystemRow>{{"A1", State::Strong, Expression::StronglyRestricted},
                              {"A2", State::Strong, Expression::PartiallyRestricted},
                              {"A3", State::Strong, Expression::Unknown},
                              {"A4", State::Strong, Expression::SupportedByOtherSystems},
                              {"A5", State::Strong, Expression::WellExpressed}}
         << 5 << QStringList{"A5", "A4", "A3", "A2", "A1"};
-    QTest::addRow("strong before adequate") << QList<SystemSpec>{{"Binding", State::Adequate, Expression::WellExpressed, 0.9},
+    QTest::addRow("strong before adequate") << QList<SystemRow>{{"Binding", State::Adequate, Expression::WellExpressed, 0.9},
                                                                  {"Structure", State::Strong, Expression::WellExpressed, 0.1}}
                                             << 3 << QStringList{"Structure", "Binding"};
     QTest::addRow("equal keys sort by id")
-        << QList<SystemSpec>{{"Binding", State::Strong}, {"Attraction", State::Strong}} << 3
+        << QList<SystemRow>{{"Binding", State::Strong}, {"Attraction", State::Strong}} << 3
         << QStringList{"Attraction", "Binding"};
     QTest::addRow("upper case id before lower case")
-        << QList<SystemSpec>{{"attraction", State::Strong}, {"Zeta", State::Strong}} << 3
+        << QList<SystemRow>{{"attraction", State::Strong}, {"Zeta", State::Strong}} << 3
         << QStringList{"Zeta", "attraction"};
     QTest::addRow("confidence within tolerance ties")
-        << QList<SystemSpec>{{"Binding", State::Strong, Expression::WellExpressed, 0.5 + 1e-14},
+        << QList<SystemRow>{{"Binding", State::Strong, Expression::WellExpressed, 0.5 + 1e-14},
                              {"Attraction", State::Strong, Expression::WellExpressed, 0.5}}
         << 3 << QStringList{"Attraction", "Binding"};
     QTest::addRow("higher confidence first")
-        << QList<SystemSpec>{{"Attraction", State::Strong, Expression::WellExpressed, 0.5},
+        << QList<SystemRow>{{"Attraction", State::Strong, Expression::WellExpressed, 0.5},
                              {"Binding", State::Strong, Expression::WellExpressed, 0.6}}
         << 3 << QStringList{"Binding", "Attraction"};
     QTest::addRow("other states left out, limit kept")
-        << QList<SystemSpec>{{"A", State::Limited}, {"B", State::Strong}, {"C", State::Adequate},
+        << QList<SystemRow>{{"A", State::Limited}, {"B", State::Strong}, {"C", State::Adequate},
                              {"D", State::Strong}, {"E", State::Strong}, {"F", State::Conflicted}}
         << 3 << QStringList{"B", "D", "E"};
 }
 
 void TestRecipeExplainabilityStrategy::topSystems()
 {
-    QFETCH(QList<SystemSpec>, systems);
+    QFETCH(QList<SystemRow>, systems);
     QFETCH(int, limit);
     QFETCH(QStringList, expected);
     const FunctionalSystemSnapshot fs = snapshotOf(systems);
@@ -259,42 +259,42 @@ void TestRecipeExplainabilityStrategy::topSystems()
 
 void TestRecipeExplainabilityStrategy::primaryLimitation_data()
 {
-    QTest::addColumn<QList<SystemSpec>>("systems");
+    QTest::addColumn<QList<SystemRow>>("systems");
     QTest::addColumn<QString>("expected");
 
     QTest::addRow("strong restricted beats a confident conflict")
-        << QList<SystemSpec>{{"Binding", State::Conflicted, Expression::WellExpressed, 0.99},
+        << QList<SystemRow>{{"Binding", State::Conflicted, Expression::WellExpressed, 0.99},
                              {"Attraction", State::Strong, Expression::StronglyRestricted, 0.1}}
         << "Attraction";
     QTest::addRow("adequate restricted when no strong one")
-        << QList<SystemSpec>{{"Binding", State::Limited, Expression::WellExpressed, 0.9},
+        << QList<SystemRow>{{"Binding", State::Limited, Expression::WellExpressed, 0.9},
                              {"Nutrition", State::Adequate, Expression::PartiallyRestricted, 0.2}}
         << "Nutrition";
     QTest::addRow("conflicted over a more confident limited")
-        << QList<SystemSpec>{{"Binding", State::Limited, Expression::WellExpressed, 0.9},
+        << QList<SystemRow>{{"Binding", State::Limited, Expression::WellExpressed, 0.9},
                              {"Structure", State::Conflicted, Expression::WellExpressed, 0.2}}
         << "Structure";
     QTest::addRow("first pass: higher confidence replaces")
-        << QList<SystemSpec>{{"Attraction", State::Strong, Expression::PartiallyRestricted, 0.4},
+        << QList<SystemRow>{{"Attraction", State::Strong, Expression::PartiallyRestricted, 0.4},
                              {"Binding", State::Strong, Expression::StronglyRestricted, 0.6}}
         << "Binding";
     QTest::addRow("first pass: tie goes to the smaller id")
-        << QList<SystemSpec>{{"Binding", State::Strong, Expression::PartiallyRestricted, 0.5},
+        << QList<SystemRow>{{"Binding", State::Strong, Expression::PartiallyRestricted, 0.5},
                              {"Attraction", State::Strong, Expression::PartiallyRestricted, 0.5}}
         << "Attraction";
     QTest::addRow("two limited: higher confidence")
-        << QList<SystemSpec>{{"Attraction", State::Limited, Expression::WellExpressed, 0.3},
+        << QList<SystemRow>{{"Attraction", State::Limited, Expression::WellExpressed, 0.3},
                              {"Binding", State::Limited, Expression::WellExpressed, 0.8}}
         << "Binding";
     QTest::addRow("two conflicted tie by id")
-        << QList<SystemSpec>{{"Zeta", State::Conflicted}, {"Beta", State::Conflicted}} << "Beta";
+        << QList<SystemRow>{{"Zeta", State::Conflicted}, {"Beta", State::Conflicted}} << "Beta";
     QTest::addRow("strong well expressed is no limitation")
-        << QList<SystemSpec>{{"Attraction", State::Strong}, {"Binding", State::Developing}} << "";
+        << QList<SystemRow>{{"Attraction", State::Strong}, {"Binding", State::Developing}} << "";
 }
 
 void TestRecipeExplainabilityStrategy::primaryLimitation()
 {
-    QFETCH(QList<SystemSpec>, systems);
+    QFETCH(QList<SystemRow>, systems);
     QFETCH(QString, expected);
     const FunctionalSystemSnapshot fs = snapshotOf(systems);
     const FunctionalSystemResult *pick = RE::primaryLimitation(fs);
