@@ -99,7 +99,9 @@ QWidget *makeUnavailablePage(QWidget *parent)
     content.description =
         QCoreApplication::translate("MainWindow", "This part of Quorvane is not included in this version.");
     empty->setContent(content);
-    layout->addWidget(empty);
+    // Wide enough that the sentence stays on one line in the middle of the page.
+    empty->setMinimumWidth(480);
+    layout->addWidget(empty, 0, Qt::AlignCenter);
     return page;
 }
 

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -266,9 +267,7 @@ void SettingsTab::buildUi()
         left, makeSettingsLabel(QStringLiteral(":/icons/user.svg"), tr("Operator"), &m_operatorLabel), m_operatorEdit,
         field));
 
-    for (QWidget *control : {static_cast<QWidget *>(m_precisionSpin), static_cast<QWidget *>(m_eggCostSpin),
-                             static_cast<QWidget *>(m_eggLiquidSpin), static_cast<QWidget *>(m_operatorEdit)})
-        control->setFixedHeight(26);
+    matchFieldHeights();
     // A typed number is taken over when committed, not at every keystroke.
     m_precisionSpin->setKeyboardTracking(false);
     m_eggCostSpin->setKeyboardTracking(false);
@@ -517,11 +516,26 @@ void SettingsTab::setDataSafetyAvailable(bool available)
     for (QPushButton *button :
          {m_createBackupButton, m_restoreBackupButton, m_checkDataHealthButton, m_exportSupportPackageButton})
         button->setEnabled(available);
+    applyAvailabilityTips();
+}
+
+void SettingsTab::applyAvailabilityTips()
+{
+    // A greyed button says why, so the card does not look broken.
+    const QString reason = tr("Not available in this version of Quorvane.");
+    for (QPushButton *button :
+         {m_createBackupButton, m_restoreBackupButton, m_checkDataHealthButton, m_exportSupportPackageButton})
+        setActionAvailability(button, button->isEnabled(), QString(), reason);
+    setActionAvailability(m_restoreCatalogButton, m_restoreCatalogButton->isEnabled(),
+                          tr("Restores the ingredient catalog shipped with this app version. Your current catalog is "
+                             "backed up first. Custom ingredients are kept."),
+                          reason);
 }
 
 void SettingsTab::setCatalogRestoreAvailable(bool available)
 {
     m_restoreCatalogButton->setEnabled(available);
+    applyAvailabilityTips();
 }
 
 void SettingsTab::setLanguageRestartPrompt(Prompt prompt)
@@ -548,10 +562,22 @@ void SettingsTab::updateIconColors(const QColor &colour)
     m_headerIconLabel->setFixedSize(kIconSize);
 }
 
+void SettingsTab::matchFieldHeights()
+{
+    // The application's spin-box style sets the height of number fields (a
+    // fixed smaller height would be overridden by it); the operator field
+    // follows them so the four fields line up in every theme.
+    m_precisionSpin->ensurePolished();
+    m_operatorEdit->setMinimumHeight(m_precisionSpin->sizeHint().height());
+}
+
 void SettingsTab::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
+    // The spin boxes take their new height only once the new sheet reaches them.
+    if (event->type() == QEvent::StyleChange)
+        QTimer::singleShot(0, this, &SettingsTab::matchFieldHeights);
     QWidget::changeEvent(event);
 }
 
@@ -584,8 +610,6 @@ void SettingsTab::retranslateUi()
     m_operatorLabel->setText(tr("Operator"));
 
     m_restoreCatalogButton->setText(tr("Restore Default Ingredient Catalog"));
-    m_restoreCatalogButton->setToolTip(tr("Restores the ingredient catalog shipped with this app version. Your current "
-                                          "catalog is backed up first. Custom ingredients are kept."));
     m_forceEnglishCheck->setText(tr("Force ingredient names in English"));
     m_forceEnglishCheck->setToolTip(
         tr("Useful when sharing recipes internationally or using common bait industry terminology"));
@@ -616,4 +640,5 @@ void SettingsTab::retranslateUi()
     m_exportSupportPackageButton->setText(tr("Export Support Package"));
     m_openFolderButton->setText(tr("Open Quorvane Folder"));
     m_titleLabel->setText(tr("Application Settings"));
+    applyAvailabilityTips();
 }

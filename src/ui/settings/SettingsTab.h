@@ -72,6 +72,9 @@ private:
     QWidget *buildDataSafetyCard();
     void connectControls();
     void retranslateUi();
+    /** The tooltips of the action buttons: their purpose, or why they are greyed out. */
+    void applyAvailabilityTips();
+    void matchFieldHeights();
     void onLanguageChanged();
     void onForceEnglishToggled(bool checked);
     void onWelcomeStartupToggled(bool checked);
