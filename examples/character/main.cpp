@@ -4,6 +4,8 @@
 // a full one with every lane expanded, in any of the three themes.
 //
 //   character_demo [--theme light|dark|gold] [--recipe 0|1|2] [--grab file.png]
+//
+// --grab also saves the full details widget on its own as file-full.png.
 
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterComparison.h"
@@ -134,6 +136,9 @@ public:
             expand->click();
     }
 
+    /** The full details widget, grabbed on its own because its window column scrolls. */
+    QWidget *fullDetails() const { return m_full; }
+
 private:
     void showRecipe(int index)
     {
@@ -216,7 +221,9 @@ int main(int argc, char **argv)
     if (parser.isSet(grabOption)) {
         const QString file = parser.value(grabOption);
         QTimer::singleShot(600, &window, [&window, file] {
-            if (!window.grab().save(file))
+            QString full = file;
+            full.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("-full"));
+            if (!window.grab().save(file) || !window.fullDetails()->grab().save(full))
                 std::fprintf(stderr, "could not save %s\n", qPrintable(file));
             QApplication::quit();
         });

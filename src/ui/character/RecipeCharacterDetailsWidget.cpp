@@ -134,6 +134,8 @@ RecipeCharacterDetailsWidget::RecipeCharacterDetailsWidget(QWidget *parent)
         box->addWidget(label);
 
     auto *treeButtons = new QHBoxLayout();
+    // The link-like buttons have no padding of their own; without a wider gap the captions run together.
+    treeButtons->setSpacing(2 * UiScale::spacing());
     m_expandAllButton = makeFlatButton(m_frame, QStringLiteral("recipeCharacterExpandAllFamilies"));
     m_collapseAllButton = makeFlatButton(m_frame, QStringLiteral("recipeCharacterCollapseAllFamilies"));
     treeButtons->addWidget(m_expandAllButton, 0, Qt::AlignLeft);
@@ -296,6 +298,8 @@ void RecipeCharacterDetailsWidget::rebuildRows()
         if (!d.versionComparisonSummary.isEmpty())
             change << d.versionComparisonSummary;
         change << d.laneChangeLines << d.ingredientChangeLines << d.comparisonNotes;
+        // Several unknown issue codes share one sentence; the reader needs it once.
+        change.removeDuplicates();
     }
     m_changeBody->setText(change.join(QLatin1Char('\n')));
     m_changeTitle->setVisible(d.hasVersionComparison);

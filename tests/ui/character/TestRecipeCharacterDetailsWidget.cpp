@@ -414,7 +414,7 @@ void TestRecipeCharacterDetailsWidget::versionChange()
     d.previousVersionLabel = QStringLiteral("v1");
     d.versionComparisonSummary = QStringLiteral("Slightly Shifted \u2014 Comparable");
     d.laneChangeLines = {QStringLiteral("Sweet: Increased (10% \u2192 20%)")};
-    d.comparisonNotes = {QStringLiteral("Lane evidence coverage is low.")};
+    d.comparisonNotes = {QStringLiteral("Lane evidence coverage is low."), QStringLiteral("Lane evidence coverage is low.")};
     m_widget->setDescription(d);
     QVERIFY(!body->isHidden());
     QCOMPARE(body->text(), QStringLiteral("Previous Version: v1\nSlightly Shifted \u2014 Comparable\n"
