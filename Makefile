@@ -1,6 +1,10 @@
 # Thin wrapper: every target installs what is missing, configures with Ninja and builds.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
+# CI builds the same optimisation without debug info: each of the many test
+# programs links the static libraries, and with debug info the build tree
+# outgrows the CI disk.
+DEBUG_INFO_FLAGS := $(if $(filter true,$(CI)),-DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O2 -DNDEBUG',)
 JOBS ?= $(shell nproc)
 SRC_DIR := $(CURDIR)
 # Warnings are errors in CI (.ci/run sets CI=true); locally they stay warnings.
@@ -16,7 +20,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DQVN_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DQVN_WERROR=$(WERROR) $(DEBUG_INFO_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

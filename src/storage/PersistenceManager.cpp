@@ -28,6 +28,14 @@
 
 namespace {
 
+bool fileHolds(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == bytes;
+}
+
 const QString kSettingsFileName = QStringLiteral("settings.json");
 const QString kInventoryFileName = QStringLiteral("inventory_autosave.csv");
 const QString kInventoryLotsFileName = QStringLiteral("inventory_lots.json");
@@ -192,7 +200,12 @@ void PersistenceManager::writeInBackground(const QString &path, std::function<QB
 {
     m_writer.submit(
         [path, content = std::move(content), rollingCopies] {
-            return writeFileAtomically(path, content(), rollingCopies);
+            const QByteArray bytes = content();
+            // Flushes and the close write stores that may not have changed: an
+            // identical rewrite would push a real older copy out of the rolling set.
+            if (rollingCopies > 0 && fileHolds(path, bytes))
+                return OperationStatus::success();
+            return writeFileAtomically(path, bytes, rollingCopies);
         },
         [this, path](const OperationStatus &status) {
             if (!status.ok)
