@@ -24,6 +24,11 @@ struct InventoryIngredientRow
     OptionalNumber protein;
     OptionalNumber fat;
     OptionalNumber fiber;
+    /** Behaviour ratings copied from the ingredient, 0..1; the picker's search words use them. */
+    OptionalNumber digestibility;
+    OptionalNumber solubility;
+    OptionalNumber bindingStrength;
+    OptionalNumber oilContent;
     /** Share of egg powder carried inside the ingredient, 0..100; −1 when unknown. */
     qint32 dryEggPowderPercent = -1;
 };
