@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+struct Ingredient;
+struct InventoryIngredientRow;
+
+/**
+ * How well a query names an ingredient, for listing matches best first. A plain
+ * sum of points: exact id, alias and name hits dominate, a hit in the search text
+ * comes next, and product-form rules raise or lower the liquid, powder, extract
+ * and hydrolysate variants of one raw material by the words of the query. 0 for
+ * an empty query; may be negative. No tie-break of its own: callers keep their
+ * own order among equal scores. A pure function of its inputs and the name
+ * tables, so callers compute it once per query and row and cache it.
+ */
+namespace IngredientSearch {
+
+/**
+ * The score of `query` for the ingredient `id` (case as stored), `name`, its
+ * physical form and its search text (from `searchTextForIngredient` or
+ * `searchTextForInventoryRow`).
+ */
+double relevanceScore(const QString &id, const QString &name, const QString &physicalForm,
+                      const QString &searchText, const QString &query);
+
+/** `relevanceScore` with the ingredient's id, name and physical form. */
+double relevanceForIngredient(const Ingredient &ingredient, const QString &searchText, const QString &query);
+
+/** `relevanceScore` with the row's id (else its lookup key), name and physical form. */
+double relevanceForInventoryRow(const InventoryIngredientRow &row, const QString &searchText,
+                                const QString &query);
+
+} // namespace IngredientSearch
