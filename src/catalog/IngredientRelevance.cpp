@@ -32,35 +32,74 @@ bool has(const QString &text, const char *word)
 
 } // namespace
 
-double relevanceScore(const QString &id, const QString &name, const QString &physicalForm,
-                      const QString &searchText, const QString &query)
+PreparedQuery prepareQuery(const QString &query)
 {
-    const QString q = normalizeSearchText(query);
+    PreparedQuery prepared;
+    prepared.text = normalizeSearchText(query);
+    prepared.key = QString(prepared.text).replace(QLatin1Char(' '), QLatin1Char('_'));
+    if (!prepared.text.isEmpty())
+        prepared.tokens = prepared.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return prepared;
+}
+
+RelevanceSubject relevanceSubject(const QString &id, const QString &name, const QString &physicalForm,
+                                  const QString &searchText)
+{
+    RelevanceSubject subject;
+    subject.id = id;
+    subject.normalizedId = normalizeSearchText(id);
+    subject.idKey = normalizeSearchKey(id);
+    subject.normalizedName = normalizeSearchText(name);
+    subject.normalizedDisplayName = normalizeSearchText(
+        IngredientNameLocalizer::displayNameForMode(id, name, IngredientNameMode::Automatic));
+    const QStringList aliases = IngredientNameLocalizer::aliases(id);
+    for (const QString &alias : aliases) {
+        subject.aliasTexts << normalizeSearchText(alias);
+        subject.aliasKeys << normalizeSearchKey(alias);
+    }
+    subject.liquidForm = physicalForm.trimmed().toLower().startsWith(QLatin1String("liq"));
+    subject.searchText = normalizeSearchText(searchText);
+    return subject;
+}
+
+bool matchesPreparedQuery(const QString &normalizedSearchText, const PreparedQuery &query)
+{
+    if (query.text.isEmpty() || normalizedSearchText.contains(query.text))
+        return true;
+    for (const QString &token : query.tokens) {
+        if (!normalizedSearchText.contains(token))
+            return false;
+    }
+    return true;
+}
+
+double relevanceScore(const RelevanceSubject &subject, const PreparedQuery &query)
+{
+    const QString &q = query.text;
     if (q.isEmpty())
         return 0.0;
-    const QString k = normalizeSearchKey(query);
-    const QString h = normalizeSearchText(searchText);
-    const QString normalizedId = normalizeSearchText(id);
+    const QString &k = query.key;
+    const QString &h = subject.searchText;
+    const QString &id = subject.id;
+    const QString &d = subject.normalizedDisplayName;
 
     double score = 0.0;
-    if (q == normalizedId || k == normalizeSearchKey(id))
+    if (q == subject.normalizedId || k == subject.idKey)
         score = 1000.0;
 
     // One alias hit is enough: several spellings of the same name add nothing.
-    const QStringList aliases = IngredientNameLocalizer::aliases(id);
-    for (const QString &alias : aliases) {
-        if (normalizeSearchText(alias) == q || normalizeSearchKey(alias) == k) {
+    for (qsizetype i = 0; i < subject.aliasTexts.size(); ++i) {
+        if (subject.aliasTexts.at(i) == q || subject.aliasKeys.at(i) == k) {
             score += 1000.0;
             break;
         }
     }
 
-    const QString d = normalizeSearchText(
-        IngredientNameLocalizer::displayNameForMode(id, name, IngredientNameMode::Automatic));
-    if (q == d || q == normalizeSearchText(name))
+    if (q == d || q == subject.normalizedName)
         score += 900.0;
 
-    if (h.contains(q))
+    const bool wholeQuery = h.contains(q);
+    if (wholeQuery)
         score += 200.0;
 
     for (const QString &phrase : productPhrases()) {
@@ -68,25 +107,27 @@ double relevanceScore(const QString &id, const QString &name, const QString &phy
             score += 80.0;
     }
 
-    const QStringList tokens = queryTokens(q);
-    if (!tokens.isEmpty()) {
-        bool all = true;
-        for (const QString &token : tokens) {
-            if (!h.contains(token)) {
-                all = false;
-                break;
+    if (!query.tokens.isEmpty()) {
+        // A text holding the whole query holds each of its words.
+        bool all = wholeQuery;
+        if (!all) {
+            all = true;
+            for (const QString &token : query.tokens) {
+                if (!h.contains(token)) {
+                    all = false;
+                    break;
+                }
             }
         }
         if (all)
-            score += 5.0 * double(tokens.size()) + 40.0;
+            score += 5.0 * double(query.tokens.size()) + 40.0;
     }
 
     const bool queryHydrolysate = has(q, "hydrolysate");
     const bool queryPowder = has(q, "powder");
     const bool queryLiquid = has(q, "liquid");
     const bool queryExtract = has(q, "extract");
-    const QString form = physicalForm.trimmed().toLower();
-    const bool liquidForm = form.startsWith(QLatin1String("liq"));
+    const bool liquidForm = subject.liquidForm;
 
     if (!queryHydrolysate && has(id, "hydrolysate"))
         score -= 60.0;
@@ -103,7 +144,7 @@ double relevanceScore(const QString &id, const QString &name, const QString &phy
     if (id == QLatin1String("liquid_squid_extract") || id == QLatin1String("hydrolysed_liver_liquid"))
         score += 5.0;
     if (queryLiquid && queryExtract && !queryHydrolysate) {
-        if (has(normalizedId, "liquid") && has(normalizedId, "extract"))
+        if (has(subject.normalizedId, "liquid") && has(subject.normalizedId, "extract"))
             score += 120.0;
         else if (has(d, "liquid") && has(d, "extract"))
             score += 110.0;
@@ -121,6 +162,15 @@ double relevanceScore(const QString &id, const QString &name, const QString &phy
     if ((has(q, "skimmed") || has(q, " skim")) && id == QLatin1String("skimmed_milk_powder"))
         score += 200.0;
     return score;
+}
+
+double relevanceScore(const QString &id, const QString &name, const QString &physicalForm,
+                      const QString &searchText, const QString &query)
+{
+    const PreparedQuery prepared = prepareQuery(query);
+    if (prepared.text.isEmpty())
+        return 0.0;
+    return relevanceScore(relevanceSubject(id, name, physicalForm, searchText), prepared);
 }
 
 double relevanceForIngredient(const Ingredient &ingredient, const QString &searchText, const QString &query)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct Ingredient;
 struct InventoryIngredientRow;
@@ -15,6 +16,49 @@ struct InventoryIngredientRow;
  * tables, so callers compute it once per query and row and cache it.
  */
 namespace IngredientSearch {
+
+/** A query normalised once for many rows. */
+struct PreparedQuery
+{
+    /** The normalised query (`normalizeSearchText`). */
+    QString text;
+    /** Its search key (`normalizeSearchKey`). */
+    QString key;
+    /** Its words (`queryTokens`). */
+    QStringList tokens;
+};
+
+/** `query` normalised, keyed and split. */
+PreparedQuery prepareQuery(const QString &query);
+
+/**
+ * What the score reads of one ingredient, derived once and reused for every
+ * query: the normalised id, name, display name and aliases, the physical form
+ * and the normalised search text. Valid while the interface language and the
+ * ingredient stay as they were.
+ */
+struct RelevanceSubject
+{
+    QString id;
+    QString normalizedId;
+    QString idKey;
+    QString normalizedName;
+    QString normalizedDisplayName;
+    QStringList aliasTexts;
+    QStringList aliasKeys;
+    bool liquidForm = false;
+    QString searchText;
+};
+
+/** The subject of an ingredient id, name, physical form and search text. */
+RelevanceSubject relevanceSubject(const QString &id, const QString &name, const QString &physicalForm,
+                                  const QString &searchText);
+
+/** The score of a prepared query for a prepared subject (same points as `relevanceScore`). */
+double relevanceScore(const RelevanceSubject &subject, const PreparedQuery &query);
+
+/** `matchesQuery` for a search text that is normalised already and a prepared query. */
+bool matchesPreparedQuery(const QString &normalizedSearchText, const PreparedQuery &query);
 
 /**
  * The score of `query` for the ingredient `id` (case as stored), `name`, its

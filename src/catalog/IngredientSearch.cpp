@@ -100,7 +100,7 @@ bool positiveBelow(const OptionalNumber &n, double limit)
 
 struct TextGroup
 {
-    QList<QLatin1String> triggers;
+    QStringList triggers;
     QStringList terms;
 };
 
@@ -122,8 +122,43 @@ QString rowKey(const InventoryIngredientRow &row)
 
 } // namespace
 
+namespace {
+
+// Search texts are normalised already when they are matched and scored; reading
+// them once is far cheaper than copying them on every keystroke.
+bool isNormalized(const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    if (text.front() == QLatin1Char(' ') || text.back() == QLatin1Char(' '))
+        return false;
+    bool space = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == ' ') {
+            if (space)
+                return false;
+            space = true;
+            continue;
+        }
+        space = false;
+        if (u < 0x80) {
+            if ((u >= 'A' && u <= 'Z') || u < 0x20 || u == 0x7f || u == '_' || u == '-' || u == '/' || u == '|'
+                || u == ',' || u == ';')
+                return false;
+        } else if (c.isSurrogate() || c.isSpace() || c.toLower() != c) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QString normalizeSearchText(const QString &text)
 {
+    if (isNormalized(text))
+        return text;
     const QString lower = text.toLower();
     QString out;
     out.reserve(lower.size());
@@ -263,7 +298,7 @@ void textKeywordGroups(QStringList &terms, QSet<QString> &taken, const QString &
                               std::initializer_list<const char *> words) {
             TextGroup g;
             for (const char *t : triggers)
-                g.triggers << QLatin1String(t);
+                g.triggers << QString::fromLatin1(t);
             for (const char *w : words)
                 g.terms << QString::fromLatin1(w);
             return g;
@@ -291,7 +326,7 @@ void textKeywordGroups(QStringList &terms, QSet<QString> &taken, const QString &
     }();
     for (const TextGroup &group : groups) {
         bool triggered = false;
-        for (const QLatin1String &trigger : group.triggers) {
+        for (const QString &trigger : group.triggers) {
             if (collected.contains(trigger)) {
                 triggered = true;
                 break;

@@ -123,6 +123,7 @@ void IngredientFilterProxy::setSearchText(const QString &query)
         return;
     m_rawSearchText = query;
     m_normalizedSearchText = normalized;
+    m_query = IngredientSearch::prepareQuery(query);
     m_criteria.searchText = query;
     m_relevanceCache.clear();
     if (m_normalizedSearchText.isEmpty()) {
@@ -203,9 +204,10 @@ bool IngredientFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &s
 
     if (table) {
         checkCacheSource();
+        // Cached search texts are normalised by construction.
         const QString text = cachedSearchText(sourceRow);
         if (!text.isEmpty())
-            return IngredientSearch::matchesQuery(text, m_rawSearchText);
+            return IngredientSearch::matchesPreparedQuery(text, m_query);
     }
     const QString display = IngredientSearch::normalizeSearchText(
         model->index(sourceRow, 1, sourceParent).data(Qt::DisplayRole).toString());
@@ -242,16 +244,25 @@ void IngredientFilterProxy::computeRelevanceScores() const
         const Ingredient *ingredient = table->ingredientAt(row);
         if (!ingredient || !m_criteria.matches(*ingredient))
             continue;
-        const QString text = cachedSearchText(row);
-        m_relevanceCache.insert(row, IngredientSearch::relevanceForIngredient(*ingredient, text,
-                                                                              m_rawSearchText));
+        m_relevanceCache.insert(row, cachedRelevance(row, *ingredient));
     }
+}
+
+double IngredientFilterProxy::cachedRelevance(int sourceRow, const Ingredient &ingredient) const
+{
+    auto it = m_subjectCache.constFind(sourceRow);
+    if (it == m_subjectCache.constEnd())
+        it = m_subjectCache.insert(sourceRow,
+                                   IngredientSearch::relevanceSubject(ingredient.id, ingredient.name, ingredient.tab,
+                                                                      cachedSearchText(sourceRow)));
+    return IngredientSearch::relevanceScore(it.value(), m_query);
 }
 
 void IngredientFilterProxy::resetSearchCaches() const
 {
     m_searchTextCache.clear();
     m_relevanceCache.clear();
+    m_subjectCache.clear();
     m_cacheSourceModel = nullptr;
     m_cacheSourceRowCount = -1;
 }
@@ -292,17 +303,16 @@ void IngredientFilterProxy::refreshSourceRow(int sourceRow)
         return;
     m_searchTextCache.remove(sourceRow);
     m_relevanceCache.remove(sourceRow);
+    m_subjectCache.remove(sourceRow);
     const Ingredient *ingredient = table->ingredientAt(sourceRow);
     if (!ingredient)
         return;
     const QString wanted = m_typeFilter.trimmed().toLower();
     if (!wanted.isEmpty() && wanted != normalizeIngredientKind(ingredient->tab))
         return;
-    const QString text = IngredientSearch::searchTextForIngredient(*ingredient);
-    m_searchTextCache.insert(sourceRow, text);
+    m_searchTextCache.insert(sourceRow, IngredientSearch::searchTextForIngredient(*ingredient));
     if (!m_normalizedSearchText.isEmpty()) {
-        m_relevanceCache.insert(sourceRow,
-                                IngredientSearch::relevanceForIngredient(*ingredient, text, m_rawSearchText));
+        m_relevanceCache.insert(sourceRow, cachedRelevance(sourceRow, *ingredient));
         sort(0, Qt::AscendingOrder);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/IngredientFilterCriteria.h"
+#include "catalog/IngredientRelevance.h"
 
 #include <QHash>
 #include <QSortFilterProxyModel>
@@ -77,6 +78,7 @@ private:
     void checkCacheSource() const;
     bool typeMatches(int sourceRow) const;
     QString cachedSearchText(int sourceRow) const;
+    double cachedRelevance(int sourceRow, const Ingredient &ingredient) const;
     void rerank();
 
     QString m_typeFilter;
@@ -86,6 +88,10 @@ private:
     QString m_normalizedSearchText;
     mutable QHash<int, QString> m_searchTextCache;
     mutable QHash<int, double> m_relevanceCache;
+    // What the score reads of each row besides its search text, kept as long as
+    // the search text: a keystroke then only compares prepared texts.
+    mutable QHash<int, IngredientSearch::RelevanceSubject> m_subjectCache;
+    IngredientSearch::PreparedQuery m_query;
     mutable const QAbstractItemModel *m_cacheSourceModel = nullptr;
     mutable int m_cacheSourceRowCount = -1;
     QMetaObject::Connection m_resetConnection;
