@@ -12,20 +12,6 @@ bool equalsIgnoringCase(const QString &value, const QString &filter)
 
 } // namespace
 
-int catalogViewFilterFromKey(const QString &key)
-{
-    const QString k = key.trimmed().toUpper();
-    if (k == QLatin1String("MY_INGREDIENTS"))
-        return CatalogViewFilter::MyIngredients;
-    if (k == QLatin1String("FAVOURITES"))
-        return CatalogViewFilter::Favourites;
-    if (k == QLatin1String("RECENT"))
-        return CatalogViewFilter::Recent;
-    if (k == QLatin1String("HIDDEN"))
-        return CatalogViewFilter::Hidden;
-    return CatalogViewFilter::All;
-}
-
 bool Ingredient::usedRecently(const QDateTime &reference) const
 {
     if (!lastUsedAt.isValid())
@@ -113,13 +99,13 @@ void IngredientFilterCriteria::setViewMode(int view)
     myIngredientsOnly = false;
     excludeHidden = true;
     switch (view) {
-    case CatalogViewFilter::MyIngredients:
+    case int(CatalogViewFilter::MyIngredients):
         myIngredientsOnly = true;
         break;
-    case CatalogViewFilter::Favourites:
+    case int(CatalogViewFilter::Favourites):
         favouritesOnly = true;
         break;
-    case CatalogViewFilter::Recent:
+    case int(CatalogViewFilter::Recent):
         recentOnly = true;
         break;
     default:
@@ -130,7 +116,7 @@ void IngredientFilterCriteria::setViewMode(int view)
 void IngredientFilterCriteria::setCatalogViewMode(int view)
 {
     setViewMode(view);
-    if (view == CatalogViewFilter::Hidden) {
+    if (view == int(CatalogViewFilter::Hidden)) {
         hiddenOnly = true;
         excludeHidden = false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Vocabulary.h"
+
 #include <QSet>
 #include <QString>
 
@@ -12,21 +14,6 @@ inline constexpr int All = 0;
 /** One selected tag suffices. */
 inline constexpr int Any = 1;
 } // namespace TagMatchMode
-
-/** The user views of the catalog (the keys "ALL", "MY_INGREDIENTS", …). */
-namespace CatalogViewFilter {
-inline constexpr int All = 0;
-inline constexpr int MyIngredients = 1;
-inline constexpr int Favourites = 2;
-inline constexpr int Recent = 3;
-inline constexpr int Hidden = 4;
-} // namespace CatalogViewFilter
-
-/**
- * The view value of a view key: "ALL", "MY_INGREDIENTS", "FAVOURITES", "RECENT",
- * "HIDDEN" (trimmed, any case); anything else is `CatalogViewFilter::All`.
- */
-int catalogViewFilterFromKey(const QString &key);
 
 /**
  * The filter state of a catalog ingredient list: primary and secondary category
@@ -70,7 +57,10 @@ struct IngredientFilterCriteria
     /** Category, secondary category, tags, then view flags. */
     bool matches(const Ingredient &ingredient) const;
 
-    /** The picker's view mapping: hidden ingredients are never shown (HIDDEN acts as ALL). */
+    /**
+     * The picker's view mapping of a `CatalogViewFilter` number: hidden ingredients
+     * are never shown (HIDDEN acts as ALL).
+     */
     void setViewMode(int view);
     /** The catalog's view mapping: HIDDEN shows only hidden ingredients. */
     void setCatalogViewMode(int view);

@@ -39,7 +39,7 @@ bool isIngredientEditPerfTraceEnabled()
 IngredientFilterProxy::IngredientFilterProxy(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
-    m_criteria.setCatalogViewMode(CatalogViewFilter::All);
+    m_criteria.setCatalogViewMode(int(CatalogViewFilter::All));
 }
 
 IngredientFilterProxy::~IngredientFilterProxy() = default;

@@ -83,7 +83,7 @@ private:
 
     QString m_typeFilter;
     IngredientFilterCriteria m_criteria;
-    int m_viewMode = CatalogViewFilter::All;
+    int m_viewMode = int(CatalogViewFilter::All);
     QString m_rawSearchText;
     QString m_normalizedSearchText;
     mutable QHash<int, QString> m_searchTextCache;

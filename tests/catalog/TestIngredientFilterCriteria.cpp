@@ -30,8 +30,6 @@ private slots:
     void viewModes();
     void recentUse_data();
     void recentUse();
-    void viewKeys_data();
-    void viewKeys();
     void firstFailureDecides();
 
 private:
@@ -129,19 +127,19 @@ void TestIngredientFilterCriteria::viewModes_data()
     QTest::addColumn<int>("view");
     // plain, hidden, favourite, recently used, owned, user-added (not owned)
     QTest::addColumn<QList<bool>>("passes");
-    QTest::addRow("catalog all") << true << CatalogViewFilter::All << QList<bool>{true, false, true, true, true, true};
-    QTest::addRow("catalog mine") << true << CatalogViewFilter::MyIngredients
+    QTest::addRow("catalog all") << true << int(CatalogViewFilter::All) << QList<bool>{true, false, true, true, true, true};
+    QTest::addRow("catalog mine") << true << int(CatalogViewFilter::MyIngredients)
                                   << QList<bool>{false, false, false, false, true, true};
-    QTest::addRow("catalog favourites") << true << CatalogViewFilter::Favourites
+    QTest::addRow("catalog favourites") << true << int(CatalogViewFilter::Favourites)
                                         << QList<bool>{false, false, true, false, false, false};
-    QTest::addRow("catalog recent") << true << CatalogViewFilter::Recent
+    QTest::addRow("catalog recent") << true << int(CatalogViewFilter::Recent)
                                     << QList<bool>{false, false, false, true, false, false};
-    QTest::addRow("catalog hidden") << true << CatalogViewFilter::Hidden
+    QTest::addRow("catalog hidden") << true << int(CatalogViewFilter::Hidden)
                                     << QList<bool>{false, true, false, false, false, false};
     QTest::addRow("catalog unknown view") << true << 17 << QList<bool>{true, false, true, true, true, true};
-    QTest::addRow("picker hidden acts as all") << false << CatalogViewFilter::Hidden
+    QTest::addRow("picker hidden acts as all") << false << int(CatalogViewFilter::Hidden)
                                                << QList<bool>{true, false, true, true, true, true};
-    QTest::addRow("picker favourites") << false << CatalogViewFilter::Favourites
+    QTest::addRow("picker favourites") << false << int(CatalogViewFilter::Favourites)
                                        << QList<bool>{false, false, true, false, false, false};
 }
 
@@ -191,25 +189,6 @@ void TestIngredientFilterCriteria::recentUse()
     QVERIFY(!i.usedRecently(m_clock.currentUtc().addDays(400)));
 }
 
-void TestIngredientFilterCriteria::viewKeys_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("view");
-    QTest::addRow("all") << "ALL" << CatalogViewFilter::All;
-    QTest::addRow("mine") << "MY_INGREDIENTS" << CatalogViewFilter::MyIngredients;
-    QTest::addRow("favourites, lower case") << " favourites " << CatalogViewFilter::Favourites;
-    QTest::addRow("recent") << "RECENT" << CatalogViewFilter::Recent;
-    QTest::addRow("hidden") << "HIDDEN" << CatalogViewFilter::Hidden;
-    QTest::addRow("unknown") << "STOCK" << CatalogViewFilter::All;
-}
-
-void TestIngredientFilterCriteria::viewKeys()
-{
-    QFETCH(QString, key);
-    QFETCH(int, view);
-    QCOMPARE(catalogViewFilterFromKey(key), view);
-}
-
 void TestIngredientFilterCriteria::firstFailureDecides()
 {
     Ingredient i = tagged({QStringLiteral("MARINE")});
@@ -217,7 +196,7 @@ void TestIngredientFilterCriteria::firstFailureDecides()
     i.secondaryCategoryId = QStringLiteral("FISHMEAL");
     i.hidden = true;
     IngredientFilterCriteria c;
-    c.setViewMode(CatalogViewFilter::All);
+    c.setViewMode(int(CatalogViewFilter::All));
     c.category = QStringLiteral("protein");
     c.secondaryCategory = QStringLiteral("fishmeal");
     c.tags = {QStringLiteral("MARINE")};

@@ -198,12 +198,12 @@ void TestIngredientFilterProxy::criteria()
     // Criteria narrow a query's matches, and the ranking keeps to them.
     proxy.setTagFilter({}, TagMatchMode::Any);
     m_catalog[3].hidden = true;
-    proxy.setViewMode(CatalogViewFilter::All);
+    proxy.setViewMode(int(CatalogViewFilter::All));
     proxy.setSearchText(QStringLiteral("krill meal"));
     QCOMPARE(shownIds(proxy, m_model), QStringList{"krill_meal_blend"});
-    proxy.setViewMode(CatalogViewFilter::Hidden);
+    proxy.setViewMode(int(CatalogViewFilter::Hidden));
     QCOMPARE(shownIds(proxy, m_model), QStringList{"krill_meal"});
-    QCOMPARE(proxy.viewMode(), CatalogViewFilter::Hidden);
+    QCOMPARE(proxy.viewMode(), int(CatalogViewFilter::Hidden));
 }
 
 void TestIngredientFilterProxy::recentView_data()
@@ -223,7 +223,7 @@ void TestIngredientFilterProxy::recentView()
     IngredientFilterProxy proxy;
     proxy.setSourceModel(&m_model);
     proxy.setTypeFilter(QStringLiteral("dry"));
-    proxy.setViewMode(CatalogViewFilter::Recent);
+    proxy.setViewMode(int(CatalogViewFilter::Recent));
     QCOMPARE(shownIds(proxy, m_model), shown ? QStringList{"krill_meal"} : QStringList());
 }
 
@@ -235,7 +235,7 @@ void TestIngredientFilterProxy::reapplyingTheViewReevaluates()
     QCOMPARE(proxy.rowCount(), 4);
     m_catalog[0].hidden = true; // changed behind the proxy's back
     QCOMPARE(proxy.rowCount(), 4);
-    proxy.setViewMode(CatalogViewFilter::All);
+    proxy.setViewMode(int(CatalogViewFilter::All));
     QCOMPARE(shownIds(proxy, m_model), (QStringList{"krill_meal_blend", "krill_meal", "fish_meal"}));
 }
 
@@ -280,7 +280,7 @@ void TestIngredientFilterProxy::editedRowIsRecached()
     QCOMPARE(proxy.rowCount(), 0); // the cached text still holds the old name
     proxy.refreshSourceRow(0);
     proxy.refreshSourceRow(99); // ignored
-    proxy.setViewMode(CatalogViewFilter::All);
+    proxy.setViewMode(int(CatalogViewFilter::All));
     QCOMPARE(shownIds(proxy, m_model), QStringList{"wheat_flour"});
 }
 

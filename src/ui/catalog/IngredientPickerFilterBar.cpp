@@ -136,7 +136,7 @@ void IngredientPickerFilterBar::syncCriteria()
         m_criteria.tagMatchMode = m_tagButton->matchMode();
     }
     const QString viewKey = m_viewCombo ? m_viewCombo->currentData().toString() : QStringLiteral("ALL");
-    m_viewFilter = catalogViewFilterFromKey(viewKey);
+    m_viewFilter = int(catalogViewFilterFromKey(viewKey));
     m_criteria.setViewMode(m_viewFilter);
 }
 

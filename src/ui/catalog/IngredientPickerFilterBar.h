@@ -66,5 +66,5 @@ private:
     IngredientTagFilterButton *m_tagButton = nullptr;
     QComboBox *m_viewCombo = nullptr;
     IngredientFilterCriteria m_criteria;
-    int m_viewFilter = CatalogViewFilter::All;
+    int m_viewFilter = int(CatalogViewFilter::All);
 };
