@@ -1,6 +1,9 @@
 // One full composition analysis against the built-in knowledge: cold (no
 // cache) and answered from the insight cache, for 5, 25 and 60 lines on the
-// built-in 518-row catalog and on a generated 2,000-row catalog.
+// built-in 518-row catalog and on a generated 2,000-row catalog. Every
+// analysis carries the relationship evaluation, functional systems and
+// explainability report; the hook-bait runs add the release evidence chain a
+// wafter or pop-up gets on both roads.
 #include "BenchKnowledge.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
@@ -72,6 +75,40 @@ void BM_AnalyzeCached(benchmark::State &state)
         benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, true));
 }
 
+/** The showcase lines analysed as a wafter (1) or pop-up (2). */
+Recipe hookbaitRecipe(int lines, int baitType)
+{
+    Recipe recipe = showcaseRecipeWithLines(g_builtIn, lines);
+    recipe.baitType = baitType == 2 ? QStringLiteral("popup") : QStringLiteral("wafter");
+    return recipe;
+}
+
+void BM_AnalyzeHookbaitCold(benchmark::State &state)
+{
+    const Recipe recipe = hookbaitRecipe(int(state.range(0)), int(state.range(1)));
+    const InsightConfig config = benchConfig(g_builtIn.size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
+}
+
+void BM_AnalyzeHookbaitCached(benchmark::State &state)
+{
+    const Recipe recipe = hookbaitRecipe(int(state.range(0)), int(state.range(1)));
+    const InsightConfig config = benchConfig(g_builtIn.size());
+    RecipeInsightsService::analyzeComposition(recipe, {}, config, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, true));
+}
+
+void hookbaitArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"lines", "bait"});
+    for (int bait : {1, 2})
+        for (int lines : {5, 25})
+            b->Args({lines, bait});
+    b->Unit(benchmark::kMicrosecond);
+}
+
 void lineAndRowArgs(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"lines", "rows"});
@@ -84,6 +121,8 @@ void lineAndRowArgs(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_AnalyzeCold)->Apply(lineAndRowArgs);
 BENCHMARK(BM_AnalyzeAfterCatalogChange)->Apply(lineAndRowArgs);
 BENCHMARK(BM_AnalyzeCached)->Apply(lineAndRowArgs);
+BENCHMARK(BM_AnalyzeHookbaitCold)->Apply(hookbaitArgs);
+BENCHMARK(BM_AnalyzeHookbaitCached)->Apply(hookbaitArgs);
 
 } // namespace
 

@@ -1,10 +1,12 @@
 // The hook-bait evidence chain that every wafter and pop-up analysis runs, and so
 // every optimizer trial pays for: release evidence, the balanced and HNV target
 // profiles, the dual performance, the biological snapshot and the time model, for a
-// 24-line pop-up and a 24-line wafter with their analysis values already computed.
+// 24-line pop-up and a 24-line wafter with their analysis values already computed,
+// and the explanation set the insights view builds over the pop-up's results.
 #include "analysis/BaitPhysics.h"
 #include "analysis/hookbait/HookbaitBiologicalSnapshot.h"
 #include "analysis/hookbait/HookbaitDualPerformanceModel.h"
+#include "analysis/hookbait/HookbaitExplanationEntries.h"
 #include "analysis/hookbait/HookbaitReleaseEvidenceModel.h"
 #include "analysis/hookbait/HookbaitTargetProfiles.h"
 #include "analysis/hookbait/HookbaitTimeModelBuilder.h"
@@ -70,8 +72,19 @@ struct Hookbait
     }
 };
 
-/** The six models in the composition analysis's order; returns a checksum so nothing is optimised away. */
-qsizetype runChain(const Hookbait &h)
+/** The six model results of one hook bait. */
+struct ChainResults
+{
+    HookbaitReleaseEvidence release;
+    HookbaitTargetProfileResult balanced;
+    HookbaitTargetProfileResult hnv;
+    HookbaitDualPerformance dual;
+    HookbaitBiologicalSnapshot snapshot;
+    HookbaitTimeModel time;
+};
+
+/** The six models in the composition analysis's order. */
+ChainResults buildChain(const Hookbait &h)
 {
     HookbaitReleaseEvidenceInput releaseInput;
     releaseInput.recipe = &h.recipe;
@@ -79,11 +92,12 @@ qsizetype runChain(const Hookbait &h)
     releaseInput.physics = &h.physics;
     releaseInput.recipeConfidence = &h.confidence;
     releaseInput.baitKind = h.baitKind;
-    const HookbaitReleaseEvidence release = buildHookbaitReleaseEvidence(releaseInput);
+    ChainResults r;
+    r.release = buildHookbaitReleaseEvidence(releaseInput);
 
     HookbaitTargetProfileInput profileInput;
     profileInput.baitKind = h.baitKind;
-    profileInput.releaseEvidence = release;
+    profileInput.releaseEvidence = r.release;
     profileInput.physicsBalance01 = h.physics.balanceScore / 100.0;
     profileInput.leakage01 = h.insight.leakageScore;
     profileInput.attraction01 = h.insight.attractionScore / 100.0;
@@ -92,40 +106,47 @@ qsizetype runChain(const Hookbait &h)
         profileInput.popupLift01 = h.insight.buoyancyScore / 100.0;
         profileInput.popupStability01 = h.insight.popupBuoyancyClassScore / 100.0;
     }
-    const HookbaitTargetProfileResult balanced = evaluateHookbaitTargetProfiles(0, profileInput);
-    const HookbaitTargetProfileResult hnv = evaluateHookbaitTargetProfiles(1, profileInput);
+    r.balanced = evaluateHookbaitTargetProfiles(0, profileInput);
+    r.hnv = evaluateHookbaitTargetProfiles(1, profileInput);
 
     const double confidence = h.confidence.overall;
     HookbaitDualPerformanceInput dualInput;
     dualInput.baitKind = h.baitKind;
     dualInput.insight = &h.insight;
     dualInput.physics = &h.physics;
-    dualInput.releaseEvidence = &release;
-    dualInput.balancedProfile = &balanced;
-    dualInput.hnvProfile = &hnv;
+    dualInput.releaseEvidence = &r.release;
+    dualInput.balancedProfile = &r.balanced;
+    dualInput.hnvProfile = &r.hnv;
     dualInput.recipeConfidence = &confidence;
     dualInput.recipe = &h.recipe;
-    const HookbaitDualPerformance dual = buildHookbaitDualPerformance(dualInput);
+    r.dual = buildHookbaitDualPerformance(dualInput);
 
     HookbaitBiologicalSnapshotInput snapshotInput;
     snapshotInput.baitKind = h.baitKind;
     snapshotInput.insight = &h.insight;
-    snapshotInput.releaseEvidence = &release;
+    snapshotInput.releaseEvidence = &r.release;
     snapshotInput.recipeConfidence = &confidence;
-    const HookbaitBiologicalSnapshot snapshot = buildHookbaitBiologicalSnapshot(snapshotInput);
+    r.snapshot = buildHookbaitBiologicalSnapshot(snapshotInput);
 
     HookbaitTimeModelInput timeInput;
     timeInput.baitKind = h.baitKind;
     timeInput.insight = &h.insight;
     timeInput.physics = &h.physics;
-    timeInput.releaseEvidence = &release;
-    timeInput.dualPerformance = &dual;
-    timeInput.biologicalSnapshot = &snapshot;
+    timeInput.releaseEvidence = &r.release;
+    timeInput.dualPerformance = &r.dual;
+    timeInput.biologicalSnapshot = &r.snapshot;
     timeInput.recipeConfidence = &confidence;
-    const HookbaitTimeModel time = buildHookbaitTimeModel(timeInput);
+    r.time = buildHookbaitTimeModel(timeInput);
 
-    return release.fingerprint.size() + balanced.targets.size() + hnv.failedGates.size() + dual.fingerprint.size()
-           + snapshot.evidence.size() + time.checkpoints.size();
+    return r;
+}
+
+/** Runs the chain; returns a checksum so nothing is optimised away. */
+qsizetype runChain(const Hookbait &h)
+{
+    const ChainResults r = buildChain(h);
+    return r.release.fingerprint.size() + r.balanced.targets.size() + r.hnv.failedGates.size()
+           + r.dual.fingerprint.size() + r.snapshot.evidence.size() + r.time.checkpoints.size();
 }
 
 void BM_HookbaitModelsPopup(benchmark::State &state)
@@ -246,6 +267,31 @@ void BM_HookbaitTimeModel(benchmark::State &state)
         benchmark::DoNotOptimize(buildHookbaitTimeModel(input));
 }
 BENCHMARK(BM_HookbaitTimeModel)->Unit(benchmark::kMicrosecond);
+
+// What the insights view asks for under a pop-up analysis: the capped, fingerprinted
+// explanation set over all of its model results.
+void BM_HookbaitExplanationsPopup(benchmark::State &state)
+{
+    const Hookbait popup(2);
+    const ChainResults r = buildChain(popup);
+    HookbaitExplanationInput input;
+    input.context = HookbaitExplanationContext::NativePopupCurrent;
+    input.baitType = 2;
+    input.mechanical = &r.dual.mechanical;
+    input.biological = &r.dual.biological;
+    input.releaseEvidence = &r.release;
+    input.balancedProfile = &r.balanced;
+    input.hnvProfile = &r.hnv;
+    input.timeModel = &r.time;
+    int items = 0;
+    for (auto _ : state) {
+        const HookbaitExplanationSet set = buildHookbaitExplanations(input);
+        items = int(set.items.size() + set.suppressedNoiseCount);
+        benchmark::DoNotOptimize(set.fingerprint);
+    }
+    state.counters["builtItems"] = items;
+}
+BENCHMARK(BM_HookbaitExplanationsPopup)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,10 +2,12 @@
 // on the GUI thread, for a 20-line boilie on the built-in catalog. The advisor is
 // timed on the candidate as the analysis gives it, and once with that candidate
 // taken as available so that both paths generate proposals and spend their dry runs
-// (up to 18 full analyses each), its worst case.
+// (up to 18 full analyses each), its worst case. Last, the explanation set the
+// advisor card builds for one of its recommendations.
 #include "BenchKnowledge.h"
 #include "analysis/hookbait/BoilieToWafterAdvisor.h"
 #include "analysis/hookbait/BoilieWafterCandidate.h"
+#include "analysis/hookbait/WafterAdviceExplanations.h"
 #include "core/InventoryIngredientRow.h"
 
 #include <benchmark/benchmark.h>
@@ -54,7 +56,38 @@ void BM_AdviseBoilieToWafter(benchmark::State &state)
     state.counters["candidateAvailability"] = int(candidate.availability);
 }
 
+// The explanation set the advisor card builds for the first recommendation shown.
+void BM_WafterRecommendationExplanations(benchmark::State &state)
+{
+    const Recipe recipe = showcaseRecipeWithLines(g_catalog, kLines);
+    const InsightConfig config = versionedConfig(&g_catalog);
+    const QList<InventoryIngredientRow> rows;
+    BoilieWafterCandidateAnalysis candidate = analyzeBoilieAsWafterCandidate({&recipe, &rows, &config});
+    candidate.availability = HookbaitAvailability::Available;
+    BoilieToWafterAdviceRequest request;
+    request.recipe = &recipe;
+    request.candidate = &candidate;
+    request.catalog = &g_catalog;
+    request.ingredientRows = &rows;
+    request.config = &config;
+    request.optIn = true;
+    const BoilieToWafterAdvice advice = adviseBoilieToWafter(request);
+    const WafterDevelopmentPath &path =
+        advice.balancedPath.recommendations.isEmpty() ? advice.hnvPath : advice.balancedPath;
+    if (path.recommendations.isEmpty()) {
+        state.SkipWithError("the advisor gave no recommendation for the bench boilie");
+        return;
+    }
+    const WafterRecommendationExplanationInput input{path.targetKind == 0
+                                                         ? HookbaitExplanationContext::BalancedAdvisorRecommendation
+                                                         : HookbaitExplanationContext::HnvAdvisorRecommendation,
+                                                     &path.recommendations.first(), {}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buildWafterRecommendationExplanations(input).fingerprint);
+}
+
 BENCHMARK(BM_BoilieWafterCandidate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WafterRecommendationExplanations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdviseBoilieToWafter)->ArgName("forceAvailable")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "advisor/RecommendationMutation.h"
 
+#include "advisor/RecommendationSimulation.h"
 #include "analysis/AnalysisLines.h"
 #include "analysis/OptimizerDecisionExplanation.h"
 #include "catalog/IngredientNameLocalizer.h"
@@ -27,6 +28,15 @@ bool matchesKey(const RecipeLine &line, const QString &key)
 {
     return line.ingredientId.trimmed().compare(key, Qt::CaseInsensitive) == 0
            || line.name.trimmed().compare(key, Qt::CaseInsensitive) == 0;
+}
+
+RecipeLine *dryLineMatching(Recipe &recipe, const QString &key)
+{
+    for (RecipeLine &line : recipe.items) {
+        if (isDry(line) && matchesKey(line, key))
+            return &line;
+    }
+    return nullptr;
 }
 
 MutationKind parseKind(const QString &text)
@@ -142,6 +152,7 @@ bool addCandidateGrams(Recipe &recipe, const QString &candidateId, const QString
 
 QString defaultDonorKey(const Recipe &recipe, const QString &candidateId)
 {
+    countDonorSelection();
     const QString candidate = candidateId.trimmed();
     const RecipeLine *best = nullptr;
     for (const RecipeLine &line : recipe.items) {
@@ -161,27 +172,56 @@ QString defaultDonorKey(const Recipe &recipe, const QString &candidateId)
 bool trialApplyDryReplacement(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams,
                               const QString &donorKey, QString *usedDonorKey)
 {
-    if (grams <= 1e-9)
+    if (!(grams > 1e-9))
         return false;
     QString donor = donorKey.trimmed();
     if (donor.isEmpty())
         donor = defaultDonorKey(recipe, candidateId);
     if (donor.isEmpty())
         return false;
+    // The dose is per kilogram of dry mix; a recipe whose dry lines do not sum
+    // to exactly 1000 g moves the same share of its own dry total.
+    const double dryTotal = RecipeMath::dryGramsOfRecipe(recipe);
+    if (!(dryTotal > 0.0) || !std::isfinite(dryTotal))
+        return false;
+    const double moved = grams * dryTotal / 1000.0;
+    Recipe copy = recipe;
+    if (!addCandidateGrams(copy, candidateId, candidateName, moved))
+        return false;
+    RecipeLine *donorLine = dryLineMatching(copy, donor);
+    if (!donorLine || moved > donorLine->gramsPerKg + 1e-9)
+        return false;
+    donorLine->gramsPerKg -= moved;
+    if (std::abs(RecipeMath::dryGramsOfRecipe(copy) - dryTotal) > 0.02)
+        return false;
+    recipe = copy;
+    if (usedDonorKey)
+        *usedDonorKey = donor;
+    return true;
+}
+
+bool applyDryReplacementKeepingDryTotal(Recipe &recipe, const QString &candidateId, const QString &candidateName,
+                                        double grams, const QString &donorKey, QString *usedDonorKey)
+{
+    const QString donor = donorKey.trimmed();
+    const QString candidateKey = candidateId.trimmed().isEmpty() ? candidateName.trimmed() : candidateId.trimmed();
+    if (!(grams > 1e-9) || donor.isEmpty() || candidateKey.isEmpty()
+        || candidateKey.compare(donor, Qt::CaseInsensitive) == 0)
+        return false;
+    const RecipeLine *original = dryLineMatching(recipe, donor);
+    if (!original || grams > original->gramsPerKg + 1e-9)
+        return false;
+    const double dryTotal = RecipeMath::dryGramsOfRecipe(recipe);
+    if (!(dryTotal > 0.0) || !std::isfinite(dryTotal))
+        return false;
     Recipe copy = recipe;
     if (!addCandidateGrams(copy, candidateId, candidateName, grams))
         return false;
-    RecipeLine *donorLine = nullptr;
-    for (RecipeLine &line : copy.items) {
-        if (isDry(line) && matchesKey(line, donor)) {
-            donorLine = &line;
-            break;
-        }
-    }
+    RecipeLine *donorLine = dryLineMatching(copy, donor);
     if (!donorLine || grams > donorLine->gramsPerKg + 1e-9)
         return false;
     donorLine->gramsPerKg -= grams;
-    if (std::abs(RecipeMath::dryGramsOfRecipe(copy) - 1000.0) > 0.02)
+    if (std::abs(RecipeMath::dryGramsOfRecipe(copy) - dryTotal) > 0.02)
         return false;
     recipe = copy;
     if (usedDonorKey)

@@ -28,7 +28,7 @@ struct MutationPresentation
 
 /*
  * How an advice item's ingredient change reads and how it is tried on a
- * recipe with the dry mix held at 1000 g. Texts in the context
+ * recipe with its dry total held. Texts in the context
  * "RecommendationMutationPresentation". Pure functions.
  */
 
@@ -63,9 +63,23 @@ bool addCandidateGrams(Recipe &recipe, const QString &candidateId, const QString
 QString defaultDonorKey(const Recipe &recipe, const QString &candidateId);
 
 /**
- * Candidate + grams, donor − grams, with the dry total held at 1000 g within
- * 0.02. The recipe changes only on success; the donor key used is written
- * to `usedDonorKey` when given. A blank donor key selects the default donor.
+ * A dry replacement of `grams` per kilogram of dry mix: with D the recipe's
+ * dry total, the candidate gains and the donor dry line loses grams × D/1000,
+ * and the dry total must stay within 0.02 g of D. Fails for grams ≤ 1e-9, a
+ * dry total that is not positive and finite, no donor, a donor too small or a
+ * candidate outside the dry mix. The recipe changes only on success; the donor
+ * key used is written to `usedDonorKey` when given. A blank donor key selects
+ * the default donor.
  */
 bool trialApplyDryReplacement(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams,
                               const QString &donorKey, QString *usedDonorKey = nullptr);
+
+/**
+ * Candidate + grams and the explicit donor dry line − grams (actual grams, not
+ * per kilogram), with the dry total held within 0.02 g of its value before.
+ * Fails for grams ≤ 1e-9, a blank donor or candidate key, a candidate that is
+ * the donor, a donor line missing or too small, or a dry total that is not
+ * positive and finite. The recipe changes only on success.
+ */
+bool applyDryReplacementKeepingDryTotal(Recipe &recipe, const QString &candidateId, const QString &candidateName,
+                                        double grams, const QString &donorKey, QString *usedDonorKey = nullptr);

@@ -100,6 +100,13 @@ struct RecipeImprovementItem
     double guardRemovedShare = -1.0;
     qint32 guardDryRank = -1;
     bool guardMainIngredient = false;
+    bool guardTopFive = false;
+    QString guardFamilyBefore;
+    QString guardFamilyAfter;
+    bool guardFamilyChanges = false;
+    QString characterWarning;
+    /** The guard's note lines joined by newlines. */
+    QString characterNotes;
     bool roleTextPresent = false;
     QString roleTextKey;
     QString roleText;
@@ -123,6 +130,7 @@ struct AdviceEvaluationNote
     /** "NoCandidate", "EvaluationPending", "EvaluatedNoneMeaningful", "NoMassConservingDonor", "SimulationUnavailable". */
     QString status;
     qint32 priorityLevel = 2;
+    DecisionEvidenceCoverage evidence;
 };
 
 /** The advisor's ranked suggestions for one analysed recipe. */

@@ -68,6 +68,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEBUG_INGREDIENT_EDIT_PERF", R::Set, "qvn.models.editperf"},
         {"QVN_RECIPE_CONFIDENCE_DEBUG", R::NonZero, "qvn.analysis.confidence"},
         {"QVN_DECISION_EVIDENCE_DIAG", R::NonZero, "qvn.analysis.evidence"},
+        {"QVN_DEBUG_RECIPE_ADVICE", R::Set, "qvn.advisor.advice"},
         {"QVN_HOOKBAIT_RELEASE_DEBUG", R::NonZero, "qvn.analysis.hookbait.release"},
         {"QVN_HOOKBAIT_PROFILE_DEBUG", R::NonZero, "qvn.analysis.hookbait.profile"},
         {"QVN_HOOKBAIT_PERFORMANCE_DEBUG", R::NonZero, "qvn.analysis.hookbait.performance"},
@@ -75,6 +76,9 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_HOOKBAIT_SIGNAL_ADVANTAGE_DEBUG", R::NonZero, "qvn.analysis.hookbait.signal"},
         {"QVN_BOILIE_WAFTER_CANDIDATE_DEBUG", R::NonZero, "qvn.analysis.hookbait.candidate"},
         {"QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", R::NonZero, "qvn.analysis.hookbait.advisor"},
+        {"QVN_HOOKBAIT_EXPLANATION_DEBUG", R::NonZero, "qvn.analysis.hookbait.explanation"},
+        {"QVN_DEBUG_BUOYANCY_DIRECTION", R::Set, "qvn.optimizer.buoyancy"},
+        {"QVN_DEBUG_OPT_FINISHED_MODERATE", R::NonEmpty, "qvn.optimizer.finished"},
     };
     return table;
 }

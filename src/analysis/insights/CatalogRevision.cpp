@@ -126,6 +126,6 @@ quint64 inventoryContentRevision(const QList<InventoryIngredientRow> &rows)
     out << qint64(rows.size());
     for (const InventoryIngredientRow &row : rows)
         out << row.ingredientIndex << row.id << row.name << row.tab << row.costPerUnit << row.protein << row.fat
-            << row.fiber << row.dryEggPowderPercent;
+            << row.fiber << row.dryEggPowderPercent << row.quantity;
     return fingerprintOf(hash);
 }

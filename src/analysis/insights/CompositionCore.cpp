@@ -1,5 +1,6 @@
 #include "analysis/insights/CompositionCore.h"
 
+#include "analysis/insights/AdviceStage.h"
 #include "analysis/AnalysisLines.h"
 #include "analysis/AnalysisLog.h"
 #include "catalog/CanonicalIngredientKey.h"
@@ -11,6 +12,7 @@
 #include "analysis/insights/CompositionWarnings.h"
 #include "analysis/insights/IngredientClasses.h"
 #include "analysis/insights/IngredientEvaluation.h"
+#include "analysis/insights/KnowledgeAttachments.h"
 #include "analysis/insights/InsightTextSections.h"
 #include "analysis/insights/ProfileTexts.h"
 #include "analysis/insights/RecipeAggregates.h"
@@ -299,8 +301,10 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     RecipeInsightsService::fileAnalysisNotes(state.insight, state.analysisNotes);
     const BoilieScoreInputs scoreInputs = boilieScoreInputs(state);
     const double totalPenalty = RecipeInsightsService::applyBoilieQualityScore(scoreInputs, config, recipe, state.insight);
-    if (config.forcePostScore || !config.skipPostScore)
+    if (config.forcePostScore || (!config.skipPostScore && !recommendationSimulationActive()))
         RecipeInsightsService::addInfluenceLines(state.insight, config, recipe.name);
+    if (RecipeInsightsService::knowledgeAttachmentsRun(config))
+        RecipeInsightsService::attachKnowledgeResults(state.insight, recipe, config);
     if (state.nonFishBirdfoodProfile)
         logBirdfoodScoreAudit(state, totalPenalty);
     RecipePerformanceBreakdown &breakdown = state.insight.performanceBreakdown;

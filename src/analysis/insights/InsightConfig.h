@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 struct AdvisorContext;
@@ -66,6 +67,10 @@ struct InsightConfig
     qint32 solubleCorrectionMode = 2;
     bool deferBinding = false;
     bool deferSolHard = false;
+    /** `OptimizationProfile` number the advice reads (5 shelf-stable); −1 none. */
+    qint32 optimizationProfile = -1;
+    /** Raised by the owner of a background job; the advisor's searches poll it. May be null. */
+    const std::atomic_bool *cancelFlag = nullptr;
     /** Handed by the improvement advisor to one of its rule builders; may be null. */
     const AdvisorContext *advisorContext = nullptr;
     bool skipPostScore = false;

@@ -5,12 +5,15 @@
 #include "analysis/PreparedCatalog.h"
 #include "analysis/RecipeLineIdentity.h"
 #include "analysis/amino/AminoLimitingModel.h"
+#include "analysis/insights/AdviceStage.h"
 #include "analysis/insights/BaitType.h"
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/CompositionCore.h"
 #include "analysis/insights/FinishedBaitStage.h"
+#include "analysis/insights/HookbaitReleaseAudit.h"
 #include "analysis/insights/HookbaitScorers.h"
+#include "analysis/insights/KnowledgeAttachments.h"
 #include "analysis/insights/InsightStageLog.h"
 #include "analysis/insights/PreservationPerformanceCopy.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
@@ -95,20 +98,44 @@ QString callStackText()
 
 bool postScoreStagesRun(const InsightConfig &config)
 {
-    return config.forcePostScore || !config.skipPostScore;
+    // A recommendation simulation only compares scores; its post-score stages
+    // would cost a full advice pass per trial.
+    if (config.forcePostScore)
+        return true;
+    if (!config.skipPostScore && !recommendationSimulationActive())
+        return true;
+    countWorkerAnalysis();
+    return false;
 }
 
 /** The post-score stages behind the gate, after the finished-bait values. */
 void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
-                    const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight, bool amino)
+                    const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight, bool amino,
+                    bool cacheHit)
 {
-    Q_UNUSED(baitType);
     if (amino) {
         insight.aminoLimiting = AminoLimitingModel::analyze(analysisCopy, inventoryRows, config);
         insight.freeAminoSignal = AminoLimitingModel::freeAminoSignal(analysisCopy, inventoryRows, config);
     }
+    if (!config.omitAdvice) {
+        std::unique_ptr<GuiFreezeAuditScope> adviceScope;
+        if (GuiFreezeAudit::isEnabled())
+            adviceScope = std::make_unique<GuiFreezeAuditScope>(
+                cacheHit ? QStringLiteral("PFS8 analyzeComposition buildRecipeImprovementAdvice (cache hit)")
+                         : QStringLiteral("PFS8 analyzeComposition buildRecipeImprovementAdvice"),
+                RecipeInsightsService::buildAdviceAuditContext(analysisCopy, config, false));
+        insight.improvementAdvice = buildRecipeImprovementAdvice(analysisCopy, inventoryRows, insight, config);
+    }
+    // Pop-ups, wafters and cache entries stored without them get the knowledge
+    // results here; what the boilie core attached stays.
+    RecipeInsightsService::attachExplainability(insight, analysisCopy);
     insight.usagePurposeWarnings.clear();
     RecipeInsightsService::applyUsagePurposeWarnings(analysisCopy, config, insight);
+    // A stored audit stands: every input of the chain is in the cache key except
+    // the free-amino signal, which changes only with ingredient hints. An entry
+    // without one (a boilie stored before the audit switch was turned on) gets it.
+    if (!cacheHit || amino || !insight.hookbaitReleaseEvidence)
+        RecipeInsightsService::auditHookbaitRelease(insight, analysisCopy, config, baitType);
     RecipeInsightsService::suppressLowBindingAdvice(insight);
 }
 
@@ -260,7 +287,7 @@ QJsonObject buildAuditContext(const Recipe &recipe, const InsightConfig &config,
     context.insert(QStringLiteral("useCache"), useCache);
     context.insert(QStringLiteral("analyzeDepth"), t_depth);
     context.insert(QStringLiteral("itemCount"), int(recipe.items.size()));
-    context.insert(QStringLiteral("nestedMutation"), false);
+    context.insert(QStringLiteral("nestedMutation"), recommendationSimulationActive());
     context.insert(QStringLiteral("shelfEstimateDepth"), AuditThreadDepth::current());
     if (GuiFreezeAudit::isGuiThread() && !config.omitAdvice && !config.deferSolHard && !config.skipPostScore)
         context.insert(QStringLiteral("stackPcs"), callStackText());
@@ -308,7 +335,7 @@ void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredi
     const FinishedBaitMoisture moisture = finishedBaitMoisture(analysisCopy, inventoryRows, config);
     applyFinishedBaitModel(insight, analysisCopy, inventoryRows, config, moisture);
     finishedBaitProblems(insight, analysisCopy, inventoryRows, config, moisture);
-    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, true);
+    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, true, false);
 }
 
 void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
@@ -325,7 +352,7 @@ void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngre
         return;
     // Every input of the amino stages is in the key except ingredient hints, so
     // the stored results stand unless hints are given.
-    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, config.ingredientHints != nullptr);
+    runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, config.ingredientHints != nullptr, true);
 }
 
 RecipeCompositionInsight analyzeComposition(const Recipe &recipe,

@@ -46,10 +46,13 @@ RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
 
 /**
  * The post-score stages of a fresh scoring: they run when
- * `config.forcePostScore` is set or `config.skipPostScore` is clear. The
- * finished-bait values and problems, the amino models, the usage-purpose
- * warnings (emptied and rebuilt) and the removal of low-binding advice a
- * sound hook bait does not need.
+ * `config.forcePostScore` is set, or `config.skipPostScore` is clear and no
+ * recommendation simulation runs on this thread (a skipped run is counted for
+ * the worker audit). The finished-bait values and problems, the amino models,
+ * the improvement advice (unless `config.omitAdvice`), the missing functional
+ * systems and explainability report, the usage-purpose warnings (emptied and
+ * rebuilt), the hook-bait release audit and the removal of low-binding advice
+ * a sound hook bait does not need.
  */
 void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                         const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);
@@ -59,8 +62,10 @@ void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredi
  * values and problems when the stored insight has none (every input of theirs
  * is in the key, so stored ones stand); behind the post-score gate the
  * usage-purpose warnings for the current options, the amino models only with
- * ingredient hints (the key holds all their other inputs), and the removal of
- * low-binding advice.
+ * ingredient hints (the key holds all their other inputs), the missing
+ * knowledge results, the hook-bait release audit when the stored insight has
+ * none or ingredient hints are given (its other inputs are in the key), and
+ * the removal of low-binding advice.
  */
 void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                           const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);

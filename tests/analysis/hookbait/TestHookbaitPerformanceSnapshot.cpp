@@ -62,6 +62,7 @@ class TestHookbaitPerformanceSnapshot : public QObject
 {
     Q_OBJECT
 private slots:
+    void defaultState();
     void buildFromVerdict();
     void noSnapshotWithoutHookbait();
     void reading_data();
@@ -71,6 +72,31 @@ private slots:
     void validity_data();
     void validity();
 };
+
+void TestHookbaitPerformanceSnapshot::defaultState()
+{
+    // The start state of the builder and the reader: nothing known, nothing claimed.
+    const HookbaitPerformanceSnapshot snapshot;
+    QCOMPARE(snapshot.schemaVersion, 1);
+    QVERIFY(snapshot.effectiveType.isEmpty());
+    QVERIFY(snapshot.liftClass.isEmpty() && snapshot.physicsConfidence.isEmpty());
+    QVERIFY(!snapshot.buoyancyKnown && !snapshot.densityKnown);
+    QCOMPARE(snapshot.buoyancy01, 0.0);
+    QCOMPARE(snapshot.density01, 0.0);
+    QCOMPARE(snapshot.relevantCount, 0);
+    QCOMPARE(snapshot.explicitCount, 0);
+    QCOMPARE(snapshot.estimatedCount, 0);
+    QCOMPARE(snapshot.missingCount, 0);
+    QVERIFY(!snapshot.targetAvailable);
+    QVERIFY(snapshot.targetSourceId.isEmpty() && snapshot.targetStatus.isEmpty());
+    QVERIFY(!snapshot.targetLowerKnown && !snapshot.targetUpperKnown);
+    QCOMPARE(snapshot.targetLower01, 0.0);
+    QCOMPARE(snapshot.targetUpper01, 0.0);
+    QVERIFY(snapshot.limitationCodes.isEmpty());
+    QVERIFY(snapshot.sourceRevision.isEmpty());
+    // Without a type it is not a snapshot of anything yet.
+    QVERIFY(!HookbaitPerformanceSnapshot::isValid(snapshot));
+}
 
 void TestHookbaitPerformanceSnapshot::buildFromVerdict()
 {

@@ -1,0 +1,268 @@
+#include "advisor/AdviceTargetMatching.h"
+
+#include "advisor/AdvisorLog.h"
+#include "analysis/diagnosis/RecipeDiagnosticFinding.h"
+#include "analysis/insights/InsightConfig.h"
+#include "core/Recipe.h"
+
+#include <algorithm>
+
+QString normalizeMatchText(const QString &text)
+{
+    QString t = text.toLower().trimmed();
+    for (QChar &c : t) {
+        if (!c.isLetterOrNumber())
+            c = QLatin1Char(' ');
+    }
+    return t.simplified();
+}
+
+QString normalizeMatchKey(const QString &text)
+{
+    return normalizeMatchText(text).replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+QStringList normalizeKeywordList(const QStringList &keywords)
+{
+    QStringList out;
+    out.reserve(keywords.size());
+    for (const QString &keyword : keywords) {
+        const QString n = normalizeMatchText(keyword);
+        if (!n.isEmpty() && !out.contains(n))
+            out.append(n);
+    }
+    return out;
+}
+
+namespace {
+
+/** The keyword test on texts and keywords that are both normalised already. */
+bool matchesNormalized(const QString &name, const QString &id, const QStringList &normalizedKeywords)
+{
+    for (const QString &keyword : normalizedKeywords) {
+        if ((!name.isEmpty() && name.contains(keyword)) || (!id.isEmpty() && id.contains(keyword)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool matchesAnyKeyword(const QString &name, const QString &id, const QStringList &keywords)
+{
+    if (keywords.isEmpty())
+        return false;
+    return matchesNormalized(normalizeMatchText(name), normalizeMatchText(id), normalizeKeywordList(keywords));
+}
+
+bool containsAnyNormalizedKeyword(const QString &normalizedText, std::initializer_list<const char *> keywords)
+{
+    QStringList literal;
+    literal.reserve(int(keywords.size()));
+    for (const char *keyword : keywords)
+        literal.append(QString::fromUtf8(keyword));
+    for (const QString &keyword : normalizeKeywordList(literal)) {
+        if (normalizedText.contains(keyword))
+            return true;
+    }
+    return false;
+}
+
+double recipeAmountForKeywords(const Recipe &recipe, const AdviceTargetSpec &spec)
+{
+    const QStringList keywords = normalizeKeywordList(spec.keywords);
+    if (keywords.isEmpty())
+        return 0.0;
+    double sum = 0.0;
+    for (const RecipeLine &line : recipe.items) {
+        if (matchesNormalized(normalizeMatchText(line.name), normalizeMatchText(line.ingredientId), keywords))
+            sum += std::max(line.gramsPerKg, 0.0);
+    }
+    return sum;
+}
+
+bool appendAdviceTarget(QSet<QString> &seenKeys, QList<AdviceTarget> &targets, const QString &name,
+                        const QString &id, const QString &doseText, double recipeAmount, double score,
+                        bool fromInventory, bool fromCatalog, double stockQuantity, const QString &sourceTag)
+{
+    const QString displayName = name.trimmed();
+    if (displayName.isEmpty())
+        return false;
+    const QString trimmedId = id.trimmed();
+    const QString key = trimmedId.isEmpty() ? normalizeMatchKey(displayName) : normalizeMatchKey(trimmedId);
+    if (key.isEmpty() || seenKeys.contains(key))
+        return false;
+    AdviceTarget target;
+    target.displayName = displayName;
+    target.key = key;
+    target.doseText = doseText;
+    target.lineAmount = 0.0;
+    target.recipeAmount = recipeAmount;
+    target.stockQuantity = stockQuantity;
+    target.score = score;
+    target.fromInventory = fromInventory;
+    target.fromCatalog = fromCatalog;
+    target.sourceTag = sourceTag;
+    targets.append(target);
+    seenKeys.insert(key);
+    return true;
+}
+
+namespace RecipeImprovementAdvisor {
+
+QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                       const InsightConfig &config, const QList<AdviceTargetSpec> &specs,
+                                       const QStringList &preferredKeywords)
+{
+    QList<AdviceTarget> targets;
+    QSet<QString> seenKeys;
+    const QStringList preferred = normalizeKeywordList(preferredKeywords);
+    for (int i = 0; i < specs.size(); ++i) {
+        const AdviceTargetSpec &spec = specs.at(i);
+        const double recipeAmount = recipeAmountForKeywords(recipe, spec);
+        if (recipeAmount >= spec.skipAtRecipeAmount)
+            continue;
+        const QStringList keywords = normalizeKeywordList(spec.keywords);
+        if (keywords.isEmpty())
+            continue;
+        const double base = 1000.0 - 10.0 * i;
+
+        const InventoryIngredientRow *bestRow = nullptr;
+        double bestRowScore = 0.0;
+        for (const InventoryIngredientRow &row : inventoryRows) {
+            if (!(row.quantity > 0.0))
+                continue;
+            const QString name = normalizeMatchText(row.name);
+            const QString id = normalizeMatchText(row.id.trimmed());
+            if (!matchesNormalized(name, id, keywords))
+                continue;
+            double score = std::min(row.quantity, 9999.0) * 0.001 + base + 200.0;
+            if (!preferred.isEmpty() && matchesNormalized(name, id, preferred))
+                score += 25.0;
+            // Only a strictly higher score replaces, so the earlier row wins a tie.
+            if (!bestRow || score > bestRowScore) {
+                bestRow = &row;
+                bestRowScore = score;
+            }
+        }
+        if (bestRow) {
+            // A refused duplicate still finishes the spec: stock was found for it.
+            appendAdviceTarget(seenKeys, targets, bestRow->name, bestRow->id.trimmed(), spec.doseText, recipeAmount,
+                               bestRowScore, true, false, bestRow->quantity, QStringLiteral("inventory_match"));
+            continue;
+        }
+        if (!config.catalog)
+            continue;
+        const Ingredient *bestIngredient = nullptr;
+        double bestIngredientScore = 0.0;
+        for (const Ingredient &ingredient : *config.catalog) {
+            const QString name = normalizeMatchText(ingredient.name);
+            const QString id = normalizeMatchText(ingredient.id);
+            if (!matchesNormalized(name, id, keywords))
+                continue;
+            double score = (ingredient.userAdded ? 1.0 : 0.0) + base + 100.0;
+            if (!preferred.isEmpty() && matchesNormalized(name, id, preferred))
+                score += 25.0;
+            if (!bestIngredient || score > bestIngredientScore) {
+                bestIngredient = &ingredient;
+                bestIngredientScore = score;
+            }
+        }
+        if (bestIngredient)
+            appendAdviceTarget(seenKeys, targets, bestIngredient->name, bestIngredient->id, spec.doseText,
+                               recipeAmount, bestIngredientScore, false, true, 0.0,
+                               QStringLiteral("catalog_match"));
+    }
+    return targets;
+}
+
+void logAdviceTargets(const QString &rule, const Recipe &recipe, const QList<AdviceTarget> &targets, bool fallback,
+                      const QString &reason, bool inventoryAvailable, bool catalogAvailable)
+{
+    if (!lcAdvisor().isDebugEnabled())
+        return;
+    QStringList names;
+    QStringList tags;
+    for (const AdviceTarget &target : targets) {
+        names.append(target.displayName);
+        tags.append(target.sourceTag);
+    }
+    qCDebug(lcAdvisor).noquote() << "[RECIPE_ADVICE_TARGETS]" << "rule=" << rule << "recipe=" << recipe.name
+                                 << "selected=" << names.join(QLatin1String(" | ")) << "fallback="
+                                 << (fallback ? "yes" : "no") << "reason=" << reason << "candidateReason="
+                                 << tags.join(QLatin1String(" | ")) << "inventoryAvailable="
+                                 << (inventoryAvailable ? 1 : 0) << "catalogAvailable=" << (catalogAvailable ? 1 : 0);
+}
+
+namespace {
+
+struct WarningLink
+{
+    const char *ruleKey;
+    const char *exactKey;
+    std::initializer_list<const char *> words;
+};
+
+int priorityClass(int value)
+{
+    return (value >= 0 && value <= 2) ? value : 3;
+}
+
+} // namespace
+
+void linkAdviceToWarnings(QList<RecipeImprovementItem> &items, const RecipeWarningList &warnings)
+{
+    static const WarningLink links[] = {
+        {"improve.high_oil", nullptr, {"high oil", "cold water", "oil load"}},
+        {"improve.too_hard", nullptr, {"very hard", "rigid", "signal release may take longer"}},
+        {"improve.low_binding", nullptr, {"binding", "soften quickly"}},
+        {"improve.low_solubility", nullptr, {"leakage", "solub"}},
+        {"improve.high_solubility", nullptr, {"breakdown", "solub"}},
+        {"improve.amino_limit", "amino.coverage.low", {"amino"}},
+        {"improve.low_protein", nullptr, {"protein"}},
+        {"improve.shelf_support", nullptr, {"shelf", "preserv", "moisture"}},
+    };
+    QStringList findingTexts;
+    findingTexts.reserve(warnings.findings.size());
+    for (const RecipeDiagnosticFinding &finding : warnings.findings)
+        findingTexts.append(
+            (finding.key + QLatin1Char(' ') + finding.title + QLatin1Char(' ') + finding.text).toLower());
+
+    for (RecipeImprovementItem &item : items) {
+        if (!item.mergeKey.isEmpty())
+            continue;
+        const WarningLink *link = nullptr;
+        for (const WarningLink &candidate : links) {
+            if (item.ruleKey == QLatin1String(candidate.ruleKey)) {
+                link = &candidate;
+                break;
+            }
+        }
+        if (!link)
+            continue;
+        int match = -1;
+        if (link->exactKey) {
+            for (int i = 0; i < warnings.findings.size() && match < 0; ++i) {
+                if (warnings.findings.at(i).key == QLatin1String(link->exactKey))
+                    match = i;
+            }
+        }
+        for (int i = 0; i < findingTexts.size() && match < 0; ++i) {
+            for (const char *word : link->words) {
+                if (findingTexts.at(i).contains(QLatin1String(word))) {
+                    match = i;
+                    break;
+                }
+            }
+        }
+        if (match < 0)
+            continue;
+        const RecipeDiagnosticFinding &finding = warnings.findings.at(match);
+        item.mergeKey = finding.key;
+        item.ruleOrder = finding.order + 200;
+        if (priorityClass(finding.severity) < priorityClass(item.priorityLevel))
+            item.priorityLevel = finding.severity;
+    }
+}
+
+} // namespace RecipeImprovementAdvisor

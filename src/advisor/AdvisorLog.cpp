@@ -1,0 +1,3 @@
+#include "advisor/AdvisorLog.h"
+
+Q_LOGGING_CATEGORY(lcAdvisor, "qvn.advisor.advice", QtInfoMsg)

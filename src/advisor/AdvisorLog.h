@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+/** The improvement advisor's lines; debug level on with "QVN_DEBUG_RECIPE_ADVICE". */
+Q_DECLARE_LOGGING_CATEGORY(lcAdvisor)
