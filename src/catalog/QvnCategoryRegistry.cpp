@@ -671,6 +671,15 @@ QString QvnCategoryRegistry::primaryCategoryDisplayName(const QString &text)
     return name.isEmpty() ? key : name;
 }
 
+QString QvnCategoryRegistry::displayLabel(const QString &text)
+{
+    const CategoryResolution r = resolveCategory(text);
+    if (r.kind == CategoryResolutionKind::Empty || r.kind == CategoryResolutionKind::Unresolved
+        || r.id.isEmpty())
+        return QString(QChar(0x2014));
+    return primaryCategoryDisplayName(text);
+}
+
 QString QvnCategoryRegistry::secondaryCategoryDisplayName(const QString &text)
 {
     const CategoryResolution r = resolveSecondaryCategory(text, QString());

@@ -63,6 +63,11 @@ public:
     void setUsedTagIds(const QSet<QString> &ids);
 
     QString primaryCategoryDisplayName(const QString &text);
+    /**
+     * Label of the primary category a free category text resolves to, translated;
+     * "—" when the text is empty or names no known category.
+     */
+    QString displayLabel(const QString &text);
     QString secondaryCategoryDisplayName(const QString &text);
     QString tagDisplayName(const QString &text);
     /** Texts under which a category text can be found, without duplicates. */
