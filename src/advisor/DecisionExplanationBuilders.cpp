@@ -318,7 +318,7 @@ OptimizerDecisionExplanationReport explainOptimizationCandidate(const Optimizati
                                               : phrases.join(QStringLiteral("; "));
 
     QStringList kept;
-    for (const QString &note : result.notes) {
+    for (const QString &note : result.evidenceNotes) {
         if (containsInternalTokens(note))
             continue;
         // Score-point claims are not what a simulation predicts.

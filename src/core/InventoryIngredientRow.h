@@ -2,6 +2,9 @@
 
 #include "core/OptionalNumber.h"
 
+#include "core/Ingredient.h"
+#include "core/InventoryItem.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,12 +24,35 @@ struct InventoryIngredientRow
     QString tab;
     /** Price of one gram (or millilitre) in the user's currency. */
     double costPerUnit = 0.0;
+    /** Stock on hand in the inventory's base unit (gram or millilitre). */
+    double quantity = 0.0;
+    /** Usage limits in percent of the dry mix. */
+    OptionalNumber usageMin;
+    OptionalNumber usageMax;
     OptionalNumber protein;
     OptionalNumber fat;
     OptionalNumber fiber;
+    /** The working binding value, 0..1. */
+    OptionalNumber bindingStrength;
+    OptionalNumber density;
+    OptionalNumber solubility;
+    OptionalNumber digestibility;
+    OptionalNumber oilContent;
+    /** The category default factor of the ingredient; 0 when none. */
+    double categoryDefaultFactor = 0.0;
     /** Share of egg powder carried inside the ingredient, 0..100; −1 when unknown. */
     qint32 dryEggPowderPercent = -1;
 };
+
+/**
+ * The rows of every catalog ingredient that is in stock, in catalog order.
+ * Membership goes by name (an item whose catalog ingredient carries the same
+ * name), the stock values by index (the first item with this catalog index):
+ * of two same-named ingredients with one stocked, both get a row and the
+ * other carries quantity and cost 0.
+ */
+QList<InventoryIngredientRow> buildInventoryIngredientRows(const QList<Ingredient> &catalog,
+                                                           const QList<InventoryItem> &items);
 
 /**
  * The key under which a row is looked up: its id when not empty, else its name

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-/** One change the optimizer suggests for a recipe. */
+/** One change the optimizer suggests for a recipe, with the scores it expects. */
 struct OptimizationSuggestion
 {
     /** What to do: "reduce", "add", "increase" or another word. */
@@ -14,4 +14,12 @@ struct OptimizationSuggestion
     QString goal;
     /** Short explanation shown with the change. */
     QString note;
+    /** Predicted score minus baseline score. */
+    double scoreImpact = 0.0;
+    /** The score the optimizer started from (display score, or the shelf score of a shelf-stable boilie run). */
+    double baselineScore = 0.0;
+    /** The score of the optimized recipe. */
+    double predictedScore = 0.0;
+    /** Predicted score minus baseline score; the same value as `scoreImpact`. */
+    double predictedDelta = 0.0;
 };

@@ -48,12 +48,6 @@ struct RecipeVersion
     double totalCost = 0.0;
     bool costComplete = true;
     AnalyticalCoverage analyticalCoverage;
-    /**
-     * The stored "referenceProfileSelection" object exactly as read, written back
-     * unchanged, so a selection saved by the user survives until the reference
-     * profiles read and write it themselves.
-     */
-    QJsonObject referenceProfileSelectionJson;
 
     /** True when the note marks the built-in showcase preset (exact text). */
     bool isBuiltInShowcase() const;

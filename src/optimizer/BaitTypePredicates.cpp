@@ -10,3 +10,8 @@ bool isWafterBaitType(const QString &baitType)
 {
     return baitType.trimmed().toLower() == QLatin1String("wafter");
 }
+
+bool isBoilieBaitType(const QString &baitType)
+{
+    return !isPopupBaitType(baitType) && !isWafterBaitType(baitType);
+}

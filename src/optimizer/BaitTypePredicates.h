@@ -13,3 +13,6 @@ bool isPopupBaitType(const QString &baitType);
 
 /** The text is "wafter". */
 bool isWafterBaitType(const QString &baitType);
+
+/** Neither a pop-up nor a wafter text: every other text, the empty one too, is a boilie. */
+bool isBoilieBaitType(const QString &baitType);

@@ -48,6 +48,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEBUG_NUTRITION_HANDLING", R::Set, "qvn.analysis.nutrition"},
         {"QVN_INGREDIENT_RELATIONSHIP_DIAG", R::NonZero, "qvn.analysis.relationships"},
         {"QVN_FUNCTIONAL_SYSTEM_DIAG", R::NonZero, "qvn.analysis.systems"},
+        {"QVN_RECIPE_EXPLAINABILITY_DIAG", R::NonZero, "qvn.analysis.explainability"},
         {"QVN_PERFORMANCE_ATTRIBUTION_DIAG", R::NonZero, "qvn.analysis.attribution"},
         {"QVN_PERFORMANCE_BREAKDOWN_DIAG", R::NonZero, "qvn.analysis.breakdown"},
         {"QVN_DEBUG_AMINO_DATA", R::Set, "qvn.analysis.amino.data"},
@@ -68,6 +69,11 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_HOOKBAIT_PROFILE_DEBUG", R::NonZero, "qvn.analysis.hookbait.profile"},
         {"QVN_HOOKBAIT_PERFORMANCE_DEBUG", R::NonZero, "qvn.analysis.hookbait.performance"},
         {"QVN_HOOKBAIT_TIME_MODEL_DEBUG", R::NonZero, "qvn.analysis.hookbait.time"},
+        {"QVN_HOOKBAIT_SIGNAL_ADVANTAGE_DEBUG", R::NonZero, "qvn.analysis.hookbait.signal"},
+        {"QVN_BOILIE_WAFTER_CANDIDATE_DEBUG", R::NonZero, "qvn.analysis.hookbait.candidate"},
+        {"QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", R::NonZero, "qvn.analysis.hookbait.advisor"},
+        {"QVN_DEBUG_BUOYANCY_DIRECTION", R::Set, "qvn.optimizer.buoyancy"},
+        {"QVN_DEBUG_OPT_FINISHED_MODERATE", R::NonEmpty, "qvn.optimizer.finished"},
     };
     return table;
 }

@@ -10,6 +10,8 @@
 #include "storage/BatchHistoryFile.h"
 #include "storage/InventoryFile.h"
 #include "storage/PersistenceManager.h"
+#include "storage/ShowcaseRecipes.h"
+#include "session/ShowcaseStock.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -121,11 +123,16 @@ void AppSession::runLoadStep(LoadStage stage)
         break;
     case LoadStage::CatalogDone:
         break;
-    case LoadStage::Inventory:
+    case LoadStage::Inventory: {
+        const bool firstInventory = !QFileInfo::exists(
+            dataDirectory() + QStringLiteral("/") + QFileInfo(AppDataPaths::inventoryAutosaveFile()).fileName());
         m_persistence->loadInventoryAutosave();
         m_persistence->loadInventoryLots();
         m_persistence->loadSupplierPriceStore();
+        if (firstInventory && m_settings.showPrebuiltRecipes)
+            seedShowcaseStock();
         break;
+    }
     case LoadStage::Recipes: {
         StartupRecipesAudit::write(QStringLiteral("T0_splash_loading_recipes"));
         QElapsedTimer elapsed;
@@ -238,6 +245,17 @@ void AppSession::loadIngredients()
     emit catalogChanged();
 }
 
+void AppSession::seedShowcaseStock()
+{
+    // Only a first start stocks the showcase ingredients: stock the user has
+    // used up since must not come back on the next start.
+    QList<InventoryItem> items = m_inventoryItems;
+    if (ensureMinimumShowcaseStock(ShowcaseRecipes(), m_catalog, items) == 0)
+        return;
+    setInventoryItems(items);
+    m_persistence->saveInventoryAutosave();
+}
+
 void AppSession::loadBatchHistory()
 {
     const QString path = dataDirectory() + QStringLiteral("/")
@@ -249,6 +267,12 @@ void AppSession::loadBatchHistory()
         raiseNotice({SessionNotice::Severity::Warning, result.title, result.message, path});
     m_batchHistory = history;
     emit batchHistoryChanged();
+}
+
+OperationStatus AppSession::saveIngredientUserMeta(const QString &path)
+{
+    m_userMeta.rebuildFromCatalog(m_catalog);
+    return m_userMeta.save(path, AppDataPaths::rollingCopiesKept);
 }
 
 void AppSession::setCatalog(const IngredientCatalog &catalog)
@@ -342,6 +366,16 @@ void AppSession::setProductionRecords(const QList<ProductionRecord> &records)
 void AppSession::flushPending()
 {
     m_persistence->flushPending();
+}
+
+void AppSession::sealWrites()
+{
+    m_persistence->sealWrites();
+}
+
+bool AppSession::writesSealed() const
+{
+    return m_persistence->writesSealed();
 }
 
 void AppSession::applySettings()

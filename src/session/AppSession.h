@@ -68,7 +68,10 @@ public:
         Catalog,
         /** Reported after the catalog; nothing left to load in it. */
         CatalogDone,
-        /** Inventory items, lot store and supplier prices. */
+        /**
+         * Inventory items, lot store and supplier prices; on a first start with
+         * the showcase recipes shown, their ingredients are stocked.
+         */
         Inventory,
         /** "My Recipes", then the "Recipe Lab". */
         Recipes,
@@ -141,6 +144,11 @@ public:
      */
     void loadIngredients();
     quint64 catalogRevision() const { return m_catalogRevision; }
+    /**
+     * Rebuilds the ingredient preferences from the catalog's marks and writes
+     * them to `path` after a rolling copy (ten kept).
+     */
+    OperationStatus saveIngredientUserMeta(const QString &path);
 
     // Category registry
     QvnCategoryRegistry &categoryRegistry() const;
@@ -151,6 +159,12 @@ public:
     // Settings
     const AppSettings &settings() const { return m_settings; }
     void setSettings(const AppSettings &settings);
+    /**
+     * The record the settings tab edits in place, control by control; the
+     * editor announces each change with `notifySettingsChanged`.
+     */
+    AppSettings &settingsForEditing() { return m_settings; }
+    void notifySettingsChanged() { emit settingsChanged(); }
 
     // Recipes
     const QList<RecipeFamily> &myRecipeFamilies() const { return m_myRecipes; }
@@ -178,6 +192,12 @@ public:
 
     /** Saves every pending store now and waits until the files are written. */
     void flushPending();
+    /**
+     * After a restore replaced the data files: drops pending saves and refuses
+     * every later write of this run, so nothing in memory lands over them.
+     */
+    void sealWrites();
+    bool writesSealed() const;
 
     // RecipeWorkspaceHost
     QList<RecipeFamily> getMyRecipeFamilies() const override { return m_myRecipes; }
@@ -227,6 +247,7 @@ private:
     void raiseNotice(const SessionNotice &notice);
     void loadSettingsStage();
     void loadBatchHistory();
+    void seedShowcaseStock();
     QStringList catalogIds() const;
 
     PersistenceManager *m_persistence = nullptr;

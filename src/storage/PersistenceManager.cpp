@@ -324,6 +324,8 @@ void PersistenceManager::loadProductionLog(QList<ProductionRecord> &records)
 
 void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &records)
 {
+    if (m_sealed)
+        return;
     const QString path = dataFile(QStringLiteral("production_log.json"));
     if (m_productionLogWriteBlocked) {
         reportSaveFailure(path, tr("The production log is damaged and was not overwritten. "
@@ -406,6 +408,8 @@ void PersistenceManager::loadSettings()
 
 void PersistenceManager::saveSettings()
 {
+    if (m_sealed)
+        return;
     if (!m_settings)
         return;
     const QString path = dataFile(kSettingsFileName);
@@ -463,8 +467,38 @@ void PersistenceManager::loadInventoryAutosave()
     reportRecovery(path, recovery);
 }
 
+OperationStatus PersistenceManager::saveSettingsNow()
+{
+    if (!m_settings)
+        return OperationStatus::failure(QStringLiteral("no_settings"), tr("There are no settings to save."));
+    const QString path = dataFile(kSettingsFileName);
+    if (m_sealed)
+        return OperationStatus::failure(QStringLiteral("writes_sealed"),
+                                        tr("Data files were restored from a backup; restart Quorvane to save again."));
+    if (m_settingsWriteBlocked)
+        return OperationStatus::failure(QStringLiteral("write_blocked"),
+                                        tr("The settings file is damaged and was not overwritten. "
+                                           "Repair or remove the file, then restart."));
+    m_settingsTimer.stop();
+    // An older queued write of the same file must not land after this one.
+    m_writer.waitForIdle();
+    return saveSettingsJson(path, *m_settings);
+}
+
+void PersistenceManager::sealWrites()
+{
+    m_sealed = true;
+    m_inventoryTimer.stop();
+    m_recipesTimer.stop();
+    m_labRecipesTimer.stop();
+    m_settingsTimer.stop();
+    m_writer.waitForIdle();
+}
+
 void PersistenceManager::saveInventoryAutosave()
 {
+    if (m_sealed)
+        return;
     InventoryWorkspaceHost *host = inventoryHost();
     if (!host)
         return;
@@ -508,6 +542,8 @@ void PersistenceManager::loadInventoryLots()
 
 void PersistenceManager::saveInventoryLots()
 {
+    if (m_sealed)
+        return;
     InventoryWorkspaceHost *host = inventoryHost();
     if (!host)
         return;
@@ -553,6 +589,8 @@ void PersistenceManager::loadSupplierPriceStore()
 
 void PersistenceManager::saveSupplierPriceStore()
 {
+    if (m_sealed)
+        return;
     InventoryWorkspaceHost *host = inventoryHost();
     if (!host)
         return;
@@ -667,6 +705,8 @@ void PersistenceManager::loadExistingWorkspace(Workspace workspace, const QStrin
 
 void PersistenceManager::saveWorkspace(Workspace workspace)
 {
+    if (m_sealed)
+        return;
     RecipeWorkspaceHost *host = recipesHost();
     if (!host)
         return;

@@ -166,6 +166,19 @@ public:
     void loadSettings();
     /** Writes the settings record to "settings.json". */
     void saveSettings();
+    /**
+     * Writes "settings.json" now, after every queued write, and says whether
+     * it landed (the caller tells the user "saved" only then).
+     */
+    OperationStatus saveSettingsNow();
+
+    /**
+     * Drops every pending save and refuses all later ones for the rest of the
+     * run: after a restore replaced the data files, nothing this run holds may
+     * be written over them.
+     */
+    void sealWrites();
+    bool writesSealed() const { return m_sealed; }
 
     /**
      * Hands "inventory_autosave.csv" to the inventory tab; a missing file changes
@@ -298,6 +311,7 @@ private:
     bool m_labRecipesWriteBlocked = false;
     bool m_productionLogWriteBlocked = false;
     bool m_settingsWriteBlocked = false;
+    bool m_sealed = false;
     bool m_inventoryWriteBlocked = false;
     bool m_inventoryLotsWriteBlocked = false;
     bool m_supplierPricesWriteBlocked = false;

@@ -145,7 +145,7 @@ void writeFlaggedSection(const FlaggedSection &s, const Frozen &frozen, const QS
     if (frozen.*(s.flag)) {
         if (usable(rules, frozen.*(s.payload))) {
             o.insert(flagKey, true);
-            o.insert(payloadKey, frozen.*(s.payload));
+            o.insert(payloadKey, rules.stored ? rules.stored(frozen.*(s.payload)) : frozen.*(s.payload));
         } else {
             diag(rules, s.name, QString::fromLatin1(s.skippedAtSaveEvent), batchId);
         }
@@ -187,6 +187,7 @@ ProductionEvidenceRules ProductionEvidenceRules::standard()
 {
     ProductionEvidenceRules rules;
     rules.functionalSystems = ProductionKnowledgeEvidence::functionalSystemsRules();
+    rules.explainabilityReport = ProductionKnowledgeEvidence::explainabilityReportRules();
     rules.performanceBreakdown = performanceBreakdownRules();
     // The record keeps the stored object itself, so a snapshot that reads with
     // its target dropped is written back as it was, not as this version reads it.

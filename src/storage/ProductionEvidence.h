@@ -41,6 +41,8 @@ struct FlaggedEvidenceRules
     std::function<int(const QJsonObject &payload)> count;
     /** The owner's diagnostic writer; empty: a debug line in the storage category. */
     std::function<void(const QString &event, const QString &detail)> diag;
+    /** The form a usable payload is written in; empty: as held. */
+    std::function<QJsonObject(const QJsonObject &payload)> stored;
 };
 
 /** The owners' checks for the sections that the production log itself cannot judge. */
@@ -55,10 +57,9 @@ struct ProductionEvidenceRules
     std::function<bool(const QJsonObject &payload)> hookbaitSnapshotValid;
 
     /**
-     * The rules in use: the functional systems and the performance breakdown
-     * are judged by their owners' checks, the hook-bait snapshot by its reader
-     * and validity rule. The explainability report has no check plugged in
-     * yet and is stored and written back as it is.
+     * The rules in use: the functional systems, the explainability report and
+     * the performance breakdown are judged by their owners' checks, the
+     * hook-bait snapshot by its reader and validity rule.
      */
     static ProductionEvidenceRules standard();
 };

@@ -1,5 +1,7 @@
 #include "storage/ProductionKnowledgeEvidence.h"
 
+#include "analysis/explainability/RecipeExplainability.h"
+#include "analysis/explainability/RecipeExplainabilityStoredReport.h"
 #include "analysis/knowledge/FunctionalSystem.h"
 
 namespace ProductionKnowledgeEvidence {
@@ -51,6 +53,54 @@ FlaggedEvidenceRules functionalSystemsRules()
         return static_cast<int>(FunctionalSystemSnapshot::fromJson(payload).systems.size());
     };
     rules.diag = [](const QString &event, const QString &detail) { functionalSystemDiag(event, detail); };
+    return rules;
+}
+
+RecipeExplainabilityReport explainabilityReport(const ProductionFrozenSnapshot &frozen)
+{
+    if (!frozen.hasExplainabilityReport)
+        return RecipeExplainabilityReport();
+    return RecipeExplainability::reportFromJson(frozen.explainabilityReport);
+}
+
+bool setExplainabilityReport(ProductionFrozenSnapshot &frozen, const RecipeExplainabilityReport &report)
+{
+    const bool usable = report.isUsable();
+    RecipeExplainabilityReport copy = report;
+    copy.frozen = true;
+    frozen.hasExplainabilityReport = usable;
+    frozen.explainabilityReport = usable ? RecipeExplainability::reportToJson(copy) : QJsonObject();
+    frozen.preservedSections.remove(QStringLiteral("explainabilityReport"));
+    frozen.preservedSections.remove(QStringLiteral("hasExplainabilityReport"));
+    return usable;
+}
+
+FlaggedEvidenceRules explainabilityReportRules()
+{
+    FlaggedEvidenceRules rules;
+    // Only a repair that changed the report rewrites the payload; one that ends
+    // with the flag off leaves the log's copy of the section as it was read.
+    rules.repair = [](bool &flag, QJsonObject &payload) {
+        RecipeExplainabilityReport report = RecipeExplainability::reportFromJson(payload);
+        const RecipeExplainabilityRepairResult repair = RecipeExplainability::repairStoredReport(&flag, &report);
+        if (repair.changed)
+            payload = RecipeExplainability::reportToJson(report);
+        return EvidenceRepairReport{repair.changed, repair.repairId, repair.message};
+    };
+    rules.isUsable = [](const QJsonObject &payload) {
+        return RecipeExplainability::reportFromJson(payload).isUsable();
+    };
+    rules.count = [](const QJsonObject &payload) {
+        return static_cast<int>(RecipeExplainability::reportFromJson(payload).statements.size());
+    };
+    rules.diag = [](const QString &event, const QString &detail) { RecipeExplainability::logDiag(event, detail); };
+    rules.stored = [](const QJsonObject &payload) {
+        if (payload.value(QLatin1String("frozen")) == QJsonValue(true))
+            return payload;
+        QJsonObject frozenCopy = payload;
+        frozenCopy.insert(QLatin1String("frozen"), true);
+        return frozenCopy;
+    };
     return rules;
 }
 

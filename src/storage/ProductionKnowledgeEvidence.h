@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/explainability/RecipeExplainabilityReport.h"
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
 #include "analysis/knowledge/IngredientRelationshipSnapshot.h"
 #include "core/ProductionFrozenSnapshot.h"
@@ -34,5 +35,22 @@ bool setFunctionalSystems(ProductionFrozenSnapshot &frozen, const FunctionalSyst
  * usability test before writing, the system count and the diagnostic line.
  */
 FlaggedEvidenceRules functionalSystemsRules();
+
+/** The frozen explainability report; the default report when none is stored. */
+RecipeExplainabilityReport explainabilityReport(const ProductionFrozenSnapshot &frozen);
+
+/**
+ * Freezes a copy of `report` (marked frozen) with its flag when it is usable;
+ * otherwise the record keeps no report. Returns whether it was stored.
+ */
+bool setExplainabilityReport(ProductionFrozenSnapshot &frozen, const RecipeExplainabilityReport &report);
+
+/**
+ * The production log's checks of "explainabilityReport": the stored-report
+ * repair on load (a report it clears stays in the file as read), usability
+ * before writing, the copy written marked frozen, the statement count and the
+ * explainability diagnostic line.
+ */
+FlaggedEvidenceRules explainabilityReportRules();
 
 } // namespace ProductionKnowledgeEvidence

@@ -85,8 +85,9 @@ QJsonObject recipeExportDocument(const RecipeFamily &family, const RecipeVersion
                                                << " type=boilie usagePurpose=" << purpose
                                                << " source=recipe_export";
     }
-    if (!version.referenceProfileSelectionJson.isEmpty())
-        recipe.insert(QStringLiteral("referenceProfileSelection"), version.referenceProfileSelectionJson);
+    const QJsonObject selection = writeReferenceProfileSelectionJson(version.referenceProfileSelection);
+    if (!selection.isEmpty())
+        recipe.insert(QStringLiteral("referenceProfileSelection"), selection);
     QJsonObject metadata;
     metadata.insert(QStringLiteral("versionNote"), version.versionNote);
     metadata.insert(QStringLiteral("createdAt"), isoText(version.createdAt));

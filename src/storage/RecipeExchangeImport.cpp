@@ -62,15 +62,12 @@ void fillFromStock(RecipeLine &line, const InventoryIngredientRow &row, const QS
 }
 
 /** A hand-picked profile without a selection time came with the file: mark it as imported. */
-QJsonObject importedSelection(QJsonObject selection)
+ReferenceProfileSelection importedSelection(const QJsonObject &object)
 {
-    const QString profileId = selection.value(QLatin1String("profileId")).toString().trimmed();
-    const QString source = selection.value(QLatin1String("source")).toString();
-    const bool userSelected = source != QLatin1String("suggested_accepted") && source != QLatin1String("imported")
-                              && source != QLatin1String("default_workspace")
-                              && source != QLatin1String("legacy_environment");
-    if (!profileId.isEmpty() && userSelected && selection.value(QLatin1String("selectedUtc")).toString().isEmpty())
-        selection.insert(QStringLiteral("source"), QStringLiteral("imported"));
+    ReferenceProfileSelection selection = readReferenceProfileSelectionJson(object);
+    if (!selection.profileId.isEmpty() && selection.source == ReferenceSelectionSource::UserSelected
+        && selection.selectedUtc.isEmpty())
+        selection.source = ReferenceSelectionSource::Imported;
     return selection;
 }
 
@@ -274,7 +271,7 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
     }
     r.notes = recipe.value(QLatin1String("notes")).toString();
     r.usagePurpose = storableUsagePurpose(recipe.value(QLatin1String("usagePurpose")).toString());
-    r.referenceProfileSelectionJson =
+    r.referenceProfileSelection =
         importedSelection(recipe.value(QLatin1String("referenceProfileSelection")).toObject());
 
     int unmatched = 0;

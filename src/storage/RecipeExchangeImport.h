@@ -4,6 +4,7 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeEnums.h"
 #include "core/RecipeLine.h"
+#include "core/ReferenceProfileSelection.h"
 
 #include "platform/InputLimits.h"
 
@@ -71,11 +72,10 @@ struct RecipeImportResult
     /** "Feeding boilie", "Hookbait", "Hard hookbait" or empty. */
     QString usagePurpose;
     /**
-     * The "referenceProfileSelection" object as stored, with its source set to
-     * "imported" when a profile was chosen by hand and carries no selection
-     * time; kept in its JSON form like a recipe version keeps it.
+     * The stored selection; a profile chosen by hand without a selection time
+     * gets the source Imported.
      */
-    QJsonObject referenceProfileSelectionJson;
+    ReferenceProfileSelection referenceProfileSelection;
     QList<RecipeLine> lines;
 };
 

@@ -3,6 +3,7 @@
 
 #include "analysis/EggSourceInference.h"
 #include "core/RecipeVersion.h"
+#include "core/ReferenceProfileSelection.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -118,8 +119,9 @@ QJsonObject RecipeVersion::toJson() const
     const QString goal = goalProfileId.trimmed();
     if (!goal.isEmpty())
         object.insert(QLatin1String("goalProfileId"), goal);
-    if (!referenceProfileSelectionJson.isEmpty())
-        object.insert(QLatin1String("referenceProfileSelection"), referenceProfileSelectionJson);
+    const QJsonObject selection = writeReferenceProfileSelectionJson(referenceProfileSelection);
+    if (!selection.isEmpty())
+        object.insert(QLatin1String("referenceProfileSelection"), selection);
     object.insert(QLatin1String("eggsPerKg"), eggsPerKg);
     object.insert(QLatin1String("mlPerEgg"), mlPerEgg);
     object.insert(QLatin1String("extraWaterMlPerKg"), extraWaterMlPerKg);
@@ -156,9 +158,8 @@ RecipeVersion RecipeVersion::fromJson(const QJsonObject &object)
     version.usagePurpose = storableUsagePurpose(object.value(QLatin1String("usagePurpose")).toString());
     if (object.contains(QLatin1String("goalProfileId")))
         version.goalProfileId = object.value(QLatin1String("goalProfileId")).toString().trimmed();
-    // Kept exactly as read until the reference profiles read and write it themselves.
-    version.referenceProfileSelectionJson =
-        object.value(QLatin1String("referenceProfileSelection")).toObject();
+    version.referenceProfileSelection =
+        readReferenceProfileSelectionJson(object.value(QLatin1String("referenceProfileSelection")).toObject());
     version.eggsPerKg = object.value(QLatin1String("eggsPerKg")).toDouble(0.0);
     version.mlPerEgg = object.value(QLatin1String("mlPerEgg")).toDouble(0.0);
     version.extraWaterMlPerKg = object.value(QLatin1String("extraWaterMlPerKg")).toDouble(0.0);

@@ -122,8 +122,8 @@ private slots:
                        << change(QStringLiteral("  "), QStringLiteral(" "), 9.0)
                        << change(QStringLiteral("increase"), QStringLiteral("soya_flour"), 5.0)
                        << change(QStringLiteral("reduce"), QStringLiteral("whey_protein_concentrate"), -5.0);
-        result.notes << QStringLiteral("Improves Recipe Quality by 4 points") << QStringLiteral("see optimizer.binding")
-                     << QStringLiteral("   ") << QStringLiteral(" Keeps the rolling texture. ");
+        result.evidenceNotes << QStringLiteral("Improves Recipe Quality by 4 points")
+                             << QStringLiteral("see optimizer.binding") << QStringLiteral("   ") << QStringLiteral(" Keeps the rolling texture. ");
         result.suggestions << suggestion(QStringLiteral("whey_protein_concentrate"), QStringLiteral("Rejected: too costly"))
                            << suggestion(QStringLiteral("a"), QStringLiteral("Adds protein"))
                            << suggestion(QStringLiteral("b"), QStringLiteral("not selected: weaker"))

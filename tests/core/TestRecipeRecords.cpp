@@ -382,19 +382,19 @@ void TestRecipeRecords::referenceSelectionStatusAndSourceRoundTrip()
 
     const auto status = static_cast<ReferenceSelectionStatus>(value);
     const auto source = static_cast<ReferenceSelectionSource>(value);
-    QCOMPARE(referenceSelectionStatusToString(status), statusText);
-    QCOMPARE(referenceSelectionSourceToString(source), sourceText);
+    QCOMPARE(referenceSelectionStatusName(status), statusText);
+    QCOMPARE(referenceSelectionSourceName(source), sourceText);
 
     bool ok = false;
-    QCOMPARE(referenceSelectionStatusFromString(statusText, &ok), status);
+    QCOMPARE(parseReferenceSelectionStatus(statusText, &ok), status);
     QVERIFY(ok);
-    QCOMPARE(referenceSelectionSourceFromString(sourceText, &ok), source);
+    QCOMPARE(parseReferenceSelectionSource(sourceText, &ok), source);
     QVERIFY(ok);
 
-    QCOMPARE(referenceSelectionStatusFromString(QStringLiteral("retired"), &ok),
+    QCOMPARE(parseReferenceSelectionStatus(QStringLiteral("retired"), &ok),
              ReferenceSelectionStatus::None);
     QVERIFY(!ok);
-    QCOMPARE(referenceSelectionSourceFromString(QStringLiteral("wizard"), &ok),
+    QCOMPARE(parseReferenceSelectionSource(QStringLiteral("wizard"), &ok),
              ReferenceSelectionSource::UserSelected);
     QVERIFY(!ok);
 }

@@ -13,22 +13,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("popup");
         QTest::addColumn<bool>("wafter");
+        QTest::addColumn<bool>("boilie");
         QTest::addColumn<double>("displayScore");
-        QTest::addRow("popup with blanks") << "  popup " << true << false << 80.0;
-        QTest::addRow("POPUP") << "POPUP" << true << false << 80.0;
-        QTest::addRow("pop_up") << "pop_up" << true << false << 80.0;
-        QTest::addRow("pop-up is not a stored pop-up text") << "pop-up" << false << false << 60.0;
-        QTest::addRow("popup_mix") << "popup_mix" << false << false << 60.0;
-        QTest::addRow("wafter") << "Wafter" << false << true << 80.0;
-        QTest::addRow("plural wafters") << "wafters" << false << false << 60.0;
-        QTest::addRow("boilie") << "boilie" << false << false << 60.0;
-        QTest::addRow("empty") << "" << false << false << 60.0;
+        QTest::addRow("popup with blanks") << "  popup " << true << false << false << 80.0;
+        QTest::addRow("POPUP") << "POPUP" << true << false << false << 80.0;
+        QTest::addRow("pop_up") << "pop_up" << true << false << false << 80.0;
+        QTest::addRow("pop-up is not a stored pop-up text") << "pop-up" << false << false << true << 60.0;
+        QTest::addRow("popup_mix") << "popup_mix" << false << false << true << 60.0;
+        QTest::addRow("Pop_Up") << "Pop_Up" << true << false << false << 80.0;
+        QTest::addRow("wafter") << "Wafter" << false << true << false << 80.0;
+        QTest::addRow("wafter with blanks") << " wafter  " << false << true << false << 80.0;
+        QTest::addRow("plural wafters") << "wafters" << false << false << true << 60.0;
+        QTest::addRow("boilie") << "boilie" << false << false << true << 60.0;
+        QTest::addRow("empty") << "" << false << false << true << 60.0;
     }
     void baitTypes()
     {
         QFETCH(QString, text);
         QTEST(isPopupBaitType(text), "popup");
         QTEST(isWafterBaitType(text), "wafter");
+        QTEST(isBoilieBaitType(text), "boilie");
         RecipeCompositionInsight insight;
         insight.performanceScore = 80.0;
         insight.recipeQualityScore = 60.0;

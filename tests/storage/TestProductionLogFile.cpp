@@ -1,5 +1,7 @@
+#include "analysis/explainability/RecipeExplainability.h"
 #include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
+#include "storage/ProductionKnowledgeEvidence.h"
 #include "storage/ProductionLogFile.h"
 #include "support/ScopedSwitch.h"
 
@@ -85,7 +87,10 @@ private slots:
     void flaggedSectionLoad();
     void failedSectionIsWrittenBackUnchanged();
     void flaggedSectionSkippedAtSave();
-    void standardRulesKeepUnjudgedSectionsAsRead();
+    void standardRulesKeepFailedSectionsAsRead();
+    void standardExplainabilityRules_data();
+    void standardExplainabilityRules();
+    void batchCommitFreezesOnlyUsableReports();
     void standardBreakdownRules_data();
     void standardBreakdownRules();
     void hookbaitSnapshot_data();
@@ -402,19 +407,128 @@ void TestProductionLogFile::flaggedSectionSkippedAtSave()
     QVERIFY(r.frozen.hasPerformanceBreakdown); // the in-memory record keeps it
 }
 
-void TestProductionLogFile::standardRulesKeepUnjudgedSectionsAsRead()
+void TestProductionLogFile::standardRulesKeepFailedSectionsAsRead()
 {
     const QByteArray entry = R"({"frozen":{"hasFunctionalSystems":true,"functionalSystems":{"systems":[{"id":"a"}]},)"
                              R"("explainabilityReport":{"statements":[]}}})";
     const ProductionRecord r = readEntry(entry, ProductionEvidenceRules::standard());
-    // The functional systems have their owner's check now: a system without an
-    // id fails it, so the record holds none, while the file keeps the object.
+    // Both have their owner's check: a system without an id fails it, and a
+    // report without summary, id or statements is absent, so the record holds
+    // neither, while the file keeps both objects as read.
     QVERIFY(!r.frozen.hasFunctionalSystems);
-    QVERIFY(r.frozen.hasExplainabilityReport);
+    QVERIFY(!r.frozen.hasExplainabilityReport);
     const QJsonObject f = writeProductionRecordJson(r).value(QLatin1String("frozen")).toObject();
     const QJsonObject original = parse(entry).value(QLatin1String("frozen")).toObject();
     QCOMPARE(f.value(QLatin1String("functionalSystems")), original.value(QLatin1String("functionalSystems")));
+    QCOMPARE(f.value(QLatin1String("explainabilityReport")), original.value(QLatin1String("explainabilityReport")));
+    QVERIFY(!f.contains(QLatin1String("hasExplainabilityReport")));
+}
+
+void TestProductionLogFile::standardExplainabilityRules_data()
+{
+    QTest::addColumn<QByteArray>("frozen");
+    QTest::addColumn<int>("statements");
+    QTest::addColumn<QString>("diagLine");
+    QTest::addColumn<bool>("fileKeepsSection");
+
+    const QByteArray statement = R"({"statementId":"stmt.summary.1","statementType":"Summary","title":"T",)"
+                                 R"("body":"B","evidenceReferences":[{"kind":"system","id":"Balanced"}]})";
+    const QByteArray other = R"({"statementId":"stmt.summary.1","statementType":"Summary","title":"T",)"
+                             R"("body":"Other","evidenceReferences":[{"kind":"system","id":"Balanced"}]})";
+    const auto report = [](const QByteArray &statements, const QByteArray &extra = QByteArray()) {
+        return QByteArray(R"({"reportId":"rexplain.b.v1","executiveSummary":"Summary.","sectionOrder":)"
+                          R"(["ExecutiveSummary"],"statements":[)")
+               + statements + "]" + extra + "}";
+    };
+    QTest::addRow("usable and flagged") << QByteArray(R"({"hasExplainabilityReport":true,"explainabilityReport":)"
+                                                      + report(statement) + "}")
+                                        << 1 << "[QVN_RECIPE_EXPLAINABILITY_DIAG] load_ok statements=1" << false;
+    QTest::addRow("usable without flag") << QByteArray(R"({"hasExplainabilityReport":false,"explainabilityReport":)"
+                                                       + report(statement) + "}")
+                                         << 1
+                                         << "[QVN_RECIPE_EXPLAINABILITY_DIAG] load_repaired rexplain_flag_set_valid "
+                                            "Set hasExplainabilityReport to match valid ready payload"
+                                         << false;
+    QTest::addRow("repeated statement dropped")
+        << QByteArray(R"({"hasExplainabilityReport":true,"explainabilityReport":)" + report(statement + "," + statement)
+                      + "}")
+        << 1
+        << "[QVN_RECIPE_EXPLAINABILITY_DIAG] load_repaired rexplain_remove_byte_identical_dup Removed duplicate "
+           "statement stmt.summary.1"
+        << false;
+    QTest::addRow("clashing ids cleared in memory only")
+        << QByteArray(R"({"hasExplainabilityReport":true,"explainabilityReport":)" + report(statement + "," + other)
+                      + "}")
+        << 0
+        << "[QVN_RECIPE_EXPLAINABILITY_DIAG] load_repaired rexplain_flag_and_payload_clear_invalid Cleared invalid "
+           "explainabilityReport payload (no regeneration)"
+        << true;
+    QTest::addRow("newer report kept in the file")
+        << QByteArray(R"({"hasExplainabilityReport":true,"explainabilityReport":)"
+                      + report(statement, R"(,"schemaVersion":2,"futureKey":[1])") + "}")
+        << 0
+        << "[QVN_RECIPE_EXPLAINABILITY_DIAG] load_repaired rexplain_flag_and_payload_clear_invalid Cleared invalid "
+           "explainabilityReport payload (no regeneration)"
+        << true;
+}
+
+void TestProductionLogFile::standardExplainabilityRules()
+{
+    QFETCH(QByteArray, frozen);
+    QFETCH(int, statements);
+    QFETCH(QString, diagLine);
+    QFETCH(bool, fileKeepsSection);
+    const ProductionEvidenceRules rules = ProductionEvidenceRules::standard();
+    ProductionRecord r;
+    {
+        ScopedSwitch diag("QVN_RECIPE_EXPLAINABILITY_DIAG", "1");
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(diagLine));
+        r = readEntry("{\"batchId\":\"B9\",\"frozen\":" + frozen + "}", rules);
+    }
+    QCOMPARE(r.frozen.hasExplainabilityReport, statements > 0);
+    const RecipeExplainabilityReport held = ProductionKnowledgeEvidence::explainabilityReport(r.frozen);
+    QCOMPARE(held.statements.size(), statements);
+
+    const QJsonObject original = parse(frozen);
+    const QJsonObject f = writeProductionRecordJson(r, rules).value(QLatin1String("frozen")).toObject();
+    if (fileKeepsSection) {
+        // A save after the load leaves the damaged or newer report exactly as it was.
+        QCOMPARE(f.value(QLatin1String("explainabilityReport")), original.value(QLatin1String("explainabilityReport")));
+        QCOMPARE(f.value(QLatin1String("hasExplainabilityReport")), QJsonValue(true));
+        return;
+    }
+    // A held report is written marked frozen, with the flag.
     QCOMPARE(f.value(QLatin1String("hasExplainabilityReport")), QJsonValue(true));
+    const RecipeExplainabilityReport written =
+        RecipeExplainability::reportFromJson(f.value(QLatin1String("explainabilityReport")).toObject());
+    QVERIFY(written.frozen);
+    QCOMPARE(written.statements.size(), statements);
+    QVERIFY(written.isUsable());
+}
+
+void TestProductionLogFile::batchCommitFreezesOnlyUsableReports()
+{
+    RecipeExplainabilityReport report;
+    report.reportId = QStringLiteral("rexplain.b.v1");
+    report.executiveSummary = QStringLiteral("Summary.");
+    RecipeExplainabilityStatement s;
+    s.statementId = QStringLiteral("stmt.summary.1");
+    s.evidenceReferences = {{QStringLiteral("system"), QStringLiteral("Balanced")}};
+    report.statements = {s};
+    ProductionFrozenSnapshot frozen;
+    frozen.preservedSections.insert(QStringLiteral("explainabilityReport"), QJsonObject{{"old", 1}});
+    QVERIFY(ProductionKnowledgeEvidence::setExplainabilityReport(frozen, report));
+    QVERIFY(frozen.hasExplainabilityReport);
+    QVERIFY(!frozen.preservedSections.contains(QStringLiteral("explainabilityReport")));
+    const RecipeExplainabilityReport stored = ProductionKnowledgeEvidence::explainabilityReport(frozen);
+    QVERIFY(stored.frozen);
+    QCOMPARE(stored.executiveSummary, report.executiveSummary);
+
+    report.statements.append(s);
+    QVERIFY(!ProductionKnowledgeEvidence::setExplainabilityReport(frozen, report));
+    QVERIFY(!frozen.hasExplainabilityReport);
+    QVERIFY(frozen.explainabilityReport.isEmpty());
+    QVERIFY(ProductionKnowledgeEvidence::explainabilityReport(frozen) == RecipeExplainabilityReport());
 }
 
 void TestProductionLogFile::standardBreakdownRules_data()

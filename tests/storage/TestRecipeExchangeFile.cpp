@@ -529,7 +529,7 @@ void TestRecipeExchangeFile::referenceSelectionSource_data()
                                               << "imported";
     QTest::addRow("unknown source counts as hand-picked") << QByteArray(R"({"profileId":"p1"})") << "imported";
     QTest::addRow("with selection time") << QByteArray(R"({"profileId":"p1","selectedUtc":"2024-01-01T00:00:00Z"})")
-                                         << "";
+                                         << "user_selected";
     QTest::addRow("suggested") << QByteArray(R"({"profileId":"p1","source":"suggested_accepted"})")
                                << "suggested_accepted";
     QTest::addRow("no profile") << QByteArray(R"({"profileId":" ","source":"user_selected"})") << "user_selected";
@@ -544,7 +544,7 @@ void TestRecipeExchangeFile::referenceSelectionSource()
                             + R"(,"ingredients":[{"ingredientId":"semolina","grams":1}])")),
         stockRows(), nullptr);
     QVERIFY(r.ok);
-    QCOMPARE(r.referenceProfileSelectionJson.value(QLatin1String("source")).toString(), source);
+    QCOMPARE(referenceSelectionSourceName(r.referenceProfileSelection.source), source);
 }
 
 void TestRecipeExchangeFile::exportImportRoundTrip()
@@ -562,8 +562,8 @@ void TestRecipeExchangeFile::exportImportRoundTrip()
     version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
     version.notes = QStringLiteral("Roll at 18 mm.\nBoil 2 min.");
     version.usagePurpose = QStringLiteral("Feeding boilie");
-    version.referenceProfileSelectionJson = QJsonDocument::fromJson(
-        R"({"profileId":"winter","source":"suggested_accepted","metadata":{"targetSnapshot":{"protein":40}}})").object();
+    version.referenceProfileSelection = readReferenceProfileSelectionJson(QJsonDocument::fromJson(
+        R"({"profileId":"winter","source":"suggested_accepted","metadata":{"targetSnapshot":{"protein":40}}})").object());
     version.items = {line("semolina", "Semolina", "dry", 600), line("krill_meal", "Krill Meal", "dry", 400),
                      line("fish_oil", "Fish Oil", "liquid", 10), line("", "Garden Secret", "flavour", 2.5)};
 
@@ -585,7 +585,8 @@ void TestRecipeExchangeFile::exportImportRoundTrip()
     QCOMPARE(r.massAccountingMode, MassAccountingMode::BasePlusEggSystem);
     QCOMPARE(r.notes, version.notes);
     QCOMPARE(r.usagePurpose, QStringLiteral("Feeding boilie"));
-    QCOMPARE(r.referenceProfileSelectionJson, version.referenceProfileSelectionJson);
+    QCOMPARE(writeReferenceProfileSelectionJson(r.referenceProfileSelection),
+             writeReferenceProfileSelectionJson(version.referenceProfileSelection));
     QCOMPARE(r.lines.size(), 4);
     QCOMPARE(r.lines.at(0).ingredientIndex, 0);
     QCOMPARE(r.lines.at(1).ingredientIndex, 1);

@@ -45,8 +45,8 @@ RecipeVersion fullVersion()
     version.notes = QStringLiteral("Roll at 20 mm\nBoil 2 min");
     version.usagePurpose = QStringLiteral(" Hookbait ");
     version.goalProfileId = QStringLiteral(" winter_attraction ");
-    version.referenceProfileSelectionJson =
-        parseObject(R"({"profileId":"pro_fish","status":"active","futureKey":[1,2]})");
+    version.referenceProfileSelection = readReferenceProfileSelectionJson(
+        parseObject(R"({"profileId":"pro_fish","status":"active","metadata":{"futureKey":[1,2]}})"));
     version.eggsPerKg = 8;
     version.mlPerEgg = 52.5;
     version.extraWaterMlPerKg = 35;
@@ -85,6 +85,8 @@ private slots:
     void lineDefaults();
     void outOfRangeEggSourceWritesNone();
     void mistypedValuesFallBack();
+    void referenceSelectionThroughItsRecord_data();
+    void referenceSelectionThroughItsRecord();
 };
 
 void TestRecipeVersionJson::eggSourceWords_data()
@@ -150,7 +152,7 @@ void TestRecipeVersionJson::emptyObjectReadsDefaults()
     QVERIFY(!version.eggSourceModeSet);
     QCOMPARE(version.massAccountingMode, MassAccountingMode::LegacyUnified);
     QVERIFY(!version.analyticalCoverage.hasCoverage);
-    QVERIFY(version.referenceProfileSelectionJson.isEmpty());
+    QVERIFY(version.referenceProfileSelection.isEmpty());
 }
 
 void TestRecipeVersionJson::roundTripKeepsStoredMembers()
@@ -170,7 +172,10 @@ void TestRecipeVersionJson::roundTripKeepsStoredMembers()
     QCOMPARE(read.notes, original.notes);
     QCOMPARE(read.usagePurpose, QStringLiteral("Hookbait"));
     QCOMPARE(read.goalProfileId, QStringLiteral("winter_attraction"));
-    QCOMPARE(read.referenceProfileSelectionJson, original.referenceProfileSelectionJson);
+    QCOMPARE(read.referenceProfileSelection.profileId, QStringLiteral("pro_fish"));
+    QCOMPARE(read.referenceProfileSelection.status, ReferenceSelectionStatus::Active);
+    QCOMPARE(writeReferenceProfileSelectionJson(read.referenceProfileSelection),
+             writeReferenceProfileSelectionJson(original.referenceProfileSelection));
     QCOMPARE(read.eggsPerKg, 8.0);
     QCOMPARE(read.mlPerEgg, 52.5);
     QCOMPARE(read.extraWaterMlPerKg, 35.0);
@@ -306,8 +311,39 @@ void TestRecipeVersionJson::mistypedValuesFallBack()
     QVERIFY(!version.isActive);
     QVERIFY(version.createdAt.isNull());
     QCOMPARE(version.eggsPerKg, 0.0);
-    QVERIFY(version.referenceProfileSelectionJson.isEmpty());
+    QVERIFY(version.referenceProfileSelection.isEmpty());
     QVERIFY(!version.analyticalCoverage.hasCoverage);
+}
+
+void TestRecipeVersionJson::referenceSelectionThroughItsRecord_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("written"); // empty: the key is not written
+
+    QTest::addRow("id only is a legacy selection")
+        << QByteArray(R"({"profileId":"balanced"})")
+        << QByteArray(R"({"profileId":"balanced","status":"legacy","source":"user_selected"})");
+    QTest::addRow("blank id without status is no selection") << QByteArray(R"({"profileId":"  "})") << QByteArray();
+    QTest::addRow("id trimmed, texts kept")
+        << QByteArray(R"({"profileId":" river ","status":"Active","source":"imported","selectedUtc":"2025-03-01T09:30:00Z"})")
+        << QByteArray(R"({"profileId":"river","status":"active","source":"imported","selectedUtc":"2025-03-01T09:30:00Z"})");
+}
+
+void TestRecipeVersionJson::referenceSelectionThroughItsRecord()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, written);
+    QJsonObject object;
+    object.insert(QStringLiteral("referenceProfileSelection"), parseObject(stored));
+    const RecipeVersion version = RecipeVersion::fromJson(object);
+    const QJsonObject again = version.toJson();
+    if (written.isEmpty()) {
+        QVERIFY(!version.referenceProfileSelection.hasSelection());
+        QVERIFY(!again.contains(QStringLiteral("referenceProfileSelection")));
+        return;
+    }
+    QVERIFY(version.referenceProfileSelection.hasSelection());
+    QCOMPARE(again.value(QStringLiteral("referenceProfileSelection")).toObject(), parseObject(written));
 }
 
 QTEST_GUILESS_MAIN(TestRecipeVersionJson)

@@ -45,11 +45,22 @@ enum class RecipeExplainabilitySeverity : qint32 {
     Warning = 3,
 };
 
-/** A piece of evidence a statement rests on. */
+/** How strongly a recommendation is put; shown only, never stored. */
+enum class RecipeExplainabilityPriority : qint32 {
+    Primary = 0,
+    Secondary = 1,
+    Optional = 2,
+    EvidenceNeeded = 3,
+    NotRecommended = 4,
+};
+
+/** A piece of evidence a statement rests on: its sort ("system", "rule", …) and its id. */
 struct RecipeExplainabilityEvidenceRef
 {
     QString kind;
     QString id;
+
+    bool operator==(const RecipeExplainabilityEvidenceRef &) const = default;
 };
 
 /** One statement of an explainability report. */
@@ -68,9 +79,15 @@ struct RecipeExplainabilityStatement
     QStringList relatedSystemIds;
     QStringList relatedRelationshipIds;
     QStringList relatedRecommendationIds;
+
+    bool operator==(const RecipeExplainabilityStatement &) const = default;
 };
 
-/** The composed explanation of a recipe; a blank summary means no usable report. */
+/**
+ * The composed explanation of a recipe; a blank summary means no usable report.
+ * A plain value. `frozen` marks the copy kept in a production record;
+ * `schemaVersion` 1 is the only stored form this version accepts.
+ */
 struct RecipeExplainabilityReport
 {
     QString reportId;
@@ -90,4 +107,49 @@ struct RecipeExplainabilityReport
     QString generatedAtUtc;
     qint32 schemaVersion = 1;
     bool frozen = false;
+
+    /**
+     * A non-blank summary and a report that passes validation. The summary is
+     * tested first; a blank one skips validation.
+     */
+    bool isUsable() const;
+
+    bool operator==(const RecipeExplainabilityReport &) const = default;
+};
+
+/** One problem found by validating a report; snake_case code, English message. */
+struct RecipeExplainabilityIssue
+{
+    QString code;
+    QString message;
+    /** A blocking issue makes the report invalid. */
+    bool blocking = true;
+    /** The statement concerned; empty for report-level issues. */
+    QString statementId;
+};
+
+/** The result of validating a report: every issue, in the order found. */
+struct RecipeExplainabilityValidation
+{
+    bool ok = true;
+    QList<RecipeExplainabilityIssue> issues;
+
+    /** Appends an issue; a blocking one clears `ok` for good. */
+    void addIssue(const QString &code, const QString &message, bool blocking, const QString &statementId);
+};
+
+/** What repairing a stored report did: the last step's id and message, or nothing. */
+struct RecipeExplainabilityRepairResult
+{
+    bool changed = false;
+    QString repairId;
+    QString message;
+};
+
+/** One action of the consistency rules: the statement suppressed or rewritten, and why. */
+struct RecipeExplainabilityConsistencyEntry
+{
+    QString ruleId;
+    QString statementId;
+    QString reason;
 };

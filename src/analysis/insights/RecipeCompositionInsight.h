@@ -12,6 +12,7 @@
 #include "analysis/insights/DoughStructureAssessment.h"
 #include "analysis/insights/StyleArchetypeSuitability.h"
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
+#include "analysis/knowledge/IngredientRelationshipSnapshot.h"
 #include "analysis/metrics/RecipePerformanceBreakdown.h"
 
 #include <QList>
@@ -70,6 +71,8 @@ struct RecipeCompositionInsight
     QStringList structureDetails;
     QStringList ingredientConflicts;
     FunctionalSystemSnapshot functionalSystems;
+    /** The documented-relationship evidence of the recipe. */
+    IngredientRelationshipSnapshot interactionEvidence;
     RecipeExplainabilityReport explainabilityReport;
     RecipePerformanceBreakdown performanceBreakdown;
     StyleArchetypeSuitability styleArchetypeSuitability;

@@ -2,20 +2,124 @@
 
 #include "analysis/character/RecipeCharacterCache.h"
 #include "app/StartupProbe.h"
+#include "app/ui/AppRelaunch.h"
+#include "app/ui/MainWindowPrompts.h"
 #include "app/ui/SessionLoader.h"
 #include "app/ui/SplashScreen.h"
+#include "app/ui/WindowStateFile.h"
+#include "catalog/IngredientCatalogFile.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "core/Recipe.h"
+#include "platform/AppDataPaths.h"
+#include "platform/GuiFreezeAudit.h"
+#include "platform/GuiFreezeAuditScope.h"
+#include "platform/ManagedFileService.h"
 #include "session/AppSession.h"
+#include "storage/BatchHistoryFile.h"
+#include "storage/FlatRecipeFile.h"
+#include "storage/PersistenceManager.h"
+#include "support/DataSafetyServices.h"
+#include "support/DataSafetyTexts.h"
 #include "ui/UiLog.h"
+#include "ui/common/ActionAvailability.h"
+#include "ui/common/StyleManager.h"
+#include "ui/common/TintedIcon.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/common/UiEmptyStateWidget.h"
+#include "ui/common/UiScale.h"
+#include "ui/settings/SettingsTab.h"
 #include "QvnVersion.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLayout>
+#include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
+
+constexpr int kDownstreamDebounceMs = 200;
+constexpr int kManagedFolderNoticeVersion = 1;
+
+struct TabText
+{
+    const char *title;
+    const char *toolTip;
+};
+
+// Titles and tooltips by tab index; the indices never change.
+const TabText kTabTexts[MainWindow::TabCount] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "Ingredient Catalog"),
+     QT_TRANSLATE_NOOP("MainWindow", "Browse all ingredients available in QVN.")},
+    {QT_TRANSLATE_NOOP("MainWindow", "My Inventory"),
+     QT_TRANSLATE_NOOP("MainWindow", "Track the ingredients you currently have in stock, including quantity and cost.")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Recipes"),
+     QT_TRANSLATE_NOOP("MainWindow", "Create and edit My Recipes or experiment in Recipe Lab.")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Insights"),
+     QT_TRANSLATE_NOOP("MainWindow", "Look deeper into a recipe: analysis, character, reference profiles and advice.")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Compare"),
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Compare two recipes or versions side by side. QVN does not declare an overall winner.")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Batches"),
+     QT_TRANSLATE_NOOP("MainWindow", "Prepare, scale and review batches before they are recorded as production.")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Production Log"),
+     QT_TRANSLATE_NOOP("MainWindow", "Review committed production history and frozen batch details.")},
+    {QT_TRANSLATE_NOOP("MainWindow", "Overview"), nullptr},
+    {QT_TRANSLATE_NOOP("MainWindow", "Settings"), nullptr},
+    {QT_TRANSLATE_NOOP("MainWindow", "About"), nullptr},
+};
+
+QString tabTitle(int index)
+{
+    return QCoreApplication::translate("MainWindow", kTabTexts[index].title);
+}
+
+QString tabToolTip(int index)
+{
+    const char *text = kTabTexts[index].toolTip;
+    return text ? QCoreApplication::translate("MainWindow", text) : QString();
+}
+
+/** A tab whose area this build does not have yet: it keeps its place and says so. */
+QWidget *makeUnavailablePage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *layout = new QVBoxLayout(page);
+    auto *empty = new UiEmptyStateWidget(page);
+    UiEmptyStateContent content;
+    content.title = QCoreApplication::translate("MainWindow", "Not available yet");
+    content.description =
+        QCoreApplication::translate("MainWindow", "This part of Quorvane is not included in this version.");
+    empty->setContent(content);
+    layout->addWidget(empty);
+    return page;
+}
+
+QList<Recipe> activeRecipesOf(const QList<RecipeFamily> &families)
+{
+    QList<Recipe> recipes;
+    recipes.reserve(families.size());
+    for (const RecipeFamily &family : families) {
+        if (family.versions.isEmpty())
+            continue;
+        const int index = qBound(0, family.activeVersionIndex, int(family.versions.size()) - 1);
+        recipes.append(Recipe::fromVersion(family.versions.at(index), int(family.type)));
+    }
+    return recipes;
+}
+
+QString timeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hhmmss"));
+}
 
 std::unique_ptr<AppSession> loadedSession(SplashScreen *splash)
 {
@@ -62,12 +166,14 @@ void MainWindow::buildWindow()
 {
     // Closing the window ends the program; start-up never deletes it.
     setAttribute(Qt::WA_DeleteOnClose);
+    UiScale::updateFromScreen();
+    m_prompts = std::make_unique<MainWindowPrompts>();
     resize(1500, 900);
     retranslateUi();
 
     m_tabs = new QTabWidget(this);
     setCentralWidget(m_tabs);
-    // Feature tabs are created over the session and added here in index order.
+    buildTabs();
 
     // Cached character profiles keep their key when an ingredient's data changes under the same id,
     // so every change of catalog or inventory rows empties the cache the tabs share.
@@ -87,6 +193,93 @@ void MainWindow::buildWindow()
         if (m_session->isLoaded())
             showSessionNotice(notice, messageBoxParent());
     });
+
+    // A burst of recipe edits reaches the tabs that work on copies once, after the last.
+    m_recipesDownstreamDebounce = new QTimer(this);
+    m_recipesDownstreamDebounce->setObjectName(QStringLiteral("m_recipesDownstreamDebounce"));
+    m_recipesDownstreamDebounce->setSingleShot(true);
+    m_recipesDownstreamDebounce->setInterval(kDownstreamDebounceMs);
+    connect(m_recipesDownstreamDebounce, &QTimer::timeout, this, &MainWindow::onRecipesDownstreamDebounceTimeout);
+    connect(m_session, &AppSession::recipesChanged, m_recipesDownstreamDebounce, qOverload<>(&QTimer::start));
+    connect(m_session, &AppSession::labRecipesChanged, m_recipesDownstreamDebounce, qOverload<>(&QTimer::start));
+
+    connect(m_session, &AppSession::inventoryChanged, this, &MainWindow::rebuildInventoryRows);
+    connect(m_session, &AppSession::catalogChanged, this, &MainWindow::rebuildInventoryRows);
+    rebuildInventoryRows();
+
+    connect(this, &MainWindow::uiScaleChanged, this, &MainWindow::applyUiScale);
+    emit uiScaleChanged();
+
+    // Without a saved window state this is a first start: open where recipes are made.
+    if (!QFileInfo::exists(dataFilePath(QStringLiteral("ui_state.bin"))))
+        m_tabs->setCurrentIndex(RecipesTab);
+
+    connect(StyleManager::instance(), &StyleManager::themeChanged, this, &MainWindow::retintIcons);
+    QTimer::singleShot(0, this, &MainWindow::retintIcons);
+}
+
+void MainWindow::buildTabs()
+{
+    for (int index = 0; index < TabCount; ++index) {
+        QWidget *page = nullptr;
+        if (index == SettingsTabIndex) {
+            m_settingsTab = new SettingsTab(&m_session->settingsForEditing(), this);
+            page = m_settingsTab;
+        } else {
+            page = makeUnavailablePage(this);
+        }
+        m_tabs->addTab(page, tabTitle(index));
+        m_tabs->setTabToolTip(index, tabToolTip(index));
+        // Pages may shrink with the window; each scrolls or wraps its own content.
+        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        if (page->minimumWidth() > 0 || page->minimumHeight() > 0)
+            page->setMinimumSize(0, 0);
+    }
+    connectSettingsTab();
+}
+
+void MainWindow::connectSettingsTab()
+{
+    m_settingsTab->setWelcomeDialogAvailable(false);
+    m_settingsTab->setCatalogRestoreAvailable(false);
+    m_settingsTab->setDataSafetyAvailable(m_dataSafety != nullptr);
+
+    connect(m_settingsTab, &SettingsTab::settingsChanged, this, &MainWindow::onSettingsChanged);
+    connect(m_settingsTab, &SettingsTab::themeChanged, this, [this] {
+        StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(m_session->settings().theme));
+        QTimer::singleShot(0, this, &MainWindow::retintIcons);
+    });
+    connect(m_settingsTab, &SettingsTab::restartRequested, this, [this](const QStringList &arguments) {
+        // The new process starts once this one has saved and left its event loop.
+        AppRelaunch::request(arguments);
+        close();
+    });
+    connect(m_settingsTab, &SettingsTab::createBackupRequested, this, &MainWindow::onCreateBackupRequested);
+    connect(m_settingsTab, &SettingsTab::restoreBackupRequested, this, &MainWindow::onRestoreBackupRequested);
+    connect(m_settingsTab, &SettingsTab::exportSupportPackageRequested, this,
+            &MainWindow::onExportSupportPackageRequested);
+    connect(m_settingsTab, &SettingsTab::checkDataHealthRequested, this, &MainWindow::checkDataHealth);
+}
+
+void MainWindow::setPrompts(std::unique_ptr<MainWindowPrompts> prompts)
+{
+    m_prompts = prompts ? std::move(prompts) : std::make_unique<MainWindowPrompts>();
+}
+
+void MainWindow::setDataSafetyServices(DataSafetyServices *services)
+{
+    m_dataSafety = services;
+    m_settingsTab->setDataSafetyAvailable(services != nullptr);
+}
+
+QString MainWindow::dataFilePath(const QString &fileName) const
+{
+    return m_session->dataDirectory() + QLatin1Char('/') + fileName;
+}
+
+bool MainWindow::startupHydrationInProgress() const
+{
+    return !m_session->isLoaded();
 }
 
 void MainWindow::loadIngredients()
@@ -94,9 +287,461 @@ void MainWindow::loadIngredients()
     m_session->loadIngredients();
 }
 
+// ---------------------------------------------------------------------------
+// Downstream push and inventory rows
+
+void MainWindow::onRecipesDownstreamDebounceTimeout()
+{
+    // The first show pushes once start-up has filled every store.
+    if (startupHydrationInProgress())
+        return;
+    const bool compareVisible = false;
+    GuiFreezeAuditScope outer(QStringLiteral("PCR MainWindow recipesDownstreamDebounce"),
+                              {{QStringLiteral("compareVisible"), compareVisible}});
+    GuiFreezeAuditScope inner(QStringLiteral("PCR debounce updateBatchesRecipes"));
+    updateBatchesRecipes();
+}
+
+void MainWindow::updateBatchesRecipes()
+{
+    ++m_downstreamPushCount;
+    GuiFreezeAuditScope scope(QStringLiteral("PFS5 MainWindow::updateBatchesRecipes"),
+                              {{QStringLiteral("regardlessOfActiveTab"), true},
+                               {QStringLiteral("batchesVisible"), false},
+                               {QStringLiteral("insightsVisible"), false},
+                               {QStringLiteral("compareVisible"), false},
+                               {QStringLiteral("recipesVisible"), false},
+                               {QStringLiteral("callIndex"), m_downstreamPushCount}});
+    // The batches, insights and compare tabs take their snapshots here, in that
+    // order, once they exist; until then there is nobody to hand them to.
+    emit recipesPushedDownstream(m_downstreamPushCount);
+}
+
+void MainWindow::rebuildInventoryRows()
+{
+    m_inventoryRows = buildInventoryIngredientRows(m_session->catalog(), m_session->inventoryItems());
+    if (!startupHydrationInProgress())
+        updateBatchesRecipes();
+}
+
+// ---------------------------------------------------------------------------
+// First show and window state
+
+void MainWindow::finalShow()
+{
+    GuiFreezeAuditScope scope(QStringLiteral("MainWindow::finalShow"));
+    if (!QFileInfo::exists(dataFilePath(QStringLiteral("ui_state.bin"))))
+        showMaximized();
+    else if (restoreUiState())
+        showMaximized();
+    else
+        show();
+    raise();
+    activateWindow();
+
+    QTimer::singleShot(0, this, [this] {
+        GuiFreezeAuditScope post(QStringLiteral("MainWindow::postFinalShow refreshAfterStartupHydration"),
+                                 {{QStringLiteral("regardlessOfActiveTab"), true},
+                                  {QStringLiteral("pfsLabel"), QStringLiteral("PFS0")}});
+        GuiFreezeAudit::phase(QStringLiteral("PFS0 postFinalShow callback"), QStringLiteral("begin"),
+                              {{QStringLiteral("regardlessOfActiveTab"), true}});
+        if (startupHydrationInProgress()) {
+            GuiFreezeAudit::phase(QStringLiteral("PFS0 postFinalShow callback"), QStringLiteral("end"),
+                                  {{QStringLiteral("aborted"), true}});
+            return;
+        }
+        {
+            GuiFreezeAuditScope push(QStringLiteral("PFS5 call updateBatchesRecipes"));
+            updateBatchesRecipes();
+        }
+        GuiFreezeAudit::phase(QStringLiteral("PFS14 postFinalShow callback"), QStringLiteral("end"),
+                              {{QStringLiteral("aborted"), false}});
+    });
+    QTimer::singleShot(800, this, &MainWindow::showManagedFolderNoticeIfNeeded);
+}
+
+bool MainWindow::restoreUiState()
+{
+    SavedWindowState saved;
+    if (!readWindowStateFile(dataFilePath(QStringLiteral("ui_state.bin")), saved))
+        return false;
+    restoreGeometry(saved.geometry);
+    restoreState(saved.state, 0);
+    if (!saved.maximized) {
+        QScreen *screen = QGuiApplication::screenAt(frameGeometry().center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect clamped = clampWindowGeometry(geometry(), screen->availableGeometry());
+            if (clamped != geometry())
+                setGeometry(clamped);
+        }
+    }
+    if (saved.currentTab >= 0 && saved.currentTab < m_tabs->count())
+        m_tabs->setCurrentIndex(saved.currentTab);
+    return saved.maximized;
+}
+
+bool MainWindow::saveUiState()
+{
+    QDir().mkpath(m_session->dataDirectory());
+    SavedWindowState state;
+    state.geometry = saveGeometry();
+    state.state = saveState(0);
+    state.currentTab = m_tabs ? m_tabs->currentIndex() : 0;
+    state.maximized = isMaximized();
+    const OperationStatus status = writeWindowStateFile(dataFilePath(QStringLiteral("ui_state.bin")), state);
+    if (!status.ok)
+        qCWarning(lcUi).noquote() << "[UI_STATE] save failed:" << status.message;
+    return status.ok;
+}
+
+void MainWindow::showManagedFolderNoticeIfNeeded()
+{
+    QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+    if (store.value(QStringLiteral("ManagedFolder/NoticeVersion"), 0).toInt() >= kManagedFolderNoticeVersion)
+        return;
+    const OperationStatus tree = AppDataPaths::ensureManagedFolderTree();
+    if (!tree.ok) {
+        // Tried again at the next start: the notice only counts once the folder exists.
+        qCWarning(lcUi) << "[MANAGED_FOLDER] tree create failed:" << tree.message;
+        return;
+    }
+    const QString root = AppDataPaths::managedRoot();
+    if (m_prompts->managedFolderNotice(this, root)) {
+        const OperationStatus opened = ManagedFileService::openFolder(root);
+        if (!opened.ok) {
+            m_prompts->warning(this, tr("Open Folder"),
+                               tr("The folder could not be opened automatically.\n\nPath:\n%1\n\n%2")
+                                   .arg(root, opened.message));
+        }
+    }
+    store.setValue(QStringLiteral("ManagedFolder/NoticeVersion"), kManagedFolderNoticeVersion);
+}
+
+// ---------------------------------------------------------------------------
+// Settings
+
+void MainWindow::onSettingsChanged()
+{
+    m_session->notifySettingsChanged();
+    const OperationStatus saved = m_session->persistenceManager()->saveSettingsNow();
+    IngredientNameLocalizer::refreshForceEnglish();
+    rebuildInventoryRows();
+    updateBatchesRecipes();
+    setTooltipsEnabled(m_session->settings().tooltipsEnabled);
+    if (saved.ok) {
+        showToast(this, tr("Settings saved"), ToastWidget::Info);
+    } else {
+        qCWarning(lcUi).noquote() << "[SETTINGS] save failed:" << saved.code << saved.message;
+        showToast(this, tr("Settings were not saved.\n%1").arg(saved.message), ToastWidget::Warning);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Data safety
+
+void MainWindow::flushData()
+{
+    m_session->flushPending();
+    saveAll();
+    m_session->persistenceManager()->saveProductionLog(m_session->productionRecords());
+    m_session->persistenceManager()->waitForPendingWrites();
+}
+
+void MainWindow::onCreateBackupRequested()
+{
+    if (!m_dataSafety)
+        return;
+    flushData();
+    const ManagedExportTarget target =
+        m_prompts->exportTarget(this, tr("Create Backup"), AppDataPaths::managedBackupsDir(),
+                                QStringLiteral("QVN_backup_%1").arg(timeStamp()), QStringLiteral("zip"));
+    if (!target.accepted)
+        return;
+    QString error;
+    if (m_dataSafety->createBackup(target.path, &error)) {
+        UiCompletedMessage message;
+        message.title = tr("Backup Created");
+        message.message = tr("The backup was created successfully.");
+        message.detail = tr("File: %1").arg(QFileInfo(target.path).fileName());
+        message.note =
+            tr("Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.");
+        message.openPath = target.path;
+        m_prompts->completed(this, message);
+        return;
+    }
+    const QString reason = error.isEmpty() ? tr("Could not create backup.") : backupErrorUserMessage(error);
+    m_prompts->failed(this, exportFailedMessage(tr("Backup Failed"), target.path, reason));
+}
+
+void MainWindow::onRestoreBackupRequested()
+{
+    if (!m_dataSafety)
+        return;
+    const QString path = m_prompts->importPath(this, tr("Restore Backup"), AppDataPaths::managedBackupsDir(),
+                                               tr("QVN Backup (*.zip);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+
+    const auto failureDetails = [](const QString &error) {
+        return error.isEmpty() ? QString() : backupErrorUserMessage(error);
+    };
+
+    RestorePreview preview;
+    QString error;
+    if (!m_dataSafety->previewRestore(path, preview, &error)) {
+        m_prompts->failed(this, UiFailureMessage(tr("Restore Failed"),
+                                                 tr("The selected backup could not be validated and was not restored."),
+                                                 tr("Current QVN data was not changed."),
+                                                 tr("Choose a valid QVN backup (.zip) created by Create Backup, or "
+                                                    "export a Support Package if you need help."),
+                                                 failureDetails(error)));
+        return;
+    }
+
+    QString summary = tr("Backup file: %1\nBackup version: %2\nCreated: %3\nFiles to restore: %4")
+                          .arg(QFileInfo(path).fileName(),
+                               preview.appVersionDisplay.isEmpty() ? preview.appVersion : preview.appVersionDisplay,
+                               preview.createdAtUtc)
+                          .arg(preview.restorableCount);
+    if (!preview.warnings.isEmpty())
+        summary += QStringLiteral("\n\n") + preview.warnings.join(QLatin1Char('\n'));
+    QString fileList;
+    for (const RestorePreviewFile &file : preview.files)
+        fileList += file.path + QStringLiteral(" [") + backupFileStatusLabel(file.status) + QStringLiteral("]\n");
+    if (!fileList.isEmpty())
+        summary += QStringLiteral("\n\n") + fileList.trimmed();
+
+    UiDestructiveConfirmation confirmation;
+    confirmation.title = tr("Restore Backup");
+    confirmation.question = tr("Restore this backup and replace current Quorvane data?");
+    confirmation.impact = summary + QStringLiteral("\n\n")
+                          + tr("Current recipes, inventory, settings and related local data files may be replaced. "
+                               "Unsaved in-memory edits may be lost. The application will need to reload after a "
+                               "successful restore.");
+    confirmation.note = tr("A safety backup of your current data will be created first. This restore cannot be undone "
+                           "except by restoring that safety backup (or another backup).");
+    confirmation.confirmLabel = tr("Restore Backup");
+    confirmation.cancelLabel = tr("Cancel");
+    confirmation.irreversible = true;
+    if (!m_prompts->confirmDestructive(this, confirmation))
+        return;
+
+    flushData();
+    RestoreResult result;
+    error.clear();
+    if (m_dataSafety->applyRestore(path, &result, &error)) {
+        // The files on disk are now the backup's: nothing this run holds may be written over them.
+        m_dataSealed = true;
+        m_session->sealWrites();
+        QFile flag(dataFilePath(QStringLiteral("pending_inventory_restore.flag")));
+        if (flag.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            flag.write("1");
+        flag.close();
+        offerRestartAfterRestore(this, result);
+        return;
+    }
+
+    UiFailureMessage failure;
+    if (result.rolledBack) {
+        failure.title = tr("Restore Failed — Data Protected");
+        failure.message =
+            tr("Restore failed while applying restored files. Quorvane attempted to roll back the changed files.");
+        failure.impact = tr("Rolled back files: %1").arg(result.rolledBackCount);
+        if (!result.safetyBackupPath.isEmpty())
+            failure.impact += QStringLiteral("\n\n") + tr("A safety backup of your data was created before restore:")
+                              + QLatin1Char('\n') + result.safetyBackupPath;
+        if (!result.recoveryFolder.isEmpty())
+            failure.impact += QStringLiteral("\n\n") + tr("Automatic rollback was incomplete. Recovery files remain in:")
+                              + QLatin1Char('\n') + result.recoveryFolder;
+        failure.advice = tr("If anything looks wrong, restart Quorvane and restore the safety backup shown above.");
+    } else {
+        failure.title = tr("Restore Failed");
+        failure.message = tr("The backup could not be restored.");
+        failure.impact = tr("Current Quorvane data was not changed.");
+        if (!result.safetyBackupPath.isEmpty())
+            failure.impact += QStringLiteral("\n\n") + tr("Safety backup:") + QLatin1Char('\n') + result.safetyBackupPath;
+        failure.advice = tr("Choose the backup file again, verify it is not in use by another application, and try "
+                            "Restore Backup again.");
+    }
+    failure.details = failureDetails(error);
+    failure.hasDetails = !failure.details.isEmpty();
+    m_prompts->failed(this, failure);
+}
+
+void MainWindow::offerRestartAfterRestore(QWidget *parent, const RestoreResult &result)
+{
+    if (m_prompts->restartAfterRestore(parent, result))
+        AppRelaunch::request({});
+    // The sealed close saves nothing; the new process starts after this one has ended.
+    close();
+}
+
+void MainWindow::onExportSupportPackageRequested()
+{
+    if (!m_dataSafety)
+        return;
+    SupportPackageConsent consent;
+    if (!m_prompts->chooseSupportPackageContents(this, &consent))
+        return;
+    const ManagedExportTarget target =
+        m_prompts->exportTarget(this, tr("Export Support Package"), AppDataPaths::supportDir(),
+                                QStringLiteral("QVN_support_%1").arg(timeStamp()), QStringLiteral("zip"));
+    if (!target.accepted)
+        return;
+    flushData();
+    QString error;
+    if (m_dataSafety->writeSupportPackage(target.path, consent, &error)) {
+        m_prompts->exportSucceeded(this, tr("Export Support Package"), target.path);
+        return;
+    }
+    const QString reason = error.isEmpty() ? tr("Could not create support package.") : backupErrorUserMessage(error);
+    m_prompts->exportFailed(this, tr("Export Support Package"), target.path, reason);
+}
+
+void MainWindow::checkDataHealth()
+{
+    if (!m_dataSafety)
+        return;
+    // The checks read the files: what is still pending in memory goes there first.
+    m_session->flushPending();
+    const DataHealthChecker checker = m_dataSafety->runDataHealth();
+    m_prompts->showDataHealthReport(this, checker, [this, checker] { saveDataHealthReport(this, checker); });
+}
+
+void MainWindow::saveDataHealthReport(QWidget *parent, const DataHealthChecker &checker)
+{
+    const ManagedExportTarget target =
+        m_prompts->exportTarget(parent, tr("Save Data Health Report"), AppDataPaths::supportDir(),
+                                QStringLiteral("QVN_data_health_report_%1").arg(timeStamp()), QStringLiteral("txt"));
+    if (!target.accepted)
+        return;
+    const OperationStatus written = ManagedFileService::writeFileAtomically(target.path, checker.reportText().toUtf8());
+    if (written.ok) {
+        m_prompts->exportSucceeded(parent, tr("Save Data Health Report"), target.path);
+        return;
+    }
+    m_prompts->exportFailed(parent, tr("Save Failed"), target.path,
+                            written.message.isEmpty() ? tr("Could not write the data health report.") : written.message);
+}
+
+// ---------------------------------------------------------------------------
+// Saving and shut-down
+
+bool MainWindow::saveAll()
+{
+    if (m_dataSealed)
+        return false;
+    QStringList notWritten;
+    const auto check = [&notWritten](const QString &path, const OperationStatus &status) {
+        if (!status.ok)
+            notWritten.append(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), status.message));
+    };
+    QDir().mkpath(m_session->dataDirectory());
+    const int keep = AppDataPaths::rollingCopiesKept;
+
+    // An unreadable catalog file is kept as it is; the user was told at start-up.
+    if (!m_session->catalogFileProtected()) {
+        const QString path = dataFilePath(QStringLiteral("ingredients.json"));
+        check(path, saveIngredientCatalogJson(path, m_session->catalog(), keep));
+    }
+
+    const QString metaPath = dataFilePath(QFileInfo(AppDataPaths::ingredientUserMetaFile()).fileName());
+    const OperationStatus meta = m_session->saveIngredientUserMeta(metaPath);
+    if (!meta.ok)
+        qCWarning(lcUi).noquote() << "[INGREDIENT_USER_META] save failed path=" << metaPath;
+    check(metaPath, meta);
+
+    const QString recipesPath = dataFilePath(QStringLiteral("recipes.json"));
+    check(recipesPath,
+          saveFlatRecipesJson(recipesPath, activeRecipesOf(m_session->myRecipeFamilies()), m_session->catalog(), keep));
+
+    const QString batchesPath = dataFilePath(QStringLiteral("batches.json"));
+    if (m_session->batchHistoryWritesBlocked()) {
+        // Writing now would replace the unread history with what little this run holds.
+        notWritten.append(QStringLiteral("%1: %2").arg(QFileInfo(batchesPath).fileName(),
+                                                       tr("the file could not be read at start and was left as it is")));
+    } else {
+        check(batchesPath, saveBatchHistoryJson(batchesPath, m_session->batchHistory()));
+    }
+
+    if (notWritten.isEmpty())
+        return true;
+    qCWarning(lcUi).noquote() << "[SAVE_ALL] not written:" << notWritten.join(QStringLiteral("; "));
+    m_prompts->warning(messageBoxParent(), tr("Data not saved"),
+                       tr("These files could not be written:\n%1").arg(notWritten.join(QLatin1Char('\n'))));
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    m_closing = true;
+    qCDebug(lcUi).noquote() << "[APP_CLOSE_EVENT] begin";
+    if (m_recipesDownstreamDebounce->isActive()) {
+        m_recipesDownstreamDebounce->stop();
+        updateBatchesRecipes();
+    }
+    if (!m_dataSealed) {
+        saveUiState();
+        m_session->flushPending();
+        saveAll();
+    }
+    shutdown();
+    event->accept();
+    qCDebug(lcUi).noquote() << "[APP_CLOSE_EVENT] accepted";
+    qCDebug(lcUi).noquote() << "[APP_CLOSE_EVENT] end";
+    QCoreApplication::quit();
+}
+
+void MainWindow::shutdown()
+{
+    QSet<QTimer *> named;
+    if (m_recipesDownstreamDebounce) {
+        named.insert(m_recipesDownstreamDebounce);
+        const bool active = m_recipesDownstreamDebounce->isActive();
+        qCDebug(lcUi).noquote() << "[APP_SHUTDOWN_STOP_TIMER] name= m_recipesDownstreamDebounce activeBefore="
+                                << (active ? "true" : "false");
+        m_recipesDownstreamDebounce->stop();
+    }
+    const QList<QTimer *> timers = findChildren<QTimer *>();
+    for (QTimer *timer : timers) {
+        if (named.contains(timer) || !timer->isActive())
+            continue;
+        const QString name = timer->objectName().isEmpty() ? QString::fromLatin1(timer->metaObject()->className())
+                                                           : timer->objectName();
+        qCDebug(lcUi).noquote() << "[APP_SHUTDOWN_STOP_TIMER] name=" << name << "activeBefore= true";
+        timer->stop();
+    }
+    qCDebug(lcUi).noquote()
+        << "[APP_SHUTDOWN_THREAD] name=<global-scan-unavailable> runningBefore=<n/a> stopped=<n/a>";
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *widget : windows) {
+        qCDebug(lcUi).noquote() << "[APP_SHUTDOWN_TOPLEVEL] class=" << widget->metaObject()->className()
+                                << "visible=" << (widget->isVisible() ? "true" : "false")
+                                << "title=" << widget->windowTitle();
+        if (widget != this && widget->isVisible())
+            widget->close();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Chrome
+
 void MainWindow::retranslateUi()
 {
     setWindowTitle(tr("Quorvane v%1").arg(QStringLiteral(QVN_VERSION_LABEL)));
+    if (m_tabs) {
+        for (int index = 0; index < m_tabs->count() && index < TabCount; ++index) {
+            m_tabs->setTabText(index, tabTitle(index));
+            if (index <= InventoryTab)
+                m_tabs->setTabToolTip(index, tabToolTip(index));
+        }
+    }
     // Only the start-up text is ours to replace; a later message stays as it is.
     if (statusBar()->currentMessage() == m_readyText) {
         m_readyText = tr("Ready");
@@ -109,6 +754,26 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (UiScale::updateFromScreen())
+        emit uiScaleChanged();
+}
+
+void MainWindow::applyUiScale()
+{
+    if (m_settingsTab)
+        applyUiScaleToLayouts(m_settingsTab);
+    m_tabs->updateGeometry();
+}
+
+void MainWindow::retintIcons()
+{
+    if (m_settingsTab)
+        m_settingsTab->updateIconColors(themeIconColor(QApplication::palette()));
 }
 
 QWidget *MainWindow::messageBoxParent()
@@ -133,23 +798,6 @@ void MainWindow::showSaveFailureOnce(const QString &message)
     showToast(this, message, ToastWidget::Error);
 }
 
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    qCInfo(lcUi).noquote() << "[APP_CLOSE_EVENT] begin";
-    if (m_session)
-        m_session->flushPending();
-    QMainWindow::closeEvent(event);
-    qCInfo(lcUi).noquote() << "[APP_CLOSE_EVENT] accepted";
-}
-
-void MainWindow::finalShow()
-{
-    // Saved window state ("ui_state.bin") is restored here once it is kept.
-    showMaximized();
-    raise();
-    activateWindow();
-}
-
 QString MainWindow::locateClassifiedCatalogCsvIn(const QString &applicationDir)
 {
     return AppSession::locateClassifiedCatalogCsvIn(applicationDir);
@@ -158,4 +806,21 @@ QString MainWindow::locateClassifiedCatalogCsvIn(const QString &applicationDir)
 QString MainWindow::locateClassifiedCatalogCsv()
 {
     return locateClassifiedCatalogCsvIn(QCoreApplication::applicationDirPath());
+}
+
+void applyUiScaleToLayouts(QWidget *widget)
+{
+    if (!widget)
+        return;
+    const int margin = UiScale::contentMargin();
+    const int spacing = UiScale::spacing();
+    const QList<QLayout *> layouts = widget->findChildren<QLayout *>();
+    for (QLayout *layout : layouts) {
+        if (layout->spacing() >= 0)
+            layout->setSpacing(layout->spacing() <= spacing ? spacing : margin);
+        const QMargins m = layout->contentsMargins();
+        if (m.left() != 0 || m.top() != 0 || m.right() != 0 || m.bottom() != 0)
+            layout->setContentsMargins(margin, margin, margin, margin);
+    }
+    widget->updateGeometry();
 }

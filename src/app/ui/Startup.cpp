@@ -6,6 +6,7 @@
 #include "app/ui/SplashScreen.h"
 #include "platform/Clock.h"
 #include "platform/DiagnosticSwitches.h"
+#include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/SessionLoader.h"
 #include "app/ui/UiTranslator.h"
@@ -107,5 +108,8 @@ int runApplication(int argc, char *argv[])
     splash.reset();
     session.reset();
     settings.reset();
+    // A restart the user asked for (new language, restored backup) starts only
+    // now, after every file of this run has been written.
+    AppRelaunch::performIfRequested();
     return exitCode;
 }

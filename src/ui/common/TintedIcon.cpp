@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 
 #include <cmath>
@@ -45,4 +46,11 @@ QIcon tintedIcon(const QString &path, const QColor &colour, const QSize &logical
     painter.fillRect(scaled.rect(), colour);
     painter.end();
     return QIcon(scaled);
+}
+
+QColor themeIconColor(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const double luminance = 0.299 * window.red() + 0.587 * window.green() + 0.114 * window.blue();
+    return luminance < 140.0 ? QColor(232, 234, 237) : QColor(31, 41, 51);
 }

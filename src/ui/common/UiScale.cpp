@@ -74,9 +74,9 @@ int UiScale::settingsFieldWidth()
     return metricsFor(g_mode).settingsFieldWidth;
 }
 
-int UiScale::settingsControlMaxWidth()
+int UiScale::settingsLabelMaxWidth()
 {
-    return metricsFor(g_mode).settingsControlMaxWidth;
+    return metricsFor(g_mode).settingsLabelMaxWidth;
 }
 
 int UiScale::settingsCardMaxWidth()

@@ -9,7 +9,7 @@ struct UiScaleMetrics
     int sectionSpacing;
     int largeItemHeight;
     int settingsFieldWidth;
-    int settingsControlMaxWidth;
+    int settingsLabelMaxWidth;
     int settingsCardMaxWidth;
     int settingsCardMinWidth;
     int settingsRowMinHeight;
@@ -53,7 +53,7 @@ public:
     /** Field width of settings rows. */
     static int settingsFieldWidth();
     /** Maximum width of settings controls. */
-    static int settingsControlMaxWidth();
+    static int settingsLabelMaxWidth();
     /** Maximum width of settings cards. */
     static int settingsCardMaxWidth();
     /** Minimum width of settings cards. */

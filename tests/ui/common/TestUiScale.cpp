@@ -60,7 +60,7 @@ private slots:
         const QList<int> actual{m.controlHeight,         m.spacing,
                                 m.contentMargin,         m.sectionSpacing,
                                 m.largeItemHeight,       m.settingsFieldWidth,
-                                m.settingsControlMaxWidth, m.settingsCardMaxWidth,
+                                m.settingsLabelMaxWidth, m.settingsCardMaxWidth,
                                 m.settingsCardMinWidth,  m.settingsRowMinHeight};
         QCOMPARE(actual, expected);
     }
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(UiScale::sectionSpacing(), m.sectionSpacing);
         QCOMPARE(UiScale::largeItemHeight(), m.largeItemHeight);
         QCOMPARE(UiScale::settingsFieldWidth(), m.settingsFieldWidth);
-        QCOMPARE(UiScale::settingsControlMaxWidth(), m.settingsControlMaxWidth);
+        QCOMPARE(UiScale::settingsLabelMaxWidth(), m.settingsLabelMaxWidth);
         QCOMPARE(UiScale::settingsCardMaxWidth(), m.settingsCardMaxWidth);
         QCOMPARE(UiScale::settingsCardMinWidth(), m.settingsCardMinWidth);
         QCOMPARE(UiScale::settingsRowMinHeight(), m.settingsRowMinHeight);

@@ -1,0 +1,79 @@
+// What building the main window costs on the GUI thread once start-up has
+// loaded a large user's data: the full shipped catalog, 200 recipe families,
+// 300 inventory items and 500 batches. The window is built while the splash
+// waits, so this is time the user watches.
+#include "BenchWorkspace.h"
+#include "app/ui/MainWindow.h"
+#include "core/BatchRecord.h"
+#include "core/InventoryItem.h"
+#include "platform/InstallDataPath.h"
+#include "session/AppSession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct LoadedData
+{
+    QTemporaryDir dir;
+    AppSession session;
+
+    LoadedData()
+    {
+        session.setDataDirectory(dir.path());
+        session.loadAll();
+        session.setRecipeFamilies(bench::makeWorkspace(200, false));
+        QList<InventoryItem> items;
+        for (int i = 0; i < 300 && i < session.catalog().size(); ++i) {
+            InventoryItem item;
+            item.ingredientIndex = i;
+            item.ingredientId = session.catalog().at(i).id;
+            item.quantity = 500.0 + i;
+            items.append(item);
+        }
+        session.setInventoryItems(items);
+        QList<BatchRecord> batches;
+        for (int i = 0; i < 500; ++i) {
+            BatchRecord batch;
+            batch.recipeName = QStringLiteral("Batch recipe %1").arg(i);
+            batches.append(batch);
+        }
+        session.setBatchHistory(batches);
+        session.flushPending();
+    }
+};
+
+void BM_MainWindowConstruction(benchmark::State &state)
+{
+    LoadedData data;
+    for (auto _ : state) {
+        auto *window = new MainWindow(&data.session, nullptr, nullptr);
+        benchmark::DoNotOptimize(window);
+        state.PauseTiming();
+        // Deleted without closing: a close would save every file.
+        delete window;
+        state.ResumeTiming();
+    }
+    state.counters["catalogRows"] = double(data.session.catalog().size());
+}
+BENCHMARK(BM_MainWindowConstruction)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    // Beside the application, as the installed program reads them.
+    setInstallDataDirOverride(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

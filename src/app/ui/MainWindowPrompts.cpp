@@ -1,0 +1,132 @@
+#include "app/ui/MainWindowPrompts.h"
+
+#include "support/DataSafetyTexts.h"
+#include "ui/common/ManagedFileDialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+ManagedExportTarget MainWindowPrompts::exportTarget(QWidget *parent, const QString &title, const QString &folder,
+                                                    const QString &suggestedName, const QString &suffix)
+{
+    return ManagedFileDialogs::getExportFilePath(parent, title, folder, suggestedName, suffix);
+}
+
+QString MainWindowPrompts::importPath(QWidget *parent, const QString &title, const QString &folder,
+                                      const QString &filter)
+{
+    return ManagedFileDialogs::getImportFilePath(parent, title, folder, filter);
+}
+
+bool MainWindowPrompts::confirmDestructive(QWidget *parent, const UiDestructiveConfirmation &confirmation)
+{
+    return confirmDestructiveAction(parent, confirmation);
+}
+
+void MainWindowPrompts::completed(QWidget *parent, const UiCompletedMessage &message)
+{
+    showCompletedMessage(parent, message);
+}
+
+void MainWindowPrompts::failed(QWidget *parent, const UiFailureMessage &message)
+{
+    showOperationFailedMessage(parent, message);
+}
+
+void MainWindowPrompts::exportSucceeded(QWidget *parent, const QString &title, const QString &path)
+{
+    ManagedFileDialogs::reportExportSuccess(parent, title, path);
+}
+
+void MainWindowPrompts::exportFailed(QWidget *parent, const QString &title, const QString &path, const QString &reason)
+{
+    ManagedFileDialogs::reportExportFailure(parent, title, path, reason);
+}
+
+void MainWindowPrompts::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::warning(parent, title, text);
+}
+
+void MainWindowPrompts::information(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::information(parent, title, text);
+}
+
+bool MainWindowPrompts::restartAfterRestore(QWidget *parent, const RestoreResult &result)
+{
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MainWindow", "Backup Restored"),
+                    QCoreApplication::translate("MainWindow", "Backup restored successfully."), QMessageBox::NoButton,
+                    parent);
+    box.setInformativeText(QCoreApplication::translate(
+                               "MainWindow",
+                               "Restored %1 file(s).\nSafety backup:\n%2\n\nQuorvane must restart now to load the "
+                               "restored data.")
+                               .arg(result.restoredCount)
+                               .arg(result.safetyBackupPath));
+    QPushButton *restart = box.addButton(QCoreApplication::translate("MainWindow", "Restart Now"), QMessageBox::AcceptRole);
+    QPushButton *close = box.addButton(QCoreApplication::translate("MainWindow", "Close App"), QMessageBox::RejectRole);
+    box.setDefaultButton(restart);
+    box.setEscapeButton(close);
+    box.exec();
+    return box.clickedButton() == restart;
+}
+
+bool MainWindowPrompts::chooseSupportPackageContents(QWidget *, SupportPackageConsent *)
+{
+    // The consent dialog comes with the support package itself.
+    return false;
+}
+
+void MainWindowPrompts::showDataHealthReport(QWidget *parent, const DataHealthChecker &checker,
+                                             const std::function<void()> &saveReport)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QCoreApplication::translate("MainWindow", "Data Health Report"));
+    dialog.setMinimumSize(640, 480);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *heading = new QLabel(dataHealthReportHeading(checker), &dialog);
+    heading->setWordWrap(true);
+    heading->setProperty("role", QStringLiteral("section-title"));
+    layout->addWidget(heading);
+    auto *report = new QTextEdit(&dialog);
+    report->setReadOnly(true);
+    report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QString text = checker.reportText();
+    report->setPlainText(text);
+    layout->addWidget(report, 1);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QPushButton *copy = buttons->addButton(QCoreApplication::translate("MainWindow", "Copy Report"),
+                                           QDialogButtonBox::ActionRole);
+    QPushButton *save = buttons->addButton(QCoreApplication::translate("MainWindow", "Save Report"),
+                                           QDialogButtonBox::ActionRole);
+    QObject::connect(copy, &QPushButton::clicked, &dialog, [text] { QApplication::clipboard()->setText(text); });
+    QObject::connect(save, &QPushButton::clicked, &dialog, [saveReport] {
+        if (saveReport)
+            saveReport();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.exec();
+}
+
+bool MainWindowPrompts::managedFolderNotice(QWidget *parent, const QString &rootPath)
+{
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MainWindow", "Quorvane Folder"),
+                    QCoreApplication::translate("MainWindow",
+                                                "Quorvane keeps your imports, exports, backups and support files "
+                                                "in this folder:\n\n%1")
+                        .arg(rootPath),
+                    QMessageBox::Ok, parent);
+    QPushButton *open = box.addButton(QCoreApplication::translate("MainWindow", "Open Folder"), QMessageBox::ActionRole);
+    box.exec();
+    return box.clickedButton() == open;
+}

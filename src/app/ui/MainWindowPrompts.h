@@ -1,0 +1,46 @@
+#pragma once
+
+#include "support/DataHealthChecker.h"
+#include "support/DataSafety.h"
+#include "ui/common/ManagedExportDialog.h"
+#include "ui/common/StandardMessages.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+/**
+ * Every modal question and message of the main window's data flows, in one
+ * place so the flows can run against scripted answers. The defaults open the
+ * application's standard dialogs.
+ */
+class MainWindowPrompts
+{
+public:
+    virtual ~MainWindowPrompts() = default;
+
+    virtual ManagedExportTarget exportTarget(QWidget *parent, const QString &title, const QString &folder,
+                                             const QString &suggestedName, const QString &suffix);
+    virtual QString importPath(QWidget *parent, const QString &title, const QString &folder, const QString &filter);
+    virtual bool confirmDestructive(QWidget *parent, const UiDestructiveConfirmation &confirmation);
+    virtual void completed(QWidget *parent, const UiCompletedMessage &message);
+    virtual void failed(QWidget *parent, const UiFailureMessage &message);
+    virtual void exportSucceeded(QWidget *parent, const QString &title, const QString &path);
+    virtual void exportFailed(QWidget *parent, const QString &title, const QString &path, const QString &reason);
+    virtual void warning(QWidget *parent, const QString &title, const QString &text);
+    virtual void information(QWidget *parent, const QString &title, const QString &text);
+    /** The success box of a restore; true for "Restart Now", false for "Close App" or a closed box. */
+    virtual bool restartAfterRestore(QWidget *parent, const RestoreResult &result);
+    /**
+     * The support package consent dialog; false when cancelled or when there
+     * is no such dialog in this build.
+     */
+    virtual bool chooseSupportPackageContents(QWidget *parent, SupportPackageConsent *consent);
+    /** The data health report dialog; its "Save Report" button calls `saveReport`. */
+    virtual void showDataHealthReport(QWidget *parent, const DataHealthChecker &checker,
+                                      const std::function<void()> &saveReport);
+    /** The one-time notice about the managed folder; true when "Open Folder" was clicked. */
+    virtual bool managedFolderNotice(QWidget *parent, const QString &rootPath);
+};

@@ -1,0 +1,47 @@
+#include "app/ui/WindowStateFile.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+bool readWindowStateFile(const QString &path, SavedWindowState &state)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    SavedWindowState read;
+    // The stream stops at the end of a short file and every field it could not
+    // read comes back empty, 0 or false: what the file held is applied.
+    in >> read.geometry;
+    in >> read.state;
+    in >> read.currentTab;
+    in >> read.maximized;
+    state = read;
+    return true;
+}
+
+OperationStatus writeWindowStateFile(const QString &path, const SavedWindowState &state)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return OperationStatus::failure(QStringLiteral("open_failed"), file.errorString());
+    QDataStream out(&file);
+    out << state.geometry << state.state << state.currentTab << state.maximized;
+    if (out.status() != QDataStream::Ok || !file.commit())
+        return OperationStatus::failure(QStringLiteral("write_failed"), file.errorString());
+    return OperationStatus::success();
+}
+
+QRect clampWindowGeometry(const QRect &geometry, const QRect &available)
+{
+    const int width = std::max(640, std::min(available.width(), geometry.width()));
+    const int height = std::max(480, std::min(available.height(), geometry.height()));
+    const int left = std::max(available.left(),
+                              std::min(geometry.left(), std::max(available.left(), available.right() + 1 - width)));
+    const int top = std::max(available.top(),
+                             std::min(geometry.top(), std::max(available.top(), available.bottom() + 1 - height)));
+    return QRect(left, top, width, height);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/OperationStatus.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+
+/** The window's saved state as "ui_state.bin" holds it. */
+struct SavedWindowState
+{
+    QByteArray geometry;
+    QByteArray state;
+    qint32 currentTab = 0;
+    bool maximized = false;
+};
+
+/**
+ * Reads "ui_state.bin": a data stream of the geometry and state byte arrays,
+ * the tab index and the maximized byte. Fields missing at the end of a short
+ * file read as empty, 0 and false. False only when the file cannot be opened.
+ */
+bool readWindowStateFile(const QString &path, SavedWindowState &state);
+
+/** Writes the file through a temporary copy, so a failed write keeps the previous one. */
+OperationStatus writeWindowStateFile(const QString &path, const SavedWindowState &state);
+
+/**
+ * A normal window's geometry kept on its screen: at least 640 × 480, at most
+ * the available area, moved left or up until it fits but never past the
+ * available top-left corner.
+ */
+QRect clampWindowGeometry(const QRect &geometry, const QRect &available);

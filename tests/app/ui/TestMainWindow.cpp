@@ -1,0 +1,638 @@
+#include "app/ui/AppRelaunch.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowPrompts.h"
+#include "core/RecipeFamily.h"
+#include "platform/InstallDataPath.h"
+#include "session/AppSession.h"
+#include "storage/PersistenceManager.h"
+#include "support/DataSafetyServices.h"
+#include "support/FixturePaths.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/settings/SettingsTab.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+/** What the scripted dialogs answer and what they were shown; outlives the window. */
+struct PromptLog
+{
+    QStringList calls;
+    bool acceptTargets = true;
+    bool confirm = true;
+    bool restart = true;
+    QString importChoice = QStringLiteral("/backups/QVN_backup.zip");
+    QString targetFolder = QStringLiteral("/managed");
+    UiDestructiveConfirmation lastConfirmation;
+    UiFailureMessage lastFailure;
+    QString lastReason;
+    QString lastWarning;
+    qsizetype shownResults = -1;
+};
+
+/** Scripted answers to every dialog, with a record of what was shown. */
+class ScriptedPrompts : public MainWindowPrompts
+{
+public:
+    explicit ScriptedPrompts(PromptLog &log) : log(log) {}
+
+    ManagedExportTarget exportTarget(QWidget *, const QString &title, const QString &, const QString &suggestedName,
+                                     const QString &suffix) override
+    {
+        log.calls << QStringLiteral("exportTarget:") + title;
+        ManagedExportTarget target;
+        target.accepted = log.acceptTargets;
+        target.path = log.targetFolder + QLatin1Char('/') + suggestedName + QLatin1Char('.') + suffix;
+        return target;
+    }
+    QString importPath(QWidget *, const QString &title, const QString &, const QString &) override
+    {
+        log.calls << QStringLiteral("importPath:") + title;
+        return log.importChoice;
+    }
+    bool confirmDestructive(QWidget *, const UiDestructiveConfirmation &confirmation) override
+    {
+        log.calls << QStringLiteral("log.confirm:") + confirmation.title;
+        log.lastConfirmation = confirmation;
+        return log.confirm;
+    }
+    void completed(QWidget *, const UiCompletedMessage &message) override
+    {
+        log.calls << QStringLiteral("completed:") + message.title;
+    }
+    void failed(QWidget *, const UiFailureMessage &message) override
+    {
+        log.calls << QStringLiteral("failed:") + message.title;
+        log.lastFailure = message;
+    }
+    void exportSucceeded(QWidget *, const QString &title, const QString &) override
+    {
+        log.calls << QStringLiteral("exportSucceeded:") + title;
+    }
+    void exportFailed(QWidget *, const QString &title, const QString &, const QString &reason) override
+    {
+        log.calls << QStringLiteral("exportFailed:") + title;
+        log.lastReason = reason;
+    }
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        log.calls << QStringLiteral("warning:") + title;
+        log.lastWarning = text;
+    }
+    void information(QWidget *, const QString &title, const QString &) override
+    {
+        log.calls << QStringLiteral("information:") + title;
+    }
+    bool restartAfterRestore(QWidget *, const RestoreResult &) override
+    {
+        log.calls << QStringLiteral("restartAfterRestore");
+        return log.restart;
+    }
+    bool chooseSupportPackageContents(QWidget *, SupportPackageConsent *) override
+    {
+        log.calls << QStringLiteral("supportDialog");
+        return true;
+    }
+    void showDataHealthReport(QWidget *, const DataHealthChecker &checker, const std::function<void()> &) override
+    {
+        log.calls << QStringLiteral("healthReport");
+        log.shownResults = checker.results().size();
+    }
+    bool managedFolderNotice(QWidget *, const QString &) override
+    {
+        log.calls << QStringLiteral("folderNotice");
+        return false;
+    }
+
+    PromptLog &log;
+};
+
+/** Archive work that answers as told and records the order of calls. */
+class FakeDataSafety : public DataSafetyServices
+{
+public:
+    bool createBackup(const QString &, QString *error) override
+    {
+        calls << QStringLiteral("createBackup");
+        *error = errorText;
+        return succeed;
+    }
+    bool previewRestore(const QString &, RestorePreview &preview, QString *error) override
+    {
+        calls << QStringLiteral("previewRestore");
+        preview.appVersion = QStringLiteral("0.9.9.2");
+        preview.createdAtUtc = QStringLiteral("2026-12-01T10:00:00Z");
+        preview.restorableCount = 4;
+        *error = previewError;
+        return previewError.isEmpty();
+    }
+    bool applyRestore(const QString &, RestoreResult *result, QString *error) override
+    {
+        calls << QStringLiteral("applyRestore");
+        if (onApply)
+            onApply();
+        result->restoredCount = 4;
+        result->safetyBackupPath = QStringLiteral("/managed/Backups/QVN_prerestore.zip");
+        *error = errorText;
+        return succeed;
+    }
+    bool writeSupportPackage(const QString &, const SupportPackageConsent &, QString *error) override
+    {
+        calls << QStringLiteral("writeSupportPackage");
+        *error = errorText;
+        return succeed;
+    }
+    DataHealthChecker runDataHealth() override
+    {
+        calls << QStringLiteral("runDataHealth");
+        DataHealthChecker checker;
+        checker.addResult(DataHealthSeverity::Error, QStringLiteral("e"), QStringLiteral("E."));
+        checker.addResult(DataHealthSeverity::Warn, QStringLiteral("w1"), QStringLiteral("W."));
+        checker.addResult(DataHealthSeverity::Warn, QStringLiteral("w2"), QStringLiteral("W."));
+        return checker;
+    }
+
+    QStringList calls;
+    bool succeed = true;
+    QString errorText;
+    QString previewError;
+    std::function<void()> onApply;
+};
+
+RecipeFamily family(const QString &name)
+{
+    RecipeFamily result;
+    result.familyName = name;
+    RecipeVersion version;
+    version.name = name;
+    version.items.append(RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 400.0,
+                                    QStringLiteral("fishmeal")});
+    result.versions.append(version);
+    result.ensureValidIds();
+    result.normalizeActiveVersion();
+    return result;
+}
+
+/** Every data file below `folder` (rolling copies and the restore flag aside) with its hash. */
+QMap<QString, QByteArray> snapshotOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String(".flag")))
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(path, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+    }
+    return files;
+}
+
+QString lastToastText()
+{
+    const QList<ToastWidget *> toasts = ToastWidget::openToasts();
+    if (toasts.isEmpty())
+        return {};
+    QStringList texts;
+    for (QLabel *label : toasts.last()->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+/*
+ * The window's own duties: its tab order, where it opens, the downstream push,
+ * saving everything at close (and saying what failed), the settings reaction
+ * and the data-safety flows.
+ */
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tenTitledPagesAndTheFirstTab_data();
+    void tenTitledPagesAndTheFirstTab();
+    void firstShowMaximizesOnlyWithoutSavedState_data();
+    void firstShowMaximizesOnlyWithoutSavedState();
+    void windowStateRoundTrip();
+    void savedTabOutsideTheRangeIsIgnored();
+    void recipeEditsArePushedOnceAfterTheLast();
+    void closeSavesEveryFileAfterRollingCopies();
+    void closeReportsFilesNotWritten();
+    void closePushesAPendingEditBeforeSaving_data();
+    void closePushesAPendingEditBeforeSaving();
+    void settingsSavedOnlyWhenWritten_data();
+    void settingsSavedOnlyWhenWritten();
+    void backupFlow_data();
+    void backupFlow();
+    void restoreFlowStopsWhereTheUserStops_data();
+    void restoreFlowStopsWhereTheUserStops();
+    void restoreFailureNamesTheCause();
+    void successfulRestoreSealsTheData();
+    void dataHealthFlushesAndShowsTheReport();
+    void managedFolderNoticeOnce();
+
+private:
+    std::unique_ptr<AppSession> loadedSession();
+    /** A window over `session` with scripted prompts and fake archive work. */
+    MainWindow *window(AppSession &session);
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_data;
+    PromptLog m_log;
+    FakeDataSafety m_safety;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
+    QStandardPaths::setTestModeEnabled(true);
+    setInstallDataDirOverride(TestPaths::buildDataDir());
+}
+
+void TestMainWindow::init()
+{
+    m_data = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_data->isValid());
+    m_safety = FakeDataSafety();
+    m_log = PromptLog();
+    QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).clear();
+    AppRelaunch::clear();
+}
+
+void TestMainWindow::cleanup()
+{
+    AppRelaunch::clear();
+    m_data.reset();
+}
+
+std::unique_ptr<AppSession> TestMainWindow::loadedSession()
+{
+    auto session = std::make_unique<AppSession>();
+    session->setDataDirectory(m_data->path());
+    session->loadAll();
+    return session;
+}
+
+MainWindow *TestMainWindow::window(AppSession &session)
+{
+    auto *window = new MainWindow(&session, nullptr, nullptr);
+    m_log.targetFolder = m_data->path();
+    window->setPrompts(std::make_unique<ScriptedPrompts>(m_log));
+    window->setDataSafetyServices(&m_safety);
+    return window;
+}
+
+void TestMainWindow::tenTitledPagesAndTheFirstTab_data()
+{
+    QTest::addColumn<bool>("savedState");
+    QTest::addColumn<int>("current");
+    QTest::newRow("first start opens on Recipes") << false << int(MainWindow::RecipesTab);
+    QTest::newRow("saved state: restored at first show") << true << int(MainWindow::CatalogTab);
+}
+
+void TestMainWindow::tenTitledPagesAndTheFirstTab()
+{
+    QFETCH(bool, savedState);
+    QFETCH(int, current);
+    if (savedState) {
+        QFile file(m_data->filePath(QStringLiteral("ui_state.bin")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    const QStringList titles{"Ingredient Catalog", "My Inventory", "Recipes", "Insights", "Compare",
+                             "Batches", "Production Log", "Overview", "Settings", "About"};
+    QCOMPARE(w->tabs()->count(), titles.size());
+    for (int i = 0; i < titles.size(); ++i)
+        QCOMPARE(w->tabs()->tabText(i), titles.at(i));
+    QCOMPARE(w->tabs()->widget(MainWindow::SettingsTabIndex), w->settingsTab());
+    QCOMPARE(w->tabs()->currentIndex(), current);
+    QCOMPARE(w->tabs()->tabToolTip(0), QStringLiteral("Browse all ingredients available in QVN."));
+}
+
+void TestMainWindow::firstShowMaximizesOnlyWithoutSavedState_data()
+{
+    QTest::addColumn<bool>("savedNormal");
+    QTest::newRow("first start") << false;
+    QTest::newRow("saved as a normal window") << true;
+}
+
+void TestMainWindow::firstShowMaximizesOnlyWithoutSavedState()
+{
+    QFETCH(bool, savedNormal);
+    auto session = loadedSession();
+    if (savedNormal) {
+        std::unique_ptr<MainWindow> first(window(*session));
+        first->setGeometry(20, 30, 700, 520);
+        QVERIFY(first->saveUiState());
+    }
+    std::unique_ptr<MainWindow> w(window(*session));
+    w->finalShow();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(w->isMaximized(), !savedNormal);
+}
+
+void TestMainWindow::windowStateRoundTrip()
+{
+    auto session = loadedSession();
+    {
+        std::unique_ptr<MainWindow> w(window(*session));
+        w->showNormal();
+        w->setGeometry(50, 60, 700, 520);
+        w->tabs()->setCurrentIndex(MainWindow::BatchesTab);
+        QVERIFY(w->saveUiState());
+    }
+    std::unique_ptr<MainWindow> again(window(*session));
+    QCOMPARE(again->tabs()->currentIndex(), int(MainWindow::CatalogTab));
+    QCOMPARE(again->restoreUiState(), false);
+    QCOMPARE(again->tabs()->currentIndex(), int(MainWindow::BatchesTab));
+    QCOMPARE(again->size(), QSize(700, 520));
+}
+
+void TestMainWindow::savedTabOutsideTheRangeIsIgnored()
+{
+    auto session = loadedSession();
+    {
+        std::unique_ptr<MainWindow> w(window(*session));
+        w->tabs()->setCurrentIndex(MainWindow::CompareTab);
+        QVERIFY(w->saveUiState());
+    }
+    QFile file(m_data->filePath(QStringLiteral("ui_state.bin")));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // The tab index sits before the final maximized byte.
+    const qint32 ten = 10;
+    bytes[bytes.size() - 5] = char((ten >> 24) & 0xff);
+    bytes[bytes.size() - 4] = char((ten >> 16) & 0xff);
+    bytes[bytes.size() - 3] = char((ten >> 8) & 0xff);
+    bytes[bytes.size() - 2] = char(ten & 0xff);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    std::unique_ptr<MainWindow> again(window(*session));
+    again->tabs()->setCurrentIndex(MainWindow::OverviewTab);
+    again->restoreUiState();
+    QCOMPARE(again->tabs()->currentIndex(), int(MainWindow::OverviewTab));
+}
+
+void TestMainWindow::recipeEditsArePushedOnceAfterTheLast()
+{
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    const int before = w->downstreamPushCount();
+    session->setRecipeFamilies({family("One")});
+    QTest::qWait(100);
+    session->setRecipeFamilies({family("One"), family("Two")});
+    QTest::qWait(150);
+    QCOMPARE(w->downstreamPushCount(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(w->downstreamPushCount(), before + 1, 1000);
+    QTest::qWait(300);
+    QCOMPARE(w->downstreamPushCount(), before + 1);
+}
+
+void TestMainWindow::closeSavesEveryFileAfterRollingCopies()
+{
+    auto session = loadedSession();
+    session->setRecipeFamilies({family("Kept")});
+    {
+        QFile old(m_data->filePath(QStringLiteral("recipes.json")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("{\"old\":true}");
+    }
+    QPointer<MainWindow> w = window(*session);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+    for (const char *name : {"ingredients.json", "ingredient_user_meta.json", "recipes.json", "batches.json",
+                             "ui_state.bin"})
+        QVERIFY2(QFileInfo::exists(m_data->filePath(QLatin1String(name))), name);
+    QFile recipes(m_data->filePath(QStringLiteral("recipes.json")));
+    QVERIFY(recipes.open(QIODevice::ReadOnly));
+    QVERIFY(recipes.readAll().contains("Kept"));
+    const QStringList copies = QDir(m_data->filePath(QStringLiteral("backup")))
+                                   .entryList({QStringLiteral("recipes_20*.json")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+}
+
+void TestMainWindow::closeReportsFilesNotWritten()
+{
+    auto session = loadedSession();
+    // A folder where a data file belongs: no writer can replace it, not even as root.
+    QVERIFY(QDir(m_data->path()).mkdir(QStringLiteral("recipes.json")));
+    QPointer<MainWindow> w = window(*session);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(m_log.calls, QStringList{"warning:Data not saved"});
+    QVERIFY2(m_log.lastWarning.contains(QLatin1String("recipes.json")), qPrintable(m_log.lastWarning));
+    QVERIFY2(!m_log.lastWarning.contains(QLatin1String("batches.json")), qPrintable(m_log.lastWarning));
+    // The other files were still written, and the window closed.
+    QVERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("batches.json"))));
+}
+
+void TestMainWindow::closePushesAPendingEditBeforeSaving_data()
+{
+    QTest::addColumn<bool>("editPending");
+    QTest::newRow("edit waiting for the push") << true;
+    QTest::newRow("nothing pending") << false;
+}
+
+void TestMainWindow::closePushesAPendingEditBeforeSaving()
+{
+    QFETCH(bool, editPending);
+    auto session = loadedSession();
+    QPointer<MainWindow> w = window(*session);
+    int pushes = 0;
+    bool filesBeforePush = false;
+    connect(w, &MainWindow::recipesPushedDownstream, this, [&] {
+        ++pushes;
+        filesBeforePush |= QFileInfo::exists(m_data->filePath(QStringLiteral("ui_state.bin")));
+    });
+    if (editPending)
+        session->setRecipeFamilies({family("Late edit")});
+    w->close();
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(pushes, editPending ? 1 : 0);
+    QVERIFY(!filesBeforePush);
+    QVERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("ui_state.bin"))));
+}
+
+void TestMainWindow::settingsSavedOnlyWhenWritten_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("written") << true << "Settings saved";
+    QTest::newRow("not written") << false << "Settings were not saved.";
+}
+
+void TestMainWindow::settingsSavedOnlyWhenWritten()
+{
+    QFETCH(bool, writable);
+    QFETCH(QString, toast);
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    const QString path = m_data->filePath(QStringLiteral("settings.json"));
+    QFile::remove(path);
+    if (!writable)
+        QVERIFY(QDir(m_data->path()).mkdir(QStringLiteral("settings.json")));
+    session->settingsForEditing().currency = QStringLiteral("GBP");
+    emit w->settingsTab()->settingsChanged();
+    QVERIFY2(lastToastText().contains(toast), qPrintable(lastToastText()));
+    if (writable) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("GBP"));
+    }
+}
+
+void TestMainWindow::backupFlow_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("succeed");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("created") << true << true << "" << QStringList{"exportTarget:Create Backup", "completed:Backup Created"}
+                             << "";
+    QTest::newRow("cancelled") << false << true << "" << QStringList{"exportTarget:Create Backup"} << "";
+    QTest::newRow("checksum") << true << false << "Checksum mismatch for x."
+                              << QStringList{"exportTarget:Create Backup", "failed:Backup Failed"}
+                              << "The backup file appears to be corrupt or modified.";
+    QTest::newRow("no reason") << true << false << ""
+                               << QStringList{"exportTarget:Create Backup", "failed:Backup Failed"}
+                               << "Could not create backup.";
+}
+
+void TestMainWindow::backupFlow()
+{
+    QFETCH(bool, accept);
+    QFETCH(bool, succeed);
+    QFETCH(QString, error);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, detail);
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    m_log.acceptTargets = accept;
+    m_safety.succeed = succeed;
+    m_safety.errorText = error;
+    QFile::remove(m_data->filePath(QStringLiteral("batches.json")));
+    emit w->settingsTab()->createBackupRequested();
+    QCOMPARE(m_log.calls, shown);
+    // The flow saved before it asked where to put the archive.
+    QVERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("batches.json"))));
+    QCOMPARE(m_safety.calls.contains(QStringLiteral("createBackup")), accept);
+    if (!detail.isEmpty())
+        QVERIFY2(m_log.lastFailure.details.contains(detail), qPrintable(m_log.lastFailure.details));
+}
+
+void TestMainWindow::restoreFlowStopsWhereTheUserStops_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QStringList>("work");
+    QTest::newRow("chooser cancelled") << "" << true << QStringList{};
+    QTest::newRow("confirmation declined") << "/b/QVN_backup.zip" << false << QStringList{"previewRestore"};
+}
+
+void TestMainWindow::restoreFlowStopsWhereTheUserStops()
+{
+    QFETCH(QString, archive);
+    QFETCH(bool, confirm);
+    QFETCH(QStringList, work);
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    m_log.importChoice = archive;
+    m_log.confirm = confirm;
+    QFile::remove(m_data->filePath(QStringLiteral("batches.json")));
+    emit w->settingsTab()->restoreBackupRequested();
+    QCOMPARE(m_safety.calls, work);
+    // Nothing was saved, changed or flagged.
+    QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("batches.json"))));
+    QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("pending_inventory_restore.flag"))));
+    QVERIFY(!w->dataSealed());
+    if (!archive.isEmpty()) {
+        QVERIFY2(m_log.lastConfirmation.impact.startsWith(
+                     QStringLiteral("Backup file: QVN_backup.zip\nBackup version: 0.9.9.2\nCreated: "
+                                    "2026-12-01T10:00:00Z\nFiles to restore: 4")),
+                 qPrintable(m_log.lastConfirmation.impact));
+        QVERIFY(m_log.lastConfirmation.irreversible);
+    }
+}
+
+void TestMainWindow::restoreFailureNamesTheCause()
+{
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    m_safety.previewError = QStringLiteral("Unsupported backup format version: 3");
+    emit w->settingsTab()->restoreBackupRequested();
+    QCOMPARE(m_log.lastFailure.title, QStringLiteral("Restore Failed"));
+    QCOMPARE(m_log.lastFailure.details, QStringLiteral("Operation failed: Unsupported backup format version: 3"));
+    QVERIFY(m_log.lastFailure.hasDetails);
+    QVERIFY(!m_safety.calls.contains(QStringLiteral("applyRestore")));
+}
+
+void TestMainWindow::successfulRestoreSealsTheData()
+{
+    auto session = loadedSession();
+    session->persistenceManager()->setAutosaveDelay(std::chrono::milliseconds(20));
+    QPointer<MainWindow> w = window(*session);
+    w->tabs()->setCurrentIndex(MainWindow::OverviewTab);
+    QMap<QString, QByteArray> restored;
+    m_safety.onApply = [&] {
+        // What the archive put in place; from here on this run must not touch it.
+        restored = snapshotOf(m_data->path());
+    };
+    emit w->settingsTab()->restoreBackupRequested();
+    QTRY_VERIFY(w.isNull());
+    // Edits after the restore (a late autosave) reach no file either.
+    session->setRecipeFamilies({family("After restore")});
+    QTest::qWait(100);
+    session->flushPending();
+    QVERIFY(!restored.isEmpty());
+    QCOMPARE(snapshotOf(m_data->path()), restored);
+    QFile flag(m_data->filePath(QStringLiteral("pending_inventory_restore.flag")));
+    QVERIFY(flag.open(QIODevice::ReadOnly));
+    QCOMPARE(flag.readAll(), QByteArray("1"));
+    QVERIFY(AppRelaunch::isRequested());
+    QVERIFY(AppRelaunch::requestedArguments().isEmpty());
+}
+
+void TestMainWindow::dataHealthFlushesAndShowsTheReport()
+{
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    emit w->settingsTab()->checkDataHealthRequested();
+    QCOMPARE(m_safety.calls, QStringList{"runDataHealth"});
+    QCOMPARE(m_log.calls, QStringList{"healthReport"});
+    QCOMPARE(m_log.shownResults, 3);
+}
+
+void TestMainWindow::managedFolderNoticeOnce()
+{
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    w->showManagedFolderNoticeIfNeeded();
+    w->showManagedFolderNoticeIfNeeded();
+    QCOMPARE(m_log.calls, QStringList{"folderNotice"});
+    QCOMPARE(QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN"))
+                 .value(QStringLiteral("ManagedFolder/NoticeVersion"))
+                 .toInt(),
+             1);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "TestMainWindow.moc"

@@ -1,0 +1,106 @@
+#include "app/ui/WindowStateFile.h"
+
+#include <QDataStream>
+#include <QTemporaryDir>
+#include <QtTest>
+
+/* "ui_state.bin" brings the window back where the user left it, and on screen. */
+class TestWindowStateFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void clampKeepsTheWindowOnScreen_data();
+    void clampKeepsTheWindowOnScreen();
+    void roundTrip();
+    void shortFileReadsWhatItHolds();
+    void missingFileIsNotRead();
+    void writeFailureIsReported();
+};
+
+void TestWindowStateFile::clampKeepsTheWindowOnScreen_data()
+{
+    QTest::addColumn<QRect>("saved");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+    const QRect screen(0, 0, 1920, 1040);
+    QTest::newRow("larger than the screen") << QRect(0, 0, 3000, 2000) << screen << QRect(0, 0, 1920, 1040);
+    QTest::newRow("smaller than the minimum") << QRect(100, 100, 300, 200) << screen << QRect(100, 100, 640, 480);
+    QTest::newRow("left of the screen") << QRect(-500, 50, 800, 600) << screen << QRect(0, 50, 800, 600);
+    QTest::newRow("past the right edge") << QRect(1500, 50, 800, 600) << screen << QRect(1120, 50, 800, 600);
+    QTest::newRow("second screen") << QRect(1900, 900, 800, 600) << QRect(1920, 0, 1280, 1000)
+                                   << QRect(1920, 400, 800, 600);
+    QTest::newRow("fits already") << QRect(10, 20, 800, 600) << screen << QRect(10, 20, 800, 600);
+}
+
+void TestWindowStateFile::clampKeepsTheWindowOnScreen()
+{
+    QFETCH(QRect, saved);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    QCOMPARE(clampWindowGeometry(saved, available), expected);
+}
+
+void TestWindowStateFile::roundTrip()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ui_state.bin"));
+    const SavedWindowState written{QByteArray("geometry"), QByteArray("state"), 5, true};
+    QVERIFY(writeWindowStateFile(path, written).ok);
+    SavedWindowState read;
+    QVERIFY(readWindowStateFile(path, read));
+    QCOMPARE(read.geometry, written.geometry);
+    QCOMPARE(read.state, written.state);
+    QCOMPARE(read.currentTab, 5);
+    QCOMPARE(read.maximized, true);
+
+    // The layout is the plain data stream, so files of earlier versions keep reading.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QDataStream in(&file);
+    QByteArray geometry;
+    in >> geometry;
+    QCOMPARE(geometry, QByteArray("geometry"));
+}
+
+void TestWindowStateFile::shortFileReadsWhatItHolds()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ui_state.bin"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out << QByteArray("geometry") << QByteArray("state");
+    }
+    SavedWindowState read;
+    read.currentTab = 7;
+    read.maximized = true;
+    QVERIFY(readWindowStateFile(path, read));
+    QCOMPARE(read.geometry, QByteArray("geometry"));
+    QCOMPARE(read.state, QByteArray("state"));
+    QCOMPARE(read.currentTab, 0);
+    QCOMPARE(read.maximized, false);
+}
+
+void TestWindowStateFile::missingFileIsNotRead()
+{
+    QTemporaryDir dir;
+    SavedWindowState read;
+    read.currentTab = 3;
+    QVERIFY(!readWindowStateFile(dir.filePath(QStringLiteral("none.bin")), read));
+    QCOMPARE(read.currentTab, 3);
+}
+
+void TestWindowStateFile::writeFailureIsReported()
+{
+    QTemporaryDir dir;
+    // A folder in the file's place cannot be replaced by the new state.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ui_state.bin")));
+    const OperationStatus status =
+        writeWindowStateFile(dir.filePath(QStringLiteral("ui_state.bin")), {QByteArray("g"), QByteArray(), 2, false});
+    QVERIFY(!status.ok);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("ui_state.bin"))).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestWindowStateFile)
+#include "TestWindowStateFile.moc"

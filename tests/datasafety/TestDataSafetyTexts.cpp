@@ -1,0 +1,110 @@
+#include "support/DataHealthChecker.h"
+#include "support/DataSafetyTexts.h"
+
+#include <QtTest>
+
+/* What the user reads when a backup, restore or health check goes wrong. */
+class TestDataSafetyTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void backupErrorUserMessage_data();
+    void backupErrorUserMessage();
+    void statusLabels();
+    void healthHeading_data();
+    void healthHeading();
+    void reportText();
+};
+
+void TestDataSafetyTexts::backupErrorUserMessage_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "" << "Could not complete the operation.";
+    QTest::newRow("exact format text") << "Unsupported backup format." << "This file is not a valid QVN backup.";
+    // Only the exact text maps; a versioned one is shown raw.
+    QTest::newRow("format version") << "Unsupported backup format version: 3"
+                                    << "Operation failed: Unsupported backup format version: 3";
+    QTest::newRow("checksum") << "Checksum mismatch for x." << "The backup file appears to be corrupt or modified.";
+    QTest::newRow("too many entries") << "Archive has too many entries (90000)."
+                                      << "The selected ZIP file is too large or not a valid QVN backup.";
+    QTest::newRow("archive too large") << "Archive file is too large."
+                                       << "The selected ZIP file is too large or not a valid QVN backup.";
+    QTest::newRow("entry too large") << "Archive entry is too large: a.json"
+                                     << "One file inside the backup is too large.";
+    QTest::newRow("total size") << "Archive total uncompressed size is too large."
+                                << "The backup is too large to restore safely.";
+    QTest::newRow("ratio") << "Archive compression ratio is suspicious."
+                           << "The selected ZIP file looks unsafe and was rejected.";
+    QTest::newRow("folder") << "Could not create destination folder /x" << "Quorvane could not create the selected folder.";
+    QTest::newRow("path") << "Archive path cannot be opened." << "The archive path could not be opened.";
+    QTest::newRow("duplicate path") << "Duplicate file path in backup manifest: a"
+                                    << "The backup manifest contains duplicate file paths.";
+    QTest::newRow("duplicate name") << "Duplicate source name in backup manifest: a"
+                                    << "The backup manifest contains duplicate file names.";
+    QTest::newRow("mapping") << "Manifest path/sourceName mismatch" << "The backup manifest contains invalid file mappings.";
+    // The first rule in order wins when a text names two faults.
+    QTest::newRow("checksum before size") << "Checksum mismatch; Archive entry is too large"
+                                          << "The backup file appears to be corrupt or modified.";
+    QTest::newRow("case matters") << "checksum mismatch" << "Operation failed: checksum mismatch";
+}
+
+void TestDataSafetyTexts::backupErrorUserMessage()
+{
+    QFETCH(QString, error);
+    QFETCH(QString, message);
+    QCOMPARE(::backupErrorUserMessage(error), message);
+}
+
+void TestDataSafetyTexts::statusLabels()
+{
+    QCOMPARE(backupFileStatusLabel(QStringLiteral("included")), QStringLiteral("included"));
+    QCOMPARE(backupFileStatusLabel(QStringLiteral("missing")), QStringLiteral("missing"));
+    QCOMPARE(backupFileStatusLabel(QStringLiteral("empty")), QStringLiteral("empty"));
+    QCOMPARE(backupFileStatusLabel(QStringLiteral("blocked")), QStringLiteral("blocked"));
+}
+
+void TestDataSafetyTexts::healthHeading_data()
+{
+    QTest::addColumn<QList<int>>("severities");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("one error, two warnings")
+        << QList<int>{3, 2, 2, 0} << "Check completed with errors.\n1 error(s), 2 warning(s). Details are listed below.";
+    QTest::newRow("warnings only")
+        << QList<int>{2, 1} << "Check completed with warnings.\n0 error(s), 1 warning(s). Details are listed below.";
+    QTest::newRow("pass and info")
+        << QList<int>{0, 1}
+        << "Check completed with no detected problems.\n0 error(s), 0 warning(s). Details are listed below.";
+}
+
+void TestDataSafetyTexts::healthHeading()
+{
+    QFETCH(QList<int>, severities);
+    QFETCH(QString, heading);
+    DataHealthChecker checker;
+    for (int severity : severities)
+        checker.addResult(DataHealthSeverity(severity), QStringLiteral("id"), QStringLiteral("m"));
+    QCOMPARE(dataHealthReportHeading(checker), heading);
+}
+
+void TestDataSafetyTexts::reportText()
+{
+    DataHealthChecker empty;
+    QStringList lines = empty.reportText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 9); // seven header lines, the empty line, and the end after the last line feed
+    QCOMPARE(lines.at(0), QStringLiteral("Quorvane \u2014 Data Health Report"));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("Generated: ")));
+    QCOMPARE(lines.mid(2, 6), (QStringList{"Summary: OK", "Errors: 0", "Warnings: 0", "Info: 0", "Pass: 0", ""}));
+
+    DataHealthChecker checker;
+    checker.addResult(DataHealthSeverity::Warn, QStringLiteral("lots_orphan"), QStringLiteral("A lot has no item."),
+                      QStringLiteral("/d/lots.json"), QStringLiteral("lot=7"));
+    checker.addResult(DataHealthSeverity(9), QStringLiteral("odd"), QStringLiteral("Odd."));
+    lines = checker.reportText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(2), QStringLiteral("Summary: Warnings"));
+    QCOMPARE(lines.mid(8), (QStringList{"[WARN] lots_orphan \u2014 A lot has no item.", "  file: /d/lots.json",
+                                        "  detail: lot=7", "", "[INFO] odd \u2014 Odd.", "", ""}));
+}
+
+QTEST_GUILESS_MAIN(TestDataSafetyTexts)
+#include "TestDataSafetyTexts.moc"

@@ -1,0 +1,94 @@
+#include "session/AppSession.h"
+#include "storage/RecipeFamilyFile.h"
+#include "storage/SettingsFile.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+/* What start-up decides before the window exists: the language, and whether a recipe file needs recovery. */
+class TestSessionStartChoices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void languageChoice_data();
+    void languageChoice();
+    void emptyListSavedOnPurposeIsNotRecovered();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestSessionStartChoices::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestSessionStartChoices::languageChoice_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<QString>("expected");
+    // The tests run under the C locale, which has no translation of its own.
+    QTest::newRow("store wins over the file") << QVariant(QStringLiteral("de")) << "fr" << "de";
+    QTest::newRow("store says system") << QVariant(QStringLiteral("system")) << "fr" << "fr";
+    QTest::newRow("nothing stored") << QVariant() << "nl" << "nl";
+    QTest::newRow("system everywhere") << QVariant(QStringLiteral("system")) << "system" << "en";
+    QTest::newRow("blank store") << QVariant(QStringLiteral("  ")) << "system" << "en";
+}
+
+void TestSessionStartChoices::languageChoice()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, settingsFile);
+    QFETCH(QString, expected);
+    QVERIFY2(QLocale::system().name().left(2) == QLatin1String("C") || QLocale::system().name().startsWith("en"),
+             qPrintable(QLocale::system().name()));
+    QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+    store.clear();
+    if (stored.isValid())
+        store.setValue(QStringLiteral("language"), stored);
+    store.sync();
+    QTemporaryDir dir;
+    AppSettings settings;
+    settings.language = settingsFile;
+    QVERIFY(saveSettingsJson(dir.filePath(QStringLiteral("settings.json")), settings).ok);
+
+    AppSession session;
+    session.setDataDirectory(dir.path());
+    session.runLoadStep(AppSession::LoadStage::Registry);
+    session.runLoadStep(AppSession::LoadStage::ConnectStores);
+    session.runLoadStep(AppSession::LoadStage::Settings);
+    QCOMPARE(session.settings().language, expected);
+}
+
+void TestSessionStartChoices::emptyListSavedOnPurposeIsNotRecovered()
+{
+    QTemporaryDir dir;
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Older");
+    family.versions.append(RecipeVersion());
+    family.ensureValidIds();
+    family.normalizeActiveVersion();
+    const QString path = dir.filePath(QStringLiteral("recipes_autosave.json"));
+    // A rolling copy with a family, then the user deletes every recipe.
+    QVERIFY(saveRecipeFamiliesJson(path, {family}).ok);
+    QVERIFY(saveRecipeFamiliesJson(path, {}, 10).ok);
+
+    AppSession session;
+    session.setDataDirectory(dir.path());
+    QStringList titles;
+    connect(&session, &AppSession::noticeRaised, this,
+            [&titles](const SessionNotice &notice) { titles.append(notice.title); });
+    session.loadAll();
+    QVERIFY(session.myRecipeFamilies().isEmpty());
+    QVERIFY2(!titles.join(QLatin1Char('|')).contains(QLatin1String("Recipes")), qPrintable(titles.join('|')));
+}
+
+QTEST_GUILESS_MAIN(TestSessionStartChoices)
+#include "TestSessionStartChoices.moc"

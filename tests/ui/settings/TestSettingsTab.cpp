@@ -1,0 +1,311 @@
+#include "core/AppSettings.h"
+#include "ui/common/ActionAvailability.h"
+#include "ui/settings/SettingsTab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QSettings store()
+{
+    return QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+}
+
+/** The tab's signals by name, in emission order. */
+class SignalLog : public QObject
+{
+public:
+    explicit SignalLog(SettingsTab &tab)
+    {
+        const auto record = [this](const char *name) { return [this, name] { names.append(QLatin1String(name)); }; };
+        connect(&tab, &SettingsTab::settingsChanged, this, record("settingsChanged"));
+        connect(&tab, &SettingsTab::themeChanged, this, record("themeChanged"));
+        connect(&tab, &SettingsTab::restoreDefaultIngredientCatalogRequested, this, record("restoreCatalog"));
+        connect(&tab, &SettingsTab::restartRequested, this, record("restartRequested"));
+        connect(&tab, &SettingsTab::createBackupRequested, this, record("createBackup"));
+    }
+    QStringList names;
+};
+
+QComboBox *comboWithData(SettingsTab &tab, const QString &data)
+{
+    for (QComboBox *combo : tab.findChildren<QComboBox *>()) {
+        if (combo->findData(data) >= 0)
+            return combo;
+    }
+    return nullptr;
+}
+
+QCheckBox *checkBoxNamed(SettingsTab &tab, const QString &text)
+{
+    for (QCheckBox *box : tab.findChildren<QCheckBox *>()) {
+        if (box->text() == text)
+            return box;
+    }
+    return nullptr;
+}
+
+QPushButton *buttonNamed(SettingsTab &tab, const QString &text)
+{
+    for (QPushButton *button : tab.findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+/*
+ * The settings tab edits the window's record in place and says so once per
+ * change; it never corrects a stored value the user did not touch.
+ */
+class TestSettingsTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void constructionShowsFallbacksAndKeepsTheRecord();
+    void choicesEmitInOrder_data();
+    void choicesEmitInOrder();
+    void operatorNameIsTrimmed();
+    void tooltipSwitchIsAppliedBeforeTheSignals();
+    void welcomePreferenceKeys();
+    void languageChange_data();
+    void languageChange();
+    void restoreCatalogOnlyWhenConfirmed();
+    void iconsFollowTheThemeColour();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestSettingsTab::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestSettingsTab::init()
+{
+    store().clear();
+    setTooltipsEnabled(true);
+}
+
+void TestSettingsTab::constructionShowsFallbacksAndKeepsTheRecord()
+{
+    AppSettings settings;
+    settings.theme = QStringLiteral("neon");
+    settings.unitMode = QStringLiteral("furlongs");
+    settings.currency = QStringLiteral("CHF");
+    settings.language = QStringLiteral("xx");
+    settings.precision = 9;
+    settings.eggCostPerUnit = 7.5;
+    settings.eggLiquidMl = 100.0;
+    const AppSettings before = settings;
+
+    SettingsTab tab(&settings);
+    SignalLog log(tab);
+    QCOMPARE(comboWithData(tab, QStringLiteral("qvn_gold"))->currentData().toString(), QStringLiteral("dark"));
+    QCOMPARE(comboWithData(tab, QStringLiteral("imperial"))->currentData().toString(), QStringLiteral("metric"));
+    QCOMPARE(comboWithData(tab, QStringLiteral("de"))->currentData().toString(), QStringLiteral("en"));
+    QCOMPARE(tab.findChildren<QSpinBox *>().first()->value(), 6);
+    const QList<QDoubleSpinBox *> spins = tab.findChildren<QDoubleSpinBox *>();
+    QCOMPARE(spins.at(0)->text(), QStringLiteral("5.00"));
+    QCOMPARE(spins.at(1)->text(), QStringLiteral("80.0"));
+    bool currencyShown = false;
+    for (QComboBox *combo : tab.findChildren<QComboBox *>())
+        currencyShown |= combo->currentText() == QLatin1String("EUR");
+    QVERIFY(currencyShown);
+
+    QVERIFY(log.names.isEmpty());
+    QCOMPARE(settings.theme, before.theme);
+    QCOMPARE(settings.unitMode, before.unitMode);
+    QCOMPARE(settings.currency, before.currency);
+    QCOMPARE(settings.language, before.language);
+    QCOMPARE(settings.precision, 9);
+    QCOMPARE(settings.eggCostPerUnit, 7.5);
+    QCOMPARE(settings.eggLiquidMl, 100.0);
+    QVERIFY(store().allKeys().isEmpty());
+}
+
+void TestSettingsTab::choicesEmitInOrder_data()
+{
+    QTest::addColumn<QString>("anyData");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QStringList>("expectedSignals");
+    QTest::newRow("theme") << "qvn_gold" << "light" << QStringList{"themeChanged", "settingsChanged"};
+    QTest::newRow("same theme again") << "qvn_gold" << "dark" << QStringList{};
+    QTest::newRow("units") << "imperial" << "imperial" << QStringList{"settingsChanged"};
+}
+
+void TestSettingsTab::choicesEmitInOrder()
+{
+    QFETCH(QString, anyData);
+    QFETCH(QString, choice);
+    QFETCH(QStringList, expectedSignals);
+    AppSettings settings;
+    settings.theme = QStringLiteral("dark");
+    SettingsTab tab(&settings);
+    SignalLog log(tab);
+    QComboBox *combo = comboWithData(tab, anyData);
+    QVERIFY(combo);
+    combo->setCurrentIndex(combo->findData(choice));
+    QCOMPARE(log.names, expectedSignals);
+    if (!expectedSignals.isEmpty())
+        QCOMPARE(anyData == QLatin1String("imperial") ? settings.unitMode : settings.theme, choice);
+}
+
+void TestSettingsTab::operatorNameIsTrimmed()
+{
+    AppSettings settings;
+    settings.operatorName.clear();
+    SettingsTab tab(&settings);
+    SignalLog log(tab);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QLineEdit *edit = nullptr;
+    // Spin boxes hold line edits of their own; the operator field is the free-standing one.
+    for (QLineEdit *candidate : tab.findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QAbstractSpinBox *>(candidate->parentWidget()))
+            edit = candidate;
+    }
+    QVERIFY(edit);
+    QTest::keyClicks(edit, QStringLiteral(" Al "));
+    QCOMPARE(log.names.count(QStringLiteral("settingsChanged")), 4);
+    QCOMPARE(settings.operatorName, QStringLiteral("Al"));
+    QCOMPARE(edit->text(), QStringLiteral(" Al "));
+}
+
+void TestSettingsTab::tooltipSwitchIsAppliedBeforeTheSignals()
+{
+    AppSettings settings;
+    settings.tooltipsEnabled = true;
+    SettingsTab tab(&settings);
+    QStringList seen;
+    connect(&tab, &SettingsTab::themeChanged, &tab, [&] { seen << QStringLiteral("theme:%1").arg(tooltipsEnabled()); });
+    connect(&tab, &SettingsTab::settingsChanged, &tab, [&] { seen << QStringLiteral("settings"); });
+    checkBoxNamed(tab, QStringLiteral("Enable tooltips"))->setChecked(false);
+    QCOMPARE(seen, (QStringList{"theme:0", "settings"}));
+    QVERIFY(!settings.tooltipsEnabled);
+}
+
+void TestSettingsTab::welcomePreferenceKeys()
+{
+    {
+        // Only the legacy key, set: the box starts off.
+        store().setValue(QStringLiteral("Welcome/Shown"), true);
+        AppSettings settings;
+        SettingsTab tab(&settings);
+        QVERIFY(!checkBoxNamed(tab, QStringLiteral("Show Welcome screen on startup"))->isChecked());
+    }
+    store().clear();
+    AppSettings settings;
+    SettingsTab tab(&settings);
+    SignalLog log(tab);
+    QCheckBox *box = checkBoxNamed(tab, QStringLiteral("Show Welcome screen on startup"));
+    QVERIFY(box->isChecked());
+    store().setValue(QStringLiteral("Welcome/Shown"), false);
+    box->setChecked(false);
+    QCOMPARE(store().value(QStringLiteral("Welcome/DoNotShowAgain")).toBool(), true);
+    QVERIFY(!store().contains(QStringLiteral("Welcome/Shown")));
+    QCOMPARE(log.names, QStringList{"settingsChanged"});
+    box->setChecked(true);
+    QCOMPARE(store().value(QStringLiteral("Welcome/DoNotShowAgain")).toBool(), false);
+
+    // Another dialog changed the preference: the box follows, silently.
+    store().setValue(QStringLiteral("Welcome/DoNotShowAgain"), true);
+    log.names.clear();
+    tab.refreshWelcomeCheckbox();
+    QVERIFY(!box->isChecked());
+    QVERIFY(log.names.isEmpty());
+    QCOMPARE(store().value(QStringLiteral("Welcome/DoNotShowAgain")).toBool(), true);
+}
+
+void TestSettingsTab::languageChange_data()
+{
+    QTest::addColumn<bool>("restartNow");
+    QTest::addColumn<QStringList>("expectedSignals");
+    QTest::newRow("Later") << false << QStringList{"settingsChanged"};
+    QTest::newRow("Restart Now") << true << QStringList{"restartRequested"};
+}
+
+void TestSettingsTab::languageChange()
+{
+    QFETCH(bool, restartNow);
+    QFETCH(QStringList, expectedSignals);
+    AppSettings settings;
+    settings.language = QStringLiteral("en");
+    SettingsTab tab(&settings);
+    int asked = 0;
+    tab.setLanguageRestartPrompt([&](QWidget *) {
+        ++asked;
+        return restartNow;
+    });
+    SignalLog log(tab);
+    QComboBox *languages = comboWithData(tab, QStringLiteral("de"));
+    languages->setCurrentIndex(languages->findData(QStringLiteral("de")));
+    QCOMPARE(asked, 1);
+    QCOMPARE(log.names, expectedSignals);
+    QCOMPARE(settings.language, QStringLiteral("de"));
+    QCOMPARE(store().value(QStringLiteral("language")).toString(), QStringLiteral("de"));
+}
+
+void TestSettingsTab::restoreCatalogOnlyWhenConfirmed()
+{
+    AppSettings settings;
+    SettingsTab tab(&settings);
+    bool answer = false;
+    tab.setRestoreCatalogPrompt([&](QWidget *) { return answer; });
+    SignalLog log(tab);
+    QPushButton *button = buttonNamed(tab, QStringLiteral("Restore Default Ingredient Catalog"));
+    QVERIFY(button);
+    button->click();
+    QVERIFY(log.names.isEmpty());
+    answer = true;
+    button->click();
+    QCOMPARE(log.names, QStringList{"restoreCatalog"});
+}
+
+void TestSettingsTab::iconsFollowTheThemeColour()
+{
+    AppSettings settings;
+    SettingsTab tab(&settings);
+    auto *plain = new QLabel(QStringLiteral("text"), &tab);
+    tab.updateIconColors(QColor(255, 0, 0));
+    int tinted = 0;
+    for (QLabel *label : tab.findChildren<QLabel *>()) {
+        if (label->pixmap().isNull())
+            continue;
+        const QImage image = label->pixmap().toImage();
+        bool red = false;
+        for (int y = 0; y < image.height() && !red; ++y) {
+            for (int x = 0; x < image.width() && !red; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red = c.alpha() > 128 && c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            }
+        }
+        QVERIFY2(red, qPrintable(label->property("iconPath").toString()));
+        QCOMPARE(label->size(), QSize(20, 20));
+        ++tinted;
+    }
+    // Fifteen row icons, the card icon and the header icon.
+    QCOMPARE(tinted, 17);
+    QVERIFY(plain->pixmap().isNull());
+}
+
+QTEST_MAIN(TestSettingsTab)
+#include "TestSettingsTab.moc"
