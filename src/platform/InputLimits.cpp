@@ -30,12 +30,22 @@ OperationStatus readFileWithinLimit(const QString &path, qint64 maxBytes, QByteA
         return OperationStatus::failure(QStringLiteral("file_unreadable"), file.errorString());
     if (file.size() > maxBytes)
         return tooLarge(path, maxBytes);
-    // One byte past the limit tells a file that grew after the size check.
-    QByteArray read = file.read(maxBytes + 1);
-    if (read.size() > maxBytes)
-        return tooLarge(path, maxBytes);
-    if (file.error() != QFileDevice::NoError)
-        return OperationStatus::failure(QStringLiteral("file_unreadable"), file.errorString());
+    // Read in pieces: asking for the whole limit at once allocates all of it,
+    // however small the file. The limit is checked again as the file may have
+    // grown since its size was taken, or report no size at all.
+    QByteArray read;
+    read.reserve(file.size());
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 n = file.read(piece, sizeof piece);
+        if (n < 0)
+            return OperationStatus::failure(QStringLiteral("file_unreadable"), file.errorString());
+        if (n == 0)
+            break;
+        read.append(piece, n);
+        if (read.size() > maxBytes)
+            return tooLarge(path, maxBytes);
+    }
     *bytes = std::move(read);
     return OperationStatus::success();
 }

@@ -9,7 +9,6 @@
 #include "storage/RecipeVersionJson.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 
@@ -215,13 +214,12 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
         return failed(r, RecipeExchangeImport::tr("Selected file does not exist."));
     if (info.size() > kRecipeImportMaxBytes)
         return failed(r, RecipeExchangeImport::tr("Recipe file is too large to import (more than 10 MiB)."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(r, RecipeExchangeImport::tr("Could not open recipe file."));
-    // Read at most one byte past the limit, in case the file grew after the size check.
-    const QByteArray bytes = file.read(kRecipeImportMaxBytes + 1);
-    if (bytes.size() > kRecipeImportMaxBytes)
+    QByteArray bytes;
+    const OperationStatus read = readFileWithinLimit(path, kRecipeImportMaxBytes, &bytes);
+    if (read.code == QLatin1String("file_too_large"))
         return failed(r, RecipeExchangeImport::tr("Recipe file is too large to import (more than 10 MiB)."));
+    if (!read)
+        return failed(r, RecipeExchangeImport::tr("Could not open recipe file."));
 
     QJsonDocument doc;
     const OperationStatus parsed = parseJsonWithinLimit(bytes, kRecipeImportMaxJsonDepth, &doc);
