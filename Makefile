@@ -14,7 +14,7 @@ export CCACHE_BASEDIR := $(SRC_DIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_DIR ?= $(HOME)/.cache/ccache
 
-.PHONY: deps configure build run test bench tsan format clean
+.PHONY: deps configure build run test bench tsan fuzz format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -43,6 +43,23 @@ tsan:
 	@cmake --build build-tsan -j $(JOBS)
 	@cd build-tsan && QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp halt_on_error=0" \
 		ctest --output-on-failure -j $(JOBS) -L threads
+
+# libFuzzer programs (clang, AddressSanitizer and UBSan), each run for FUZZ_SECONDS.
+# New inputs go to build-fuzz/corpus/<target>; the seeds in fuzz/corpus stay as they are.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= $(notdir $(wildcard fuzz/corpus/*))
+fuzz:
+	@scripts/install-deps.sh clang libclang-rt-14-dev
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DQVN_FUZZ=ON -DQVN_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p build-fuzz/corpus/$$t build-fuzz/findings/$$t; \
+		echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
+		build-fuzz/fuzz/fuzz_$$t build-fuzz/corpus/$$t fuzz/corpus/$$t -max_total_time=$(FUZZ_SECONDS) \
+			-timeout=10 -rss_limit_mb=4096 -max_len=1048576 -print_final_stats=1 \
+			-artifact_prefix=build-fuzz/findings/$$t/ || exit 1; \
+	done
 
 format:
 	@cmake --build $(BUILD_DIR) --target format
