@@ -53,7 +53,6 @@ class TestRecipeScoreExplanation : public QObject
 private slots:
     void nothingToExplain_data();
     void nothingToExplain();
-    void percentagesReadAsFractions_data();
     void percentagesReadAsFractions();
     void summarySentence_data();
     void summarySentence();
@@ -87,15 +86,9 @@ void TestRecipeScoreExplanation::nothingToExplain()
     QCOMPARE(RecipeScoreExplanation::html(e), kEmptyText);
 }
 
-void TestRecipeScoreExplanation::percentagesReadAsFractions_data()
-{
-    QTest::addColumn<double>("scale");
-    QTest::addRow("stored as percent") << 100.0;
-}
-
 void TestRecipeScoreExplanation::percentagesReadAsFractions()
 {
-    QFETCH(double, scale);
+    const double scale = 100.0;
     RecipeCompositionInsight fractions = quietInsight();
     fractions.bindingScore = 0.62;
     fractions.solubilityScore = 0.62;
