@@ -5,6 +5,7 @@
 #include "advisor/NutritionAdviceRules.h"
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
 #include "analysis/explanations/AdviceRoleTexts.h"
+#include "analysis/findings/InsightMessageText.h"
 #include "analysis/insights/AdviceStage.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
@@ -78,19 +79,6 @@ double normalizedMetric(double value)
     // Older analyses stored some metrics as percentages.
     const double v = value > 1.5 ? value / 100.0 : value;
     return std::clamp(v, 0.0, 1.0);
-}
-
-QString insightSearchText(const RecipeCompositionInsight &insight)
-{
-    QString text;
-    for (const QStringList *list : {&insight.warnings, &insight.ingredientConflicts, &insight.finishedBaitProblemTexts}) {
-        for (const QString &entry : *list) {
-            text += entry;
-            text += QLatin1Char(' ');
-        }
-    }
-    text += insight.finishedBaitProblemKeys.join(QLatin1Char(' '));
-    return text.toLower();
 }
 
 bool recipeHasAtLeast(const Recipe &recipe, const QStringList &names, double threshold)
@@ -213,7 +201,7 @@ RecipeImprovementAdvice analyze(const Recipe &recipe, const QList<InventoryIngre
     QList<RuleHit> hits;
     hits.reserve(12);
     int sequence = 0;
-    const QString insightText = insightSearchText(insight);
+    const QString insightText = insightMessageText(insight);
     addLowDigestibilityRule(hits, sequence, metrics);
     addShelfSupportRule(hits, sequence, recipe, metrics, insightText);
     addPopupWafterBalanceRule(hits, sequence, recipe);

@@ -3,6 +3,7 @@
 #include "analysis/ThreadMemo.h"
 
 #include "analysis/AnalysisLog.h"
+#include "analysis/findings/ExplanationFinding.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/SynergyDatabase.h"
@@ -22,12 +23,6 @@ using namespace RecipeInsightsService;
 namespace {
 
 constexpr double kHighOilIntensity = 19.0 / 30.0;
-
-/** Translation context of the synergy record texts. */
-struct IngredientSynergyText
-{
-    Q_DECLARE_TR_FUNCTIONS(IngredientSynergy)
-};
 
 bool containsAny(const QString &text, std::initializer_list<const char *> words)
 {
@@ -65,15 +60,6 @@ QStringList entryTags(const IngredientIntelligenceMap *intelligence, const QStri
             tags << part.trimmed();
         return tags;
     });
-}
-
-// The text a synergy record shows: its explanation key translated, else the key itself.
-QString synergyNoteText(const IngredientSynergyEntry &entry)
-{
-    if (entry.explanationKey.isEmpty())
-        return {};
-    const QString text = IngredientSynergyText::tr(entry.explanationKey.toUtf8().constData());
-    return text.isEmpty() ? entry.explanationKey : text;
 }
 
 void writeReleaseAndStructure(CompositionCoreState &state)
@@ -216,10 +202,12 @@ void writeSynergyRecords(CompositionCoreState &state)
         memo;
     state.synergyEntries
         = memo.get(database, state.synergyRefs, [&] { return database->buildEntries(state.synergyRefs); });
-    for (const IngredientSynergyEntry &entry : std::as_const(state.synergyEntries)) {
+    // Each entry becomes an explanation finding; the note is its detail, or its title without one.
+    for (const ExplanationFinding &finding : ExplanationFindings::fromIngredientSynergy(state.synergyEntries)) {
         if (state.analysisNotes.size() >= 15)
             break;
-        const QString text = synergyNoteText(entry);
+        const ExplanationFindingText rendered = ExplanationFinding::renderText(finding);
+        const QString text = rendered.detail.isEmpty() ? rendered.title : rendered.detail;
         if (!text.isEmpty() && !state.analysisNotes.contains(text))
             state.analysisNotes.append(text);
     }
