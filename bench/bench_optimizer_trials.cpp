@@ -38,15 +38,22 @@ Recipe scaledRecipe(const QString &baitType)
 void BM_NormalizePopupDryMix(benchmark::State &state)
 {
     const Recipe source = scaledRecipe(QStringLiteral("popup"));
+    // A typical trial: 40 g of a new dry ingredient, cut from two named lines and the rest.
+    RecipeLine added;
+    added.name = QStringLiteral("Trial addition");
+    added.type = QStringLiteral("dry");
+    added.gramsPerKg = 40.0;
     Recipe trial = source;
-    // A typical trial: 40 g of one ingredient more, cut from two named lines and the rest.
-    trial.items[kLines - 1].gramsPerKg += 40.0;
+    trial.items.append(added);
     const QStringList reduceKeys{source.items.at(0).name, source.items.at(1).name};
     const PreparedCatalogScope scope(PreparedCatalog::of(g_catalog, catalogContentRevision(&g_catalog)));
+    int failed = 0;
     for (auto _ : state) {
         Recipe copy = trial;
-        benchmark::DoNotOptimize(normalizePopupDryMix(copy, source, g_catalog, reduceKeys, 1000.0));
+        failed += normalizePopupDryMix(copy, source, g_catalog, reduceKeys, 1000.0) ? 0 : 1;
     }
+    state.counters["failed"] = failed;
+    state.counters["excess_g"] = dryMixTotalGrams(trial) - 1000.0;
 }
 BENCHMARK(BM_NormalizePopupDryMix)->Unit(benchmark::kMicrosecond);
 
