@@ -1,18 +1,26 @@
 #pragma once
 
+#include "optimizer/TrialAnalyzer.h"
+
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 struct BaseMixCheck;
+struct BestCandidates;
+struct GuardContext;
 struct Ingredient;
 struct InventoryIngredientRow;
 struct OptimizationBaseline;
+struct OptimizationChange;
 struct OptimizationResult;
+struct OptimizationSuggestion;
 struct OptimizerConstraints;
 struct ProfileObjective;
 struct Recipe;
 struct RecipeCompositionInsight;
+struct TrialContext;
 
 /**
  * The optimizer's shared stateless rules. Texts are translated in the context
@@ -78,4 +86,53 @@ public:
      * after an early exit); `baitType` is only logged.
      */
     static OptimizationResult finalizeResult(OptimizationResult result, double qualityDelta, const QString &baitType);
+
+    /**
+     * The one mutation search behind both planners: from the analysed baseline to
+     * a finalized result. `recipe` is never changed; `analyze` replaces the real
+     * analysis when set (tests). A recipe without dry mix ends at once with "No
+     * valid improvement found within constraints".
+     */
+    static OptimizationResult runMutationSearch(const Recipe &recipe, const OptimizationBaseline &baseline,
+                                                const OptimizerConstraints &constraints, int profile,
+                                                const QList<Ingredient> &catalog,
+                                                const QList<InventoryIngredientRow> &inventoryRows,
+                                                double eggLiquidMlPerEgg, const TrialAnalyzer &analyze = {});
+
+    /**
+     * Guards, one analysis and the score of one trial: NaN when the trial is refused
+     * (failed normalization, duplicate, change budget, line share, destructive or
+     * drifting change, base-mix rules, dry total, or a milk/fish identity break).
+     * Works on a copy of `trial`; writes `lastTrialRecipe` and `seenStates`.
+     */
+    static double tryScoreTrial(TrialContext &context, const Recipe &trial);
+
+    /** Records the recipe's state; false (with a log line) when it was seen before. */
+    static bool skipDuplicateState(QSet<QString> &seenStates, const Recipe &recipe);
+
+    /** More dry grams changed than the bait type and profile allow (150 g boilie, 155–180 g hook baits). */
+    static bool rejectTooDestructive(const GuardContext &context, const Recipe &trial);
+
+    /** A boilie trial brings in more new ingredients than allowed, or more than two with over 108 g changed. */
+    static bool rejectIdentityDrift(const GuardContext &context, const Recipe &trial);
+
+    /** Whether a trial's change list is rich enough to become the preview (see `previewRichnessScore`). */
+    static bool previewQualityGate(const GuardContext &context, const QList<OptimizationChange> &changes);
+
+    /** Updates the best raw and best preview trials with one scored trial (NaN is ignored). */
+    static void logBestScores(const GuardContext &context, BestCandidates &best, const Recipe &trial, double score);
+
+    /**
+     * One suggestion per change with the profile's goal text and the predicted gain
+     * over the baseline score (the shelf-stable combined score for a shelf-stable
+     * boilie with an analysis), then the shelf-stable filter. `insight` may be null.
+     */
+    static QList<OptimizationSuggestion> buildSuggestions(const QList<OptimizationChange> &changes,
+                                                          const OptimizationBaseline &baseline,
+                                                          double predictedScore, int profile,
+                                                          const Recipe &receivedRecipe,
+                                                          const RecipeCompositionInsight *insight);
+
+    /** The translated goal text of a profile ("Optimize recipe" for none or an unknown one). */
+    static QString profileGoalText(int profile);
 };

@@ -21,12 +21,16 @@ double dryMixTotalGrams(const Recipe &recipe)
 {
     double total = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        const QString type = line.type.trimmed().toLower();
-        if (type == QLatin1String("liquid") || type == QLatin1String("flavour"))
-            continue;
-        total += std::max(line.gramsPerKg, 0.0);
+        if (isDryRecipeLine(line))
+            total += std::max(line.gramsPerKg, 0.0);
     }
     return total;
+}
+
+bool isDryRecipeLine(const RecipeLine &line)
+{
+    const QString type = line.type.trimmed().toLower();
+    return type != QLatin1String("liquid") && type != QLatin1String("flavour");
 }
 
 bool isEmulsifierIngredient(const Ingredient &ingredient)

@@ -7,6 +7,7 @@
 struct Ingredient;
 struct OptimizationChange;
 struct Recipe;
+struct RecipeLine;
 
 /*
  * Small stateless tests the optimizer's stages, planners and base-mix rules call
@@ -21,6 +22,9 @@ struct Recipe;
  * empty recipe.
  */
 double dryMixTotalGrams(const Recipe &recipe);
+
+/** The line's kind, trimmed and lower-cased, is neither "liquid" nor "flavour". */
+bool isDryRecipeLine(const RecipeLine &line);
 
 /** Name, id, category, tab, functional tags or tags mention "emulsifier", "polysorbate" or "tween". */
 bool isEmulsifierIngredient(const Ingredient &ingredient);

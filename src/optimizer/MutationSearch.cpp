@@ -1,0 +1,482 @@
+// The mutation search from its entry to the finalized result: baseline analysis,
+// scoring model, search state, and the assembly of the result from what the
+// stages leave behind.
+
+#include "optimizer/MutationSearch.h"
+
+#include "analysis/PreparedCatalog.h"
+#include "analysis/ShelfLifeEstimator.h"
+#include "analysis/insights/CatalogRevision.h"
+#include "analysis/insights/PerformanceEngines.h"
+#include "analysis/metrics/GoalProfile.h"
+#include "core/InventoryIngredientRow.h"
+#include "optimizer/BaitTypePredicates.h"
+#include "optimizer/BaseOptimizer.h"
+#include "optimizer/FinishedProblems.h"
+#include "optimizer/IngredientFamilies.h"
+#include "optimizer/IngredientKeywordTests.h"
+#include "optimizer/OptimizerLog.h"
+#include "optimizer/ProfileObjective.h"
+#include "optimizer/RecipeDiff.h"
+#include "optimizer/Suggestions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr double kEmptyDryMix_g = 1e-6;
+constexpr double kAcceptGain = 0.01;
+constexpr double kTolerance = 1e-9;
+constexpr int kShelfStableProfile = 5;
+
+QString num(double value)
+{
+    return QString::number(value);
+}
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+void logAssign(const char *field, const QString &value, const char *location)
+{
+    qCDebug(lcOptimizer).noquote() << QStringLiteral("[OPT_RESULT_ASSIGN] field=%1").arg(QLatin1String(field))
+                                   << "value=" + value
+                                   << QStringLiteral("location=%1").arg(QLatin1String(location));
+}
+
+void logRewrite(const char *location, qsizetype oldChanges, qsizetype newChanges, qsizetype oldSuggestions,
+                qsizetype newSuggestions)
+{
+    qCDebug(lcOptimizer).noquote() << QStringLiteral("[OPT_RESULT_REWRITE] location=%1").arg(QLatin1String(location))
+                                   << "oldChanges=" + QString::number(oldChanges)
+                                   << "newChanges=" + QString::number(newChanges)
+                                   << "oldSuggestions=" + QString::number(oldSuggestions)
+                                   << "newSuggestions=" + QString::number(newSuggestions);
+}
+
+void logLeaving(const OptimizationResult &result)
+{
+    qCDebug(lcOptimizer).noquote() << "[OPT_CALL_CHAIN] leaving BaseOptimizer::runMutationSearch"
+                                   << "canApply=" + flag(result.canApply)
+                                   << "changes=" + QString::number(result.changes.size())
+                                   << "suggestions=" + QString::number(result.suggestions.size());
+}
+
+bool envSet(const char *name)
+{
+    return !qEnvironmentVariable(name).isEmpty();
+}
+
+} // namespace
+
+OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const MutationSearchState &s,
+                                          OptimizationResult result)
+{
+    const Recipe &start = in.recipe;
+    const QString &baitType = in.baseline.baitType;
+    const bool displayOnly = isDisplayOnlyProfile(s.profile);
+
+    // 1. Final analysis.
+    const RecipeCompositionInsight finalInsight =
+        runTrialAnalysis(in.analyze, s.bestRecipe, start.baitType, in.inventoryRows, s.searchConfig,
+                         QStringLiteral("runMutationSearch:finalInsight"));
+    const double finalQuality = finalInsight.recipeQualityScore;
+    const double finalDisplay = s.popupLike ? finalInsight.performanceScore : finalQuality;
+    result.carpAttraction = FishingPerformanceEngine::fishingScorePercent(finalInsight, s.bestRecipe);
+    qCDebug(lcOptimizer).noquote() << "[OPT_FINAL_INSIGHT_FRESH] recipeQuality=" + num(finalQuality)
+                                   << "display=" + num(finalDisplay) << "carpAttraction=" + num(result.carpAttraction);
+    qCDebug(lcOptimizer).noquote() << "[OPT_UNIFIED_FINAL] quality=" + num(finalQuality);
+
+    // 2. Regression trace (log only).
+    const double reference = s.bestChangesLocked ? s.promotedScore : s.bestScore;
+    const double recomputed =
+        finalQuality + finishedProblemAdjustment(s.baselineProblems, finalInsight.finishedBaitProblemKeys, s.profile);
+    if (reference > recomputed + kTolerance)
+        qCDebug(lcOptimizer).noquote() << "[OPT_SCORE_REGRESSION_BLOCKED] recomputed=" + num(recomputed)
+                                       << (s.bestChangesLocked ? "promoted=" : "best=") + num(reference);
+    const int addCount = countAddChanges(s.bestChanges);
+    qCDebug(lcOptimizer).noquote() << "[OPT_TRACE_SCORE_FINAL] finalInsightQuality=" + num(finalQuality)
+                                   << "searchBestScore=" + num(s.bestScore)
+                                   << "delta=" + num(s.bestScore - s.baselineTrialScore)
+                                   << "changeCount=" + QString::number(s.bestChanges.size())
+                                   << "addCount=" + QString::number(addCount)
+                                   << "bestChangesLocked=" + flag(s.bestChangesLocked)
+                                   << "bestScorePromoted=" + num(s.promotedScore);
+    qCDebug(lcOptimizer).noquote() << "[OPT_FINAL_FIX] finalInsightQuality=" + num(finalQuality)
+                                   << "baseline=" + num(s.baselineTrialScore)
+                                   << "delta=" + num(finalQuality - s.baselineTrialScore);
+
+    // 3. Scores.
+    const double searchBestScore = s.bestScore;
+    const double qualityDelta = searchBestScore - s.baselineTrialScore;
+    const double objectiveDeltaPopup =
+        s.popupLike && !displayOnly ? GoalProfile::objectiveScore(finalInsight, s.profile) - s.baselineObjective : 0.0;
+    const QString goalId = GoalProfile::goalIdForLegacyProfile(s.profile);
+    qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_PROFILE] popupLike=" + flag(s.popupLike)
+                                   << "profile=" + QString::number(s.profile) << "goalProfileId=" + goalId
+                                   << "qualityDelta=" + num(qualityDelta)
+                                   << "objectiveDeltaPopup=" + num(objectiveDeltaPopup);
+    qCDebug(lcOptimizer).noquote() << "[OPT_SCORE_COMPARE] recipeQuality=" + num(finalQuality)
+                                   << "qualityDelta=" + num(qualityDelta)
+                                   << "popupObjectiveDelta=" + num(objectiveDeltaPopup);
+    const double bestDryTotal = dryMixTotalGrams(s.bestRecipe);
+    const bool dryTotalOk = !s.popupLike || std::abs(bestDryTotal - 1000.0) <= 0.100000001;
+    const bool substantial = !s.popupLike || isSubstantialDiff(s.bestChanges);
+
+    // 4. Pop-up acceptance.
+    const bool objectiveSupport =
+        (s.profile == 1 || s.profile == 2 || s.profile == 7) ? objectiveDeltaPopup + kTolerance >= kAcceptGain : true;
+    const bool accept = qualityDelta + kTolerance >= kAcceptGain && objectiveSupport;
+    if (s.popupLike && !displayOnly && !s.bestChanges.isEmpty())
+        qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] popup unified acceptance profile =" << s.profile
+                                       << "qualityDelta =" << qualityDelta << "objectiveDelta =" << objectiveDeltaPopup
+                                       << "objectiveSupport =" << objectiveSupport << "accept =" << accept;
+
+    // 5. Rejection lines (diagnostic only).
+    if (s.bestChanges.isEmpty()) {
+        qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] rejected because no real diff";
+    } else if (s.popupLike && !substantial) {
+        qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] rejected (popup): diff not substantial";
+    } else if (s.popupLike && !dryTotalOk) {
+        qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] rejected (popup): dry total not 1000 g";
+    } else if (displayOnly && qualityDelta <= kAcceptGain) {
+        qCDebug(lcOptimizer).noquote() << "[OPT_FINAL_BLOCK_OPTIMIZER_DELTA] optimizerDelta=" + num(qualityDelta);
+        qCDebug(lcOptimizer).noquote() << (s.popupLike
+                                               ? "[OPT][FINAL] rejected because optimizer delta too small (Balanced popup):"
+                                               : "[OPT][FINAL] rejected because optimizer delta too small:")
+                                       << qualityDelta;
+    } else if (s.popupLike && !accept) {
+        qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] rejected (popup profile): profile =" << s.profile
+                                       << "qualityDelta =" << qualityDelta << "objectiveDelta =" << objectiveDeltaPopup;
+    } else if (!s.popupLike && !displayOnly && qualityDelta <= kAcceptGain) {
+        qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] rejected because optimizer metric did not improve enough:"
+                                       << qualityDelta;
+    }
+    if (s.bestChanges.size() < 2) {
+        // Logged only: a single change can still be a candidate.
+        qCDebug(lcOptimizer).noquote() << "[OPT_STRUCTURE_BLOCK] rejecting trivial solution changes="
+                + QString::number(s.bestChanges.size());
+        if (s.bestChanges.size() == 1)
+            qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] rejected because structural minimum not met";
+    }
+
+    // 6. Result fields.
+    result.optimizedDisplayScore = searchBestScore;
+    logAssign("optimizedDisplayScore", num(searchBestScore), "search_best_unified_quality");
+    result.optimizedRecipe = s.bestRecipe;
+    const qsizetype oldChanges = result.changes.size();
+    const qsizetype oldSuggestions = result.suggestions.size();
+    result.changes.clear();
+    logAssign("changes", QStringLiteral("0"), "changes_clear");
+    for (const OptimizationChange &change : std::as_const(s.bestChanges)) {
+        result.changes.append(change);
+        qCDebug(lcOptimizer).noquote() << "[OPT_APPLY_LINE_TYPE] ingredient=" + change.ingredient
+                                       << "type=from_recipe_line" << "grams=" + num(change.grams);
+    }
+    logAssign("changes", QString::number(result.changes.size()), "changes_populated");
+    logRewrite("BaseOptimizer::runMutationSearch:changes_populated", oldChanges, result.changes.size(),
+               oldSuggestions, result.suggestions.size());
+    const QList<OptimizationChange> changesCopy = result.changes;
+    result.suggestions = BaseOptimizer::buildSuggestions(changesCopy, in.baseline, searchBestScore, s.profile, start,
+                                                         &s.baselineInsight);
+    logAssign("suggestions", QString::number(result.suggestions.size()), "suggestions_built");
+    logRewrite("BaseOptimizer::runMutationSearch:suggestions_built", oldChanges, result.changes.size(),
+               oldSuggestions, result.suggestions.size());
+
+    qCDebug(lcOptimizer).noquote() << "[OPT_CANONICAL_RESULT] changes=" + QString::number(result.changes.size())
+                                   << "suggestions=" + QString::number(result.suggestions.size())
+                                   << "changeAddCount=" + QString::number(countAddChanges(result.changes));
+    qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_CHANGES_RAW] size="
+            + QString::number(classifyRecipeDiff(start, s.bestRecipe).size());
+    qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_CHANGES_CLEAN] size=" + QString::number(result.changes.size());
+    qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_SUGGESTIONS] size=" + QString::number(result.suggestions.size());
+    if (result.changes.size() != result.suggestions.size())
+        qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_ERROR] change/suggestion mismatch"
+                                       << "changes=" + QString::number(result.changes.size())
+                                       << "suggestions=" + QString::number(result.suggestions.size());
+    for (const OptimizationSuggestion &suggestion : std::as_const(result.suggestions))
+        qCDebug(lcOptimizer).noquote() << "[OPT_CANONICAL_SUGGESTION] action=" + suggestion.action
+                                       << "ingredient=" + suggestion.ingredientName
+                                       << "amount=" + num(suggestion.grams);
+
+    result.requiredIngredients = buildRequiredIngredients(result.suggestions, in.inventoryRows);
+    logAssign("requiredIngredients", QString::number(result.requiredIngredients.size()), "required_built");
+    result.missingIngredients = missingIngredientNames(s.bestChanges, in.inventoryRows);
+    logAssign("missingIngredients", QString::number(result.missingIngredients.size()), "missing_built");
+    result.hasInventoryIssues = !result.missingIngredients.isEmpty();
+    logAssign("hasInventoryIssues", flag(result.hasInventoryIssues), "inventory_issue_eval");
+
+    // 7. Candidate decision: any non-empty change list may qualify.
+    bool hasCandidate = !s.bestChanges.isEmpty() && qualityDelta > kAcceptGain
+                        && (!s.popupLike || (dryTotalOk && substantial));
+    qCDebug(lcOptimizer).noquote() << "[OPT_HAS_CANDIDATE_FIX] changes=" + QString::number(s.bestChanges.size())
+                                   << "hasCandidate=" + flag(hasCandidate);
+    result.hasCandidate = hasCandidate;
+    logAssign("hasCandidate", flag(hasCandidate), "pre_candidate_eval_reset");
+    if (s.popupLike && !displayOnly && hasCandidate) {
+        hasCandidate = accept;
+        result.hasCandidate = hasCandidate;
+        logAssign("hasCandidate", flag(hasCandidate), "post_candidate_eval");
+    }
+
+    // 8. Closing audit.
+    if (hasCandidate && result.changes.size() > 1 && countAddChanges(result.changes) < 2)
+        qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_ERROR] multi-step changes but addCount<2 (check add classification)";
+    if (s.bestChangesLocked)
+        qCDebug(lcOptimizer).noquote() << "[OPT_FINAL_USING_LOCKED_WINNER]";
+    if (hasCandidate)
+        qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] accepted";
+    if (s.popupLike)
+        qCDebug(lcOptimizer).noquote() << "[POPUP_FINAL] quality_delta =" << qualityDelta
+                                       << "objective_delta =" << objectiveDeltaPopup << "dry_total =" << bestDryTotal
+                                       << "hasCandidate =" << hasCandidate
+                                       << (hasCandidate ? "reason=accepted" : "reason=rejected_thresholds");
+    qCDebug(lcOptimizer).noquote() << "[OPT] hasCandidate =" << hasCandidate;
+
+    // 9. Score delta.
+    result.scoreDelta = searchBestScore - s.baselineTrialScore;
+    qCDebug(lcOptimizer).noquote() << "[OPT_SCORE_DELTA_UNIFIED] popupLike=" + flag(s.popupLike)
+                                   << "scoreDelta=" + num(result.scoreDelta) << "qualityDelta=" + num(qualityDelta)
+                                   << "objectiveDeltaPopup=" + num(objectiveDeltaPopup);
+
+    // 10. Status text.
+    result.message =
+        mutationResultMessage(hasCandidate, s.popupLike, result.scoreDelta, qualityDelta, finalQuality);
+    if (hasCandidate && s.popupLike)
+        qCDebug(lcOptimizer).noquote() << "[POPUP_STATUS_UNIFIED] scoreDelta=" + num(result.scoreDelta)
+                                       << "qualityDelta=" + num(qualityDelta)
+                                       << "objectiveDelta=" + num(objectiveDeltaPopup);
+    else if (hasCandidate)
+        qCDebug(lcOptimizer).noquote() << (result.scoreDelta < 2.0 ? "[OPT][FINAL] modest improvement accepted delta ="
+                                                                   : "[OPT][FINAL] accepted delta =")
+                                       << result.scoreDelta;
+
+    // 11. Summary.
+    qCDebug(lcOptimizer).noquote() << "[OPT] ===== FINAL RESULT =====";
+    qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] recipeQuality=" + num(finalQuality)
+                                   << "displayBaseline=" + num(s.baselineDisplayScore)
+                                   << "qualityBaseline=" + num(s.baselineTrialScore)
+                                   << "qualityDelta=" + num(qualityDelta)
+                                   << "objectiveDeltaPopup=" + num(objectiveDeltaPopup)
+                                   << "popupLike=" + flag(s.popupLike)
+                                   << "ingredients=" + QString::number(s.bestRecipe.items.size());
+
+    // 12. Explanation lines.
+    if (hasCandidate) {
+        const RecipeCompositionInsight candidate =
+            runTrialAnalysis(in.analyze, s.bestRecipe, start.baitType, in.inventoryRows, s.searchConfig,
+                             QStringLiteral("runMutationSearch:candidateProblems"));
+        result.evidenceNotes = finishedProblemBenefitLines(s.baselineProblems, candidate.finishedBaitProblemKeys,
+                                                           start, s.bestRecipe);
+        if (envSet("QVN_DEBUG_OPT_EXPLAIN"))
+            qCDebug(lcOptimizer).noquote() << "[OPT_EXPLAIN]" << result.evidenceNotes.join(QStringLiteral(" | "));
+    } else {
+        result.evidenceNotes = QStringList{qualityDelta > kAcceptGain
+                                               ? BaseOptimizer::tr("Recipe quality improved but the candidate did "
+                                                                   "not pass all optimizer checks.")
+                                               : BaseOptimizer::tr("No meaningful improvement found")};
+    }
+
+    // 13. Closing lines.
+    qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_FINAL_WINNER] changes=" + QString::number(result.changes.size())
+                                   << "recipeQuality=" + num(finalQuality) << "qualityDelta=" + num(qualityDelta)
+                                   << "bestChangesLocked=" + flag(s.bestChangesLocked);
+    qCDebug(lcOptimizer).noquote() << "[OPT_TRACE][PRE_FINALIZER] hasCandidate=" + flag(result.hasCandidate)
+                                   << "canApply=" + flag(result.canApply)
+                                   << "changes=" + QString::number(result.changes.size())
+                                   << "suggestions=" + QString::number(result.suggestions.size());
+    qCDebug(lcOptimizer).noquote() << "[OPT_REALISM][SUMMARY] strictMode=true suggestions="
+            + QString::number(result.suggestions.size());
+    logLeaving(result);
+    qCDebug(lcOptimizer).noquote() << "[OPT_PROFILE_COMPAT_SUMMARY] profile=" + QString::number(s.profile)
+                                   << "changes=" + QString::number(result.changes.size())
+                                   << "scoreDelta=" + num(result.scoreDelta);
+    for (const OptimizationChange &change : std::as_const(result.changes)) {
+        if (change.action.trimmed().toLower() == QLatin1String("add"))
+            qCDebug(lcOptimizer).noquote() << "[OPT_PROFILE_COMPAT_FINAL_ADD] profile=" + QString::number(s.profile)
+                                           << "ingredient=" + change.ingredient
+                                           << "compatible=" + flag(isProfileCompatibleName(change.ingredient, s.profile));
+    }
+
+    // 14. The finalizer decides whether the result may be applied.
+    return BaseOptimizer::finalizeResult(result, qualityDelta, baitType);
+}
+
+bool isSubstantialDiff(const QList<OptimizationChange> &changes)
+{
+    if (changes.isEmpty())
+        return false;
+    double largest = 0.0;
+    double sum = 0.0;
+    for (const OptimizationChange &change : changes) {
+        largest = std::max(largest, std::abs(change.grams));
+        sum += std::abs(change.grams);
+    }
+    return largest >= 10.0 || sum >= 18.0;
+}
+
+QString mutationResultMessage(bool hasCandidate, bool popupLike, double scoreDelta, double qualityDelta,
+                              double finalQuality)
+{
+    const QString points = QString::number(scoreDelta, 'f', 1);
+    if (hasCandidate && popupLike) {
+        if (scoreDelta >= 5.0)
+            return BaseOptimizer::tr("Popup/wafter optimization successful (+%1 points)").arg(points);
+        if (scoreDelta > 0.25)
+            return BaseOptimizer::tr("Popup/wafter optimization found an improvement (+%1 points)").arg(points);
+        return BaseOptimizer::tr("Recipe quality: %1").arg(QString::number(finalQuality, 'f', 2));
+    }
+    if (hasCandidate) {
+        if (scoreDelta < 2.0)
+            return BaseOptimizer::tr("Optimization found a modest improvement (+%1 points)").arg(points);
+        if (scoreDelta >= 5.0)
+            return BaseOptimizer::tr("Optimization successful (+%1 points)").arg(points);
+        return BaseOptimizer::tr("Optimization successful");
+    }
+    // A result the user cannot apply must not read as an improvement.
+    if (qualityDelta > kAcceptGain)
+        return BaseOptimizer::tr("Recipe quality improved but the candidate did not pass all optimizer checks.");
+    if (popupLike)
+        return BaseOptimizer::tr(
+            "No popup/wafter candidate met quality and profile thresholds — see debug log.");
+    return BaseOptimizer::tr("No improvement found");
+}
+
+OptimizationResult BaseOptimizer::runMutationSearch(const Recipe &recipe, const OptimizationBaseline &baseline,
+                                                    const OptimizerConstraints &constraints, int profile,
+                                                    const QList<Ingredient> &catalog,
+                                                    const QList<InventoryIngredientRow> &inventoryRows,
+                                                    double eggLiquidMlPerEgg, const TrialAnalyzer &analyze)
+{
+    const QString goalId = GoalProfile::goalIdForLegacyProfile(profile);
+    qCDebug(lcOptimizer).noquote() << "[OPT_CALL_CHAIN] entering BaseOptimizer::runMutationSearch"
+                                   << "profile=" + QString::number(profile) << "goalProfileId=" + goalId
+                                   << "baitType=" + baseline.baitType;
+    qCDebug(lcOptimizer).noquote() << "[OPT] ===== RUN MUTATION SEARCH =====";
+    qCDebug(lcOptimizer).noquote() << "[OPT] baitType =" << baseline.baitType;
+    qCDebug(lcOptimizer).noquote() << "[OPT] profile =" << profile << "goalProfileId =" << goalId;
+
+    OptimizationResult result;
+    result.baseline = baseline;
+    result.optimizedDisplayScore = baseline.displayScore;
+    logAssign("optimizedDisplayScore", num(result.optimizedDisplayScore), "init_from_baseline");
+    result.scoreDelta = 0.0;
+    logAssign("scoreDelta", QStringLiteral("0"), "init_zero");
+    result.canApply = false;
+    logAssign("canApply", QStringLiteral("false"), "init_false");
+    qCDebug(lcOptimizer).noquote() << "[OPT_CANAPPLY_FALSE] reason=initial_default_false"
+                                   << "hasCandidate=" + flag(result.hasCandidate)
+                                   << "suggestions=" + QString::number(result.suggestions.size())
+                                   << "missing=" + QString::number(result.missingIngredients.size())
+                                   << "required=" + QString::number(result.requiredIngredients.size())
+                                   << "changes=" + QString::number(result.changes.size());
+    result.hasCandidate = false;
+    logAssign("hasCandidate", QStringLiteral("false"), "init_false");
+
+    qCDebug(lcOptimizer).noquote() << "[OPT_IDENTITY] styleId=" + baseline.styleId;
+    MutationSearchState s;
+    s.profile = profile;
+    s.popupLike = isPopupBaitType(baseline.baitType) || isWafterBaitType(baseline.baitType);
+
+    s.baselineDryTotal = dryMixTotalGrams(recipe);
+    if (s.baselineDryTotal <= kEmptyDryMix_g) {
+        result.message = tr("No valid improvement found within constraints");
+        logLeaving(result);
+        return finalizeResult(result, 0.0, baseline.baitType);
+    }
+
+    // Every catalog look-up of the run becomes a hash look-up.
+    std::optional<PreparedCatalogScope> catalogScope;
+    if (!catalog.isEmpty() && !PreparedCatalogScope::current(catalog))
+        catalogScope.emplace(PreparedCatalog::of(catalog, catalogContentRevision(&catalog)));
+
+    s.searchConfig.eggLiquidMl = eggLiquidMlPerEgg;
+    s.searchConfig.profile = profile;
+    if (!catalog.isEmpty()) {
+        s.searchConfig.catalog = &catalog;
+        if (const PreparedCatalog *prepared = PreparedCatalogScope::current(catalog))
+            s.searchConfig.catalogRevision = prepared->revision();
+    }
+    s.baselineInsight = runTrialAnalysis(analyze, recipe, recipe.baitType, inventoryRows, s.searchConfig,
+                                         QStringLiteral("runMutationSearch:baseline"));
+
+    const ShelfLifeEstimate estimate = ShelfLifeEstimator::estimate(recipe, inventoryRows, s.searchConfig, 1);
+    s.baselineShelfDays = estimate.valid ? (estimate.minDays + estimate.maxDays) * 0.5 : 0.0;
+    s.baselineProblems = s.baselineInsight.finishedBaitProblemKeys;
+    s.baselineDisplayScore = baseline.displayScore;
+    s.baselineObjective =
+        s.popupLike && !isDisplayOnlyProfile(profile) ? GoalProfile::objectiveScore(s.baselineInsight, profile) : 0.0;
+    s.baselineShelfState = ShelfLife::computeShelfState(recipe, &s.baselineInsight, &s.searchConfig, &inventoryRows);
+    const double quality = s.baselineInsight.recipeQualityScore;
+
+    if (profile == kShelfStableProfile) {
+        s.baselineTrialScore = ShelfLife::optimizerShelfScore(quality, s.baselineShelfState);
+        qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_BASELINE_FIXED] baselineShelfCombined=" + num(s.baselineTrialScore)
+                                       << "recipeQuality=" + num(quality);
+        if (!s.popupLike) {
+            result.baseline.performanceScore = s.baselineTrialScore;
+            qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_BASELINE_SCORE] normalQuality=" + num(quality)
+                                           << "shelfOpt=" + num(s.baselineTrialScore)
+                                           << "freeWater=" + num(s.baselineShelfState.freeWater)
+                                           << "awRisk=" + num(s.baselineShelfState.awRisk)
+                                           << "preservation=" + num(s.baselineShelfState.preservation);
+        }
+        // The preservation-only correction that owns this profile is not part of
+        // this search yet: the run reports that it proposes nothing.
+        result.message = tr("No valid preservation-only improvement found.");
+        logLeaving(result);
+        return result;
+    }
+
+    s.baselineTrialScore = quality;
+    qCDebug(lcOptimizer).noquote() << "[OPT_UNIFIED_BASELINE] quality=" + num(quality);
+    qCDebug(lcOptimizer).noquote() << "[OPT][BASELINE] display =" << s.baselineDisplayScore << "optimizer ="
+                                   << s.baselineTrialScore;
+
+    if (s.popupLike) {
+        const ProfileObjective objective =
+            profileObjectiveScore(s.baselineInsight, profile, s.baselineDisplayScore, baseline.baitType);
+        qCDebug(lcOptimizer).noquote() << "[POPUP_SCORE_MODEL] profile =" << profile;
+        qCDebug(lcOptimizer).noquote() << "[POPUP_BASELINE] display =" << s.baselineDisplayScore << "objective ="
+                                       << objective.objective << "candidate_value =" << objective.value
+                                       << "dry =" << s.baselineDryTotal;
+        qCDebug(lcOptimizer).noquote() << "[POPUP_CANDIDATE_VALUE] profile =" << profile << "objective ="
+                                       << objective.objective << "display =" << objective.display << "delta ="
+                                       << objective.delta << "penalty =" << objective.penalty << "value ="
+                                       << objective.value << "(baseline)";
+    } else if (!isDisplayOnlyProfile(profile)) {
+        qCDebug(lcOptimizer).noquote() << "[OPT][SCORE_MODEL] candidate_score=RecipeInsightsService::"
+                                          "recipeQualityScore (+ finished-problem nudge, profile weights not "
+                                          "blended here)";
+    }
+
+    s.maxChangePct = std::max(constraints.maxChangePct, 1.0);
+    s.maxNewIngredients = constraints.maxNewIngredients < 1 ? 0 : constraints.maxNewIngredients;
+    s.bestScore = s.baselineTrialScore;
+    s.bestRecipe = recipe;
+    s.promotedScore = s.baselineTrialScore;
+    s.best.bestRawScore = s.baselineTrialScore;
+    s.best.bestRawRecipe = recipe;
+    s.best.bestPreviewRecipe = recipe;
+    s.weakScore = s.baselineTrialScore;
+    s.weakRecipe = recipe;
+
+    s.problemGoals = weaknessToGoal(baseline);
+    QStringList goals = s.problemGoals.values();
+    std::sort(goals.begin(), goals.end());
+    qCDebug(lcOptimizer).noquote() << "[OPT] problems detected =" << goals;
+    if (s.popupLike && s.problemGoals.contains(QStringLiteral("buoyancy")))
+        qCDebug(lcOptimizer).noquote()
+            << QStringLiteral("[POPUP_OPT_TARGET] dominantPenalty=buoyancy_primary mode=targeted_air_content "
+                              "actions=raise_popup_base,reduce_dense_binders,increase_buoyancy_support "
+                              "limits={maxNew:%1,maxChangePct:%2}")
+                   .arg(QString::number(s.maxNewIngredients), QString::number(s.maxChangePct, 'f', 1));
+
+    // The search stages plug in here; without them the run keeps the start recipe
+    // as its proposal and reports that nothing improved.
+    return assembleMutationResult(MutationSearchInputs{recipe, baseline, inventoryRows, analyze}, s, result);
+}
