@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advisor/RecommendationSimulation.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeImprovementAdvice.h"
 
@@ -39,6 +40,14 @@ namespace RecipeImprovementAdvisor {
 RecipeImprovementAdvice analyze(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                                 const RecipeCompositionInsight &insight, const InsightConfig &config,
                                 const RecipeWarningList *warnings = nullptr);
+
+/**
+ * `analyze` with the analysis the rules' simulations run; an empty engine is
+ * the real one. The background solubility/hardness job passes its own.
+ */
+RecipeImprovementAdvice analyzeWithEngine(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                          const RecipeCompositionInsight &insight, const InsightConfig &config,
+                                          const RecipeWarningList *warnings, const CompositionEngine &engine);
 
 /**
  * Appends one hit whose item carries the rule's values (confidence clamped to
