@@ -1,8 +1,11 @@
 #include "advisor/RecipeImprovementAdvisor.h"
 
+#include "advisor/AdviceMerging.h"
 #include "advisor/AdviceTargetMatching.h"
 #include "advisor/AdvisorLog.h"
 #include "advisor/NutritionAdviceRules.h"
+#include "advisor/RecommendationMutation.h"
+#include "advisor/StructureAdviceRules.h"
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
 #include "analysis/explanations/AdviceRoleTexts.h"
 #include "analysis/findings/InsightMessageText.h"
@@ -150,6 +153,7 @@ void finalizeAdvice(RecipeImprovementAdvice *advice)
     if (!advice || advice->bindingPending || advice->solHardPending)
         return;
     GoalProfile::sortAdviceByGoal(advice->items, 3, advice->goalProfileId);
+    sortAdviceItems(advice);
     // Merging may have replaced items: their ingredient excerpts are filled again.
     MetricExplanation::applyAdviceRoleTexts(*advice, nullptr);
 }
@@ -157,6 +161,13 @@ void finalizeAdvice(RecipeImprovementAdvice *advice)
 RecipeImprovementAdvice analyze(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                                 const RecipeCompositionInsight &insight, const InsightConfig &config,
                                 const RecipeWarningList *warnings)
+{
+    return analyzeWithEngine(recipe, inventoryRows, insight, config, warnings, CompositionEngine());
+}
+
+RecipeImprovementAdvice analyzeWithEngine(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                          const RecipeCompositionInsight &insight, const InsightConfig &config,
+                                          const RecipeWarningList *warnings, const CompositionEngine &engine)
 {
     if (recommendationSimulationActive())
         return RecipeImprovementAdvice();
@@ -202,6 +213,7 @@ RecipeImprovementAdvice analyze(const Recipe &recipe, const QList<InventoryIngre
     hits.reserve(12);
     int sequence = 0;
     const QString insightText = insightMessageText(insight);
+    addStructureRules(hits, sequence, advice, StructureRuleInputs{recipe, inventoryRows, insight, config, engine});
     addLowDigestibilityRule(hits, sequence, metrics);
     addShelfSupportRule(hits, sequence, recipe, metrics, insightText);
     addPopupWafterBalanceRule(hits, sequence, recipe);
@@ -216,6 +228,7 @@ RecipeImprovementAdvice analyze(const Recipe &recipe, const QList<InventoryIngre
     for (const RuleHit &hit : std::as_const(hits))
         advice.items.append(hit.item);
     GoalProfile::sortAdviceByGoal(advice.items, 3, advice.goalProfileId);
+    sortAdviceItems(&advice);
 
     const bool strong = insight.recipeQualityScore >= 70.0 || insight.performanceScore >= 70.0;
     if (strong)
@@ -260,6 +273,7 @@ RecipeImprovementAdvice analyze(const Recipe &recipe, const QList<InventoryIngre
             return item.category == 4 || item.ruleKey.contains(QLatin1String("shelf_support"))
                    || mentionsShelfRisk(item);
         });
+    markManualDryAdditions(advice);
     // The proposed ingredient's own knowledge goes with each item. Looked up
     // directly by id: a per-recipe knowledge view would cost every analysis
     // far more than the at most three items need.

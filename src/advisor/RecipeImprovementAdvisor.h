@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advisor/RecommendationSimulation.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeImprovementAdvice.h"
 
@@ -41,6 +42,14 @@ RecipeImprovementAdvice analyze(const Recipe &recipe, const QList<InventoryIngre
                                 const RecipeWarningList *warnings = nullptr);
 
 /**
+ * `analyze` with the analysis the rules' simulations run; an empty engine is
+ * the real one. The background solubility/hardness job passes its own.
+ */
+RecipeImprovementAdvice analyzeWithEngine(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                          const RecipeCompositionInsight &insight, const InsightConfig &config,
+                                          const RecipeWarningList *warnings, const CompositionEngine &engine);
+
+/**
  * Appends one hit whose item carries the rule's values (confidence clamped to
  * 0..1, rule order 1000 − sequence) and advances `sequence`.
  */
@@ -62,9 +71,6 @@ QString mutationKindName(int kind);
 
 /** A value above 1.5 read as a percentage, then clamped to 0..1. */
 double normalizedMetric(double value);
-
-/** Lower-cased warnings, conflicts and finished-bait problems of an analysis, each followed by a space. */
-QString insightSearchText(const RecipeCompositionInsight &insight);
 
 /** True when the recipe holds at least `threshold` g/kg of lines matching one of `names`. */
 bool recipeHasAtLeast(const Recipe &recipe, const QStringList &names, double threshold);

@@ -8,6 +8,7 @@
 #include "core/RecipeImprovementAdvice.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -39,7 +40,9 @@ RecipeLine *dryLineMatching(Recipe &recipe, const QString &key)
     return nullptr;
 }
 
-MutationKind parseKind(const QString &text)
+} // namespace
+
+MutationKind parseMutationKind(const QString &text)
 {
     const QString t = text.trimmed().toUpper();
     if (t == QLatin1String("DRY_REPLACEMENT"))
@@ -52,8 +55,6 @@ MutationKind parseKind(const QString &text)
         return MutationKind::Other;
     return MutationKind::None;
 }
-
-} // namespace
 
 bool isMachineKey(const QString &text)
 {
@@ -106,7 +107,7 @@ MutationPresentation buildRecommendationMutationPresentation(const RecipeImprove
                                                              const IngredientCatalog *catalog)
 {
     MutationPresentation p;
-    p.kind = parseKind(item.mutationKind);
+    p.kind = parseMutationKind(item.mutationKind);
     p.candidateDisplayName = mutationIngredientDisplayName(item.candidateId, item.candidateName, recipe, catalog);
     const bool exact = p.kind == MutationKind::DryReplacement && !item.donorId.trimmed().isEmpty()
                        && item.donorAmount > 1e-9 && item.suggestedAmount > 1e-9;
@@ -227,4 +228,72 @@ bool applyDryReplacementKeepingDryTotal(Recipe &recipe, const QString &candidate
     if (usedDonorKey)
         *usedDonorKey = donor;
     return true;
+}
+
+QString dryMixRebalanceSuggestion(const QString &name, const QString &range)
+{
+    const QString n = name.trimmed();
+    const QString r = range.trimmed();
+    if (r.isEmpty())
+        return tr("Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not "
+                  "simulated.")
+            .arg(n);
+    return tr("Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not "
+              "simulated.")
+        .arg(n, r);
+}
+
+namespace {
+
+bool isGramAddition(const RecipeImprovementItem &item)
+{
+    const QString unit = item.amountUnit.toLower();
+    const QString text = (item.amountText + item.suggestion).toLower();
+    const bool grams = unit.contains(QLatin1String("g/kg")) || text.contains(QLatin1String("g/kg"))
+                       || (unit.contains(QLatin1Char('g')) && !unit.contains(QLatin1String("ml")));
+    const bool liquid = unit.contains(QLatin1String("ml")) || text.contains(QLatin1String("ml/kg"))
+                        || (item.category == 2 && item.ruleKey.contains(QLatin1String("oil")));
+    return grams && !liquid;
+}
+
+QString manualRange(const RecipeImprovementItem &item)
+{
+    const QString amount = item.amountText.trimmed();
+    const bool vague = amount.isEmpty() || amount.contains(QLatin1String("fine-tune"), Qt::CaseInsensitive)
+                       || amount.contains(QLatin1String("recipe-dependent"), Qt::CaseInsensitive)
+                       || amount.contains(QLatin1String("optional"), Qt::CaseInsensitive);
+    if (!vague)
+        return amount;
+    static const QRegularExpression byRange(QStringLiteral("\\bby\\s+(.+)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = byRange.match(item.suggestion.trimmed());
+    if (match.hasMatch())
+        return match.captured(1).trimmed();
+    if (item.suggestedAmount > 0.0)
+        return QStringLiteral("%1 g/kg").arg(QString::number(item.suggestedAmount, 'f', 0));
+    return tr("the suggested range");
+}
+
+} // namespace
+
+void markManualDryAdditions(RecipeImprovementAdvice &advice)
+{
+    for (RecipeImprovementItem &item : advice.items) {
+        if (parseMutationKind(item.mutationKind) == MutationKind::DryReplacement
+            || (item.ingredientAction != 0 && item.ingredientAction != 3))
+            continue;
+        if (!isGramAddition(item))
+            continue;
+        item.mutationKind = QStringLiteral("MANUAL_ADVISORY");
+        if (item.suggestion.contains(QLatin1String("rebalance the dry mix"), Qt::CaseInsensitive))
+            continue;
+        const QString range = manualRange(item);
+        if (item.candidateName.trimmed().isEmpty()) {
+            const QString base = item.suggestion.trimmed().isEmpty() ? item.title.trimmed() : item.suggestion.trimmed();
+            item.suggestion = base + QLatin1Char(' ')
+                              + tr("Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.");
+        } else {
+            item.suggestion = dryMixRebalanceSuggestion(item.candidateName, range);
+        }
+    }
 }

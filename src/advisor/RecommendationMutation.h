@@ -5,6 +5,7 @@
 #include <QString>
 
 struct Recipe;
+struct RecipeImprovementAdvice;
 struct RecipeImprovementItem;
 
 /** The item's `mutationKind` parsed: 0 none, 1 dry replacement, 2 liquid per kg add, 3 manual advisory, 4 other. */
@@ -32,6 +33,9 @@ struct MutationPresentation
  * "RecommendationMutationPresentation". Pure functions.
  */
 
+/** The item's kind text, ignoring case; anything unknown, also an empty text, is `None`. */
+MutationKind parseMutationKind(const QString &text);
+
 /** Non-empty and holding "_": a key, never shown as a name. */
 bool isMachineKey(const QString &text);
 
@@ -55,6 +59,16 @@ QString dryReplacementActionText(double addGrams, const QString &candidateName, 
 /** The presentation of one item; recipe and catalog may be null. */
 MutationPresentation buildRecommendationMutationPresentation(const RecipeImprovementItem &item, const Recipe *recipe,
                                                              const IngredientCatalog *catalog);
+
+/** Name and range trimmed: "Consider increasing %1 within %2 and rebalance the dry mix …". */
+QString dryMixRebalanceSuggestion(const QString &name, const QString &range);
+
+/**
+ * Add-an-amount items in grams that rest on no simulated replacement become
+ * manual advice: kind "MANUAL_ADVISORY" and a suggestion that asks to
+ * rebalance the dry mix to 1000 g. Liquid and oil items are left alone.
+ */
+void markManualDryAdditions(RecipeImprovementAdvice &advice);
 
 /** Adds grams to the candidate's line, or appends a dry line; false for grams ≤ 1e-9 or no key. */
 bool addCandidateGrams(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams);

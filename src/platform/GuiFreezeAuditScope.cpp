@@ -22,3 +22,9 @@ GuiFreezeAuditScope::~GuiFreezeAuditScope()
     const qint64 durationMs = m_startMs < 0 ? 0 : Clock::instance().monotonicMs() - m_startMs;
     GuiFreezeAudit::phaseEnd(m_function, durationMs, m_fields);
 }
+
+void GuiFreezeAuditScope::insert(const QString &key, const QJsonValue &value)
+{
+    if (GuiFreezeAudit::isEnabled())
+        m_fields.insert(key, value);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 /**
@@ -14,6 +15,9 @@ class GuiFreezeAuditScope
 public:
     GuiFreezeAuditScope(const QString &function, const QJsonObject &fields = {});
     ~GuiFreezeAuditScope();
+
+    /** Adds a field to the closing record; nothing while the audit is off. */
+    void insert(const QString &key, const QJsonValue &value);
 
     GuiFreezeAuditScope(const GuiFreezeAuditScope &) = delete;
     GuiFreezeAuditScope &operator=(const GuiFreezeAuditScope &) = delete;

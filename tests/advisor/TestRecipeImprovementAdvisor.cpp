@@ -179,11 +179,12 @@ void TestRecipeImprovementAdvisor::fiveRulesAreCutToThreeByPriority()
     config.optimizationProfile = int(OptimizationProfile::ShelfStable);
 
     const RecipeImprovementAdvice advice = RecipeImprovementAdvisor::analyze(recipe, {}, insight, config);
-    // Medium hits first in hit order; the Low mixed-system hit and the fifth Medium hit fall off.
-    QCOMPARE(ruleKeys(advice), (QStringList{"improve.low_digestibility", "improve.shelf_support",
+    // Medium hits survive in hit order; the Low mixed-system hit and the fifth
+    // Medium hit fall off. The kept items are shown by rule base priority.
+    QCOMPARE(ruleKeys(advice), (QStringList{"improve.shelf_support", "improve.low_digestibility",
                                             "improve.egg_wep_water_advisory"}));
-    QCOMPARE(advice.items.at(0).ruleOrder, 1000);
-    QCOMPARE(advice.items.at(1).ruleOrder, 999);
+    QCOMPARE(advice.items.at(0).ruleOrder, 999);
+    QCOMPARE(advice.items.at(1).ruleOrder, 1000);
 
     recipe.goalProfileId = QStringLiteral("digestibility");
     insight.digestibilityScore = 0.7;

@@ -1,0 +1,495 @@
+#include "advisor/StructureAdviceRules.h"
+
+#include "advisor/AdviceCandidateSearch.h"
+#include "advisor/AdvisorLog.h"
+#include "advisor/CandidateDecisionExplanations.h"
+#include "advisor/NutritionAdviceRules.h"
+#include "advisor/ProteinCandidateSearch.h"
+#include "advisor/RecipeCharacterMutationGuard.h"
+#include "advisor/RecommendationMutation.h"
+#include "advisor/DecisionExplanationBuilders.h"
+#include "analysis/insights/InsightConfig.h"
+#include "analysis/insights/RecipeCompositionInsight.h"
+#include "core/Recipe.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
+}
+
+QString pendingText()
+{
+    return tr("Checking improvement options…");
+}
+
+QString targetedTradeOff()
+{
+    return tr("Targeted improvement — trade-off: Recipe Quality may decrease slightly.");
+}
+
+QString manualHardness()
+{
+    return tr("MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble "
+              "milk/yeast components (−20–40 g/kg).");
+}
+
+QString manualSoluble()
+{
+    return tr("MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver "
+              "Powder (+10–25 g/kg).");
+}
+
+QString manualBreakdown()
+{
+    return tr("MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown "
+              "(+10–30 g/kg).");
+}
+
+QString withManual(const QString &message, const QString &manual)
+{
+    return message + QLatin1Char('\n') + manual;
+}
+
+void addNote(RecipeImprovementAdvice &advice, const QString &ruleKey, const QString &title, const QString &status,
+             const QString &message)
+{
+    AdviceEvaluationNote note;
+    note.ruleKey = ruleKey;
+    note.title = title;
+    note.status = status;
+    note.message = message;
+    note.priorityLevel = 2;
+    advice.evaluationNotes.append(note);
+}
+
+QString wholeGrams(double grams)
+{
+    return QString::number(grams, 'f', 0);
+}
+
+const QString kTargeted = QStringLiteral("TARGETED_IMPROVEMENT_WITH_TRADEOFF");
+
+bool bindersPresent(const Recipe &recipe)
+{
+    const auto has = [&recipe](std::initializer_list<const char *> names, double threshold) {
+        QStringList list;
+        for (const char *name : names)
+            list.append(QString::fromLatin1(name));
+        return recipeHasAtLeast(recipe, list, threshold);
+    };
+    return has({"Wheat Gluten"}, 20) || has({"Semolina"}, 20) || has({"Egg Albumen"}, 10)
+           || has({"Whole Egg Powder", "Egg Compound"}, 20) || has({"Blood Plasma"}, 15)
+           || has({"Micellar Casein", "Calcium Caseinate", "Rennet Casein", "Acid Casein"}, 20);
+}
+
+/** The trimmed name of the first recipe line whose id (and, when asked, name) equals `key`. */
+QString recipeLineName(const Recipe &recipe, const QString &key, bool matchName)
+{
+    for (const RecipeLine &line : recipe.items) {
+        const bool byId = line.ingredientId.trimmed().compare(key, Qt::CaseInsensitive) == 0;
+        const bool byName = matchName && line.name.trimmed().compare(key, Qt::CaseInsensitive) == 0;
+        if (byId || byName)
+            return line.name.trimmed();
+    }
+    return QString();
+}
+
+struct RuleContext
+{
+    QList<RuleHit> &hits;
+    int &sequence;
+    RecipeImprovementAdvice &advice;
+    const StructureRuleInputs &in;
+    const IngredientCatalog *catalog;
+    const std::atomic_bool *cancel;
+    bool inventoryAvailable;
+    bool catalogAvailable;
+};
+
+void lowBindingRule(RuleContext &c, double binding, bool softLeaky, bool structureStrong)
+{
+    using namespace RecipeImprovementAdvisor;
+    if (!((binding < 0.42 || softLeaky) && !structureStrong))
+        return;
+    const QString key = QStringLiteral("improve.low_binding");
+    const QString title = tr("Improve Binding");
+    const QList<AdviceTarget> candidates = findBinderCandidates(c.in.recipe, c.in.inventoryRows, c.in.config,
+                                                                c.in.insight);
+    logAdviceTargets(QStringLiteral("low_binding_structure"), c.in.recipe, candidates.mid(0, 2),
+                     candidates.isEmpty(),
+                     bindersPresent(c.in.recipe) ? QStringLiteral("binders_already_present_diag")
+                                                 : QStringLiteral("structure_support"),
+                     c.inventoryAvailable, c.catalogAvailable);
+    if (candidates.isEmpty()) {
+        addNote(c.advice, key, title, QStringLiteral("NoCandidate"),
+                tr("No suitable binder candidate was available, so QVN could not evaluate an additional Binding "
+                   "replacement recommendation for this warning."));
+        return;
+    }
+    if (c.in.config.deferBinding) {
+        c.advice.bindingPending = true;
+        addNote(c.advice, key, title, QStringLiteral("EvaluationPending"), pendingText());
+        return;
+    }
+    const BindingCandidateSearchResult search = searchBindingCandidates(
+        c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, candidates, c.cancel, c.in.engine);
+    // A search that judged no trial tested nothing: saying that no change
+    // helped would name a cause that did not happen.
+    if (search.evaluatedTrials == 0) {
+        addNote(c.advice, key, title, QStringLiteral("SimulationUnavailable"),
+                tr("Binding improvement options could not be evaluated for this recipe."));
+        return;
+    }
+    if (search.bestIndex < 0) {
+        addNote(c.advice, key, title, QStringLiteral("EvaluatedNoneMeaningful"),
+                tr("No tested ingredient change produced a meaningful Binding improvement at the current suggested "
+                   "dosage."));
+        return;
+    }
+    if (search.bestTrial.donorId.trimmed().isEmpty() || !(search.bestTrial.donorDose > 1e-9)) {
+        addNote(c.advice, key, title, QStringLiteral("NoMassConservingDonor"),
+                tr("No suitable ingredient could be removed safely to keep the recipe mass-conserving for this "
+                   "change."));
+        return;
+    }
+    addRuleHit(c.hits, c.sequence, key, title, addTargetsActionText({candidates.at(search.bestIndex)}, false),
+               QString(), QString(), QStringLiteral("High"), 0, 3, 1, QString(), 0.7);
+    fillBindingAdviceItem(c.hits.last().item, c.in.recipe, c.catalog, c.in.insight, candidates, search);
+}
+
+void tooHardRule(RuleContext &c, double hardness, double solubility)
+{
+    using namespace RecipeImprovementAdvisor;
+    if (!(hardness > 0.78 && solubility < 0.40))
+        return;
+    const QString key = QStringLiteral("improve.too_hard");
+    const QString title = tr("Reduce Hardness");
+    if (c.in.config.deferSolHard) {
+        c.advice.solHardPending = true;
+        addNote(c.advice, key, title, QStringLiteral("EvaluationPending"), pendingText());
+        return;
+    }
+    const QList<HardnessDonor> donors = collectHardnessDonors(c.in.recipe);
+    const QList<AdviceTarget> replacements =
+        findHardnessSolubleCandidates(c.in.recipe, c.in.inventoryRows, c.in.config);
+    logAdviceTargets(QStringLiteral("too_hard_hardness_gate"), c.in.recipe, replacements,
+                     donors.isEmpty() || replacements.isEmpty(), QStringLiteral("hardness_reduction_replacement"),
+                     c.inventoryAvailable, c.catalogAvailable);
+    if (donors.isEmpty() || replacements.isEmpty()) {
+        addNote(c.advice, key, title, QStringLiteral("NoCandidate"),
+                withManual(tr("No eligible hardness-reduction or milk/yeast replacement candidates were available, "
+                              "so QVN could not evaluate an exact Hardness recommendation."),
+                           manualHardness()));
+        return;
+    }
+    const HardnessReplacementSearchResult search =
+        searchHardnessReplacement(c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, donors, replacements,
+                                  c.cancel, c.in.engine);
+    if (lcAdvisor().isDebugEnabled())
+        qCDebug(lcAdvisor).noquote() << "[HRSG_SEARCH]" << "recipe=" + c.in.recipe.name
+                                     << "reductionTargets=" + QString::number(search.donorCount)
+                                     << "replacements=" + QString::number(search.replacementCount)
+                                     << "evaluated=" + QString::number(search.attempts)
+                                     << "selected=" + QString::fromLatin1(search.bestDonorIndex >= 0 ? "yes" : "no");
+    if (search.evaluatedTrials == 0) {
+        addNote(c.advice, key, title, QStringLiteral("SimulationUnavailable"),
+                tr("Hardness improvement options could not be evaluated for this recipe."));
+        return;
+    }
+    if (search.bestDonorIndex < 0 || search.bestReplacementIndex < 0) {
+        addNote(c.advice, key, title, QStringLiteral("EvaluatedNoneMeaningful"),
+                withManual(tr("No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg."),
+                           manualHardness()));
+        return;
+    }
+    const AdviceTarget &replacement = replacements.at(search.bestReplacementIndex);
+    const HardnessDonor &donor = donors.at(search.bestDonorIndex);
+    const MutationTrialResult &trial = search.bestTrial;
+    const double dose = search.bestDose;
+    addRuleHit(c.hits, c.sequence, key, title, addTargetsActionText({replacement}, false),
+               tr("about %1 g/kg").arg(wholeGrams(dose)),
+               tr("The formulation has high Hardness potential and strongly favours a firm matrix."),
+               QStringLiteral("Medium"), 0, 1, 1,
+               tr("Reducing hard binders may improve leakage, but too much reduction can reduce durability."), 0.65);
+    RecipeImprovementItem &item = c.hits.last().item;
+    item.targetMetric = QStringLiteral("hardness");
+    item.candidateName = replacement.displayName;
+    item.candidateId = replacement.key;
+    item.suggestedAmount = dose;
+    item.amountDelta = dose;
+    item.amountUnit = QStringLiteral("g/kg");
+    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    item.donorId = trial.donorId.trimmed().isEmpty() ? donor.key : trial.donorId;
+    item.donorAmount = trial.donorDose > 1e-9 ? trial.donorDose : dose;
+    item.donorName = donor.displayName;
+    const QString lineName = recipeLineName(c.in.recipe, item.donorId.trimmed(), true);
+    if (!lineName.isEmpty())
+        item.donorName = lineName;
+    item.suggestion = addAmountText(dose, replacement.displayName);
+    item.simulated = true;
+    item.predictedDelta = trial.targetDelta;
+    item.predictedDeltaPoints = trial.targetDeltaPoints;
+    item.targetOutcome = targetOutcomeName(int(trial.targetOutcome));
+    item.overallOutcome = overallOutcomeName(int(trial.overallOutcome));
+    item.predictionText = tr("Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).")
+                              .arg(std::abs(trial.targetDeltaPoints));
+    if (item.overallOutcome == kTargeted)
+        item.tradeOff = targetedTradeOff();
+    RecipeCharacterMutationGuard::annotate(&item, c.in.recipe, c.catalog, item.donorId, item.donorName, -1.0,
+                                           item.donorAmount, item.candidateId, item.candidateName);
+}
+
+void lowSolubilityRule(RuleContext &c, double solubility)
+{
+    using namespace RecipeImprovementAdvisor;
+    if (!(solubility < 0.38))
+        return;
+    const QString key = QStringLiteral("improve.low_solubility");
+    const QString title = tr("Improve soluble attraction");
+    if (c.in.config.deferSolHard) {
+        c.advice.solHardPending = true;
+        addNote(c.advice, key, title, QStringLiteral("EvaluationPending"), pendingText());
+        return;
+    }
+    const QList<AdviceTarget> candidates =
+        findAttractionSolubleCandidates(c.in.recipe, c.in.inventoryRows, c.in.config);
+    logAdviceTargets(QStringLiteral("low_solubility_gate"), c.in.recipe, candidates, candidates.isEmpty(),
+                     QStringLiteral("soluble_attraction_support"), c.inventoryAvailable, c.catalogAvailable);
+    if (candidates.isEmpty()) {
+        addNote(c.advice, key, title, QStringLiteral("NoCandidate"),
+                withManual(tr("No eligible soluble candidate was available, so QVN could not evaluate an exact "
+                              "Solubility recommendation."),
+                           manualSoluble()));
+        return;
+    }
+    const CandidateDoseSearchResult search = searchSolubilityCandidates(
+        c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, candidates, c.cancel, c.in.engine);
+    if (search.evaluatedTrials == 0) {
+        addNote(c.advice, key, title, QStringLiteral("SimulationUnavailable"),
+                tr("Solubility improvement options could not be evaluated for this recipe."));
+        return;
+    }
+    if (search.bestIndex < 0) {
+        addNote(c.advice, key, title, QStringLiteral("EvaluatedNoneMeaningful"),
+                withManual(tr("No tested dry replacement produced a meaningful predicted Solubility increase at "
+                              "10–25 g/kg."),
+                           manualSoluble()));
+        return;
+    }
+    const AdviceTarget &candidate = candidates.at(search.bestIndex);
+    addRuleHit(c.hits, c.sequence, key, title, addTargetsActionText({candidate}, false),
+               tr("about %1 g/kg").arg(wholeGrams(search.bestDose)), tr("Soluble / release potential looks weak."),
+               QStringLiteral("High"), 1, 3, 1,
+               tr("Adding soluble attractors may improve release potential, but it can soften the bait and speed "
+                  "breakdown."),
+               0.7);
+    RecipeImprovementItem &item = c.hits.last().item;
+    item.targetMetric = QStringLiteral("solubility");
+    setDryReplacementMutation(item, c.in.recipe, candidate, search.bestDose, search.bestTrial, c.catalog);
+    item.predictionText = tr("Predicted Solubility increase: +%1 (simulated whole-recipe analysis).")
+                              .arg(std::max(0, search.bestTrial.targetDeltaPoints));
+    if (item.overallOutcome == kTargeted)
+        item.tradeOff = targetedTradeOff();
+}
+
+void lowLeakageRule(RuleContext &c)
+{
+    using namespace RecipeImprovementAdvisor;
+    addRuleHit(c.hits, c.sequence, QStringLiteral("improve.low_leakage"), tr("Improve early release"),
+               tr("Consider a modest soluble liquid or hydrolysate if matrix allows"), tr("+5–15 g/kg"),
+               tr("Leakage / matrix escape looks low for early attraction."), QStringLiteral("Medium"), 1, 3, 2,
+               tr("Improving leakage can increase early signal, but may reduce durability if overdone."), 0.62);
+    c.hits.last().item.mutationKind = QStringLiteral("MANUAL_ADVISORY");
+}
+
+void highSolubilityRule(RuleContext &c, double solubility, double leakage)
+{
+    using namespace RecipeImprovementAdvisor;
+    if (!(solubility > 0.78 && leakage > 0.72))
+        return;
+    const QString key = QStringLiteral("improve.high_solubility");
+    const QString title = tr("Stabilize breakdown");
+    if (c.in.config.deferSolHard) {
+        c.advice.solHardPending = true;
+        addNote(c.advice, key, title, QStringLiteral("EvaluationPending"), pendingText());
+        return;
+    }
+    const QList<AdviceTarget> candidates =
+        findBinderCandidates(c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight).mid(0, 4);
+    logAdviceTargets(QStringLiteral("too_high_solubility_fast_breakdown"), c.in.recipe, candidates,
+                     candidates.isEmpty(), QStringLiteral("breakdown_stability_support"), c.inventoryAvailable,
+                     c.catalogAvailable);
+    if (candidates.isEmpty()) {
+        addNote(c.advice, key, title, QStringLiteral("NoCandidate"),
+                withManual(tr("No eligible binder candidate was available, so QVN could not evaluate an exact "
+                              "release-control recommendation."),
+                           manualBreakdown()));
+        return;
+    }
+    const CandidateDoseSearchResult search = searchBreakdownStabilizer(
+        c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, candidates, c.cancel, c.in.engine);
+    if (search.evaluatedTrials == 0) {
+        addNote(c.advice, key, title, QStringLiteral("SimulationUnavailable"),
+                tr("Release-control improvement options could not be evaluated for this recipe."));
+        return;
+    }
+    if (search.bestIndex < 0) {
+        addNote(c.advice, key, title, QStringLiteral("EvaluatedNoneMeaningful"),
+                withManual(tr("No tested dry replacement produced a meaningful predicted reduction in excessive "
+                              "release at the evaluated dosages."),
+                           manualBreakdown()));
+        return;
+    }
+    const MutationTrialResult &trial = search.bestTrial;
+    QString prediction;
+    if (search.dualClass == QLatin1String("SOLUBILITY_PRIMARY"))
+        prediction = tr("Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained "
+                        "stable.")
+                         .arg(std::abs(mutationTargetPoints(trial.mutated, MutationTarget::Solubility)
+                                       - mutationTargetPoints(trial.baseline, MutationTarget::Solubility)));
+    else if (search.dualClass == QLatin1String("LEAKAGE_PRIMARY"))
+        prediction = tr("Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained "
+                        "stable.")
+                         .arg(std::abs(mutationTargetPoints(trial.mutated, MutationTarget::Leakage)
+                                       - mutationTargetPoints(trial.baseline, MutationTarget::Leakage)));
+    else
+        prediction = tr("Predicted to stabilize release (Solubility and Leakage both improved; simulated "
+                        "whole-recipe analysis).");
+    const AdviceTarget &candidate = candidates.at(search.bestIndex);
+    addRuleHit(c.hits, c.sequence, key, title, addTargetsActionText({candidate}, false),
+               tr("about %1 g/kg").arg(wholeGrams(search.bestDose)),
+               tr("Breakdown may be too fast for longer sessions."), QStringLiteral("Medium"), 1, 3, 1,
+               tr("Adding structure may slow breakdown, but it can reduce fast attraction."), 0.6);
+    RecipeImprovementItem &item = c.hits.last().item;
+    item.targetMetric = search.dualClass == QLatin1String("LEAKAGE_PRIMARY") ? QStringLiteral("leakage")
+                                                                             : QStringLiteral("solubility");
+    setDryReplacementMutation(item, c.in.recipe, candidate, search.bestDose, trial, c.catalog);
+    item.targetOutcome = QStringLiteral("MEANINGFUL_TARGET_IMPROVEMENT");
+    item.overallOutcome = overallOutcomeName(
+        int(overallOutcomeFromTarget(TargetOutcome::MeaningfulImprovement, trial.qualityDelta)));
+    if (OptimizerDecisionExplanation::isEggAlbuminName(candidate.displayName))
+        prediction += QLatin1Char(' ') + OptimizerDecisionExplanation::eggAlbuminNote();
+    item.predictionText = prediction;
+    if (item.overallOutcome == kTargeted)
+        item.tradeOff = targetedTradeOff();
+    buildTargetDecisions(item, candidates, search.bestIndex);
+}
+
+} // namespace
+
+bool isSoftLeakyStructure(const RecipeCompositionInsight &insight)
+{
+    return normalizedMetric(insight.hardnessScore) < 0.40 && normalizedMetric(insight.leakageScore) > 0.62;
+}
+
+void setDryReplacementMutation(RecipeImprovementItem &item, const Recipe &recipe, const AdviceTarget &candidate,
+                               double dose, const MutationTrialResult &trial, const IngredientCatalog *catalog)
+{
+    item.candidateName = candidate.displayName;
+    item.candidateId = candidate.key;
+    item.suggestedAmount = dose;
+    item.amountDelta = dose;
+    item.amountUnit = QStringLiteral("g/kg");
+    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    item.donorId = trial.donorId;
+    item.donorAmount = trial.donorDose > 1e-9 ? trial.donorDose : dose;
+    item.donorName = recipeLineName(recipe, trial.donorId.trimmed(), true);
+    if (item.donorName.isEmpty())
+        item.donorName = mutationIngredientDisplayName(trial.donorId, QString(), &recipe, catalog);
+    item.suggestion = addAmountText(dose, candidate.displayName);
+    item.simulated = true;
+    item.predictedDelta = trial.targetDelta;
+    item.predictedDeltaPoints = trial.targetDeltaPoints;
+    item.targetOutcome = targetOutcomeName(int(trial.targetOutcome));
+    item.overallOutcome = overallOutcomeName(int(trial.overallOutcome));
+    RecipeCharacterMutationGuard::annotate(&item, recipe, catalog, item.donorId, item.donorName, -1.0,
+                                           item.donorAmount, item.candidateId, item.candidateName);
+}
+
+namespace RecipeImprovementAdvisor {
+
+void fillBindingAdviceItem(RecipeImprovementItem &item, const Recipe &recipe, const IngredientCatalog *catalog,
+                           const RecipeCompositionInsight &baseline, const QList<AdviceTarget> &candidates,
+                           const BindingCandidateSearchResult &search)
+{
+    const AdviceTarget &candidate = candidates.at(search.bestIndex);
+    const MutationTrialResult &trial = search.bestTrial;
+    const double dose = search.bestDose;
+    item.ruleKey = QStringLiteral("improve.low_binding");
+    item.title = tr("Improve Binding");
+    item.amountText = tr("about %1 g/kg").arg(wholeGrams(dose));
+    item.reason = isSoftLeakyStructure(baseline)
+                      ? tr("Binding support may be insufficient under higher liquid load, so the bait can break "
+                           "down more quickly.")
+                      : tr("Binding appears moderate; review binder balance if liquids are increased.");
+    item.priorityText = QStringLiteral("High");
+    item.category = 0;
+    item.ingredientAction = 3;
+    item.priorityLevel = 1;
+    item.tradeOff = tr("Adding binder may improve rolling and durability, but too much can slow leakage.");
+    item.confidence = 0.7;
+    item.targetMetric = QStringLiteral("binding");
+    item.candidateName = candidate.displayName;
+    item.candidateId = candidate.key;
+    item.suggestedAmount = dose;
+    item.amountDelta = dose;
+    item.amountUnit = QStringLiteral("g/kg");
+    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    item.donorId = trial.donorId;
+    item.donorAmount = trial.donorDose;
+    item.donorName = recipeLineName(recipe, trial.donorId.trimmed(), false);
+    if (item.donorName.isEmpty())
+        item.donorName = mutationIngredientDisplayName(trial.donorId, QString(), &recipe, catalog);
+    item.suggestion = addAmountText(dose, candidate.displayName);
+    item.simulated = true;
+    item.predictedDelta = trial.targetDelta;
+    item.predictedDeltaPoints = trial.targetDeltaPoints;
+    item.targetOutcome = targetOutcomeName(int(trial.targetOutcome));
+    item.overallOutcome = overallOutcomeName(int(trial.overallOutcome));
+    item.predictionText =
+        tr("Predicted Binding improvement: +%1 (simulated whole-recipe analysis).").arg(trial.targetDeltaPoints);
+    if (item.overallOutcome == kTargeted)
+        item.tradeOff = targetedTradeOff();
+    if (OptimizerDecisionExplanation::isEggAlbuminName(candidate.displayName))
+        item.predictionText += QLatin1Char(' ') + OptimizerDecisionExplanation::eggAlbuminNote();
+    if (candidate.displayName.contains(QLatin1String("Rennet Casein"), Qt::CaseInsensitive))
+        item.tradeOff += QLatin1Char(' ')
+                         + tr("Rennet Casein uses the generic binder-protein functional path in the current model.");
+    buildBindingCandidateDecisions(item, candidates, search);
+    RecipeCharacterMutationGuard::annotate(&item, recipe, catalog, item.donorId, item.donorName, -1.0,
+                                           item.donorAmount, item.candidateId, item.candidateName);
+}
+
+void addStructureRules(QList<RuleHit> &hits, int &sequence, RecipeImprovementAdvice &advice,
+                       const StructureRuleInputs &inputs)
+{
+    const RecipeCompositionInsight &insight = inputs.insight;
+    const double binding = normalizedMetric(insight.bindingScore);
+    const double solubility = normalizedMetric(insight.solubilityScore);
+    const double hardness = normalizedMetric(insight.hardnessScore);
+    const double leakage = normalizedMetric(insight.leakageScore);
+    const bool structureStrong = insight.structureScore >= 55.0;
+    RuleContext c{hits,
+                  sequence,
+                  advice,
+                  inputs,
+                  inputs.config.catalog,
+                  inputs.config.cancelFlag,
+                  !inputs.inventoryRows.isEmpty(),
+                  inputs.config.catalog && !inputs.config.catalog->isEmpty()};
+    lowBindingRule(c, binding, isSoftLeakyStructure(insight), structureStrong);
+    tooHardRule(c, hardness, solubility);
+    lowSolubilityRule(c, solubility);
+    if (leakage < 0.34)
+        lowLeakageRule(c);
+    else
+        highSolubilityRule(c, solubility, leakage);
+}
+
+} // namespace RecipeImprovementAdvisor
