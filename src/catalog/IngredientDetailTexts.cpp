@@ -364,9 +364,9 @@ QString IngredientDetailTexts::sourceQualityLabel(const QString &key)
     if (k.isEmpty())
         return QString();
     if (k == QLatin1String("supplier_spec"))
-        return tr("Supplier specification");
+        return tr("Supplier data sheet");
     if (k == QLatin1String("manufacturer_spec"))
-        return tr("Manufacturer specification");
+        return tr("Manufacturer data sheet");
     if (k == QLatin1String("literature_estimate"))
         return tr("Literature estimate");
     if (k == QLatin1String("catalog_role") || k == QLatin1String("catalog_role_metadata"))

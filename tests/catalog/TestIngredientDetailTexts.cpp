@@ -198,7 +198,7 @@ void TestIngredientDetailTexts::liquidComposition()
     liquid.liquidComposition.sourceReference = QStringLiteral("Sheet 12");
     const QStringList lines = T::liquidCompositionLines(liquid);
     QCOMPARE(lines.mid(2), (QStringList{"pH: 4.3", "Energy: 43 kcal/100g", "Protein basis: as fed",
-                                        "Source: Supplier specification — Sheet 12"}));
+                                        "Source: Supplier data sheet — Sheet 12"}));
     liquid.liquidComposition.sourceQuality.clear();
     QCOMPARE(T::liquidCompositionLines(liquid).last(), QStringLiteral("Source: Sheet 12"));
 }
@@ -317,7 +317,7 @@ void TestIngredientDetailTexts::valueFormats()
     QCOMPARE(T::formatPercentValue(12.26), QStringLiteral("12.3%"));
     QCOMPARE(T::formatPercentValue(-1.0), QString());
     QCOMPARE(T::formatPercentValue(std::nan("")), QString());
-    QCOMPARE(T::sourceQualityLabel(QStringLiteral(" Manufacturer_Spec ")), QStringLiteral("Manufacturer specification"));
+    QCOMPARE(T::sourceQualityLabel(QStringLiteral(" Manufacturer_Spec ")), QStringLiteral("Manufacturer data sheet"));
     QCOMPARE(T::sourceQualityLabel(QStringLiteral("lab_sheet_v2")), QStringLiteral("Lab sheet v2"));
     QCOMPARE(T::sourceQualityLabel(QString()), QString());
     QCOMPARE(T::nutritionHandlingModeLabel(QStringLiteral(" ")), kDash);
