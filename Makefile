@@ -1,6 +1,10 @@
 # Thin wrapper: every target installs what is missing, configures with Ninja and builds.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
+# CI builds the same optimisation without debug info: each of the many test
+# programs links the static libraries, and with debug info the build tree
+# outgrows the CI disk.
+DEBUG_INFO_FLAGS := $(if $(filter true,$(CI)),-DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O2 -DNDEBUG',)
 JOBS ?= $(shell nproc)
 SRC_DIR := $(CURDIR)
 # Warnings are errors in CI (.ci/run sets CI=true); locally they stay warnings.
@@ -10,13 +14,13 @@ export CCACHE_BASEDIR := $(SRC_DIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_DIR ?= $(HOME)/.cache/ccache
 
-.PHONY: deps configure build run test bench tsan format clean
+.PHONY: deps configure build run test bench tsan fuzz format clean
 
 deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DQVN_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DQVN_WERROR=$(WERROR) $(DEBUG_INFO_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -39,6 +43,23 @@ tsan:
 	@cmake --build build-tsan -j $(JOBS)
 	@cd build-tsan && QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp halt_on_error=0" \
 		ctest --output-on-failure -j $(JOBS) -L threads
+
+# libFuzzer programs (clang, AddressSanitizer and UBSan), each run for FUZZ_SECONDS.
+# New inputs go to build-fuzz/corpus/<target>; the seeds in fuzz/corpus stay as they are.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= $(notdir $(wildcard fuzz/corpus/*))
+fuzz:
+	@scripts/install-deps.sh clang libclang-rt-14-dev
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DQVN_FUZZ=ON -DQVN_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p build-fuzz/corpus/$$t build-fuzz/findings/$$t; \
+		echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
+		build-fuzz/fuzz/fuzz_$$t build-fuzz/corpus/$$t fuzz/corpus/$$t -max_total_time=$(FUZZ_SECONDS) \
+			-timeout=10 -rss_limit_mb=4096 -max_len=1048576 -print_final_stats=1 \
+			-artifact_prefix=build-fuzz/findings/$$t/ || exit 1; \
+	done
 
 format:
 	@cmake --build $(BUILD_DIR) --target format

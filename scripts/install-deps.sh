@@ -10,6 +10,8 @@ packages=(
   libxlsxwriter-dev libzip-dev libgl-dev libbenchmark-dev
   xvfb xauth
 )
+# Extra packages a make target needs only for itself (clang for `make fuzz`).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -22,17 +21,22 @@ struct ClassifiedCatalogCsvText
     Q_DECLARE_TR_FUNCTIONS(ClassifiedCatalogCsv)
 };
 
-QStringList splitRow(const QString &line)
+/** The trimmed cells of one row into `fields`; false when the row is over the row limits. */
+bool splitRow(QStringView line, QStringList *fields)
 {
-    QStringList fields;
-    if (line.contains(QLatin1Char('\t'))) {
-        for (const QString &part : line.split(QLatin1Char('\t')))
-            fields << unquoteCsvCell(part);
-    } else {
-        for (const QString &part : splitCsvLine(line))
-            fields << part.trimmed();
+    if (!line.contains(QLatin1Char('\t')))
+        return splitCsvLineWithin(line, kClassifiedCatalogRowLimits, true, fields);
+    fields->clear();
+    for (const QStringView part : line.tokenize(QChar(u'\t'))) {
+        // Two more for the quotes that unquoting removes.
+        if (fields->size() >= kClassifiedCatalogRowLimits.maxFields
+            || part.size() > kClassifiedCatalogRowLimits.maxCellChars + 2) {
+            fields->clear();
+            return false;
+        }
+        fields->append(unquoteCsvCell(part.toString()));
     }
-    return fields;
+    return true;
 }
 
 OptionalNumber catalogNumberOrUnset(const QString &id, const QString &cell, const char *field)
@@ -107,13 +111,18 @@ OperationStatus importClassifiedCatalogCsv(const QString &path, IngredientCatalo
 {
     if (!ingredients)
         return OperationStatus::failure(QStringLiteral("no_target"), QStringLiteral("No catalog to fill."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const OperationStatus read = readFileWithinLimit(path, kClassifiedCatalogMaxBytes, &bytes);
+    if (read.code == QLatin1String("file_unreadable"))
         return OperationStatus::failure(QStringLiteral("file_unreadable"),
                                         ClassifiedCatalogCsvText::tr("Cannot read the ingredient table %1: %2")
-                                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-    QString text = QString::fromUtf8(file.readAll());
-    file.close();
+                                            .arg(QDir::toNativeSeparators(path), read.message));
+    if (!read)
+        return read;
+    QString text = QString::fromUtf8(bytes);
+    bytes.clear();
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) && text.contains(QLatin1String("\\n")))
         text.replace(QLatin1String("\\n"), QLatin1String("\n"));
 
@@ -126,32 +135,48 @@ OperationStatus importClassifiedCatalogCsv(const QString &path, IngredientCatalo
     QSet<QString> seenIds;
     HeaderMap header({});
     int row = 0;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    QStringList fields;
+    forEachCsvRow(text, [&](QStringView line, bool unterminated) {
         if (line.trimmed().isEmpty())
-            continue;
+            return true;
         ++row;
-        const QStringList fields = splitRow(line);
+        if (unterminated) {
+            messages.errors << QStringLiteral("Row %1: A quote is never closed; %2 line(s) from there on were not read")
+                                   .arg(row)
+                                   .arg(countNonBlankLines(line));
+            return false;
+        }
+        if (row > kClassifiedCatalogMaxRows + 1) {
+            messages.errors << QStringLiteral("The table has more than %1 rows; the rest was not read")
+                                   .arg(kClassifiedCatalogMaxRows);
+            return false;
+        }
+        if (!splitRow(line, &fields)) {
+            messages.errors << QStringLiteral("Row %1: More than %2 columns or a cell longer than %3 characters")
+                                   .arg(row)
+                                   .arg(kClassifiedCatalogRowLimits.maxFields)
+                                   .arg(kClassifiedCatalogRowLimits.maxCellChars);
+            return true;
+        }
         if (row == 1) {
             header = HeaderMap(fields);
-            continue;
+            return true;
         }
         if (fields.size() <= 21) {
             messages.errors << QStringLiteral("Row %1: Not enough columns").arg(row);
-            continue;
+            return true;
         }
         const CatalogRowValidation check = validateCatalogCsvRow(fields, row);
         if (!check.ok) {
             messages.errors << check.errors;
-            continue;
+            return true;
         }
         messages.warnings << check.warnings;
 
         const QString id = fields.at(0).trimmed().toLower();
         if (seenIds.contains(id)) {
             messages.errors << QStringLiteral("Row %1: Duplicate ID '%2'").arg(row).arg(id);
-            continue;
+            return true;
         }
         seenIds.insert(id);
 
@@ -229,12 +254,21 @@ OperationStatus importClassifiedCatalogCsv(const QString &path, IngredientCatalo
             }
         }
         parsed.append(ing);
-    }
+        return true;
+    });
 
-    if (parsed.isEmpty())
+    if (parsed.isEmpty()) {
+        QString reason;
+        if (row == 0)
+            reason = ClassifiedCatalogCsvText::tr("it is empty.");
+        else if (row == 1 && messages.errors.isEmpty())
+            reason = ClassifiedCatalogCsvText::tr("it has only a header row.");
+        else
+            reason = messages.errors.value(0, ClassifiedCatalogCsvText::tr("no row passed the checks."));
         return OperationStatus::failure(QStringLiteral("no_rows"),
-                                        ClassifiedCatalogCsvText::tr("The ingredient table %1 has no usable row.")
-                                            .arg(QDir::toNativeSeparators(path)));
+                                        ClassifiedCatalogCsvText::tr("The ingredient table %1 has no usable row: %2")
+                                            .arg(QDir::toNativeSeparators(path), reason));
+    }
     IngredientTaxonomyClassifier::instance().publishUsedCategories(parsed);
     *ingredients = parsed;
     return OperationStatus::success();

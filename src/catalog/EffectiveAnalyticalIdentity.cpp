@@ -88,6 +88,18 @@ const Ingredient *applyReferenceAssignment(const Ingredient &ingredient,
     return reference;
 }
 
+QVariantMap behaviourValues(const Ingredient &ingredient)
+{
+    QVariantMap values;
+    if (ingredient.digestibility.isSet())
+        values.insert(QStringLiteral("digestibility"), ingredient.digestibility.value);
+    if (ingredient.solubility.isSet())
+        values.insert(QStringLiteral("solubility"), ingredient.solubility.value);
+    if (ingredient.bindingRating.isSet())
+        values.insert(QStringLiteral("bindingStrength"), ingredient.bindingRating.value);
+    return values;
+}
+
 } // namespace
 
 EffectiveAnalyticalIdentity resolveEffectiveAnalyticalIdentity(const Ingredient &ingredient,
@@ -152,6 +164,14 @@ EffectiveAnalyticalIdentity resolveEffectiveAnalyticalIdentity(const Ingredient 
             effective->aminoProfileKind.trimmed().toLower().replace(QLatin1Char(' '),
                                                                     QLatin1Char('_'));
         e.aminoProfile.provenance.sourceLabel = QStringLiteral("reference_amino");
+    }
+
+    // Behaviour is taken whole from the reference when inherited: mixing own and
+    // reference ratings would describe neither product.
+    if (allowed(e.policy.useBehavioralMetadata)) {
+        take(e.behaviour, behaviourValues(*effective), inherited, effective->id);
+    } else if (QVariantMap own = behaviourValues(ingredient); !own.isEmpty()) {
+        take(e.behaviour, own, InheritedFieldSource::UserIngredient, ingredient.id);
     }
 
     e.metadata.insert(QStringLiteral("assignment_status"),

@@ -53,6 +53,12 @@ struct EffectiveAnalyticalIdentity
     EffectiveField<QString> functionalTags;
     EffectiveField<AminoProfile> aminoProfile{unknownAminoProfile(), InheritedFieldSource::Missing,
                                               {}, {}};
+    /**
+     * Behaviour ratings by key ("digestibility", "solubility", "bindingStrength"), each
+     * present only when stated: the reference's when behaviour is inherited, else the
+     * ingredient's own.
+     */
+    EffectiveField<QVariantMap> behaviour;
     QVariantMap metadata;
     /** Codes in the order produced. */
     QStringList warnings;

@@ -267,17 +267,18 @@ OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog
 {
     if (!ingredients)
         return OperationStatus::failure(QStringLiteral("no_target"), QStringLiteral("No catalog to fill."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return OperationStatus::failure(QStringLiteral("file_unreadable"), file.errorString());
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    QJsonDocument doc;
+    const OperationStatus read = readJsonFileWithinLimits(path, kIngredientCatalogFileLimits, &doc);
+    if (read.code == QLatin1String("file_unreadable") || read.code == QLatin1String("file_too_large")
+        || read.code == QLatin1String("json_too_deep"))
+        return read;
     if (!doc.isObject())
         return OperationStatus::failure(QStringLiteral("not_json_object"),
                                         QStringLiteral("The file does not hold a JSON object."));
     const QJsonObject root = doc.object();
     const QJsonValue version = root.value(QLatin1String("schemaVersion"));
     IngredientCatalogLoadReport seen;
-    seen.schemaVersion = version.isDouble() ? qint32(version.toDouble()) : 1;
+    seen.schemaVersion = JsonFields::wholeNumber(version, 1);
 
     IngredientCatalog loaded;
     const QJsonArray array = root.value(QLatin1String("ingredients")).toArray();

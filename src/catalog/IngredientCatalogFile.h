@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ingredient.h"
+#include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
 
 #include <QJsonObject>
@@ -12,10 +13,14 @@ struct IngredientCatalogLoadReport
     bool sawUserFlagKeys = false;
 };
 
+/** The built-in catalog of 500 rows takes about 1 MiB; user catalogs stay far below 64 MiB. */
+inline constexpr InputLimits kIngredientCatalogFileLimits{64 * kMiB, 32};
+
 /**
  * Reads "ingredients.json" into `ingredients` (replacing its contents); `report`
- * may be null. Fails ("file_unreadable", "not_json_object") and leaves the list
- * untouched when the file cannot be opened or does not hold a JSON object — a
+ * may be null. Fails ("file_unreadable", "file_too_large", "json_too_deep",
+ * "not_json_object") and leaves the list untouched when the file cannot be
+ * opened, is over `kIngredientCatalogFileLimits` or does not hold a JSON object — a
  * damaged file is a failed load, never an empty catalog.
  */
 [[nodiscard]] OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog *ingredients,

@@ -16,7 +16,8 @@ public:
     /**
      * Reads the file at `path` and replaces the whole map. Fails, with the map
      * unchanged, when the file is missing or unreadable ("file_missing"), empty
-     * ("file_empty"), not JSON ("not_json") or its root is not an object
+     * ("file_empty"), over `kKnowledgeFileLimits` ("file_too_large",
+     * "json_too_deep"), not JSON ("not_json") or its root is not an object
      * ("not_json_object"). Malformed records below the root never fail the load:
      * they take the defaults of their keys, and rejected knowledge-block values
      * are logged when the block's diagnostic switch is set.

@@ -306,6 +306,20 @@ QString translatedName(const QString &id, const QString &fallback)
     return trimmedFallback.isEmpty() ? bareId : trimmedFallback;
 }
 
+bool translationEntry(const QString &key, IngredientTranslation *entry)
+{
+    const TablesPtr t = ensureLoaded();
+    auto it = t->current.constFind(key);
+    if (it == t->current.constEnd()) {
+        it = t->english.constFind(key);
+        if (it == t->english.constEnd())
+            return false;
+    }
+    if (entry)
+        *entry = it.value();
+    return true;
+}
+
 bool isUserCustomName(const QString &id, const QString &name)
 {
     if (name.trimmed().isEmpty())

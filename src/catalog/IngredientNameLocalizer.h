@@ -44,6 +44,13 @@ QString displayNameForMode(const QString &id, const QString &name, IngredientNam
  */
 QString translatedName(const QString &id, const QString &fallback);
 
+/**
+ * The translation record stored under the normalised `key` in the interface
+ * language, else in English; false (and `entry` untouched) when neither has one.
+ * Reads the tables already loaded for names, so no file is read again.
+ */
+bool translationEntry(const QString &key, IngredientTranslation *entry);
+
 /** Whether `name` is the user's own name rather than the built-in or English one. */
 bool isUserCustomName(const QString &id, const QString &name);
 

@@ -185,15 +185,24 @@ void ensureLearningLoaded()
     RecognizerState &s = state();
     if (!s.learned.isEmpty())
         return;
-    QFile file(learningFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!readFileWithinLimit(learningFilePath(), kLearningFileLimits.maxBytes, &bytes))
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    if (!doc.isObject())
-        return;
+    s.learned = parseLearningFile(bytes);
+}
+
+QMap<QString, QString> parseLearningFile(const QByteArray &bytes)
+{
+    QMap<QString, QString> learned;
+    if (bytes.size() > kLearningFileLimits.maxBytes)
+        return learned;
+    QJsonDocument doc;
+    if (!parseJsonWithinLimit(bytes, kLearningFileLimits.maxJsonDepth, &doc) || !doc.isObject())
+        return learned;
     const QJsonObject root = doc.object();
     for (auto it = root.begin(); it != root.end(); ++it)
-        s.learned.insert(it.key(), it.value().isString() ? it.value().toString() : QString());
+        learned.insert(it.key(), it.value().isString() ? it.value().toString() : QString());
+    return learned;
 }
 
 void recordLearnedCategory(const QString &canonicalKey, const QString &category)

@@ -2,6 +2,7 @@
 
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
+#include "platform/InputLimits.h"
 
 #include <QStringList>
 
@@ -28,6 +29,9 @@ struct IngredientRecognizerOptions
  */
 namespace IngredientRecognizer {
 
+/** One short entry per ingredient ever recognised: 4 MiB, and the file is one flat object. */
+inline constexpr InputLimits kLearningFileLimits{4 * kMiB, 4};
+
 /** Recognises one ingredient against `intelligence` (read only). */
 void enrichIngredient(Ingredient &ingredient, const IngredientIntelligenceMap &intelligence);
 
@@ -53,7 +57,14 @@ bool isHookbaitMaterialKey(const QString &canonicalKey);
 
 /** Builds the alias index from the translation resources once per process. */
 void ensureTranslationAliasIndex();
-/** Reads the learned categories from the learning file when none are held. */
+/**
+ * The learned categories of a learning file's content (one JSON object of
+ * canonical key to category); empty for content that is not such an object, or
+ * that is over `kLearningFileLimits`. A value that is not text reads as empty.
+ */
+QMap<QString, QString> parseLearningFile(const QByteArray &bytes);
+
+/** Reads the learned categories from the learning file when none are held; an unreadable file counts as none. */
 void ensureLearningLoaded();
 /** Stores a learned category and rewrites the learning file (failures are silent). */
 void recordLearnedCategory(const QString &canonicalKey, const QString &category);

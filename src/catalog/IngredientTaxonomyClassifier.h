@@ -38,8 +38,8 @@ public:
     [[nodiscard]] OperationStatus ensureLoaded(const QString &path = QString());
     /**
      * Reads rules from `path`; replaces the tables only on success. Fails with
-     * the JSON file's codes ("file_missing", "file_empty", "not_json",
-     * "not_json_object").
+     * the JSON file's codes ("file_missing", "file_empty", "file_too_large",
+     * "json_too_deep", "not_json", "not_json_object"; limits `kKnowledgeFileLimits`).
      */
     [[nodiscard]] OperationStatus loadRules(const QString &path);
 

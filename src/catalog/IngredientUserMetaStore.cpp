@@ -11,8 +11,7 @@
 #include <QJsonObject>
 #include <QSet>
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 namespace {
 
@@ -24,14 +23,7 @@ struct IngredientUserMetaStoreText
 /** A whole, non-negative number within 32 bits; anything else reads as 0. */
 qint32 usageCountMember(const QJsonObject &o)
 {
-    const QJsonValue v = o.value(QLatin1String("usageCount"));
-    if (!v.isDouble())
-        return 0;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || d != std::floor(d) || d <= 0.0
-        || d > double(std::numeric_limits<qint32>::max()))
-        return 0;
-    return qint32(d);
+    return std::max(0, JsonFields::wholeNumber(o, "usageCount", 0));
 }
 
 QDateTime timeMember(const QJsonObject &o, const char *key)
@@ -69,10 +61,14 @@ OperationStatus IngredientUserMetaStore::load(const QString &path)
     QFile file(path);
     if (!file.exists())
         return OperationStatus::success();
-    if (!file.open(QIODevice::ReadOnly))
-        return OperationStatus::failure(QStringLiteral("user_meta_unreadable"), file.errorString());
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    if (!doc.isObject())
+    QByteArray bytes;
+    const OperationStatus read = readFileWithinLimit(path, kFileLimits.maxBytes, &bytes);
+    if (read.code == QLatin1String("file_unreadable"))
+        return OperationStatus::failure(QStringLiteral("user_meta_unreadable"), read.message);
+    if (!read)
+        return read;
+    QJsonDocument doc;
+    if (!parseJsonWithinLimit(bytes, kFileLimits.maxJsonDepth, &doc) || !doc.isObject())
         return OperationStatus::failure(
             QStringLiteral("user_meta_not_object"),
             IngredientUserMetaStoreText::tr("The ingredient preferences file is damaged."));

@@ -2,6 +2,7 @@
 
 #include "catalog/IngredientUserMeta.h"
 #include "core/Ingredient.h"
+#include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
 
 #include <QHash>
@@ -17,11 +18,14 @@
 class IngredientUserMetaStore
 {
 public:
+    /** A few marks per catalog row: 16 MiB and 16 levels of nesting are far beyond any real file. */
+    static constexpr InputLimits kFileLimits{16 * kMiB, 16};
+
     /**
      * Replaces the content with the file at `path`. A missing file gives an empty
-     * store and success. An unreadable file or a document that is not a JSON
-     * object fails ("user_meta_unreadable", "user_meta_not_object") and leaves the
-     * store empty. Unreadable values inside take their defaults.
+     * store and success. An unreadable file, one over `kFileLimits` or a document
+     * that is not a JSON object fails ("user_meta_unreadable", "file_too_large",
+     * "user_meta_not_object") and leaves the store empty. Unreadable values inside take their defaults.
      */
     OperationStatus load(const QString &path);
 

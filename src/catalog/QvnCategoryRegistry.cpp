@@ -3,9 +3,9 @@
 #include "catalog/CatalogLog.h"
 #include "core/Ingredient.h"
 #include "platform/InstallDataPath.h"
+#include "platform/JsonObjectFile.h"
 #include "core/JsonFields.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -203,11 +203,10 @@ void QvnCategoryRegistry::rebuildIndexes(CategoryRegistryData &r, QStringList &e
 
 bool QvnCategoryRegistry::parseJson(const QByteArray &bytes, CategoryRegistryData &registry, QStringList &errors)
 {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        const QString reason = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                            : QStringLiteral("top level is not an object");
+    QJsonDocument doc;
+    const OperationStatus parsed = parseJsonWithinLimit(bytes, kKnowledgeFileLimits.maxJsonDepth, &doc);
+    if (!parsed || !doc.isObject()) {
+        const QString reason = !parsed ? parsed.message : QStringLiteral("top level is not an object");
         errors << QStringLiteral("JSON parse error: %1").arg(reason);
         return false;
     }
@@ -453,11 +452,12 @@ OperationStatus QvnCategoryRegistry::ensureLoaded(const QString &path)
     const QString file = path.isEmpty() ? installDataFilePath(QStringLiteral("category_registry_v1.json")) : path;
     OperationStatus status;
     if (QFileInfo::exists(file)) {
-        QFile f(file);
-        if (f.open(QIODevice::ReadOnly)) {
+        QByteArray bytes;
+        const OperationStatus read = readFileWithinLimit(file, kKnowledgeFileLimits.maxBytes, &bytes);
+        if (read) {
             CategoryRegistryData parsed;
             QStringList errors;
-            if (parseJson(f.readAll(), parsed, errors)) {
+            if (parseJson(bytes, parsed, errors)) {
                 install(parsed, true);
                 m_loadStatus = OperationStatus::success();
                 qCInfo(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Loaded external registry %1 (schema=%2 version=%3)")
@@ -471,8 +471,8 @@ OperationStatus QvnCategoryRegistry::ensureLoaded(const QString &path)
                 qCWarning(lcCatalog).noquote() << QStringLiteral("  - %1").arg(e);
             status = OperationStatus::failure(QStringLiteral("invalid_registry"), errors.join(QLatin1Char('\n')));
         } else {
-            qCWarning(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Could not open registry file: %1").arg(file);
-            status = OperationStatus::failure(QStringLiteral("file_unreadable"), f.errorString());
+            qCWarning(lcCatalog).noquote() << QStringLiteral("[CategoryRegistry] Could not read registry file: %1").arg(file);
+            status = read;
         }
     } else {
         if (!path.isEmpty())
@@ -669,6 +669,15 @@ QString QvnCategoryRegistry::primaryCategoryDisplayName(const QString &text)
     if (name.isEmpty())
         name = translateIfDifferent("AddIngredientDialog", r.input);
     return name.isEmpty() ? key : name;
+}
+
+QString QvnCategoryRegistry::displayLabel(const QString &text)
+{
+    const CategoryResolution r = resolveCategory(text);
+    if (r.kind == CategoryResolutionKind::Empty || r.kind == CategoryResolutionKind::Unresolved
+        || r.id.isEmpty())
+        return QString(QChar(0x2014));
+    return primaryCategoryDisplayName(text);
 }
 
 QString QvnCategoryRegistry::secondaryCategoryDisplayName(const QString &text)

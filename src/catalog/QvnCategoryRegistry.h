@@ -28,8 +28,9 @@ public:
     /**
      * Loads the registry once; a non-empty `path` always loads again from that
      * file. Succeeds when the content came from a file. When the file is
-     * missing ("file_missing"), unreadable ("file_unreadable") or invalid
-     * ("invalid_registry", the message lists the problems) the built-in
+     * missing ("file_missing"), unreadable ("file_unreadable"), over the
+     * knowledge-file limits ("file_too_large", kKnowledgeFileLimits) or invalid
+     * ("invalid_registry", the message lists the problems; also nesting too deep) the built-in
      * registry is installed instead and the failure is returned.
      */
     [[nodiscard]] OperationStatus ensureLoaded(const QString &path = QString());
@@ -63,6 +64,11 @@ public:
     void setUsedTagIds(const QSet<QString> &ids);
 
     QString primaryCategoryDisplayName(const QString &text);
+    /**
+     * Label of the primary category a free category text resolves to, translated;
+     * "—" when the text is empty or names no known category.
+     */
+    QString displayLabel(const QString &text);
     QString secondaryCategoryDisplayName(const QString &text);
     QString tagDisplayName(const QString &text);
     /** Texts under which a category text can be found, without duplicates. */

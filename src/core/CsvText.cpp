@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 QString csvQuoteField(const QString &text)
 {
@@ -15,63 +16,111 @@ QString csvQuoteField(const QString &text)
     return out;
 }
 
-QStringList splitCsvLine(const QString &line)
+QStringList splitCsvLine(QStringView line)
 {
     QStringList fields;
+    constexpr qsizetype unlimited = std::numeric_limits<qsizetype>::max();
+    splitCsvLineWithin(line, CsvRowLimits{unlimited, unlimited}, false, &fields);
+    return fields;
+}
+
+bool splitCsvLineWithin(QStringView line, const CsvRowLimits &limits, bool trim, QStringList *fields)
+{
+    fields->clear();
     QString current;
+    const auto finishField = [&]() {
+        if (fields->size() >= limits.maxFields)
+            return false;
+        fields->append(trim ? current.trimmed() : current);
+        current.clear();
+        return true;
+    };
+    const auto appendChar = [&](QChar c) {
+        if (current.size() >= limits.maxCellChars)
+            return false;
+        current.append(c);
+        return true;
+    };
     bool inQuotes = false;
+    bool ok = true;
     const qsizetype n = line.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n && ok; ++i) {
         const QChar c = line.at(i);
         if (inQuotes) {
             if (c == QLatin1Char('"')) {
                 if (i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
-                    current.append(QLatin1Char('"'));
+                    ok = appendChar(QLatin1Char('"'));
                     ++i;
                 } else {
                     inQuotes = false;
                 }
             } else {
-                current.append(c);
+                ok = appendChar(c);
             }
         } else if (c == QLatin1Char('"')) {
             inQuotes = true;
         } else if (c == QLatin1Char(',')) {
-            fields.append(current);
-            current.clear();
+            ok = finishField();
         } else {
-            current.append(c);
+            ok = appendChar(c);
         }
     }
-    fields.append(current);
-    return fields;
+    if (ok)
+        ok = finishField();
+    if (!ok)
+        fields->clear();
+    return ok;
 }
 
-QStringList splitCsvRows(const QString &text)
+void forEachCsvRow(QStringView text, const std::function<bool(QStringView row, bool unterminated)> &visit)
 {
-    QStringList rows;
-    QString current;
     bool inQuotes = false;
+    qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('"')) {
             // A doubled quote toggles twice, so the state stays right without
-            // looking ahead; the characters are kept for splitCsvLine.
+            // looking ahead; the characters stay in the row for splitCsvLine.
             inQuotes = !inQuotes;
-            current.append(c);
         } else if (!inQuotes && (c == QLatin1Char('\n') || c == QLatin1Char('\r'))) {
+            const QStringView row = text.sliced(start, i - start);
             if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
-            rows.append(current);
-            current.clear();
-        } else {
-            current.append(c);
+            start = i + 1;
+            if (!visit(row, false))
+                return;
         }
     }
-    if (!current.isEmpty())
-        rows.append(current);
+    if (start < n)
+        visit(text.sliced(start), inQuotes);
+}
+
+QStringList splitCsvRows(const QString &text)
+{
+    QStringList rows;
+    forEachCsvRow(text, [&rows](QStringView row, bool) {
+        rows.append(row.toString());
+        return true;
+    });
     return rows;
+}
+
+qsizetype countNonBlankLines(QStringView text)
+{
+    qsizetype count = 0;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && text.at(i) != QLatin1Char('\n') && text.at(i) != QLatin1Char('\r'))
+            continue;
+        if (!text.sliced(start, i - start).trimmed().isEmpty())
+            ++count;
+        if (i + 1 < n && text.at(i) == QLatin1Char('\r') && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    return count;
 }
 
 double parseCsvNumber(const QString &text)

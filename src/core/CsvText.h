@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
 
 /**
  * Comma-separated text as the program's private working files use it: fields
@@ -22,7 +25,24 @@ QString csvQuoteField(const QString &text);
  * inside quotes stands for one quote. Fields are not trimmed; "a,b," gives
  * three fields and an empty line one empty field.
  */
-QStringList splitCsvLine(const QString &line);
+QStringList splitCsvLine(QStringView line);
+
+/** Caps on one row of outside input; a row past either is refused whole. */
+struct CsvRowLimits
+{
+    /** Most fields a row may have. */
+    qsizetype maxFields = 0;
+    /** Most characters one field may have (after unquoting). */
+    qsizetype maxCellChars = 0;
+};
+
+/**
+ * `splitCsvLine` into `fields` (replaced), each field trimmed when `trim` is set.
+ * Returns false as soon as the row has more than `limits.maxFields` fields or
+ * a field longer than `limits.maxCellChars`; `fields` is then cleared. The row
+ * is read once, field by field, without a copy of the whole list.
+ */
+bool splitCsvLineWithin(QStringView line, const CsvRowLimits &limits, bool trim, QStringList *fields);
 
 /**
  * Splits a whole text into its rows. A line break inside a quoted field
@@ -32,6 +52,17 @@ QStringList splitCsvLine(const QString &line);
  * dropping it. Empty rows are returned too; callers skip them.
  */
 QStringList splitCsvRows(const QString &text);
+
+/**
+ * Walks the rows of `text` as `splitCsvRows` splits them, each a view into
+ * `text`, without building a list. `unterminated` is true for a last row that
+ * ends inside a quoted field (it runs from that quote to the end of the text).
+ * Stops when `visit` returns false. Empty rows are visited too.
+ */
+void forEachCsvRow(QStringView text, const std::function<bool(QStringView row, bool unterminated)> &visit);
+
+/** Non-blank physical lines of `text` (split at LF, CR LF and a lone CR, quotes ignored). */
+qsizetype countNonBlankLines(QStringView text);
 
 /** Reads the trimmed text as a C-locale number; 0 when it is not a finite number. */
 double parseCsvNumber(const QString &text);

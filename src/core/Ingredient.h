@@ -105,6 +105,16 @@ struct Ingredient
 
     /** Member of My Ingredients: owned, or created by the user. */
     bool isInMyIngredients() const { return owned || userAdded; }
+    /** Marked as a favourite by the user. */
+    bool isFavourite() const { return favourite; }
+    /** Hidden from the normal catalog views by the user. */
+    bool isHidden() const { return hidden; }
+    /**
+     * Used within the 30 days (calendar midnights) before `reference`, or later than
+     * it; an invalid `reference` means now (the process clock). Never when unused.
+     * Defined with the filter criteria in catalog/IngredientFilterCriteria.cpp.
+     */
+    bool usedRecently(const QDateTime &reference = QDateTime()) const;
 
     /** The amino value of `acid` (−1 when unknown). */
     double aminoValue(AminoAcid acid) const { return aminoProfile[aminoAcidIndex(acid)]; }

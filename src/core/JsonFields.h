@@ -4,13 +4,13 @@
 // the wrong type reads as missing (the fallback), never as a converted value, so
 // "0.4" as text is not a number and 1 is not a bool.
 
+#include "core/CheckedNumber.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLatin1String>
 #include <QString>
 
-#include <cmath>
-#include <limits>
 
 namespace JsonFields {
 
@@ -48,18 +48,19 @@ inline bool boolean(const QJsonObject &object, const char *key, bool fallback = 
     return value.isBool() ? value.toBool() : fallback;
 }
 
-/** The whole number at `key` within int range, or `fallback` (missing, not a number,
+/** The value as a whole number within int range, or `fallback` (missing, not a number,
  *  a fraction, not finite or out of range). */
-inline int wholeNumber(const QJsonObject &object, const char *key, int fallback = 0)
+inline int wholeNumber(const QJsonValue &value, int fallback = 0)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
     if (!value.isDouble())
         return fallback;
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || d != std::trunc(d) || d < double(std::numeric_limits<int>::min())
-        || d > double(std::numeric_limits<int>::max()))
-        return fallback;
-    return int(d);
+    return checkedWholeNumber<int>(value.toDouble()).value_or(fallback);
+}
+
+/** `wholeNumber` of the value at `key`. */
+inline int wholeNumber(const QJsonObject &object, const char *key, int fallback = 0)
+{
+    return wholeNumber(object.value(QLatin1String(key)), fallback);
 }
 
 } // namespace JsonFields

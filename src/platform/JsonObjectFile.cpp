@@ -2,11 +2,10 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QJsonParseError>
 
 namespace {
 
-JsonObjectFile parse(const QString &path, const QByteArray &bytes)
+JsonObjectFile parse(const QString &path, const QByteArray &bytes, int maxJsonDepth)
 {
     JsonObjectFile result;
     result.path = path;
@@ -14,12 +13,10 @@ JsonObjectFile parse(const QString &path, const QByteArray &bytes)
         result.status = OperationStatus::failure(QStringLiteral("file_empty"), QStringLiteral("The file is empty."));
         return result;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        result.status = OperationStatus::failure(QStringLiteral("not_json"), error.errorString());
+    QJsonDocument document;
+    result.status = parseJsonWithinLimit(bytes, maxJsonDepth, &document);
+    if (!result.status)
         return result;
-    }
     if (!document.isObject()) {
         result.status = OperationStatus::failure(QStringLiteral("not_json_object"),
                                                  QStringLiteral("The file does not hold a JSON object."));
@@ -31,12 +28,12 @@ JsonObjectFile parse(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-JsonObjectFile readJsonObjectFile(const QString &path)
+JsonObjectFile readJsonObjectFile(const QString &path, const InputLimits &limits)
 {
-    return readFirstJsonObjectFile({path});
+    return readFirstJsonObjectFile({path}, limits);
 }
 
-JsonObjectFile readFirstJsonObjectFile(const QStringList &candidates)
+JsonObjectFile readFirstJsonObjectFile(const QStringList &candidates, const InputLimits &limits)
 {
     for (const QString &candidate : candidates) {
         if (candidate.isEmpty())
@@ -44,7 +41,16 @@ JsonObjectFile readFirstJsonObjectFile(const QStringList &candidates)
         QFile file(candidate);
         if (!file.exists() || !file.open(QIODevice::ReadOnly))
             continue;
-        return parse(candidate, file.readAll());
+        file.close();
+        QByteArray bytes;
+        const OperationStatus read = readFileWithinLimit(candidate, limits.maxBytes, &bytes);
+        if (!read) {
+            JsonObjectFile refused;
+            refused.path = candidate;
+            refused.status = read;
+            return refused;
+        }
+        return parse(candidate, bytes, limits.maxJsonDepth);
     }
     JsonObjectFile missing;
     missing.status = OperationStatus::failure(QStringLiteral("file_missing"), QStringLiteral("No readable file was found."));

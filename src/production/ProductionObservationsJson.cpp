@@ -1,12 +1,12 @@
 #include "ProductionObservationsJson.h"
 
+#include "core/JsonFields.h"
 #include "inventory/InventoryLotUsageJson.h"
 #include "production/ProductionLog.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
 
-#include <cmath>
 
 namespace {
 
@@ -339,9 +339,7 @@ ProductionProcessObservations readProductionObservationsJson(const QJsonObject &
 {
     ProductionProcessObservations obs;
     const QJsonValue version = o.value(QLatin1String("schemaVersion"));
-    obs.schemaVersion = version.isDouble() && version.toDouble() == std::trunc(version.toDouble())
-                            ? version.toInt(1)
-                            : 1;
+    obs.schemaVersion = JsonFields::wholeNumber(version, 1);
     for (const CellKey &c : kCells)
         obs.*(c.member) = readCellAt(o, c.key);
     for (const TextKey &t : kTexts) {

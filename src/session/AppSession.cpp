@@ -38,6 +38,9 @@ AppSession::AppSession(QObject *parent)
     m_userMetaController = new IngredientUserMetaController(this);
     connect(m_userMetaController, &IngredientUserMetaController::persistFailed, this,
             &AppSession::userMetaSaveFailed);
+    // A failed save of the preferences is tried again when the window closes.
+    connect(m_userMetaController, &IngredientUserMetaController::persistFailed, this,
+            [this] { m_unwritten.insert(ClosingStore::IngredientPreferences); });
 
     m_persistence = new PersistenceManager(this);
     m_persistence->setSettings(&m_settings);
@@ -274,12 +277,15 @@ void AppSession::loadBatchHistory()
 
 OperationStatus AppSession::saveIngredientUserMeta(const QString &path)
 {
-    m_userMeta.rebuildFromCatalog(m_catalog);
+    // The controller keeps the store in step with the catalog's marks; rebuilding
+    // it from the catalog would drop the marks of ingredients this run lacks.
     return m_userMeta.save(path, AppDataPaths::rollingCopiesKept);
 }
 
 void AppSession::setCatalog(const IngredientCatalog &catalog)
 {
+    if (m_loaded)
+        m_unwritten.insert(ClosingStore::Catalog);
     m_catalog = catalog;
     ++m_catalogRevision;
     emit catalogChanged();
@@ -289,6 +295,8 @@ void AppSession::updateIngredient(int index, const Ingredient &ingredient)
 {
     if (index < 0 || index >= m_catalog.size())
         return;
+    if (m_loaded)
+        m_unwritten.insert(ClosingStore::Catalog);
     m_catalog[index] = ingredient;
     ++m_catalogRevision;
     emit catalogChanged();
@@ -313,6 +321,8 @@ void AppSession::setSettings(const AppSettings &settings)
 
 void AppSession::setRecipeFamilies(const QList<RecipeFamily> &families)
 {
+    if (m_loaded)
+        m_unwritten.insert(ClosingStore::MyRecipes);
     m_myRecipes = families;
     emit recipesChanged();
 }
@@ -356,6 +366,8 @@ void AppSession::setSupplierPriceStore(const QByteArray &content)
 
 void AppSession::setBatchHistory(const QList<BatchRecord> &history)
 {
+    if (m_loaded)
+        m_unwritten.insert(ClosingStore::BatchHistory);
     m_batchHistory = history;
     emit batchHistoryChanged();
 }

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class IngredientUserMetaController;
@@ -145,10 +146,21 @@ public:
     void loadIngredients();
     quint64 catalogRevision() const { return m_catalogRevision; }
     /**
-     * Rebuilds the ingredient preferences from the catalog's marks and writes
-     * them to `path` after a rolling copy (ten kept).
+     * Writes the ingredient preferences as held to `path` after a rolling copy
+     * (ten kept). Entries of ingredients missing from this run's catalog stay.
      */
     OperationStatus saveIngredientUserMeta(const QString &path);
+
+    /** The stores the window writes in full when it closes. */
+    enum class ClosingStore { Catalog, IngredientPreferences, MyRecipes, BatchHistory };
+    /**
+     * Whether the store holds changes this run has not written yet: changed
+     * after loading (for the preferences: a save of theirs failed), and not
+     * written since. A close without edits then rewrites nothing.
+     */
+    bool hasUnwrittenChanges(ClosingStore store) const { return m_unwritten.contains(store); }
+    /** The store was written in full. */
+    void markWritten(ClosingStore store) { m_unwritten.remove(store); }
 
     // Category registry
     QvnCategoryRegistry &categoryRegistry() const;
@@ -275,6 +287,7 @@ private:
     quint64 m_inventoryRevision = 0;
     quint64 m_categoryMapRevision = 0;
 
+    QSet<ClosingStore> m_unwritten;
     QList<LoadStage> m_completedStages;
     QList<SessionNotice> m_loadNotices;
     bool m_loaded = false;

@@ -1,19 +1,17 @@
 #include "BatchHistoryFile.h"
 
+#include "core/JsonFields.h"
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "storage/StorageLog.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cmath>
 #include <initializer_list>
-#include <limits>
 
 namespace {
 
@@ -59,13 +57,7 @@ bool boolOf(const QJsonValue &v)
 
 int wholeNumberOf(const QJsonValue &v)
 {
-    if (!v.isDouble())
-        return 0;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || d != std::trunc(d) || d < std::numeric_limits<int>::min()
-        || d > std::numeric_limits<int>::max())
-        return 0;
-    return static_cast<int>(d);
+    return JsonFields::wholeNumber(v, 0);
 }
 
 BatchItem readItem(const QJsonObject &o)
@@ -219,9 +211,9 @@ void logBatchHistoryRecord(const BatchRecord &r, int index)
 
 OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord> &records, const QString &path)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+    QJsonDocument doc;
+    const OperationStatus parsed = parseJsonWithinLimit(bytes, kBatchHistoryFileLimits.maxJsonDepth, &doc);
+    if (!parsed || !doc.isObject()) {
         return OperationStatus::failure(QStringLiteral("batch_history_invalid"),
                                         BatchHistoryFile::tr("The batch history file is damaged."));
     }
@@ -252,13 +244,16 @@ QByteArray batchHistoryJson(const QList<BatchRecord> &records)
 
 OperationStatus loadBatchHistoryJson(const QString &path, QList<BatchRecord> &records)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const OperationStatus read = readFileWithinLimit(path, kBatchHistoryFileLimits.maxBytes, &bytes);
+    if (read.code == QLatin1String("file_unreadable")) {
         return OperationStatus::failure(QStringLiteral("batch_history_unreadable"),
                                         BatchHistoryFile::tr("Could not open the batch history file: %1")
-                                            .arg(file.errorString()));
+                                            .arg(read.message));
     }
-    return parseBatchHistoryJson(file.readAll(), records, path);
+    if (!read)
+        return read;
+    return parseBatchHistoryJson(bytes, records, path);
 }
 
 DataFileRecoveryResult loadBatchHistoryWithRecovery(const QString &path, QList<BatchRecord> &records)

@@ -2,6 +2,7 @@
 
 #include "platform/OperationStatus.h"
 #include "platform/DataFileRecovery.h"
+#include "platform/InputLimits.h"
 #include "core/BatchRecord.h"
 
 #include <QByteArray>
@@ -13,10 +14,13 @@
  * The reader accepts the key names of older files and any schema version.
  */
 
+/** Years of batches stay far below 64 MiB; records nest a few levels only. */
+inline constexpr InputLimits kBatchHistoryFileLimits{64 * kMiB, 32};
+
 /**
  * Parses the document into `records`. Content that is not a JSON object
- * (empty, unparseable, an array) fails with "batch_history_invalid" and leaves
- * `records` untouched; otherwise `records` is replaced. `path` only names the
+ * (empty, unparseable, an array, nested deeper than `kBatchHistoryFileLimits`)
+ * fails with "batch_history_invalid" and leaves `records` untouched; otherwise `records` is replaced. `path` only names the
  * file in the diagnostic lines.
  */
 OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord> &records,
@@ -27,8 +31,8 @@ QByteArray batchHistoryJson(const QList<BatchRecord> &records);
 
 /**
  * Reads the file at `path` into `records`. A file that cannot be opened fails
- * with "batch_history_unreadable", content that is not a JSON object with
- * "batch_history_invalid"; in both cases `records` is untouched and the caller
+ * with "batch_history_unreadable", one over the size limit with "file_too_large",
+ * content that is not a JSON object with "batch_history_invalid"; in both cases `records` is untouched and the caller
  * decides about recovery.
  */
 OperationStatus loadBatchHistoryJson(const QString &path, QList<BatchRecord> &records);

@@ -7,6 +7,10 @@
 #include "storage/StorageLog.h"
 
 #include <QHash>
+#include <QLocale>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -53,6 +57,59 @@ private:
     QHash<QString, int> m_folded;
 };
 
+QString inventoryText(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+/** Non-blank rows that did not reach the row reader, by cause. */
+struct RowLoss
+{
+    int shortRows = 0;
+    int overLimits = 0;
+    int pastMaxRows = 0;
+    /** Lines (the opening row included) swallowed by a quote that is never closed. */
+    int unterminated = 0;
+
+    int total() const { return shortRows + overLimits + pastMaxRows + unterminated; }
+};
+
+/** Hands every readable row's fields to `onRow` and counts the others. */
+RowLoss readRows(const QString &text, const std::function<void(const QStringList &fields)> &onRow)
+{
+    RowLoss loss;
+    qsizetype rows = 0;
+    QStringList fields;
+    forEachCsvRow(text, [&](QStringView row, bool unterminated) {
+        if (row.trimmed().isEmpty())
+            return true;
+        if (unterminated) {
+            // A writer always closes its quotes: the quote is damage, and every
+            // line after it would otherwise vanish into one field.
+            loss.unterminated += int(qMin<qsizetype>(countNonBlankLines(row), std::numeric_limits<int>::max()));
+        } else if (++rows > kInventoryFileMaxRows) {
+            ++loss.pastMaxRows;
+        } else if (!splitCsvLineWithin(row, kInventoryRowLimits, false, &fields)) {
+            ++loss.overLimits;
+        } else if (fields.size() < 6) {
+            ++loss.shortRows;
+        } else {
+            onRow(fields);
+        }
+        return true;
+    });
+    return loss;
+}
+
+void logLostRows(int rowsLost)
+{
+    if (rowsLost > 0)
+        qCWarning(lcStorage).noquote().nospace() << "[INVENTORY_AUTOSAVE_ROWS_LOST] rowsLost=" << rowsLost;
+}
+
 } // namespace
 
 QByteArray inventoryAutosaveCsv(const QList<InventoryItem> &items, const QStringList &catalogIdsByIndex)
@@ -85,22 +142,16 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
                                                       const QStringList &catalogIdsByIndex)
 {
     InventoryAutosaveReadResult result;
+    const QString text = inventoryText(bytes);
+    if (bytes.size() > kInventoryFileMaxBytes) {
+        result.rowsLost = int(qMin<qsizetype>(countNonBlankLines(text), std::numeric_limits<int>::max()));
+        logLostRows(result.rowsLost);
+        return result;
+    }
     const CatalogIdLookup lookup(catalogIdsByIndex);
     const bool canRelink = !catalogIdsByIndex.isEmpty();
 
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-
-    const QStringList rows = splitCsvRows(text);
-    for (const QString &row : rows) {
-        if (row.trimmed().isEmpty())
-            continue;
-        const QStringList fields = splitCsvLine(row);
-        if (fields.size() < 6) {
-            ++result.shortRowsDropped;
-            continue;
-        }
+    const RowLoss loss = readRows(text, [&](const QStringList &fields) {
         InventoryItem item;
         item.ingredientIndex = parseIndex(fields.at(0));
         item.quantity = parseCsvNumber(fields.at(1));
@@ -133,7 +184,10 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
             item.ingredientId = catalogIdsByIndex.at(item.ingredientIndex).trimmed();
         }
         result.items.append(item);
-    }
+    });
+    result.shortRowsDropped = loss.shortRows;
+    result.rowsLost = loss.total();
+    logLostRows(result.rowsLost);
 
     if (result.relinkedById > 0 || result.unresolvedIds > 0) {
         qCInfo(lcStorage).noquote().nospace() << "[INVENTORY_AUTOSAVE_RELINK] relinkedById=" << result.relinkedById
@@ -144,24 +198,25 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
 
 OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
 {
-    const auto damaged = [] {
-        return OperationStatus::failure(QStringLiteral("inventory_damaged"),
-                                        QCoreApplication::translate("InventoryFile",
-                                                                    "The inventory file is damaged."));
+    const auto damaged = [](const QString &why) {
+        return OperationStatus::failure(
+            QStringLiteral("inventory_damaged"),
+            QCoreApplication::translate("InventoryFile", "The inventory file is damaged.") + QLatin1Char(' ') + why);
     };
+    if (bytes.size() > kInventoryFileMaxBytes)
+        return damaged(QCoreApplication::translate("InventoryFile", "It is larger than %1 and was not read.")
+                           .arg(QLocale().formattedDataSize(kInventoryFileMaxBytes)));
     if (bytes.contains('\0') || !QUtf8StringView(bytes).isValidUtf8())
-        return damaged();
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    for (const QString &row : splitCsvRows(text)) {
-        if (row.trimmed().isEmpty())
-            continue;
-        const QStringList fields = splitCsvLine(row);
+        return damaged(QCoreApplication::translate("InventoryFile", "It is not text."));
+    int badIndex = 0;
+    const RowLoss loss = readRows(inventoryText(bytes), [&](const QStringList &fields) {
         bool isIndex = false;
-        fields.value(0).trimmed().toInt(&isIndex);
-        if (fields.size() < 6 || !isIndex)
-            return damaged();
-    }
+        fields.at(0).trimmed().toInt(&isIndex);
+        if (!isIndex)
+            ++badIndex;
+    });
+    const int unreadable = loss.total() + badIndex;
+    if (unreadable > 0)
+        return damaged(QCoreApplication::translate("InventoryFile", "%n row(s) cannot be read.", nullptr, unreadable));
     return OperationStatus::success();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/CsvText.h"
 #include "core/InventoryItem.h"
+#include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
 
 #include <QByteArray>
@@ -14,6 +16,13 @@
  * older files have 8 or only 6 columns.
  */
 
+/** Largest inventory file that is read: a stock of thousands of items takes well under 1 MiB. */
+inline constexpr qint64 kInventoryFileMaxBytes = 16 * kMiB;
+/** Most rows read; the rest of a longer file counts as lost. */
+inline constexpr qsizetype kInventoryFileMaxRows = 100000;
+/** A row has nine columns; notes and supplier texts are short. */
+inline constexpr CsvRowLimits kInventoryRowLimits{64, 64 * 1024};
+
 /** What reading the inventory rows found besides the items. */
 struct InventoryAutosaveReadResult
 {
@@ -24,6 +33,13 @@ struct InventoryAutosaveReadResult
     int unresolvedIds = 0;
     /** Rows with fewer than six fields, which are dropped. */
     int shortRowsDropped = 0;
+    /**
+     * Every non-blank row that did not become an item: short rows, rows over
+     * `kInventoryRowLimits`, rows past `kInventoryFileMaxRows`, and each line
+     * swallowed by a quote that is never closed (the row holding that quote
+     * included).
+     */
+    int rowsLost = 0;
 };
 
 /**
@@ -39,15 +55,19 @@ QByteArray inventoryAutosaveCsv(const QList<InventoryItem> &items, const QString
  * position of that id in `catalogIdsByIndex`, whatever index it stored; an id
  * the catalog no longer has leaves the row with index -1 and its id. Rows
  * without an id keep their stored index and take the id found there. With an
- * empty catalog list every row keeps its stored index.
+ * empty catalog list every row keeps its stored index. Rows that cannot be
+ * read are counted in `rowsLost` and logged.
  */
 InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
                                                       const QStringList &catalogIdsByIndex);
 
 /**
  * Tells a damaged file from a sound one before it is handed to the inventory:
- * fails ("inventory_damaged") on NUL bytes, text that is not UTF-8, or a
- * non-blank row with fewer than six fields or no whole-number index (what a cut
- * off or overwritten file leaves). An empty file is a sound, empty inventory.
+ * fails ("inventory_damaged") on NUL bytes, text that is not UTF-8, more than
+ * `kInventoryFileMaxBytes` or `kInventoryFileMaxRows`, a quote that is never
+ * closed, or a non-blank row over `kInventoryRowLimits`, with fewer than six
+ * fields or without a whole-number index (what a cut off or overwritten file
+ * leaves). The message says how many rows cannot be read. An empty file is a
+ * sound, empty inventory.
  */
 OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes);

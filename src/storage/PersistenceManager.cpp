@@ -28,6 +28,14 @@
 
 namespace {
 
+bool fileHolds(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == bytes;
+}
+
 const QString kSettingsFileName = QStringLiteral("settings.json");
 const QString kInventoryFileName = QStringLiteral("inventory_autosave.csv");
 const QString kInventoryLotsFileName = QStringLiteral("inventory_lots.json");
@@ -136,11 +144,15 @@ constexpr DataFileRecoveryTexts kSupplierPriceRecoveryTexts = {
                                             "not overwritten."),
 };
 
-QByteArray readWholeFile(const QString &path, bool *opened)
+// The lot ledger and the price history grow with use, yet stay far below this.
+constexpr qint64 kLotAndPriceFileMaxBytes = 64 * kMiB;
+
+/** The file's bytes; `opened` is false when it cannot be read or is over `maxBytes` (then not read). */
+QByteArray readWholeFile(const QString &path, bool *opened, qint64 maxBytes)
 {
-    QFile file(path);
-    *opened = file.open(QIODevice::ReadOnly);
-    return *opened ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    *opened = readFileWithinLimit(path, maxBytes, &bytes).ok;
+    return bytes;
 }
 
 // The pending notice of a file its loader skips because it is missing.
@@ -192,7 +204,12 @@ void PersistenceManager::writeInBackground(const QString &path, std::function<QB
 {
     m_writer.submit(
         [path, content = std::move(content), rollingCopies] {
-            return writeFileAtomically(path, content(), rollingCopies);
+            const QByteArray bytes = content();
+            // Flushes and the close write stores that may not have changed: an
+            // identical rewrite would push a real older copy out of the rolling set.
+            if (rollingCopies > 0 && fileHolds(path, bytes))
+                return OperationStatus::success();
+            return writeFileAtomically(path, bytes, rollingCopies);
         },
         [this, path](const OperationStatus &status) {
             if (!status.ok)
@@ -433,19 +450,30 @@ void PersistenceManager::loadInventoryAutosave()
     // moved aside before the tab could start empty and save over it.
     QByteArray content;
     bool opened = false;
+    // Why the file itself was refused (how many rows were lost), for the notice;
+    // later reads are of its rolling copies.
+    QString damage;
     DataFileRecoveryResult recovery = loadDataFileWithRecovery(
         path, QStringLiteral("[INVENTORY_RECOVERY]"), [&] {
-            content = readWholeFile(path, &opened);
-            if (!opened)
-                return OperationStatus::failure(QStringLiteral("inventory_unreadable"), QString());
-            const OperationStatus status = checkInventoryAutosaveCsv(content);
+            content.clear();
+            const OperationStatus read = readFileWithinLimit(path, kInventoryFileMaxBytes, &content);
+            opened = read.ok;
+            OperationStatus status = read.ok ? checkInventoryAutosaveCsv(content)
+                                             : OperationStatus::failure(QStringLiteral("inventory_unreadable"),
+                                                                        read.message);
+            if (read.code == QLatin1String("file_too_large"))
+                status.message = read.message;
             if (!status.ok) {
                 content.clear();
                 opened = false;
+                if (damage.isEmpty())
+                    damage = status.message;
             }
             return status;
         });
     fillDataFileRecoveryNotice(recovery, kInventoryRecoveryTexts);
+    if (recovery.needsNotice() && !recovery.fromEarlierStart && !damage.isEmpty())
+        recovery.message += QStringLiteral("\n\n") + damage;
     m_inventoryWriteBlocked = recovery.writesBlocked();
     if (opened)
         host->restoreInventoryAutosave(content);
@@ -515,7 +543,7 @@ void PersistenceManager::loadInventoryLots()
     DataFileRecoveryResult recovery = loadDataFileWithRecovery(
         path, QStringLiteral("[INVENTORY_LOTS_RECOVERY]"), [&] {
             bool opened = false;
-            const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(path, &opened));
+            const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(path, &opened, kLotAndPriceFileMaxBytes));
             if (opened && document.isObject() && host->restoreLotStore(document.object()))
                 return OperationStatus::success();
             return OperationStatus::failure(QStringLiteral("inventory_lots_unreadable"), QString());
@@ -557,7 +585,7 @@ void PersistenceManager::loadSupplierPriceStore()
     DataFileRecoveryResult recovery = loadDataFileWithRecovery(
         path, QStringLiteral("[SUPPLIER_PRICE_RECOVERY]"), [&] {
             bool opened = false;
-            content = readWholeFile(path, &opened);
+            content = readWholeFile(path, &opened, kLotAndPriceFileMaxBytes);
             QJsonParseError error{};
             if (opened && !content.trimmed().isEmpty())
                 QJsonDocument::fromJson(content, &error);

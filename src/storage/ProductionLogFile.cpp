@@ -6,7 +6,6 @@
 #include "core/JsonFields.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -272,9 +271,9 @@ QByteArray productionLogJson(const QList<ProductionRecord> &records, const Produ
 OperationStatus parseProductionLogJson(const QByteArray &bytes, QList<ProductionRecord> &records,
                                        const ProductionEvidenceRules &rules)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isArray()) {
+    QJsonDocument doc;
+    const OperationStatus parsed = parseJsonWithinLimit(bytes, kProductionLogFileLimits.maxJsonDepth, &doc);
+    if (!parsed || !doc.isArray()) {
         return OperationStatus::failure(QStringLiteral("production_log_invalid"),
                                         ProductionLogFile::tr("The production log file is damaged."));
     }
@@ -297,13 +296,16 @@ DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<Producti
         return pending;
     }
     const auto load = [&]() {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes;
+        const OperationStatus read = readFileWithinLimit(path, kProductionLogFileLimits.maxBytes, &bytes);
+        if (read.code == QLatin1String("file_unreadable")) {
             return OperationStatus::failure(QStringLiteral("production_log_unreadable"),
                                             ProductionLogFile::tr("Could not open the production log: %1")
-                                                .arg(file.errorString()));
+                                                .arg(read.message));
         }
-        return parseProductionLogJson(file.readAll(), records);
+        if (!read)
+            return read;
+        return parseProductionLogJson(bytes, records);
     };
     DataFileRecoveryResult result = loadDataFileWithRecovery(path, QStringLiteral("[PRODUCTION_LOG_RECOVERY]"), load);
     fillDataFileRecoveryNotice(result, kRecoveryTexts);

@@ -3,6 +3,7 @@
 #include "platform/OperationStatus.h"
 #include "core/ProductionRecord.h"
 #include "platform/DataFileRecovery.h"
+#include "platform/InputLimits.h"
 #include "storage/ProductionEvidence.h"
 
 #include <QByteArray>
@@ -14,6 +15,9 @@
  * The production log file "production_log.json": a bare JSON array with one
  * object per committed production run, in list order.
  */
+
+/** Thousands of runs with their evidence sections stay far below 128 MiB. */
+inline constexpr InputLimits kProductionLogFileLimits{128 * kMiB, 64};
 
 /** One record as its log entry (the record's keys, its evidence, then "frozen"). */
 QJsonObject writeProductionRecordJson(const ProductionRecord &record,
@@ -29,7 +33,7 @@ QByteArray productionLogJson(const QList<ProductionRecord> &records,
 
 /**
  * Parses the log into `records`. Content that is not a JSON array (empty,
- * unparseable, an object) fails with "production_log_invalid" and leaves
+ * unparseable, an object, nested deeper than `kProductionLogFileLimits`) fails with "production_log_invalid" and leaves
  * `records` untouched; elements that are not objects are skipped.
  */
 OperationStatus parseProductionLogJson(const QByteArray &bytes, QList<ProductionRecord> &records,
@@ -37,7 +41,7 @@ OperationStatus parseProductionLogJson(const QByteArray &bytes, QList<Production
 
 /**
  * Loads the log at `path`. A missing file gives an empty log. A file that
- * cannot be read is never taken as an empty log: its newest rolling copy is
+ * cannot be read (also one over `kProductionLogFileLimits`, which is not read) is never taken as an empty log: its newest rolling copy is
  * restored and read (the damaged file kept as ".corrupted"), or, without a
  * readable copy, the damaged file is moved aside and the log starts empty; the
  * result carries the notice for the user (also a pending one of an earlier

@@ -2,18 +2,21 @@
 
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIdentity.h"
+#include "catalog/IngredientKeyIndex.h"
 #include "analysis/IngredientResolution.h"
+#include "core/JsonFields.h"
 #include "analysis/RecipeLineIdentity.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "reference/ReferenceSelectionChange.h"
 #include "storage/RecipeVersionJson.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -36,9 +39,7 @@ int importedVersion(const QJsonValue &v)
 {
     int version = 1;
     if (v.isDouble()) {
-        const double d = v.toDouble();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 2147483647.0)
-            version = static_cast<int>(d);
+        version = JsonFields::wholeNumber(v, version);
     } else if (v.isString()) {
         bool ok = false;
         const int parsed = v.toString().trimmed().toInt(&ok, 10);
@@ -99,6 +100,37 @@ void noteImportedReference(const ReferenceProfileSelection &selection, QStringLi
         warnings.append(QStringLiteral("reference_profile:") + code);
 }
 
+/** `value` limited to low..high as the editor's spin boxes limit it; non-finite gives 0. */
+double withinEditorRange(double value, double low, double high)
+{
+    if (!std::isfinite(value))
+        return 0.0;
+    return std::clamp(value, low, high);
+}
+
+/**
+ * The recipe number at `key` (0 when missing or not a number) within low..high.
+ * A value outside is limited and noted in `warnings`; `keepZero` lets 0 stand
+ * for "not set" below `low`.
+ */
+double importedRecipeNumber(const QJsonObject &recipe, const char *key, double low, double high, bool keepZero,
+                            QStringList &warnings)
+{
+    const double value = recipe.value(QLatin1String(key)).toDouble(0.0);
+    if (keepZero && value == 0.0)
+        return 0.0;
+    if (std::isfinite(value) && value >= low && value <= high)
+        return value;
+    const double used = keepZero && !(value > 0.0) ? 0.0 : withinEditorRange(value, low, high);
+    warnings.append(RecipeExchangeImport::tr("%1 of %2 is outside %3 to %4; %5 was used.")
+                        .arg(QLatin1String(key))
+                        .arg(value, 0, 'g', 6)
+                        .arg(low, 0, 'g', 6)
+                        .arg(high, 0, 'g', 6)
+                        .arg(used, 0, 'g', 6));
+    return used;
+}
+
 RecipeImportResult failed(RecipeImportResult partial, const QString &message)
 {
     // Only the warnings gathered so far survive a failure.
@@ -137,8 +169,12 @@ bool matchImportedIngredient(const QString &importedName, const QString &importe
 
 void importRecipeLines(const QJsonArray &array, const QString &defaultType,
                        const QList<InventoryIngredientRow> &stockRows, const QList<Ingredient> *catalog,
-                       QList<RecipeLine> &lines, int &unmatchedCount, QStringList *unmatchedLabels)
+                       QList<RecipeLine> &lines, int &unmatchedCount, QStringList *unmatchedLabels,
+                       const IngredientKeyIndex *catalogIndex, int *limitedAmounts)
 {
+    // Built at the first line that is not in stock, then shared by every other:
+    // building it per line costs a pass over the whole catalog each time.
+    std::optional<IngredientKeyIndex> ownIndex;
     for (const QJsonValue &element : array) {
         if (!element.isObject())
             continue;
@@ -154,7 +190,10 @@ void importRecipeLines(const QJsonArray &array, const QString &defaultType,
         line.type = o.value(QLatin1String("type")).toString().trimmed();
         if (line.type.isEmpty())
             line.type = defaultType;
-        line.gramsPerKg = o.value(QLatin1String("grams")).toDouble(0.0);
+        const double grams = o.value(QLatin1String("grams")).toDouble(0.0);
+        line.gramsPerKg = withinEditorRange(grams, 0.0, kImportGramsPerKgMax);
+        if (line.gramsPerKg != grams && limitedAmounts)
+            ++*limitedAmounts;
         line.ingredientId = importedId;
 
         bool matched = false;
@@ -171,8 +210,13 @@ void importRecipeLines(const QJsonArray &array, const QString &defaultType,
         if (!matched)
             matched = matchImportedIngredient(importedName, importedId, stockRows, line);
         if (!matched && catalog) {
+            if (!catalogIndex) {
+                if (!ownIndex)
+                    ownIndex.emplace(*catalog);
+                catalogIndex = &*ownIndex;
+            }
             const IngredientResolution resolution =
-                IngredientIdentity::resolve(importedId, importedName, line.type, *catalog);
+                IngredientIdentity::resolve(importedId, importedName, line.type, *catalog, *catalogIndex);
             if (resolution.resolved && !resolution.ingredientId.isEmpty()) {
                 line.ingredientIndex = resolution.catalogIndex;
                 line.ingredientId = resolution.ingredientId;
@@ -200,16 +244,18 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
         return failed(r, RecipeExchangeImport::tr("Selected file does not exist."));
     if (info.size() > kRecipeImportMaxBytes)
         return failed(r, RecipeExchangeImport::tr("Recipe file is too large to import (more than 10 MiB)."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(r, RecipeExchangeImport::tr("Could not open recipe file."));
-    // Read at most one byte past the limit, in case the file grew after the size check.
-    const QByteArray bytes = file.read(kRecipeImportMaxBytes + 1);
-    if (bytes.size() > kRecipeImportMaxBytes)
+    QByteArray bytes;
+    const OperationStatus read = readFileWithinLimit(path, kRecipeImportMaxBytes, &bytes);
+    if (read.code == QLatin1String("file_too_large"))
         return failed(r, RecipeExchangeImport::tr("Recipe file is too large to import (more than 10 MiB)."));
+    if (!read)
+        return failed(r, RecipeExchangeImport::tr("Could not open recipe file."));
 
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-    if (doc.isNull() || !doc.isObject())
+    QJsonDocument doc;
+    const OperationStatus parsed = parseJsonWithinLimit(bytes, kRecipeImportMaxJsonDepth, &doc);
+    if (parsed.code == QLatin1String("json_too_deep"))
+        return failed(r, parsed.message);
+    if (!parsed || !doc.isObject())
         return failed(r, RecipeExchangeImport::tr("Invalid or corrupted recipe file."));
     const QJsonObject root = doc.object();
 
@@ -235,9 +281,10 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
     const QJsonValue type = recipe.value(QLatin1String("type"));
     r.type = (type.isString() ? type.toString() : QStringLiteral("boilie")).trimmed().toLower();
     r.version = importedVersion(recipe.value(QLatin1String("version")));
-    r.eggsPerKg = recipe.value(QLatin1String("eggsPerKg")).toDouble(0.0);
-    r.mlPerEgg = recipe.value(QLatin1String("mlPerEgg")).toDouble(0.0);
-    r.extraWaterMlPerKg = recipe.value(QLatin1String("extraWaterMlPerKg")).toDouble(0.0);
+    r.eggsPerKg = importedRecipeNumber(recipe, "eggsPerKg", 0.0, kImportEggsPerKgMax, false, r.warnings);
+    r.mlPerEgg = importedRecipeNumber(recipe, "mlPerEgg", kImportMlPerEggMin, kImportMlPerEggMax, true, r.warnings);
+    r.extraWaterMlPerKg =
+        importedRecipeNumber(recipe, "extraWaterMlPerKg", 0.0, kImportExtraWaterMlPerKgMax, false, r.warnings);
 
     const EggSourceModeParse mode = parseEggSourceMode(recipe.value(QLatin1String("eggSourceMode")).toString());
     if (mode.recognised) {
@@ -258,18 +305,29 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
         noteImportedReference(r.referenceProfileSelection, r.warnings);
 
     int unmatched = 0;
+    int limitedAmounts = 0;
     QStringList labels;
+    // One key index for the whole import: the lines and the identity pass share it.
+    std::optional<IngredientKeyIndex> index;
+    if (catalog)
+        index.emplace(*catalog);
+    const IngredientKeyIndex *indexPtr = index ? &*index : nullptr;
     importRecipeLines(recipe.value(QLatin1String("ingredients")).toArray(), QStringLiteral("dry"), stockRows,
-                      catalog, r.lines, unmatched, &labels);
+                      catalog, r.lines, unmatched, &labels, indexPtr, &limitedAmounts);
     if (recipe.value(QLatin1String("liquids")).isArray()) {
         importRecipeLines(recipe.value(QLatin1String("liquids")).toArray(), QStringLiteral("liquid"), stockRows,
-                          catalog, r.lines, unmatched, &labels);
+                          catalog, r.lines, unmatched, &labels, indexPtr, &limitedAmounts);
     }
     if (r.lines.isEmpty())
         return failed(r, RecipeExchangeImport::tr("Recipe contains no importable ingredients."));
 
     if (catalog)
-        RecipeMath::resolveRecipeLineIdentities(r.lines, catalog, nullptr);
+        RecipeMath::resolveRecipeLineIdentities(r.lines, *catalog, *index, nullptr);
+    if (limitedAmounts > 0) {
+        r.warnings.append(RecipeExchangeImport::tr("%n ingredient amount(s) outside 0 to %1 g per kg were limited.",
+                                                   nullptr, limitedAmounts)
+                              .arg(kImportGramsPerKgMax, 0, 'g', 6));
+    }
 
     if (unmatched > 0) {
         r.warnings.append(RecipeExchangeImport::tr("%1 ingredient(s) could not be matched confidently and were "

@@ -6,6 +6,8 @@
 #include "core/RecipeLine.h"
 #include "core/ReferenceProfileSelection.h"
 
+#include "platform/InputLimits.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -19,8 +21,25 @@
  * lines that match nothing are kept as they were imported.
  */
 
+class IngredientKeyIndex;
+
 /** Largest exchange file that is read (10 MiB); anything bigger is refused unread. */
 inline constexpr qint64 kRecipeImportMaxBytes = 10 * 1024 * 1024;
+/** Deepest JSON nesting of an exchange file that is parsed; the format itself needs five levels. */
+inline constexpr int kRecipeImportMaxJsonDepth = 64;
+
+/**
+ * The ranges the recipe editor allows, applied to imported numbers the same
+ * way: a value outside is limited to the range (non-finite or negative values
+ * give 0) and the import warns about it.
+ */
+inline constexpr double kImportEggsPerKgMax = 20.0;
+inline constexpr double kImportExtraWaterMlPerKgMax = 1000.0;
+/** A set egg liquid lies within the settings' range; 0 keeps "not set". */
+inline constexpr double kImportMlPerEggMin = 20.0;
+inline constexpr double kImportMlPerEggMax = 80.0;
+/** One line cannot hold more than the kilogram of dry mix it is counted against. */
+inline constexpr double kImportGramsPerKgMax = 1000.0;
 
 /** What an import read. Texts are translated. */
 struct RecipeImportResult
@@ -65,7 +84,9 @@ struct RecipeImportResult
  * in the inventory; `catalog` is the effective catalog (may be null). Never
  * fails by exception: every failure gives `ok` false and `errorMessage`, with
  * the recipe members at their defaults. Files over `kRecipeImportMaxBytes`
- * are refused before they are read.
+ * are refused before they are read, documents nested deeper than
+ * `kRecipeImportMaxJsonDepth` before they are parsed. Egg, water and line
+ * amounts outside the editor's ranges are limited with a warning.
  */
 RecipeImportResult readRecipeImportFile(const QString &path, const QList<InventoryIngredientRow> &stockRows,
                                         const QList<Ingredient> *catalog);
@@ -74,11 +95,16 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
  * Appends one line per usable element of `array` to `lines` (an element needs
  * an id or a name). `defaultType` fills lines without a type. Each unmatched
  * line raises `unmatchedCount` and adds its label to `unmatchedLabels` (when
- * given) unless the list already holds it.
+ * given) unless the list already holds it. Grams outside 0 to
+ * `kImportGramsPerKgMax` are limited and counted in `limitedAmounts` (when
+ * given). Lines not in stock are resolved against `catalog` through
+ * `catalogIndex`, which must be built from it; without one, one index is built
+ * for the whole call.
  */
 void importRecipeLines(const QJsonArray &array, const QString &defaultType,
                        const QList<InventoryIngredientRow> &stockRows, const QList<Ingredient> *catalog,
-                       QList<RecipeLine> &lines, int &unmatchedCount, QStringList *unmatchedLabels);
+                       QList<RecipeLine> &lines, int &unmatchedCount, QStringList *unmatchedLabels,
+                       const IngredientKeyIndex *catalogIndex = nullptr, int *limitedAmounts = nullptr);
 
 /**
  * Fills `line` from the one stocked ingredient whose name has the canonical

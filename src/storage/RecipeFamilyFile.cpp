@@ -3,10 +3,8 @@
 #include "platform/AtomicFileWriter.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonParseError>
 
 namespace {
 
@@ -32,10 +30,10 @@ public:
 
 OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFamily> &families)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return RecipeFamilyFile::notAList(error.errorString());
+    QJsonDocument document;
+    const OperationStatus parsed = parseJsonWithinLimit(bytes, kRecipeFamilyFileLimits.maxJsonDepth, &document);
+    if (!parsed)
+        return RecipeFamilyFile::notAList(parsed.message);
     if (!document.isArray())
         return RecipeFamilyFile::notAList(RecipeFamilyFile::notAnArray());
 
@@ -56,10 +54,13 @@ OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFam
 
 OperationStatus loadRecipeFamiliesJson(const QString &path, QList<RecipeFamily> &families)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return RecipeFamilyFile::unreadable(path, file.errorString());
-    return parseRecipeFamiliesJson(file.readAll(), families);
+    QByteArray bytes;
+    const OperationStatus read = readFileWithinLimit(path, kRecipeFamilyFileLimits.maxBytes, &bytes);
+    if (read.code == QLatin1String("file_unreadable"))
+        return RecipeFamilyFile::unreadable(path, read.message);
+    if (!read)
+        return read;
+    return parseRecipeFamiliesJson(bytes, families);
 }
 
 QByteArray serializeRecipeFamiliesJson(const QList<RecipeFamily> &families)

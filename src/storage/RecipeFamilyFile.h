@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
 #include "core/RecipeFamily.h"
 
@@ -8,14 +9,21 @@
 #include <QString>
 
 /**
+ * Limits of "recipes_autosave.json" and "recipe_lab_autosave.json": a thousand
+ * families of ten versions with 25 lines each take about 20 MiB.
+ */
+inline constexpr InputLimits kRecipeFamilyFileLimits{256 * kMiB, 64};
+
+/**
  * Reads a recipe family file (a top-level JSON array of family objects) into
  * `families`. Every family read gets valid ids and exactly one active version;
  * array elements that are not objects are dropped. An empty array is a valid
  * file and gives an empty list.
  *
  * On failure `families` is left untouched and the status says why:
- * "file_unreadable" (missing or cannot be opened) or "not_a_family_list"
- * (not JSON, or not a JSON array).
+ * "file_unreadable" (missing or cannot be opened), "file_too_large" (over
+ * `kRecipeFamilyFileLimits`, not read) or "not_a_family_list" (not JSON, nested
+ * too deep, or not a JSON array).
  */
 OperationStatus loadRecipeFamiliesJson(const QString &path, QList<RecipeFamily> &families);
 

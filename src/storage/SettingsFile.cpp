@@ -8,7 +8,6 @@
 #include "core/JsonFields.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -89,13 +88,17 @@ QString normalizedSettingsTheme(const QString &theme)
 
 OperationStatus readSettingsJson(const QString &path, AppSettings &settings)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return OperationStatus::failure(QStringLiteral("settings_unreadable"), file.errorString());
-
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    QByteArray bytes;
+    const OperationStatus read = readFileWithinLimit(path, kSettingsFileLimits.maxBytes, &bytes);
+    if (!read)
+        return read.code == QLatin1String("file_unreadable")
+                   ? OperationStatus::failure(QStringLiteral("settings_unreadable"), read.message)
+                   : read;
+    QJsonDocument document;
+    const OperationStatus parsed = parseJsonWithinLimit(bytes, kSettingsFileLimits.maxJsonDepth, &document);
+    if (parsed.code == QLatin1String("json_too_deep"))
+        return parsed;
+    if (!parsed || !document.isObject())
         return OperationStatus::failure(QStringLiteral("settings_damaged"),
                                         SettingsFileText::tr("The settings file is damaged."));
     const QJsonValue settingsValue = document.object().value(QLatin1String("settings"));
@@ -133,10 +136,12 @@ OperationStatus readSettingsJson(const QString &path, AppSettings &settings)
 
 OperationStatus loadSettingsJson(const QString &path, AppSettings &settings)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return OperationStatus::failure(QStringLiteral("file_unreadable"), file.errorString());
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonDocument document;
+    const OperationStatus read = readJsonFileWithinLimits(path, kSettingsFileLimits, &document);
+    if (read.code == QLatin1String("file_unreadable") || read.code == QLatin1String("file_too_large")
+        || read.code == QLatin1String("json_too_deep"))
+        return read;
+    const QJsonObject root = document.object();
     const QJsonValue settingsValue = root.value(QLatin1String("settings"));
     if (!settingsValue.isObject() || settingsValue.toObject().isEmpty())
         return OperationStatus::failure(QStringLiteral("no_settings"),

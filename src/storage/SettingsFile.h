@@ -1,11 +1,15 @@
 #pragma once
 
 #include "platform/DataFileRecovery.h"
+#include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
 
 #include <QString>
 
 struct AppSettings;
+
+/** "settings.json" holds a dozen values: 1 MiB and 16 levels of nesting are far beyond any real file. */
+inline constexpr InputLimits kSettingsFileLimits{1 * kMiB, 16};
 
 /**
  * Reads "settings.json" at `path` into `settings` (normally a default record).
@@ -21,7 +25,8 @@ struct AppSettings;
  * Reads "settings.json" at `path` into `settings` as `loadSettingsJson` does,
  * but tells a damaged file from a missing section: fails ("settings_unreadable",
  * "settings_damaged") when the file cannot be opened or is not a JSON object
- * (empty, cut off, garbage, another JSON type), leaving `settings` unchanged.
+ * (empty, cut off, garbage, another JSON type), or fails with "file_too_large" or
+ * "json_too_deep" beyond `kSettingsFileLimits`, leaving `settings` unchanged.
  * A JSON object without a "settings" object is valid and changes nothing. An
  * unknown theme name logs a warning and becomes the default "dark".
  */

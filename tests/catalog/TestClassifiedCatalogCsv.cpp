@@ -49,6 +49,12 @@ private slots:
     void namedColumns();
     void escapedLineBreaksAndTabs();
     void failures();
+    void lineEndings_data();
+    void lineEndings();
+    void refusalsSayWhy_data();
+    void refusalsSayWhy();
+    void rowsOverTheLimitsAreSkipped_data();
+    void rowsOverTheLimitsAreSkipped();
 
 private:
     QTemporaryDir m_dir;
@@ -190,6 +196,98 @@ void TestClassifiedCatalogCsv::failures()
         importClassifiedCatalogCsv(writeTable(m_dir, "header_only.csv", kHeader + "\n"), &catalog);
     QCOMPARE(headerOnly.code, QStringLiteral("no_rows"));
     QCOMPARE(catalog.size(), 1);
+}
+
+void TestClassifiedCatalogCsv::lineEndings_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString a = baseRow("a", "A");
+    const QString b = baseRow("b", "B");
+    QTest::addRow("LF") << kHeader + "\n" + a + "\n" + b + "\n";
+    QTest::addRow("CR LF") << kHeader + "\r\n" + a + "\r\n" + b + "\r\n";
+    // A table saved with CR-only line ends was read as one line and refused.
+    QTest::addRow("CR only") << kHeader + "\r" + a + "\r" + b + "\r";
+    QTest::addRow("byte order mark and CR LF") << QChar(0xFEFF) + kHeader + "\r\n" + a + "\r\n" + b;
+    QTest::addRow("mixed") << kHeader + "\r" + a + "\r\n" + b + "\n";
+}
+
+void TestClassifiedCatalogCsv::lineEndings()
+{
+    QFETCH(QString, text);
+    IngredientCatalog catalog;
+    ClassifiedCatalogParseLog log;
+    const OperationStatus status = importClassifiedCatalogCsv(writeTable(m_dir, "endings.csv", text), &catalog, &log);
+    QVERIFY2(status.ok, qPrintable(status.message));
+    QCOMPARE(catalog.size(), 2);
+    QCOMPARE(catalog[0].id, QStringLiteral("a"));
+    QCOMPARE(catalog[1].description, QStringLiteral("desc"));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.errors.join('|')));
+}
+
+void TestClassifiedCatalogCsv::refusalsSayWhy_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("empty") << QByteArray() << "no_rows" << "it is empty";
+    QTest::addRow("blank lines only") << QByteArray("\r\n\r\n  \n") << "no_rows" << "it is empty";
+    QTest::addRow("header only") << (kHeader + "\r").toUtf8() << "no_rows" << "only a header row";
+    QTest::addRow("rows too short") << (kHeader + "\rshort,row\r").toUtf8() << "no_rows"
+                                    << "Row 2: Not enough columns";
+    QTest::addRow("quote never closed")
+        << (kHeader + "\n\"a" + baseRow("a", "A") + "\n" + baseRow("b", "B") + "\n").toUtf8() << "no_rows"
+        << "Row 2: A quote is never closed; 2 line(s) from there on were not read";
+    QByteArray oversized = (kHeader + "\n" + baseRow("a", "A") + "\n").toUtf8();
+    oversized.append(QByteArray(kClassifiedCatalogMaxBytes, '\n'));
+    QTest::addRow("over the size limit") << oversized << "file_too_large" << "was not read";
+}
+
+void TestClassifiedCatalogCsv::refusalsSayWhy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, code);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath("refused.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+    IngredientCatalog catalog{Ingredient()};
+    const OperationStatus status = importClassifiedCatalogCsv(path, &catalog);
+    QCOMPARE(status.code, code);
+    QVERIFY2(status.message.contains(reason), qPrintable(status.message));
+    QCOMPARE(catalog.size(), 1);
+}
+
+void TestClassifiedCatalogCsv::rowsOverTheLimitsAreSkipped_data()
+{
+    QTest::addColumn<QString>("badRow");
+    QTest::addColumn<QString>("error");
+    const QString limitsError = QStringLiteral("Row 2: More than %1 columns or a cell longer than %2 characters")
+                                    .arg(kClassifiedCatalogRowLimits.maxFields)
+                                    .arg(kClassifiedCatalogRowLimits.maxCellChars);
+    // One long line of commas once took gigabytes: a string per field, then a copy of the list.
+    QTest::addRow("200000 commas") << QString(200000, ',') << limitsError;
+    QTest::addRow("too many columns") << baseRow("wide", "Wide") + QString(300, ',') << limitsError;
+    QTest::addRow("cell too long") << baseRow("long", QString(kClassifiedCatalogRowLimits.maxCellChars + 1, 'x'))
+                                   << limitsError;
+    QString tabbed = baseRow("tabs", "Tabs") + QString(300, '\t');
+    QTest::addRow("too many tab columns") << tabbed << limitsError;
+    QTest::addRow("cell at the limit") << baseRow("long", QString(kClassifiedCatalogRowLimits.maxCellChars, 'x'))
+                                       << QString();
+}
+
+void TestClassifiedCatalogCsv::rowsOverTheLimitsAreSkipped()
+{
+    QFETCH(QString, badRow);
+    QFETCH(QString, error);
+    const QString text = kHeader + "\n" + badRow + "\n" + baseRow("good", "Good") + "\n";
+    IngredientCatalog catalog;
+    ClassifiedCatalogParseLog log;
+    QVERIFY(importClassifiedCatalogCsv(writeTable(m_dir, "limits.csv", text), &catalog, &log));
+    QCOMPARE(catalog.size(), error.isEmpty() ? 2 : 1);
+    QCOMPARE(catalog.last().id, QStringLiteral("good"));
+    QCOMPARE(log.errors, error.isEmpty() ? QStringList() : QStringList{error});
 }
 
 QTEST_GUILESS_MAIN(TestClassifiedCatalogCsv)

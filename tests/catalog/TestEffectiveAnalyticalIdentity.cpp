@@ -24,6 +24,8 @@ private slots:
     void policyWarnings();
     void fingerprintTracksIdentityNotName();
     void effectiveFieldsFallBackToOwn();
+    void behaviourGroup_data();
+    void behaviourGroup();
 
 private:
     static Ingredient builtIn(const QString &id);
@@ -296,6 +298,50 @@ void TestEffectiveAnalyticalIdentity::ownValuesWin()
     QCOMPARE(none.assignmentStatus, ReferenceAssignmentStatus::None);
     QCOMPARE(none.fingerprintStatus, ReferenceFingerprintStatus::None);
     QCOMPARE(none.metadata.value("assignment_status").toString(), QStringLiteral("none"));
+}
+
+void TestEffectiveAnalyticalIdentity::behaviourGroup_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("policyAllows");
+    QTest::addColumn<bool>("ownValues");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QStringList>("keys");
+    const int own = int(InheritedFieldSource::UserIngredient);
+    const int lent = int(InheritedFieldSource::ReferenceIngredient);
+    const int missing = int(InheritedFieldSource::Missing);
+    // The reference states solubility and the working binding, not digestibility.
+    QTest::addRow("inherited whole, own values set aside") << 1 << true << true << lent
+                                                           << QStringList{"bindingStrength", "solubility"};
+    QTest::addRow("policy off, own values") << 1 << false << true << own << QStringList{"digestibility"};
+    QTest::addRow("disabled assignment, own values") << 3 << true << true << own << QStringList{"digestibility"};
+    QTest::addRow("policy off, nothing own") << 1 << false << false << missing << QStringList();
+}
+
+void TestEffectiveAnalyticalIdentity::behaviourGroup()
+{
+    QFETCH(int, status);
+    QFETCH(bool, policyAllows);
+    QFETCH(bool, ownValues);
+    QFETCH(int, source);
+    QFETCH(QStringList, keys);
+    QList<Ingredient> rows = catalog();
+    rows[0].solubility.set(0.6);
+    rows[0].bindingRating.set(0.4);
+    Ingredient paste = custom("my_paste");
+    if (ownValues)
+        paste.digestibility.set(0.9);
+    paste.hasReferenceAssignment = true;
+    paste.referenceAssignment.referenceIngredientId = QStringLiteral("krill_meal");
+    paste.referenceAssignment.status = status;
+    paste.referenceAssignment.policy.useBehavioralMetadata = policyAllows;
+    const EffectiveAnalyticalIdentity e = resolveEffectiveAnalyticalIdentity(paste, &rows);
+    QCOMPARE(int(e.behaviour.source), source);
+    QCOMPARE(e.behaviour.value.keys(), keys);
+    if (source == int(InheritedFieldSource::ReferenceIngredient)) {
+        QCOMPARE(e.behaviour.sourceIngredientId, QStringLiteral("krill_meal"));
+        QCOMPARE(e.behaviour.value.value(QStringLiteral("bindingStrength")).toDouble(), 0.4);
+    }
 }
 
 void TestEffectiveAnalyticalIdentity::policyWarnings()

@@ -95,6 +95,13 @@ void TestIngredientCatalogFile::nameOnlyIngredient()
                                       &catalog, &report));
     QCOMPARE(report.schemaVersion, 7);
     QVERIFY(report.sawUserFlagKeys);
+
+    // A version beyond the integer range was cast unchecked (undefined behaviour).
+    for (const char *version : {"1e30", "-1e30", "2.5", "2147483648"}) {
+        const QByteArray bytes = QByteArray("{\"schemaVersion\":") + version + ",\"ingredients\":[{\"name\":\"x\"}]}";
+        QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, bytes), &catalog, &report));
+        QVERIFY2(report.schemaVersion == 1, version);
+    }
 }
 
 void TestIngredientCatalogFile::optionalNumbers_data()
@@ -294,6 +301,10 @@ void TestIngredientCatalogFile::invalidDocuments_data()
     QTest::addRow("empty array") << QByteArray("[]") << false << 1;
     QTest::addRow("truncated") << QByteArray("{\"ingredients\":[{\"name\":\"x\"") << false << 1;
     QTest::addRow("empty object") << QByteArray("{}") << true << 0;
+    QByteArray deep = "{\"ingredients\":[";
+    deep += QByteArray(kIngredientCatalogFileLimits.maxJsonDepth, '[') + QByteArray(kIngredientCatalogFileLimits.maxJsonDepth, ']');
+    deep += "]}";
+    QTest::addRow("nested too deep") << deep << false << 1;
 }
 
 void TestIngredientCatalogFile::invalidDocuments()

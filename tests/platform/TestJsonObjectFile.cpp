@@ -30,6 +30,15 @@ private slots:
         QTest::addRow("empty file") << QByteArray() << QStringLiteral("file_empty");
         QTest::addRow("broken") << QByteArray("{\"a\":") << QStringLiteral("not_json");
         QTest::addRow("array root") << QByteArray("[1]") << QStringLiteral("not_json_object");
+        const int depth = kKnowledgeFileLimits.maxJsonDepth;
+        QTest::addRow("at the nesting limit")
+            << "{\"a\":" + QByteArray(depth - 1, '[') + QByteArray(depth - 1, ']') + "}" << QString();
+        QTest::addRow("one level too deep")
+            << "{\"a\":" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}" << QStringLiteral("json_too_deep");
+        QTest::addRow("brackets in a string are no nesting")
+            << "{\"a\":\"\\\"" + QByteArray(500, '[') + "\"}" << QString();
+        QTest::addRow("deeper than the parser's own limit")
+            << "{\"a\":" + QByteArray(5000, '[') + QByteArray(5000, ']') + "}" << QStringLiteral("json_too_deep");
     }
 
     void readsOneFile()
@@ -46,6 +55,16 @@ private slots:
             QVERIFY(!file.status.message.isEmpty());
         if (code.isEmpty())
             QCOMPARE(file.root.size(), content.size() > 2 ? 1 : 0);
+    }
+
+    void fileOverTheSizeLimitIsNotRead()
+    {
+        const QString path = write(QStringLiteral("big.json"), QByteArray(R"({"a": "0123456789"})"));
+        const JsonObjectFile file = readJsonObjectFile(path, InputLimits{10, 8});
+        QCOMPARE(file.status.code, QStringLiteral("file_too_large"));
+        QVERIFY2(file.status.message.contains(QLatin1String("big.json")), qPrintable(file.status.message));
+        QVERIFY(file.root.isEmpty());
+        QCOMPARE(readJsonObjectFile(path, InputLimits{20, 8}).status.code, QString());
     }
 
     void missingFile()

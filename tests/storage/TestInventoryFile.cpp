@@ -54,6 +54,9 @@ private slots:
     void emptyInventoryGivesEmptyFile();
     void lowStockRule_data();
     void lowStockRule();
+    void everyLostRowIsCounted_data();
+    void everyLostRowIsCounted();
+    void oversizedFileIsRefusedUnread();
 };
 
 void TestInventoryFile::writesRowWithQuotedNotesAndIdColumn()
@@ -249,6 +252,58 @@ void TestInventoryFile::lowStockRule()
     InventoryItem it = item(0, quantity);
     it.minStock = minimum;
     QCOMPARE(it.isLowStock(), low);
+}
+
+void TestInventoryFile::everyLostRowIsCounted_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("rowsLost");
+    const QByteArray good = "0,500,g,0,0,,,,ing_0\n";
+    QByteArray swallowed = "0,500,g,0,0,\"unclosed note,,,ing_0\n";
+    for (int i = 0; i < 49; ++i)
+        swallowed += "1," + QByteArray::number(i) + ",g,0,0,,,,ing_1\n";
+    // The quote took the next 49 rows into one notes field: one item came back
+    // and nothing was counted.
+    QTest::addRow("unclosed quote in row 1") << swallowed << 0 << 50;
+    QTest::addRow("unclosed quote in the last row") << good + "1,2,g,0,0,\"open\n\n" << 1 << 1;
+    QTest::addRow("short row") << good + "1,2,g\n" << 1 << 1;
+    QTest::addRow("too many fields") << good + "1,2,g,0,0,,,,ing_1" + QByteArray(kInventoryRowLimits.maxFields, ',') + "\n"
+                                     << 1 << 1;
+    QTest::addRow("one long line of commas") << good + QByteArray(200000, ',') + "\n" << 1 << 1;
+    QTest::addRow("cell too long") << good + "1,2,g,0,0," + QByteArray(kInventoryRowLimits.maxCellChars + 1, 'n') + "\n"
+                                   << 1 << 1;
+    QTest::addRow("quoted line break is one row") << QByteArray("0,500,g,0,0,\"two\nlines\",,,ing_0\r\n") << 1 << 0;
+    QTest::addRow("blank lines are not rows") << "\n\r\n" + good + "  \n" << 1 << 0;
+}
+
+void TestInventoryFile::everyLostRowIsCounted()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, items);
+    QFETCH(int, rowsLost);
+    const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, catalogOf(2));
+    QCOMPARE(read.items.size(), items);
+    QCOMPARE(read.rowsLost, rowsLost);
+    const OperationStatus check = checkInventoryAutosaveCsv(bytes);
+    QCOMPARE(check.ok, rowsLost == 0);
+    if (!check.ok) {
+        QCOMPARE(check.code, QStringLiteral("inventory_damaged"));
+        const QString count = QStringLiteral("%1 row(s) cannot be read.").arg(rowsLost);
+        QVERIFY2(check.message.endsWith(count), qPrintable(check.message));
+    }
+}
+
+void TestInventoryFile::oversizedFileIsRefusedUnread()
+{
+    QByteArray bytes = "0,500,g,0,0,,,,ing_0\n";
+    bytes.append(QByteArray(kInventoryFileMaxBytes, ' '));
+    const OperationStatus check = checkInventoryAutosaveCsv(bytes);
+    QVERIFY(!check.ok);
+    QVERIFY2(check.message.contains(QLatin1String("was not read")), qPrintable(check.message));
+    const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, catalogOf(1));
+    QVERIFY(read.items.isEmpty());
+    QCOMPARE(read.rowsLost, 1);
 }
 
 QTEST_GUILESS_MAIN(TestInventoryFile)

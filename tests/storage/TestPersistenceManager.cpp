@@ -944,12 +944,23 @@ void TestPersistenceManager::damagedInventoryFile_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("withCopy");
+    QTest::addColumn<QString>("reason");
     const QByteArray cutOff = "12,2.5,kg,3,0.5,,Mill,,krill_meal\n7,1,k";
     const QByteArray garbage("\x00\x01 garbage \xff", 13);
-    QTest::addRow("cut off, no copy") << cutOff << false;
-    QTest::addRow("cut off, rolling copy") << cutOff << true;
-    QTest::addRow("garbage, no copy") << garbage << false;
-    QTest::addRow("garbage, rolling copy") << garbage << true;
+    // A quote opened in row 1 and never closed took the next 49 rows into one
+    // notes field: the file passed as sound and one item came back.
+    QByteArray unclosed = "0,500,g,0,0,\"unclosed note,,,semolina\n";
+    for (int i = 0; i < 49; ++i)
+        unclosed += QByteArray::number(i) + ",1,g,0,0,,,,krill_meal\n";
+    const QString cutOffReason = QStringLiteral("1 row(s) cannot be read.");
+    const QString garbageReason = QStringLiteral("It is not text.");
+    const QString unclosedReason = QStringLiteral("50 row(s) cannot be read.");
+    QTest::addRow("cut off, no copy") << cutOff << false << cutOffReason;
+    QTest::addRow("cut off, rolling copy") << cutOff << true << cutOffReason;
+    QTest::addRow("garbage, no copy") << garbage << false << garbageReason;
+    QTest::addRow("garbage, rolling copy") << garbage << true << garbageReason;
+    QTest::addRow("unclosed quote, no copy") << unclosed << false << unclosedReason;
+    QTest::addRow("unclosed quote, rolling copy") << unclosed << true << unclosedReason;
 }
 
 void TestPersistenceManager::damagedInventoryFile()
@@ -958,6 +969,7 @@ void TestPersistenceManager::damagedInventoryFile()
     // (which drops what it cannot read) was lost at the next save.
     QFETCH(QByteArray, content);
     QFETCH(bool, withCopy);
+    QFETCH(QString, reason);
     ManualClock clock;
     Clock::setInstance(&clock);
     const QString file = path("inventory_autosave.csv");
@@ -975,6 +987,8 @@ void TestPersistenceManager::damagedInventoryFile()
     QCOMPARE(recoveries.count(), 1);
     QCOMPARE(recoveries[0][0].toString(),
              withCopy ? QStringLiteral("Inventory recovered") : QStringLiteral("Inventory not recovered"));
+    const QString notice = recoveries[0][1].toString();
+    QVERIFY2(notice.endsWith(reason), qPrintable(notice));
     QCOMPARE(m_inventory->restoreItemsCalls, withCopy ? 1 : 0);
     if (withCopy)
         QCOMPARE(m_inventory->restoredItems, lastSave);

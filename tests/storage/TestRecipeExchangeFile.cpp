@@ -79,6 +79,8 @@ private slots:
     void importErrors_data();
     void importErrors();
     void oversizedFileRefusedUnread();
+    void numbersOutsideTheEditorRangesAreLimited_data();
+    void numbersOutsideTheEditorRangesAreLimited();
     void compatibilityWarningSurvivesFailure();
     void versionNumbers_data();
     void versionNumbers();
@@ -276,6 +278,10 @@ void TestRecipeExchangeFile::importErrors_data()
     QTest::addRow("no lines at all")
         << QByteArray(R"({"formatVersion":"1.0","recipe":{"name":"A","ingredients":[{"grams":5}],"liquids":[]}})")
         << "Recipe contains no importable ingredients.";
+    QTest::addRow("nested too deep")
+        << R"({"formatVersion":"1.0","recipe":{"name":"A","ingredients":[)" + QByteArray(100, '[')
+               + QByteArray(100, ']') + "]}}"
+        << QStringLiteral("The file nests its data deeper than %1 levels.").arg(kRecipeImportMaxJsonDepth);
 }
 
 void TestRecipeExchangeFile::importErrors()
@@ -307,6 +313,57 @@ void TestRecipeExchangeFile::oversizedFileRefusedUnread()
     QVERIFY(file.resize(kRecipeImportMaxBytes)); // exactly at the limit is read (and is then no JSON)
     QCOMPARE(readRecipeImportFile(path, stockRows(), nullptr).errorMessage,
              QStringLiteral("Invalid or corrupted recipe file."));
+}
+
+void TestRecipeExchangeFile::numbersOutsideTheEditorRangesAreLimited_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<double>("eggs");
+    QTest::addColumn<double>("mlPerEgg");
+    QTest::addColumn<double>("water");
+    QTest::addColumn<double>("grams");
+    QTest::addColumn<QString>("warning");
+    const QByteArray line = R"("ingredients":[{"ingredientId":"semolina","grams":400}])";
+    QTest::addRow("within the ranges") << R"("eggsPerKg":6.5,"mlPerEgg":52,"extraWaterMlPerKg":40,)" + line << 6.5
+                                       << 52.0 << 40.0 << 400.0 << QString();
+    QTest::addRow("egg liquid not set") << R"("mlPerEgg":0,)" + line << 0.0 << 0.0 << 0.0 << 400.0 << QString();
+    // 1e308 eggs per kg was taken as it was and poisoned every egg figure.
+    QTest::addRow("eggs 1e308") << R"("eggsPerKg":1e308,)" + line << kImportEggsPerKgMax << 0.0 << 0.0 << 400.0
+                                << "eggsPerKg of 1e+308 is outside 0 to 20; 20 was used.";
+    QTest::addRow("eggs -1e308") << R"("eggsPerKg":-1e308,)" + line << 0.0 << 0.0 << 0.0 << 400.0
+                                 << "eggsPerKg of -1e+308 is outside 0 to 20; 0 was used.";
+    QTest::addRow("egg liquid too small") << R"("mlPerEgg":5,)" + line << 0.0 << kImportMlPerEggMin << 0.0 << 400.0
+                                          << "mlPerEgg of 5 is outside 20 to 80; 20 was used.";
+    QTest::addRow("egg liquid negative") << R"("mlPerEgg":-1e308,)" + line << 0.0 << 0.0 << 0.0 << 400.0
+                                         << "mlPerEgg of -1e+308 is outside 20 to 80; 0 was used.";
+    QTest::addRow("extra water 1e308") << R"("extraWaterMlPerKg":1e308,)" + line << 0.0 << 0.0
+                                       << kImportExtraWaterMlPerKgMax << 400.0
+                                       << "extraWaterMlPerKg of 1e+308 is outside 0 to 1000; 1000 was used.";
+    QTest::addRow("line grams 1e308") << QByteArray(R"("ingredients":[{"ingredientId":"semolina","grams":1e308}])")
+                                      << 0.0 << 0.0 << 0.0 << kImportGramsPerKgMax
+                                      << "1 ingredient amount(s) outside 0 to 1000 g per kg were limited.";
+    QTest::addRow("line grams negative") << QByteArray(R"("ingredients":[{"ingredientId":"semolina","grams":-5}])")
+                                         << 0.0 << 0.0 << 0.0 << 0.0
+                                         << "1 ingredient amount(s) outside 0 to 1000 g per kg were limited.";
+}
+
+void TestRecipeExchangeFile::numbersOutsideTheEditorRangesAreLimited()
+{
+    QFETCH(QByteArray, members);
+    QFETCH(double, eggs);
+    QFETCH(double, mlPerEgg);
+    QFETCH(double, water);
+    QFETCH(double, grams);
+    QFETCH(QString, warning);
+    const QList<Ingredient> cat = catalog();
+    const RecipeImportResult r = readRecipeImportFile(writeDoc(recipeWith(members)), stockRows(), &cat);
+    QVERIFY2(r.ok, qPrintable(r.errorMessage));
+    QCOMPARE(r.eggsPerKg, eggs);
+    QCOMPARE(r.mlPerEgg, mlPerEgg);
+    QCOMPARE(r.extraWaterMlPerKg, water);
+    QCOMPARE(r.lines.size(), 1);
+    QCOMPARE(r.lines.first().gramsPerKg, grams);
+    QCOMPARE(r.warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
 }
 
 void TestRecipeExchangeFile::compatibilityWarningSurvivesFailure()

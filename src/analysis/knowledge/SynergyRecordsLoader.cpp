@@ -1,13 +1,12 @@
 #include "analysis/knowledge/SynergyRecordsLoader.h"
 
 #include "core/JsonFields.h"
+#include "platform/JsonObjectFile.h"
 
 #include <QChar>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QJsonValue>
 
 #include <algorithm>
@@ -107,27 +106,22 @@ OperationStatus SynergyRecordsLoader::load(const QString &path)
     reset();
     m_sourcePath = path;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_errors.append(QStringLiteral("cannot_open_file"));
-        return OperationStatus::failure(m_errors.constLast(), file.errorString());
+    QByteArray bytes;
+    const OperationStatus read = readFileWithinLimit(path, kKnowledgeFileLimits.maxBytes, &bytes);
+    if (!read) {
+        m_errors.append(read.code == QLatin1String("file_unreadable") ? QStringLiteral("cannot_open_file") : read.code);
+        return OperationStatus::failure(m_errors.constLast(), read.message);
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+    QJsonDocument document;
+    const OperationStatus parsed = parseJsonWithinLimit(bytes, kKnowledgeFileLimits.maxJsonDepth, &document);
+    if (!parsed || !document.isObject()) {
         m_errors.append(QStringLiteral("invalid_json"));
-        return OperationStatus::failure(m_errors.constLast(), parseError.error != QJsonParseError::NoError
-                                                                  ? parseError.errorString()
-                                                                  : QStringLiteral("The root is not an object."));
+        return OperationStatus::failure(m_errors.constLast(),
+                                        !parsed ? parsed.message : QStringLiteral("The root is not an object."));
     }
     const QJsonObject root = document.object();
 
-    const QJsonValue version = root.value(QLatin1String("schemaVersion"));
-    if (version.isDouble()) {
-        const double number = version.toDouble();
-        if (std::isfinite(number) && number == std::floor(number))
-            m_schemaVersion = static_cast<int>(number);
-    }
+    m_schemaVersion = JsonFields::wholeNumber(root.value(QLatin1String("schemaVersion")), m_schemaVersion);
 
     readGroupsAndAliases(root);
 

@@ -44,8 +44,10 @@ public:
     /**
      * Resets the database and reads the file at `path`. Succeeds when the
      * file was read and parsed (single records may still be Invalid, Disabled
-     * or Unresolved); fails with "cannot_open_file" or "invalid_json", the
-     * same code also in `errors()`, otherwise.
+     * or Unresolved); fails with "cannot_open_file", "file_too_large" (over
+     * `kKnowledgeFileLimits`, not read) or "invalid_json" (also nested too
+     * deep), the same code also in `errors()`, otherwise. A schema version
+     * that is no whole int number keeps 1.
      */
     [[nodiscard]] OperationStatus load(const QString &path);
 

@@ -44,6 +44,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 constexpr int kDownstreamDebounceMs = 200;
@@ -635,37 +637,48 @@ bool MainWindow::saveAll()
 {
     if (m_dataSealed)
         return false;
+    using Store = AppSession::ClosingStore;
     QStringList notWritten;
-    const auto check = [&notWritten](const QString &path, const OperationStatus &status) {
-        if (!status.ok)
-            notWritten.append(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), status.message));
+    // Only stores this run changed are written: a close without edits leaves
+    // every file (and its rolling copies) as it was.
+    const auto write = [this, &notWritten](Store store, const QString &fileName,
+                                           const std::function<OperationStatus(const QString &)> &writer) {
+        if (!m_session->hasUnwrittenChanges(store))
+            return;
+        const QString path = dataFilePath(fileName);
+        const OperationStatus status = writer(path);
+        if (status.ok)
+            m_session->markWritten(store);
+        else
+            notWritten.append(QStringLiteral("%1: %2").arg(fileName, status.message));
     };
     QDir().mkpath(m_session->dataDirectory());
     const int keep = AppDataPaths::rollingCopiesKept;
 
     // An unreadable catalog file is kept as it is; the user was told at start-up.
     if (!m_session->catalogFileProtected()) {
-        const QString path = dataFilePath(QStringLiteral("ingredients.json"));
-        check(path, saveIngredientCatalogJson(path, m_session->catalog(), keep));
+        write(Store::Catalog, QStringLiteral("ingredients.json"), [this, keep](const QString &path) {
+            return saveIngredientCatalogJson(path, m_session->catalog(), keep);
+        });
     }
-
-    const QString metaPath = dataFilePath(QFileInfo(AppDataPaths::ingredientUserMetaFile()).fileName());
-    const OperationStatus meta = m_session->saveIngredientUserMeta(metaPath);
-    if (!meta.ok)
-        qCWarning(lcUi).noquote() << "[INGREDIENT_USER_META] save failed path=" << metaPath;
-    check(metaPath, meta);
-
-    const QString recipesPath = dataFilePath(QStringLiteral("recipes.json"));
-    check(recipesPath,
-          saveFlatRecipesJson(recipesPath, activeRecipesOf(m_session->myRecipeFamilies()), m_session->catalog(), keep));
-
-    const QString batchesPath = dataFilePath(QStringLiteral("batches.json"));
+    write(Store::IngredientPreferences, QFileInfo(AppDataPaths::ingredientUserMetaFile()).fileName(),
+          [this](const QString &path) {
+              const OperationStatus status = m_session->saveIngredientUserMeta(path);
+              if (!status.ok)
+                  qCWarning(lcUi).noquote() << "[INGREDIENT_USER_META] save failed path=" << path;
+              return status;
+          });
+    write(Store::MyRecipes, QStringLiteral("recipes.json"), [this, keep](const QString &path) {
+        return saveFlatRecipesJson(path, activeRecipesOf(m_session->myRecipeFamilies()), m_session->catalog(), keep);
+    });
     if (m_session->batchHistoryWritesBlocked()) {
-        // Writing now would replace the unread history with what little this run holds.
-        notWritten.append(QStringLiteral("%1: %2").arg(QFileInfo(batchesPath).fileName(),
-                                                       tr("the file could not be read at start and was left as it is")));
+        // Writing would replace the unread history with what little this run holds.
+        if (m_session->hasUnwrittenChanges(Store::BatchHistory))
+            notWritten.append(QStringLiteral("batches.json: %1")
+                                  .arg(tr("the file could not be read at start and was left as it is")));
     } else {
-        check(batchesPath, saveBatchHistoryJson(batchesPath, m_session->batchHistory()));
+        write(Store::BatchHistory, QStringLiteral("batches.json"),
+              [this](const QString &path) { return saveBatchHistoryJson(path, m_session->batchHistory()); });
     }
 
     if (notWritten.isEmpty())

@@ -87,8 +87,9 @@ public:
 
     /**
      * Writes the catalog, the ingredient preferences, "recipes.json" and the
-     * batch history, each after a rolling copy, and reports the files that
-     * were not written. Returns whether every file was written.
+     * batch history, each after a rolling copy, when this run changed them,
+     * and reports the files that were not written. Returns whether every
+     * changed store was written.
      */
     bool saveAll();
 

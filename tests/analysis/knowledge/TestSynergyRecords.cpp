@@ -133,6 +133,8 @@ void TestSynergyRecords::failedLoadsReportTheirCode_data()
     QTest::addRow("missing file") << QByteArray() << true << QStringLiteral("cannot_open_file");
     QTest::addRow("array") << QByteArray("[1, 2]") << false << QStringLiteral("invalid_json");
     QTest::addRow("truncated") << QByteArray("{\"records\": [") << false << QStringLiteral("invalid_json");
+    QTest::addRow("nested too deep") << "{\"records\":" + QByteArray(200, '[') + QByteArray(200, ']') + "}" << false
+                                     << QStringLiteral("invalid_json");
 }
 
 void TestSynergyRecords::failedLoadsReportTheirCode()
@@ -155,6 +157,13 @@ void TestSynergyRecords::emptyObjectLoads()
     QVERIFY(db.records().isEmpty());
     QCOMPARE(db.schemaVersion(), 1);
     QVERIFY(db.errors().isEmpty());
+
+    // Versions that are no int (1e38 was cast unchecked) keep the default.
+    for (const char *version : {"1e38", "-1e38", "2.5", "2147483648"}) {
+        const SynergyRecordsLoader odd = loaded(QByteArray("{\"schemaVersion\":") + version + "}");
+        QVERIFY2(odd.isLoaded(), version);
+        QVERIFY2(odd.schemaVersion() == 1, version);
+    }
 }
 
 void TestSynergyRecords::validationClassifiesRecords()

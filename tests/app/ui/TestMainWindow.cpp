@@ -1,6 +1,7 @@
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowPrompts.h"
+#include "core/BatchRecord.h"
 #include "core/RecipeFamily.h"
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
@@ -231,7 +232,8 @@ private slots:
     void windowStateRoundTrip();
     void savedTabOutsideTheRangeIsIgnored();
     void recipeEditsArePushedOnceAfterTheLast();
-    void closeSavesEveryFileAfterRollingCopies();
+    void closeWritesWhatThisRunChanged_data();
+    void closeWritesWhatThisRunChanged();
     void closeReportsFilesNotWritten();
     void closePushesAPendingEditBeforeSaving_data();
     void closePushesAPendingEditBeforeSaving();
@@ -406,26 +408,53 @@ void TestMainWindow::recipeEditsArePushedOnceAfterTheLast()
     QCOMPARE(w->downstreamPushCount(), before + 1);
 }
 
-void TestMainWindow::closeSavesEveryFileAfterRollingCopies()
+void TestMainWindow::closeWritesWhatThisRunChanged_data()
 {
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("edits since loading") << true;
+    QTest::newRow("no edits") << false;
+}
+
+void TestMainWindow::closeWritesWhatThisRunChanged()
+{
+    QFETCH(bool, edited);
     auto session = loadedSession();
-    session->setRecipeFamilies({family("Kept")});
     {
         QFile old(m_data->filePath(QStringLiteral("recipes.json")));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("{\"old\":true}");
     }
+    session->flushPending();
+    const QMap<QString, QByteArray> before = snapshotOf(m_data->path());
+    if (edited) {
+        session->setRecipeFamilies({family("Kept")});
+        Ingredient renamed = session->catalog().first();
+        renamed.notes = QStringLiteral("edited");
+        session->updateIngredient(0, renamed);
+        BatchRecord batch;
+        batch.recipeName = QStringLiteral("Kept");
+        session->setBatchHistory({batch});
+    }
     QPointer<MainWindow> w = window(*session);
     w->close();
     QTRY_VERIFY(w.isNull());
-    for (const char *name : {"ingredients.json", "ingredient_user_meta.json", "recipes.json", "batches.json",
-                             "ui_state.bin"})
+    session->flushPending();
+    QVERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("ui_state.bin"))));
+    const QStringList copies = QDir(m_data->filePath(QStringLiteral("backup")))
+                                   .entryList({QStringLiteral("recipes_20*.json")}, QDir::Files);
+    if (!edited) {
+        // Nothing changed: every data file, rolling copies included, is as it was.
+        QMap<QString, QByteArray> after = snapshotOf(m_data->path());
+        after.remove(m_data->filePath(QStringLiteral("ui_state.bin")));
+        QCOMPARE(after, before);
+        QVERIFY(copies.isEmpty());
+        return;
+    }
+    for (const char *name : {"ingredients.json", "recipes.json", "batches.json"})
         QVERIFY2(QFileInfo::exists(m_data->filePath(QLatin1String(name))), name);
     QFile recipes(m_data->filePath(QStringLiteral("recipes.json")));
     QVERIFY(recipes.open(QIODevice::ReadOnly));
     QVERIFY(recipes.readAll().contains("Kept"));
-    const QStringList copies = QDir(m_data->filePath(QStringLiteral("backup")))
-                                   .entryList({QStringLiteral("recipes_20*.json")}, QDir::Files);
     QCOMPARE(copies.size(), 1);
 }
 
@@ -434,6 +463,8 @@ void TestMainWindow::closeReportsFilesNotWritten()
     auto session = loadedSession();
     // A folder where a data file belongs: no writer can replace it, not even as root.
     QVERIFY(QDir(m_data->path()).mkdir(QStringLiteral("recipes.json")));
+    session->setRecipeFamilies({family("Unsaved")});
+    session->setBatchHistory({BatchRecord()});
     QPointer<MainWindow> w = window(*session);
     w->close();
     QTRY_VERIFY(w.isNull());
@@ -530,6 +561,8 @@ void TestMainWindow::backupFlow()
     m_safety.succeed = succeed;
     m_safety.errorText = error;
     QFile::remove(m_data->filePath(QStringLiteral("batches.json")));
+    // A batch recorded in this run: a flush writes it.
+    session->setBatchHistory({BatchRecord()});
     emit w->settingsTab()->createBackupRequested();
     QCOMPARE(m_log.calls, shown);
     // The flow saved before it asked where to put the archive.
@@ -558,6 +591,8 @@ void TestMainWindow::restoreFlowStopsWhereTheUserStops()
     m_log.importChoice = archive;
     m_log.confirm = confirm;
     QFile::remove(m_data->filePath(QStringLiteral("batches.json")));
+    // A batch recorded in this run: a flush writes it.
+    session->setBatchHistory({BatchRecord()});
     emit w->settingsTab()->restoreBackupRequested();
     QCOMPARE(m_safety.calls, work);
     // Nothing was saved, changed or flagged.

@@ -1,0 +1,135 @@
+// Ingredient search on the built-in catalog behind the three catalog tables (dry,
+// liquid, flavour): the search-text prewarm the main window runs after a catalog
+// rebuild, and one keystroke's filter and relevance sort over the three proxies,
+// cold (no search text built yet) and warm (after the prewarm).
+#include "catalog/CatalogConstruction.h"
+#include "catalog/QvnCategoryRegistry.h"
+#include "models/IngredientFilterProxy.h"
+#include "models/IngredientTableModel.h"
+#include "platform/InstallDataPath.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+IngredientCatalog g_catalog;
+
+struct Tables
+{
+    IngredientTableModel model;
+    std::array<std::unique_ptr<IngredientFilterProxy>, 3> proxies;
+
+    Tables()
+    {
+        model.setIngredients(&g_catalog);
+        const char *forms[] = {"dry", "liquid", "flavour"};
+        for (int i = 0; i < 3; ++i) {
+            proxies[size_t(i)] = std::make_unique<IngredientFilterProxy>();
+            proxies[size_t(i)]->setSourceModel(&model);
+            proxies[size_t(i)]->setTypeFilter(QLatin1String(forms[i]));
+        }
+    }
+
+    void prewarm()
+    {
+        for (auto &proxy : proxies)
+            proxy->prewarmSearchCache();
+    }
+
+    int type(const QString &query)
+    {
+        int rows = 0;
+        for (auto &proxy : proxies) {
+            proxy->setSearchText(query);
+            rows += proxy->rowCount();
+        }
+        return rows;
+    }
+};
+
+void BM_PrewarmFullCatalog(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tables = std::make_unique<Tables>();
+        state.ResumeTiming();
+        tables->prewarm();
+        state.PauseTiming();
+        tables.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(g_catalog.size());
+}
+BENCHMARK(BM_PrewarmFullCatalog)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeCold(benchmark::State &state)
+{
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tables = std::make_unique<Tables>();
+        state.ResumeTiming();
+        rows = tables->type(QStringLiteral("kri"));
+        state.PauseTiming();
+        tables.reset();
+        state.ResumeTiming();
+    }
+    state.counters["matches"] = rows;
+}
+BENCHMARK(BM_KeystrokeCold)->Unit(benchmark::kMillisecond);
+
+// Alternates two queries so every keystroke changes the query, as typing does.
+void BM_KeystrokeWarm(benchmark::State &state)
+{
+    Tables tables;
+    tables.prewarm();
+    const QString queries[] = {QStringLiteral("kri"), QStringLiteral("krill")};
+    int n = 0;
+    int rows = 0;
+    for (auto _ : state)
+        rows = tables.type(queries[n++ % 2]);
+    state.counters["matches"] = rows;
+}
+BENCHMARK(BM_KeystrokeWarm)->Unit(benchmark::kMillisecond);
+
+// A broad one-letter query: every row matches, so every row is sorted.
+void BM_KeystrokeWarmBroad(benchmark::State &state)
+{
+    Tables tables;
+    tables.prewarm();
+    const QString queries[] = {QStringLiteral("p"), QStringLiteral("pr")};
+    int n = 0;
+    int rows = 0;
+    for (auto _ : state)
+        rows = tables.type(queries[n++ % 2]);
+    state.counters["matches"] = rows;
+}
+BENCHMARK(BM_KeystrokeWarmBroad)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (const OperationStatus registry = QvnCategoryRegistry::instance().ensureLoaded(
+            installDataFilePath(QStringLiteral("category_registry_v1.json")));
+        !registry)
+        std::fprintf(stderr, "registry: %s\n", qPrintable(registry.message));
+    const OperationStatus built =
+        loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"),
+                                installDataFilePath(QStringLiteral("ingredient_intelligence.json")), &g_catalog);
+    if (!built) {
+        std::fprintf(stderr, "catalog: %s\n", qPrintable(built.message));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct Ingredient;
+struct InventoryIngredientRow;
+
+/**
+ * How well a query names an ingredient, for listing matches best first. A plain
+ * sum of points: exact id, alias and name hits dominate, a hit in the search text
+ * comes next, and product-form rules raise or lower the liquid, powder, extract
+ * and hydrolysate variants of one raw material by the words of the query. 0 for
+ * an empty query; may be negative. No tie-break of its own: callers keep their
+ * own order among equal scores. A pure function of its inputs and the name
+ * tables, so callers compute it once per query and row and cache it.
+ */
+namespace IngredientSearch {
+
+/** A query normalised once for many rows. */
+struct PreparedQuery
+{
+    /** The normalised query (`normalizeSearchText`). */
+    QString text;
+    /** Its search key (`normalizeSearchKey`). */
+    QString key;
+    /** Its words (`queryTokens`). */
+    QStringList tokens;
+};
+
+/** `query` normalised, keyed and split. */
+PreparedQuery prepareQuery(const QString &query);
+
+/**
+ * What the score reads of one ingredient, derived once and reused for every
+ * query: the normalised id, name, display name and aliases, the physical form
+ * and the normalised search text. Valid while the interface language and the
+ * ingredient stay as they were.
+ */
+struct RelevanceSubject
+{
+    QString id;
+    QString normalizedId;
+    QString idKey;
+    QString normalizedName;
+    QString normalizedDisplayName;
+    QStringList aliasTexts;
+    QStringList aliasKeys;
+    bool liquidForm = false;
+    QString searchText;
+};
+
+/** The subject of an ingredient id, name, physical form and search text. */
+RelevanceSubject relevanceSubject(const QString &id, const QString &name, const QString &physicalForm,
+                                  const QString &searchText);
+
+/** The score of a prepared query for a prepared subject (same points as `relevanceScore`). */
+double relevanceScore(const RelevanceSubject &subject, const PreparedQuery &query);
+
+/** `matchesQuery` for a search text that is normalised already and a prepared query. */
+bool matchesPreparedQuery(const QString &normalizedSearchText, const PreparedQuery &query);
+
+/**
+ * The score of `query` for the ingredient `id` (case as stored), `name`, its
+ * physical form and its search text (from `searchTextForIngredient` or
+ * `searchTextForInventoryRow`).
+ */
+double relevanceScore(const QString &id, const QString &name, const QString &physicalForm,
+                      const QString &searchText, const QString &query);
+
+/** `relevanceScore` with the ingredient's id, name and physical form. */
+double relevanceForIngredient(const Ingredient &ingredient, const QString &searchText, const QString &query);
+
+/** `relevanceScore` with the row's id (else its lookup key), name and physical form. */
+double relevanceForInventoryRow(const InventoryIngredientRow &row, const QString &searchText,
+                                const QString &query);
+
+} // namespace IngredientSearch

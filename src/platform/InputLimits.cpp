@@ -1,0 +1,108 @@
+#include "platform/InputLimits.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonParseError>
+#include <QLocale>
+
+namespace {
+
+struct InputLimitsText
+{
+    Q_DECLARE_TR_FUNCTIONS(InputLimits)
+};
+
+OperationStatus tooLarge(const QString &path, qint64 maxBytes)
+{
+    return OperationStatus::failure(QStringLiteral("file_too_large"),
+                                    InputLimitsText::tr("The file %1 is larger than %2 and was not read.")
+                                        .arg(QDir::toNativeSeparators(path), QLocale().formattedDataSize(maxBytes)));
+}
+
+} // namespace
+
+OperationStatus readFileWithinLimit(const QString &path, qint64 maxBytes, QByteArray *bytes)
+{
+    bytes->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return OperationStatus::failure(QStringLiteral("file_unreadable"), file.errorString());
+    if (file.size() > maxBytes)
+        return tooLarge(path, maxBytes);
+    // Read in pieces: asking for the whole limit at once allocates all of it,
+    // however small the file. The limit is checked again as the file may have
+    // grown since its size was taken, or report no size at all.
+    QByteArray read;
+    read.reserve(file.size());
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 n = file.read(piece, sizeof piece);
+        if (n < 0)
+            return OperationStatus::failure(QStringLiteral("file_unreadable"), file.errorString());
+        if (n == 0)
+            break;
+        read.append(piece, n);
+        if (read.size() > maxBytes)
+            return tooLarge(path, maxBytes);
+    }
+    *bytes = std::move(read);
+    return OperationStatus::success();
+}
+
+int jsonNestingDepth(QByteArrayView text, int stopAbove)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) {
+                deepest = depth;
+                if (deepest > stopAbove)
+                    return deepest;
+            }
+        } else if (c == ']' || c == '}') {
+            // Unbalanced closing brackets are the parser's to report.
+            if (depth > 0)
+                --depth;
+        }
+    }
+    return deepest;
+}
+
+OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJsonDocument *document)
+{
+    *document = QJsonDocument();
+    if (jsonNestingDepth(bytes, maxDepth) > maxDepth)
+        return OperationStatus::failure(QStringLiteral("json_too_deep"),
+                                        InputLimitsText::tr("The file nests its data deeper than %1 levels.")
+                                            .arg(maxDepth));
+    QJsonParseError error{};
+    QJsonDocument parsed = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return OperationStatus::failure(QStringLiteral("not_json"), error.errorString());
+    *document = std::move(parsed);
+    return OperationStatus::success();
+}
+
+OperationStatus readJsonFileWithinLimits(const QString &path, const InputLimits &limits, QJsonDocument *document)
+{
+    *document = QJsonDocument();
+    QByteArray bytes;
+    const OperationStatus read = readFileWithinLimit(path, limits.maxBytes, &bytes);
+    if (!read)
+        return read;
+    return parseJsonWithinLimit(bytes, limits.maxJsonDepth, document);
+}

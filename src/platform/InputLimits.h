@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/OperationStatus.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QJsonDocument>
+#include <QString>
+
+/**
+ * The limits a reader of outside input keeps. Every file the program reads can
+ * come damaged, hand-edited or from another tool; a reader refuses a file over
+ * its limits with a message instead of spending memory or time on it. Each
+ * reader states its own limits next to its entry point.
+ */
+struct InputLimits
+{
+    /** Largest file that is read at all; a bigger one is refused unread. */
+    qint64 maxBytes = 0;
+    /** Deepest nesting of JSON arrays and objects that is parsed (the root counts as 1). */
+    int maxJsonDepth = 0;
+};
+
+/** 1 MiB, for readable sizes in the limit tables. */
+inline constexpr qint64 kMiB = 1024 * 1024;
+
+/**
+ * Reads the whole file at `path` into `bytes` when it holds at most `maxBytes`.
+ * Fails with "file_unreadable" (the system's reason) or "file_too_large" (the
+ * file is not read; also when it grew past the limit while being read), leaving
+ * `bytes` empty.
+ */
+[[nodiscard]] OperationStatus readFileWithinLimit(const QString &path, qint64 maxBytes, QByteArray *bytes);
+
+/**
+ * The deepest nesting of arrays and objects in JSON text, brackets inside
+ * strings not counted. Stops counting once `stopAbove` is passed and returns
+ * that depth, so a hostile input costs one pass at most.
+ */
+int jsonNestingDepth(QByteArrayView text, int stopAbove);
+
+/**
+ * Parses `bytes` as JSON into `document` when its nesting stays within
+ * `maxDepth`. Fails with "json_too_deep" or "not_json" (the parser's reason),
+ * leaving `document` null.
+ */
+[[nodiscard]] OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJsonDocument *document);
+
+/**
+ * `readFileWithinLimit` then `parseJsonWithinLimit` with the two limits; the
+ * codes are theirs.
+ */
+[[nodiscard]] OperationStatus readJsonFileWithinLimits(const QString &path, const InputLimits &limits,
+                                                       QJsonDocument *document);

@@ -1,0 +1,209 @@
+#include "IngredientPickerFilterBar.h"
+
+#include "ui/catalog/CategoryFilterCombos.h"
+#include "ui/catalog/IngredientTagFilterButton.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+QString allCategoriesLabel()
+{
+    return QCoreApplication::translate("MainWindow", "All Categories");
+}
+
+void setupCombo(QComboBox *combo, const QString &accessibleName, const QString &toolTip)
+{
+    combo->setAccessibleName(accessibleName);
+    combo->setToolTip(toolTip);
+    combo->setMinimumHeight(30);
+    combo->setMinimumWidth(0);
+    combo->setMaximumWidth(170);
+    combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void selectData(QComboBox *combo, const QString &data)
+{
+    const QSignalBlocker blocker(combo);
+    const int index = combo->findData(data, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+} // namespace
+
+IngredientPickerFilterBar::IngredientPickerFilterBar(QWidget *parent)
+    : QWidget(parent)
+{
+    m_criteria.tagMatchMode = TagMatchMode::Any;
+
+    m_searchEdit = new QLineEdit(this);
+    m_searchEdit->setClearButtonEnabled(true);
+    m_searchEdit->setFixedHeight(30);
+    m_searchEdit->setAccessibleName(tr("Search ingredients"));
+    m_searchEdit->setToolTip(tr("Search ingredients by name or keyword"));
+
+    m_primaryCombo = new QComboBox(this);
+    setupCombo(m_primaryCombo, tr("Primary category"), tr("Filter ingredients by primary ingredient category"));
+    m_secondaryCombo = new QComboBox(this);
+    setupCombo(m_secondaryCombo, tr("Secondary category"), tr("Filter by secondary ingredient class"));
+    m_tagButton = new IngredientTagFilterButton(this);
+    m_tagButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_viewCombo = new QComboBox(this);
+    setupCombo(m_viewCombo, tr("Ingredient view"), tr("Filter ingredients by collection or usage"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(m_searchEdit);
+    auto *categories = new QHBoxLayout;
+    categories->setContentsMargins(0, 0, 0, 0);
+    categories->setSpacing(6);
+    categories->addWidget(m_primaryCombo, 1);
+    categories->addWidget(m_secondaryCombo, 1);
+    layout->addLayout(categories);
+    auto *views = new QHBoxLayout;
+    views->setContentsMargins(0, 0, 0, 0);
+    views->setSpacing(6);
+    views->addWidget(m_tagButton, 1);
+    views->addWidget(m_viewCombo, 1);
+    layout->addLayout(views);
+
+    populatePrimaryCategoryCombo(m_primaryCombo, allCategoriesLabel());
+    refillSecondary(false);
+    fillViewCombo();
+    syncCriteria();
+
+    connect(m_searchEdit, &QLineEdit::textChanged, this, &IngredientPickerFilterBar::announceChange);
+    connect(m_primaryCombo, &QComboBox::currentIndexChanged, this, [this] {
+        // A new primary category always starts at "All Secondary".
+        refillSecondary(true);
+        announceChange();
+    });
+    connect(m_secondaryCombo, &QComboBox::currentIndexChanged, this, &IngredientPickerFilterBar::announceChange);
+    connect(m_viewCombo, &QComboBox::currentIndexChanged, this, &IngredientPickerFilterBar::announceChange);
+    connect(m_tagButton, &IngredientTagFilterButton::tagsChanged, this, &IngredientPickerFilterBar::announceChange);
+}
+
+void IngredientPickerFilterBar::announceChange()
+{
+    syncCriteria();
+    emit filtersChanged();
+}
+
+void IngredientPickerFilterBar::refillSecondary(bool reset)
+{
+    if (!m_secondaryCombo)
+        return;
+    const QString primary = m_primaryCombo ? m_primaryCombo->currentData().toString() : QString();
+    populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Secondary"), primary, reset);
+}
+
+void IngredientPickerFilterBar::fillViewCombo()
+{
+    const QString previous = m_viewCombo->currentData().toString();
+    const QSignalBlocker blocker(m_viewCombo);
+    m_viewCombo->clear();
+    m_viewCombo->addItem(QCoreApplication::translate("MainWindow", "All Ingredients"), QStringLiteral("ALL"));
+    m_viewCombo->addItem(QCoreApplication::translate("MainWindow", "My Ingredients"), QStringLiteral("MY_INGREDIENTS"));
+    m_viewCombo->addItem(QCoreApplication::translate("MainWindow", "Favourites"), QStringLiteral("FAVOURITES"));
+    m_viewCombo->addItem(QCoreApplication::translate("MainWindow", "Recent"), QStringLiteral("RECENT"));
+    const int index = m_viewCombo->findData(previous, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_viewCombo->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+QString IngredientPickerFilterBar::searchText() const
+{
+    return m_searchEdit ? m_searchEdit->text() : QString();
+}
+
+void IngredientPickerFilterBar::setSearchPlaceholderText(const QString &text)
+{
+    m_searchEdit->setPlaceholderText(text);
+}
+
+void IngredientPickerFilterBar::syncCriteria()
+{
+    m_criteria.category = m_primaryCombo ? m_primaryCombo->currentData().toString() : QString();
+    m_criteria.secondaryCategory = m_secondaryCombo ? m_secondaryCombo->currentData().toString() : QString();
+    if (m_tagButton) {
+        m_criteria.tags = m_tagButton->selectedTags();
+        m_criteria.tagMatchMode = m_tagButton->matchMode();
+    }
+    const QString viewKey = m_viewCombo ? m_viewCombo->currentData().toString() : QStringLiteral("ALL");
+    m_viewFilter = int(catalogViewFilterFromKey(viewKey));
+    m_criteria.setViewMode(m_viewFilter);
+}
+
+void IngredientPickerFilterBar::readFilterState(QString *search, QString *primaryId, QString *secondaryId,
+                                                QString *viewKey, QSet<QString> *tags, int *matchMode) const
+{
+    if (search)
+        *search = searchText();
+    if (primaryId && m_primaryCombo)
+        *primaryId = m_primaryCombo->currentData().toString();
+    if (secondaryId && m_secondaryCombo)
+        *secondaryId = m_secondaryCombo->currentData().toString();
+    if (viewKey && m_viewCombo)
+        *viewKey = m_viewCombo->currentData().toString();
+    if (tags && m_tagButton)
+        *tags = m_tagButton->selectedTags();
+    if (matchMode && m_tagButton)
+        *matchMode = m_tagButton->matchMode();
+}
+
+void IngredientPickerFilterBar::setFilterState(const QString &search, const QString &primaryId,
+                                               const QString &secondaryId, const QString &viewKey,
+                                               const QSet<QString> &tags, int matchMode)
+{
+    {
+        const QSignalBlocker blocker(m_searchEdit);
+        m_searchEdit->setText(search);
+    }
+    selectData(m_primaryCombo, primaryId);
+    refillSecondary(false);
+    selectData(m_secondaryCombo, secondaryId);
+    {
+        const QSignalBlocker blocker(m_tagButton);
+        m_tagButton->setSelectedTags(tags);
+        m_tagButton->setMatchMode(matchMode);
+    }
+    selectData(m_viewCombo, viewKey);
+    syncCriteria();
+}
+
+void IngredientPickerFilterBar::focusIngredients(const QString &search, const QString &primaryId,
+                                                 const QString &viewKey)
+{
+    setFilterState(search, primaryId, QString(), viewKey, {}, TagMatchMode::Any);
+}
+
+void IngredientPickerFilterBar::retranslate()
+{
+    m_searchEdit->setAccessibleName(tr("Search ingredients"));
+    m_searchEdit->setToolTip(tr("Search ingredients by name or keyword"));
+    QString primary, secondary, view;
+    QSet<QString> tags;
+    int mode = TagMatchMode::Any;
+    readFilterState(nullptr, &primary, &secondary, &view, &tags, &mode);
+    populatePrimaryCategoryCombo(m_primaryCombo, allCategoriesLabel());
+    refillSecondary(false);
+    fillViewCombo();
+    {
+        const QSignalBlocker blocker(m_tagButton);
+        m_tagButton->retranslate();
+    }
+    setFilterState(searchText(), primary, secondary, view, tags, mode);
+}
+
+void IngredientPickerFilterBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_searchEdit)
+        retranslate();
+    QWidget::changeEvent(event);
+}

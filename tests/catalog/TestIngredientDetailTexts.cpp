@@ -1,0 +1,334 @@
+#include "catalog/IngredientDetailTexts.h"
+#include "catalog/ReferenceCodes.h"
+#include "core/Ingredient.h"
+
+#include <QtTest>
+
+using T = IngredientDetailTexts;
+
+namespace {
+
+const QString kDash = QString(QChar(0x2014));
+
+AminoProfile fullProfile()
+{
+    AminoProfile p = unknownAminoProfile();
+    for (double &v : p)
+        v = 3.5;
+    return p;
+}
+
+Ingredient reference()
+{
+    Ingredient r;
+    r.id = QStringLiteral("krill_meal");
+    r.name = QStringLiteral("Krill Meal");
+    r.aminoProfile = fullProfile();
+    r.aminoProfileKind = QStringLiteral("intact_protein");
+    r.aminoProfileSource = QStringLiteral("literature_estimate");
+    r.aminoProfileConfidence = 0.55;
+    r.aminoSourceBasis = QStringLiteral("g_per_100g_protein");
+    r.aminoSourceReference = QStringLiteral("Feed tables 2019");
+    r.aminoSourceNote = QStringLiteral("Whole krill meal.");
+    return r;
+}
+
+Ingredient customWithReference(bool useAmino)
+{
+    Ingredient c;
+    c.id = QStringLiteral("my_krill");
+    c.name = QStringLiteral("My Krill");
+    c.userAdded = true;
+    c.hasReferenceAssignment = true;
+    c.referenceAssignment.referenceIngredientId = QStringLiteral("krill_meal");
+    c.referenceAssignment.status = qint32(ReferenceAssignmentStatus::Active);
+    c.referenceAssignment.policy.useAminoProfile = useAmino;
+    return c;
+}
+
+} // namespace
+
+class TestIngredientDetailTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void usageRange_data();
+    void usageRange();
+    void freeAminoCompound();
+    void inheritedAminoProfile();
+    void inheritanceNeedsThePolicy();
+    void aminoProvenance_data();
+    void aminoProvenance();
+    void liquidComposition();
+    void preservation();
+    void nutritionHandling();
+    void dataConfidence_data();
+    void dataConfidence();
+    void identityTexts_data();
+    void identityTexts();
+    void valueFormats();
+};
+
+void TestIngredientDetailTexts::usageRange_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("min 2 alone") << 2.0 << 2.0 << QStringLiteral("2.0 % – 2.0 %");
+    QTest::addRow("max 8 alone") << 0.0 << 8.0 << QStringLiteral("0.0 % – 8.0 %");
+    QTest::addRow("both zero") << 0.0 << 0.0 << kDash;
+    QTest::addRow("reversed") << 8.0 << 2.0 << QStringLiteral("2.0 % – 8.0 %");
+    QTest::addRow("rounded") << 0.24 << 12.349 << QStringLiteral("0.2 % – 12.3 %");
+}
+
+void TestIngredientDetailTexts::usageRange()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(QString, text);
+    QCOMPARE(formatUsageRange(a, b), text);
+}
+
+void TestIngredientDetailTexts::freeAminoCompound()
+{
+    Ingredient lysine;
+    lysine.id = QStringLiteral("l_lysine");
+    lysine.name = QStringLiteral("L-Lysine");
+    lysine.aminoProfileKind = QStringLiteral("free_amino_compound");
+    const T::AminoRows rows = T::aminoRows(lysine, nullptr);
+    QCOMPARE(rows.usableProfile, QStringLiteral("No (free amino compound)"));
+    QCOMPARE(rows.profileKind, QStringLiteral("Free amino compound"));
+    QCOMPARE(rows.source, kDash);
+    QCOMPARE(rows.confidence, kDash);
+    QCOMPARE(rows.reference, kDash);
+    QCOMPARE(rows.note, QStringLiteral("Used for free amino / peptide attraction, not nutritional completeness."));
+    QCOMPARE(rows.toolTip, T::generalAminoToolTip());
+    QCOMPARE(T::dataConfidenceText(lysine), QStringLiteral("Amino: Free amino compound"));
+}
+
+void TestIngredientDetailTexts::inheritedAminoProfile()
+{
+    const QList<Ingredient> catalog = {reference(), customWithReference(true)};
+    const T::AminoRows rows = T::aminoRows(catalog[1], &catalog);
+    QCOMPARE(rows.usableProfile, QStringLiteral("Yes (12 fields)"));
+    QCOMPARE(rows.source, QStringLiteral("Inherited from Krill Meal"));
+    QCOMPARE(rows.profileKind, QStringLiteral("Intact protein"));
+    QCOMPARE(rows.confidence, QStringLiteral("55%"));
+    QCOMPARE(rows.basis, QStringLiteral("g / 100 g protein"));
+    QCOMPARE(rows.reference, QStringLiteral("Feed tables 2019"));
+    QCOMPARE(rows.note, QStringLiteral("Inherited from Krill Meal\nWhole krill meal."));
+    // The data source line reads the ingredient's own profile only.
+    QCOMPARE(T::dataConfidenceText(catalog[1]), QString());
+}
+
+void TestIngredientDetailTexts::inheritanceNeedsThePolicy()
+{
+    const QList<Ingredient> catalog = {reference(), customWithReference(false)};
+    const T::AminoRows rows = T::aminoRows(catalog[1], &catalog);
+    QCOMPARE(rows.usableProfile, QStringLiteral("No"));
+    QCOMPARE(rows.profileKind, QStringLiteral("No amino profile available"));
+    QCOMPARE(rows.source, kDash);
+    // Without a catalog nothing is resolved either.
+    QCOMPARE(T::aminoRows(customWithReference(true), nullptr).usableProfile, QStringLiteral("No"));
+}
+
+void TestIngredientDetailTexts::aminoProvenance_data()
+{
+    QTest::addColumn<QString>("basis");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<int>("productSpecific"); // -1 unset, 0 false, 1 true
+    QTest::addColumn<QString>("basisText");
+    QTest::addColumn<QString>("exactProduct");
+    QTest::addColumn<QString>("source");
+    QTest::addRow("per product, any case") << "Percent_Of_Product" << "" << 1
+                                           << "Source unit: per product (see note)" << "Yes"
+                                           << "Literature estimate";
+    QTest::addRow("unknown basis shown lower-cased") << " Per_KG " << "" << 0 << "per_kg" << "No"
+                                                     << "Literature estimate";
+    QTest::addRow("class anchor") << "" << "class_anchor:cereal" << -1 << "Not specified" << "No (class proxy)"
+                                  << "Class-anchor estimate";
+    QTest::addRow("unavailable basis") << "unavailable" << "" << -1 << "Unavailable" << "Not specified"
+                                       << "Literature estimate";
+}
+
+void TestIngredientDetailTexts::aminoProvenance()
+{
+    QFETCH(QString, basis);
+    QFETCH(QString, reference);
+    QFETCH(int, productSpecific);
+    QFETCH(QString, basisText);
+    QFETCH(QString, exactProduct);
+    QFETCH(QString, source);
+    Ingredient i;
+    i.id = QStringLiteral("wheat_flour");
+    i.aminoProfile = fullProfile();
+    i.aminoProfileSource = QStringLiteral("literature_estimate");
+    i.aminoSourceBasis = basis;
+    i.aminoSourceReference = reference;
+    i.productSpecificSet = productSpecific >= 0;
+    i.productSpecific = productSpecific == 1;
+    const T::AminoRows rows = T::aminoRows(i, nullptr);
+    QCOMPARE(rows.basis, basisText);
+    QCOMPARE(rows.exactProduct, exactProduct);
+    QCOMPARE(rows.source, source);
+    QCOMPARE(rows.note, QStringLiteral("Class-level estimate; informational only."));
+    QCOMPARE(rows.reference, reference.isEmpty() ? QStringLiteral("Not specified") : reference);
+}
+
+void TestIngredientDetailTexts::liquidComposition()
+{
+    Ingredient liquid;
+    liquid.tab = QStringLiteral("LIQUID");
+    QVERIFY(T::liquidCompositionLines(liquid).isEmpty());
+    QCOMPARE(T::liquidCompositionCaption(liquid), QStringLiteral("Liquid composition: fallback estimate"));
+    Ingredient dry;
+    dry.tab = QStringLiteral("dry");
+    QCOMPARE(T::liquidCompositionCaption(dry), QString());
+
+    liquid.liquidComposition.present = true;
+    liquid.liquidComposition.moisturePct = 80.0;
+    liquid.liquidComposition.dryMatterPct = 20.0;
+    QCOMPARE(T::liquidCompositionLines(liquid), (QStringList{"Moisture: 80.0%", "Dry matter: 20.0%"}));
+    QCOMPARE(T::liquidCompositionCaption(liquid), QString());
+
+    liquid.liquidComposition.ph = 4.34;
+    liquid.liquidComposition.kcalPer100g = 42.6;
+    liquid.liquidComposition.proteinBasis = QStringLiteral(" as fed ");
+    liquid.liquidComposition.sourceQuality = QStringLiteral("supplier_spec");
+    liquid.liquidComposition.sourceReference = QStringLiteral("Sheet 12");
+    const QStringList lines = T::liquidCompositionLines(liquid);
+    QCOMPARE(lines.mid(2), (QStringList{"pH: 4.3", "Energy: 43 kcal/100g", "Protein basis: as fed",
+                                        "Source: Supplier specification — Sheet 12"}));
+    liquid.liquidComposition.sourceQuality.clear();
+    QCOMPARE(T::liquidCompositionLines(liquid).last(), QStringLiteral("Source: Sheet 12"));
+}
+
+void TestIngredientDetailTexts::preservation()
+{
+    Ingredient sorbate;
+    QVERIFY(T::preservationLines(sorbate).isEmpty());
+    IngredientPreservation &p = sorbate.preservation;
+    p.present = true;
+    p.targetUsePctMax = 0.3;
+    QCOMPARE(T::preservationLines(sorbate), (QStringList{QStringLiteral("Role: ") + kDash, "Target use: 0.00–0.30%"}));
+    p.role = QStringLiteral(" mould_inhibitor ");
+    p.activePct = 99.6;
+    p.moldInhibitionStrength = 0.8;
+    p.phEffect = QStringLiteral("acidic");
+    p.effectivePhMax = 6.0;
+    p.requiresLowPh = true;
+    p.sourceQuality = QStringLiteral("catalog_role");
+    QCOMPARE(T::preservationLines(sorbate),
+             (QStringList{"Role: Mould inhibitor", "Active: 100%", "Target use: 0.00–0.30%", "Mould inhibition: 0.80",
+                          "pH effect: acidic", "Effective below pH: 6.0", "Requires low pH for full effect",
+                          "Source: Catalog role metadata"}));
+}
+
+void TestIngredientDetailTexts::nutritionHandling()
+{
+    Ingredient i;
+    i.nutritionHandling.present = true;
+    i.nutritionHandling.mode = QStringLiteral("visual_only");
+    i.nutritionHandling.displayMacros = false;
+    QCOMPARE(T::nutritionHandlingLines(i), (QStringList{"Visual only", "Display macros: No"}));
+    i.nutritionHandling.mode = QStringLiteral(" FREE_AMINO ");
+    i.nutritionHandling.bulkNutritionWeight = 0.25;
+    i.nutritionHandling.aminoScoringMode = QStringLiteral("signal");
+    i.nutritionHandling.displayMacros = true;
+    i.nutritionHandling.sourceQuality = QStringLiteral("literature_estimate");
+    QCOMPARE(T::nutritionHandlingLines(i),
+             (QStringList{"Excluded from bulk nutrition; used as free amino signal", "Bulk nutrition weight: 0.25",
+                          "Amino scoring: signal", "Display macros: Yes", "Source: Literature estimate"}));
+    i.nutritionHandling.mode.clear();
+    QCOMPARE(T::nutritionHandlingLines(i).first(), QStringLiteral("Bulk nutrition weight: 0.25"));
+}
+
+void TestIngredientDetailTexts::dataConfidence_data()
+{
+    QTest::addColumn<bool>("profile");
+    QTest::addColumn<bool>("liquid");
+    QTest::addColumn<bool>("preservation");
+    QTest::addColumn<bool>("handling");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("nothing") << false << false << false << false << "";
+    QTest::addRow("preservation only") << false << false << true << false << "Preservation: Catalog metadata";
+    QTest::addRow("all") << true << true << true << true
+                         << "Amino: Literature estimate · Liquid composition: Catalog metadata · Preservation: "
+                            "Catalog metadata · Nutrition handling: Catalog role metadata";
+}
+
+void TestIngredientDetailTexts::dataConfidence()
+{
+    QFETCH(bool, profile);
+    QFETCH(bool, liquid);
+    QFETCH(bool, preservation);
+    QFETCH(bool, handling);
+    QFETCH(QString, text);
+    Ingredient i;
+    i.id = QStringLiteral("blend");
+    if (profile) {
+        i.aminoProfile = fullProfile();
+        i.aminoProfileSource = QStringLiteral("literature_estimate");
+    }
+    i.liquidComposition.present = liquid;
+    i.preservation.present = preservation;
+    i.nutritionHandling.present = handling;
+    QCOMPARE(T::dataConfidenceText(i), text);
+}
+
+void TestIngredientDetailTexts::identityTexts_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("intelligenceTags");
+    QTest::addColumn<QString>("functionalTags");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("tags");
+    QTest::addRow("kind and unit") << " dry " << " g " << "" << "fishmeal|Krill, krill" << "dry / g"
+                                   << "fishmeal, Krill, krill";
+    QTest::addRow("flavor spelling") << "flavor" << "" << " protein,marine " << "binder" << "flavour"
+                                     << "protein, marine";
+    QTest::addRow("unknown kind kept") << "Paste" << "" << "" << "" << "Paste" << kDash;
+    QTest::addRow("unit only") << "" << "ml" << "" << " | , " << "ml" << kDash;
+    QTest::addRow("nothing") << "" << "" << "" << "" << kDash << kDash;
+}
+
+void TestIngredientDetailTexts::identityTexts()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, unit);
+    QFETCH(QString, intelligenceTags);
+    QFETCH(QString, functionalTags);
+    QFETCH(QString, form);
+    QFETCH(QString, tags);
+    Ingredient i;
+    i.tab = tab;
+    i.unit = unit;
+    i.intelligenceTags = intelligenceTags;
+    i.functionalTags = functionalTags;
+    QCOMPARE(T::formRowText(i), form);
+    QCOMPARE(T::tagsRowText(i), tags);
+}
+
+void TestIngredientDetailTexts::valueFormats()
+{
+    QCOMPARE(T::formatBehaviourValue(0.456), QStringLiteral("0.46"));
+    QCOMPARE(T::formatBehaviourValue(std::nan("")), kDash);
+    QCOMPARE(T::formatPercentValue(12.26), QStringLiteral("12.3%"));
+    QCOMPARE(T::formatPercentValue(-1.0), QString());
+    QCOMPARE(T::formatPercentValue(std::nan("")), QString());
+    QCOMPARE(T::sourceQualityLabel(QStringLiteral(" Manufacturer_Spec ")), QStringLiteral("Manufacturer specification"));
+    QCOMPARE(T::sourceQualityLabel(QStringLiteral("lab_sheet_v2")), QStringLiteral("Lab sheet v2"));
+    QCOMPARE(T::sourceQualityLabel(QString()), QString());
+    QCOMPARE(T::nutritionHandlingModeLabel(QStringLiteral(" ")), kDash);
+    QCOMPARE(T::nutritionHandlingModeLabel(QStringLiteral("structure_only")),
+             QStringLiteral("Structural ingredient; excluded from bulk nutrition"));
+    QCOMPARE(T::joinNonEmptyLines({QStringLiteral(" a "), QStringLiteral("  "), QString(), QStringLiteral("b")}),
+             QStringLiteral("a\nb"));
+    QCOMPARE(T::categoryDisplayText(QStringLiteral("   ")), kDash);
+    QCOMPARE(T::categoryDisplayText(QStringLiteral("no such category at all")), kDash);
+    QCOMPARE(translateCatalogDescription(QStringLiteral("  Ground fish.  ")), QStringLiteral("Ground fish."));
+}
+
+QTEST_GUILESS_MAIN(TestIngredientDetailTexts)
+#include "TestIngredientDetailTexts.moc"
