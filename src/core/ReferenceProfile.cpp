@@ -5,7 +5,9 @@
 #include <QSet>
 #include <QUuid>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -72,6 +74,30 @@ const QStringList &supportedReferencePropertyIds()
         QStringLiteral("shelf_life_days"), QStringLiteral("buoyancy"),    QStringLiteral("attraction"),
     };
     return ids;
+}
+
+std::optional<double> ReferenceTargetProperty::representativeValue() const
+{
+    if (preferred)
+        return preferred;
+    // NaN never compares equal, so a NaN bound makes the range "two different bounds".
+    if (min && (!max || *max == *min))
+        return min;
+    if (max && !min)
+        return max;
+    return std::nullopt;
+}
+
+ProfileUpdateValueKind ReferenceTargetProperty::updateValueKind() const
+{
+    if (!isSupportedReferencePropertyId(propertyId))
+        return ProfileUpdateValueKind::Unsupported;
+    const std::optional<double> value = representativeValue();
+    if (!value)
+        return ProfileUpdateValueKind::Unknown;
+    if (std::fabs(*value) <= 1e-9 * std::max(1.0, std::fabs(*value)))
+        return ProfileUpdateValueKind::ExplicitZero;
+    return ProfileUpdateValueKind::KnownValue;
 }
 
 bool isSupportedReferencePropertyId(const QString &id)

@@ -52,6 +52,14 @@ enum class ReferenceProvenanceSourceType : int {
     Legacy = 4,
 };
 
+/** What a target says about its property when two versions of a profile are compared. */
+enum class ProfileUpdateValueKind : int {
+    Unknown = 0,
+    ExplicitZero = 1,
+    KnownValue = 2,
+    Unsupported = 3,
+};
+
 /** One target of a reference profile for one recipe property. */
 struct ReferenceTargetProperty
 {
@@ -74,6 +82,17 @@ struct ReferenceTargetProperty
     bool hasValidPropertyId() const;
     /** True when `min`, `max` or `preferred` is set; a target without any bound is never compared. */
     bool hasAnyBound() const;
+    /**
+     * The one number that stands for this target: the preferred value, else a minimum
+     * without a different maximum, else a lone maximum; unset for a range of two
+     * different bounds (a NaN bound counts as different) and for no bound at all.
+     */
+    std::optional<double> representativeValue() const;
+    /**
+     * Unsupported for a property id outside the supported list, Unknown without a
+     * representative value, ExplicitZero when it is zero within 1e-9, else KnownValue.
+     */
+    ProfileUpdateValueKind updateValueKind() const;
 };
 
 /** Where a profile was made from. */

@@ -3,6 +3,7 @@
 #include "core/NamedEnumTable.h"
 #include "core/ReferenceProfile.h"
 #include "core/ReferenceProfileJson.h"
+#include "core/TargetSnapshotEntries.h"
 #include "platform/Clock.h"
 
 #include <QCryptographicHash>
@@ -99,6 +100,16 @@ ReferenceSelectionStatus ReferenceProfileSelection::fingerprintState(const Refer
         return ReferenceSelectionStatus::Legacy;
     return referenceProfileFingerprint(*profile) == selectedProfileFingerprint ? ReferenceSelectionStatus::Active
                                                                                : ReferenceSelectionStatus::ProfileUpdated;
+}
+
+bool ReferenceProfileSelection::hasUsableTargetSnapshot() const
+{
+    return ::hasUsableTargetSnapshot(metadata);
+}
+
+bool hasUsableTargetSnapshot(const QVariantMap &metadata)
+{
+    return !targetSnapshotEntries(metadata).isEmpty();
 }
 
 QString referenceProfileCanonicalText(const ReferenceProfile &profile)

@@ -85,6 +85,9 @@ struct ReferenceProfileSelection
      * when the stored fingerprint equals the profile's exactly, else ProfileUpdated.
      */
     ReferenceSelectionStatus fingerprintState(const ReferenceProfile *profile) const;
+
+    /** `hasUsableTargetSnapshot` of this selection's own metadata. */
+    bool hasUsableTargetSnapshot() const;
 };
 
 Q_DECLARE_METATYPE(ReferenceProfileSelection)
@@ -113,6 +116,12 @@ ReferenceProfileSelection makeReferenceProfileSelection(const ReferenceProfile &
  * "schemaVersion" 1 and "snapshotProfileId" (trimmed). Other keys stay as they are.
  */
 void writeTargetSnapshotJson(ReferenceProfileSelection &selection, const ReferenceProfile &profile);
+
+/**
+ * True when `metadata` has "targetSnapshot" holding, or converting to, a list with at
+ * least one element. The elements are not examined; pure, any thread.
+ */
+bool hasUsableTargetSnapshot(const QVariantMap &metadata);
 
 /**
  * The selection stored in `object`. Never fails: mistyped values read as empty texts,

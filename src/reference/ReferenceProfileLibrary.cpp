@@ -8,11 +8,15 @@
 #include "platform/DiagnosticSwitch.h"
 #include "platform/InstallDataPath.h"
 #include "platform/JsonObjectFile.h"
+#include "reference/ProfileUsageScan.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -237,6 +241,137 @@ bool ReferenceProfileLibrary::restoreProfile(const QString &profileId, QString *
     if (!commitUserProfiles(std::move(next), error))
         return false;
     referenceProfileDiag(QStringLiteral("restore"), profileId);
+    emit libraryChanged();
+    return true;
+}
+
+bool ReferenceProfileLibrary::deleteProfile(const QString &profileId, QString *error, bool *blocked,
+                                            bool confirmHistoricalDeletion)
+{
+    if (blocked)
+        *blocked = false;
+    if (isReservedBuiltInProfileId(profileId)) {
+        setError(error, QStringLiteral("builtin_immutable"));
+        return false;
+    }
+
+    const ProfileDeleteImpact impact = assessProfileDeleteImpact(profileId);
+    const auto refuse = [&](const QString &code, const QString &diagWord) {
+        setError(error, code);
+        if (blocked)
+            *blocked = true;
+        referenceProfileDiag(QStringLiteral("delete_blocked"), profileId + QLatin1Char('|') + diagWord);
+        return false;
+    };
+    if (impact.activeReferences > 0)
+        return refuse(QStringLiteral("active_references"), QStringLiteral("active_references"));
+    // Deletion cannot be undone: a workspace file the scan could not read may hold
+    // references to this profile, so only archiving stays open.
+    if (!impact.scanComplete)
+        return refuse(QStringLiteral("scan_incomplete"), QStringLiteral("scan_incomplete"));
+    if (impact.historicalReferences > 0 && !(confirmHistoricalDeletion && impact.canDelete)) {
+        if (impact.canDelete)
+            return refuse(QStringLiteral("historical_confirmation_required"), QStringLiteral("need_confirm"));
+        return refuse(QStringLiteral("historical_without_snapshot"), QStringLiteral("hist_no_snap"));
+    }
+
+    const int index = indexOfUserProfile(profileId);
+    if (index < 0) {
+        setError(error, QStringLiteral("not_found"));
+        return false;
+    }
+    QList<ReferenceProfile> next = m_userProfiles;
+    next.removeAt(index);
+    if (!commitUserProfiles(std::move(next), error))
+        return false;
+    referenceProfileDiag(QStringLiteral("delete"), profileId);
+    emit libraryChanged();
+    return true;
+}
+
+bool ReferenceProfileLibrary::commitImport(const ReferenceProfileImportPreview &preview,
+                                           const QList<ReferenceProfileImportDecision> &decisions,
+                                           QString *error)
+{
+    if (!preview.ok && preview.error.isEmpty() && firstReferenceProfileError(preview.issues)) {
+        setError(error, QStringLiteral("validation_failed"));
+        return false;
+    }
+    if (!preview.error.isEmpty()) {
+        setError(error, preview.error);
+        return false;
+    }
+
+    QHash<QString, ReferenceProfileImportAction> actions;
+    for (const ReferenceProfileImportDecision &decision : decisions)
+        actions.insert(decision.profileId, decision.action);
+
+    // Built up apart from the library, so any refusal below leaves nothing half imported.
+    QList<ReferenceProfile> working = m_userProfiles;
+    for (const ReferenceProfile &fromFile : preview.profiles) {
+        ReferenceProfile profile = fromFile;
+        // Collisions are tested again: the library may have changed since the preview.
+        const bool reserved = isReservedBuiltInProfileId(profile.profileId);
+        const bool colliding = findProfile(profile.profileId) || reserved;
+        const auto decided = actions.constFind(profile.profileId);
+        ReferenceProfileImportAction action = ReferenceProfileImportAction::ImportAsNew;
+        if (decided != actions.constEnd())
+            action = *decided;
+        else if (colliding)
+            action = ReferenceProfileImportAction::Skip;
+
+        if (action == ReferenceProfileImportAction::Cancel) {
+            setError(error, QStringLiteral("cancelled"));
+            return false;
+        }
+        if (action == ReferenceProfileImportAction::Skip)
+            continue;
+        if (reserved && action == ReferenceProfileImportAction::ReplaceExisting) {
+            setError(error, QStringLiteral("builtin_replace_blocked"));
+            return false;
+        }
+        if (action == ReferenceProfileImportAction::ImportAsNew) {
+            profile.provenance.sourceProfileId = profile.profileId;
+            profile.provenance.sourceType = ReferenceProvenanceSourceType::ImportedFile;
+            profile.profileId = newUserReferenceProfileId();
+        }
+        // Catches an action outside the known ones that would keep a reserved id.
+        if (isReservedBuiltInProfileId(profile.profileId)) {
+            setError(error, QStringLiteral("builtin_replace_blocked"));
+            return false;
+        }
+
+        profile.origin = ReferenceProfileOrigin::Imported;
+        profile.archived = false;
+        profile.modifiedAt = nowText();
+        if (profile.createdAt.isEmpty())
+            profile.createdAt = profile.modifiedAt;
+        // Warnings come first in the review's order; the refusal names the issue that refuses.
+        if (const auto refusal = firstReferenceProfileError(reviewReferenceProfileIssues(profile))) {
+            setError(error, refusal->code);
+            return false;
+        }
+
+        const QString finalId = profile.profileId;
+        const auto existing = std::find_if(working.begin(), working.end(), [&](const ReferenceProfile &kept) {
+            return kept.profileId == finalId;
+        });
+        if (existing != working.end()) {
+            if (action != ReferenceProfileImportAction::ImportAsNew
+                && action != ReferenceProfileImportAction::ReplaceExisting) {
+                setError(error, QStringLiteral("collision"));
+                return false;
+            }
+            *existing = std::move(profile);
+        } else {
+            working.append(std::move(profile));
+        }
+        referenceProfileDiag(QStringLiteral("import_commit"),
+                             finalId + QLatin1Char('|') + QString::number(static_cast<int>(action)));
+    }
+
+    if (!commitUserProfiles(std::move(working), error))
+        return false;
     emit libraryChanged();
     return true;
 }

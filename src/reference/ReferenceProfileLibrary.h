@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ReferenceProfile.h"
+#include "reference/ReferenceProfileImport.h"
 #include "reference/ReferenceProfileSet.h"
 
 #include <QByteArray>
@@ -67,6 +68,29 @@ public:
     bool archiveProfile(const QString &profileId, QString *error = nullptr);
     /** Clears the archived mark of a user profile. "not_found" or a write code. */
     bool restoreProfile(const QString &profileId, QString *error = nullptr);
+
+    /**
+     * Removes a user profile as its delete decision (`assessProfileDeleteImpact`)
+     * allows, and writes the store. Refusals set `blocked` (when given) and `error`:
+     * "active_references", "scan_incomplete", "historical_confirmation_required"
+     * (call again with `confirmHistoricalDeletion` once the user agreed) or
+     * "historical_without_snapshot". Other failures: "builtin_immutable",
+     * "not_found" (built-in profiles included) or a write code. `error` is left
+     * alone on success.
+     */
+    bool deleteProfile(const QString &profileId, QString *error = nullptr, bool *blocked = nullptr,
+                       bool confirmHistoricalDeletion = false);
+
+    /**
+     * Adds the profiles of `preview` to the user profiles, all or nothing. Without a
+     * decision a new profile is imported under a new id (the file's id kept as its
+     * provenance) and a colliding one is skipped. Fails with "validation_failed",
+     * the preview's error, "cancelled", "builtin_replace_blocked", the code of the
+     * first error-severity issue of a stamped profile, "collision" or a write code;
+     * on failure the library and its store are unchanged.
+     */
+    bool commitImport(const ReferenceProfileImportPreview &preview,
+                      const QList<ReferenceProfileImportDecision> &decisions, QString *error = nullptr);
 
     /** Indented store document of all user profiles. */
     QByteArray exportUserProfiles() const;

@@ -91,6 +91,8 @@ private slots:
     void recipeSettings();
     void referenceSelectionSource_data();
     void referenceSelectionSource();
+    void referenceProfileNotes_data();
+    void referenceProfileNotes();
     void exportImportRoundTrip();
 
 private:
@@ -547,6 +549,43 @@ void TestRecipeExchangeFile::referenceSelectionSource()
     QCOMPARE(referenceSelectionSourceName(r.referenceProfileSelection.source), source);
 }
 
+void TestRecipeExchangeFile::referenceProfileNotes_data()
+{
+    QTest::addColumn<QByteArray>("selection");
+    QTest::addColumn<QStringList>("notes");
+    const QString missingBare = QStringLiteral("Imported recipe references a missing profile without a usable "
+                                               "target snapshot; comparison may be incomplete.");
+    const QString missingKept =
+        QStringLiteral("Imported recipe references a missing profile; copied historical targets were preserved.");
+    QTest::addRow("missing, no snapshot") << QByteArray(R"({"profileId":"ghost"})")
+                                          << QStringList{"reference_profile_state=MissingWithoutSnapshot", missingBare};
+    QTest::addRow("missing, snapshot kept")
+        << QByteArray(R"({"profileId":"ghost","metadata":{"targetSnapshot":[
+                          {"propertyId":"protein","targetRange":{"min":10}}]}})")
+        << QStringList{"reference_profile_state=MissingWithUsableSnapshot", missingKept};
+    QTest::addRow("malformed snapshot")
+        << QByteArray(R"({"profileId":"ghost","metadata":{"targetSnapshot":[{"propertyId":"sweetness"}]}})")
+        << QStringList{"reference_profile_state=MissingWithUsableSnapshot",
+                       "Imported targetSnapshot is malformed; values were not replaced with zero.", missingKept};
+    QTest::addRow("invalid id") << QByteArray(R"({"profileId":"Ghost Mix"})")
+                                << QStringList{"reference_profile_state=InvalidCanonicalId",
+                                               "Imported reference profile ID is invalid.",
+                                               "reference_profile:invalid_canonical_id"};
+    QTest::addRow("no profile") << QByteArray(R"({"profileId":" "})") << QStringList{};
+}
+
+void TestRecipeExchangeFile::referenceProfileNotes()
+{
+    QFETCH(QByteArray, selection);
+    QFETCH(QStringList, notes);
+    const RecipeImportResult r = readRecipeImportFile(
+        writeDoc(recipeWith("\"referenceProfileSelection\":" + selection
+                            + R"(,"ingredients":[{"ingredientId":"semolina","grams":1}])")),
+        stockRows(), nullptr);
+    QVERIFY2(r.ok, qPrintable(r.errorMessage));
+    QCOMPARE(r.warnings, notes);
+}
+
 void TestRecipeExchangeFile::exportImportRoundTrip()
 {
     RecipeFamily family;
@@ -596,7 +635,12 @@ void TestRecipeExchangeFile::exportImportRoundTrip()
     QCOMPARE(r.lines.at(3).type, QStringLiteral("flavour"));
     QCOMPARE(r.lines.at(3).gramsPerKg, 2.5);
     QCOMPARE(r.unmatchedIngredients, QStringList{"Garden Secret"});
-    QCOMPARE(r.warnings.size(), 1);
+    // The snapshot is an object, not a list of targets: nothing of it is usable.
+    QCOMPARE(r.warnings, (QStringList{"reference_profile_state=MissingWithoutSnapshot",
+                                      "Imported recipe references a missing profile without a usable target "
+                                      "snapshot; comparison may be incomplete.",
+                                      "1 ingredient(s) could not be matched confidently and were preserved as "
+                                      "imported."}));
 }
 
 QTEST_GUILESS_MAIN(TestRecipeExchangeFile)

@@ -1,0 +1,219 @@
+#include "ProfileUsageScan.h"
+
+#include "platform/AppDataPaths.h"
+#include "reference/ReferenceProfileLibrary.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace {
+
+std::function<void()> &pendingSaveFlush()
+{
+    static std::function<void()> flush;
+    return flush;
+}
+
+void setError(QString *error, const QString &code)
+{
+    if (error)
+        *error = code;
+}
+
+void reloadWhenEmpty(ReferenceProfileLibrary &library)
+{
+    if (library.profiles(true).isEmpty())
+        library.reload(QString());
+}
+
+} // namespace
+
+void setPendingWorkspaceSaveFlush(std::function<void()> flush)
+{
+    pendingSaveFlush() = std::move(flush);
+}
+
+bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, QString *error)
+{
+    QList<RecipeFamily> read;
+    if (families)
+        families->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("cannot_open"));
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        setError(error, parseError.errorString());
+        return false;
+    }
+
+    QJsonArray array;
+    if (document.isArray()) {
+        array = document.array();
+    } else if (document.isObject()) {
+        const QJsonObject root = document.object();
+        const QJsonValue familiesValue = root.value(QLatin1String("families"));
+        const QJsonValue recipesValue = root.value(QLatin1String("recipes"));
+        if (familiesValue.isArray()) {
+            array = familiesValue.toArray();
+        } else if (recipesValue.isArray()) {
+            array = recipesValue.toArray();
+        } else {
+            const RecipeFamily family = RecipeFamily::fromJson(root);
+            if (families && (!family.familyName.isEmpty() || !family.versions.isEmpty()))
+                families->append(family);
+            return true;
+        }
+    } else {
+        setError(error, QStringLiteral("invalid_root"));
+        return false;
+    }
+
+    read.reserve(array.size());
+    for (const QJsonValue &value : std::as_const(array)) {
+        if (value.isObject())
+            read.append(RecipeFamily::fromJson(value.toObject()));
+    }
+    if (families)
+        *families = std::move(read);
+    return true;
+}
+
+void collectFamilyProfileReferences(ProfileUsageScan &scan, const RecipeFamily &family, const QString &sourcePath,
+                                    ReferenceOwnerKind ownerKind, const QString &filterProfileId)
+{
+    const ReferenceProfileLibrary &library = ReferenceProfileLibrary::instance();
+    for (const RecipeVersion &version : family.versions) {
+        const ReferenceProfileSelection &selection = version.referenceProfileSelection;
+        const QString id = selection.profileId.trimmed();
+        if (id.isEmpty())
+            continue;
+        // The filter is the id the caller deletes; a stored id with stray blanks is
+        // not that profile's reference.
+        if (!filterProfileId.isEmpty() && filterProfileId != selection.profileId)
+            continue;
+
+        ProfileReferenceUsage usage;
+        usage.profileId = id;
+        usage.ownerKind = ownerKind;
+        usage.ownerId = QStringLiteral("%1#v%2").arg(family.familyName).arg(version.versionNumber);
+        usage.ownerLabel = version.name.isEmpty() ? family.familyName
+                                                  : QStringLiteral("%1 / %2").arg(family.familyName, version.name);
+        usage.sourcePath = sourcePath;
+        usage.historical = version.isLocked;
+        usage.hasSnapshotKey = selection.metadata.contains(QStringLiteral("targetSnapshot"));
+        usage.hasUsableSnapshot = selection.hasUsableTargetSnapshot();
+        usage.storedFingerprint = selection.selectedProfileFingerprint;
+        usage.snapshotProfileId = selection.metadata.value(QStringLiteral("snapshotProfileId")).toString();
+        usage.state = resolveProfileReference(selection, library.findProfile(id));
+        usage.stateName = profileReferenceStateName(usage.state);
+        scan.references.append(std::move(usage));
+    }
+}
+
+void ProfileUsageScan::scanRecipeFile(const QString &path, ReferenceOwnerKind ownerKind,
+                                      const QString &filterProfileId)
+{
+    if (!QFileInfo::exists(path)) {
+        notes << QStringLiteral("missing:") + path;
+        return;
+    }
+    QList<RecipeFamily> families;
+    QString error;
+    if (!readRecipeFamiliesFile(path, &families, &error)) {
+        incompleteSources << path;
+        malformedFiles << path;
+        notes << QStringLiteral("malformed:%1:%2").arg(path, error);
+        complete = false;
+        return;
+    }
+    for (const RecipeFamily &family : std::as_const(families))
+        collectFamilyProfileReferences(*this, family, path, ownerKind, filterProfileId);
+}
+
+ProfileUsageScan scanReferenceProfileUsage(const QString &filterProfileId)
+{
+    // The files are the truth the scan reads; a selection still waiting for its
+    // debounced save would otherwise be invisible to it.
+    if (const std::function<void()> &flush = pendingSaveFlush())
+        flush();
+    reloadWhenEmpty(ReferenceProfileLibrary::instance());
+
+    ProfileUsageScan scan;
+    scan.scanRecipeFile(AppDataPaths::recipesAutosaveFile(), ReferenceOwnerKind::ActiveRecipe, filterProfileId);
+    scan.scanRecipeFile(AppDataPaths::recipeLabAutosaveFile(), ReferenceOwnerKind::ActiveRecipeLab,
+                        filterProfileId);
+    scan.notes << QStringLiteral("production_log:no_profile_selection") << QStringLiteral("batches:no_profile_selection");
+    scan.complete = scan.incompleteSources.isEmpty();
+    referenceProfileDiag(QStringLiteral("scan"),
+                         QStringLiteral("refs=%1 filter=%2 complete=%3")
+                             .arg(scan.references.size())
+                             .arg(filterProfileId.isEmpty() ? QStringLiteral("*") : filterProfileId)
+                             .arg(scan.complete ? 1 : 0));
+    return scan;
+}
+
+ProfileDeleteImpact assessProfileDeleteImpact(const QString &profileId)
+{
+    ProfileDeleteImpact impact;
+    impact.profileId = profileId;
+    if (isReservedBuiltInProfileId(profileId)) {
+        impact.blockers << QStringLiteral("builtin_immutable");
+        impact.recommendedAction = QStringLiteral("Cancel");
+        return impact;
+    }
+
+    const ProfileUsageScan scan = scanReferenceProfileUsage(profileId);
+    impact.references = scan.references;
+    impact.scanComplete = scan.complete;
+    bool historicalWithoutSnapshot = false;
+    for (const ProfileReferenceUsage &usage : scan.references) {
+        if (usage.historical) {
+            ++impact.historicalReferences;
+            historicalWithoutSnapshot = historicalWithoutSnapshot || !usage.hasUsableSnapshot;
+        } else {
+            ++impact.activeReferences;
+        }
+        if (usage.hasUsableSnapshot)
+            ++impact.snapshotPreservedReferences;
+        else if (usage.state == ProfileReferenceState::MissingWithoutSnapshot
+                 || usage.state == ProfileReferenceState::FingerprintMismatchWithoutSnapshot)
+            ++impact.brokenReferenceRisk;
+    }
+
+    if (impact.activeReferences > 0) {
+        impact.blockers << QStringLiteral("active_references");
+    } else if (impact.references.isEmpty()) {
+        impact.canDelete = true;
+        impact.requiresConfirmation = false;
+        impact.recommendedAction = QStringLiteral("DeleteUnreferenced");
+    } else if (!historicalWithoutSnapshot) {
+        impact.canDelete = true;
+        impact.recommendedAction = QStringLiteral("DeleteWithHistoricalSnapshots");
+    } else {
+        impact.blockers << QStringLiteral("historical_without_snapshot");
+    }
+
+    // An unreadable workspace file may hold references the scan could not see.
+    if (!scan.complete) {
+        impact.canDelete = false;
+        impact.requiresConfirmation = true;
+        impact.recommendedAction = QStringLiteral("Archive");
+        impact.blockers << QStringLiteral("scan_incomplete");
+    }
+
+    referenceProfileDiag(QStringLiteral("delete_impact"),
+                         QStringLiteral("id=%1 active=%2 hist=%3 snap=%4 canDelete=%5")
+                             .arg(profileId)
+                             .arg(impact.activeReferences)
+                             .arg(impact.historicalReferences)
+                             .arg(impact.snapshotPreservedReferences)
+                             .arg(impact.canDelete ? 1 : 0));
+    return impact;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// One look at the whole reference-profile setup: the library's profiles, the state of
+// the user store and every profile reference in the recipe workspace files.
+
+#include "reference/ProfileUsageScan.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/** How serious a finding is; each consumer classes findings one by one. */
+enum class LibraryHealthLevel : int {
+    Healthy = 0,
+    Informational = 1,
+    Warning = 2,
+    Error = 3,
+    Repairable = 4,
+    Blocking = 5,
+};
+
+/** One finding of the health check. */
+struct LibraryHealthFinding
+{
+    QString code;
+    LibraryHealthLevel level = LibraryHealthLevel::Informational;
+    /** Fixed English text; not translated. */
+    QString message;
+    QString profileId;
+    /** `ProfileReferenceUsage::ownerId` of the reference concerned. */
+    QString ownerId;
+    QString detail;
+    /** Historical data stays available despite the finding. */
+    bool historyPreserved = true;
+    bool repairable = false;
+    /** "remove_unreferenced_invalid", "restore_archived", "acknowledge_refresh", "rebuild_fingerprint". */
+    QString repairAction;
+};
+
+/** Result of `checkReferenceProfileLibraryHealth`. */
+struct LibraryHealthReport
+{
+    QList<LibraryHealthFinding> findings;
+    QList<ProfileReferenceUsage> references;
+    QStringList scanNotes;
+    QStringList incompleteSources;
+    QStringList malformedFiles;
+    bool scanComplete = true;
+    int builtInCount = 0;
+    int userCount = 0;
+    int activeUserCount = 0;
+    int archivedUserCount = 0;
+};
+
+/**
+ * Checks the library singleton and the workspace files (after flushing pending
+ * autosaves, see `scanReferenceProfileUsage`). Changes nothing; repairs are only
+ * named. Reloads the library when it holds no profile. GUI thread.
+ */
+LibraryHealthReport checkReferenceProfileLibraryHealth();
+
+/** "Healthy" … "Blocking"; any other value "Informational". */
+QString libraryHealthLevelName(LibraryHealthLevel level);

@@ -1,0 +1,81 @@
+#include "ReferenceProfileImport.h"
+
+#include "core/ReferenceProfileJson.h"
+#include "core/ReferenceProfileSelection.h"
+#include "reference/ReferenceProfileLibrary.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSet>
+
+namespace {
+
+ReferenceProfileIssue fileIssue(const char *code, ReferenceProfileIssueSeverity severity, const char *message)
+{
+    ReferenceProfileIssue issue;
+    issue.code = QLatin1String(code);
+    issue.severity = severity;
+    issue.message = QLatin1String(message);
+    return issue;
+}
+
+} // namespace
+
+ReferenceProfileImportPreview previewReferenceProfileImport(const ReferenceProfileLibrary &library,
+                                                            const QByteArray &bytes)
+{
+    ReferenceProfileImportPreview preview;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        preview.error = QStringLiteral("json_parse");
+        return preview;
+    }
+
+    const QJsonObject root = document.object();
+    QList<ReferenceProfile> read;
+    QString readError;
+    if (root.contains(QLatin1String("profiles"))) {
+        if (!readReferenceProfileStoreStrict(root, &read, &readError)) {
+            preview.error = readError;
+            return preview;
+        }
+    } else {
+        ReferenceProfile single;
+        if (!readReferenceProfileJson(root, &single, &readError)) {
+            preview.error = readError;
+            return preview;
+        }
+        read.append(single);
+    }
+
+    QSet<QString> seenIds;
+    QSet<QString> seenFingerprints;
+    for (ReferenceProfile &profile : read) {
+        // Only the reserved ids are the program's own built-ins; any other file claiming
+        // to be built-in is an import like every other.
+        if (profile.origin == ReferenceProfileOrigin::BuiltIn && !isReservedBuiltInProfileId(profile.profileId))
+            profile.origin = ReferenceProfileOrigin::Imported;
+        if (profile.provenance.sourceType == ReferenceProvenanceSourceType::BuiltIn
+            && profile.origin == ReferenceProfileOrigin::Imported)
+            profile.provenance.sourceType = ReferenceProvenanceSourceType::ImportedFile;
+
+        if (seenIds.contains(profile.profileId))
+            preview.issues << fileIssue("duplicate_id_in_import", ReferenceProfileIssueSeverity::Error,
+                                        "Duplicate IDs inside import file");
+        seenIds.insert(profile.profileId);
+
+        const QString fingerprint = referenceProfileFingerprint(profile);
+        if (!fingerprint.isEmpty() && seenFingerprints.contains(fingerprint))
+            preview.issues << fileIssue("duplicate_identical_profile", ReferenceProfileIssueSeverity::Warning,
+                                        "Duplicate identical profiles");
+        seenFingerprints.insert(fingerprint);
+
+        preview.issues << reviewReferenceProfileIssues(profile);
+        if (library.findProfile(profile.profileId) || isReservedBuiltInProfileId(profile.profileId))
+            preview.collidingIds << profile.profileId;
+    }
+    preview.profiles = read;
+    preview.ok = preview.error.isEmpty() && !firstReferenceProfileError(preview.issues).has_value();
+    return preview;
+}
