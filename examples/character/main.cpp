@@ -7,6 +7,7 @@
 //
 // --grab also saves the full details widget on its own as file-full.png.
 
+#include "../common/DemoTheme.h"
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterComparison.h"
 #include "analysis/character/RecipeCharacterDescription.h"
@@ -34,15 +35,6 @@
 #include <memory>
 
 namespace {
-
-StyleManager::Theme themeFromArgument(const QString &name)
-{
-    if (name == QLatin1String("dark"))
-        return StyleManager::Theme::Dark;
-    if (name == QLatin1String("gold"))
-        return StyleManager::Theme::QvnGold;
-    return StyleManager::Theme::Light;
-}
 
 /** The recipe with its largest dry line halved: the "previous version" the card compares against. */
 Recipe previousVersionOf(const Recipe &recipe)
@@ -93,14 +85,7 @@ public:
 
         auto *top = new QHBoxLayout();
         top->addWidget(new QLabel(QStringLiteral("Theme"), central));
-        auto *themes = new QComboBox(central);
-        themes->addItem(QStringLiteral("Light"), static_cast<int>(StyleManager::Theme::Light));
-        themes->addItem(QStringLiteral("Dark"), static_cast<int>(StyleManager::Theme::Dark));
-        themes->addItem(QStringLiteral("Gold"), static_cast<int>(StyleManager::Theme::QvnGold));
-        themes->setCurrentIndex(themes->findData(static_cast<int>(theme)));
-        connect(themes, &QComboBox::currentIndexChanged, this, [themes](int) {
-            StyleManager::instance()->applyTheme(qApp, static_cast<StyleManager::Theme>(themes->currentData().toInt()));
-        });
+        auto *themes = demoThemePicker(theme, central);
         top->addWidget(themes);
         top->addSpacing(16);
         top->addWidget(new QLabel(QStringLiteral("Recipe"), central));
@@ -214,7 +199,7 @@ int main(int argc, char **argv)
     if (!built.ok)
         std::fprintf(stderr, "catalog: %s\n", qPrintable(built.message));
 
-    const StyleManager::Theme theme = themeFromArgument(parser.value(themeOption));
+    const StyleManager::Theme theme = demoThemeFromArgument(parser.value(themeOption));
     StyleManager::instance()->applyTheme(&app, theme);
     DemoWindow window(catalog, theme, parser.value(recipeOption).toInt());
     window.show();

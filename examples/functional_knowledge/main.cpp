@@ -4,6 +4,7 @@
 //
 //   functional_knowledge_demo [--theme light|dark|gold]
 
+#include "../common/DemoTheme.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "ui/common/StyleManager.h"
@@ -56,15 +57,6 @@ Recipe demoRecipe()
     return recipe;
 }
 
-StyleManager::Theme themeFromArgument(const QString &name)
-{
-    if (name == QLatin1String("dark"))
-        return StyleManager::Theme::Dark;
-    if (name == QLatin1String("gold"))
-        return StyleManager::Theme::QvnGold;
-    return StyleManager::Theme::Light;
-}
-
 // A main window, as in the application, so each theme paints its own background.
 class DemoWindow : public QMainWindow
 {
@@ -79,14 +71,7 @@ public:
 
         auto *themeRow = new QHBoxLayout();
         themeRow->addWidget(new QLabel(QStringLiteral("Theme"), this));
-        auto *themes = new QComboBox(this);
-        themes->addItem(QStringLiteral("Light"), static_cast<int>(StyleManager::Theme::Light));
-        themes->addItem(QStringLiteral("Dark"), static_cast<int>(StyleManager::Theme::Dark));
-        themes->addItem(QStringLiteral("Gold"), static_cast<int>(StyleManager::Theme::QvnGold));
-        themes->setCurrentIndex(themes->findData(static_cast<int>(theme)));
-        connect(themes, &QComboBox::currentIndexChanged, this, [themes](int) {
-            StyleManager::instance()->applyTheme(qApp, static_cast<StyleManager::Theme>(themes->currentData().toInt()));
-        });
+        auto *themes = demoThemePicker(theme, this);
         themeRow->addWidget(themes);
         themeRow->addStretch(1);
         layout->addLayout(themeRow);
@@ -208,7 +193,7 @@ int main(int argc, char **argv)
     parser.addOption(themeOption);
     parser.process(app);
 
-    const StyleManager::Theme theme = themeFromArgument(parser.value(themeOption));
+    const StyleManager::Theme theme = demoThemeFromArgument(parser.value(themeOption));
     StyleManager::instance()->applyTheme(&app, theme);
     DemoWindow window(theme);
     window.show();
