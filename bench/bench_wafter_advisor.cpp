@@ -26,52 +26,55 @@ void BM_BoilieWafterCandidate(benchmark::State &state)
         benchmark::DoNotOptimize(analyzeBoilieAsWafterCandidate({&recipe, &rows, &config}));
 }
 
+// A 20-line boilie, its wafter-candidate analysis and an opted-in advisor request
+// over them; the request points into the members, so the setup stays where it is made.
+struct AdvisorSetup
+{
+    explicit AdvisorSetup(bool forceAvailable)
+        : recipe(showcaseRecipeWithLines(g_catalog, kLines))
+        , config(versionedConfig(&g_catalog))
+        , candidate(analyzeBoilieAsWafterCandidate({&recipe, &rows, &config}))
+    {
+        if (forceAvailable)
+            candidate.availability = HookbaitAvailability::Available;
+        request.recipe = &recipe;
+        request.candidate = &candidate;
+        request.catalog = &g_catalog;
+        request.ingredientRows = &rows;
+        request.config = &config;
+        request.optIn = true;
+    }
+    AdvisorSetup(const AdvisorSetup &) = delete;
+    AdvisorSetup &operator=(const AdvisorSetup &) = delete;
+
+    const Recipe recipe;
+    const InsightConfig config;
+    const QList<InventoryIngredientRow> rows;
+    BoilieWafterCandidateAnalysis candidate;
+    BoilieToWafterAdviceRequest request;
+};
+
 void BM_AdviseBoilieToWafter(benchmark::State &state)
 {
-    const Recipe recipe = showcaseRecipeWithLines(g_catalog, kLines);
-    const InsightConfig config = versionedConfig(&g_catalog);
-    const QList<InventoryIngredientRow> rows;
-    BoilieWafterCandidateAnalysis candidate = analyzeBoilieAsWafterCandidate({&recipe, &rows, &config});
-    const bool forceAvailable = state.range(0) != 0;
-    if (forceAvailable)
-        candidate.availability = HookbaitAvailability::Available;
-
-    BoilieToWafterAdviceRequest request;
-    request.recipe = &recipe;
-    request.candidate = &candidate;
-    request.catalog = &g_catalog;
-    request.ingredientRows = &rows;
-    request.config = &config;
-    request.optIn = true;
+    const AdvisorSetup setup(state.range(0) != 0);
     int dryRuns = 0;
     int proposals = 0;
     for (auto _ : state) {
-        const BoilieToWafterAdvice advice = adviseBoilieToWafter(request);
+        const BoilieToWafterAdvice advice = adviseBoilieToWafter(setup.request);
         dryRuns = advice.dryRunCount;
         proposals = advice.proposalCount;
         benchmark::DoNotOptimize(advice.advisorFingerprint);
     }
     state.counters["dryRunCount"] = dryRuns;
     state.counters["proposalCount"] = proposals;
-    state.counters["candidateAvailability"] = int(candidate.availability);
+    state.counters["candidateAvailability"] = int(setup.candidate.availability);
 }
 
 // The explanation set the advisor card builds for the first recommendation shown.
 void BM_WafterRecommendationExplanations(benchmark::State &state)
 {
-    const Recipe recipe = showcaseRecipeWithLines(g_catalog, kLines);
-    const InsightConfig config = versionedConfig(&g_catalog);
-    const QList<InventoryIngredientRow> rows;
-    BoilieWafterCandidateAnalysis candidate = analyzeBoilieAsWafterCandidate({&recipe, &rows, &config});
-    candidate.availability = HookbaitAvailability::Available;
-    BoilieToWafterAdviceRequest request;
-    request.recipe = &recipe;
-    request.candidate = &candidate;
-    request.catalog = &g_catalog;
-    request.ingredientRows = &rows;
-    request.config = &config;
-    request.optIn = true;
-    const BoilieToWafterAdvice advice = adviseBoilieToWafter(request);
+    const AdvisorSetup setup(true);
+    const BoilieToWafterAdvice advice = adviseBoilieToWafter(setup.request);
     const WafterDevelopmentPath &path =
         advice.balancedPath.recommendations.isEmpty() ? advice.hnvPath : advice.balancedPath;
     if (path.recommendations.isEmpty()) {
