@@ -44,6 +44,10 @@ std::unique_ptr<AppSession> loadedSession(const QString &dataDir, const QList<Ca
     const QString csv = QFileInfo(dataDir).absolutePath() + QLatin1Char('/') + QFileInfo(dataDir).fileName()
                         + QStringLiteral("_builtin.csv");
     CatalogFixtures::writeCsv(csv, rows);
+    // Without the showcase recipes a first start stocks nothing: the inventory starts empty.
+    QDir().mkpath(dataDir);
+    CatalogFixtures::writeBytes(dataDir + QStringLiteral("/settings.json"),
+                                R"({"schemaVersion": 1, "settings": {"showPrebuiltRecipes": false}})");
     auto session = std::make_unique<AppSession>();
     session->setDataDirectory(dataDir);
     session->setClassifiedCatalogPath(csv);

@@ -20,7 +20,8 @@ QList<CatalogFixtures::CsvRow> builtInRows();
 
 /**
  * A session over `dataDir` whose built-in catalog is `rows` (written to
- * "builtin.csv" beside the data folder), with every start-up step run. The
+ * "builtin.csv" beside the data folder), with every start-up step run and
+ * the showcase recipes switched off, so the inventory starts empty. The
  * install data folder must be set by the test (an empty one gives no
  * intelligence and the built-in category registry).
  */

@@ -399,8 +399,9 @@ void TestMainWindowCatalog::welcomeActions()
     w->handleWelcomeAction(action);
     QCOMPARE(w->tabs()->currentIndex(), tab);
     QCOMPARE(m_inventory->calls, inventoryCalls);
+    // Typing after "Open Catalog" goes straight into the search.
     if (action == MainWindow::OpenCatalog)
-        QTRY_VERIFY(w->catalogTab()->searchEdit()->hasFocus());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->catalogTab()->searchEdit()));
 }
 
 void TestMainWindowCatalog::quickStartKeys_data()

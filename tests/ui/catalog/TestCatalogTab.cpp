@@ -283,11 +283,13 @@ void TestCatalogTab::searchWaitsForThePause()
 {
     QSignalSpy applied(m_tab.get(), &CatalogTab::catalogSearchApplied);
     for (const QString &prefix : {QStringLiteral("s"), QStringLiteral("sc"), QStringLiteral("sco"),
-                                  QStringLiteral("scop")}) {
+                                  QStringLiteral("scop")})
         m_tab->searchEdit()->setText(prefix);
-        QTest::qWait(20);
-    }
+    // Each keystroke only restarts the pause; the lists have not been touched yet.
+    QVERIFY(m_tab->searchDebounceTimer()->isActive());
+    QCOMPARE(m_tab->searchDebounceTimer()->interval(), 200);
     QCOMPARE(applied.count(), 0);
+    QCOMPARE(m_tab->proxy(CatalogTab::FlavourPage)->rowCount(), 2);
     QTRY_COMPARE(applied.count(), 1);
     QTest::qWait(300);
     QCOMPARE(applied.count(), 1);
