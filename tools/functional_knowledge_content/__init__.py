@@ -8,8 +8,8 @@ in the layout functional_knowledge_source.py documents. An id may be authored on
 import importlib
 
 MODULES = [
-    "marine", "milk", "plant", "cereal_binder", "seed_nut_birdfood", "liquid_food",
-    "additive", "flavour", "oil", "hookbait_tech",
+    "marine", "marine_2", "milk", "plant", "cereal_binder", "seed_nut_birdfood", "liquid_food",
+    "additive", "additive_2", "additive_3", "flavour", "oil", "hookbait_tech",
 ]
 
 
