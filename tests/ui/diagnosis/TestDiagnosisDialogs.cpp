@@ -195,6 +195,15 @@ private slots:
         QTimer::singleShot(0, &dialog, [&dialog] { dialog.close(); });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(!dialog.applyConfirmed());
+
+        // Enter confirms, whatever button has the focus.
+        dialog.setPreview(RecipeSuggestedImprovementPresentation{}, planOf(20.0, 850.0));
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            dialog.findChild<QPushButton *>(QStringLiteral("guidedImprovementApplyButton"))->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(dialog.applyConfirmed());
     }
 
     void adviceAmounts_data()
