@@ -196,10 +196,13 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(!dialog.applyConfirmed());
 
-        // Enter confirms, whatever button has the focus.
+        // Enter confirms, even with the focus on Cancel.
         dialog.setPreview(RecipeSuggestedImprovementPresentation{}, planOf(20.0, 850.0));
         QTimer::singleShot(0, &dialog, [&dialog] {
-            dialog.findChild<QPushButton *>(QStringLiteral("guidedImprovementApplyButton"))->setFocus();
+            for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("Cancel"))
+                    button->setFocus();
+            }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
