@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QMainWindow>
 #include <QScreen>
 #include <QStackedWidget>
@@ -71,8 +72,10 @@ bool MainWindowGeometryTrace::isOffScreen(const QRect &frame, const QRect &avail
 void MainWindowGeometryTrace::recordSample(const QString &event, const QString &note)
 {
     QWidget *window = m_watched;
-    if (!window)
+    // Reading the size hints may polish the window; those events belong to this sample.
+    if (!window || m_recording)
         return;
+    const QScopedValueRollback<bool> recording(m_recording, true);
     GeometrySample sample;
     sample.sequence = m_sequence++;
     sample.elapsedMs = QDateTime::currentMSecsSinceEpoch() - m_startMs;

@@ -66,4 +66,5 @@ private:
     int m_offScreenCount = 0;
     QList<GeometrySample> m_samples;
     qint64 m_startMs = 0;
+    bool m_recording = false;
 };

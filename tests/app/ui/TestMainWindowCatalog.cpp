@@ -492,9 +492,12 @@ void TestMainWindowCatalog::geometryTraceOnlyWithTheSwitch()
     MainWindow *w = makeWindow();
     MainWindowGeometryTrace *trace = w->geometryTrace();
     QVERIFY(trace);
-    // The first start's switch to the recipes tab was recorded.
-    QVERIFY(!trace->samples().isEmpty());
-    QCOMPARE(trace->samples().first().event, QStringLiteral("TabChanged"));
+    // The first start's switch to the recipes tab was recorded while the window was built.
+    QStringList events;
+    for (const GeometrySample &sample : trace->samples())
+        events << sample.event;
+    QVERIFY2(events.contains(QStringLiteral("TabChanged")), qPrintable(events.join(',')));
+    QVERIFY(!events.contains(QStringLiteral("Show")));
     w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
     QCOMPARE(trace->samples().last().event, QStringLiteral("TabChanged"));
     QCOMPARE(trace->samples().last().context, QStringLiteral("SettingsTab"));

@@ -540,6 +540,8 @@ void TestCatalogTab::doubleClickAsksForStock()
     QSignalSpy requested(m_tab.get(), &CatalogTab::addToInventoryRequested);
     const QModelIndex cell =
         m_tab->proxy(1)->mapFromSource(m_tab->model()->index(index, IngredientTableModel::NameColumn));
+    // A double click follows a first press on the same row, as with a real mouse.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
     QCOMPARE(requested.count(), 1);
     QCOMPARE(requested.first().first().toInt(), index);
