@@ -62,6 +62,8 @@ AddIngredientDialog::AddIngredientDialog(const IngredientCatalog *catalog, QWidg
     contentLayout->setContentsMargins(0, 0, 8, 0);
     contentLayout->setSpacing(8);
     auto *form = new QFormLayout;
+    // The fields are taller than one line of text: labels sit level with their field.
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_nameEdit = new QLineEdit(content);
     form->addRow(tr("Name"), m_nameEdit);
     m_typeCombo = new QComboBox(content);

@@ -614,7 +614,7 @@ void CatalogTab::showCatalogInfo()
                                            "Compact view to see more rows"));
     panel->addSection(tr("My Ingredients"), tr("Add ingredients to My Ingredients to build your personal "
                                                "collection. This does not create stock in My Inventory."));
-    panel->addSection(tr("Inventory indicator"), tr("✓ marks ingredients that are already in stock in My Inventory."));
+    panel->addSection(tr("Inventory indicator"), tr("The mark in the first column shows ingredients that are already in stock in My Inventory."));
     panel->showNear(m_infoButton);
 }
 
