@@ -23,6 +23,8 @@ RecipeCompositionInsight quietInsight()
     insight.leakageScore = 0.5;
     // A moderate Oil Load (intensity 7.5): neither oil rule fires.
     insight.oilScore = 0.5;
+    // Complete protein data, so nutrition advice is not held back for missing data.
+    insight.finishedProteinCoverage01 = 1.0;
     insight.recipeQualityScore = 50.0;
     insight.performanceScore = 50.0;
     return insight;
@@ -458,12 +460,14 @@ void TestRecipeImprovementAdvisor::strongRecipeGetsFineTuneTitles()
     insight.recipeQualityScore = 75.0;
     const RecipeImprovementAdvice advice = RecipeImprovementAdvisor::analyze(
         boilie({{"fishmeal", "Fishmeal", "dry", 1000.0}}), {}, insight, InsightConfig());
+    QVERIFY(findRule(advice, "improve.low_digestibility") && findRule(advice, "improve.low_oil"));
     QCOMPARE(findRule(advice, "improve.low_digestibility")->title, QStringLiteral("Fine-tune digestibility"));
     QCOMPARE(findRule(advice, "improve.low_oil")->title, QStringLiteral("Fine-tune energy signal"));
 
     insight.recipeQualityScore = 69.0;
     const RecipeImprovementAdvice plain = RecipeImprovementAdvisor::analyze(
         boilie({{"fishmeal", "Fishmeal", "dry", 1000.0}}), {}, insight, InsightConfig());
+    QVERIFY(findRule(plain, "improve.low_digestibility"));
     QCOMPARE(findRule(plain, "improve.low_digestibility")->title, QStringLiteral("Improve digestibility"));
 }
 
