@@ -227,22 +227,22 @@ steep("corn_steep_liquor_liquid", "Liquid corn steep liquor of about 50 percent 
       ("csl", "{{ingredient:csl}} is the same product under its short name.", "CSL is the same thing."))
 
 
-def ferment(rid, status, what, definition, made, cmp):
+def ferment(rid, status, what, definition, made, cmp, taste="savoury, umami"):
     f = facts(rid)
     add(rid, status,
         definition,
-        ["Adds a savoury, umami-rich fermented taste.", "Leaks quickly from the bait."],
+        [f"Adds a {taste} fermented taste.", "Leaks quickly from the bait."],
         [("FERMENTATION", made)],
         f"Added at {f['ml_min']} to {f['ml_max']} ml per kg of dry mix as part of the wet ingredients.",
         _LIQ, "Much of it leaches in the boil.",
-        "Baits with a savoury, fermented leak.",
+        f"Baits with a {taste}, fermented leak.",
         [cmp[:2]],
         ["Often salty: too much makes baits harsh.", "Make-up varies between products."],
         ["belitz2009"],
         {"what": f"{what}.",
-         "why": ["Savoury, umami taste", "Leaks quickly"],
+         "why": [f"{taste.capitalize()} fermented taste", "Leaks quickly"],
          "dough": _LIQ_PLAIN, "cook": "Much of it washes out in the boil.",
-         "bait": "Baits with a savoury, fermented leak.",
+         "bait": f"Baits with a {taste}, fermented leak.",
          "watch": ["Often salty: use a little", "Products vary"],
          "cmp": [cmp[2]]})
 
@@ -264,7 +264,7 @@ ferment("fermented_grain_liquid", "L", "Liquid from fermented grains; sour and y
         "Yeasts and lactic bacteria ferment the grain sugars into acids, alcohols and aroma compounds and release "
         "some amino acids.",
         ("csl", "{{ingredient:csl}} is a maize steep liquor richer in protein; the grain liquid is lighter and more "
-         "yeasty.", "CSL is richer in protein."))
+         "yeasty.", "CSL is richer in protein."), taste="sour, yeasty")
 
 
 # ---- kelp -------------------------------------------------------------------------------------

@@ -17,16 +17,16 @@ _TASTE = ("TASTE_STIMULATION",
 
 # ---- spray-dried hydrolysates -----------------------------------------------------------------
 
-def hydro_powder(rid, what, definition, taste, cmp, status="C"):
+def hydro_powder(rid, what, definition, taste, cmp, status="C", made=None):
     f = facts(rid)
     add(rid, status,
         f"{definition} About {f['protein']} percent protein and {f['fat']} percent fat as supplied.",
         [f"Releases a fast, strong {taste} taste as soluble peptides and free amino acids leak from the bait.",
          "Supplies protein that is already broken down and so very easy to digest.",
          "Lifts attraction in cold water, where intact proteins release little."],
-        [("HYDROLYSIS",
-          "Enzymes have cut the protein into small peptides and free amino acids that dissolve at once in water, "
-          "so they leave the bait quickly and spread as a taste trail."), _TASTE],
+        [("HYDROLYSIS" if made is None else "COMPOSITION",
+          made or "Enzymes have cut the protein into small peptides and free amino acids that dissolve at once in "
+          "water, so they leave the bait quickly and spread as a taste trail."), _TASTE],
         f"Used at {f['usage_min_pct']} to {f['usage_max_pct']} percent of the dry mix as the soluble attractor part "
         "of a base, or dissolved in the liquids for glugs and paste wraps.",
         "Dissolves in the eggs and liquid and makes the dough softer and stickier; it binds very little, so reduce "
@@ -55,7 +55,7 @@ hydro_powder("fish_hydrolysate_powder", "Spray-dried fish protein broken down by
              ("fish_hydrolysate", "{{ingredient:fish_hydrolysate}} is the liquid form and counts as part of the wet "
               "ingredients; the powder is more concentrated and dosed with the dry mix.",
               "The liquid hydrolysate goes in with the wet ingredients; the powder is stronger per gram."))
-hydro_powder("hydrolyzed_fish_protein", "Spray-dried soluble fish protein of about 85 percent protein",
+hydro_powder("hydrolyzed_fish_protein", "Spray-dried soluble fish protein",
              "Spray-dried soluble fish protein hydrolysate of about 85 percent protein.", "fish",
              ("marine_protein_concentrate", "{{ingredient:marine_protein_concentrate}} is refined but not "
               "hydrolysed: it binds better and leaks more slowly; the hydrolysed protein dissolves and leaks at once.",
@@ -184,12 +184,13 @@ soluble_meal("pdfm_100_fish_protein", "A branded pre-digested fish meal protein 
              "producer's specification sets how far.",
              ("pre_digested_fishmeal", "{{ingredient:pre_digested_fishmeal}} is the generic product of the same "
               "kind.", "The generic pre-digested fishmeal works the same way."), status="P")
-soluble_meal("fish_solubles_powder", "Dried condensed fish solubles",
-             "Dried condensed fish solubles: soluble peptides, amines and free amino acids.",
-             "The solubles are the water phase pressed from the cooked fish in meal making, condensed and dried; "
-             "almost all of it dissolves.",
+hydro_powder("fish_solubles_powder", "Dried condensed fish solubles",
+             "Dried condensed fish solubles: soluble peptides, amines and free amino acids.", "fish",
              ("fish_solubles_liquid", "{{ingredient:fish_solubles_liquid}} is the same material before drying and "
-              "counts as part of the wet ingredients.", "Liquid fish solubles is the same thing undried."))
+              "counts as part of the wet ingredients.", "Liquid fish solubles is the same thing undried."),
+             made="The solubles are the water phase pressed from the cooked fish in meal making, condensed and "
+                  "dried: peptides, free amino acids, amines and nucleotides that dissolve at once and leave the "
+                  "bait quickly.")
 soluble_meal("fermented_fish_powder", "Dried fermented fish with a very strong aroma",
              "Dried fermented fish with partly predigested protein and a very strong aroma.",
              "Fermentation breaks part of the protein into free amino acids and gives strong-smelling amines and "

@@ -197,7 +197,7 @@ def whey(rid, what, definition, cmp):
          "cmp": [cmp[2]]})
 
 
-whey("whey_protein", "Whey protein concentrate of about 80 percent protein",
+whey("whey_protein", "Whey protein concentrate; soluble, sweet and very digestible",
      "Whey protein concentrate of about 80 percent protein; soluble, sweet and very digestible.",
      ("acid_casein", "{{ingredient:acid_casein}} stays insoluble and builds hardness; whey protein dissolves, leaks "
       "and gives a softer set.", "Acid casein makes baits harder; whey dissolves and leaks."))
@@ -205,7 +205,7 @@ whey("whey_protein_concentrate", "Ultrafiltered whey protein concentrate (WPC80)
      "Ultrafiltered whey protein concentrate of 78 to 80 percent protein.",
      ("whey_protein_isolate", "{{ingredient:whey_protein_isolate}} is purer, with less fat and lactose; the "
       "concentrate is cheaper and a little sweeter.", "The isolate is purer; the concentrate is cheaper."))
-whey("whey_protein_isolate", "Whey protein isolate of about 90 percent protein",
+whey("whey_protein_isolate", "Whey protein isolate with little lactose or fat",
      "Whey protein isolate of about 90 percent protein with little lactose or fat.",
      ("whey_protein_concentrate", "{{ingredient:whey_protein_concentrate}} carries more lactose and fat and is "
       "cheaper; the isolate dissolves most cleanly.", "The concentrate is cheaper and sweeter."))
@@ -243,7 +243,7 @@ mpc("milk_protein_concentrate", "Milk protein filtered from skimmed milk (MPC85)
     "Milk protein concentrate (MPC85): ultrafiltered skimmed-milk protein, casein and whey in milk proportions.",
     ("casein", "{{ingredient:casein}} alone sets harder and leaks less; the concentrate adds the soluble whey part.",
      "Casein alone is harder; the concentrate also has whey."))
-mpc("milk_protein_isolate", "Milk protein isolate of about 89 percent protein",
+mpc("milk_protein_isolate", "Milk protein isolate: casein and whey together",
     "Milk protein isolate of about 89 percent protein, casein and whey together.",
     ("milk_protein_concentrate", "{{ingredient:milk_protein_concentrate}} is slightly less pure and cheaper; they "
      "behave the same in a dough.", "The concentrate behaves the same and costs less."))

@@ -101,7 +101,7 @@ def soya(rid, what, definition, cmp, full_fat=False, processed=""):
          "cmp": [cmp[2]]})
 
 
-soya("defatted_soya_flour", "Solvent-extracted soya flour of about 50 percent protein",
+soya("defatted_soya_flour", "Soya flour with the oil extracted",
      "Solvent-extracted, defatted soya flour of about 50 percent protein.",
      ("soya_flour_full_fat", "{{ingredient:soya_flour_full_fat}} keeps the oil, so it has less protein and more "
       "energy; defatted flour is leaner and keeps longer.", "Full-fat soya keeps the oil; defatted is leaner."))
@@ -157,17 +157,17 @@ def plant_protein(rid, what, definition, source, cmp, extra_limit=None):
          "cmp": [cmp[2]]})
 
 
-plant_protein("pea_protein", "Pea protein concentrate of about 80 percent", "Pea protein concentrate of about 80 "
+plant_protein("pea_protein", "Pea protein concentrate", "Pea protein concentrate of about 80 "
               "percent protein.", "pea",
               ("pea_protein_isolate", "{{ingredient:pea_protein_isolate}} is purer and a little more soluble; the "
                "concentrate is cheaper.", "The isolate is purer; the concentrate cheaper."),
               "Low in methionine; pair it with animal protein.")
-plant_protein("pea_protein_isolate", "Pea protein isolate of about 85 percent", "Pea protein isolate of about 85 "
+plant_protein("pea_protein_isolate", "Pea protein isolate", "Pea protein isolate of about 85 "
               "percent protein.", "pea",
               ("yellow_pea_protein_isolate", "{{ingredient:yellow_pea_protein_isolate}} is the same kind of "
                "product; the two behave alike.", "Yellow pea protein isolate behaves the same."),
               "Low in methionine; pair it with animal protein.")
-plant_protein("yellow_pea_protein_isolate", "Protein isolate from yellow peas, about 84 percent",
+plant_protein("yellow_pea_protein_isolate", "Protein isolate from yellow peas",
               "Protein isolate from yellow peas, about 84 percent protein.", "pea",
               ("pea_protein_isolate", "{{ingredient:pea_protein_isolate}} is the same kind of product.",
                "Pea protein isolate behaves the same."), "Low in methionine; pair it with animal protein.")
@@ -176,11 +176,11 @@ plant_protein("potato_protein", "Potato protein concentrate with a well-balanced
               ("pea_protein", "{{ingredient:pea_protein}} is cheaper but limited in methionine; potato protein has "
                "the better amino acid balance and binds more firmly.",
                "Pea protein is cheaper; potato protein is better balanced and binds more."))
-plant_protein("soya_isolate", "Soy protein isolate of about 90 percent; bland and water-binding",
+plant_protein("soya_isolate", "Soy protein isolate; bland and water-binding",
               "Soy protein isolate of about 90 percent protein; bland and water-binding.", "soya",
               ("soy_protein_concentrate", "{{ingredient:soy_protein_concentrate}} holds less protein and more fibre "
                "and binds less; the isolate is purer and gels better.", "The concentrate is less pure and binds less."))
-plant_protein("soy_protein_concentrate", "Alcohol-washed soy protein concentrate of 65 percent",
+plant_protein("soy_protein_concentrate", "Alcohol-washed soy protein concentrate",
               "Alcohol-washed soy protein concentrate of 65 percent protein.", "soya",
               ("soya_isolate", "{{ingredient:soya_isolate}} is purer and binds more strongly.",
                "Soya isolate is purer and binds more."))
@@ -236,7 +236,7 @@ plant_hydro("potato_protein_hydrolysate", "Potato protein broken down by enzymes
             ("pea_protein_hydrolysate", "{{ingredient:pea_protein_hydrolysate}} is similar; potato peptides have the "
              "better amino acid balance.", "Pea hydrolysate is similar, less balanced."))
 plant_hydro("rice_protein_hydrolysate", "Rice protein broken down by enzymes; mild",
-            "Hydrolysed rice protein; mild soluble peptides.", "mild",
+            "Hydrolysed rice protein; mild soluble peptides.", "mild rice",
             ("soy_protein_hydrolysate", "{{ingredient:soy_protein_hydrolysate}} is more savoury; rice peptides are "
              "milder.", "Soy hydrolysate is more savoury."))
 

@@ -409,10 +409,29 @@ red_food("haiths_super_red", "P", "A branded intense red colour food with capsic
          "intense red colour food with capsicum; spicy and deep red.",
          ("robin_red", "{{ingredient:robin_red}} is the classic, spicier conditioning food; Super Red is mainly about "
           "colour.", "Robin Red is the classic; Super Red is more about colour."))
-red_food("ptx", "P", "A branded spiced tonic food for birds", "PTX: a branded spiced conditioning tonic food for "
-         "birds with a warm aromatic note.",
-         ("robin_red", "{{ingredient:robin_red}} is redder and spicier; PTX is more aromatic and used as a flavouring "
-          "share.", "Robin Red is redder; PTX is more aromatic."))
+_ptx = facts("ptx")
+add("ptx", "P",
+    f"PTX: a branded spiced conditioning tonic food for birds with a warm aromatic note; about {_ptx['protein']} "
+    f"percent protein and {_ptx['fat']} percent fat as supplied.",
+    ["Adds a warm, spicy-aromatic note.", "Serves as a flavouring share of birdfood and fishmeal baits."],
+    [("AROMA_RELEASE", "Spices on a rusk and seed base release aromatic, slightly pungent compounds into the water; "
+      "the spice blend is the maker's.")],
+    f"Used at {_ptx['usage_min_pct']} to {_ptx['usage_max_pct']} percent of the dry mix, usually at the low end as a "
+    "flavouring share.",
+    "Takes up liquid and binds weakly; it changes the dough little at low shares.",
+    "The aroma survives the boil.",
+    "Baits with a warm, spicy leak.",
+    [("robin_red", "{{ingredient:robin_red}} is built on capsicum and gives a red colour and heat; PTX is more "
+      "aromatic than hot and is used for its spice note.")],
+    ["The recipe is the maker's and may change.", "Large shares soften the bait and overpower other flavours."],
+    [],
+    {"what": "A branded spiced tonic food for birds.",
+     "why": ["Warm, spicy-aromatic note", "A flavouring share of the mix"],
+     "dough": "Binds weakly; at low shares it changes the dough little.",
+     "cook": "The aroma survives the boil.",
+     "bait": "Baits with a warm, spicy leak.",
+     "watch": ["The maker sets the recipe", "Too much overpowers other flavours"],
+     "cmp": ["Robin Red is red and hot; PTX is more aromatic."]})
 
 _ib = facts("insect_birdfood")
 add("insect_birdfood", "L",
