@@ -532,8 +532,8 @@ _ge = facts("gelatin")
 add("gelatin", "C",
     f"Gelatine: dried protein from collagen, about {_ge['protein']} percent protein; gels on cooling.",
     ["Binds soft pastes by gelling as they cool.", "Holds liquid attractors in the bait."],
-    [("GELATION", "Gelatine dissolves in warm water and forms a gel on cooling below about 30 degrees Celsius; the "
-      "gel melts again when warmed, so it does not set in the boil.")],
+    [("GELATION", "Gelatine dissolves in warm water and gels as it cools towards room temperature; the gel melts "
+      "again at about 30 to 35 degrees Celsius, so it does not set in the boil.")],
     f"Used at {_ge['usage_min_pct']} to {_ge['usage_max_pct']} percent of the dry mix, soaked in cold water first.",
     "Soaked and dissolved, it thickens the paste as it cools.",
     "It does not set in the boil; it gels only as the bait cools.",

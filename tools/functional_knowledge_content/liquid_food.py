@@ -72,10 +72,10 @@ syrup("barley_malt_syrup", "Barley malt extract syrup; malty-sweet", "Barley mal
       ("malt_extract", "{{ingredient:malt_extract}} is essentially the same product.", "Malt extract is the same."),
       refs=("belitz2009", "delcour2010"), extra_fn="Adds a malty aroma and a little soluble protein.")
 syrup("molasses", "Dark cane molasses; sweet and mineral-rich", "Cane molasses: the dark syrup left after sugar "
-      "crystallisation; sweet, bitter-edged and rich in minerals and betaine.", "Sucrose and invert sugars",
+      "crystallisation; sweet, bitter-edged and rich in minerals, potassium above all.", "Sucrose and invert sugars",
       ("glucose_syrup", "{{ingredient:glucose_syrup}} is clean and neutral; molasses adds colour, minerals and a "
        "stronger, earthier taste.", "Glucose syrup is neutral; molasses is darker and stronger."),
-      extra_fn="Adds dark colour, minerals and betaine.")
+      extra_fn="Adds dark colour and minerals.")
 
 _cm = facts("condensed_milk")
 add("condensed_milk", "C",

@@ -145,8 +145,8 @@ soluble_meal("pre_digested_fishmeal", "Fish protein pre-digested by enzymes",
               "of this kind, with a stated solubility; the two are used the same way.",
               "CPSP 90 is a branded product of the same kind, used the same way."))
 soluble_meal("predigested_marine_meal", "A branded fish protein concentrate pre-digested by enzymes (CPSP 90)",
-             "Branded soluble fish protein concentrate (CPSP 90), pre-digested by enzymes; the name states that "
-             "about 90 percent of its protein is soluble.",
+             "Branded soluble fish protein concentrate (CPSP 90), pre-digested by enzymes so that most of its "
+             "protein is soluble.",
              "Enzymatic pre-digestion leaves most of the protein as soluble peptides and free amino acids; the "
              "producer specifies the soluble share.",
              ("pre_digested_fishmeal", "{{ingredient:pre_digested_fishmeal}} is the generic form of the same idea; "

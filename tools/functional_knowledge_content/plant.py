@@ -33,7 +33,7 @@ def legume_flour(rid, what, definition, note, cmp):
         [cmp[:2]],
         ["Low in methionine: not a complete protein on its own.",
          "Large shares give dense, heavy baits.",
-         "Raw legume flour carries enzyme inhibitors; cooking the bait inactivates most of them."],
+         "Raw legume flour carries enzyme inhibitors; cooking the bait reduces them."],
         ["belitz2009", "nrc2011"],
         {"what": f"{what}. About {f['protein']} percent protein.",
          "why": ["Cheap plant protein and body", "Helps the boiled bait hold", note.rstrip(".")],
@@ -75,8 +75,9 @@ def soya(rid, what, definition, cmp, full_fat=False, processed=""):
           "Soya protein is rich in lysine but limited in methionine; "
           + ("the oil stays in the flour." if full_fat else "most of the oil has been removed.")),
          ("HEAT_TREATMENT",
-          "Raw soya carries trypsin inhibitors and a green, beany flavour; heat treatment "
-          + (processed or "or the boil of the bait") + " inactivates most of them and sweetens the taste.")],
+          "Raw soya carries trypsin inhibitors and a green, beany flavour; "
+          + (f"heat treatment {processed} inactivates most of the inhibitors and sweetens the taste." if processed
+             else "the boil of the bait reduces the inhibitors and the beany taste."))],
         f"Used at {f['usage_min_pct']} to {f['usage_max_pct']} percent of the dry mix in fishmeal, birdfood and "
         "nut bases as a cheaper protein.",
         "Absorbs a fair amount of liquid and gives a smooth dough"
