@@ -35,9 +35,9 @@ add("glycerin",
              "moist bait.",
     compare=[
         ("propylene_glycol",
-         "Both are humectants; {{ingredient:glycerin}} is sweeter, heavier and slightly stronger at lowering "
-         "water activity, while propylene_glycol is thinner, a better solvent for oily flavours and mildly "
-         "antimicrobial in its own right.",
+         "Both lower water activity to a similar degree; {{ingredient:glycerin}} is sweeter and heavier and "
+         "keeps the bait softer, while propylene_glycol is thinner, a better solvent for oily flavours and "
+         "mildly antimicrobial in its own right.",
          "Many shelf-life recipes use the two together."),
         ("sorbitol",
          "Sorbitol solution is a milder humectant at the same dose because it carries about 30 percent water; "
@@ -203,7 +203,8 @@ add("potassium_sorbate",
          "most of its effect above about pH 6.5."),
     ],
     use="0.1 to 0.3 percent of the dry mix, dissolved in the eggs or liquids; paired with glycerin or "
-        "propylene_glycol and a little {{ingredient:citric_acid}} to bring the pH down.",
+        "propylene_glycol and a little {{ingredient:citric_acid}} to bring the pH down; it works best below "
+        "about pH 6.",
     dough="Dissolves readily and has no noticeable effect on the dough at these doses.",
     cook="Stable through a normal boil.",
     finished="Moist baits stored sealed keep much longer before mould appears; the effect is weak in a "
@@ -590,8 +591,7 @@ add("sea_salt",
     ],
     mechanisms=[_SALT_MECH],
     use="0.5 to 2 percent of the dry mix; keep under 2 percent.",
-    dough="Dissolves in the eggs; a salty dough can feel slightly stiffer because salt tightens protein "
-          "networks.",
+    dough="Dissolves in the eggs; at these doses it has little effect on handling.",
     cook="Stays in the bait; some leaches into the boiling water.",
     finished="A seasoned taste that leaks out quickly in water.",
     compare=[
@@ -606,7 +606,7 @@ add("sea_salt",
     plain={
         "what": "Salt from evaporated sea water, with a few natural minerals.",
         "why": "• Seasons the bait\n• Rounds off sweet and savoury flavours\n• Use 0.5–2 % of the dry mix",
-        "dough": "Dissolves and can make the dough a little stiffer.",
+        "dough": "Dissolves in the eggs; the dough handles the same.",
         "cook": "Stays mostly in the bait.",
         "fin": "A seasoned taste that leaks out quickly.",
         "watch": "• Keep it under 2 %\n• It does not preserve baits at these doses",
@@ -654,7 +654,7 @@ add("rock_salt_powder",
     ],
     mechanisms=[_SALT_MECH],
     use="0.5 to 2 percent of the dry mix, mixed straight into the powders.",
-    dough="Disperses evenly and dissolves at once; a salty dough can feel slightly stiffer.",
+    dough="Disperses evenly and dissolves at once; little effect on handling at these doses.",
     cook="Stays in the bait; some leaches into the boiling water.",
     finished="An even, salty taste that leaks out quickly.",
     compare=[

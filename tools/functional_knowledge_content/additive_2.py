@@ -28,7 +28,7 @@ def _amino(rid, short, sol, taste, role, dose_note, other, cmp_tech, cmp_plain, 
                        "protein."],
         plain={
             "what": f"{short.split(' (')[0]}: one pure amino acid as a powder.",
-            "why": f"• {role}\n• Rounds off the amino acids of the mix\n• Use 0.1–1 % of the dry mix",
+            "why": f"• {role.rstrip('.')}\n• Rounds off the amino acids of the mix\n• Use 0.1–1 % of the dry mix",
             "dough": "No change to the dough.",
             "cook": "Survives the boil.",
             "fin": ("Leaks out of the bait in the first hours." if leak else
@@ -71,7 +71,7 @@ _amino("glycine", "Glycine", "very soluble, about 250 g/l", "sweet",
        "alanine", "L-alanine is often rated stronger; {{ingredient:glycine}} is cheaper and equally easy to "
        "dissolve.", "Alanine is often stronger; glycine is cheaper.",
        "Overdosing brings no extra effect.", "More is not better")
-_amino("l_arginine", "L-arginine", "well soluble, about 150 g/l", "slightly bitter and basic",
+_amino("l_arginine", "L-arginine", "well soluble, about 150 g/l", "slightly bitter and alkaline",
        "Acts as one of the better taste stimulants for carp.",
        "often paired with sweet amino acids.",
        "l_lysine", "L-lysine is used mainly to fill a nutritional gap; {{ingredient:l_arginine}} is chosen more "
@@ -84,7 +84,7 @@ _amino("l_asparagine", "L-asparagine", "sparingly soluble, about 25 g/l", "mild-
        "aspartic_acid", "Aspartic acid is its sour relative; {{ingredient:l_asparagine}} is milder and a "
        "little more soluble.", "Aspartic acid is sour; asparagine is milder.",
        "Weak taste effect: not an attractor.", "Weak attractor", leak=False)
-_amino("l_cysteine", "L-cysteine (as hydrochloride)", "readily soluble", "with a sulphurous smell",
+_amino("l_cysteine", "L-cysteine (as hydrochloride)", "readily soluble", "it smells sulphurous",
        "Adds a sulphurous, meaty taste that carp respond to.",
        "dose low because of the smell.",
        "l_cystine", "L-cystine is the insoluble, oxidised form that leaks nothing; "
@@ -103,7 +103,7 @@ _amino("l_glutamine", "L-glutamine", "moderately soluble, about 40 g/l", "faintl
        "turns into glutamate with heat and time.", "Glutamine partly turns into glutamate over time.",
        "Not stable in stored, moist baits.", "Changes in stored baits")
 _amino("l_histidine", "L-histidine", "moderately soluble, about 45 g/l",
-       "the savoury note of tuna and other dark-fleshed fish",
+       "giving the savoury note of tuna and other dark-fleshed fish",
        "Adds the savoury, fishy note of dark-fleshed fish.",
        "suits fish and tuna baits.",
        "taurine", "Taurine is a sulphonic acid many fish detect strongly; {{ingredient:l_histidine}} gives the "
@@ -126,7 +126,7 @@ _amino("l_lysine", "L-lysine (as hydrochloride)", "very soluble", "mildly bitter
        "l_methionine", "L-methionine corrects the sulphur amino acid gap of plant meals; "
        "{{ingredient:l_lysine}} corrects the lysine gap of cereals.", "Methionine fills a different gap.",
        "Adds little attraction.", "Mainly for nutrition")
-_amino("l_methionine", "L-methionine", "moderately soluble, about 55 g/l", "with a sulphur note",
+_amino("l_methionine", "L-methionine", "moderately soluble, about 55 g/l", "it has a sulphur note",
        "Corrects the methionine gap of mixes built on plant meals.",
        "useful with soya and pea proteins.",
        "l_lysine", "L-lysine fills the cereal gap; {{ingredient:l_methionine}} fills the gap of legume meals.",
@@ -551,14 +551,19 @@ add("msg",
 
 def _micro(rid, define, function, mech_class, mech, dose, dose_plain, other, cmp_tech, cmp_plain, what,
            limit, watch, refs=("nrc_fish",), status="C", dough="No effect on handling at these doses.",
-           dough_plain="No change to the dough."):
+           dough_plain="No change to the dough.", vitamins=False):
+    if vitamins:
+        cook = "Heat-sensitive vitamins lose part of their activity in the boil; the rest is unaffected."
+        cook_plain = "Some vitamins are lost in the boil."
+    else:
+        cook, cook_plain = "Minerals are unaffected by boiling.", "Not changed by the boil."
     add(rid,
         define=define,
         functions=[function, "Rounds off the nutrition of long-term baiting mixes."],
         mechanisms=[("micro", mech_class, mech)],
         use=dose,
         dough=dough,
-        cook="Minerals are unaffected by boiling; heat-sensitive vitamins lose part of their activity.",
+        cook=cook,
         finished="No noticeable change in texture or taste at these doses.",
         compare=[(other, cmp_tech)],
         limits=[limit, "Brings no attraction of its own."],
@@ -566,7 +571,7 @@ def _micro(rid, define, function, mech_class, mech, dose, dose_plain, other, cmp
             "what": what,
             "why": f"• {function}\n• Rounds off nutrition in long-term baits\n• {dose_plain}",
             "dough": dough_plain,
-            "cook": "Minerals survive the boil; some vitamins are lost.",
+            "cook": cook_plain,
             "fin": "No change in taste or texture.",
             "watch": f"• {watch}\n• No attraction of its own",
             "cmp": [cmp_plain],
@@ -627,21 +632,21 @@ _micro("vitamin_premix_aquaculture", "Vitamin premix (aquaculture): a vitamin pr
        "multi_vitamin_compound", "The liquid compound mixes into the eggs; "
        "{{ingredient:vitamin_premix_aquaculture}} is a dry premix.", "The liquid form goes in with the eggs.",
        "A vitamin premix made for fish feeds.", "Part of the vitamins is lost in boiling and storage.",
-       "Some vitamins are lost in the boil", status="P")
+       "Some vitamins are lost in the boil", status="P", vitamins=True)
 _micro("vitamin_mineral_premix", "Vitamin and mineral premix: vitamins and trace minerals combined.",
        "Supplies vitamins and trace minerals in one.", "COMPOSITION",
        "Combines vitamins and trace elements on a carrier.", "0.1 to 1 percent of the dry mix, dosed by the "
        "label.", "Use 0.1–1 % of the dry mix", "vitamin_premix_aquaculture",
        "The vitamin premix has no minerals; {{ingredient:vitamin_mineral_premix}} has both.",
        "The vitamin premix has no minerals.", "Vitamins and minerals in one powder.",
-       "Part of the vitamins is lost in boiling.", "Some vitamins are lost in the boil", status="P")
+       "Part of the vitamins is lost in boiling.", "Some vitamins are lost in the boil", status="P", vitamins=True)
 _micro("multi_vitamin_compound", "Multi vitamin compound: a liquid multivitamin concentrate for baits.",
        "Supplies vitamins in liquid form.", "COMPOSITION",
        "Dissolved vitamins spread evenly through the wet ingredients.", "Counted with the wet ingredients at "
        "0.2 to 1 percent of the dry mix (2 to 10 ml per kg).", "Use 2–10 ml per kg of dry mix",
        "vitamin_premix_aquaculture", "The dry premix keeps longer; {{ingredient:multi_vitamin_compound}} mixes "
        "into the eggs.", "The dry premix keeps longer.", "A liquid vitamin concentrate.",
-       "Vitamins in liquid degrade faster once opened.", "Use it up once opened", status="P",
+       "Vitamins in liquid degrade faster once opened.", "Use it up once opened", status="P", vitamins=True,
        dough="Mixes into the eggs; no effect on handling.", dough_plain="Mixes in with the eggs.")
 _micro("vitamin_c_phosphate_35", "Vitamin C phosphate 35 percent: stabilised vitamin C (ascorbyl phosphate) "
        "with about 35 percent active.", "Supplies vitamin C that survives processing.", "COMPOSITION",
@@ -650,7 +655,7 @@ _micro("vitamin_c_phosphate_35", "Vitamin C phosphate 35 percent: stabilised vit
        "Ascorbic acid also acts as an antioxidant and acid but is lost in the boil; "
        "{{ingredient:vitamin_c_phosphate_35}} survives it.", "Plain vitamin C is lost in the boil.",
        "Heat-stable vitamin C powder.", "Not an antioxidant in the bait: the ester is protected.",
-       "It does not protect the bait's fats")
+       "It does not protect the bait's fats", vitamins=True)
 _micro("electrolyte_mineral_blend", "Electrolyte mineral blend: soluble sodium, potassium and magnesium "
        "chlorides.", "Adds soluble minerals and a salty leakage.", "WATER_ACTIVITY",
        "The salts dissolve, leak quickly and lower water activity a little.", "0.2 to 2 percent of the dry "

@@ -228,8 +228,8 @@ _INSECT_REFS = ("insects_feed", "feedipedia")
 def _insect(rid, define, what, p, f, form, dough, fin, other, cmp_tech, cmp_plain, extra_limit, extra_watch,
             hydro=False):
     mech = (("peptides", "HYDROLYSIS",
-             "Hydrolysis cuts the insect protein into soluble peptides that leak quickly; the chitin of the "
-             "cuticle is largely removed.") if hydro else
+             "Hydrolysis cuts the insect protein into soluble peptides and free amino acids that dissolve and "
+             "leak quickly.") if hydro else
             ("insect_meal", "COMPOSITION",
              "Insect meal is protein, fat and some chitin from the cuticle; it is insoluble and acts as a "
              "savoury bulk protein."))
@@ -326,11 +326,11 @@ def _yeast(rid, define, what, p, f, kind, other, cmp_tech, cmp_plain, status="C"
         watch = "Don't overdo it"
     add(rid,
         define=define,
-        functions=[f"Adds a savoury, {kind} yeast attraction that works all year.", "Raises protein and B "
+        functions=[f"Adds a {kind}, savoury yeast attraction that works all year.", "Raises protein and B "
                    "vitamins."],
         mechanisms=[mech],
-        use=f"About {p} percent protein and {f} percent fat as supplied; "
-            + ("1 to 5 percent of the dry mix." if sol_hi else "2 to 10 percent of the dry mix."),
+        use=("1 to 5 percent of the dry mix" if sol_hi else "2 to 10 percent of the dry mix")
+            + f"; about {p} percent protein and {f} percent fat as supplied.",
         dough=dough, cook=cook, finished=fin,
         compare=[(other, cmp_tech)],
         limits=[lim, "Part of its nitrogen is nucleic acid, not protein."],
@@ -615,7 +615,8 @@ _spice("cinnamon_powder", "Cinnamon powder: ground cinnamon bark; a sweet, warm 
 _spice("clove_powder", "Clove powder: ground cloves, rich in eugenol; a strong, warm spice.", "Ground cloves.",
        "a strong, warm clove note", _POWDER_DOSE, _POWDER_PLAIN, "cinnamon_powder",
        "Cinnamon is sweeter and milder; {{ingredient:clove_powder}} is much stronger and slightly numbing.",
-       "Cinnamon is milder.", "Eugenol numbs in large amounts.", "Very strong: use little",
+       "Cinnamon is milder.", "Eugenol is a local anaesthetic (clove oil is used to sedate fish): keep to "
+       "small doses.", "Very strong: use little",
        active="Eugenol and the other aroma compounds")
 _spice("nutmeg_powder", "Nutmeg powder: ground nutmeg; a warm, sweet spice with about 36 percent fat.",
        "Ground nutmeg.", "a warm, sweet spice note", _POWDER_DOSE, _POWDER_PLAIN, "cinnamon_powder",

@@ -59,7 +59,7 @@ def _flavour(rid, define, what, family, use_note, other, cmp_tech, cmp_plain, wa
         limits=["Strength and make-up differ between makers; start low and follow the label.",
                 "Overdosing gives a harsh, chemical smell that can put fish off.",
                 "A flavour adds smell and taste only: no food value."],
-        plain={"what": what,
+        plain={"what": what if powder else what.rstrip(".") + ", as a liquid concentrate.",
                "why": f"• Gives the bait {character}\n• Fish can learn to recognise it\n• {dose_plain}",
                "dough": dough_plain,
                "cook": "Some smell boils off; a short boil keeps more.",
