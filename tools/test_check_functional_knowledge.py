@@ -168,8 +168,32 @@ def fresh_copy(tmp):
     shutil.copytree(os.path.join(ROOT, "tests", "data", "functional_knowledge"), os.path.join(tmp, "fixtures"))
 
 
-def main():
+# The digests the program's own tests hold for the same inputs
+# (tests/analysis/functional/TestFunctionalKnowledgeStores.cpp): script and program must agree.
+GOLDEN_SOURCE_DIGESTS = [
+    ({"identity": {"shortDefinition": "abc"}}, ["identity.shortDefinition"],
+     "c8fbbaf944588a2d3b251ff856c8fb96af78c5b661e05f3e5585e926900df560"),
+    ({"identity": {"shortDefinition": "abc"}}, [],
+     "4f53cda18c2baa0c0354bb5f9a3ecbe5ed12ab4d8e11ba873c2f11161202b945"),
+]
+
+
+def check_golden_digests():
+    sys.path.insert(0, os.path.join(ROOT, "tools"))
+    import functional_knowledge_common as fk
     failures = 0
+    for record, paths, digest in GOLDEN_SOURCE_DIGESTS:
+        got = fk.source_digest(record, paths)
+        if got != digest:
+            failures += 1
+            print(f"FAIL source digest of {paths}: script {got}, program {digest}")
+        else:
+            print(f"ok   source digest of {paths} agrees with the program")
+    return failures
+
+
+def main():
+    failures = check_golden_digests()
     with tempfile.TemporaryDirectory() as tmp:
         fresh_copy(tmp)
         clean = run(tmp)

@@ -67,7 +67,7 @@ def fishmeal(rid, what, definition, cmp, low_temp=False, status="C"):
          "why": ["Lots of good-quality protein", "Savoury fish smell and taste",
                  "Fish oil for energy and an oily trail" if oily else
                  "Protein with little oil, good in cold water" if lean else "Body for the dough"],
-         "dough": "Soaks up a fair amount of liquid but barely binds on its own; eggs and binders hold it together."
+         "dough": "Soaks up a fair amount of liquid and binds only moderately; eggs and binders hold it together."
                   + (" It feels soft and a little greasy." if oily else ""),
          "cook": "It doesn't set much by itself; the egg sets around it. Expect a strong fish smell in the pan.",
          "bait": "Firm baits that leak a fishy taste for a long time."
@@ -289,7 +289,8 @@ def shell_meal(rid, what, definition, cmp, natural_food=False):
          "Coarse particles can make rolling difficult and split the skin.",
          "Quality varies with the share of shell and the freshness of the catch."],
         ["nrc2011", "carr1996"],
-        {"what": f"{what}. About {f['protein']} percent protein, with a lot of shell.",
+        {"what": f"{what}. About {f['protein']} percent protein, "
+                 + ("with a lot of shell." if float(f["fiber"]) >= 7 else "with some shell."),
          "why": ["Natural shellfish taste and smell", "Crunchy texture and natural colour", "Some protein"],
          "dough": "Soaks up little liquid and doesn't bind, so the dough feels coarse. Fine grades roll better.",
          "cook": "Shell stays as it is; the colour darkens and the smell gets stronger.",
