@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -101,9 +102,9 @@ void ControlledIngredientImpactDialog::buildUi()
     m_replacementCombo = new QComboBox(left);
     m_replacementCombo->setObjectName(QStringLiteral("impactReplacementCombo"));
     m_sourceCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_sourceCombo->setMinimumContentsLength(18);
+    m_sourceCombo->setMinimumContentsLength(14);
     m_replacementCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_replacementCombo->setMinimumContentsLength(18);
+    m_replacementCombo->setMinimumContentsLength(14);
     m_currentAmountLabel = new QLabel(QStringLiteral("—"), left);
     m_currentAmountLabel->setObjectName(QStringLiteral("impactCurrentAmount"));
     m_proposedAmountSpin = new QDoubleSpinBox(left);
@@ -143,7 +144,11 @@ void ControlledIngredientImpactDialog::buildUi()
     m_advancedCheck = new QCheckBox(right);
     rightLayout->addWidget(m_advancedCheck);
     m_incrementsTable = new QTableWidget(0, 5, right);
-    m_incrementsTable->horizontalHeader()->setStretchLastSection(true);
+    // Every column fits its contents (a stretched last column cut the class name in
+    // Notes); a narrow pane scrolls instead.
+    m_incrementsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_incrementsTable->setTextElideMode(Qt::ElideNone);
+    m_incrementsTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_incrementsTable->verticalHeader()->hide();
     m_incrementsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_incrementsTable->hide();
@@ -153,6 +158,8 @@ void ControlledIngredientImpactDialog::buildUi()
     splitter->addWidget(right);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
+    // Wide enough for "name [id]" entries without cutting the id.
+    splitter->setSizes({360, 620});
 
     m_resultStatusLabel = new QLabel(this);
     m_resultStatusLabel->setObjectName(QStringLiteral("impactResultStatus"));
@@ -562,7 +569,11 @@ void ControlledIngredientImpactDialog::renderResults()
                 m_incrementsTable->setItem(i, c, item);
             }
         }
-        m_incrementsTable->resizeColumnsToContents();
+        // Exactly the rows: no empty band below the last one.
+        m_incrementsTable->setFixedHeight(m_incrementsTable->horizontalHeader()->sizeHint().height()
+                                          + m_incrementsTable->verticalHeader()->length()
+                                          + m_incrementsTable->horizontalScrollBar()->sizeHint().height()
+                                          + 2 * m_incrementsTable->frameWidth());
         m_incrementsTable->show();
     } else {
         m_incrementsTable->hide();

@@ -109,19 +109,19 @@ private slots:
         amountSpin()->setValue(250.0);
         run();
         QSignalSpy spy(m_dialog.get(), &ControlledIngredientImpactDialog::applyRequested);
+        QSignalSpy accepted(m_dialog.get(), &QDialog::accepted);
         ModalWatcher watcher;
         ShownBox question;
         watcher.expectBox(&question, QStringLiteral("Yes"));
-        m_dialog->show();
         applyButton()->click();
         QCOMPARE(question.title, QStringLiteral("Apply to recipe"));
         QCOMPARE(spy.count(), 1);
+        QCOMPARE(accepted.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), 7);
         const Recipe proposed = spy.at(0).at(1).value<Recipe>();
         QCOMPARE(proposed.items.size(), 4);
         QCOMPARE(proposed.items.at(0).gramsPerKg, 250.0);
         QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
-        QVERIFY(!m_dialog->isVisible());
         QVERIFY(watcher.unexpected.isEmpty());
     }
 
@@ -151,13 +151,14 @@ private slots:
         setup(ControlledImpactMode::Remove, QStringLiteral("whey_protein_concentrate"));
         run();
         QSignalSpy spy(m_dialog.get(), &ControlledIngredientImpactDialog::applyRequested);
+        QSignalSpy finished(m_dialog.get(), &QDialog::finished);
         ModalWatcher watcher;
         ShownBox question;
         watcher.expectBox(&question, QStringLiteral("No"));
-        m_dialog->show();
         applyButton()->click();
+        QCOMPARE(question.title, QStringLiteral("Apply to recipe"));
         QCOMPARE(spy.count(), 0);
-        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(finished.count(), 0);
     }
 
     void invalidRequestClearsResults()
