@@ -69,6 +69,8 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_RECIPE_CONFIDENCE_DEBUG", R::NonZero, "qvn.analysis.confidence"},
         {"QVN_DECISION_EVIDENCE_DIAG", R::NonZero, "qvn.analysis.evidence"},
         {"QVN_DEBUG_RECIPE_ADVICE", R::Set, "qvn.advisor.advice"},
+        {"QVN_RECIPE_COACH_DIAG", R::NonZero, "qvn.advisor.coach"},
+        {"QVN_INGREDIENT_IMPACT_UI_DIAG", R::NonZero, "qvn.advisor.impact"},
         {"QVN_HOOKBAIT_RELEASE_DEBUG", R::NonZero, "qvn.analysis.hookbait.release"},
         {"QVN_HOOKBAIT_PROFILE_DEBUG", R::NonZero, "qvn.analysis.hookbait.profile"},
         {"QVN_HOOKBAIT_PERFORMANCE_DEBUG", R::NonZero, "qvn.analysis.hookbait.performance"},
