@@ -16,7 +16,7 @@ namespace {
 
 using Text = MetricExplanationText;
 
-const QLatin1String kDash(" — ");
+const QString kDash = QStringLiteral(" — ");
 
 // Words that only the analysis uses; a text holding one is not shown.
 const char *const kInternalTokens[] = {
