@@ -54,9 +54,12 @@ GuidedImprovementPreviewDialog::GuidedImprovementPreviewDialog(QWidget *parent)
     auto *apply = new QPushButton(trGuided("Apply Improvement"), this);
     apply->setObjectName(QStringLiteral("guidedImprovementApplyButton"));
     apply->setDefault(true);
+    // Enter confirms the preview: Cancel must not take the default when it has focus.
+    cancel->setAutoDefault(false);
     buttons->addWidget(cancel);
     buttons->addWidget(apply);
     layout->addLayout(buttons);
+    apply->setFocus();
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(apply, &QPushButton::clicked, this, [this] {

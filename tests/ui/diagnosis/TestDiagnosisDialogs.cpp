@@ -195,6 +195,18 @@ private slots:
         QTimer::singleShot(0, &dialog, [&dialog] { dialog.close(); });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(!dialog.applyConfirmed());
+
+        // Enter confirms, even with the focus on Cancel.
+        dialog.setPreview(RecipeSuggestedImprovementPresentation{}, planOf(20.0, 850.0));
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("Cancel"))
+                    button->setFocus();
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(dialog.applyConfirmed());
     }
 
     void adviceAmounts_data()
