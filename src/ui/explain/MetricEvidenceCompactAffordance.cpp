@@ -60,6 +60,10 @@ void MetricEvidenceCompactAffordance::setEvidence(const MetricEvidence &evidence
     }
     show();
     m_caption->setText(metricConfidenceLabel(evidence));
+    // A wrapped label asks for little width; keep the short caption on one
+    // line with its "?" right behind it instead of breaking after "Confidence:".
+    m_caption->ensurePolished();
+    m_caption->setMinimumWidth(std::min(m_caption->fontMetrics().horizontalAdvance(m_caption->text()) + 2, 240));
     ContextualHelp::adjustWrappedLabelHeight(m_caption);
     m_helpButton->show();
     ContextualHelp::setContextualHelpContent(m_helpButton, whyThisConfidenceTitle(), QString());
@@ -73,6 +77,7 @@ void MetricEvidenceCompactAffordance::clear()
     m_resultText.clear();
     m_caption->clear();
     m_caption->setMinimumHeight(0);
+    m_caption->setMinimumWidth(0);
     m_helpButton->hide();
     hide();
 }
