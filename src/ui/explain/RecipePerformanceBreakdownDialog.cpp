@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,15 +53,19 @@ RecipePerformanceBreakdownDialog::RecipePerformanceBreakdownDialog(QWidget *pare
     m_view = makeView(this);
     layout->addWidget(m_view);
 
+    // Both optional buttons share one row, so a window that shows both does
+    // not stack two odd-width buttons.
+    auto *row = new QHBoxLayout;
     m_showAllButton = new QPushButton(this);
     m_showAllButton->setObjectName(QStringLiteral("breakdownShowAllButton"));
     m_showAllButton->hide();
-    layout->addWidget(m_showAllButton, 0, Qt::AlignLeft);
-
+    row->addWidget(m_showAllButton);
     m_impactButton = new QPushButton(this);
     m_impactButton->setObjectName(QStringLiteral("breakdownImpactButton"));
     m_impactButton->hide();
-    layout->addWidget(m_impactButton, 0, Qt::AlignLeft);
+    row->addWidget(m_impactButton);
+    row->addStretch();
+    layout->addLayout(row);
 
     m_buttons = makeCloseBox(this);
     layout->addWidget(m_buttons);
