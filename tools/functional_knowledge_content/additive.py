@@ -1,0 +1,5 @@
+"""Functional knowledge: additive."""
+
+TECHNICAL = {}
+
+PLAIN = {}

@@ -1,0 +1,5 @@
+"""Functional knowledge: additive_2."""
+
+TECHNICAL = {}
+
+PLAIN = {}

@@ -1,0 +1,5 @@
+"""Functional knowledge: additive_3."""
+
+TECHNICAL = {}
+
+PLAIN = {}

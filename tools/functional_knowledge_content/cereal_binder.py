@@ -1,0 +1,5 @@
+"""Functional knowledge: cereal_binder."""
+
+TECHNICAL = {}
+
+PLAIN = {}

@@ -1,0 +1,5 @@
+"""Functional knowledge: flavour."""
+
+TECHNICAL = {}
+
+PLAIN = {}

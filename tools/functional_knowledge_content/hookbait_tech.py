@@ -1,0 +1,5 @@
+"""Functional knowledge: hookbait_tech."""
+
+TECHNICAL = {}
+
+PLAIN = {}

@@ -1,0 +1,5 @@
+"""Functional knowledge: liquid_food."""
+
+TECHNICAL = {}
+
+PLAIN = {}

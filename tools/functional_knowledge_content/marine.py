@@ -1,0 +1,5 @@
+"""Functional knowledge: marine."""
+
+TECHNICAL = {}
+
+PLAIN = {}

@@ -1,0 +1,5 @@
+"""Functional knowledge: marine_2."""
+
+TECHNICAL = {}
+
+PLAIN = {}

@@ -1,0 +1,5 @@
+"""Functional knowledge: milk."""
+
+TECHNICAL = {}
+
+PLAIN = {}

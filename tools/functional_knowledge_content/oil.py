@@ -1,0 +1,5 @@
+"""Functional knowledge: oil."""
+
+TECHNICAL = {}
+
+PLAIN = {}

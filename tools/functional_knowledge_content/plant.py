@@ -1,0 +1,5 @@
+"""Functional knowledge: plant."""
+
+TECHNICAL = {}
+
+PLAIN = {}

@@ -1,0 +1,5 @@
+"""Functional knowledge: seed_nut_birdfood."""
+
+TECHNICAL = {}
+
+PLAIN = {}
