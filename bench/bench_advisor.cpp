@@ -1,16 +1,20 @@
 // The improvement advice as the analysis runs it after every edit (binding and
 // solubility/hardness left to the background jobs), and one binder dose search
 // as the background binding job runs it, each trial a whole-recipe analysis;
-// one launch of the background jobs as the GUI thread pays for it (warm-up and
+// the advice of a high-oil boilie whose oil sits in a dry meal (two simulated
+// doses, each a whole-recipe analysis); one launch of the background jobs as the GUI thread pays for it (warm-up and
 // request copy), and each job's worker body on its own.
 #include "BenchKnowledge.h"
-#include "advisor/BackgroundAdviceServices.h"
 #include "advisor/AdviceCandidateSearch.h"
+#include "advisor/BackgroundAdviceServices.h"
+#include "advisor/OilDoseSimulation.h"
 #include "advisor/RecipeImprovementAdvisor.h"
 #include "advisor/RecommendationSimulation.h"
 #include "analysis/insights/RecipeInsightsService.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +52,65 @@ void BM_AdvisorAnalyze20LineBoilie(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(RecipeImprovementAdvisor::analyze(s.recipe, {}, s.insight, s.options));
     state.counters["items"] = double(s.recipe.items.size());
+}
+
+struct HighOilSetup
+{
+    Recipe recipe;
+    RecipeCompositionInsight insight;
+    int simulatedDoses = 0;
+};
+
+/** The 20-line boilie with its oil in 120 g/kg of hemp seed meal beside semolina, and no liquid oil. */
+HighOilSetup &highOilSetup()
+{
+    static HighOilSetup s = [] {
+        HighOilSetup made;
+        const Setup &base = setup();
+        made.recipe = base.recipe;
+        made.recipe.items.removeIf([](const RecipeLine &line) { return line.type != QLatin1String("dry"); });
+        for (const char *id : {"hemp_seed_meal", "semolina"}) {
+            const QString key = QString::fromLatin1(id);
+            const bool present = std::any_of(made.recipe.items.cbegin(), made.recipe.items.cend(),
+                                             [&key](const RecipeLine &line) { return line.ingredientId == key; });
+            for (qsizetype i = 0; i < g_catalog.size() && !present; ++i) {
+                if (g_catalog.at(i).id != key)
+                    continue;
+                RecipeLine line;
+                line.ingredientId = key;
+                line.ingredientIndex = int(i);
+                line.name = g_catalog.at(i).name;
+                line.type = QStringLiteral("dry");
+                line.gramsPerKg = key == QLatin1String("hemp_seed_meal") ? 120.0 : 100.0;
+                made.recipe.items.append(line);
+            }
+        }
+        made.insight = RecipeInsightsService::analyzeComposition(made.recipe, {}, base.options, false);
+        // Intensity 12: the high-oil rule runs whatever the catalog's fat values are.
+        made.insight.oilScore = 0.8;
+        made.simulatedDoses = int(RecipeImprovementAdvisor::simulateOilDoseCandidates(
+                                      made.recipe, QStringLiteral("hemp_seed_meal"),
+                                      RecipeImprovementAdvisor::findLowerOilDryBase(made.recipe), made.insight,
+                                      base.options, {})
+                                      .size());
+        return made;
+    }();
+    return s;
+}
+
+void BM_AdvisorAnalyzeHighOilBoilie(benchmark::State &state)
+{
+    const Setup &base = setup();
+    const HighOilSetup &s = highOilSetup();
+    bool doseSearched = false;
+    for (auto _ : state) {
+        const RecipeImprovementAdvice advice = RecipeImprovementAdvisor::analyze(s.recipe, {}, s.insight, base.options);
+        doseSearched = std::any_of(advice.items.cbegin(), advice.items.cend(),
+                                   [](const RecipeImprovementItem &item) { return item.doseSearch.has_value(); });
+        benchmark::DoNotOptimize(advice.items.size());
+    }
+    state.counters["simulatedDoses"] = s.simulatedDoses;
+    state.counters["doseSearched"] = doseSearched ? 1 : 0;
 }
 
 void BM_BindingSearchRealAnalysis(benchmark::State &state)
@@ -123,6 +186,7 @@ void BM_SolHardWorker20LineBoilie(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_AdvisorAnalyze20LineBoilie)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvisorAnalyzeHighOilBoilie)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BindingSearchRealAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackgroundLaunchOnGuiThread)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BindingWorker20LineBoilie)->Unit(benchmark::kMillisecond);

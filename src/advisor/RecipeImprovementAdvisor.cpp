@@ -1,11 +1,16 @@
 #include "advisor/RecipeImprovementAdvisor.h"
 
+#include "advisor/AdviceDecisionEvidence.h"
 #include "advisor/AdviceMerging.h"
+#include "advisor/AdviceTitlesAndNotes.h"
 #include "advisor/AdviceTargetMatching.h"
 #include "advisor/AdvisorLog.h"
+#include "advisor/AminoAdviceRules.h"
 #include "advisor/NutritionAdviceRules.h"
+#include "advisor/OilLoadAdviceRules.h"
 #include "advisor/RecommendationMutation.h"
 #include "advisor/StructureAdviceRules.h"
+#include "advisor/WarningListAdvice.h"
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
 #include "analysis/explanations/AdviceRoleTexts.h"
 #include "analysis/findings/InsightMessageText.h"
@@ -215,7 +220,10 @@ RecipeImprovementAdvice analyzeWithEngine(const Recipe &recipe, const QList<Inve
     const QString insightText = insightMessageText(insight);
     addStructureRules(hits, sequence, advice, StructureRuleInputs{recipe, inventoryRows, insight, config, engine});
     addLowDigestibilityRule(hits, sequence, metrics);
+    addOilLoadRules(hits, sequence, recipe, inventoryRows, insight, config, engine);
+    addLowProteinRule(hits, sequence, insight);
     addShelfSupportRule(hits, sequence, recipe, metrics, insightText);
+    addAminoLimitRule(hits, sequence, recipe, inventoryRows, insight, config);
     addPopupWafterBalanceRule(hits, sequence, recipe);
     addEggRules(hits, sequence, recipe, inventoryRows, config);
 
@@ -231,6 +239,10 @@ RecipeImprovementAdvice analyzeWithEngine(const Recipe &recipe, const QList<Inve
     sortAdviceItems(&advice);
 
     const bool strong = insight.recipeQualityScore >= 70.0 || insight.performanceScore >= 70.0;
+    if (strong) {
+        for (RecipeImprovementItem &item : advice.items)
+            item.title = fineTuneTitle(item.title);
+    }
     if (strong)
         advice.summary = tr("This recipe is already strong. Suggestions below are fine-tuning ideas only.");
     else if (advice.items.isEmpty())
@@ -251,6 +263,8 @@ RecipeImprovementAdvice analyzeWithEngine(const Recipe &recipe, const QList<Inve
 
     if (warnings) {
         const bool wasEmpty = advice.items.isEmpty();
+        applyStructureReleaseGuard(advice.items, *warnings);
+        addWarningListAdvice(advice.items, *warnings);
         linkAdviceToWarnings(advice.items, *warnings);
         mergeDuplicateAdvice(advice.items);
         std::stable_sort(advice.items.begin(), advice.items.end(),
@@ -267,6 +281,10 @@ RecipeImprovementAdvice analyzeWithEngine(const Recipe &recipe, const QList<Inve
             advice.summary = tr("Estimated manual guidance based on current insight metrics.");
     }
 
+    applyDecisionEvidence(advice, insight);
+    addInteractionNotes(advice, insight);
+    addSystemNotes(advice, insight);
+    addProteinUnavailableNote(advice, insight);
     // A finished bait that is already shelf-stabilised needs no preservation advice.
     if (metrics.shelfStabilized)
         advice.items.removeIf([](const RecipeImprovementItem &item) {

@@ -1,6 +1,7 @@
 #include "advisor/StructureAdviceRules.h"
 
 #include "advisor/AdviceCandidateSearch.h"
+#include "advisor/AdviceRuleStages.h"
 #include "advisor/AdvisorLog.h"
 #include "advisor/CandidateDecisionExplanations.h"
 #include "advisor/NutritionAdviceRules.h"
@@ -21,11 +22,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
-
-QString pendingText()
-{
-    return tr("Checking improvement options…");
 }
 
 QString targetedTradeOff()
@@ -49,23 +45,6 @@ QString manualBreakdown()
 {
     return tr("MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown "
               "(+10–30 g/kg).");
-}
-
-QString withManual(const QString &message, const QString &manual)
-{
-    return message + QLatin1Char('\n') + manual;
-}
-
-void addNote(RecipeImprovementAdvice &advice, const QString &ruleKey, const QString &title, const QString &status,
-             const QString &message)
-{
-    AdviceEvaluationNote note;
-    note.ruleKey = ruleKey;
-    note.title = title;
-    note.status = status;
-    note.message = message;
-    note.priorityLevel = 2;
-    advice.evaluationNotes.append(note);
 }
 
 QString wholeGrams(double grams)
@@ -117,8 +96,16 @@ void lowBindingRule(RuleContext &c, double binding, bool softLeaky, bool structu
     using namespace RecipeImprovementAdvisor;
     if (!((binding < 0.42 || softLeaky) && !structureStrong))
         return;
-    const QString key = QStringLiteral("improve.low_binding");
-    const QString title = tr("Improve Binding");
+    RuleNoteTexts texts;
+    texts.ruleKey = QStringLiteral("improve.low_binding");
+    texts.title = tr("Improve Binding");
+    texts.noCandidate = tr("No suitable binder candidate was available, so QVN could not evaluate an additional "
+                           "Binding replacement recommendation for this warning.");
+    texts.notEvaluated = tr("Binding improvement options could not be evaluated for this recipe.");
+    texts.noneMeaningful = tr("No tested ingredient change produced a meaningful Binding improvement at the current "
+                              "suggested dosage.");
+    texts.noDonor = tr("No suitable ingredient could be removed safely to keep the recipe mass-conserving for this "
+                       "change.");
     const QList<AdviceTarget> candidates = findBinderCandidates(c.in.recipe, c.in.inventoryRows, c.in.config,
                                                                 c.in.insight);
     logAdviceTargets(QStringLiteral("low_binding_structure"), c.in.recipe, candidates.mid(0, 2),
@@ -127,38 +114,22 @@ void lowBindingRule(RuleContext &c, double binding, bool softLeaky, bool structu
                                                  : QStringLiteral("structure_support"),
                      c.inventoryAvailable, c.catalogAvailable);
     if (candidates.isEmpty()) {
-        addNote(c.advice, key, title, QStringLiteral("NoCandidate"),
-                tr("No suitable binder candidate was available, so QVN could not evaluate an additional Binding "
-                   "replacement recommendation for this warning."));
+        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
         return;
     }
     if (c.in.config.deferBinding) {
-        c.advice.bindingPending = true;
-        addNote(c.advice, key, title, QStringLiteral("EvaluationPending"), pendingText());
+        continueAfterStage(c.advice, texts, RuleStage::Pending, &c.advice.bindingPending);
         return;
     }
     const BindingCandidateSearchResult search = searchBindingCandidates(
         c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, candidates, c.cancel, c.in.engine);
-    // A search that judged no trial tested nothing: saying that no change
-    // helped would name a cause that did not happen.
-    if (search.evaluatedTrials == 0) {
-        addNote(c.advice, key, title, QStringLiteral("SimulationUnavailable"),
-                tr("Binding improvement options could not be evaluated for this recipe."));
+    RuleStage stage = searchStage(search.evaluatedTrials, search.bestIndex >= 0);
+    if (stage == RuleStage::Found
+        && (search.bestTrial.donorId.trimmed().isEmpty() || !(search.bestTrial.donorDose > 1e-9)))
+        stage = RuleStage::NoDonor;
+    if (!continueAfterStage(c.advice, texts, stage))
         return;
-    }
-    if (search.bestIndex < 0) {
-        addNote(c.advice, key, title, QStringLiteral("EvaluatedNoneMeaningful"),
-                tr("No tested ingredient change produced a meaningful Binding improvement at the current suggested "
-                   "dosage."));
-        return;
-    }
-    if (search.bestTrial.donorId.trimmed().isEmpty() || !(search.bestTrial.donorDose > 1e-9)) {
-        addNote(c.advice, key, title, QStringLiteral("NoMassConservingDonor"),
-                tr("No suitable ingredient could be removed safely to keep the recipe mass-conserving for this "
-                   "change."));
-        return;
-    }
-    addRuleHit(c.hits, c.sequence, key, title, addTargetsActionText({candidates.at(search.bestIndex)}, false),
+    addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({candidates.at(search.bestIndex)}, false),
                QString(), QString(), QStringLiteral("High"), 0, 3, 1, QString(), 0.7);
     fillBindingAdviceItem(c.hits.last().item, c.in.recipe, c.catalog, c.in.insight, candidates, search);
 }
@@ -168,11 +139,16 @@ void tooHardRule(RuleContext &c, double hardness, double solubility)
     using namespace RecipeImprovementAdvisor;
     if (!(hardness > 0.78 && solubility < 0.40))
         return;
-    const QString key = QStringLiteral("improve.too_hard");
-    const QString title = tr("Reduce Hardness");
+    RuleNoteTexts texts;
+    texts.ruleKey = QStringLiteral("improve.too_hard");
+    texts.title = tr("Reduce Hardness");
+    texts.noCandidate = tr("No eligible hardness-reduction or milk/yeast replacement candidates were available, so "
+                           "QVN could not evaluate an exact Hardness recommendation.");
+    texts.notEvaluated = tr("Hardness improvement options could not be evaluated for this recipe.");
+    texts.noneMeaningful = tr("No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.");
+    texts.manual = manualHardness();
     if (c.in.config.deferSolHard) {
-        c.advice.solHardPending = true;
-        addNote(c.advice, key, title, QStringLiteral("EvaluationPending"), pendingText());
+        continueAfterStage(c.advice, texts, RuleStage::Pending, &c.advice.solHardPending);
         return;
     }
     const QList<HardnessDonor> donors = collectHardnessDonors(c.in.recipe);
@@ -182,10 +158,7 @@ void tooHardRule(RuleContext &c, double hardness, double solubility)
                      donors.isEmpty() || replacements.isEmpty(), QStringLiteral("hardness_reduction_replacement"),
                      c.inventoryAvailable, c.catalogAvailable);
     if (donors.isEmpty() || replacements.isEmpty()) {
-        addNote(c.advice, key, title, QStringLiteral("NoCandidate"),
-                withManual(tr("No eligible hardness-reduction or milk/yeast replacement candidates were available, "
-                              "so QVN could not evaluate an exact Hardness recommendation."),
-                           manualHardness()));
+        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
         return;
     }
     const HardnessReplacementSearchResult search =
@@ -197,22 +170,15 @@ void tooHardRule(RuleContext &c, double hardness, double solubility)
                                      << "replacements=" + QString::number(search.replacementCount)
                                      << "evaluated=" + QString::number(search.attempts)
                                      << "selected=" + QString::fromLatin1(search.bestDonorIndex >= 0 ? "yes" : "no");
-    if (search.evaluatedTrials == 0) {
-        addNote(c.advice, key, title, QStringLiteral("SimulationUnavailable"),
-                tr("Hardness improvement options could not be evaluated for this recipe."));
+    if (!continueAfterStage(c.advice, texts,
+                            searchStage(search.evaluatedTrials,
+                                        search.bestDonorIndex >= 0 && search.bestReplacementIndex >= 0)))
         return;
-    }
-    if (search.bestDonorIndex < 0 || search.bestReplacementIndex < 0) {
-        addNote(c.advice, key, title, QStringLiteral("EvaluatedNoneMeaningful"),
-                withManual(tr("No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg."),
-                           manualHardness()));
-        return;
-    }
     const AdviceTarget &replacement = replacements.at(search.bestReplacementIndex);
     const HardnessDonor &donor = donors.at(search.bestDonorIndex);
     const MutationTrialResult &trial = search.bestTrial;
     const double dose = search.bestDose;
-    addRuleHit(c.hits, c.sequence, key, title, addTargetsActionText({replacement}, false),
+    addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({replacement}, false),
                tr("about %1 g/kg").arg(wholeGrams(dose)),
                tr("The formulation has high Hardness potential and strongly favours a firm matrix."),
                QStringLiteral("Medium"), 0, 1, 1,
@@ -250,11 +216,17 @@ void lowSolubilityRule(RuleContext &c, double solubility)
     using namespace RecipeImprovementAdvisor;
     if (!(solubility < 0.38))
         return;
-    const QString key = QStringLiteral("improve.low_solubility");
-    const QString title = tr("Improve soluble attraction");
+    RuleNoteTexts texts;
+    texts.ruleKey = QStringLiteral("improve.low_solubility");
+    texts.title = tr("Improve soluble attraction");
+    texts.noCandidate = tr("No eligible soluble candidate was available, so QVN could not evaluate an exact "
+                           "Solubility recommendation.");
+    texts.notEvaluated = tr("Solubility improvement options could not be evaluated for this recipe.");
+    texts.noneMeaningful = tr("No tested dry replacement produced a meaningful predicted Solubility increase at "
+                              "10–25 g/kg.");
+    texts.manual = manualSoluble();
     if (c.in.config.deferSolHard) {
-        c.advice.solHardPending = true;
-        addNote(c.advice, key, title, QStringLiteral("EvaluationPending"), pendingText());
+        continueAfterStage(c.advice, texts, RuleStage::Pending, &c.advice.solHardPending);
         return;
     }
     const QList<AdviceTarget> candidates =
@@ -262,28 +234,15 @@ void lowSolubilityRule(RuleContext &c, double solubility)
     logAdviceTargets(QStringLiteral("low_solubility_gate"), c.in.recipe, candidates, candidates.isEmpty(),
                      QStringLiteral("soluble_attraction_support"), c.inventoryAvailable, c.catalogAvailable);
     if (candidates.isEmpty()) {
-        addNote(c.advice, key, title, QStringLiteral("NoCandidate"),
-                withManual(tr("No eligible soluble candidate was available, so QVN could not evaluate an exact "
-                              "Solubility recommendation."),
-                           manualSoluble()));
+        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
         return;
     }
     const CandidateDoseSearchResult search = searchSolubilityCandidates(
         c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, candidates, c.cancel, c.in.engine);
-    if (search.evaluatedTrials == 0) {
-        addNote(c.advice, key, title, QStringLiteral("SimulationUnavailable"),
-                tr("Solubility improvement options could not be evaluated for this recipe."));
+    if (!continueAfterStage(c.advice, texts, searchStage(search.evaluatedTrials, search.bestIndex >= 0)))
         return;
-    }
-    if (search.bestIndex < 0) {
-        addNote(c.advice, key, title, QStringLiteral("EvaluatedNoneMeaningful"),
-                withManual(tr("No tested dry replacement produced a meaningful predicted Solubility increase at "
-                              "10–25 g/kg."),
-                           manualSoluble()));
-        return;
-    }
     const AdviceTarget &candidate = candidates.at(search.bestIndex);
-    addRuleHit(c.hits, c.sequence, key, title, addTargetsActionText({candidate}, false),
+    addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({candidate}, false),
                tr("about %1 g/kg").arg(wholeGrams(search.bestDose)), tr("Soluble / release potential looks weak."),
                QStringLiteral("High"), 1, 3, 1,
                tr("Adding soluble attractors may improve release potential, but it can soften the bait and speed "
@@ -313,11 +272,17 @@ void highSolubilityRule(RuleContext &c, double solubility, double leakage)
     using namespace RecipeImprovementAdvisor;
     if (!(solubility > 0.78 && leakage > 0.72))
         return;
-    const QString key = QStringLiteral("improve.high_solubility");
-    const QString title = tr("Stabilize breakdown");
+    RuleNoteTexts texts;
+    texts.ruleKey = QStringLiteral("improve.high_solubility");
+    texts.title = tr("Stabilize breakdown");
+    texts.noCandidate = tr("No eligible binder candidate was available, so QVN could not evaluate an exact "
+                           "release-control recommendation.");
+    texts.notEvaluated = tr("Release-control improvement options could not be evaluated for this recipe.");
+    texts.noneMeaningful = tr("No tested dry replacement produced a meaningful predicted reduction in excessive "
+                              "release at the evaluated dosages.");
+    texts.manual = manualBreakdown();
     if (c.in.config.deferSolHard) {
-        c.advice.solHardPending = true;
-        addNote(c.advice, key, title, QStringLiteral("EvaluationPending"), pendingText());
+        continueAfterStage(c.advice, texts, RuleStage::Pending, &c.advice.solHardPending);
         return;
     }
     const QList<AdviceTarget> candidates =
@@ -326,26 +291,13 @@ void highSolubilityRule(RuleContext &c, double solubility, double leakage)
                      candidates.isEmpty(), QStringLiteral("breakdown_stability_support"), c.inventoryAvailable,
                      c.catalogAvailable);
     if (candidates.isEmpty()) {
-        addNote(c.advice, key, title, QStringLiteral("NoCandidate"),
-                withManual(tr("No eligible binder candidate was available, so QVN could not evaluate an exact "
-                              "release-control recommendation."),
-                           manualBreakdown()));
+        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
         return;
     }
     const CandidateDoseSearchResult search = searchBreakdownStabilizer(
         c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, candidates, c.cancel, c.in.engine);
-    if (search.evaluatedTrials == 0) {
-        addNote(c.advice, key, title, QStringLiteral("SimulationUnavailable"),
-                tr("Release-control improvement options could not be evaluated for this recipe."));
+    if (!continueAfterStage(c.advice, texts, searchStage(search.evaluatedTrials, search.bestIndex >= 0)))
         return;
-    }
-    if (search.bestIndex < 0) {
-        addNote(c.advice, key, title, QStringLiteral("EvaluatedNoneMeaningful"),
-                withManual(tr("No tested dry replacement produced a meaningful predicted reduction in excessive "
-                              "release at the evaluated dosages."),
-                           manualBreakdown()));
-        return;
-    }
     const MutationTrialResult &trial = search.bestTrial;
     QString prediction;
     if (search.dualClass == QLatin1String("SOLUBILITY_PRIMARY"))
@@ -362,7 +314,7 @@ void highSolubilityRule(RuleContext &c, double solubility, double leakage)
         prediction = tr("Predicted to stabilize release (Solubility and Leakage both improved; simulated "
                         "whole-recipe analysis).");
     const AdviceTarget &candidate = candidates.at(search.bestIndex);
-    addRuleHit(c.hits, c.sequence, key, title, addTargetsActionText({candidate}, false),
+    addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({candidate}, false),
                tr("about %1 g/kg").arg(wholeGrams(search.bestDose)),
                tr("Breakdown may be too fast for longer sessions."), QStringLiteral("Medium"), 1, 3, 1,
                tr("Adding structure may slow breakdown, but it can reduce fast attraction."), 0.6);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 /** The evidence of a decision's required properties. */
 struct DecisionEvidenceCoverage
 {
@@ -40,6 +42,30 @@ struct CandidateDecision
     QString donorId;
     /** g/kg taken from the donor; −1 without an evaluated trial. */
     double donorDose = -1.0;
+};
+
+/** Why the oil advice recommends its dose, and what the chosen move does. */
+struct DoseSearchSummary
+{
+    /** A dose was selected. */
+    bool present = false;
+    /** "BoundaryReachedSmallestClearingDose", "SingleValidPositiveCandidate", "BoundaryUnreachableSmallerPositiveAdjustment" or "None". */
+    QString reasonCode;
+    /** The chosen move takes the Oil Load out of the high band. */
+    bool boundaryReached = false;
+    /** Oil Load intensity, 0..15. */
+    double intensityBefore = 0.0;
+    double intensityAfter = 0.0;
+    /** Untranslated band keys ("High", "Moderate" ...). */
+    QString bandBefore;
+    QString bandAfter;
+    /** g/kg moved from the source into the replacement. */
+    double actualDose = 0.0;
+    QString sourceId;
+    QString replacementId;
+    /** The dose in percent of the dry mix and of the source line. */
+    double doseShareOfDry = 0.0;
+    double doseShareOfSource = 0.0;
 };
 
 /** One improvement suggestion of the advisor. */
@@ -119,6 +145,8 @@ struct RecipeImprovementItem
     QString issueText;
     /** Why this option rather than the alternatives, in words. */
     QString whyThisOption;
+    /** The oil advice's dose search; absent for every other rule. */
+    std::optional<DoseSearchSummary> doseSearch;
 };
 
 /** Why a rule produced no suggestion, or left it to a background job. */

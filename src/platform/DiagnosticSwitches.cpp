@@ -69,6 +69,8 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_RECIPE_CONFIDENCE_DEBUG", R::NonZero, "qvn.analysis.confidence"},
         {"QVN_DECISION_EVIDENCE_DIAG", R::NonZero, "qvn.analysis.evidence"},
         {"QVN_DEBUG_RECIPE_ADVICE", R::Set, "qvn.advisor.advice"},
+        {"QVN_RECIPE_COACH_DIAG", R::NonZero, "qvn.advisor.coach"},
+        {"QVN_INGREDIENT_IMPACT_UI_DIAG", R::NonZero, "qvn.advisor.impact"},
         {"QVN_HOOKBAIT_RELEASE_DEBUG", R::NonZero, "qvn.analysis.hookbait.release"},
         {"QVN_HOOKBAIT_PROFILE_DEBUG", R::NonZero, "qvn.analysis.hookbait.profile"},
         {"QVN_HOOKBAIT_PERFORMANCE_DEBUG", R::NonZero, "qvn.analysis.hookbait.performance"},
@@ -77,6 +79,8 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_BOILIE_WAFTER_CANDIDATE_DEBUG", R::NonZero, "qvn.analysis.hookbait.candidate"},
         {"QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", R::NonZero, "qvn.analysis.hookbait.advisor"},
         {"QVN_HOOKBAIT_EXPLANATION_DEBUG", R::NonZero, "qvn.analysis.hookbait.explanation"},
+        {"QVN_HOOKBAIT_ANALYSIS_UI_DEBUG", R::NonZero, "qvn.analysis.hookbait.presentation"},
+        {"QVN_HOOKBAIT_TARGET_UI_DEBUG", R::NonZero, "qvn.analysis.hookbait.target"},
         {"QVN_DEBUG_BUOYANCY_DIRECTION", R::Set, "qvn.optimizer.buoyancy"},
         {"QVN_DEBUG_OPT_FINISHED_MODERATE", R::NonEmpty, "qvn.optimizer.finished"},
     };

@@ -5,6 +5,7 @@
 #include "core/OptimizationProfile.h"
 #include "core/Recipe.h"
 #include "support/Builders.h"
+#include "support/LogCapture.h"
 #include "support/NearCompare.h"
 
 #include <QtTest>
@@ -20,6 +21,10 @@ RecipeCompositionInsight quietInsight()
     insight.digestibilityScore = 0.7;
     insight.hardnessScore = 0.5;
     insight.leakageScore = 0.5;
+    // A moderate Oil Load (intensity 7.5): neither oil rule fires.
+    insight.oilScore = 0.5;
+    // Complete protein data, so nutrition advice is not held back for missing data.
+    insight.finishedProteinCoverage01 = 1.0;
     insight.recipeQualityScore = 50.0;
     insight.performanceScore = 50.0;
     return insight;
@@ -89,6 +94,10 @@ private slots:
     void mergeKeepsTheBetterDuplicate_data();
     void mergeKeepsTheBetterDuplicate();
     void mutationKindNames();
+    void rulesRunInPassOrder();
+    void strongRecipeGetsFineTuneTitles();
+    void unavailableProteinDataBecomesANote();
+    void warningListGuardsAndAddsReviewItems();
 };
 
 void TestRecipeImprovementAdvisor::normalizedMetric_data()
@@ -418,6 +427,100 @@ void TestRecipeImprovementAdvisor::mutationKindNames()
     QCOMPARE(mutationKindName(4), QStringLiteral("OTHER"));
     QCOMPARE(mutationKindName(0), QStringLiteral("NONE"));
     QCOMPARE(mutationKindName(9), QStringLiteral("NONE"));
+}
+
+void TestRecipeImprovementAdvisor::rulesRunInPassOrder()
+{
+    RecipeCompositionInsight insight = quietInsight();
+    insight.leakageScore = 0.2;
+    insight.digestibilityScore = 0.3;
+    insight.oilScore = 0.1;
+    insight.finishedProteinPct = 15.0;
+    insight.finishedProteinCoverage01 = 1.0;
+    insight.warnings << QStringLiteral("Shelf life may be short");
+    insight.aminoLimiting.proteinIngredients = 2;
+    insight.aminoLimiting.coverage = 1.0;
+    Recipe recipe = boilie({{"fishmeal", "Fishmeal", "dry", 1000.0}});
+    recipe.baitType = QStringLiteral("popup");
+    LogCapture log("qvn.advisor.advice");
+    RecipeImprovementAdvisor::analyze(recipe, {}, insight, InsightConfig());
+    QStringList order;
+    for (const QString &line : log.linesContaining(QStringLiteral("[ADVICE_RULE_HIT]")))
+        order << line.section(QStringLiteral("rule="), 1).section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(order, (QStringList{"improve.low_leakage", "improve.low_digestibility", "improve.low_oil",
+                                 "improve.low_protein", "improve.shelf_support", "improve.amino_limit",
+                                 "improve.popup_wafter_balance"}));
+}
+
+void TestRecipeImprovementAdvisor::strongRecipeGetsFineTuneTitles()
+{
+    RecipeCompositionInsight insight = quietInsight();
+    insight.digestibilityScore = 0.3;
+    insight.oilScore = 0.1;
+    insight.recipeQualityScore = 75.0;
+    const RecipeImprovementAdvice advice = RecipeImprovementAdvisor::analyze(
+        boilie({{"fishmeal", "Fishmeal", "dry", 1000.0}}), {}, insight, InsightConfig());
+    QVERIFY(findRule(advice, "improve.low_digestibility") && findRule(advice, "improve.low_oil"));
+    QCOMPARE(findRule(advice, "improve.low_digestibility")->title, QStringLiteral("Fine-tune digestibility"));
+    QCOMPARE(findRule(advice, "improve.low_oil")->title, QStringLiteral("Fine-tune energy signal"));
+
+    insight.recipeQualityScore = 69.0;
+    const RecipeImprovementAdvice plain = RecipeImprovementAdvisor::analyze(
+        boilie({{"fishmeal", "Fishmeal", "dry", 1000.0}}), {}, insight, InsightConfig());
+    QVERIFY(findRule(plain, "improve.low_digestibility"));
+    QCOMPARE(findRule(plain, "improve.low_digestibility")->title, QStringLiteral("Improve digestibility"));
+}
+
+void TestRecipeImprovementAdvisor::unavailableProteinDataBecomesANote()
+{
+    RecipeCompositionInsight insight = quietInsight();
+    insight.finishedProteinPct = 12.0;
+    insight.finishedProteinCoverage01 = -1.0;
+    const RecipeImprovementAdvice advice = RecipeImprovementAdvisor::analyze(
+        boilie({{"fishmeal", "Fishmeal", "dry", 1000.0}}), {}, insight, InsightConfig());
+    QVERIFY(!findRule(advice, "improve.low_protein"));
+    int notes = 0;
+    for (const AdviceEvaluationNote &note : advice.evaluationNotes)
+        notes += note.ruleKey == QLatin1String("improve.low_protein") ? 1 : 0;
+    QCOMPARE(notes, 1);
+
+    insight.finishedProteinCoverage01 = 0.5;
+    const RecipeImprovementAdvice partial = RecipeImprovementAdvisor::analyze(
+        boilie({{"fishmeal", "Fishmeal", "dry", 1000.0}}), {}, insight, InsightConfig());
+    const RecipeImprovementItem *item = findRule(partial, "improve.low_protein");
+    QVERIFY(item);
+    QCOMPARE(item->reason, QStringLiteral("Nutritional protein signal may be limited. Recommendation based on partial "
+                                          "data"));
+    QCOMPARE(item->evidenceLevel, 1);
+}
+
+void TestRecipeImprovementAdvisor::warningListGuardsAndAddsReviewItems()
+{
+    RecipeCompositionInsight insight = quietInsight();
+    insight.oilScore = 0.1;
+    const Recipe recipe = boilie({{"fishmeal", "Fishmeal", "dry", 1000.0}});
+    const RecipeImprovementAdvice plain = RecipeImprovementAdvisor::analyze(recipe, {}, insight, InsightConfig());
+    QCOMPARE(ruleKeys(plain), QStringList{QStringLiteral("improve.low_oil")});
+
+    RecipeWarningList warnings;
+    RecipeDiagnosticFinding oil;
+    oil.key = QStringLiteral("insight.warning.1");
+    oil.title = QStringLiteral("High oil load");
+    RecipeDiagnosticFinding broken;
+    broken.key = QStringLiteral("data.broken_lines");
+    broken.title = QStringLiteral("Missing ingredients");
+    warnings.findings << oil << broken;
+    const RecipeImprovementAdvice guarded =
+        RecipeImprovementAdvisor::analyze(recipe, {}, insight, InsightConfig(), &warnings);
+    // The oil warning drops the oil addition; the broken lines get their review item.
+    QCOMPARE(ruleKeys(guarded), QStringList{QStringLiteral("improve.broken_lines")});
+    QCOMPARE(guarded.items.first().mergeKey, QStringLiteral("data.broken_lines"));
+
+    insight.oilScore = 0.5;
+    const RecipeImprovementAdvice added =
+        RecipeImprovementAdvisor::analyze(recipe, {}, insight, InsightConfig(), &warnings);
+    QCOMPARE(ruleKeys(added), QStringList{QStringLiteral("improve.broken_lines")});
+    QCOMPARE(added.summary, QStringLiteral("Estimated manual guidance based on current insight metrics."));
 }
 
 QTEST_GUILESS_MAIN(TestRecipeImprovementAdvisor)

@@ -1,0 +1,327 @@
+#include "ControlledImpact.h"
+
+#include "advisor/CoachImpactLog.h"
+#include "advisor/ControlledImpactRunners.h"
+#include "advisor/ControlledImpactTexts.h"
+#include "analysis/metrics/ScorePresentation.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString tr(const char *source)
+{
+    return QCoreApplication::translate("ControlledIngredientImpact", source);
+}
+
+ControlledImpactValidation fail(const QString &code, const QString &message)
+{
+    return {false, code, message};
+}
+
+bool positiveFinite(double v)
+{
+    return std::isfinite(v) && v > 0.0;
+}
+
+} // namespace
+
+namespace ControlledIngredientImpact {
+
+QString modeId(ControlledImpactMode mode)
+{
+    switch (static_cast<int>(mode)) {
+    case 1: return QStringLiteral("Add");
+    case 2: return QStringLiteral("Quantity");
+    case 3: return QStringLiteral("Replace");
+    case 4: return QStringLiteral("DiminishingReturns");
+    default: return QStringLiteral("Remove");
+    }
+}
+
+QString attributionScopeId(AttributionScope scope)
+{
+    switch (static_cast<int>(scope)) {
+    case 0: return QStringLiteral("SingleIngredientControlledChange");
+    case 1: return QStringLiteral("MultiIngredientChange");
+    case 2: return QStringLiteral("Replacement");
+    default: return QStringLiteral("Unknown");
+    }
+}
+
+QString diminishingClassId(DiminishingReturnsClass cls)
+{
+    switch (static_cast<int>(cls)) {
+    case 0: return QStringLiteral("IncreasingBenefit");
+    case 1: return QStringLiteral("DiminishingBenefit");
+    case 2: return QStringLiteral("Plateau");
+    case 3: return QStringLiteral("NegativeReturn");
+    default: return QStringLiteral("InsufficientEvidence");
+    }
+}
+
+QString recipeFingerprint(const Recipe &recipe)
+{
+    QStringList entries;
+    entries.reserve(recipe.items.size());
+    for (const RecipeLine &line : recipe.items)
+        entries.append(line.ingredientId.trimmed() + QLatin1Char('=') + QString::number(line.gramsPerKg, 'f', 4)
+                       + QLatin1Char('/') + line.type);
+    std::sort(entries.begin(), entries.end());
+    const QString text = recipe.name + QLatin1Char('|') + recipe.baitType + QLatin1Char('|')
+                         + QString::number(recipe.eggsPerKg, 'f', 4) + QLatin1Char('|')
+                         + QString::number(recipe.extraWaterMlPerKg, 'f', 4) + QLatin1Char('|')
+                         + entries.join(QLatin1Char(';'));
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+QString cacheKey(const ControlledImpactContext &context, const ControlledImpactRequest &request)
+{
+    return QStringList{context.baseline.recipeIdentity,
+                       modeId(request.mode),
+                       request.ingredientId,
+                       request.replacementIngredientId,
+                       QString::number(request.proposedAmountG, 'f', 4),
+                       request.preserveOriginalAmount ? QStringLiteral("1") : QStringLiteral("0")}
+        .join(QLatin1Char('|'));
+}
+
+void uiDiag(const QString &event, const QString &detail)
+{
+    if (!lcControlledImpact().isDebugEnabled())
+        return;
+    qCInfo(lcControlledImpact).noquote() << QStringLiteral("[QVN_INGREDIENT_IMPACT_UI_DIAG] %1 %2").arg(event, detail);
+}
+
+QString lineTypeFor(const QString &id, const QList<InventoryIngredientRow> &rows, const IngredientCatalog *catalog)
+{
+    const QString key = id.trimmed();
+    for (const InventoryIngredientRow &row : rows) {
+        if (ingredientLookupKey(row).trimmed() == key && !row.tab.trimmed().isEmpty())
+            return row.tab.trimmed();
+    }
+    if (catalog) {
+        for (const Ingredient &ingredient : *catalog) {
+            if (ingredient.id.trimmed() == key && !ingredient.tab.trimmed().isEmpty())
+                return ingredient.tab.trimmed();
+        }
+    }
+    return QStringLiteral("dry");
+}
+
+} // namespace ControlledIngredientImpact
+
+using namespace ControlledIngredientImpact;
+
+void ControlledImpactContext::setBaseline(const ControlledImpactBaseline &newBaseline)
+{
+    baseline = newBaseline;
+    if (baseline.valid && baseline.recipeIdentity.isEmpty())
+        baseline.recipeIdentity = recipeFingerprint(baseline.recipe);
+    if (baseline.valid && baseline.capturedAtUtc.isEmpty())
+        baseline.capturedAtUtc = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    clearCache();
+    resetResult();
+    uiDiag(QStringLiteral("baseline_set"), QStringLiteral("fp=") + baseline.recipeIdentity.left(12));
+}
+
+void ControlledImpactContext::setRequest(const ControlledImpactRequest &newRequest)
+{
+    request = newRequest;
+}
+
+ControlledImpactValidation ControlledImpactContext::validateRequest(const ControlledImpactRequest &req) const
+{
+    if (!baseline.valid)
+        return fail(QStringLiteral("no_baseline"), tr("No analysis baseline is available."));
+    if (req.ingredientId.trimmed().isEmpty())
+        return fail(QStringLiteral("no_ingredient"), tr("Select an ingredient."));
+    const double current = ingredientAmount(baseline.recipe, req.ingredientId);
+    const bool present = current > 1e-9;
+    const ControlledImpactValidation notPresent =
+        fail(QStringLiteral("not_present"), tr("The selected ingredient is not in the recipe."));
+    switch (req.mode) {
+    case ControlledImpactMode::Remove:
+        if (!present)
+            return notPresent;
+        break;
+    case ControlledImpactMode::Add:
+        if (!positiveFinite(req.proposedAmountG))
+            return fail(QStringLiteral("invalid_amount"), tr("Enter a positive amount to add."));
+        break;
+    case ControlledImpactMode::Quantity:
+        if (!std::isfinite(req.proposedAmountG) || req.proposedAmountG < 0.0)
+            return fail(QStringLiteral("invalid_amount"), tr("Amount cannot be negative."));
+        if (!present)
+            return notPresent;
+        break;
+    case ControlledImpactMode::Replace: {
+        const QString replacement = req.replacementIngredientId.trimmed();
+        if (replacement.isEmpty())
+            return fail(QStringLiteral("no_replacement"), tr("Select a replacement ingredient."));
+        if (replacement == req.ingredientId.trimmed())
+            return fail(QStringLiteral("same_replacement"), tr("Source and replacement ingredients must differ."));
+        if (!present)
+            return notPresent;
+        const double amount = req.preserveOriginalAmount ? current : req.proposedAmountG;
+        if (!positiveFinite(amount))
+            return fail(QStringLiteral("invalid_amount"), tr("Enter a positive replacement amount."));
+        break;
+    }
+    case ControlledImpactMode::DiminishingReturns:
+        if (req.incrementsG.size() < 2)
+            return fail(QStringLiteral("insufficient_increments"),
+                        tr("Diminishing-returns tests require at least two increments."));
+        if (!std::all_of(req.incrementsG.cbegin(), req.incrementsG.cend(), positiveFinite))
+            return fail(QStringLiteral("invalid_amount"), tr("Increments must be positive."));
+        break;
+    }
+    return {true, QString(), QString()};
+}
+
+void ControlledImpactContext::resetResult()
+{
+    result = ControlledImpactResult();
+    series = DiminishingReturnsSeries();
+    diminishingClass = DiminishingReturnsClass::InsufficientEvidence;
+}
+
+void ControlledImpactContext::setResult(const ControlledImpactResult &newResult)
+{
+    result = newResult;
+    series = DiminishingReturnsSeries();
+    diminishingClass = DiminishingReturnsClass::InsufficientEvidence;
+}
+
+void ControlledImpactContext::setDiminishingResult(const DiminishingReturnsSeries &newSeries)
+{
+    series = newSeries;
+    diminishingClass = classifySeries(series);
+    result = ControlledImpactResult();
+    if (!series.valid || series.scoreAfter.isEmpty() || !baseline.valid)
+        return;
+    result.qualityBefore = baseline.insight.recipeQualityScore;
+    result.qualityAfter = series.scoreAfter.last();
+    result.qualityDelta = result.qualityAfter - result.qualityBefore;
+    result.displayScoreBefore = ScorePresentation::calibratedQualityScore(result.qualityBefore);
+    result.displayScoreAfter = ScorePresentation::calibratedQualityScore(result.qualityAfter);
+    result.displayScoreDelta = result.displayScoreAfter - result.displayScoreBefore;
+    result.scope = AttributionScope::SingleIngredientControlledChange;
+    result.ingredientId = request.ingredientId;
+    result.changeKind = ControlledChangeKind::AmountChanged;
+    result.valid = true;
+}
+
+bool ControlledImpactContext::hasResult() const
+{
+    return request.mode == ControlledImpactMode::DiminishingReturns ? series.valid : result.valid;
+}
+
+bool ControlledImpactContext::baselineIsStale(const Recipe &currentRecipe) const
+{
+    return !baseline.valid || recipeFingerprint(currentRecipe) != baseline.recipeIdentity;
+}
+
+bool ControlledImpactContext::lookupCachedResult(const QString &key, ControlledImpactResult *out) const
+{
+    if (!out)
+        return false;
+    const auto it = resultCache.constFind(key);
+    if (it == resultCache.constEnd())
+        return false;
+    *out = it.value();
+    return out->valid;
+}
+
+void ControlledImpactContext::storeCachedResult(const QString &key, const ControlledImpactResult &cached)
+{
+    resultCache.insert(key, cached);
+}
+
+void ControlledImpactContext::clearCache()
+{
+    resultCache.clear();
+}
+
+void ControlledImpactContext::setLineTypes(const QList<InventoryIngredientRow> &rows, const IngredientCatalog *catalog)
+{
+    lineTypes.clear();
+    // Catalog first so that the rows, the analysis's own view, win.
+    if (catalog) {
+        for (const Ingredient &ingredient : *catalog) {
+            if (!ingredient.id.trimmed().isEmpty() && !ingredient.tab.trimmed().isEmpty())
+                lineTypes.insert(ingredient.id.trimmed(), ingredient.tab.trimmed());
+        }
+    }
+    for (const InventoryIngredientRow &row : rows) {
+        const QString key = ingredientLookupKey(row).trimmed();
+        if (!key.isEmpty() && !row.tab.trimmed().isEmpty())
+            lineTypes.insert(key, row.tab.trimmed());
+    }
+}
+
+bool ControlledImpactContext::canApply(const Recipe &currentRecipe, QString *message) const
+{
+    auto refuse = [message](const QString &text) {
+        if (message)
+            *message = text;
+        return false;
+    };
+    if (!hasResult())
+        return refuse(tr("Run an analysis before applying."));
+    if (request.mode == ControlledImpactMode::DiminishingReturns)
+        return refuse(tr("Diminishing-returns results cannot be applied directly."));
+    if (baseline.valid && recipeFingerprint(currentRecipe) == baseline.recipeIdentity) {
+        QString error;
+        if (buildAppliedRecipe(request, &error))
+            return true;
+        return refuse(error);
+    }
+    return refuse(tr("The source recipe changed after this analysis was opened."));
+}
+
+std::optional<Recipe> ControlledImpactContext::buildAppliedRecipe(const ControlledImpactRequest &req,
+                                                                  QString *error) const
+{
+    if (error)
+        error->clear();
+    const ControlledImpactValidation validation = validateRequest(req);
+    if (!validation.ok) {
+        if (error)
+            *error = validation.message;
+        return std::nullopt;
+    }
+    const Recipe &recipe = baseline.recipe;
+    const auto typeOf = [this](const QString &id) {
+        return lineTypes.value(id.trimmed(), QStringLiteral("dry"));
+    };
+    switch (req.mode) {
+    case ControlledImpactMode::Add:
+        return withIngredientAmountNamed(recipe, req.ingredientId,
+                                         ingredientAmount(recipe, req.ingredientId) + req.proposedAmountG,
+                                         req.ingredientName, typeOf(req.ingredientId));
+    case ControlledImpactMode::Quantity:
+        if (req.proposedAmountG > 1e-9)
+            return withIngredientAmountNamed(recipe, req.ingredientId, req.proposedAmountG, req.ingredientName,
+                                             typeOf(req.ingredientId));
+        return withoutIngredient(recipe, req.ingredientId);
+    case ControlledImpactMode::Remove:
+        return withoutIngredient(recipe, req.ingredientId);
+    case ControlledImpactMode::Replace: {
+        const double amount =
+            req.preserveOriginalAmount ? ingredientAmount(recipe, req.ingredientId) : req.proposedAmountG;
+        return withIngredientAmountNamed(withoutIngredient(recipe, req.ingredientId), req.replacementIngredientId,
+                                         amount, req.replacementName, typeOf(req.replacementIngredientId));
+    }
+    case ControlledImpactMode::DiminishingReturns:
+        if (error)
+            *error = tr("Diminishing-returns mode cannot be applied as a single change.");
+        return std::nullopt;
+    }
+    return std::nullopt;
+}

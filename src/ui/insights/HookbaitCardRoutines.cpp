@@ -1,0 +1,66 @@
+#include "ui/insights/HookbaitCardRoutines.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+
+void clearCardLayout(QBoxLayout *layout)
+{
+    if (!layout)
+        return;
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            // Deleted at once, not later: a rebuild in the same turn must not find the old rows.
+            widget->hide();
+            widget->setParent(nullptr);
+            delete widget;
+        }
+        delete item;
+    }
+}
+
+void addCardRow(QBoxLayout *layout, QWidget *row, int stretch)
+{
+    layout->addWidget(row, stretch);
+    row->show();
+}
+
+QLabel *makeBulletLabel(QWidget *parent, const QString &text)
+{
+    auto *label = new QLabel(QStringLiteral("• %1").arg(text), parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *makeMutedBulletLabel(QWidget *parent, const QString &text)
+{
+    QLabel *label = makeBulletLabel(parent, text);
+    applyMutedNoteStyle(label);
+    return label;
+}
+
+void applyMutedNoteStyle(QLabel *label)
+{
+    label->setProperty("role", QStringLiteral("muted"));
+    label->setStyleSheet(QStringLiteral("font-size:11px;"));
+}
+
+void applyInsightCardFrame(QFrame *frame)
+{
+    frame->setObjectName(QStringLiteral("insightCard"));
+    frame->setProperty("card", true);
+    frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+QString hookbaitOneDecimal(double value)
+{
+    QString text = QString::number(value, 'f', 1);
+    if (text == QLatin1String("-0.0"))
+        text = QStringLiteral("0.0");
+    return text;
+}
+
+QString hookbaitPercent(double value01)
+{
+    return hookbaitOneDecimal(value01 * 100.0) + QLatin1Char('%');
+}

@@ -1,0 +1,108 @@
+#include "ui/insights/HookbaitMechanicalPerformanceCard.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr const char *kContext = "HookbaitMechanicalPerformanceCard";
+
+constexpr const char *kKeys[][2] = {
+    {"title_mechanical_performance", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Mechanical Performance")},
+    {"availability_available", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Available")},
+    {"availability_confidence_limited", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Confidence limited")},
+    {"availability_insufficient_evidence",
+     QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Insufficient evidence")},
+    {"availability_not_applicable", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Not applicable")},
+    {"context_wafter_mechanical",
+     QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard",
+                       "Wafter mechanical context: balance, structure and release compatibility.")},
+    {"context_popup_mechanical",
+     QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard",
+                       "Popup mechanical context: lift, stability, structure and release compatibility.")},
+    {"group_physics_suitability", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Physics suitability")},
+    {"group_structural_matrix", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Structural matrix")},
+    {"group_retention_breakdown_control",
+     QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Retention and breakdown control")},
+    {"group_release_compatibility", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Release compatibility")},
+    {"adj_viability_gate", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Viability gate")},
+    {"adj_global_cap", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Global cap")},
+    {"adj_confidence_cap", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Confidence cap")},
+    {"adj_availability_suppression",
+     QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Availability suppression")},
+    {"adj_unknown", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Adjustment")},
+    {"disclaimer_provisional_mechanical",
+     QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard",
+                       "Mechanical scores are provisional analytical guidance, not field guarantees.")},
+    {"strong_structural_matrix", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Strong structural matrix")},
+    {"strong_retention_evidence", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Strong retention evidence")},
+    {"low_breakdown_risk", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Low breakdown risk")},
+    {"release_compatible_structure",
+     QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Release-compatible structure")},
+    {"suitable_hookbait_balance", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Suitable hookbait balance")},
+    {"strong_popup_lift", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Strong popup lift")},
+    {"stable_popup_buoyancy", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Stable popup buoyancy")},
+    {"weak_binding", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Weak binding")},
+    {"weak_structure", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Weak structure")},
+    {"elevated_breakdown_risk", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Elevated breakdown risk")},
+    {"weak_retention_evidence", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Weak retention evidence")},
+    {"unsuitable_hookbait_balance",
+     QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Unsuitable hookbait balance")},
+    {"insufficient_popup_lift", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Insufficient popup lift")},
+    {"weak_popup_stability", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Weak popup stability")},
+    {"strong_structural_retention",
+     QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Strong structural retention")},
+    {"limited_breakdown_risk", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Limited breakdown risk")},
+};
+
+} // namespace
+
+HookbaitMechanicalPerformanceCard::HookbaitMechanicalPerformanceCard(QWidget *parent)
+    : HookbaitPerformanceCardBase(false, parent)
+{
+    initialise();
+}
+
+HookbaitMechanicalPerformanceCard::~HookbaitMechanicalPerformanceCard() = default;
+
+QString HookbaitMechanicalPerformanceCard::textForKey(const QString &key)
+{
+    return hookbaitPerformanceKeyText(kContext, kKeys, int(std::size(kKeys)), key, tr("Evidence note unavailable"));
+}
+
+QString HookbaitMechanicalPerformanceCard::text(Text which) const
+{
+    switch (which) {
+    case Text::DefaultTitle:
+        return tr("Mechanical Performance");
+    case Text::ScopeNote:
+        return tr("This score is Mechanical only — physical suitability, structure, retention and release "
+                  "compatibility. It is not a catch prediction.");
+    case Text::Score:
+        return tr("Score: %1");
+    case Text::Availability:
+        return tr("Availability: %1");
+    case Text::Confidence:
+        return tr("Confidence: %1");
+    case Text::PreAdjustment:
+        return tr("Pre-adjustment score: %1");
+    case Text::FinalScore:
+        return tr("Final score: %1");
+    case Text::Strengths:
+        return tr("Strengths");
+    case Text::LimitingFactors:
+        return tr("Limiting factors");
+    case Text::GroupLine:
+        return tr("%1: %2  (weight %3, contribution %4 pts)");
+    case Text::LocalCap:
+        return tr("Local cap applied (%1).");
+    case Text::AdjustmentLine:
+        return tr("%1: %2 pts (%3 → %4)");
+    case Text::AccessibleDescription:
+        return tr("Mechanical performance score %1. Availability %2. Confidence %3.");
+    case Text::AccessibleEmpty:
+        return tr("Mechanical performance card (empty).");
+    case Text::EvidenceNoteUnavailable:
+        return tr("Evidence note unavailable");
+    }
+    return {};
+}

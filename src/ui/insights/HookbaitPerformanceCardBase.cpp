@@ -1,0 +1,221 @@
+#include "ui/insights/HookbaitPerformanceCardBase.h"
+
+#include "ui/insights/HookbaitCardRoutines.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QVBoxLayout *listLayout(QWidget *list)
+{
+    return static_cast<QVBoxLayout *>(list->layout());
+}
+
+QWidget *makeList(QWidget *parent, int spacing)
+{
+    auto *list = new QWidget(parent);
+    auto *layout = new QVBoxLayout(list);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return list;
+}
+
+} // namespace
+
+QString hookbaitPerformanceKeyText(const char *context, const char *const (*table)[2], int rows, const QString &key,
+                                   const QString &unavailableText)
+{
+    for (int i = 0; i < rows; ++i) {
+        if (key == QLatin1String(table[i][0]))
+            return QCoreApplication::translate(context, table[i][1]);
+    }
+    // A token never reaches the user; a readable sentence does.
+    if (key.contains(QLatin1Char('_')) && !key.contains(QLatin1Char(' ')))
+        return unavailableText;
+    return key;
+}
+
+HookbaitPerformanceCardBase::HookbaitPerformanceCardBase(bool biological, QWidget *parent)
+    : QFrame(parent), m_biological(biological)
+{
+}
+
+HookbaitPerformanceCardBase::~HookbaitPerformanceCardBase() = default;
+
+void HookbaitPerformanceCardBase::initialise()
+{
+    applyInsightCardFrame(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(8);
+    const auto label = [this, layout](const char *style) {
+        auto *l = new QLabel(this);
+        l->setWordWrap(true);
+        if (style)
+            l->setStyleSheet(QLatin1String(style));
+        layout->addWidget(l);
+        return l;
+    };
+    m_title = label(kHookbaitTitleStyle);
+    m_score = label("font-weight:600;");
+    m_availability = label(nullptr);
+    m_confidence = label(nullptr);
+    m_context = label(nullptr);
+    m_scope = label("font-style:italic;");
+    m_groups = makeList(this, 4);
+    layout->addWidget(m_groups);
+    m_preAdjustment = label(nullptr);
+    m_adjustments = makeList(this, 2);
+    layout->addWidget(m_adjustments);
+    m_finalScore = label("font-weight:600;");
+    m_strengthsHeader = label(nullptr);
+    m_strengths = makeList(this, 2);
+    layout->addWidget(m_strengths);
+    m_limitingHeader = label(nullptr);
+    m_limiting = makeList(this, 2);
+    layout->addWidget(m_limiting);
+    m_disclaimers = makeList(this, 2);
+    layout->addWidget(m_disclaimers);
+    clear();
+}
+
+void HookbaitPerformanceCardBase::setView(const HookbaitPerformanceView &view)
+{
+    m_view = view;
+    m_hasPresentation = view.available;
+    setVisible(view.available);
+    rebuildDetailRows();
+    refreshTexts();
+}
+
+void HookbaitPerformanceCardBase::clear()
+{
+    m_hasPresentation = false;
+    m_view = HookbaitPerformanceView();
+    for (QWidget *list : {m_groups, m_adjustments, m_strengths, m_limiting, m_disclaimers})
+        clearCardLayout(listLayout(list));
+    hide();
+    refreshTexts();
+}
+
+void HookbaitPerformanceCardBase::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        rebuildDetailRows();
+        refreshTexts();
+    }
+    QFrame::changeEvent(event);
+}
+
+void HookbaitPerformanceCardBase::rebuildDetailRows()
+{
+    for (QWidget *list : {m_groups, m_adjustments, m_strengths, m_limiting, m_disclaimers})
+        clearCardLayout(listLayout(list));
+    if (!m_hasPresentation)
+        return;
+
+    for (const HookbaitPerformanceGroupRow &group : m_view.groups) {
+        QString line = text(Text::GroupLine)
+                           .arg(keyText(group.labelKey), hookbaitPercent(group.score01), hookbaitPercent(group.weight),
+                                hookbaitOneDecimal(group.contributionPoints));
+        if (group.localCapApplied)
+            line += QLatin1Char(' ') + text(Text::LocalCap).arg(hookbaitPercent(group.localCapFactor));
+        auto *label = new QLabel(line, m_groups);
+        label->setWordWrap(true);
+        addCardRow(listLayout(m_groups), label);
+    }
+    for (const HookbaitPerformanceAdjustmentRow &adjustment : m_view.adjustments) {
+        auto *label = new QLabel(text(Text::AdjustmentLine)
+                                     .arg(keyText(adjustment.kindKey), hookbaitOneDecimal(adjustment.deltaPoints),
+                                          hookbaitOneDecimal(adjustment.scoreBefore),
+                                          hookbaitOneDecimal(adjustment.scoreAfter)),
+                                 m_adjustments);
+        label->setWordWrap(true);
+        if (!adjustment.reasonKey.isEmpty())
+            label->setToolTip(keyText(adjustment.reasonKey));
+        addCardRow(listLayout(m_adjustments), label);
+    }
+    if (m_biological) {
+        addDeduplicatedBullets(listLayout(m_strengths), m_strengths, m_view.strengthKeys, false);
+        addDeduplicatedBullets(listLayout(m_limiting), m_limiting, m_view.limitingFactorKeys, true);
+    } else {
+        for (const QString &key : m_view.strengthKeys)
+            addCardRow(listLayout(m_strengths), makeBulletLabel(m_strengths, keyText(key)));
+        for (const QString &key : m_view.limitingFactorKeys)
+            addCardRow(listLayout(m_limiting), makeBulletLabel(m_limiting, keyText(key)));
+    }
+    for (const QString &key : m_view.disclaimerKeys)
+        addCardRow(listLayout(m_disclaimers), makeMutedBulletLabel(m_disclaimers, keyText(key)));
+}
+
+void HookbaitPerformanceCardBase::addDeduplicatedBullets(QVBoxLayout *layout, QWidget *parent, const QStringList &keys,
+                                                         bool gatherUnknown)
+{
+    const QString unavailable = text(Text::EvidenceNoteUnavailable);
+    QStringList shown;
+    bool unknownMet = false;
+    for (const QString &key : keys) {
+        const QString keyTextValue = keyText(key);
+        if (keyTextValue.isEmpty())
+            continue;
+        if (keyTextValue == unavailable) {
+            // One closing note for every unknown token instead of one per token.
+            unknownMet = true;
+            continue;
+        }
+        bool duplicate = false;
+        for (const QString &existing : shown)
+            duplicate = duplicate || existing.contains(keyTextValue);
+        if (duplicate)
+            continue;
+        shown << keyTextValue;
+        addCardRow(layout, makeBulletLabel(parent, keyTextValue));
+    }
+    if (gatherUnknown && unknownMet) {
+        bool already = false;
+        for (const QString &existing : shown)
+            already = already || existing.contains(unavailable);
+        if (!already)
+            addCardRow(layout, makeBulletLabel(parent, unavailable));
+    }
+}
+
+void HookbaitPerformanceCardBase::refreshTexts()
+{
+    const QString title = m_hasPresentation ? keyText(m_view.titleKey) : text(Text::DefaultTitle);
+    m_title->setText(title);
+    setAccessibleName(title);
+    m_scope->setText(text(Text::ScopeNote));
+    if (!m_hasPresentation) {
+        for (QLabel *label : {m_score, m_availability, m_confidence, m_context, m_preAdjustment, m_finalScore,
+                              m_strengthsHeader, m_limitingHeader})
+            label->clear();
+        setAccessibleDescription(text(Text::AccessibleEmpty));
+        return;
+    }
+    const QString score = hookbaitOneDecimal(m_view.score100);
+    const QString availability = keyText(m_view.availabilityKey);
+    const QString confidence = hookbaitPercent(m_view.confidence01);
+    m_score->setText(text(Text::Score).arg(score));
+    m_availability->setText(text(Text::Availability).arg(availability));
+    m_confidence->setText(text(Text::Confidence).arg(confidence));
+    m_context->setText(keyText(m_view.contextKey));
+    m_preAdjustment->setText(text(Text::PreAdjustment).arg(hookbaitOneDecimal(m_view.preAdjustmentScore100)));
+    m_finalScore->setText(text(Text::FinalScore).arg(score));
+    m_strengthsHeader->setText(text(Text::Strengths));
+    m_limitingHeader->setText(text(Text::LimitingFactors));
+    const bool strengths = !m_view.strengthKeys.isEmpty();
+    const bool limiting = !m_view.limitingFactorKeys.isEmpty();
+    m_strengthsHeader->setVisible(strengths);
+    m_strengths->setVisible(strengths);
+    m_limitingHeader->setVisible(limiting);
+    m_limiting->setVisible(limiting);
+    m_adjustments->setVisible(!m_view.adjustments.isEmpty());
+    m_groups->setVisible(true);
+    m_preAdjustment->setVisible(true);
+    m_disclaimers->setVisible(true);
+    setAccessibleDescription(text(Text::AccessibleDescription).arg(score, availability, confidence));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "analysis/hookbait/HookbaitAnalysisPresentation.h"
+
+#include <QFrame>
+
+class QLabel;
+
+/**
+ * How the hook bait is expected to behave over a soak: one framed column per
+ * immersion checkpoint with surface, core, retention, release, remaining
+ * signal and suitability, above the time model's disclaimers.
+ */
+class HookbaitTimeModelCard : public QFrame
+{
+    Q_OBJECT
+
+public:
+    /** A new card is hidden and empty. */
+    explicit HookbaitTimeModelCard(QWidget *parent = nullptr);
+    ~HookbaitTimeModelCard() override;
+
+    /** Copies the view, shows the card exactly when it is available and rebuilds columns and texts. */
+    void setView(const HookbaitTimeView &view);
+    /** Forgets the view, removes every column and bullet and hides the card. */
+    void clear();
+
+    /** A listed key's text, translated; any other text unchanged. */
+    static QString textForKey(const QString &key);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void rebuildDetailRows();
+    void refreshTexts();
+
+    bool m_hasPresentation = false;
+    HookbaitTimeView m_view;
+
+    QLabel *m_title = nullptr;
+    QLabel *m_availability = nullptr;
+    QLabel *m_confidence = nullptr;
+    QLabel *m_initial = nullptr;
+    QWidget *m_checkpoints = nullptr;
+    QLabel *m_disclaimerHeader = nullptr;
+    QWidget *m_disclaimers = nullptr;
+};
