@@ -117,7 +117,9 @@ IngredientEditRefreshPlan ingredientEditRefreshPlan(quint32 flags)
     constexpr quint32 rowGroups = IngredientEditDiff::NameChanged | IngredientEditDiff::ImageChanged
                                   | IngredientEditDiff::CategoryChanged | IngredientEditDiff::ReferenceChanged
                                   | IngredientEditDiff::TabOrUnitChanged;
-    plan.refreshCatalogRow = plan.refreshInfoPanel = (flags & rowGroups) != 0;
+    plan.refreshCatalogRow = (flags & rowGroups) != 0;
+    // The panel names the confirmed identity; the table rows do not.
+    plan.refreshInfoPanel = plan.refreshCatalogRow || (flags & IngredientEditDiff::IdentityMappingChanged) != 0;
     plan.refreshInventoryNames = plan.refreshRecipeLabels = plan.refreshSearchIndex =
         (flags & IngredientEditDiff::NameChanged) != 0 || analysis;
     plan.resetCatalogModel = (flags & IngredientEditDiff::TabOrUnitChanged) != 0;

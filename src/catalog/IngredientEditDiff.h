@@ -26,9 +26,14 @@ public:
         IdentityMappingChanged = 0x400,
     };
 
-    /** The groups whose change needs recipe analysis again. */
+    /**
+     * The groups whose change needs recipe analysis again. A custom ingredient
+     * borrows its amino profile through its identity mapping as through its
+     * reference, so a new mapping changes the analysis just as much.
+     */
     static constexpr quint32 kAnalysisMask = CategoryChanged | NutritionChanged | PhysicalChanged | AminoChanged
-                                             | ReferenceChanged | TabOrUnitChanged | UsageRangeChanged;
+                                             | ReferenceChanged | TabOrUnitChanged | UsageRangeChanged
+                                             | IdentityMappingChanged;
 
     /**
      * Compares the ingredient as it was with the edited one (after the category

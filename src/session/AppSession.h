@@ -9,6 +9,7 @@
 #include "core/InventoryItem.h"
 #include "core/ProductionRecord.h"
 #include "core/RecipeFamily.h"
+#include "platform/OperationStatus.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
 
@@ -32,6 +33,23 @@ struct SessionNotice
     QString text;
     /** The data file the notice is about, acknowledged once the user has seen it; may be empty. */
     QString noticeFile;
+};
+
+/** Outcome of restoring the built-in catalog (`AppSession::restoreDefaultCatalog`). */
+struct CatalogRestoreResult
+{
+    /** The built-in catalog is in memory and was written. */
+    bool ok = false;
+    /** Why not: "backup_failed", "csv_load_failed" or "save_failed"; empty on success. */
+    QString reason;
+    /** The dated copy of the old file; empty when there was no file. */
+    QString backupPath;
+    /** Rows of the built-in catalog, of the kept user rows, and of the final catalog. */
+    int defaultCount = 0;
+    int keptCustomCount = 0;
+    int finalCount = 0;
+    /** The write's status when `reason` is "save_failed". */
+    OperationStatus saveStatus;
 };
 
 /**
@@ -146,6 +164,49 @@ public:
     void loadIngredients();
     quint64 catalogRevision() const { return m_catalogRevision; }
     /**
+     * Appends a new ingredient made by the user: its marks are registered
+     * (in My Ingredients, never used, created and modified now) and saved, the
+     * row is appended and "ingredients.json" is written at once. The row stays
+     * in the catalog when the write fails; the status says why.
+     */
+    OperationStatus addIngredient(const Ingredient &ingredient);
+    /**
+     * Replaces the ingredient at `index` with `edited` (modified now), stores
+     * and saves its marks and writes "ingredients.json" at once; the edit stays
+     * in memory when the write fails. Emits `ingredientEdited` with `changeFlags`
+     * (`IngredientEditDiff` flags) instead of `catalogChanged`, so that views
+     * refresh only what the change touches. Fails ("out_of_range") for an index
+     * outside the catalog.
+     */
+    OperationStatus editIngredient(int index, const Ingredient &edited, quint32 changeFlags);
+    /**
+     * Removes the user-made ingredient at `index`. Inventory items and recipe
+     * lines are moved to their ingredient's new position (by id) before anything
+     * is announced or written, so no stock or line slides onto a neighbour; the
+     * ingredient's marks are forgotten and "ingredients.json" is written at once.
+     * Fails without a change for a built-in row ("not_user_added") or an index
+     * outside the catalog ("out_of_range"); a failed write keeps the removal in
+     * memory.
+     */
+    OperationStatus removeIngredient(int index);
+    /**
+     * Replaces the catalog by the built-in one after a dated copy of
+     * "ingredients.json". With `keepCustom` the user's own rows follow it
+     * (first of each id only; one whose id a built-in row has is dropped). The
+     * user's marks are laid over the new rows, inventory items and recipe lines
+     * follow their ingredients by id, and the file is written. A failed copy or
+     * an unreadable built-in catalog changes nothing; a failed write leaves the
+     * new catalog in memory (and announced).
+     */
+    CatalogRestoreResult restoreDefaultCatalog(bool keepCustom);
+    /**
+     * Writes "ingredients.json" now, behind every queued write, with a rolling
+     * copy. Refused while the file is protected ("catalog_protected") or writes
+     * are sealed ("writes_sealed").
+     */
+    OperationStatus saveCatalogNow();
+
+    /**
      * Writes the ingredient preferences as held to `path` after a rolling copy
      * (ten kept). Entries of ingredients missing from this run's catalog stay.
      */
@@ -232,6 +293,8 @@ public:
 
 signals:
     void catalogChanged();
+    /** One ingredient was edited in place; `changeFlags` are its `IngredientEditDiff` flags. */
+    void ingredientEdited(int index, quint32 changeFlags);
     void categoryMapChanged();
     void settingsChanged();
     /** "My Recipes" changed. */
@@ -260,6 +323,13 @@ private:
     void loadSettingsStage();
     void loadBatchHistory();
     void seedShowcaseStock();
+    /**
+     * Makes `catalog` the effective catalog, moving every inventory item and
+     * recipe line to its ingredient's position in it (by id; an item without id
+     * by the id its old position had), then announces the changed stores.
+     */
+    void replaceCatalogRelinked(const IngredientCatalog &catalog);
+    QString catalogFilePath() const;
     QStringList catalogIds() const;
 
     PersistenceManager *m_persistence = nullptr;

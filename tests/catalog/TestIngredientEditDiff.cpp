@@ -140,7 +140,9 @@ void TestIngredientEditDiff::refreshPlans_data()
     QTest::addRow("usage range only") << quint32(0x200) << true
                                       << QStringList{"inventory", "labels", "search", "snapshot", "insights",
                                                      "compare"};
-    QTest::addRow("identity mapping only") << quint32(0x400) << false << QStringList();
+    QTest::addRow("identity mapping only") << quint32(0x400) << true
+                                           << QStringList{"inventory", "labels",   "info",   "search",
+                                                          "snapshot",  "insights", "compare"};
     QTest::addRow("image and notes") << quint32(0x102) << false << QStringList{"row", "info"};
     QTest::addRow("name and notes") << quint32(0x101) << false
                                     << QStringList{"row", "inventory", "labels", "info", "search"};

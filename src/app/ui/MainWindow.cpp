@@ -3,6 +3,7 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "app/StartupProbe.h"
 #include "app/ui/AppRelaunch.h"
+#include "app/ui/MainWindowGeometryTrace.h"
 #include "app/ui/MainWindowPrompts.h"
 #include "app/ui/SessionLoader.h"
 #include "app/ui/SplashScreen.h"
@@ -22,6 +23,7 @@
 #include "reference/ProfileUsageScan.h"
 #include "support/DataSafetyTexts.h"
 #include "ui/UiLog.h"
+#include "ui/catalog/CatalogTab.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TintedIcon.h"
@@ -183,6 +185,8 @@ void MainWindow::buildWindow()
     m_tabs = new QTabWidget(this);
     setCentralWidget(m_tabs);
     buildTabs();
+    setupGeometryTrace();
+    setupTabTransition();
 
     // Cached character profiles keep their key when an ingredient's data changes under the same id,
     // so every change of catalog or inventory rows empties the cache the tabs share.
@@ -234,6 +238,10 @@ void MainWindow::buildTabs()
         if (index == SettingsTabIndex) {
             m_settingsTab = new SettingsTab(&m_session->settingsForEditing(), this);
             page = m_settingsTab;
+        } else if (index == CatalogTab) {
+            m_catalogTab = new ::CatalogTab(m_session, this);
+            m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
+            page = m_catalogTab;
         } else {
             page = makeUnavailablePage(this);
         }
@@ -245,12 +253,13 @@ void MainWindow::buildTabs()
             page->setMinimumSize(0, 0);
     }
     connectSettingsTab();
+    connectCatalogTab();
 }
 
 void MainWindow::connectSettingsTab()
 {
     m_settingsTab->setWelcomeDialogAvailable(false);
-    m_settingsTab->setCatalogRestoreAvailable(false);
+    m_settingsTab->setCatalogRestoreAvailable(true);
     m_settingsTab->setDataSafetyAvailable(m_dataSafety != nullptr);
 
     connect(m_settingsTab, &SettingsTab::settingsChanged, this, &MainWindow::onSettingsChanged);
@@ -268,6 +277,8 @@ void MainWindow::connectSettingsTab()
     connect(m_settingsTab, &SettingsTab::exportSupportPackageRequested, this,
             &MainWindow::onExportSupportPackageRequested);
     connect(m_settingsTab, &SettingsTab::checkDataHealthRequested, this, &MainWindow::checkDataHealth);
+    connect(m_settingsTab, &SettingsTab::restoreDefaultIngredientCatalogRequested, this,
+            [this] { restoreDefaultIngredientCatalog(true); });
 }
 
 void MainWindow::setPrompts(std::unique_ptr<MainWindowPrompts> prompts)
@@ -792,8 +803,11 @@ void MainWindow::applyUiScale()
 
 void MainWindow::retintIcons()
 {
+    const QColor colour = themeIconColor(QApplication::palette());
     if (m_settingsTab)
-        m_settingsTab->updateIconColors(themeIconColor(QApplication::palette()));
+        m_settingsTab->updateIconColors(colour);
+    if (m_catalogTab)
+        m_catalogTab->updateIconColors(colour);
 }
 
 QWidget *MainWindow::messageBoxParent()

@@ -9,9 +9,14 @@
 #include <memory>
 
 class AppSession;
+class CatalogInventoryLink;
+class CatalogTab;
 class DataHealthChecker;
 class DataSafetyServices;
+class MainWindowGeometryTrace;
 class MainWindowPrompts;
+class QLabel;
+class QPropertyAnimation;
 class QTabWidget;
 class QTimer;
 class RecipeCharacterCache;
@@ -58,10 +63,73 @@ public:
     MainWindow(QWidget *parent, SplashScreen *splash);
     ~MainWindow() override;
 
+    /** What the welcome dialog asks the window to do when it closes. */
+    enum WelcomeAction {
+        OpenMyRecipes = 0,
+        OpenRecipeLab = 1,
+        OpenGuidedBuilder = 2,
+        OpenCatalog = 3,
+        OpenMyInventory = 4,
+        OpenQuickStart = 5,
+        OpenSettings = 6,
+        OpenBatches = 7,
+        OpenProductionLog = 8,
+        OpenWebsite = 9,
+        ContactSupport = 10,
+        NoWelcomeAction = 11,
+    };
+
     /** The session whose data the window shows. */
     AppSession *session() const { return m_session; }
     QTabWidget *tabs() const { return m_tabs; }
     SettingsTab *settingsTab() const { return m_settingsTab; }
+    ::CatalogTab *catalogTab() const { return m_catalogTab; }
+
+    /**
+     * The inventory that stocks ingredients on request (not owned, may be
+     * null); without one, requests to stock ingredients add nothing.
+     */
+    void setInventoryLink(CatalogInventoryLink *link);
+
+    /**
+     * Stocks the ingredients that an optimized or advised recipe needs: entries
+     * are ids, names or display names; unknown ones are skipped (and logged).
+     * Opens the inventory with the ingredients highlighted.
+     */
+    void onAddMissingIngredients(const QStringList &missingIngredientKeysOrNames);
+    /**
+     * Stocks the missing ingredients of a Recipe Lab recipe (ids or keys) with
+     * quantity 0, says how many were added and highlights them in place.
+     */
+    void onAddLabIngredientsToInventory(const QStringList &ingredientKeysOrIds);
+    /** A double-clicked catalog row: stocks it, or says it already is. */
+    void addCatalogIngredientToInventory(int catalogIndex);
+    /**
+     * Replaces the catalog by the built-in one, keeping the user's own rows when
+     * `keepCustom`; tells the user when it fails. True when restored and saved.
+     */
+    bool restoreDefaultIngredientCatalog(bool keepCustom);
+    /** Brings the window's own views up to an edit of catalog row `index` with `IngredientEditDiff` flags. */
+    void applyIngredientEditRefresh(quint32 changeFlags, int index);
+
+    /** Takes the user where a welcome action (`WelcomeAction`) leads; other numbers do nothing. */
+    void handleWelcomeAction(int action);
+    /** Takes the user where a quick-start step key leads; keys compare exactly, unknown ones do nothing. */
+    void openQuickStartStep(const QString &key);
+
+    /** The geometry recorder; exists only when "QVN_GEOMETRY_TRACE" was set at construction. */
+    MainWindowGeometryTrace *geometryTrace() const { return m_geometryTrace; }
+
+    /** Tab switches fade only once the event loop has run after construction. */
+    bool tabTransitionsEnabled() const { return m_tabTransitionsEnabled; }
+    /** Raised by every switch that schedules a fade; an older fade's pending steps then do nothing. */
+    int tabTransitionGeneration() const { return m_tabTransitionGeneration; }
+    /** Stops the fade in progress and removes its overlay. */
+    void stopTabTransition();
+    /** Lays `snapshot` over `target` and fades it out in 180 ms. */
+    void startTabFade(QWidget *target, const QPixmap &snapshot);
+    /** The tab bar was clicked at `index`: snapshot the page being left before the switch. */
+    void beginClickedTabTransition(int index);
 
     /**
      * The character profile cache that the recipes tab and the insights tab
@@ -134,6 +202,8 @@ public:
 signals:
     /** The UI-scale mode changed with the window's screen or size. */
     void uiScaleChanged();
+    /** A tab fade started over `target`. */
+    void tabFadeStarted(QWidget *target);
     /** Fresh recipe snapshots went downstream; `callIndex` counts the pushes of this run from 1. */
     void recipesPushedDownstream(int callIndex);
 
@@ -148,6 +218,13 @@ private:
     void buildWindow();
     void buildTabs();
     void connectSettingsTab();
+    void connectCatalogTab();
+    void setupTabTransition();
+    void onCurrentTabChanged(int index);
+    void setupGeometryTrace();
+    /** Collects the key of catalog row `index` into `keys` once. */
+    void collectIngredientKey(int index, QStringList &keys) const;
+    bool isStocked(int catalogIndex) const;
     void retranslateUi();
     void onRecipesDownstreamDebounceTimeout();
     void flushData();
@@ -172,6 +249,15 @@ private:
     SplashScreen *m_splash = nullptr;
     QTabWidget *m_tabs = nullptr;
     SettingsTab *m_settingsTab = nullptr;
+    ::CatalogTab *m_catalogTab = nullptr;
+    CatalogInventoryLink *m_inventoryLink = nullptr;
+    MainWindowGeometryTrace *m_geometryTrace = nullptr;
+    int m_lastTabIndex = -1;
+    bool m_tabTransitionsEnabled = false;
+    int m_tabTransitionGeneration = 0;
+    bool m_clickTransitionPending = false;
+    QPropertyAnimation *m_tabFadeAnimation = nullptr;
+    QLabel *m_tabFadeOverlay = nullptr;
     QTimer *m_recipesDownstreamDebounce = nullptr;
     std::unique_ptr<RecipeCharacterCache> m_characterCache;
     std::unique_ptr<MainWindowPrompts> m_prompts;

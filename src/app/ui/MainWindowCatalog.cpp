@@ -1,0 +1,158 @@
+// The main window's side of the catalog: stocking ingredients on request, the
+// restore of the built-in catalog and what an ingredient edit means for the
+// views the window feeds.
+
+#include "MainWindow.h"
+
+#include "analysis/character/RecipeCharacterCache.h"
+#include "app/ui/MainWindowPrompts.h"
+#include "catalog/CatalogKeyLookup.h"
+#include "catalog/IngredientEditDiff.h"
+#include "catalog/IngredientUserMetaController.h"
+#include "session/AppSession.h"
+#include "ui/UiLog.h"
+#include "ui/catalog/CatalogInventoryLink.h"
+#include "ui/catalog/CatalogTab.h"
+#include "ui/common/StandardMessages.h"
+#include "ui/common/ToastWidget.h"
+
+#include <QTabWidget>
+
+void MainWindow::connectCatalogTab()
+{
+    connect(m_catalogTab, &::CatalogTab::addToInventoryRequested, this, &MainWindow::addCatalogIngredientToInventory);
+    connect(m_session, &AppSession::ingredientEdited, this,
+            [this](int index, quint32 flags) { applyIngredientEditRefresh(flags, index); });
+}
+
+void MainWindow::setInventoryLink(CatalogInventoryLink *link)
+{
+    m_inventoryLink = link;
+}
+
+bool MainWindow::isStocked(int catalogIndex) const
+{
+    for (const InventoryItem &item : m_session->inventoryItems()) {
+        if (item.ingredientIndex == catalogIndex)
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::collectIngredientKey(int index, QStringList &keys) const
+{
+    const QString key = catalogIngredientKey(m_session->catalog().at(index));
+    if (!key.isEmpty() && !keys.contains(key))
+        keys.append(key);
+}
+
+void MainWindow::onAddMissingIngredients(const QStringList &missingIngredientKeysOrNames)
+{
+    if (!m_inventoryLink || missingIngredientKeysOrNames.isEmpty())
+        return;
+    qCDebug(lcUi).noquote() << "[INVENTORY_AUTO_ADD] count=" << missingIngredientKeysOrNames.size();
+    QStringList addedKeys;
+    for (const QString &entry : missingIngredientKeysOrNames) {
+        const int index = findCatalogIndexByKey(entry, m_session->catalog());
+        if (index < 0) {
+            qCDebug(lcUi).noquote() << "[INVENTORY_AUTO_ADD] skip_unresolved" << entry;
+            continue;
+        }
+        if (!isStocked(index))
+            m_inventoryLink->addIngredientRow(index);
+        collectIngredientKey(index, addedKeys);
+        qCDebug(lcUi).noquote() << "[INVENTORY_ADDED]" << m_session->catalog().at(index).name;
+    }
+    if (addedKeys.isEmpty())
+        return;
+    m_tabs->setCurrentIndex(InventoryTab);
+    m_inventoryLink->highlightIngredients(addedKeys);
+}
+
+void MainWindow::onAddLabIngredientsToInventory(const QStringList &ingredientKeysOrIds)
+{
+    if (!m_inventoryLink || ingredientKeysOrIds.isEmpty())
+        return;
+    int added = 0;
+    QStringList addedKeys;
+    for (const QString &entry : ingredientKeysOrIds) {
+        const int index = findCatalogIndexByKey(entry, m_session->catalog());
+        if (index < 0)
+            continue;
+        if (!isStocked(index)) {
+            m_inventoryLink->addIngredientRow(index);
+            ++added;
+        }
+        collectIngredientKey(index, addedKeys);
+    }
+    if (added > 0)
+        showToast(this, tr("Added %1 ingredient(s) to Inventory with quantity 0.").arg(added), ToastWidget::Success);
+    if (!addedKeys.isEmpty())
+        m_inventoryLink->highlightIngredients(addedKeys);
+}
+
+void MainWindow::addCatalogIngredientToInventory(int catalogIndex)
+{
+    if (!m_inventoryLink || catalogIndex < 0 || catalogIndex >= m_session->catalog().size())
+        return;
+    const Ingredient &ingredient = m_session->catalog().at(catalogIndex);
+    const QString name = ingredient.name;
+    const QString id = ingredient.id;
+    if (isStocked(catalogIndex)) {
+        showToast(this, tr("%1 already in inventory").arg(name), ToastWidget::Info);
+        return;
+    }
+    m_inventoryLink->addIngredientRow(catalogIndex);
+    // A failed count of the use is reported by the controller itself; the stock stands.
+    if (IngredientUserMetaController *controller = m_session->userMetaController())
+        (void)controller->recordIngredientUse(id);
+    showToast(this, tr("%1 added to inventory").arg(name), ToastWidget::Success);
+}
+
+bool MainWindow::restoreDefaultIngredientCatalog(bool keepCustom)
+{
+    const CatalogRestoreResult result = m_session->restoreDefaultCatalog(keepCustom);
+    if (result.ok) {
+        m_prompts->information(this, tr("Ingredient Catalog"), tr("Ingredient catalog restored successfully."));
+        return true;
+    }
+    QString text;
+    QString impact;
+    if (result.reason == QLatin1String("backup_failed")) {
+        text = tr("Could not create a backup. Restore was cancelled.");
+        impact = tr("The ingredient catalog was not changed.");
+    } else if (result.reason == QLatin1String("csv_load_failed")) {
+        text = tr("Could not load the default ingredient catalog.");
+        impact = tr("The ingredient catalog was not changed.");
+    } else {
+        text = tr("Catalog was restored in memory but could not be saved.");
+        impact = tr("The views show the restored catalog; it is saved again when Quorvane closes.");
+    }
+    m_prompts->failed(this, UiFailureMessage(tr("Restore Default Ingredient Catalog"), text, impact, QString(),
+                                             result.saveStatus.message));
+    return false;
+}
+
+void MainWindow::applyIngredientEditRefresh(quint32 changeFlags, int index)
+{
+    const IngredientEditRefreshPlan plan = ingredientEditRefreshPlan(changeFlags);
+    const IngredientCatalog &catalog = m_session->catalog();
+    if (index < 0 || index >= catalog.size())
+        return;
+    if (IngredientEditDiff::needsAnalysis(changeFlags))
+        RecipeCharacter::invalidateCache(*m_characterCache);
+    if (plan.rebuildInventorySnapshot) {
+        // New values reach every tab that works on copies.
+        rebuildInventoryRows();
+        return;
+    }
+    if (plan.refreshRecipeLabels) {
+        // A rename changes the rows' names only: nothing is analysed again.
+        const Ingredient &ingredient = catalog.at(index);
+        for (InventoryIngredientRow &row : m_inventoryRows) {
+            const bool sameId = !ingredient.id.isEmpty() && row.id.compare(ingredient.id, Qt::CaseInsensitive) == 0;
+            if (sameId || row.ingredientIndex == index)
+                row.name = ingredient.name;
+        }
+    }
+}

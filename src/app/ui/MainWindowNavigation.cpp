@@ -1,0 +1,220 @@
+// Where the welcome dialog and the quick-start guide send the user, the fade
+// between main tabs, and the optional geometry recorder.
+
+#include "MainWindow.h"
+
+#include "app/ui/MainWindowGeometryTrace.h"
+#include "ui/catalog/CatalogInventoryLink.h"
+#include "ui/catalog/CatalogTab.h"
+#include "ui/settings/SettingsTab.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHash>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr int kTabFadeMs = 180;
+
+} // namespace
+
+void MainWindow::handleWelcomeAction(int action)
+{
+    if (!m_tabs)
+        return;
+    switch (action) {
+    case OpenCatalog:
+        if (m_tabs->count() > 0) {
+            m_tabs->setCurrentIndex(CatalogTab);
+            if (m_catalogTab)
+                m_catalogTab->focusSearch();
+        }
+        break;
+    case OpenMyInventory:
+        // The inventory page does its own focusing; without it there is nowhere to go.
+        if (!m_inventoryLink)
+            return;
+        m_tabs->setCurrentIndex(InventoryTab);
+        m_inventoryLink->focusPrimaryControl();
+        break;
+    case OpenSettings:
+        if (m_settingsTab)
+            m_tabs->setCurrentWidget(m_settingsTab);
+        break;
+    default:
+        // My Recipes, Recipe Lab, the guided builder, batches and the production
+        // log open their tabs, and the quick-start guide, website and support
+        // links their dialogs, once this build has them; until then nothing happens.
+        break;
+    }
+}
+
+void MainWindow::openQuickStartStep(const QString &key)
+{
+    static const QHash<QString, int> destinations{
+        {QStringLiteral("catalog"), OpenCatalog},
+        {QStringLiteral("inventory"), OpenMyInventory},
+        {QStringLiteral("my_recipes"), OpenMyRecipes},
+        {QStringLiteral("diagnosis"), OpenMyRecipes},
+        {QStringLiteral("recipe_lab"), OpenRecipeLab},
+        {QStringLiteral("guided_builder"), OpenGuidedBuilder},
+        {QStringLiteral("batches"), OpenBatches},
+        {QStringLiteral("production_log"), OpenProductionLog},
+        {QStringLiteral("settings_data"), OpenSettings},
+    };
+    const auto destination = destinations.constFind(key);
+    if (destination != destinations.constEnd())
+        handleWelcomeAction(destination.value());
+}
+
+void MainWindow::setupGeometryTrace()
+{
+    if (!qEnvironmentVariableIsSet("QVN_GEOMETRY_TRACE"))
+        return;
+    m_geometryTrace = new MainWindowGeometryTrace(this, this);
+    QWidget *page = m_tabs->currentWidget();
+    m_geometryTrace->setContext(page ? page->objectName() : QStringLiteral("startup"));
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget *page = m_tabs->widget(index);
+        m_geometryTrace->setContext(page ? QString::fromLatin1(page->metaObject()->className())
+                                         : QStringLiteral("tab"));
+        m_geometryTrace->recordSample(QStringLiteral("TabChanged"));
+    });
+}
+
+void MainWindow::setupTabTransition()
+{
+    m_tabTransitionsEnabled = false;
+    m_lastTabIndex = m_tabs->currentIndex();
+    connect(m_tabs->tabBar(), &QTabBar::tabBarClicked, this, &MainWindow::beginClickedTabTransition);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged);
+    // Switches made while the window is being built and shown do not fade.
+    QTimer::singleShot(0, this, [this] {
+        m_tabTransitionsEnabled = true;
+        if (m_tabs)
+            m_lastTabIndex = m_tabs->currentIndex();
+    });
+}
+
+void MainWindow::beginClickedTabTransition(int index)
+{
+    if (!m_tabs || !m_tabTransitionsEnabled)
+        return;
+    const int current = m_tabs->currentIndex();
+    if (index < 0 || index == current)
+        return;
+    QWidget *from = m_tabs->widget(current);
+    QWidget *to = m_tabs->widget(index);
+    if (!from || !to)
+        return;
+    stopTabTransition();
+    const int generation = ++m_tabTransitionGeneration;
+    from->repaint();
+    const QPixmap snapshot = from->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
+    if (snapshot.isNull())
+        return;
+    m_clickTransitionPending = true;
+    QTimer::singleShot(0, this, [this, snapshot, index, generation] {
+        if (!m_tabs || m_tabTransitionGeneration != generation || m_tabs->currentIndex() != index)
+            return;
+        if (QWidget *page = m_tabs->widget(index))
+            startTabFade(page, snapshot);
+    });
+}
+
+void MainWindow::onCurrentTabChanged(int index)
+{
+    if (!m_tabs)
+        return;
+    // The insights and compare tabs refresh here when they are shown, once they exist.
+    if (!m_tabTransitionsEnabled) {
+        m_lastTabIndex = index;
+        return;
+    }
+    if (m_clickTransitionPending) {
+        m_clickTransitionPending = false;
+        m_lastTabIndex = index;
+        return;
+    }
+    QWidget *from = m_tabs->widget(m_lastTabIndex);
+    QWidget *to = m_tabs->widget(index);
+    if (!from || !to || from == to) {
+        m_lastTabIndex = index;
+        return;
+    }
+    const int previous = m_lastTabIndex;
+    const int generation = ++m_tabTransitionGeneration;
+    m_lastTabIndex = index;
+    stopTabTransition();
+    // A switch made in code snapshots the page it left once that page is hidden
+    // and laid out again; two turns later, unless a newer switch overtook it.
+    QTimer::singleShot(0, this, [this, previous, index, generation] {
+        if (!m_tabs || m_tabTransitionGeneration != generation)
+            return;
+        QTimer::singleShot(0, this, [this, previous, index, generation] {
+            if (!m_tabs || m_tabTransitionGeneration != generation || m_tabs->currentIndex() != index)
+                return;
+            QWidget *left = m_tabs->widget(previous);
+            QWidget *entered = m_tabs->widget(index);
+            if (!left || !entered)
+                return;
+            const QPixmap snapshot = left->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
+            if (!snapshot.isNull())
+                startTabFade(entered, snapshot);
+        });
+    });
+}
+
+void MainWindow::stopTabTransition()
+{
+    if (m_tabFadeAnimation && m_tabFadeAnimation->state() == QAbstractAnimation::Running)
+        m_tabFadeAnimation->stop();
+    if (m_tabFadeOverlay) {
+        m_tabFadeOverlay->hide();
+        m_tabFadeOverlay->deleteLater();
+        m_tabFadeOverlay = nullptr;
+    }
+}
+
+void MainWindow::startTabFade(QWidget *target, const QPixmap &snapshot)
+{
+    if (!m_tabs || !target || snapshot.isNull())
+        return;
+    QWidget *parent = target->parentWidget() ? target->parentWidget() : m_tabs;
+    if (m_tabFadeOverlay)
+        m_tabFadeOverlay->deleteLater();
+    auto *overlay = new QLabel(parent);
+    overlay->setPixmap(snapshot);
+    overlay->setScaledContents(true);
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    overlay->setGeometry(target->geometry());
+    overlay->show();
+    overlay->raise();
+    m_tabFadeOverlay = overlay;
+    auto *effect = new QGraphicsOpacityEffect(overlay);
+    effect->setOpacity(1.0);
+    overlay->setGraphicsEffect(effect);
+
+    if (!m_tabFadeAnimation)
+        m_tabFadeAnimation = new QPropertyAnimation(this);
+    else
+        disconnect(m_tabFadeAnimation, &QAbstractAnimation::finished, nullptr, nullptr);
+    m_tabFadeAnimation->stop();
+    m_tabFadeAnimation->setTargetObject(effect);
+    m_tabFadeAnimation->setPropertyName("opacity");
+    m_tabFadeAnimation->setDuration(kTabFadeMs);
+    m_tabFadeAnimation->setStartValue(1.0);
+    m_tabFadeAnimation->setEndValue(0.0);
+    m_tabFadeAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_tabFadeAnimation, &QAbstractAnimation::finished, overlay, [this, overlay] {
+        overlay->deleteLater();
+        if (m_tabFadeOverlay == overlay)
+            m_tabFadeOverlay = nullptr;
+    });
+    m_tabFadeAnimation->start(QAbstractAnimation::KeepWhenStopped);
+    emit tabFadeStarted(target);
+}

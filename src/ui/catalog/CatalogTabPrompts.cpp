@@ -1,0 +1,44 @@
+#include "CatalogTabPrompts.h"
+
+#include "ui/catalog/AddIngredientDialog.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+bool CatalogTabPrompts::ingredientDialog(QWidget *parent, const IngredientCatalog *catalog, const Ingredient *loaded,
+                                         AddIngredientDialogState *state)
+{
+    AddIngredientDialog dialog(catalog, parent);
+    if (loaded)
+        dialog.loadIngredient(*loaded);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (state)
+        *state = dialog.state();
+    return true;
+}
+
+void CatalogTabPrompts::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::warning(parent, title, text);
+}
+
+void CatalogTabPrompts::critical(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::critical(parent, title, text);
+}
+
+bool CatalogTabPrompts::confirmCategoryMismatch(QWidget *parent, const QString &text)
+{
+    return QMessageBox::warning(parent, QCoreApplication::translate("QObject", "Category mismatch"), text,
+                                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
+bool CatalogTabPrompts::confirmRemove(QWidget *parent)
+{
+    return QMessageBox::question(parent, QCoreApplication::translate("MainWindow", "Remove ingredient"),
+                                 QCoreApplication::translate("MainWindow", "Remove this ingredient permanently?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+           == QMessageBox::Yes;
+}

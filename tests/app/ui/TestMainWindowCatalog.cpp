@@ -1,0 +1,518 @@
+#include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowGeometryTrace.h"
+#include "app/ui/MainWindowPrompts.h"
+#include "catalog/IngredientEditDiff.h"
+#include "models/IngredientFilterProxy.h"
+#include "platform/InstallDataPath.h"
+#include "session/AppSession.h"
+#include "support/CatalogSessionFixture.h"
+#include "ui/catalog/AddIngredientDialog.h"
+#include "ui/catalog/CatalogInventoryLink.h"
+#include "ui/catalog/CatalogTab.h"
+#include "ui/catalog/CatalogTabPrompts.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/settings/SettingsTab.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace CatalogSessionFixture;
+
+namespace {
+
+/** An inventory that stocks into the session, as the inventory tab does, and records what it was asked. */
+class FakeInventory : public CatalogInventoryLink
+{
+public:
+    explicit FakeInventory(AppSession &session) : session(session) {}
+
+    void addIngredientRow(int catalogIndex) override
+    {
+        calls << QStringLiteral("add:%1").arg(catalogIndex);
+        QList<InventoryItem> items = session.inventoryItems();
+        InventoryItem item;
+        item.ingredientIndex = catalogIndex;
+        item.ingredientId = session.catalog().at(catalogIndex).id;
+        item.unit = session.catalog().at(catalogIndex).unit;
+        items.append(item);
+        session.setInventoryItems(items);
+    }
+    void highlightIngredients(const QStringList &keys) override { highlighted << keys; }
+    void focusPrimaryControl() override { calls << QStringLiteral("focus"); }
+
+    AppSession &session;
+    QStringList calls;
+    QList<QStringList> highlighted;
+};
+
+class RecordingPrompts : public MainWindowPrompts
+{
+public:
+    explicit RecordingPrompts(QStringList &calls) : calls(calls) {}
+    void failed(QWidget *, const UiFailureMessage &message) override
+    {
+        calls << QStringLiteral("failed:") + message.title + QLatin1Char('|') + message.message;
+    }
+    void information(QWidget *, const QString &title, const QString &text) override
+    {
+        calls << QStringLiteral("information:") + title + QLatin1Char('|') + text;
+    }
+    void warning(QWidget *, const QString &title, const QString &) override
+    {
+        calls << QStringLiteral("warning:") + title;
+    }
+    bool managedFolderNotice(QWidget *, const QString &) override { return false; }
+
+    QStringList &calls;
+};
+
+/** Adds or edits with the real dialog, filled as scripted. */
+class FillingCatalogPrompts : public CatalogTabPrompts
+{
+public:
+    std::function<void(AddIngredientDialog &)> fill;
+    QStringList calls;
+
+    bool ingredientDialog(QWidget *, const IngredientCatalog *catalog, const Ingredient *loaded,
+                          AddIngredientDialogState *state) override
+    {
+        AddIngredientDialog dialog(catalog);
+        if (loaded)
+            dialog.loadIngredient(*loaded);
+        fill(dialog);
+        *state = dialog.state();
+        return true;
+    }
+    void warning(QWidget *, const QString &title, const QString &) override { calls << QStringLiteral("warning:") + title; }
+    void critical(QWidget *, const QString &title, const QString &) override { calls << QStringLiteral("critical:") + title; }
+    bool confirmCategoryMismatch(QWidget *, const QString &) override { return true; }
+    bool confirmRemove(QWidget *) override { return true; }
+};
+
+QStringList toastTexts()
+{
+    QStringList texts;
+    for (ToastWidget *toast : ToastWidget::openToasts()) {
+        const QList<QLabel *> labels = toast->findChildren<QLabel *>();
+        QStringList parts;
+        for (QLabel *label : labels)
+            parts << label->text();
+        texts << parts.join(QLatin1Char(' '));
+    }
+    return texts;
+}
+
+bool anyToastContains(const QString &text)
+{
+    for (const QString &shown : toastTexts()) {
+        if (shown.contains(text))
+            return true;
+    }
+    return false;
+}
+
+void closeToasts()
+{
+    for (ToastWidget *toast : ToastWidget::openToasts())
+        delete toast;
+}
+
+} // namespace
+
+class TestMainWindowCatalog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void catalogTabFillsTheFirstSlot();
+    void doubleClickStocksOnce();
+    void withoutInventoryNothingIsStocked();
+    void labIngredientsAreStockedOnce();
+    void missingIngredientsOpenTheInventory();
+    void addToastOnlyAfterTheFileWasWritten_data();
+    void addToastOnlyAfterTheFileWasWritten();
+    void editRefreshesWhatItTouches_data();
+    void editRefreshesWhatItTouches();
+    void restoreFromTheSettings();
+    void welcomeActions_data();
+    void welcomeActions();
+    void quickStartKeys_data();
+    void quickStartKeys();
+    void overtakenFadeIsDropped();
+    void firstTurnSwitchDoesNotFade();
+    void geometryTraceCountsOffScreenFrames_data();
+    void geometryTraceCountsOffScreenFrames();
+    void geometryTraceOnlyWithTheSwitch();
+
+private:
+    MainWindow *makeWindow();
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_install;
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<AppSession> m_session;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<FakeInventory> m_inventory;
+    QStringList m_prompted;
+};
+
+void TestMainWindowCatalog::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
+    QStandardPaths::setTestModeEnabled(true);
+    setInstallDataDirOverride(m_install.path());
+}
+
+void TestMainWindowCatalog::init()
+{
+    QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).clear();
+    m_root = std::make_unique<QTemporaryDir>();
+    m_session = loadedSession(m_root->filePath(QStringLiteral("data")));
+    m_prompted.clear();
+}
+
+void TestMainWindowCatalog::cleanup()
+{
+    closeToasts();
+    m_window.reset();
+    m_inventory.reset();
+    m_session.reset();
+    m_root.reset();
+    qunsetenv("QVN_GEOMETRY_TRACE");
+}
+
+MainWindow *TestMainWindowCatalog::makeWindow()
+{
+    m_window = std::make_unique<MainWindow>(m_session.get(), nullptr, nullptr);
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_window->setPrompts(std::make_unique<RecordingPrompts>(m_prompted));
+    m_inventory = std::make_unique<FakeInventory>(*m_session);
+    m_window->setInventoryLink(m_inventory.get());
+    return m_window.get();
+}
+
+void TestMainWindowCatalog::catalogTabFillsTheFirstSlot()
+{
+    MainWindow *w = makeWindow();
+    QVERIFY(w->catalogTab());
+    QCOMPARE(w->tabs()->widget(MainWindow::CatalogTab), static_cast<QWidget *>(w->catalogTab()));
+    QCOMPARE(w->tabs()->tabText(0), QStringLiteral("Ingredient Catalog"));
+    QCOMPARE(w->catalogTab()->proxy(CatalogTab::DryPage)->rowCount(), 3);
+}
+
+void TestMainWindowCatalog::doubleClickStocksOnce()
+{
+    MainWindow *w = makeWindow();
+    const int index = indexOf(*m_session, QStringLiteral("salmon_oil"));
+    w->addCatalogIngredientToInventory(index);
+    QCOMPARE(m_session->inventoryItems().size(), 1);
+    QCOMPARE(m_session->inventoryItems().first().ingredientIndex, index);
+    QVERIFY2(anyToastContains(QStringLiteral("Salmon Oil added to inventory")), qPrintable(toastTexts().join('|')));
+    // A stocked ingredient counts as used.
+    QCOMPARE(m_session->catalog().at(index).usageCount, 1);
+    closeToasts();
+
+    w->addCatalogIngredientToInventory(index);
+    QCOMPARE(m_session->inventoryItems().size(), 1);
+    QVERIFY2(anyToastContains(QStringLiteral("Salmon Oil already in inventory")), qPrintable(toastTexts().join('|')));
+    QCOMPARE(m_inventory->calls, QStringList{QStringLiteral("add:%1").arg(index)});
+}
+
+void TestMainWindowCatalog::withoutInventoryNothingIsStocked()
+{
+    MainWindow *w = makeWindow();
+    w->setInventoryLink(nullptr);
+    w->addCatalogIngredientToInventory(indexOf(*m_session, QStringLiteral("fishmeal")));
+    w->onAddLabIngredientsToInventory({QStringLiteral("fishmeal")});
+    w->onAddMissingIngredients({QStringLiteral("fishmeal")});
+    QVERIFY(m_session->inventoryItems().isEmpty());
+    QVERIFY(toastTexts().isEmpty());
+    QCOMPARE(w->tabs()->currentIndex(), int(MainWindow::RecipesTab));
+}
+
+void TestMainWindowCatalog::labIngredientsAreStockedOnce()
+{
+    MainWindow *w = makeWindow();
+    w->onAddLabIngredientsToInventory({QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"),
+                                       QStringLiteral("KRILL MEAL (fresh)"), QStringLiteral("no such thing")});
+    QCOMPARE(m_session->inventoryItems().size(), 1);
+    QVERIFY2(anyToastContains(QStringLiteral("Added 1 ingredient(s) to Inventory with quantity 0.")),
+             qPrintable(toastTexts().join('|')));
+    QCOMPARE(m_inventory->highlighted, (QList<QStringList>{{QStringLiteral("krill_meal")}}));
+    QCOMPARE(w->tabs()->currentIndex(), int(MainWindow::RecipesTab));
+    closeToasts();
+
+    // Everything already stocked: no toast, still highlighted.
+    w->onAddLabIngredientsToInventory({QStringLiteral("krill_meal")});
+    QVERIFY(toastTexts().isEmpty());
+    QCOMPARE(m_inventory->highlighted.size(), 2);
+}
+
+void TestMainWindowCatalog::missingIngredientsOpenTheInventory()
+{
+    MainWindow *w = makeWindow();
+    w->onAddMissingIngredients({QStringLiteral("Molasses"), QStringLiteral("scopex"), QStringLiteral("nothing")});
+    QCOMPARE(m_session->inventoryItems().size(), 2);
+    QCOMPARE(w->tabs()->currentIndex(), int(MainWindow::InventoryTab));
+    QCOMPARE(m_inventory->highlighted, (QList<QStringList>{{QStringLiteral("molasses"), QStringLiteral("scopex")}}));
+    QVERIFY(toastTexts().isEmpty());
+}
+
+void TestMainWindowCatalog::addToastOnlyAfterTheFileWasWritten_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::addRow("written: success toast") << true;
+    QTest::addRow("not written: error box, no toast") << false;
+}
+
+void TestMainWindowCatalog::addToastOnlyAfterTheFileWasWritten()
+{
+    QFETCH(bool, writable);
+    MainWindow *w = makeWindow();
+    auto prompts = std::make_unique<FillingCatalogPrompts>();
+    FillingCatalogPrompts *script = prompts.get();
+    script->fill = [](AddIngredientDialog &dialog) {
+        dialog.nameEdit()->setText(QStringLiteral("Tiger Nut Crush"));
+        dialog.categoryCombo()->setCurrentIndex(dialog.categoryCombo()->findData(QStringLiteral("Plant Protein")));
+    };
+    w->catalogTab()->setPrompts(std::move(prompts));
+    if (!writable)
+        m_session->sealWrites();
+    w->catalogTab()->addIngredient();
+    QCOMPARE(m_session->catalog().last().name, QStringLiteral("Tiger Nut Crush"));
+    QCOMPARE(anyToastContains(QStringLiteral("Ingredient \"Tiger Nut Crush\" added to catalog")), writable);
+    QCOMPARE(script->calls, writable ? QStringList() : QStringList{QStringLiteral("critical:Save failed")});
+}
+
+void TestMainWindowCatalog::editRefreshesWhatItTouches_data()
+{
+    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<bool>("pushed");
+    QTest::addRow("rename: names only, no new analysis") << quint32(IngredientEditDiff::NameChanged) << false;
+    QTest::addRow("identity mapping: analysis runs again") << quint32(IngredientEditDiff::IdentityMappingChanged)
+                                                           << true;
+    QTest::addRow("protein: analysis runs again") << quint32(IngredientEditDiff::NutritionChanged) << true;
+    QTest::addRow("notes: nothing downstream") << quint32(IngredientEditDiff::NotesChanged) << false;
+}
+
+void TestMainWindowCatalog::editRefreshesWhatItTouches()
+{
+    QFETCH(quint32, flags);
+    QFETCH(bool, pushed);
+    MainWindow *w = makeWindow();
+    const int index = indexOf(*m_session, QStringLiteral("fishmeal"));
+    w->addCatalogIngredientToInventory(index);
+    QCOMPARE(w->inventoryRows().size(), 1);
+    const int before = w->downstreamPushCount();
+    Ingredient edited = m_session->catalog().at(index);
+    edited.name = QStringLiteral("Fishmeal LT");
+    edited.hasIdentityMapping = true;
+    edited.identityMapping.canonicalIngredientId = QStringLiteral("krill_meal");
+    edited.identityMapping.confirmationSource = 3;
+    QVERIFY(m_session->editIngredient(index, edited, flags).ok);
+    QCOMPARE(w->downstreamPushCount() > before, pushed);
+    // The window's stock rows carry the new name whichever way they were refreshed.
+    if (flags & (IngredientEditDiff::NameChanged | IngredientEditDiff::IdentityMappingChanged
+                 | IngredientEditDiff::NutritionChanged))
+        QCOMPARE(w->inventoryRows().first().name, QStringLiteral("Fishmeal LT"));
+}
+
+void TestMainWindowCatalog::restoreFromTheSettings()
+{
+    MainWindow *w = makeWindow();
+    Ingredient own;
+    own.id = QStringLiteral("own_mix");
+    own.name = QStringLiteral("Own Mix");
+    own.tab = QStringLiteral("dry");
+    own.category = QStringLiteral("Cereal");
+    own.userAdded = true;
+    QVERIFY(m_session->addIngredient(own).ok);
+    Ingredient renamed = m_session->catalog().at(indexOf(*m_session, QStringLiteral("whey_protein")));
+    renamed.name = QStringLiteral("My Whey");
+    QVERIFY(m_session->editIngredient(indexOf(*m_session, QStringLiteral("whey_protein")), renamed,
+                                      IngredientEditDiff::NameChanged)
+                .ok);
+    emit w->settingsTab()->restoreDefaultIngredientCatalogRequested();
+    QCOMPARE(m_prompted,
+             QStringList{QStringLiteral("information:Ingredient Catalog|Ingredient catalog restored successfully.")});
+    QCOMPARE(m_session->catalog().at(indexOf(*m_session, QStringLiteral("whey_protein"))).name,
+             QStringLiteral("Whey Protein"));
+    QVERIFY(indexOf(*m_session, QStringLiteral("own_mix")) >= 0);
+    QCOMPARE(w->catalogTab()->proxy(CatalogTab::DryPage)->rowCount(), 4);
+
+    // A failed write says so and still shows the restored catalog.
+    m_prompted.clear();
+    QTest::qWait(1100); // the dated copy of the file is named by the second
+    m_session->sealWrites();
+    QVERIFY(!w->restoreDefaultIngredientCatalog(true));
+    QCOMPARE(m_prompted.size(), 1);
+    QVERIFY2(m_prompted.first().startsWith(QStringLiteral(
+                 "failed:Restore Default Ingredient Catalog|Catalog was restored in memory but could not be saved.")),
+             qPrintable(m_prompted.first()));
+}
+
+void TestMainWindowCatalog::welcomeActions_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("inventoryCalls");
+    const int settings = MainWindow::SettingsTabIndex;
+    QTest::addRow("0 my recipes: no recipes tab yet") << 0 << settings << QStringList();
+    QTest::addRow("1 recipe lab: no recipes tab yet") << 1 << settings << QStringList();
+    QTest::addRow("2 guided builder: no recipes tab yet") << 2 << settings << QStringList();
+    QTest::addRow("3 catalog") << 3 << int(MainWindow::CatalogTab) << QStringList();
+    QTest::addRow("4 my inventory") << 4 << int(MainWindow::InventoryTab) << QStringList{"focus"};
+    QTest::addRow("5 quick start: no guide yet") << 5 << settings << QStringList();
+    QTest::addRow("6 settings") << 6 << settings << QStringList();
+    QTest::addRow("7 batches: no tab yet") << 7 << settings << QStringList();
+    QTest::addRow("8 production log: no tab yet") << 8 << settings << QStringList();
+    QTest::addRow("9 website") << 9 << settings << QStringList();
+    QTest::addRow("10 support") << 10 << settings << QStringList();
+    QTest::addRow("11 nothing") << 11 << settings << QStringList();
+    QTest::addRow("outside the range") << 12 << settings << QStringList();
+    QTest::addRow("negative") << -1 << settings << QStringList();
+}
+
+void TestMainWindowCatalog::welcomeActions()
+{
+    QFETCH(int, action);
+    QFETCH(int, tab);
+    QFETCH(QStringList, inventoryCalls);
+    MainWindow *w = makeWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
+    w->handleWelcomeAction(action);
+    QCOMPARE(w->tabs()->currentIndex(), tab);
+    QCOMPARE(m_inventory->calls, inventoryCalls);
+    // Typing after "Open Catalog" goes straight into the search.
+    if (action == MainWindow::OpenCatalog)
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->catalogTab()->searchEdit()));
+}
+
+void TestMainWindowCatalog::quickStartKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("tab");
+    const int settings = MainWindow::SettingsTabIndex;
+    QTest::addRow("catalog") << "catalog" << int(MainWindow::CatalogTab);
+    QTest::addRow("inventory") << "inventory" << int(MainWindow::InventoryTab);
+    QTest::addRow("settings_data") << "settings_data" << settings;
+    QTest::addRow("other case does nothing") << "Catalog" << settings;
+    QTest::addRow("padded key does nothing") << " catalog" << settings;
+    QTest::addRow("unknown key") << "about" << settings;
+}
+
+void TestMainWindowCatalog::quickStartKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(int, tab);
+    MainWindow *w = makeWindow();
+    w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
+    w->openQuickStartStep(key);
+    QCOMPARE(w->tabs()->currentIndex(), tab);
+}
+
+void TestMainWindowCatalog::overtakenFadeIsDropped()
+{
+    MainWindow *w = makeWindow();
+    w->resize(1000, 700);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_VERIFY(w->tabTransitionsEnabled());
+    QSignalSpy fades(w, &MainWindow::tabFadeStarted);
+    const int generation = w->tabTransitionGeneration();
+    w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
+    w->tabs()->setCurrentIndex(MainWindow::CatalogTab);
+    QCOMPARE(w->tabTransitionGeneration(), generation + 2);
+    QTRY_COMPARE(fades.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(fades.count(), 1);
+    QCOMPARE(fades.first().first().value<QWidget *>(), w->tabs()->widget(MainWindow::CatalogTab));
+
+    // Switching to the page already shown schedules nothing.
+    w->beginClickedTabTransition(MainWindow::CatalogTab);
+    QCOMPARE(w->tabTransitionGeneration(), generation + 2);
+}
+
+void TestMainWindowCatalog::firstTurnSwitchDoesNotFade()
+{
+    MainWindow *w = makeWindow();
+    QSignalSpy fades(w, &MainWindow::tabFadeStarted);
+    QVERIFY(!w->tabTransitionsEnabled());
+    const int generation = w->tabTransitionGeneration();
+    w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
+    QCOMPARE(w->tabTransitionGeneration(), generation);
+    QTest::qWait(50);
+    QCOMPARE(fades.count(), 0);
+}
+
+void TestMainWindowCatalog::geometryTraceCountsOffScreenFrames_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<bool>("offScreen");
+    const QRect available(0, 0, 1600, 1000);
+    QTest::addRow("inside") << QRect(100, 100, 800, 600) << false;
+    QTest::addRow("8 px past the left edge") << available.translated(-8, 0) << false;
+    QTest::addRow("20 px past the left edge") << available.translated(-20, 0) << true;
+    QTest::addRow("9 px past the bottom") << available.translated(0, 9) << true;
+    QTest::addRow("8 px past the right") << available.translated(8, 0) << false;
+}
+
+void TestMainWindowCatalog::geometryTraceCountsOffScreenFrames()
+{
+    QFETCH(QRect, frame);
+    QFETCH(bool, offScreen);
+    QCOMPARE(MainWindowGeometryTrace::isOffScreen(frame, QRect(0, 0, 1600, 1000)), offScreen);
+    QVERIFY(!MainWindowGeometryTrace::isOffScreen(frame, QRect()));
+}
+
+void TestMainWindowCatalog::geometryTraceOnlyWithTheSwitch()
+{
+    {
+        MainWindow *w = makeWindow();
+        QVERIFY(!w->geometryTrace());
+        m_window.reset();
+    }
+    qputenv("QVN_GEOMETRY_TRACE", "1");
+    MainWindow *w = makeWindow();
+    MainWindowGeometryTrace *trace = w->geometryTrace();
+    QVERIFY(trace);
+    // The first start's switch to the recipes tab was recorded while the window was built.
+    QStringList events;
+    for (const GeometrySample &sample : trace->samples())
+        events << sample.event;
+    QVERIFY2(events.contains(QStringLiteral("TabChanged")), qPrintable(events.join(',')));
+    QVERIFY(!events.contains(QStringLiteral("Show")));
+    w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
+    QCOMPARE(trace->samples().last().event, QStringLiteral("TabChanged"));
+    QCOMPARE(trace->samples().last().context, QStringLiteral("SettingsTab"));
+    QVERIFY(trace->samples().last().pageMinimumSizeHint.isValid());
+    w->resize(900, 600);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(trace->samples().last().context, QStringLiteral("SettingsTab"));
+    bool sawShow = false;
+    for (const GeometrySample &sample : trace->samples())
+        sawShow = sawShow || sample.event == QLatin1String("Show");
+    QVERIFY(sawShow);
+    for (int i = 0; i < trace->samples().size(); ++i)
+        QCOMPARE(trace->samples().at(i).sequence, i);
+}
+
+QTEST_MAIN(TestMainWindowCatalog)
+#include "TestMainWindowCatalog.moc"

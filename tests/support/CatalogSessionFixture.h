@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/CatalogFixtures.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class AppSession;
+
+/** A small built-in catalog over the three physical forms, and sessions loaded from it. */
+namespace CatalogSessionFixture {
+
+/**
+ * Eight built-in rows: Fish Meal, Krill Meal, Whey Protein (dry), Fish Oil,
+ * Salmon Oil, Molasses (liquid), Scopex, Strawberry Flavour (flavour).
+ */
+QList<CatalogFixtures::CsvRow> builtInRows();
+
+/**
+ * A session over `dataDir` whose built-in catalog is `rows` (written to
+ * "builtin.csv" beside the data folder), with every start-up step run and
+ * the showcase recipes switched off, so the inventory starts empty. The
+ * install data folder must be set by the test (an empty one gives no
+ * intelligence and the built-in category registry).
+ */
+std::unique_ptr<AppSession> loadedSession(const QString &dataDir,
+                                          const QList<CatalogFixtures::CsvRow> &rows = builtInRows());
+
+/** The catalog position of `id` in the session, or −1. */
+int indexOf(const AppSession &session, const QString &id);
+
+} // namespace CatalogSessionFixture

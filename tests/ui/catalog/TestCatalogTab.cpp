@@ -1,0 +1,551 @@
+#include "core/Vocabulary.h"
+#include "models/IngredientFilterProxy.h"
+#include "models/IngredientTableModel.h"
+#include "platform/InstallDataPath.h"
+#include "session/AppSession.h"
+#include "support/CatalogSessionFixture.h"
+#include "ui/catalog/AddIngredientDialog.h"
+#include "ui/catalog/CatalogTab.h"
+#include "ui/catalog/CatalogTabPrompts.h"
+#include "ui/catalog/IngredientInfoPanel.h"
+#include "ui/catalog/IngredientTagFilterButton.h"
+#include "ui/common/TintedIcon.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace CatalogSessionFixture;
+
+namespace {
+
+/** What the scripted dialogs were asked and answer. */
+struct PromptScript
+{
+    /** Fills the real dialog as the user would; empty means the dialog is cancelled. */
+    std::function<void(AddIngredientDialog &)> fill;
+    bool confirmMismatch = true;
+    bool confirmRemove = true;
+    QStringList calls;
+    QString lastText;
+};
+
+class ScriptedCatalogPrompts : public CatalogTabPrompts
+{
+public:
+    explicit ScriptedCatalogPrompts(PromptScript &script) : script(script) {}
+
+    bool ingredientDialog(QWidget *, const IngredientCatalog *catalog, const Ingredient *loaded,
+                          AddIngredientDialogState *state) override
+    {
+        script.calls << (loaded ? QStringLiteral("dialog:edit") : QStringLiteral("dialog:add"));
+        if (!script.fill)
+            return false;
+        AddIngredientDialog dialog(catalog);
+        if (loaded)
+            dialog.loadIngredient(*loaded);
+        script.fill(dialog);
+        *state = dialog.state();
+        return true;
+    }
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        script.calls << QStringLiteral("warning:") + title;
+        script.lastText = text;
+    }
+    void critical(QWidget *, const QString &title, const QString &text) override
+    {
+        script.calls << QStringLiteral("critical:") + title;
+        script.lastText = text;
+    }
+    bool confirmCategoryMismatch(QWidget *, const QString &text) override
+    {
+        script.calls << QStringLiteral("mismatch");
+        script.lastText = text;
+        return script.confirmMismatch;
+    }
+    bool confirmRemove(QWidget *) override
+    {
+        script.calls << QStringLiteral("remove");
+        return script.confirmRemove;
+    }
+
+    PromptScript &script;
+};
+
+void selectCategory(AddIngredientDialog &dialog, const QString &storageKey)
+{
+    const int index = dialog.categoryCombo()->findData(storageKey);
+    QVERIFY2(index >= 0, qPrintable(storageKey));
+    dialog.categoryCombo()->setCurrentIndex(index);
+}
+
+} // namespace
+
+class TestCatalogTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void viewKeys_data();
+    void viewKeys();
+    void iconColourFollowsTheWindow_data();
+    void iconColourFollowsTheWindow();
+    void startsOnDryWithCounts();
+    void searchPicksThePage_data();
+    void searchPicksThePage();
+    void searchWaitsForThePause();
+    void emptyPageSaysWhy_data();
+    void emptyPageSaysWhy();
+    void removeNeedsAUserRow();
+    void compactViewShrinksRows();
+    void addRefusals_data();
+    void addRefusals();
+    void categoryMismatchAsksFirst_data();
+    void categoryMismatchAsksFirst();
+    void renameKeepsTheSelection();
+    void editWithoutNameWarns();
+    void changedFormMovesThePage();
+    void removeAsksAndRemoves_data();
+    void removeAsksAndRemoves();
+    void favouriteStarKeepsTheDetails();
+    void doubleClickAsksForStock();
+
+private:
+    QTableView *selectRow(const QString &id);
+
+    QTemporaryDir m_install;
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<AppSession> m_session;
+    std::unique_ptr<CatalogTab> m_tab;
+    PromptScript m_script;
+};
+
+void TestCatalogTab::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_install.isValid());
+    setInstallDataDirOverride(m_install.path());
+}
+
+void TestCatalogTab::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    m_session = loadedSession(m_root->filePath(QStringLiteral("data")));
+    m_tab = std::make_unique<CatalogTab>(m_session.get());
+    m_script = PromptScript();
+    m_tab->setPrompts(std::make_unique<ScriptedCatalogPrompts>(m_script));
+    m_tab->resize(1200, 800);
+}
+
+void TestCatalogTab::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_root.reset();
+}
+
+QTableView *TestCatalogTab::selectRow(const QString &id)
+{
+    const int index = indexOf(*m_session, id);
+    const QString tab = m_session->catalog().at(index).tab;
+    const int page = tab == QLatin1String("liquid") ? 1 : tab == QLatin1String("flavour") ? 2 : 0;
+    m_tab->typeTabs()->setCurrentIndex(page);
+    QTableView *view = m_tab->view(page);
+    IngredientFilterProxy *proxy = m_tab->proxy(page);
+    const QModelIndex cell = proxy->mapFromSource(m_tab->model()->index(index, IngredientTableModel::NameColumn));
+    view->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return view;
+}
+
+void TestCatalogTab::viewKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("view");
+    QTest::addRow("favourites, padded and lower case") << " favourites " << 2;
+    QTest::addRow("my ingredients") << "MY_INGREDIENTS" << 1;
+    QTest::addRow("hidden") << "hidden" << 4;
+    QTest::addRow("all") << "ALL" << 0;
+    QTest::addRow("unknown means all") << "STARRED" << 0;
+}
+
+void TestCatalogTab::viewKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(int, view);
+    QCOMPARE(int(catalogViewFilterFromKey(key)), view);
+    // The view combo carries the same keys, so its choice reaches the lists.
+    const int entry = m_tab->viewCombo()->findData(catalogViewFilterKey(CatalogViewFilter(view)));
+    QVERIFY(entry >= 0);
+    m_tab->viewCombo()->setCurrentIndex(entry);
+    QCOMPARE(m_tab->proxy(CatalogTab::DryPage)->viewMode(), view);
+}
+
+void TestCatalogTab::iconColourFollowsTheWindow_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("icon");
+    QTest::addRow("dark window") << QColor(53, 53, 53) << QColor(232, 234, 237);
+    QTest::addRow("white window") << QColor(Qt::white) << QColor(31, 41, 51);
+    QTest::addRow("luminance 139") << QColor(139, 139, 139) << QColor(232, 234, 237);
+    QTest::addRow("luminance 140 counts as light") << QColor(140, 140, 140) << QColor(31, 41, 51);
+}
+
+void TestCatalogTab::iconColourFollowsTheWindow()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, icon);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    QCOMPARE(themeIconColor(palette), icon);
+}
+
+void TestCatalogTab::startsOnDryWithCounts()
+{
+    QCOMPARE(m_tab->typeTabs()->currentIndex(), int(CatalogTab::DryPage));
+    QCOMPARE(m_tab->countLabel(0)->text(), QStringLiteral("Dry: 3"));
+    QCOMPARE(m_tab->countLabel(1)->text(), QStringLiteral("Liquid: 3"));
+    QCOMPARE(m_tab->countLabel(2)->text(), QStringLiteral("Flavour: 2"));
+    QVERIFY(!m_tab->countLabel(0)->isHidden());
+    QVERIFY(m_tab->countLabel(1)->isHidden());
+    QVERIFY(m_tab->countLabel(2)->isHidden());
+    QCOMPARE(m_tab->proxy(0)->rowCount(), 3);
+    QCOMPARE(m_tab->proxy(1)->rowCount(), 3);
+    QCOMPARE(m_tab->proxy(2)->rowCount(), 2);
+    QVERIFY(!m_tab->editButton()->isEnabled());
+    QVERIFY(!m_tab->removeButton()->isEnabled());
+    QVERIFY(m_tab->emptyLabel()->isHidden());
+    m_tab->typeTabs()->setCurrentIndex(CatalogTab::FlavourPage);
+    QVERIFY(m_tab->countLabel(0)->isHidden());
+    QVERIFY(!m_tab->countLabel(2)->isHidden());
+}
+
+void TestCatalogTab::searchPicksThePage_data()
+{
+    QTest::addColumn<int>("startPage");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("firstId");
+    QTest::addColumn<QString>("emptyText");
+    const QString noMatch = QStringLiteral("No matching ingredients\nTry another search term or clear the active filters.");
+    QTest::addRow("flavour hits only") << 0 << "scopex" << 2 << "scopex" << "";
+    QTest::addRow("no hits keeps the page") << 1 << "zzqx" << 1 << "" << noMatch;
+    QTest::addRow("dry and liquid hits: dry first") << 1 << "fish" << 0 << "fishmeal" << "";
+    QTest::addRow("liquid hits only") << 2 << "molasses" << 1 << "molasses" << "";
+}
+
+void TestCatalogTab::searchPicksThePage()
+{
+    QFETCH(int, startPage);
+    QFETCH(QString, query);
+    QFETCH(int, page);
+    QFETCH(QString, firstId);
+    QFETCH(QString, emptyText);
+    m_tab->typeTabs()->setCurrentIndex(startPage);
+    QSignalSpy applied(m_tab.get(), &CatalogTab::catalogSearchApplied);
+    m_tab->searchEdit()->setText(query);
+    QTRY_COMPARE(applied.count(), 1);
+    QCOMPARE(m_tab->typeTabs()->currentIndex(), page);
+    if (firstId.isEmpty()) {
+        QCOMPARE(m_tab->currentCatalogIndex(), -1);
+    } else {
+        QCOMPARE(m_tab->currentCatalogIndex(), indexOf(*m_session, firstId));
+        QCOMPARE(m_tab->view(page)->selectionModel()->selectedRows().size(), 1);
+    }
+    QCOMPARE(m_tab->emptyLabel()->isHidden(), emptyText.isEmpty());
+    if (!emptyText.isEmpty())
+        QCOMPARE(m_tab->emptyLabel()->text(), emptyText);
+
+    // Clearing the search brings the rows, and no explanation, back.
+    m_tab->searchEdit()->clear();
+    QTRY_COMPARE(applied.count(), 2);
+    QVERIFY(m_tab->emptyLabel()->isHidden());
+    QCOMPARE(m_tab->proxy(page)->rowCount(), page == 2 ? 2 : 3);
+}
+
+void TestCatalogTab::searchWaitsForThePause()
+{
+    QSignalSpy applied(m_tab.get(), &CatalogTab::catalogSearchApplied);
+    for (const QString &prefix : {QStringLiteral("s"), QStringLiteral("sc"), QStringLiteral("sco"),
+                                  QStringLiteral("scop")})
+        m_tab->searchEdit()->setText(prefix);
+    // Each keystroke only restarts the pause; the lists have not been touched yet.
+    QVERIFY(m_tab->searchDebounceTimer()->isActive());
+    QCOMPARE(m_tab->searchDebounceTimer()->interval(), 200);
+    QCOMPARE(applied.count(), 0);
+    QCOMPARE(m_tab->proxy(CatalogTab::FlavourPage)->rowCount(), 2);
+    QTRY_COMPARE(applied.count(), 1);
+    QTest::qWait(300);
+    QCOMPARE(applied.count(), 1);
+    QCOMPARE(m_tab->typeTabs()->currentIndex(), int(CatalogTab::FlavourPage));
+}
+
+void TestCatalogTab::emptyPageSaysWhy_data()
+{
+    QTest::addColumn<QString>("viewKey");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("hidden, nothing hidden") << "HIDDEN" << "" << "No hidden ingredients.";
+    QTest::addRow("favourites, none yet") << "FAVOURITES" << "" << "No favourite ingredients yet.";
+    QTest::addRow("my ingredients, none yet")
+        << "MY_INGREDIENTS" << ""
+        << "No ingredients have been added to My Ingredients yet.\nRight-click an ingredient and choose Add to My "
+           "Ingredients.";
+    QTest::addRow("tag filter under hidden: the view's own text") << "HIDDEN" << "NO_SUCH_TAG" << "No hidden ingredients.";
+    QTest::addRow("tag filter under all: no text") << "ALL" << "NO_SUCH_TAG" << "";
+}
+
+void TestCatalogTab::emptyPageSaysWhy()
+{
+    QFETCH(QString, viewKey);
+    QFETCH(QString, tag);
+    QFETCH(QString, text);
+    if (!tag.isEmpty()) {
+        m_tab->tagButton()->setSelectedTags({tag});
+        emit m_tab->tagButton()->tagsChanged();
+    }
+    m_tab->viewCombo()->setCurrentIndex(m_tab->viewCombo()->findData(viewKey));
+    QCOMPARE(m_tab->proxy(CatalogTab::DryPage)->rowCount(), 0);
+    QCOMPARE(m_tab->emptyLabel()->isHidden(), text.isEmpty());
+    if (!text.isEmpty())
+        QCOMPARE(m_tab->emptyLabel()->text(), text);
+}
+
+void TestCatalogTab::removeNeedsAUserRow()
+{
+    selectRow(QStringLiteral("fishmeal"));
+    QVERIFY(m_tab->editButton()->isEnabled());
+    QVERIFY(!m_tab->removeButton()->isEnabled());
+    Ingredient own;
+    own.id = QStringLiteral("own_mix");
+    own.name = QStringLiteral("Own Mix");
+    own.tab = QStringLiteral("dry");
+    own.category = QStringLiteral("Cereal");
+    own.userAdded = true;
+    QVERIFY(m_session->addIngredient(own).ok);
+    selectRow(QStringLiteral("own_mix"));
+    QVERIFY(m_tab->removeButton()->isEnabled());
+}
+
+void TestCatalogTab::compactViewShrinksRows()
+{
+    QTableView *view = m_tab->view(CatalogTab::LiquidPage);
+    QCOMPARE(view->verticalHeader()->defaultSectionSize(), 28);
+    m_tab->compactCheck()->setChecked(true);
+    QCOMPARE(view->verticalHeader()->defaultSectionSize(), 22);
+    QCOMPARE(view->font().pointSize(), 8);
+    m_tab->compactCheck()->setChecked(false);
+    QCOMPARE(view->verticalHeader()->defaultSectionSize(), 28);
+}
+
+void TestCatalogTab::addRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("physicalFormAsCategory");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("duplicate name in other case") << "fish meal" << "" << "warning:Duplicate ingredient"
+                                                  << "An ingredient with this name already exists.";
+    QTest::addRow("duplicate after trimming") << "  Fish Meal " << "" << "warning:Duplicate ingredient"
+                                              << "An ingredient with this name already exists.";
+    QTest::addRow("no name") << "   " << "" << "warning:Invalid ingredient" << "Ingredient name is required.";
+    QTest::addRow("physical form as category") << "Tiger Nut Crush" << "dry" << "warning:Category required"
+                                               << "Please select a primary category before saving.\n\nDry / Liquid "
+                                                  "/ Flavour is the physical form, not a category.";
+}
+
+void TestCatalogTab::addRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, physicalFormAsCategory);
+    QFETCH(QString, call);
+    QFETCH(QString, text);
+    m_script.fill = [&](AddIngredientDialog &dialog) {
+        dialog.nameEdit()->setText(name);
+        if (!physicalFormAsCategory.isEmpty()) {
+            // A registry that offered the physical form as a category must still be refused.
+            dialog.categoryCombo()->addItem(physicalFormAsCategory, physicalFormAsCategory);
+            dialog.categoryCombo()->setCurrentIndex(dialog.categoryCombo()->count() - 1);
+        }
+    };
+    const qsizetype before = m_session->catalog().size();
+    m_tab->addIngredient();
+    QCOMPARE(m_script.calls, (QStringList{"dialog:add", call}));
+    QCOMPARE(m_script.lastText, text);
+    QCOMPARE(m_session->catalog().size(), before);
+}
+
+void TestCatalogTab::categoryMismatchAsksFirst_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addRow("cancel adds nothing") << false;
+    QTest::addRow("yes adds with the chosen category") << true;
+}
+
+void TestCatalogTab::categoryMismatchAsksFirst()
+{
+    QFETCH(bool, answer);
+    m_script.confirmMismatch = answer;
+    m_script.fill = [](AddIngredientDialog &dialog) {
+        dialog.nameEdit()->setText(QStringLiteral("Salmon Fish Crumb"));
+        selectCategory(dialog, QStringLiteral("Cereal"));
+    };
+    const qsizetype before = m_session->catalog().size();
+    m_tab->addIngredient();
+    QCOMPARE(m_script.calls, (QStringList{"dialog:add", "mismatch"}));
+    QVERIFY2(m_script.lastText.startsWith(QStringLiteral("Ingredient \"Salmon Fish Crumb\" is typically classified as:")),
+             qPrintable(m_script.lastText));
+    QCOMPARE(m_session->catalog().size(), before + (answer ? 1 : 0));
+    if (answer) {
+        const Ingredient &added = m_session->catalog().last();
+        QCOMPARE(added.category, QStringLiteral("Cereal"));
+        QVERIFY(added.userAdded);
+        QVERIFY(added.userModified);
+        QVERIFY(added.isInMyIngredients());
+        QCOMPARE(added.usageCount, 0);
+        // Category defaults filled what the dialog has no field for.
+        QVERIFY(added.binding.has);
+        QVERIFY(added.binding.value > 0.0);
+    }
+}
+
+void TestCatalogTab::renameKeepsTheSelection()
+{
+    QTableView *view = selectRow(QStringLiteral("krill_meal"));
+    const int index = indexOf(*m_session, QStringLiteral("krill_meal"));
+    QSignalSpy resets(m_tab->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy edited(m_session.get(), &AppSession::ingredientEdited);
+    m_script.fill = [](AddIngredientDialog &dialog) {
+        dialog.nameEdit()->setText(QStringLiteral("Antarctic Krill Meal"));
+    };
+    m_tab->editSelectedIngredient();
+    QCOMPARE(edited.count(), 1);
+    QCOMPARE(edited.first().at(1).toUInt(), quint32(0x1));
+    QCOMPARE(m_session->catalog().at(index).name, QStringLiteral("Antarctic Krill Meal"));
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(m_tab->typeTabs()->currentIndex(), int(CatalogTab::DryPage));
+    QCOMPARE(m_tab->currentCatalogIndex(), index);
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+    const QModelIndex cell =
+        m_tab->proxy(0)->mapFromSource(m_tab->model()->index(index, IngredientTableModel::NameColumn));
+    QVERIFY(cell.data().toString().contains(QStringLiteral("Antarctic Krill Meal")));
+    auto *title = m_tab->infoPanel()->findChild<QLabel *>(QStringLiteral("ingredientInfoTitle"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("Antarctic Krill Meal"));
+    // A built-in row that was edited is the user's version from now on.
+    QVERIFY(m_session->catalog().at(index).userModified);
+    QVERIFY(!m_session->catalog().at(index).userAdded);
+}
+
+void TestCatalogTab::editWithoutNameWarns()
+{
+    selectRow(QStringLiteral("whey_protein"));
+    const int index = indexOf(*m_session, QStringLiteral("whey_protein"));
+    m_script.fill = [](AddIngredientDialog &dialog) { dialog.nameEdit()->clear(); };
+    m_tab->editSelectedIngredient();
+    QCOMPARE(m_script.calls, (QStringList{"dialog:edit", "warning:Invalid ingredient"}));
+    QCOMPARE(m_script.lastText, QStringLiteral("Ingredient name is required."));
+    QCOMPARE(m_session->catalog().at(index).name, QStringLiteral("Whey Protein"));
+}
+
+void TestCatalogTab::changedFormMovesThePage()
+{
+    selectRow(QStringLiteral("whey_protein"));
+    const int index = indexOf(*m_session, QStringLiteral("whey_protein"));
+    m_script.fill = [](AddIngredientDialog &dialog) {
+        dialog.typeCombo()->setCurrentIndex(dialog.typeCombo()->findData(QStringLiteral("liquid")));
+    };
+    m_tab->editSelectedIngredient();
+    QCOMPARE(m_session->catalog().at(index).tab, QStringLiteral("liquid"));
+    QCOMPARE(m_tab->proxy(CatalogTab::DryPage)->rowCount(), 2);
+    QCOMPARE(m_tab->proxy(CatalogTab::LiquidPage)->rowCount(), 4);
+    QCOMPARE(m_tab->countLabel(1)->text(), QStringLiteral("Liquid: 4"));
+}
+
+void TestCatalogTab::removeAsksAndRemoves_data()
+{
+    QTest::addColumn<bool>("userRow");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("removed");
+    QTest::addRow("built-in row: nothing, not even a question") << false << true << QStringList() << false;
+    QTest::addRow("user row, No") << true << false << QStringList{"remove"} << false;
+    QTest::addRow("user row, Yes") << true << true << QStringList{"remove"} << true;
+}
+
+void TestCatalogTab::removeAsksAndRemoves()
+{
+    QFETCH(bool, userRow);
+    QFETCH(bool, confirm);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, removed);
+    Ingredient own;
+    own.id = QStringLiteral("own_mix");
+    own.name = QStringLiteral("Own Mix");
+    own.tab = QStringLiteral("dry");
+    own.category = QStringLiteral("Cereal");
+    own.userAdded = true;
+    QVERIFY(m_session->addIngredient(own).ok);
+    selectRow(userRow ? QStringLiteral("own_mix") : QStringLiteral("fishmeal"));
+    m_script.confirmRemove = confirm;
+    const qsizetype before = m_session->catalog().size();
+    m_tab->removeSelectedIngredient();
+    QCOMPARE(m_script.calls, calls);
+    QCOMPARE(m_session->catalog().size(), before - (removed ? 1 : 0));
+    QCOMPARE(m_tab->proxy(0)->rowCount(), removed ? 3 : 4);
+}
+
+void TestCatalogTab::favouriteStarKeepsTheDetails()
+{
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    QTableView *view = selectRow(QStringLiteral("krill_meal"));
+    const int index = indexOf(*m_session, QStringLiteral("krill_meal"));
+    const QModelIndex star =
+        m_tab->proxy(0)->mapFromSource(m_tab->model()->index(index, IngredientTableModel::FavouriteColumn));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(star).center());
+    QVERIFY(m_session->catalog().at(index).isFavourite());
+    QCOMPARE(m_tab->model()->index(index, 0).data(IngredientTableModel::FavouriteRole).toBool(), true);
+    // The details of the row in front stay; the other pages having no selection does not matter.
+    QCOMPARE(m_tab->currentCatalogIndex(), index);
+    auto *title = m_tab->infoPanel()->findChild<QLabel *>(QStringLiteral("ingredientInfoTitle"));
+    QVERIFY(title);
+    QVERIFY2(title->text().contains(QStringLiteral("Krill")), qPrintable(title->text()));
+    m_tab->viewCombo()->setCurrentIndex(m_tab->viewCombo()->findData(QStringLiteral("FAVOURITES")));
+    QCOMPARE(m_tab->proxy(0)->rowCount(), 1);
+}
+
+void TestCatalogTab::doubleClickAsksForStock()
+{
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    QTableView *view = selectRow(QStringLiteral("salmon_oil"));
+    const int index = indexOf(*m_session, QStringLiteral("salmon_oil"));
+    QSignalSpy requested(m_tab.get(), &CatalogTab::addToInventoryRequested);
+    const QModelIndex cell =
+        m_tab->proxy(1)->mapFromSource(m_tab->model()->index(index, IngredientTableModel::NameColumn));
+    // A double click follows a first press on the same row, as with a real mouse.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QCOMPARE(requested.count(), 1);
+    QCOMPARE(requested.first().first().toInt(), index);
+}
+
+QTEST_MAIN(TestCatalogTab)
+#include "TestCatalogTab.moc"
