@@ -496,6 +496,15 @@ OptimizationResult BaseOptimizer::runMutationSearch(const Recipe &recipe, const 
     }
     runReducePreStage(in, s);
     runSingleAddStage(in, s);
+    if (s.popupLike) {
+        runPopupStrategicSearch(in, s);
+    } else {
+        runLegacyCombinations(in, s);
+        setUpDeepStages(in, s);
+        runForcedTwoAdd(in, s);
+        runDeepStages(in, s);
+        runProfileBridge(in, s);
+    }
     runCombinedTrial(in, s);
     runFinalSelection(in, s);
     runFinalChecks(in, s);

@@ -84,6 +84,12 @@ struct MutationSearchState
     QList<SingleAddRecord> singleAddRecords;
     /** Keyword signatures of the boilie candidates already tried alone. */
     QSet<QString> testedSignatures;
+
+    // Boilie deep stages.
+    /** Up to five dry lines the deep stages may reduce, best first. */
+    QStringList reduceTargets;
+    /** Valid trials of the forced two-add, the deep stages and the bridge (capped at 320). */
+    int strategicEvals = 0;
 };
 
 /** The unchanged arguments of a run that the result assembly reads. */
@@ -163,6 +169,49 @@ bool isBlankCandidate(const Ingredient &ingredient);
  * machines, so equal scores rank the same on every run.
  */
 double singleAddRecordOffset(const QString &name);
+
+/**
+ * The boilie lines worth reducing, best first, at most `limit`, one per
+ * ingredient: dry lines of 15 g or more scored by size, cereal and binder words
+ * and low solubility and digestibility (equal scores keep line order).
+ */
+QStringList boilieReduceTargets(const QList<Ingredient> &catalog, const Recipe &recipe, int limit);
+
+/** The deep stages stop: a promotion, 320 valid trials, or a gain of 15 over the baseline. */
+bool searchShouldStop(const MutationSearchState &s);
+
+/**
+ * Boilies: pairs and then triples of ranked candidates at small fixed amounts
+ * (48 trials in all), ending early on a gain of 12 over the baseline.
+ */
+void runLegacyCombinations(const MutationSearchInputs &in, MutationSearchState &s);
+
+/** Resets the deep-stage count and picks the boilie reduce targets. */
+void setUpDeepStages(const MutationSearchInputs &in, MutationSearchState &s);
+
+/**
+ * Boilies: one primary-pool and one support-pool ingredient added together
+ * (+30 g, +20 g) while a reduce target of at least 45 g loses 50 g; at most 180
+ * trials that really add two ingredients.
+ */
+void runForcedTwoAdd(const MutationSearchInputs &in, MutationSearchState &s);
+
+/**
+ * Boilies: add-and-reduce (24 trials), uneven, two-add, split-reduction,
+ * replace (72) and structural (24) stages over the ranked candidates and reduce
+ * targets, every trial offered to promotion.
+ */
+void runDeepStages(const MutationSearchInputs &in, MutationSearchState &s);
+
+/** Boilies under profiles other than 0 and 6: a profile primary with a fitting support against a reduce target (28 trials). */
+void runProfileBridge(const MutationSearchInputs &in, MutationSearchState &s);
+
+/**
+ * Pop-ups and wafters: additions with reductions, replacements and support or
+ * bridge pairs from the best raw trial, each normalized to 1000 g by the pop-up
+ * trial; stops on a promotion, its trial cap or an early large gain.
+ */
+void runPopupStrategicSearch(const MutationSearchInputs &in, MutationSearchState &s);
 
 /**
  * Builds the trait table and the realism pools, ranks the primary pool by
