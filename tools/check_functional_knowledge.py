@@ -10,7 +10,14 @@ longer matches would silently fall back to English (or, for plain texts, vanish)
 mismatch is an error. Finally the fixtures in tests/data/functional_knowledge/ must be
 exactly what gen_functional_knowledge.py writes. Exit status 1 when any error is found.
 
-Usage: python3 tools/check_functional_knowledge.py [--quiet] [--resources DIR] [--qrc PATH] [--fixtures DIR]
+Every English text is checked for link tokens and for snake_case words that are not catalog ids
+(the views would show them raw); every record for the members it must carry, every plain record
+for its six units (whyUseIt and watchOut as bullet lines, 1 to 4 sourcePaths each) and at least
+one comparison; every comparison target must be a catalog id. With --complete every catalog id
+but the deferred ones must have both records.
+
+Usage: python3 tools/check_functional_knowledge.py [--quiet] [--complete] [--resources DIR] [--qrc PATH]
+       [--fixtures DIR]
 """
 
 import json
@@ -28,6 +35,14 @@ import knowledge_common as kc  # noqa: E402
 ERRORS = []
 STATUSES = ["CURATED_KNOWLEDGE", "LIMITED_KNOWLEDGE", "PRODUCT_SPECIFIC_LIMITATION"]
 COMPARED_KEY = re.compile(r"comparedWith\[([0-9]+)\]\.text")
+# The views render every word of this shape as an ingredient's display name, so any such word
+# that is not a catalog id would show as raw text.
+SNAKE_WORD = re.compile(r"\b[a-z][a-z0-9]*(?:_[a-z0-9]+)+\b")
+UPPER_SNAKE = re.compile(r"[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*")
+SECTIONS = ["practicalUses", "doughEffects", "cookingEffects", "finishedBaitEffects"]
+SUPPORTS = ["identity", "mechanisms", "comparisons", "limitations"] + SECTIONS
+BULLET_UNITS = ["whyUseIt", "watchOut"]
+MAX_SOURCE_PATHS = 4
 
 
 def error(message):
@@ -60,6 +75,75 @@ def check_tokens(where, text, ids):
     for m in fk.TOKEN.finditer(text):
         if m.group(1) == "ingredient" and m.group(2) not in ids:
             error(f"{where}: link token names {m.group(2)!r}, which is not a catalog id")
+
+
+def check_words(where, text, ids):
+    """Link tokens, and no snake_case word other than a catalog id (English texts only)."""
+    check_tokens(where, text, ids)
+    for word in sorted({m.group(0) for m in SNAKE_WORD.finditer(text)}):
+        if word not in ids:
+            error(f"{where}: stray snake_case word {word!r} (name ingredients by catalog id, else write plain words)")
+
+
+def check_record_shape(where, record, ids):
+    """The members every authored record carries, read or not, so the views and the editors find them."""
+    functions = record.get("primaryFunctions")
+    if not isinstance(functions, list) or not functions or not all(isinstance(f, str) and f.strip() for f in functions):
+        error(f"{where}: primaryFunctions must be a non-empty list of sentences")
+    mechanisms = record.get("mechanisms")
+    if not isinstance(mechanisms, list) or not mechanisms:
+        error(f"{where}: no mechanisms")
+        mechanisms = []
+    seen = set()
+    for i, m in enumerate(mechanisms):
+        if not isinstance(m, dict) or not str(m.get("summary", "")).strip():
+            error(f"{where} mechanisms[{i}]: no summary")
+            continue
+        if not UPPER_SNAKE.fullmatch(str(m.get("mechanismClass", ""))):
+            error(f"{where} mechanisms[{i}]: mechanismClass {m.get('mechanismClass')!r} is not upper-case snake case")
+        if not m.get("id") or m.get("id") in seen:
+            error(f"{where} mechanisms[{i}]: missing or repeated id")
+        seen.add(m.get("id"))
+    for section in SECTIONS:
+        if not fk.text_at_path(record, section + ".summary").strip():
+            error(f"{where}: {section}.summary is empty")
+    lim = record.get("limitations")
+    if not (isinstance(lim, dict) and str(lim.get("summary", "")).strip()) and \
+            not (isinstance(lim, list) and lim and all(isinstance(t, str) and t.strip() for t in lim)):
+        error(f"{where}: limitations must be a list of sentences or an object with a summary")
+    for i, c in enumerate(record.get("comparisons", [])):
+        if not isinstance(c, dict):
+            error(f"{where} comparisons[{i}]: not an object")
+            continue
+        if "relatedIds" in c or "groupId" in c:
+            if not c.get("groupId") or not isinstance(c.get("relatedIds"), list) or not c["relatedIds"]:
+                error(f"{where} comparisons[{i}]: a group needs a groupId and relatedIds")
+        elif c.get("relationship") != "DISTINGUISH":
+            error(f"{where} comparisons[{i}]: a pairwise comparison has relationship \"DISTINGUISH\"")
+        targets = [c.get("otherIngredientId")] + list(c.get("relatedIds") or [])
+        if record.get("id") in targets:
+            error(f"{where} comparisons[{i}]: compares the ingredient with itself")
+    sources = record.get("sources")
+    if not isinstance(sources, list) or not sources:
+        error(f"{where}: no sources")
+        sources = []
+    source_ids = set()
+    for i, src in enumerate(sources):
+        if not isinstance(src, dict) or not src.get("id") or not src.get("title") or not src.get("type"):
+            error(f"{where} sources[{i}]: needs id, type and title")
+            continue
+        source_ids.add(src["id"])
+        if src.get("url") is not None:
+            error(f"{where} sources[{i}]: url must be null")
+        for s in src.get("supports", []):
+            if s not in SUPPORTS:
+                error(f"{where} sources[{i}]: supports unknown section {s!r}")
+    for name, obj in [("identity", record.get("identity"))] + [(s, record.get(s)) for s in SECTIONS] + \
+            [(f"mechanisms[{i}]", m) for i, m in enumerate(mechanisms)]:
+        ev = obj.get("evidence") if isinstance(obj, dict) else None
+        for sid in (ev or {}).get("sourceIds", []):
+            if sid not in source_ids:
+                error(f"{where} {name}: evidence cites {sid!r}, which is not among the record's sources")
 
 
 def english_texts(record):
@@ -103,7 +187,8 @@ def check_technical(doc, ids):
             error(f"{where}: no identity.shortDefinition")
         for path, text in english_texts(record):
             if isinstance(text, str):
-                check_tokens(f"{where} {path}", text, ids)
+                check_words(f"{where} {path}", text, ids)
+        check_record_shape(where, record, ids)
         for c in record.get("comparisons", []):
             for other in [c.get("otherIngredientId")] + list(c.get("relatedIds", [])):
                 if other is not None and other not in ids:
@@ -111,13 +196,17 @@ def check_technical(doc, ids):
     return records
 
 
-def check_plain_entry(where, entry, technical_record):
+def check_plain_entry(where, entry, technical_record, ids):
     paths = entry.get("sourcePaths")
     if not isinstance(entry.get("text"), str) or not entry["text"].strip():
         error(f"{where}: empty text")
+    else:
+        check_words(where, entry["text"], ids)
     if not isinstance(paths, list) or not paths:
         error(f"{where}: no sourcePaths")
         return
+    if len(paths) > MAX_SOURCE_PATHS:
+        error(f"{where}: {len(paths)} sourcePaths, at most {MAX_SOURCE_PATHS}")
     for p in paths:
         if not fk.text_at_path(technical_record, p).strip():
             error(f"{where}: source path {p!r} addresses no technical text")
@@ -145,13 +234,33 @@ def check_plain(doc, technical, ids):
         for key, unit in units.items():
             if key not in fk.PLAIN_UNIT_KEYS:
                 error(f"{where}: unknown unit {key}")
-            check_plain_entry(f"{where} {key}", unit, tech)
-        for i, c in enumerate(record.get("comparedWith", [])):
+            check_plain_entry(f"{where} {key}", unit, tech, ids)
+            text = unit.get("text") if isinstance(unit.get("text"), str) else ""
+            if key in BULLET_UNITS and text.strip() and not all(line.startswith("• ") for line in text.split("\n")):
+                error(f"{where} {key}: every line must be a bullet beginning with \"• \"")
+        compared = record.get("comparedWith", [])
+        if not compared:
+            error(f"{where}: no comparedWith entry")
+        for i, c in enumerate(compared):
             other = c.get("otherIngredientId")
             if other is not None and other not in ids:
                 error(f"{where} comparedWith[{i}]: {other!r} is not a catalog id")
-            check_plain_entry(f"{where} comparedWith[{i}]", c, tech)
+            if other == rid:
+                error(f"{where} comparedWith[{i}]: compares the ingredient with itself")
+            check_plain_entry(f"{where} comparedWith[{i}]", c, tech, ids)
+    for rid in technical:
+        if rid not in records:
+            error(f"{fk.PLAIN_FILE}: {rid} has a technical record but no plain record")
     return records
+
+
+def check_coverage(technical, plain, ids):
+    """Every catalog id but the deferred ones has both records (the finished content, not a batch)."""
+    for rid in sorted(ids - set(fk.DEFERRED_IDS)):
+        if rid not in technical:
+            error(f"{rid}: no technical record")
+        elif rid not in plain:
+            error(f"{rid}: no plain record")
 
 
 def check_overlay_metadata(rel, doc, schema, source_schema, locale):
@@ -263,6 +372,8 @@ def main(argv):
         check_technical_overlay(rel, load(resources, rel), locale, technical, ids)
         rel = fk.plain_overlay_file(locale)
         check_plain_overlay(rel, load(resources, rel), locale, plain)
+    if "--complete" in argv:
+        check_coverage(technical, plain, ids)
     check_qrc(qrc, resources)
     check_fixtures(fixtures)
 

@@ -1,7 +1,8 @@
 """Seed content of the built-in ingredient functional knowledge.
 
-A few ingredients written with care; the rest of the catalog has no record yet, and the
-program shows no functional knowledge for them. gen_functional_knowledge.py turns this
+Three seed records here; the rest is authored category by category in
+functional_knowledge_content/ and merged in. An ingredient without a record shows no
+functional knowledge. gen_functional_knowledge.py turns this
 into the compiled-in resources and stamps every digest; nothing here carries a digest.
 
 TECHNICAL: id -> technical record without "id" and "schemaVersion" (added when written).
@@ -10,34 +11,10 @@ TECHNICAL_TRANSLATIONS / PLAIN_TRANSLATIONS: locale -> id -> text path or unit k
 """
 
 
-def _evidence(source_class="BaitIndustryPractice", confidence="Medium", source_ids=None):
-    return {"sourceClass": source_class, "confidence": confidence, "sourceIds": source_ids or []}
-
-
-def _section(summary):
-    return {"summary": summary, "applicability": "APPLICABLE", "evidence": _evidence()}
-
-
-def _catalog_source(notes):
-    return [{
-        "id": "catalog_identity", "type": "INTERNAL_CATALOG_IDENTITY", "title": "QVN ingredient catalog entry",
-        "authorOrPublisher": "QVN", "supports": ["identity"], "url": None, "notes": notes,
-    }]
-
-
-def _identity(definition):
-    return {"shortDefinition": definition, "applicability": "APPLICABLE",
-            "evidence": _evidence("ComparableReference", "High", ["catalog_identity"])}
-
-
-def _mechanism(mid, mclass, summary):
-    return {"id": mid, "summary": summary, "mechanismClass": mclass, "applicability": "APPLICABLE",
-            "evidence": _evidence()}
-
-
-def _distinguish(other, summary, note=""):
-    return {"otherIngredientId": other, "relationship": "DISTINGUISH", "note": note, "summary": summary,
-            "applicability": "APPLICABLE", "evidence": _evidence()}
+from functional_knowledge_authoring import (  # noqa: E402
+    catalog_source as _catalog_source, distinguish as _distinguish, evidence as _evidence, identity as _identity,
+    mechanism as _mechanism, section as _section)
+from functional_knowledge_content import merged_records  # noqa: E402
 
 
 TECHNICAL = {
@@ -219,6 +196,8 @@ PLAIN = {
         ],
     },
 }
+
+TECHNICAL, PLAIN = merged_records(TECHNICAL, PLAIN)
 
 TECHNICAL_TRANSLATIONS = {
     "de": {

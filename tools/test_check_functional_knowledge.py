@@ -82,14 +82,80 @@ CASES = [
      lambda t: edit_text(t, "resources/functional_knowledge.qrc",
                          'alias="ifk_i18n/ifk_hr.json" compress-algo="zlib"', 'alias="ifk_i18n/ifk_hr.json" compress-algo="none"'),
      "ifk_i18n/ifk_hr.json is not compressed"),
+    ("stray snake_case word in a technical text",
+     lambda t: edit_json(t, BASE, lambda d: set_path(
+         d, ["records", "semolina", "primaryFunctions", 0], "Gives body like durum_flour does.")),
+     "stray snake_case word 'durum_flour'"),
+    ("stray snake_case word in a plain text",
+     lambda t: edit_json(t, PLAIN, lambda d: set_path(
+         d, ["records", "semolina", "units", "whatIsIt", "text"], "Coarse durum_grits_fine.")),
+     "stray snake_case word 'durum_grits_fine'"),
+    ("plain link token naming no catalog id",
+     lambda t: edit_json(t, PLAIN, lambda d: set_path(
+         d, ["records", "semolina", "units", "inTheDough", "text"], "Like {{ingredient:durum_grits}}.")),
+     "'durum_grits', which is not a catalog id"),
+    ("plain link token of another type",
+     lambda t: edit_json(t, PLAIN, lambda d: set_path(
+         d, ["records", "semolina", "units", "inTheDough", "text"], "See {{recipe:x}}.")),
+     "unsupported_type:recipe"),
+    ("plain unit with five source paths",
+     lambda t: edit_json(t, PLAIN, lambda d: set_path(
+         d, ["records", "acid_casein", "units", "whyUseIt", "sourcePaths"],
+         ["primaryFunctions[0]", "primaryFunctions[1]", "primaryFunctions[2]", "mechanisms[0].summary",
+          "mechanisms[1].summary"])),
+     "5 sourcePaths, at most 4"),
+    ("plain unit missing",
+     lambda t: edit_json(t, PLAIN, lambda d: d["records"]["egg_albumin"]["units"].pop("duringCooking")),
+     "unit duringCooking missing"),
+    ("watch-out text without bullets",
+     lambda t: edit_json(t, PLAIN, lambda d: set_path(
+         d, ["records", "semolina", "units", "watchOut", "text"], "Contains gluten.")),
+     "every line must be a bullet"),
+    ("technical record without its plain record",
+     lambda t: edit_json(t, PLAIN, lambda d: d["records"].pop("egg_albumin")),
+     "egg_albumin has a technical record but no plain record"),
+    ("technical comparison with an unknown ingredient",
+     lambda t: edit_json(t, BASE, lambda d: set_path(
+         d, ["records", "acid_casein", "comparisons", 1, "relatedIds"], ["rennet_casein", "lactic_casein_x"])),
+     "'lactic_casein_x', which is not a catalog id"),
+    ("plain comparison with an unknown ingredient",
+     lambda t: edit_json(t, PLAIN, lambda d: set_path(
+         d, ["records", "acid_casein", "comparedWith", 0, "otherIngredientId"], "casein_salt")),
+     "'casein_salt' is not a catalog id"),
+    ("comparison of an ingredient with itself",
+     lambda t: edit_json(t, BASE, lambda d: set_path(
+         d, ["records", "egg_albumin", "comparisons", 0, "otherIngredientId"], "egg_albumin")),
+     "compares the ingredient with itself"),
+    ("unknown knowledge status",
+     lambda t: edit_json(t, BASE, lambda d: set_path(d, ["records", "semolina", "knowledgeStatus"], "DRAFT")),
+     "knowledgeStatus 'DRAFT'"),
+    ("record with an empty section",
+     lambda t: edit_json(t, BASE, lambda d: set_path(d, ["records", "egg_albumin", "cookingEffects", "summary"], " ")),
+     "cookingEffects.summary is empty"),
+    ("mechanism class in lower case",
+     lambda t: edit_json(t, BASE, lambda d: set_path(
+         d, ["records", "egg_albumin", "mechanisms", 0, "mechanismClass"], "protein_network")),
+     "is not upper-case snake case"),
+    ("evidence citing a source the record lacks",
+     lambda t: edit_json(t, BASE, lambda d: set_path(
+         d, ["records", "semolina", "identity", "evidence", "sourceIds"], ["nrc_2011"])),
+     "cites 'nrc_2011'"),
+    ("source with a url",
+     lambda t: edit_json(t, BASE, lambda d: set_path(
+         d, ["records", "semolina", "sources", 0, "url"], "http://example.org")),
+     "url must be null"),
+    ("catalog id without records when complete content is asked for",
+     lambda t: (edit_json(t, BASE, lambda d: d["records"].pop("semolina")),
+                edit_json(t, PLAIN, lambda d: d["records"].pop("semolina"))),
+     "semolina: no technical record", ["--complete"]),
     ("fixture edited by hand",
      lambda t: edit_text(t, "fixtures/ingredient_functional_knowledge.json", "Adds protein.", "Adds protein!"),
      "differs from what tools/gen_functional_knowledge.py writes"),
 ]
 
 
-def run(tmp):
-    return subprocess.run([sys.executable, CHECKER, "--quiet",
+def run(tmp, extra=()):
+    return subprocess.run([sys.executable, CHECKER, "--quiet", *extra,
                            "--resources", os.path.join(tmp, "resources", "data"),
                            "--qrc", os.path.join(tmp, "resources", "functional_knowledge.qrc"),
                            "--fixtures", os.path.join(tmp, "fixtures")],
@@ -102,19 +168,43 @@ def fresh_copy(tmp):
     shutil.copytree(os.path.join(ROOT, "tests", "data", "functional_knowledge"), os.path.join(tmp, "fixtures"))
 
 
-def main():
+# The digests the program's own tests hold for the same inputs
+# (tests/analysis/functional/TestFunctionalKnowledgeStores.cpp): script and program must agree.
+GOLDEN_SOURCE_DIGESTS = [
+    ({"identity": {"shortDefinition": "abc"}}, ["identity.shortDefinition"],
+     "c8fbbaf944588a2d3b251ff856c8fb96af78c5b661e05f3e5585e926900df560"),
+    ({"identity": {"shortDefinition": "abc"}}, [],
+     "4f53cda18c2baa0c0354bb5f9a3ecbe5ed12ab4d8e11ba873c2f11161202b945"),
+]
+
+
+def check_golden_digests():
+    sys.path.insert(0, os.path.join(ROOT, "tools"))
+    import functional_knowledge_common as fk
     failures = 0
+    for record, paths, digest in GOLDEN_SOURCE_DIGESTS:
+        got = fk.source_digest(record, paths)
+        if got != digest:
+            failures += 1
+            print(f"FAIL source digest of {paths}: script {got}, program {digest}")
+        else:
+            print(f"ok   source digest of {paths} agrees with the program")
+    return failures
+
+
+def main():
+    failures = check_golden_digests()
     with tempfile.TemporaryDirectory() as tmp:
         fresh_copy(tmp)
         clean = run(tmp)
         if clean.returncode != 0:
             print("FAIL untouched copy:", clean.stdout)
             return 1
-    for name, fault, expected in CASES:
+    for name, fault, expected, *extra in CASES:
         with tempfile.TemporaryDirectory() as tmp:
             fresh_copy(tmp)
             fault(tmp)
-            result = run(tmp)
+            result = run(tmp, extra[0] if extra else ())
             if result.returncode == 0 or expected not in result.stdout:
                 failures += 1
                 print(f"FAIL {name}: exit {result.returncode}, expected {expected!r} in:\n{result.stdout}")

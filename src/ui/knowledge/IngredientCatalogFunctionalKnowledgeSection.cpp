@@ -73,6 +73,8 @@ IngredientCatalogFunctionalKnowledgeSection::IngredientCatalogFunctionalKnowledg
     m_bodyLayout->setContentsMargins(0, 4, 0, 0);
     m_bodyLayout->setSpacing(14);
     layout->addLayout(m_bodyLayout);
+    // Height beyond the content goes below it, not between title, caption and mode bar.
+    layout->addStretch(1);
 
     retranslateUi();
     m_practicalButton->setChecked(true);

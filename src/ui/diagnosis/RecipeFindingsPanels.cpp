@@ -1,0 +1,621 @@
+#include "RecipeFindingsPanels.h"
+
+#include "ui/common/ContextHelpButton.h"
+#include "ui/common/HelpContent.h"
+#include "ui/common/StyleManager.h"
+#include "ui/common/TintedIcon.h"
+#include "ui/common/UiScale.h"
+#include "ui/explain/ContextualHelp.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMetaObject>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolButton>
+
+#include <algorithm>
+
+using ContextualHelp::adjustWrappedLabelHeight;
+
+namespace {
+
+QString trDiagnosis(const char *text)
+{
+    return QCoreApplication::translate("RecipeDiagnosis", text);
+}
+
+QString oneDecimal(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+struct PanelTexts
+{
+    const char *objectName;
+    const char *title;
+    const char *titleObjectName;
+    const char *tooltip;
+    const char *listObjectName;
+    const char *helpTopic;
+};
+
+/** The shared frame of both findings panels; returns the list layout. */
+QVBoxLayout *buildPanelFrame(QWidget *panel, const PanelTexts &texts, QLabel **titleLabel, QWidget **list)
+{
+    panel->setObjectName(QLatin1String(texts.objectName));
+    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    panel->setAccessibleName(trDiagnosis(texts.title));
+
+    const int s = UiScale::spacing();
+    const int m = std::max(s - 2, 4);
+    const int spacing = s / 2 < 5 ? 4 : s / 2;
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(m, m / 2, m, m / 2);
+    layout->setSpacing(spacing);
+    layout->setAlignment(Qt::AlignTop);
+
+    auto *title = new QLabel(trDiagnosis(texts.title), panel);
+    title->setObjectName(QLatin1String(texts.titleObjectName));
+    title->setToolTip(trDiagnosis(texts.tooltip));
+    title->setAccessibleDescription(title->toolTip());
+    QFont font = title->font();
+    font.setWeight(QFont::Bold);
+    title->setFont(font);
+
+    auto *listWidget = new QWidget(panel);
+    listWidget->setObjectName(QLatin1String(texts.listObjectName));
+    listWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *listLayout = new QVBoxLayout(listWidget);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(spacing);
+    listLayout->setAlignment(Qt::AlignTop);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setSpacing(4);
+    header->addWidget(title, 1);
+    auto *help = new ContextHelpButton(panel);
+    help->setTopic(HelpContent::topic(QLatin1String(texts.helpTopic)));
+    header->addWidget(help, 0, Qt::AlignTop);
+
+    layout->addLayout(header);
+    layout->addWidget(listWidget);
+    *titleLabel = title;
+    *list = listWidget;
+    return listLayout;
+}
+
+void clearList(QVBoxLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+}
+
+/** After the new rows are laid out, give the wrapped lines their height. */
+void queueLabelHeights(QWidget *panel, const QString &labelName)
+{
+    QMetaObject::invokeMethod(
+        panel,
+        [panel, labelName] {
+            for (QLabel *label : panel->findChildren<QLabel *>(labelName))
+                adjustWrappedLabelHeight(label);
+        },
+        Qt::QueuedConnection);
+}
+
+QFrame *iconBadge(QWidget *parent, const char *objectName, const QString &icon, const QColor &colour)
+{
+    auto *badge = new QFrame(parent);
+    badge->setObjectName(QLatin1String(objectName));
+    badge->setFixedSize(22, 22);
+    badge->setStyleSheet(QStringLiteral("QFrame#%1 {  border: 1.5px solid %2;  border-radius: 11px;  background: "
+                                        "transparent;}")
+                             .arg(QLatin1String(objectName), colour.name()));
+    auto *layout = new QHBoxLayout(badge);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(badge);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setPixmap(tintedIcon(icon, colour, QSize(12, 12)).pixmap(QSize(12, 12)));
+    layout->addWidget(label);
+    return badge;
+}
+
+QString severityProperty(int severity)
+{
+    switch (severity) {
+    case 0:
+        return QStringLiteral("critical");
+    case 1:
+        return QStringLiteral("warning");
+    default:
+        return QStringLiteral("info");
+    }
+}
+
+QColor severityColour(int severity)
+{
+    switch (severity) {
+    case 0:
+        return StyleManager::criticalColor();
+    case 1:
+        return StyleManager::cautionColor();
+    default:
+        return StyleManager::primaryColor();
+    }
+}
+
+QString severityWord(int severity)
+{
+    switch (severity) {
+    case 0:
+        return trDiagnosis("Critical");
+    case 1:
+        return trDiagnosis("Warning");
+    default:
+        return trDiagnosis("Informational");
+    }
+}
+
+QString targetPart(const RecipeCriticalPointPresentation &item)
+{
+    if (!item.targetText.trimmed().isEmpty())
+        return item.targetText;
+    if (item.targetMax >= 1e8 || (item.targetMax <= 0.0 && item.targetMin > 0.0))
+        return trDiagnosis("Preferred: %1 or higher").arg(oneDecimal(item.targetMin));
+    return trDiagnosis("Relevant target / range: %1–%2").arg(oneDecimal(item.targetMin), oneDecimal(item.targetMax));
+}
+
+bool isStatusPhrase(const QString &status)
+{
+    static const char *const phrases[] = {"did not evaluate",
+                                          "could not evaluate",
+                                          "already contains recognized binder",
+                                          "No suitable binder candidate was available",
+                                          "No suitable ingredient could be removed safely",
+                                          "Checking improvement options"};
+    return std::any_of(std::begin(phrases), std::end(phrases), [&](const char *phrase) {
+        return status.contains(QLatin1String(phrase), Qt::CaseInsensitive);
+    });
+}
+
+void setSmallerFont(QLabel *label, double by)
+{
+    QFont font = label->font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(std::max(font.pointSizeF() - by, 8.0));
+        label->setFont(font);
+    }
+}
+
+} // namespace
+
+QString buildCriticalPointEvidenceBody(const RecipeCriticalPointPresentation &item)
+{
+    QStringList paragraphs{item.title};
+    if (!item.message.isEmpty())
+        paragraphs << item.message;
+    const QString detail = item.detail.trimmed();
+    if (!detail.isEmpty() && detail != item.message.trimmed())
+        paragraphs << detail;
+    if (item.hasCurrentValue) {
+        QString value = item.currentValueText.trimmed().isEmpty()
+                            ? trDiagnosis("Current value: %1").arg(oneDecimal(item.currentValue))
+                            : item.currentValueText;
+        if (item.hasTarget)
+            value += QLatin1Char('\n') + targetPart(item);
+        paragraphs << value;
+    } else if (item.hasTarget) {
+        paragraphs << targetPart(item);
+    }
+    if (!item.drivers.isEmpty())
+        paragraphs << trDiagnosis("Main drivers: %1").arg(item.drivers.join(QStringLiteral(", ")));
+    const QString status = item.advice.trimmed();
+    if (!status.isEmpty()) {
+        paragraphs << (isStatusPhrase(status) ? trDiagnosis("Recommendation status: %1").arg(status)
+                                              : trDiagnosis("Possible corrective action: %1").arg(status));
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+RecipeCriticalPointsPanel::RecipeCriticalPointsPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    static const PanelTexts texts{
+        "recipeCriticalPointsPanel",
+        QT_TRANSLATE_NOOP("RecipeDiagnosis", "Critical Points"),
+        "recipeCriticalPointsTitle",
+        QT_TRANSLATE_NOOP("RecipeDiagnosis",
+                          "Important issues detected in the current recipe. Review them before production."),
+        "recipeCriticalPointsList",
+        "critical_points"};
+    m_listLayout = buildPanelFrame(this, texts, &m_titleLabel, &m_list);
+}
+
+void RecipeCriticalPointsPanel::rebuildList(const RecipeCriticalPointsPresentation &presentation)
+{
+    clearList(m_listLayout);
+    if (presentation.items.isEmpty()) {
+        m_listLayout->addWidget(createEmptyCard(presentation.emptyTitle, presentation.emptyText, presentation.allClear));
+        return;
+    }
+    QString lastGroup;
+    for (const RecipeCriticalPointPresentation &item : presentation.items) {
+        if (!item.groupTitle.isEmpty() && item.groupTitle != lastGroup) {
+            auto *heading = new QLabel(item.groupTitle, m_list);
+            heading->setObjectName(QStringLiteral("recipeCriticalPointGroup"));
+            heading->setTextFormat(Qt::PlainText);
+            QFont font = heading->font();
+            font.setWeight(QFont::Bold);
+            heading->setFont(font);
+            heading->setAccessibleName(item.groupTitle);
+            m_listLayout->addWidget(heading);
+            lastGroup = item.groupTitle;
+        }
+        m_listLayout->addWidget(createPointCard(item));
+    }
+}
+
+QWidget *RecipeCriticalPointsPanel::createPointCard(const RecipeCriticalPointPresentation &item)
+{
+    const QColor colour = severityColour(item.severity);
+    auto *card = new QFrame(m_list);
+    card->setObjectName(QStringLiteral("recipeCriticalPointItem"));
+    card->setProperty("severity", severityProperty(item.severity));
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    card->setStyleSheet(QStringLiteral("QFrame#recipeCriticalPointItem {  border: 1px solid %1;  border-left: 3px "
+                                       "solid %1;  border-radius: 6px;  background: transparent;}")
+                            .arg(colour.name()));
+    auto *layout = new QHBoxLayout(card);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(8);
+    layout->addWidget(iconBadge(card, "recipeCriticalPointIcon", QStringLiteral(":/icons/kpi_warning.svg"), colour), 0,
+                      Qt::AlignTop);
+
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    layout->addLayout(column, 1);
+    auto *firstRow = new QHBoxLayout;
+    firstRow->setContentsMargins(0, 0, 0, 0);
+    firstRow->setSpacing(4);
+    column->addLayout(firstRow);
+
+    auto *title = new QLabel(card);
+    title->setObjectName(QStringLiteral("recipeCriticalPointTitle"));
+    title->setTextFormat(Qt::PlainText);
+    title->setText(item.title.toUpper());
+    title->setWordWrap(true);
+    title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QFont bold = title->font();
+    bold.setWeight(QFont::Bold);
+    title->setFont(bold);
+    firstRow->addWidget(title, 1, Qt::AlignTop);
+
+    const QString body = buildCriticalPointEvidenceBody(item);
+    const bool explainable = item.hasCurrentValue || item.hasTarget || !item.advice.trimmed().isEmpty()
+                             || !item.drivers.isEmpty() || !item.message.trimmed().isEmpty();
+    if (explainable) {
+        auto *why = new QToolButton(card);
+        ContextualHelp::setContextualHelpContent(why, ContextualHelp::whyThisCriticalPointTitle(), body);
+        why->setProperty("evidenceBody", body);
+        firstRow->addWidget(why, 0, Qt::AlignRight | Qt::AlignTop);
+        connect(why, &QToolButton::clicked, this, [this, id = item.id, body] {
+            emit whyRequested(id);
+            auto *dialog = new QDialog(this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->setWindowTitle(ContextualHelp::whyThisCriticalPointTitle());
+            dialog->setMinimumWidth(420);
+            auto *dialogLayout = new QVBoxLayout(dialog);
+            auto *scroll = new QScrollArea(dialog);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            auto *text = new QLabel(body, scroll);
+            text->setTextFormat(Qt::PlainText);
+            text->setWordWrap(true);
+            text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            scroll->setWidget(text);
+            dialogLayout->addWidget(scroll, 1);
+            auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+            connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+            dialogLayout->addWidget(buttons);
+            dialog->resize(480, 360);
+            dialog->open();
+        });
+    }
+
+    if (!item.message.isEmpty()) {
+        auto *consequence = new QLabel(card);
+        consequence->setObjectName(QStringLiteral("recipeCriticalPointConsequence"));
+        consequence->setTextFormat(Qt::PlainText);
+        consequence->setText(ContextualHelp::firstSentences(item.message, 2));
+        consequence->setWordWrap(true);
+        consequence->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        consequence->setToolTip(item.message);
+        consequence->setMinimumHeight(2 * consequence->fontMetrics().lineSpacing() + 2);
+        column->addWidget(consequence);
+    }
+
+    QString description = QStringLiteral("%1. %2. %3").arg(severityWord(item.severity), item.title, item.message);
+    if (!item.metricLabel.isEmpty())
+        description += QStringLiteral(". ") + item.metricLabel;
+    card->setAccessibleName(item.title);
+    card->setAccessibleDescription(description);
+    card->setToolTip(item.tooltip.isEmpty() ? description : item.tooltip);
+    card->setProperty("criticalPointId", item.id);
+    card->setProperty("evidenceBody", body);
+    return card;
+}
+
+QWidget *RecipeCriticalPointsPanel::createEmptyCard(const QString &title, const QString &text, bool allClear)
+{
+    auto *card = new QFrame(m_list);
+    card->setObjectName(QStringLiteral("recipeCriticalPointEmpty"));
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    const QColor colour = allClear ? StyleManager::successColor() : StyleManager::primaryColor();
+    card->setStyleSheet(QStringLiteral("QFrame#recipeCriticalPointEmpty {  border: 1px solid %1;  border-radius: 6px;  "
+                                       "background: transparent;}")
+                            .arg(colour.name()));
+    auto *layout = new QHBoxLayout(card);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(8);
+    auto *icon = new QLabel(card);
+    icon->setFixedSize(22, 22);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QString path = allClear ? QStringLiteral(":/icons/kpi_quality.svg") : QStringLiteral(":/icons/info.svg");
+    icon->setPixmap(tintedIcon(path, colour, QSize(16, 16)).pixmap(QSize(16, 16)));
+    layout->addWidget(icon, 0, Qt::AlignTop);
+
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    layout->addLayout(column, 1);
+    auto *titleLabel = new QLabel(title, card);
+    titleLabel->setWordWrap(true);
+    QFont bold = titleLabel->font();
+    bold.setWeight(QFont::Bold);
+    titleLabel->setFont(bold);
+    column->addWidget(titleLabel);
+    if (!text.isEmpty()) {
+        auto *textLabel = new QLabel(text, card);
+        textLabel->setWordWrap(true);
+        column->addWidget(textLabel);
+    }
+    card->setAccessibleName(title);
+    card->setAccessibleDescription(text);
+    return card;
+}
+
+void applyCriticalPointsPresentation(RecipeCriticalPointsPanel *panel,
+                                     const RecipeCriticalPointsPresentation &presentation)
+{
+    panel->rebuildList(presentation);
+    panel->updateGeometry();
+    queueLabelHeights(panel, QStringLiteral("recipeCriticalPointConsequence"));
+}
+
+void showCriticalPointsNoRecipe(RecipeCriticalPointsPanel *panel)
+{
+    RecipeCriticalPointsPresentation presentation;
+    presentation.allClear = false;
+    presentation.emptyTitle = trDiagnosis("No recipe selected");
+    applyCriticalPointsPresentation(panel, presentation);
+}
+
+RecipeSuggestedImprovementsPanel::RecipeSuggestedImprovementsPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    static const PanelTexts texts{
+        "recipeSuggestedImprovementsPanel",
+        QT_TRANSLATE_NOOP("RecipeDiagnosis", "Suggested Improvements"),
+        "recipeSuggestedImprovementsTitle",
+        QT_TRANSLATE_NOOP("RecipeDiagnosis", "Advisory changes generated from existing analysis. Suggestions are not "
+                                             "applied automatically."),
+        "recipeSuggestedImprovementsList",
+        "suggested_improvements"};
+    m_listLayout = buildPanelFrame(this, texts, &m_titleLabel, &m_list);
+}
+
+void RecipeSuggestedImprovementsPanel::rebuildList(const RecipeSuggestedImprovementsPresentation &presentation)
+{
+    clearList(m_listLayout);
+    if (!presentation.empty && !presentation.items.isEmpty()) {
+        for (const RecipeSuggestedImprovementPresentation &item : presentation.items)
+            m_listLayout->addWidget(createItemRow(item));
+        return;
+    }
+    QString text = presentation.emptyTitle.isEmpty() ? trDiagnosis("No recommended adjustments")
+                                                     : presentation.emptyTitle;
+    if (!presentation.emptyText.isEmpty())
+        text += QLatin1Char('\n') + presentation.emptyText;
+    m_listLayout->addWidget(createEmptyRow(text));
+}
+
+QWidget *RecipeSuggestedImprovementsPanel::createEmptyRow(const QString &text)
+{
+    auto *row = new QWidget(m_list);
+    row->setObjectName(QStringLiteral("recipeSuggestedImprovementEmpty"));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(8);
+    auto *label = new QLabel(text, row);
+    label->setWordWrap(true);
+    layout->addWidget(label, 1);
+    row->setAccessibleName(text);
+    return row;
+}
+
+QWidget *RecipeSuggestedImprovementsPanel::createItemRow(const RecipeSuggestedImprovementPresentation &item)
+{
+    const QString notApplied = trDiagnosis("Recommended action is available. It has not been applied.");
+    auto *row = new QWidget(m_list);
+    row->setObjectName(QStringLiteral("recipeSuggestedImprovementItem"));
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(8);
+    QFrame *badge = iconBadge(row, "recipeSuggestedImprovementIcon", QStringLiteral(":/icons/kpi_improve.svg"),
+                              StyleManager::successColor());
+    badge->setToolTip(notApplied);
+    layout->addWidget(badge, 0, Qt::AlignTop);
+
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    layout->addLayout(column, 1);
+    auto *firstRow = new QHBoxLayout;
+    firstRow->setContentsMargins(0, 0, 0, 0);
+    firstRow->setSpacing(4);
+    column->addLayout(firstRow);
+
+    auto *title = new QLabel(row);
+    title->setObjectName(QStringLiteral("recipeSuggestedImprovementTitle"));
+    title->setTextFormat(Qt::PlainText);
+    title->setText(item.title);
+    title->setWordWrap(true);
+    title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    firstRow->addWidget(title, 1, Qt::AlignTop);
+
+    if (item.whyAvailable) {
+        auto *why = new QToolButton(row);
+        ContextualHelp::setContextualHelpContent(why, ContextualHelp::whyThisSuggestionTitle(), QString());
+        connect(why, &QToolButton::clicked, this, [this, item] { emit whyRequested(item); });
+        firstRow->addWidget(why, 0, Qt::AlignRight | Qt::AlignTop);
+    }
+    if (item.previewSupported && item.previewAvailable) {
+        auto *preview = new QToolButton(row);
+        preview->setObjectName(QStringLiteral("recipeSuggestedImprovementPreview"));
+        preview->setText(trDiagnosis("Preview"));
+        preview->setToolTip(trDiagnosis("Preview exact improvement before applying"));
+        preview->setAutoRaise(true);
+        connect(preview, &QToolButton::clicked, this, [this, item] { emit previewRequested(item); });
+        firstRow->addWidget(preview, 0, Qt::AlignRight | Qt::AlignTop);
+    }
+
+    if (!item.secondaryText.trimmed().isEmpty()) {
+        auto *secondary = new QLabel(row);
+        secondary->setObjectName(QStringLiteral("recipeSuggestedImprovementSecondary"));
+        secondary->setTextFormat(Qt::PlainText);
+        secondary->setText(item.secondaryText);
+        secondary->setWordWrap(true);
+        secondary->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        setSmallerFont(secondary, 0.5);
+        column->addWidget(secondary);
+    }
+    if (!item.reason.isEmpty()) {
+        auto *reason = new QLabel(row);
+        reason->setObjectName(QStringLiteral("recipeSuggestedImprovementReason"));
+        reason->setTextFormat(Qt::PlainText);
+        reason->setText(item.reason);
+        reason->setWordWrap(true);
+        reason->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        setSmallerFont(reason, 1.0);
+        reason->setMinimumHeight(2 * QFontMetrics(reason->font()).lineSpacing() + 2);
+        column->addWidget(reason);
+    }
+
+    QString description = item.title;
+    if (!item.secondaryText.trimmed().isEmpty())
+        description += QStringLiteral(". ") + item.secondaryText;
+    if (!item.metricLabel.isEmpty())
+        description += QStringLiteral(". ") + item.metricLabel;
+    if (item.hasAmount) {
+        description += QStringLiteral(". ") + oneDecimal(item.amount);
+        if (!item.unit.isEmpty())
+            description += QLatin1Char(' ') + item.unit;
+    }
+    description += QLatin1Char(' ') + notApplied;
+    row->setAccessibleName(item.title);
+    row->setAccessibleDescription(description);
+    row->setToolTip(item.tooltip.isEmpty() ? description : item.tooltip);
+    return row;
+}
+
+void applySuggestedImprovementsPresentation(RecipeSuggestedImprovementsPanel *panel,
+                                            const RecipeSuggestedImprovementsPresentation &presentation)
+{
+    panel->rebuildList(presentation);
+    panel->updateGeometry();
+    queueLabelHeights(panel, QStringLiteral("recipeSuggestedImprovementReason"));
+}
+
+void showSuggestedImprovementsNoRecipe(RecipeSuggestedImprovementsPanel *panel)
+{
+    RecipeSuggestedImprovementsPresentation presentation;
+    presentation.empty = true;
+    presentation.emptyTitle = trDiagnosis("No recipe selected");
+    applySuggestedImprovementsPresentation(panel, presentation);
+}
+
+RecipeAnalysisFindingsHost::RecipeAnalysisFindingsHost(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("recipeAnalysisFindingsHost"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(std::max(UiScale::spacing(), 6));
+    m_layout->setAlignment(Qt::AlignTop);
+    m_critical = new RecipeCriticalPointsPanel(this);
+    m_suggestions = new RecipeSuggestedImprovementsPanel(this);
+    m_layout->addWidget(m_critical, 0);
+    m_layout->addWidget(m_suggestions, 0);
+    installEventFilter(this);
+}
+
+RecipeAnalysisFindingsHost::~RecipeAnalysisFindingsHost() = default;
+
+bool RecipeAnalysisFindingsHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::Resize) {
+        const int width = static_cast<QResizeEvent *>(event)->size().width();
+        if (width > 0)
+            updateLayoutForWidth(width);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RecipeAnalysisFindingsHost::updateLayoutForWidth(int width)
+{
+    if (width <= 0)
+        return;
+    constexpr int kSideBySideFrom = 560;
+    constexpr int kStackBelow = 520;
+    const bool narrow = width < kSideBySideFrom;
+    if (!m_layoutDecided) {
+        m_layoutDecided = true;
+        if (narrow == !m_sideBySide) {
+            if (m_sideBySide)
+                arrange(true);
+            return;
+        }
+        arrange(!narrow);
+        return;
+    }
+    if (m_sideBySide)
+        arrange(width >= kStackBelow);
+    else if (!narrow)
+        arrange(true);
+}
+
+void RecipeAnalysisFindingsHost::arrange(bool sideBySide)
+{
+    m_sideBySide = sideBySide;
+    m_layout->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_layout->setStretchFactor(m_critical, sideBySide ? 45 : 0);
+    m_layout->setStretchFactor(m_suggestions, sideBySide ? 55 : 0);
+    if (sideBySide) {
+        m_critical->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        m_suggestions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+}

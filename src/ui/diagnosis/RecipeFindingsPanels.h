@@ -1,0 +1,104 @@
+#pragma once
+
+#include "advisor/SuggestedImprovementsPresentation.h"
+#include "analysis/diagnosis/CriticalPointsPresentation.h"
+
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+/**
+ * The critical points of the recipe being edited, one card per point with an
+ * explanation behind its "?" button; an all-clear or a "No recipe selected"
+ * card otherwise. Renders a presentation and analyses nothing itself.
+ */
+class RecipeCriticalPointsPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RecipeCriticalPointsPanel(QWidget *parent = nullptr);
+
+    void rebuildList(const RecipeCriticalPointsPresentation &presentation);
+
+signals:
+    void whyRequested(const QString &criticalPointId);
+
+private:
+    QWidget *createPointCard(const RecipeCriticalPointPresentation &item);
+    QWidget *createEmptyCard(const QString &title, const QString &text, bool allClear);
+
+    QLabel *m_titleLabel = nullptr;
+    QWidget *m_list = nullptr;
+    QVBoxLayout *m_listLayout = nullptr;
+};
+
+/** Installs `presentation`, then fits the wrapped consequence lines once laid out. */
+void applyCriticalPointsPresentation(RecipeCriticalPointsPanel *panel,
+                                     const RecipeCriticalPointsPresentation &presentation);
+/** The neutral "No recipe selected" card. */
+void showCriticalPointsNoRecipe(RecipeCriticalPointsPanel *panel);
+/** The explanation of one point, paragraphs separated by a blank line. */
+QString buildCriticalPointEvidenceBody(const RecipeCriticalPointPresentation &item);
+
+/**
+ * At most three suggested improvements with "?" and "Preview" requests; the
+ * panel applies nothing, it only reports the row the user asked about.
+ */
+class RecipeSuggestedImprovementsPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RecipeSuggestedImprovementsPanel(QWidget *parent = nullptr);
+
+    void rebuildList(const RecipeSuggestedImprovementsPresentation &presentation);
+
+signals:
+    void whyRequested(const RecipeSuggestedImprovementPresentation &item);
+    void previewRequested(const RecipeSuggestedImprovementPresentation &item);
+
+private:
+    QWidget *createItemRow(const RecipeSuggestedImprovementPresentation &item);
+    QWidget *createEmptyRow(const QString &text);
+
+    QLabel *m_titleLabel = nullptr;
+    QWidget *m_list = nullptr;
+    QVBoxLayout *m_listLayout = nullptr;
+};
+
+void applySuggestedImprovementsPresentation(RecipeSuggestedImprovementsPanel *panel,
+                                            const RecipeSuggestedImprovementsPresentation &presentation);
+void showSuggestedImprovementsNoRecipe(RecipeSuggestedImprovementsPanel *panel);
+
+/**
+ * Holds both findings panels: stacked when narrow, side by side (45/55) from
+ * 560 px, back to stacked below 520 px, so dragging a splitter does not flicker.
+ */
+class RecipeAnalysisFindingsHost : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RecipeAnalysisFindingsHost(QWidget *parent = nullptr);
+    ~RecipeAnalysisFindingsHost() override;
+
+    void updateLayoutForWidth(int width);
+    bool isSideBySide() const { return m_sideBySide; }
+    RecipeCriticalPointsPanel *criticalPointsPanel() const { return m_critical; }
+    RecipeSuggestedImprovementsPanel *suggestedImprovementsPanel() const { return m_suggestions; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void arrange(bool sideBySide);
+
+    RecipeCriticalPointsPanel *m_critical = nullptr;
+    RecipeSuggestedImprovementsPanel *m_suggestions = nullptr;
+    QBoxLayout *m_layout = nullptr;
+    bool m_sideBySide = false;
+    bool m_layoutDecided = false;
+};

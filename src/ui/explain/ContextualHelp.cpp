@@ -1,0 +1,118 @@
+#include "ui/explain/ContextualHelp.h"
+
+#include "ui/common/StyleManager.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QRegularExpression>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace ContextualHelp {
+
+void setContextualHelpContent(QToolButton *button, const QString &title, const QString &body)
+{
+    configureContextualHelpButton(button, title, body);
+}
+
+void configureContextualHelpButton(QToolButton *button, const QString &title, const QString &body)
+{
+    if (!button || title.trimmed().isEmpty())
+        return;
+    const QString tooltip = body.trimmed().isEmpty() ? title : body;
+    button->setObjectName(QStringLiteral("qvnContextualHelpButton"));
+    button->setText(QStringLiteral("?"));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(false);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setProperty("role", QStringLiteral("icon-button"));
+    button->setFixedSize(24, 24);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    button->setToolTip(tooltip);
+    button->setAccessibleName(title);
+    button->setAccessibleDescription(tooltip);
+    button->setStyleSheet(contextualHelpButtonStyleSheet());
+    button->updateGeometry();
+}
+
+QString contextualHelpButtonStyleSheet()
+{
+    QColor hover = StyleManager::borderColor();
+    hover.setAlphaF(0.18f);
+    return QStringLiteral("QToolButton#qvnContextualHelpButton {  border: 1px solid %1;  border-radius: 12px;  "
+                          "background: transparent;  color: %2;  font-size: 11px;  font-weight: 600;  padding: 0;}"
+                          "QToolButton#qvnContextualHelpButton:hover {  background: %3;}"
+                          "QToolButton#qvnContextualHelpButton:focus {  border: 1px solid %4;}")
+        .arg(StyleManager::borderColor().name(QColor::HexRgb), StyleManager::textColor().name(QColor::HexRgb),
+             hover.name(QColor::HexArgb), StyleManager::primaryColor().name(QColor::HexRgb));
+}
+
+QString whyThisCriticalPointTitle()
+{
+    return QCoreApplication::translate("RecipeDiagnosis", "Why this critical point?");
+}
+
+QString whyTheseResultsTitle()
+{
+    return QCoreApplication::translate("InsightsTab", "Why these results?");
+}
+
+QString whyThisSuggestionTitle()
+{
+    return QCoreApplication::translate("RecipeDiagnosis", "Why this suggestion?");
+}
+
+QString firstSentences(const QString &text, int count)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || count <= 0)
+        return trimmed;
+    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+"));
+    QStringList parts;
+    for (const QString &part : trimmed.split(sentenceEnd, Qt::SkipEmptyParts)) {
+        const QString p = part.trimmed();
+        if (!p.isEmpty())
+            parts << p;
+    }
+    if (parts.isEmpty())
+        parts << trimmed;
+    return parts.mid(0, count).join(QLatin1Char(' '));
+}
+
+void adjustWrappedLabelHeight(QLabel *label)
+{
+    if (!label || !label->wordWrap())
+        return;
+    if (label->isHidden() || label->text().trimmed().isEmpty()) {
+        if (label->minimumHeight() != 0)
+            label->setMinimumHeight(0);
+        return;
+    }
+    int width = label->width();
+    if (width < 1) {
+        QWidget *parent = label->parentWidget();
+        if (!parent)
+            return;
+        width = parent->contentsRect().width();
+        if (width < 1)
+            width = parent->width();
+        if (const QLayout *layout = parent->layout()) {
+            const QMargins margins = layout->contentsMargins();
+            width -= margins.left() + margins.right();
+        }
+        if (width < 1)
+            return;
+    }
+    const QFontMetrics metrics(label->font());
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 10000),
+                                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+    const int height = std::max(0, bounds.height());
+    if (label->minimumHeight() != height)
+        label->setMinimumHeight(height);
+}
+
+} // namespace ContextualHelp

@@ -1,0 +1,96 @@
+#include "ui/explain/MetricEvidenceCompactAffordance.h"
+
+#include "ui/common/StyleManager.h"
+#include "ui/common/UiScale.h"
+#include "ui/explain/ContextualHelp.h"
+#include "ui/explain/InsightsCardDetailsDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QToolButton>
+
+#include <algorithm>
+
+MetricEvidenceCompactAffordance::MetricEvidenceCompactAffordance(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("metricEvidenceCompactAffordance"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setMinimumHeight(0);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(std::max(4, UiScale::spacing() / 3));
+
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("metricEvidenceConfidenceLabel"));
+    m_caption->setProperty("role", QStringLiteral("muted-caption"));
+    m_caption->setTextFormat(Qt::PlainText);
+    m_caption->setWordWrap(true);
+    m_caption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QColor captionColor = StyleManager::textColor();
+    captionColor.setAlphaF(0.78f);
+    m_caption->setStyleSheet(QStringLiteral("font-size:10px; color: %1;").arg(captionColor.name(QColor::HexArgb)));
+    layout->addWidget(m_caption, 1, Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_helpButton = new QToolButton(this);
+    ContextualHelp::setContextualHelpContent(m_helpButton, whyThisConfidenceTitle(), QString());
+    layout->addWidget(m_helpButton, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addStretch();
+
+    connect(m_helpButton, &QToolButton::clicked, this, &MetricEvidenceCompactAffordance::openDetails);
+    clear();
+}
+
+MetricEvidenceCompactAffordance::~MetricEvidenceCompactAffordance() = default;
+
+void MetricEvidenceCompactAffordance::setEvidence(const MetricEvidence &evidence, const QString &metricTitle,
+                                                  const QString &resultText)
+{
+    m_evidence = evidence;
+    m_metricTitle = metricTitle;
+    m_resultText = resultText;
+    if (!evidence.evaluable) {
+        hide();
+        m_caption->clear();
+        m_caption->setMinimumHeight(0);
+        m_helpButton->hide();
+        return;
+    }
+    show();
+    m_caption->setText(metricConfidenceLabel(evidence));
+    // A wrapped label asks for little width; keep the short caption on one
+    // line with its "?" right behind it instead of breaking after "Confidence:".
+    m_caption->ensurePolished();
+    m_caption->setMinimumWidth(std::min(m_caption->fontMetrics().horizontalAdvance(m_caption->text()) + 2, 240));
+    ContextualHelp::adjustWrappedLabelHeight(m_caption);
+    m_helpButton->show();
+    ContextualHelp::setContextualHelpContent(m_helpButton, whyThisConfidenceTitle(), QString());
+    updateGeometry();
+}
+
+void MetricEvidenceCompactAffordance::clear()
+{
+    m_evidence = MetricEvidence();
+    m_metricTitle.clear();
+    m_resultText.clear();
+    m_caption->clear();
+    m_caption->setMinimumHeight(0);
+    m_caption->setMinimumWidth(0);
+    m_helpButton->hide();
+    hide();
+}
+
+void MetricEvidenceCompactAffordance::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_caption->isVisible())
+        ContextualHelp::adjustWrappedLabelHeight(m_caption);
+}
+
+void MetricEvidenceCompactAffordance::openDetails()
+{
+    InsightsCardDetailsDialog::showPlainText(window(), metricEvidenceTitle(),
+                                             metricEvidenceDetailsText(m_metricTitle, m_resultText, m_evidence));
+}

@@ -1,0 +1,365 @@
+// The diagnosis cards and panel, both findings panels and the host that
+// arranges them: what the user sees for given presentations.
+#include "ui/common/StyleManager.h"
+#include "ui/diagnosis/MetricStatusIndicator.h"
+#include "ui/diagnosis/RecipeDiagnosisPanel.h"
+#include "ui/diagnosis/RecipeDiagnosticMetricCard.h"
+#include "ui/diagnosis/RecipeFindingsPanels.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+RecipeCriticalPointPresentation point(const QString &id, const QString &group = QString())
+{
+    RecipeCriticalPointPresentation p;
+    p.id = id;
+    p.severity = 1;
+    p.title = QStringLiteral("Point %1").arg(id);
+    p.message = QStringLiteral("First. Second. Third.");
+    p.groupTitle = group;
+    return p;
+}
+
+RecipeSuggestedImprovementPresentation suggestion(const QString &id)
+{
+    RecipeSuggestedImprovementPresentation s;
+    s.id = id;
+    s.title = QStringLiteral("Do %1").arg(id);
+    s.reason = QStringLiteral("Because %1").arg(id);
+    return s;
+}
+
+QStringList labelTexts(const QWidget *widget, const QString &objectName)
+{
+    QStringList out;
+    for (const QLabel *label : widget->findChildren<QLabel *>(objectName))
+        out << label->text();
+    return out;
+}
+
+/** Lets deleteLater and queued label passes run. */
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestRecipeDiagnosisWidgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void indicatorWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("expected");
+        QTest::addRow("wide host") << 500 << 260;
+        QTest::addRow("narrow host") << 90 << 120;
+        QTest::addRow("between") << 200 << 200;
+        QTest::addRow("not laid out") << 0 << 260;
+    }
+    void indicatorWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, expected);
+        QCOMPARE(diagnosticIndicatorWidth(width), expected);
+    }
+
+    void cardFollowsItsWidth()
+    {
+        RecipeDiagnosticMetricCard card;
+        card.resize(600, 80);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QTRY_COMPARE(card.indicator()->width(), 260);
+        card.resize(140, 80);
+        QTRY_COMPARE(card.indicator()->width(), 120);
+    }
+
+    void placeholderCard()
+    {
+        RecipeDiagnosticMetricCard card;
+        card.setValuePresentation(notEnoughDataRow(QStringLiteral("binding"), QStringLiteral("Binding")));
+        QCOMPARE(labelTexts(&card, "recipeDiagnosticMetricPrimary"), QStringList{"Not enough data · Informational"});
+        QCOMPARE(labelTexts(&card, "recipeDiagnosticMetricInterpretation"), QStringList{"Not enough data"});
+        const MetricStatus &status = card.indicator()->status();
+        QCOMPARE(status.band, MetricStatusBand::InsufficientData);
+        QVERIFY(!status.markerPosition);
+    }
+
+    void profileScaleCard_data()
+    {
+        QTest::addColumn<bool>("hasValue");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<bool>("marker");
+        QTest::addRow("with value") << true << int(MetricStatusBand::Informational) << true;
+        QTest::addRow("without value") << false << int(MetricStatusBand::InsufficientData) << false;
+    }
+    void profileScaleCard()
+    {
+        QFETCH(bool, hasValue);
+        QFETCH(int, band);
+        QFETCH(bool, marker);
+        RecipeDiagnosisMetricRow row;
+        row.key = QStringLiteral("binding");
+        row.title = QStringLiteral("Binding");
+        row.hasValue = hasValue;
+        row.valueText = QStringLiteral("62");
+        row.indicatorMode = DiagnosisIndicatorMode::ProfileScale;
+        row.status.markerPosition = 0.62;
+        RecipeDiagnosticMetricCard card;
+        card.setValuePresentation(row);
+        QCOMPARE(int(card.indicator()->status().band), band);
+        QCOMPARE(card.indicator()->status().markerPosition.has_value(), marker);
+    }
+
+    void proteinCardMarkerFromText()
+    {
+        RecipeDiagnosisProteinRow row;
+        row.title = QStringLiteral("Protein quality");
+        row.hasAminoCoverage = true;
+        row.aminoCoverageText = QStringLiteral("85%");
+        row.hasConfidence = true;
+        row.confidenceText = QStringLiteral("Medium");
+        row.indicatorMode = DiagnosisIndicatorMode::ProfileScale;
+        row.statusText = QStringLiteral("Status word");
+        RecipeDiagnosticMetricCard card;
+        card.setProteinPresentation(row);
+        QCOMPARE(card.indicator()->status().markerPosition.value_or(-1.0), 0.85);
+        QCOMPARE(labelTexts(&card, "recipeDiagnosticMetricInterpretation"), QStringList{"Confidence: Medium"});
+
+        // Evaluable evidence shows its own confidence: the part is dropped and the status text remains.
+        row.evidence.evaluable = true;
+        card.setProteinPresentation(row);
+        QCOMPARE(labelTexts(&card, "recipeDiagnosticMetricInterpretation"), QStringList{"Status word"});
+    }
+
+    void emptyLinesCollapse()
+    {
+        RecipeDiagnosisMetricRow row = notEnoughDataRow(QStringLiteral("binding"), QStringLiteral("Binding"));
+        row.interpretation.clear();
+        row.valueText.clear();
+        row.statusText.clear();
+        RecipeDiagnosticMetricCard card;
+        card.setValuePresentation(row);
+        const QLabel *interpretation = card.findChild<QLabel *>(QStringLiteral("recipeDiagnosticMetricInterpretation"));
+        QVERIFY(interpretation->isHidden());
+        QCOMPARE(interpretation->maximumHeight(), 0);
+        QVERIFY(card.findChild<QLabel *>(QStringLiteral("recipeDiagnosticMetricPrimary"))->isHidden());
+    }
+
+    void panelPlaceholders()
+    {
+        RecipeDiagnosisPanel panel;
+        QCOMPARE(panel.cards().size(), 8);
+        panel.applyMetricRows(buildRecipeDiagnosisMetricRows(RecipeDiagnosisInput{}));
+        const QStringList primary = labelTexts(&panel, "recipeDiagnosticMetricPrimary");
+        QCOMPARE(primary.size(), 8);
+        QCOMPARE(primary.count(QStringLiteral("Not enough data · Informational")), 7);
+        QCOMPARE(primary.first(), QStringLiteral("Confidence limited"));
+    }
+
+    void groupHeadings_data()
+    {
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<int>("headings");
+        QTest::addRow("one group around an ungrouped point") << QStringList{"Moisture", "", "Moisture"} << 1;
+        QTest::addRow("back and forth") << QStringList{"Moisture", "Other", "Moisture"} << 3;
+        QTest::addRow("no groups") << QStringList{"", ""} << 0;
+    }
+    void groupHeadings()
+    {
+        QFETCH(QStringList, groups);
+        QFETCH(int, headings);
+        RecipeCriticalPointsPresentation presentation;
+        for (int i = 0; i < groups.size(); ++i)
+            presentation.items << point(QString::number(i), groups.at(i));
+        RecipeCriticalPointsPanel panel;
+        applyCriticalPointsPresentation(&panel, presentation);
+        settle();
+        QCOMPARE(panel.findChildren<QLabel *>(QStringLiteral("recipeCriticalPointGroup")).size(), headings);
+    }
+
+    void pointCardTexts()
+    {
+        RecipeCriticalPointsPresentation presentation;
+        presentation.items << point(QStringLiteral("a"));
+        RecipeCriticalPointPresentation bare;
+        bare.id = QStringLiteral("bare");
+        bare.title = QStringLiteral("Only a title");
+        presentation.items << bare;
+        RecipeCriticalPointsPanel panel;
+        applyCriticalPointsPresentation(&panel, presentation);
+        settle();
+        const QList<QFrame *> cards = panel.findChildren<QFrame *>(QStringLiteral("recipeCriticalPointItem"));
+        QCOMPARE(cards.size(), 2);
+        QCOMPARE(labelTexts(cards.at(0), "recipeCriticalPointTitle"), QStringList{"POINT A"});
+        QCOMPARE(cards.at(0)->accessibleName(), QStringLiteral("Point a"));
+        QCOMPARE(labelTexts(cards.at(0), "recipeCriticalPointConsequence"), QStringList{"First. Second."});
+        QCOMPARE(cards.at(0)->findChildren<QToolButton *>().size(), 1);
+        QVERIFY(cards.at(1)->findChildren<QToolButton *>().isEmpty());
+        QCOMPARE(cards.at(1)->property("evidenceBody").toString(), QStringLiteral("Only a title"));
+
+        QSignalSpy why(&panel, &RecipeCriticalPointsPanel::whyRequested);
+        cards.at(0)->findChild<QToolButton *>()->click();
+        QCOMPARE(why.size(), 1);
+        QCOMPARE(why.first().first().toString(), QStringLiteral("a"));
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        }
+
+        showCriticalPointsNoRecipe(&panel);
+        settle();
+        QVERIFY(panel.findChildren<QFrame *>(QStringLiteral("recipeCriticalPointItem")).isEmpty());
+        const QList<QFrame *> empty = panel.findChildren<QFrame *>(QStringLiteral("recipeCriticalPointEmpty"));
+        QCOMPARE(empty.size(), 1);
+        QCOMPARE(empty.first()->accessibleName(), QStringLiteral("No recipe selected"));
+        QVERIFY(empty.first()->styleSheet().contains(StyleManager::primaryColor().name()));
+    }
+
+    void evidenceBody_data()
+    {
+        QTest::addColumn<double>("targetMin");
+        QTest::addColumn<double>("targetMax");
+        QTest::addColumn<QString>("targetText");
+        QTest::addColumn<QString>("advice");
+        QTest::addColumn<QString>("expected");
+        const QString head = QStringLiteral("Title\n\nMessage.\n\nCurrent value: 12.3\n");
+        QTest::addRow("preferred minimum") << 60.0 << 0.0 << "" << "" << head + "Preferred: 60.0 or higher";
+        QTest::addRow("huge maximum") << 60.0 << 1e8 << "" << "" << head + "Preferred: 60.0 or higher";
+        QTest::addRow("range") << 10.0 << 15.0 << "" << "" << head + QStringLiteral("Relevant target / range: 10.0–15.0");
+        QTest::addRow("target text wins") << 10.0 << 15.0 << "Keep it firm" << "" << head + "Keep it firm";
+        QTest::addRow("status phrase in any case")
+            << 10.0 << 15.0 << "" << "The advisor COULD NOT EVALUATE binders."
+            << head + QStringLiteral("Relevant target / range: 10.0–15.0\n\nRecommendation status: The advisor COULD "
+                                     "NOT EVALUATE binders.");
+        QTest::addRow("corrective action")
+            << 10.0 << 15.0 << "" << " Add gluten. "
+            << head + QStringLiteral("Relevant target / range: 10.0–15.0\n\nPossible corrective action: Add gluten.");
+    }
+    void evidenceBody()
+    {
+        QFETCH(double, targetMin);
+        QFETCH(double, targetMax);
+        QFETCH(QString, targetText);
+        QFETCH(QString, advice);
+        QFETCH(QString, expected);
+        RecipeCriticalPointPresentation item;
+        item.title = QStringLiteral("Title");
+        item.message = QStringLiteral("Message.");
+        item.hasCurrentValue = true;
+        item.currentValue = 12.34;
+        item.hasTarget = true;
+        item.targetMin = targetMin;
+        item.targetMax = targetMax;
+        item.targetText = targetText;
+        item.advice = advice;
+        QCOMPARE(buildCriticalPointEvidenceBody(item), expected);
+    }
+
+    void suggestionRows()
+    {
+        RecipeSuggestedImprovementsPresentation presentation;
+        presentation.items << suggestion("a") << suggestion("b") << suggestion("c");
+        presentation.items[0].previewAvailable = true;
+        presentation.items[1].previewAvailable = true;
+        presentation.items[1].previewSupported = true;
+        presentation.items[2].hasAmount = true;
+        presentation.items[2].amount = 25.0;
+        presentation.items[2].unit = QStringLiteral("g/kg");
+        presentation.items[2].metricLabel = QStringLiteral("Binding");
+        RecipeSuggestedImprovementsPanel panel;
+        applySuggestedImprovementsPresentation(&panel, presentation);
+        settle();
+        const QList<QWidget *> rows = panel.findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementItem"));
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(!rows.at(0)->findChild<QToolButton *>(QStringLiteral("recipeSuggestedImprovementPreview")));
+        QVERIFY(rows.at(1)->findChild<QToolButton *>(QStringLiteral("recipeSuggestedImprovementPreview")));
+        QCOMPARE(rows.at(2)->accessibleDescription(),
+                 QStringLiteral("Do c. Binding. 25.0 g/kg Recommended action is available. It has not been applied."));
+
+        QSignalSpy why(&panel, &RecipeSuggestedImprovementsPanel::whyRequested);
+        rows.at(2)->findChild<QToolButton *>()->click();
+        QCOMPARE(why.size(), 1);
+        QCOMPARE(why.first().first().value<RecipeSuggestedImprovementPresentation>().id, QStringLiteral("c"));
+        QSignalSpy preview(&panel, &RecipeSuggestedImprovementsPanel::previewRequested);
+        rows.at(1)->findChild<QToolButton *>(QStringLiteral("recipeSuggestedImprovementPreview"))->click();
+        QCOMPARE(preview.first().first().value<RecipeSuggestedImprovementPresentation>().id, QStringLiteral("b"));
+    }
+
+    void suggestionEmptyStates_data()
+    {
+        QTest::addColumn<bool>("withItems");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("empty flag hides items") << true << "Nothing" << "" << "Nothing";
+        QTest::addRow("default title") << false << "" << "" << "No recommended adjustments";
+        QTest::addRow("title and text") << false << "" << "Second line" << "No recommended adjustments\nSecond line";
+    }
+    void suggestionEmptyStates()
+    {
+        QFETCH(bool, withItems);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        RecipeSuggestedImprovementsPresentation presentation;
+        presentation.empty = true;
+        presentation.emptyTitle = title;
+        presentation.emptyText = text;
+        if (withItems)
+            presentation.items << suggestion("a");
+        RecipeSuggestedImprovementsPanel panel;
+        applySuggestedImprovementsPresentation(&panel, presentation);
+        settle();
+        QVERIFY(panel.findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementItem")).isEmpty());
+        const QList<QWidget *> empty = panel.findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementEmpty"));
+        QCOMPARE(empty.size(), 1);
+        QCOMPARE(empty.first()->accessibleName(), shown);
+
+        showSuggestedImprovementsNoRecipe(&panel);
+        settle();
+        QCOMPARE(panel.findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementEmpty")).first()->accessibleName(),
+                 QStringLiteral("No recipe selected"));
+    }
+
+    void hostArrangement_data()
+    {
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<QList<bool>>("sideBySide");
+        QTest::addRow("wide first") << QList<int>{600, 540, 519} << QList<bool>{true, true, false};
+        QTest::addRow("narrow first") << QList<int>{500, 540, 560} << QList<bool>{false, false, true};
+        QTest::addRow("zero ignored") << QList<int>{600, 0} << QList<bool>{true, true};
+    }
+    void hostArrangement()
+    {
+        QFETCH(QList<int>, widths);
+        QFETCH(QList<bool>, sideBySide);
+        RecipeAnalysisFindingsHost host;
+        for (int i = 0; i < widths.size(); ++i) {
+            host.updateLayoutForWidth(widths.at(i));
+            QCOMPARE(host.isSideBySide(), sideBySide.at(i));
+        }
+        auto *layout = qobject_cast<QBoxLayout *>(host.layout());
+        if (host.isSideBySide()) {
+            QCOMPARE(layout->direction(), QBoxLayout::LeftToRight);
+            QCOMPARE(layout->stretch(0), 45);
+            QCOMPARE(layout->stretch(1), 55);
+        } else {
+            QCOMPARE(layout->direction(), QBoxLayout::TopToBottom);
+            QCOMPARE(layout->stretch(0), 0);
+        }
+    }
+};
+
+QTEST_MAIN(TestRecipeDiagnosisWidgets)
+#include "TestRecipeDiagnosisWidgets.moc"
