@@ -12,11 +12,14 @@ struct BestCandidates;
 struct GuardContext;
 struct Ingredient;
 struct InventoryIngredientRow;
+struct MutationSearchInputs;
+struct MutationSearchState;
 struct OptimizationBaseline;
 struct OptimizationChange;
 struct OptimizationResult;
 struct OptimizationSuggestion;
 struct OptimizerConstraints;
+struct PopupTrialContext;
 struct ProfileObjective;
 struct Recipe;
 struct RecipeCompositionInsight;
@@ -106,6 +109,40 @@ public:
      * Works on a copy of `trial`; writes `lastTrialRecipe` and `seenStates`.
      */
     static double tryScoreTrial(TrialContext &context, const Recipe &trial);
+
+    /**
+     * The profile bonus of a boilie candidate: keyword blocks for the baseline's
+     * attraction, leakage, digestibility, structure and hardness goals (halved under
+     * profiles 0 and 6), then fixed blocks for profiles 0/6, 3 and 4. Always 0 for
+     * pop-ups and wafters. May be negative; pure.
+     */
+    static double candidateScore(const Ingredient &ingredient, bool popupLike, int profile,
+                                 const QSet<QString> &problemGoals);
+
+    /**
+     * The one gate through which a scored trial becomes the winner: refuses an
+     * identity break, a profile-incompatible addition under profiles 3 and 4, a
+     * trial without additions (a boilie may pass with a gain of 0.5), a trial that
+     * misses the profile's addition rule by less than 0.5, and a gain of 0.1 or
+     * less over the best. On success the trial becomes `bestRecipe`/`bestChanges`
+     * and the winner lock and early stop are set. A refusal changes nothing.
+     */
+    static bool promoteCandidate(const MutationSearchInputs &in, MutationSearchState &s, double score,
+                                 const Recipe &trial, const QList<OptimizationChange> &changes);
+
+    /**
+     * One pop-up or wafter strategic trial: normalized to 1000 g, refused (NaN, with
+     * the reason word "normalize", "dedup", "budget", "share", "destructive",
+     * "drift" or "constraints") or analysed once; returns the recipe quality and
+     * keeps the normalized recipe in `lastPopupTrialRecipe`.
+     */
+    static double runPopupTrial(PopupTrialContext &context, const Recipe &trial);
+
+    /**
+     * Normalizes a final pop-up pick with the context's reduce keys and re-checks
+     * budget, shares, destruction and base-mix rules; writes `out` only on success.
+     */
+    static bool normalizePopupPick(const PopupTrialContext &context, const Recipe &candidate, Recipe &out);
 
     /** Records the recipe's state; false (with a log line) when it was seen before. */
     static bool skipDuplicateState(QSet<QString> &seenStates, const Recipe &recipe);

@@ -12,10 +12,12 @@
 #include "core/InventoryIngredientRow.h"
 #include "optimizer/BaitTypePredicates.h"
 #include "optimizer/BaseOptimizer.h"
+#include "optimizer/DominantBaseLine.h"
 #include "optimizer/FinishedProblems.h"
 #include "optimizer/IngredientFamilies.h"
 #include "optimizer/IngredientKeywordTests.h"
 #include "optimizer/OptimizerLog.h"
+#include "optimizer/PopupReduceTargets.h"
 #include "optimizer/ProfileObjective.h"
 #include "optimizer/RecipeDiff.h"
 #include "optimizer/Suggestions.h"
@@ -396,6 +398,9 @@ OptimizationResult BaseOptimizer::runMutationSearch(const Recipe &recipe, const 
 
     s.searchConfig.eggLiquidMl = eggLiquidMlPerEgg;
     s.searchConfig.profile = profile;
+    // No stage reads the improvement advice, and building it costs dose searches
+    // in every one of a run's hundreds of analyses.
+    s.searchConfig.omitAdvice = true;
     if (!catalog.isEmpty()) {
         s.searchConfig.catalog = &catalog;
         if (const PreparedCatalog *prepared = PreparedCatalogScope::current(catalog))
@@ -476,7 +481,32 @@ OptimizationResult BaseOptimizer::runMutationSearch(const Recipe &recipe, const 
                               "limits={maxNew:%1,maxChangePct:%2}")
                    .arg(QString::number(s.maxNewIngredients), QString::number(s.maxChangePct, 'f', 1));
 
-    // The search stages plug in here; without them the run keeps the start recipe
-    // as its proposal and reports that nothing improved.
-    return assembleMutationResult(MutationSearchInputs{recipe, baseline, inventoryRows, analyze}, s, result);
+    MutationSearchInputs in{recipe, baseline, inventoryRows, analyze};
+    in.constraints = &constraints;
+    in.catalog = &catalog;
+
+    rankCandidates(in, s);
+    if (s.popupLike) {
+        s.popupReduceFallback = popupReduceTargets(recipe, profile, catalog, 5, {});
+        if (s.popupReduceFallback.isEmpty()) {
+            const QString dominant = dominantBaseLineName(recipe, baseline.baitType).trimmed();
+            if (!dominant.isEmpty())
+                s.popupReduceFallback = {dominant};
+        }
+    }
+    runReducePreStage(in, s);
+    runSingleAddStage(in, s);
+    if (s.popupLike) {
+        runPopupStrategicSearch(in, s);
+    } else {
+        runLegacyCombinations(in, s);
+        setUpDeepStages(in, s);
+        runForcedTwoAdd(in, s);
+        runDeepStages(in, s);
+        runProfileBridge(in, s);
+    }
+    runCombinedTrial(in, s);
+    runFinalSelection(in, s);
+    runFinalChecks(in, s);
+    return assembleMutationResult(in, s, result);
 }

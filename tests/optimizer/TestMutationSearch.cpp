@@ -65,19 +65,24 @@ private slots:
         QCOMPARE(engine->calls, 0);
     }
 
-    void runWithoutStagesFindsNoImprovement_data()
+    void runWithoutCandidatesFindsNoImprovement_data()
     {
         QTest::addColumn<QString>("baitType");
         QTest::addColumn<int>("profile");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("scoreModelLine");
-        QTest::addRow("boilie, attraction") << "boilie" << 2 << "No improvement found" << true;
-        QTest::addRow("boilie, balanced logs no score model") << "boilie" << 0 << "No improvement found" << false;
+        QTest::addColumn<int>("analyses");
+        // Without catalog there is nothing to add, and every reduction breaks the
+        // line-share or dry-mix rules: the baseline and the final analysis remain,
+        // and for the pop-up the analysis of its final pick.
+        QTest::addRow("boilie, attraction") << "boilie" << 2 << "No improvement found" << true << 2;
+        QTest::addRow("boilie, balanced logs no score model") << "boilie" << 0 << "No improvement found" << false
+                                                              << 2;
         QTest::addRow("pop-up, digestibility")
             << "popup" << 1 << "No popup/wafter candidate met quality and profile thresholds — see debug log."
-            << false;
+            << false << 3;
     }
-    void runWithoutStagesFindsNoImprovement()
+    void runWithoutCandidatesFindsNoImprovement()
     {
         QFETCH(QString, baitType);
         QFETCH(int, profile);
@@ -95,8 +100,8 @@ private slots:
         QVERIFY(!result.canApply);
         QVN_COMPARE_NEAR(result.scoreDelta, 0.0, 1e-12);
         QCOMPARE(result.optimizedRecipe.items.size(), recipe.items.size());
-        // The baseline and the final analysis, both through the injected engine.
-        QCOMPARE(engine->calls, 2);
+        // Every analysis goes through the injected engine.
+        QTEST(engine->calls, "analyses");
         QCOMPARE(log.linesContaining("[OPT][SCORE_MODEL]").size(), scoreModelLine ? 1 : 0);
         QCOMPARE(log.linesContaining("[POPUP_SCORE_MODEL]").size(), baitType == QLatin1String("popup") ? 1 : 0);
         QCOMPARE(log.linesContaining("[OPT_CALL_CHAIN] leaving").size(), 1);
