@@ -1,6 +1,7 @@
 #include "RecipeImprovementDialog.h"
 
 #include "analysis/character/CharacterDriftPreviewBuilder.h"
+#include "ui/common/ScrolledDialogBody.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -95,14 +96,9 @@ void RecipeImprovementDialog::buildUi()
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_content = new QWidget(scroll);
-    m_contentLayout = new QVBoxLayout(m_content);
-    m_contentLayout->setContentsMargins(0, 0, 0, 12);
-    m_contentLayout->setSpacing(6);
+    const ScrolledDialogBody body = makeScrolledDialogBody(this, QMargins(0, 0, 0, 12), 6);
+    m_content = body.content;
+    m_contentLayout = body.layout;
 
     m_emptyLabel = new QLabel(m_content);
     m_emptyLabel->setWordWrap(true);
@@ -126,8 +122,7 @@ void RecipeImprovementDialog::buildUi()
         m_emptyLabel->show();
     }
     m_contentLayout->addStretch(1);
-    scroll->setWidget(m_content);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(body.scroll, 1);
     layout->addSpacing(4);
 
     m_footer = new QLabel(this);
@@ -135,10 +130,7 @@ void RecipeImprovementDialog::buildUi()
     m_footer->setProperty("role", "muted");
     layout->addWidget(m_footer);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(makeCloseButtonBox(this, tr("Close")));
 }
 
 QLabel *RecipeImprovementDialog::addPriorityGroup(const QString &title, const QList<RecipeImprovementItem> &items)

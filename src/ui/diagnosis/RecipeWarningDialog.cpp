@@ -1,5 +1,7 @@
 #include "RecipeWarningDialog.h"
 
+#include "ui/common/ScrolledDialogBody.h"
+
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
@@ -48,14 +50,9 @@ void RecipeWarningDialog::buildUi()
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_content = new QWidget(scroll);
-    m_contentLayout = new QVBoxLayout(m_content);
-    m_contentLayout->setContentsMargins(0, 0, 0, 12);
-    m_contentLayout->setSpacing(6);
+    const ScrolledDialogBody body = makeScrolledDialogBody(this, QMargins(0, 0, 0, 12), 6);
+    m_content = body.content;
+    m_contentLayout = body.layout;
 
     if (!m_detailText.trimmed().isEmpty()) {
         m_detailLabel = new QLabel(m_content);
@@ -93,13 +90,9 @@ void RecipeWarningDialog::buildUi()
     }
     m_contentLayout->addStretch(1);
 
-    scroll->setWidget(m_content);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(body.scroll, 1);
     layout->addSpacing(4);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(makeCloseButtonBox(this, tr("Close")));
 }
 
 QLabel *RecipeWarningDialog::addFindingSection(QVBoxLayout *layout, const QString &title,
