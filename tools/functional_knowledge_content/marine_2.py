@@ -174,14 +174,14 @@ soluble_meal("fermented_fishmeal", "Fish meal fermented with lactic bacteria",
 soluble_meal("enzyme_protein_ppd", "A branded enzyme pre-digested marine protein powder (PPD)",
              "Branded enzyme pre-digested marine protein powder (PPD) for quick amino acid release.",
              "Enzymatic pre-digestion leaves much of the protein as soluble peptides and free amino acids; the "
-             "producer's specification sets how far.",
+             "producer's data sheet says how far.",
              ("predigested_marine_meal", "{{ingredient:predigested_marine_meal}} is a comparable branded "
               "pre-digested fish protein with a little more protein; both are used the same way.",
               "CPSP 90 is a comparable product."), status="P")
 soluble_meal("pdfm_100_fish_protein", "A branded pre-digested fish meal protein (PDFM 100)",
              "Branded pre-digested fish meal protein (PDFM 100); soluble, fast-leaking marine protein.",
              "Enzymatic pre-digestion leaves much of the protein as soluble peptides and free amino acids; the "
-             "producer's specification sets how far.",
+             "producer's data sheet says how far.",
              ("pre_digested_fishmeal", "{{ingredient:pre_digested_fishmeal}} is the generic product of the same "
               "kind.", "The generic pre-digested fishmeal works the same way."), status="P")
 hydro_powder("fish_solubles_powder", "Dried condensed fish solubles",
