@@ -78,7 +78,13 @@ void BM_WafterRecommendationExplanations(benchmark::State &state)
     const WafterDevelopmentPath &path =
         advice.balancedPath.recommendations.isEmpty() ? advice.hnvPath : advice.balancedPath;
     if (path.recommendations.isEmpty()) {
-        state.SkipWithError("the advisor gave no recommendation for the bench boilie");
+        // The path statuses say why: aligned already, blocked, or no eligible ingredient.
+        const std::string why = QStringLiteral("the advisor gave no recommendation for the bench boilie (path status "
+                                               "balanced %1, HNV %2)")
+                                    .arg(advice.balancedPath.status)
+                                    .arg(advice.hnvPath.status)
+                                    .toStdString();
+        state.SkipWithError(why.c_str());
         return;
     }
     const WafterRecommendationExplanationInput input{path.targetKind == 0
