@@ -71,6 +71,15 @@ inline int runWithBuiltInKnowledge(int argc, char **argv, IngredientCatalog *cat
     return 0;
 }
 
+/** One run per built-in showcase recipe (arguments 0 to 2), timed in microseconds. */
+inline void showcaseArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("showcase");
+    for (int i = 0; i < 3; ++i)
+        b->Arg(i);
+    b->Unit(benchmark::kMicrosecond);
+}
+
 /**
  * The first showcase boilie cut to `lines` lines, or topped up with further dry
  * rows of `catalog` at 10 g each: a realistic recipe of any length.

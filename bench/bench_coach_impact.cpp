@@ -50,14 +50,6 @@ void BM_OneAnalysis(benchmark::State &state)
         benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
 }
 
-void showcaseArgs(benchmark::internal::Benchmark *b)
-{
-    b->ArgName("showcase");
-    for (int i = 0; i < 3; ++i)
-        b->Arg(i);
-    b->Unit(benchmark::kMicrosecond);
-}
-
 BENCHMARK(BM_BuildOpportunities)->Apply(showcaseArgs);
 BENCHMARK(BM_DefaultStepSeries)->Apply(showcaseArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneAnalysis)->Apply(showcaseArgs)->Unit(benchmark::kMillisecond);

@@ -93,14 +93,6 @@ void BM_FullAnalysis(benchmark::State &state)
         benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
 }
 
-void showcaseArgs(benchmark::internal::Benchmark *b)
-{
-    b->ArgName("showcase");
-    for (int i = 0; i < 3; ++i)
-        b->Arg(i);
-    b->Unit(benchmark::kMicrosecond);
-}
-
 BENCHMARK(BM_Compose)->Apply(showcaseArgs);
 BENCHMARK(BM_ComposeWithDiagnosticHashes)->Apply(showcaseArgs);
 BENCHMARK(BM_FullAnalysis)->Apply(showcaseArgs);
