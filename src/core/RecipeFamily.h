@@ -29,6 +29,11 @@ struct RecipeFamily
     RecipeType type = RecipeType::Boilie;
     int activeVersionIndex = 0;
     QList<RecipeVersion> versions;
+    /**
+     * Identifies the family while the program runs (a UUID without braces, or
+     * empty until the recipes tab gives it one); never written to the files.
+     */
+    QString recipeId;
 
     /**
      * Replaces every id that fails `isValidUuidString` (the family's, then each

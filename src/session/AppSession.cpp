@@ -327,6 +327,13 @@ void AppSession::setRecipeFamilies(const QList<RecipeFamily> &families)
     emit recipesChanged();
 }
 
+void AppSession::notifyRecipesChanged()
+{
+    if (m_loaded)
+        m_unwritten.insert(ClosingStore::MyRecipes);
+    emit recipesChanged();
+}
+
 void AppSession::setLabRecipeFamilies(const QList<RecipeFamily> &families)
 {
     m_labRecipes = families;

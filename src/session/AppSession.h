@@ -242,6 +242,17 @@ public:
     // Recipes
     const QList<RecipeFamily> &myRecipeFamilies() const { return m_myRecipes; }
     const QList<RecipeFamily> &recipeLabFamilies() const { return m_labRecipes; }
+    /**
+     * The lists the recipes tab edits in place; the editor announces each change
+     * of content with `notifyRecipesChanged` or `notifyLabRecipesChanged`.
+     * Runtime-only fields (`RecipeFamily::recipeId`) may change unannounced.
+     */
+    QList<RecipeFamily> &myRecipeFamiliesForEditing() { return m_myRecipes; }
+    QList<RecipeFamily> &recipeLabFamiliesForEditing() { return m_labRecipes; }
+    /** "My Recipes" was edited in place: marks it unwritten (once loaded) and emits `recipesChanged`. */
+    void notifyRecipesChanged();
+    /** The "Recipe Lab" was edited in place: emits `labRecipesChanged`. */
+    void notifyLabRecipesChanged() { emit labRecipesChanged(); }
 
     // Inventory
     const QList<InventoryItem> &inventoryItems() const { return m_inventoryItems; }

@@ -30,6 +30,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/common/UiScale.h"
+#include "ui/recipes/RecipesTab.h"
 #include "ui/settings/SettingsTab.h"
 #include "QvnVersion.h"
 
@@ -238,6 +239,8 @@ void MainWindow::buildTabs()
         if (index == SettingsTabIndex) {
             m_settingsTab = new SettingsTab(&m_session->settingsForEditing(), this);
             page = m_settingsTab;
+        } else if (index == RecipesTab) {
+            page = createRecipesTab();
         } else if (index == CatalogTab) {
             m_catalogTab = new ::CatalogTab(m_session, this);
             m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
@@ -254,6 +257,25 @@ void MainWindow::buildTabs()
     }
     connectSettingsTab();
     connectCatalogTab();
+}
+
+::RecipesTab *MainWindow::createRecipesTab()
+{
+    m_recipesTab = new ::RecipesTab(&m_session->settingsForEditing(), this);
+    m_recipesTab->setObjectName(QStringLiteral("recipesTab"));
+    m_recipesTab->setSession(m_session);
+    m_recipesTab->setIngredientIntelligence(&m_session->ingredientIntelligence());
+    // While the session is still filling its stores the tab skips its refreshes;
+    // the last start-up step ends that.
+    m_recipesTab->setStartupHydrationInProgress(startupHydrationInProgress());
+    connect(m_session, &AppSession::loadStepStarted, m_recipesTab, [this](AppSession::LoadStage stage) {
+        if (stage == AppSession::LoadStage::Finish)
+            m_recipesTab->setStartupHydrationInProgress(false);
+    });
+    // The session has read both workspaces; the tab adds its runtime ids and the showcases.
+    m_recipesTab->setRecipeFamilies(m_session->myRecipeFamilies());
+    m_recipesTab->setLabRecipeFamilies(m_session->recipeLabFamilies());
+    return m_recipesTab;
 }
 
 void MainWindow::connectSettingsTab()
@@ -447,6 +469,7 @@ void MainWindow::onSettingsChanged()
     m_session->notifySettingsChanged();
     const OperationStatus saved = m_session->persistenceManager()->saveSettingsNow();
     IngredientNameLocalizer::refreshForceEnglish();
+    m_recipesTab->refreshPrebuiltRecipesVisibility();
     rebuildInventoryRows();
     updateBatchesRecipes();
     setTooltipsEnabled(m_session->settings().tooltipsEnabled);

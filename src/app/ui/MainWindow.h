@@ -20,6 +20,7 @@ class QPropertyAnimation;
 class QTabWidget;
 class QTimer;
 class RecipeCharacterCache;
+class RecipesTab;
 class SettingsTab;
 class SplashScreen;
 struct RestoreResult;
@@ -84,6 +85,7 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     SettingsTab *settingsTab() const { return m_settingsTab; }
     ::CatalogTab *catalogTab() const { return m_catalogTab; }
+    ::RecipesTab *recipesTab() const { return m_recipesTab; }
 
     /**
      * The inventory that stocks ingredients on request (not owned, may be
@@ -219,6 +221,8 @@ private:
     void buildTabs();
     void connectSettingsTab();
     void connectCatalogTab();
+    /** Creates the recipes tab over the session and installs both workspaces' families in it. */
+    ::RecipesTab *createRecipesTab();
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();
@@ -250,6 +254,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     SettingsTab *m_settingsTab = nullptr;
     ::CatalogTab *m_catalogTab = nullptr;
+    ::RecipesTab *m_recipesTab = nullptr;
     CatalogInventoryLink *m_inventoryLink = nullptr;
     MainWindowGeometryTrace *m_geometryTrace = nullptr;
     int m_lastTabIndex = -1;

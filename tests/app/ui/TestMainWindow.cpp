@@ -6,9 +6,11 @@
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
+#include "storage/ShowcaseRecipes.h"
 #include "support/DataSafetyServices.h"
 #include "support/FixturePaths.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipesTab.h"
 #include "ui/settings/SettingsTab.h"
 
 #include <QCryptographicHash>
@@ -227,6 +229,8 @@ private slots:
     void cleanup();
     void tenTitledPagesAndTheFirstTab_data();
     void tenTitledPagesAndTheFirstTab();
+    void recipesPageShowsTheSessionsFamilies_data();
+    void recipesPageShowsTheSessionsFamilies();
     void firstShowMaximizesOnlyWithoutSavedState_data();
     void firstShowMaximizesOnlyWithoutSavedState();
     void windowStateRoundTrip();
@@ -326,6 +330,37 @@ void TestMainWindow::tenTitledPagesAndTheFirstTab()
     QCOMPARE(w->tabs()->widget(MainWindow::SettingsTabIndex), w->settingsTab());
     QCOMPARE(w->tabs()->currentIndex(), current);
     QCOMPARE(w->tabs()->tabToolTip(0), QStringLiteral("Browse all ingredients available in QVN."));
+}
+
+void TestMainWindow::recipesPageShowsTheSessionsFamilies_data()
+{
+    QTest::addColumn<bool>("showShowcases");
+    QTest::newRow("showcases on") << true;
+    QTest::newRow("showcases off") << false;
+}
+
+void TestMainWindow::recipesPageShowsTheSessionsFamilies()
+{
+    QFETCH(bool, showShowcases);
+    auto session = loadedSession();
+    AppSettings settings = session->settings();
+    settings.showPrebuiltRecipes = showShowcases;
+    session->setSettings(settings);
+    session->setRecipeFamilies({family("Mine")});
+    session->setLabRecipeFamilies({family("Trial")});
+    std::unique_ptr<MainWindow> w(window(*session));
+
+    RecipesTab *tab = w->recipesTab();
+    QVERIFY(tab);
+    QCOMPARE(w->tabs()->widget(MainWindow::RecipesTab), static_cast<QWidget *>(tab));
+    QCOMPARE(tab->session(), session.get());
+    // The tab reads the session's lists: the user's family first, then the showcases.
+    const QList<RecipeFamily> &mine = session->myRecipeFamilies();
+    QCOMPARE(&tab->getMyRecipeFamilies(), &mine);
+    QCOMPARE(mine.first().familyName, QStringLiteral("Mine"));
+    QCOMPARE(mine.size(), showShowcases ? 1 + int(ShowcaseRecipes().size()) : 1);
+    QVERIFY(isValidUuidString(mine.first().recipeId));
+    QVERIFY(isValidUuidString(tab->labRecipeFamilies().first().recipeId));
 }
 
 void TestMainWindow::firstShowMaximizesOnlyWithoutSavedState_data()

@@ -1,0 +1,64 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "core/AppSettings.h"
+#include "session/AppSession.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The display refresh waits this long after the last edit, so a burst of edits analyses once.
+constexpr int kRefreshDelayMs = 150;
+
+} // namespace
+
+RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
+    : QWidget(parent)
+    , settings(settings)
+{
+    // 1. State: the lists last reflected the setting as it is now.
+    showPrebuiltRecipesApplied = settings ? settings->showPrebuiltRecipes : true;
+    // 2. Advice results of an older snapshot are recognised by this number.
+    adviceSnapshotGeneration = SharedAnalysisDataSnapshot::currentGeneration();
+
+    // 3. The tab's box: the header row over the splitter, nothing else.
+    auto *tabLayout = new QVBoxLayout(this);
+    tabLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    tabLayout->addWidget(buildHeaderRow(), 0);
+
+    // 4.–7. The three panes.
+    navigationPanel = buildNavigationPanel();
+    buildPickerHost();
+    buildIngredientsHost();
+    buildAnalysisPanel();
+
+    // 8. The splitter, then the refresh timer.
+    buildWorkspaceSplitter();
+    tabLayout->addWidget(workspaceSplitter, 1);
+
+    refreshTimer = new QTimer(this);
+    refreshTimer->setObjectName(QStringLiteral("recipesRefreshTimer"));
+    refreshTimer->setSingleShot(true);
+    refreshTimer->setInterval(kRefreshDelayMs);
+}
+
+RecipesTab::~RecipesTab() = default;
+
+void RecipesTab::setSession(AppSession *session)
+{
+    m_session = session;
+}
+
+void RecipesTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateWidgetTree();
+        retranslateAnalysisPanel();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,511 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "ui/character/RecipeCharacterSummaryCard.h"
+#include "ui/common/ActionAvailability.h"
+#include "ui/common/AnimatedNumberLabel.h"
+#include "ui/common/ContextHelpButton.h"
+#include "ui/common/HelpContent.h"
+#include "ui/common/ScrollableInsightCard.h"
+#include "ui/common/UiScale.h"
+#include "ui/diagnosis/RecipeDiagnosisPanel.h"
+#include "ui/diagnosis/RecipeFindingsPanels.h"
+
+#include <QBoxLayout>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpacerItem>
+
+namespace {
+
+constexpr int kWidgetMax = QWIDGETSIZE_MAX;
+constexpr int kInfoKeyMinWidth_px = 140;
+constexpr int kInfoKeyMaxWidth_px = 280;
+
+const char *const kSelectRecipeForReport = QT_TRANSLATE_NOOP("RecipesTab",
+                                                             "Select a recipe with diagnostic detail to open the report.");
+const char *const kViewDiagnosticsTip = QT_TRANSLATE_NOOP("RecipesTab",
+                                                          "Open the full diagnostic report. This does not change the recipe.");
+const char *const kImproveTip = QT_TRANSLATE_NOOP("RecipesTab",
+                                                  "Review suggested recipe adjustments before applying any change.");
+const char *const kSelectRecipeForImprove = QT_TRANSLATE_NOOP("RecipesTab", "Select a recipe to review improvements.");
+
+void prepareInfoValue(QLabel *value)
+{
+    value->setWordWrap(false);
+    value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    value->setMinimumWidth(0);
+    value->setMinimumHeight(0);
+}
+
+QPushButton *makePresetButton()
+{
+    auto *button = new QPushButton;
+    button->setProperty("role", QStringLiteral("secondary"));
+    button->setProperty("compact", true);
+    button->setIconSize(QSize(16, 16));
+    return button;
+}
+
+QPushButton *makeLiquidButton(const char *objectName, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setProperty("role", QStringLiteral("secondary"));
+    button->setProperty("compact", true);
+    button->setFlat(true);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    button->hide();
+    return button;
+}
+
+} // namespace
+
+void RecipesTab::buildAnalysisPanel()
+{
+    const int spacing = UiScale::spacing();
+
+    analysisPanel = new QWidget;
+    analysisPanel->setObjectName(QStringLiteral("recipesAnalysisPanel"));
+    analysisPanel->setMinimumWidth(360);
+    analysisPanel->setMaximumWidth(kWidgetMax);
+    analysisPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto *paneBox = new QVBoxLayout(analysisPanel);
+    paneBox->setContentsMargins(0, 0, 0, 0);
+    paneBox->setSpacing(spacing);
+    paneBox->setAlignment(Qt::AlignTop);
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(0);
+    analysisTitleLabel = new QLabel;
+    analysisTitleLabel->setProperty("role", QStringLiteral("label"));
+    analysisTitleLabel->setWordWrap(true);
+    QFont titleFont = analysisTitleLabel->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() + 1.0);
+    titleFont.setBold(true);
+    analysisTitleLabel->setFont(titleFont);
+    analysisTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    analysisTitleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    analysisTitleLabel->hide();
+    titleRow->addWidget(analysisTitleLabel);
+    titleRow->addStretch();
+
+    productionApprovedBadge = new QLabel;
+    productionApprovedBadge->setProperty("role", QStringLiteral("success-badge"));
+    productionApprovedBadge->hide();
+
+    analysisBodyScroll = new QScrollArea(analysisPanel);
+    analysisBodyScroll->setObjectName(QStringLiteral("recipesAnalysisBodyScroll"));
+    analysisBodyScroll->setWidgetResizable(true);
+    analysisBodyScroll->setFrameShape(QFrame::NoFrame);
+    analysisBodyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    analysisBodyScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    analysisBodyScroll->setFocusPolicy(Qt::NoFocus);
+    analysisBodyScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    analysisBody = new QWidget;
+    analysisBody->setObjectName(QStringLiteral("recipesAnalysisBody"));
+    analysisBody->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    analysisBody->setMinimumHeight(0);
+    auto *bodyBox = new QVBoxLayout(analysisBody);
+    bodyBox->setContentsMargins(0, 0, 0, 0);
+    // Cards touch each other below 6 px, whatever the interface scale says.
+    bodyBox->setSpacing(qMax(spacing, 6));
+    bodyBox->setAlignment(Qt::AlignTop);
+
+    diagnosisPanel = new RecipeDiagnosisPanel(analysisPanel);
+    diagnosisPanel->setObjectName(QStringLiteral("recipeDiagnosisPanel"));
+    recipeCharacterCard = new RecipeCharacterSummaryCard(analysisPanel);
+    recipeCharacterCard->setObjectName(QStringLiteral("recipesRecipeCharacterSummaryHost"));
+    hookbaitPerformanceSummary = new QWidget(analysisPanel);
+    hookbaitPerformanceSummary->setObjectName(QStringLiteral("recipesHookbaitPerformanceSummary"));
+    // Takes no space until a hook-bait analysis gives it something to show.
+    hookbaitPerformanceSummary->hide();
+
+    recipeInfoDiagnosticsHost = new QWidget(analysisPanel);
+    recipeInfoDiagnosticsHost->setObjectName(QStringLiteral("recipeInfoDiagnosticsHost"));
+    recipeInfoDiagnosticsHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    recipeInfoDiagnosticsLayout = new QBoxLayout(QBoxLayout::TopToBottom, recipeInfoDiagnosticsHost);
+    recipeInfoDiagnosticsLayout->setContentsMargins(0, 0, 0, 0);
+    recipeInfoDiagnosticsLayout->setSpacing(spacing);
+    recipeInfoDiagnosticsLayout->setAlignment(Qt::AlignTop);
+
+    recipeInfoCard = new ScrollableInsightCard(analysisPanel);
+    recipeInfoCard->setCardId(QStringLiteral("recipeInfoCard"));
+    recipeInfoCard->setObjectName(QStringLiteral("recipeInfoCard"));
+    recipeInfoCard->setIconName(QStringLiteral(":/icons/kpi_composition.svg"));
+    recipeInfoCard->scrollArea()->setObjectName(QStringLiteral("recipeInfoCardScrollArea"));
+    if (QWidget *container = recipeInfoCard->scrollArea()->widget())
+        container->setObjectName(QStringLiteral("recipeInfoCardContent"));
+    recipeInfoCard->setContentWidget(buildRecipeInformationPanel());
+    // Grows with its rows until the other cards exist; then it scrolls.
+    recipeInfoCard->setFitToContent(true);
+
+    buildDiagnosticsActionStrip();
+    recipeInfoDiagnosticsLayout->addWidget(recipeInfoCard, 0, Qt::AlignTop);
+    recipeInfoDiagnosticsLayout->addWidget(diagnosticsActionStrip, 0, Qt::AlignTop);
+    recipeInfoDiagnosticsHost->installEventFilter(this);
+
+    batchScalingPanel = buildBatchScalingPanel();
+    batchScalingPanel->setParent(analysisPanel);
+    batchScalingPanel->setObjectName(QStringLiteral("batchScalingPanel"));
+
+    findingsHost = new RecipeAnalysisFindingsHost(analysisBody);
+    findingsHost->setObjectName(QStringLiteral("recipeAnalysisFindingsHost"));
+    guidedImprovementBar = buildGuidedImprovementBar(analysisBody);
+
+    bodyBox->addWidget(diagnosisPanel);
+    bodyBox->addWidget(recipeCharacterCard);
+    bodyBox->addWidget(hookbaitPerformanceSummary);
+    bodyBox->addWidget(recipeInfoDiagnosticsHost);
+    bodyBox->addWidget(batchScalingPanel);
+    bodyBox->addWidget(findingsHost);
+    bodyBox->addWidget(guidedImprovementBar);
+
+    recipeInfoCard->setFitToContent(false);
+
+    analysisBodyScroll->setWidget(analysisBody);
+    paneBox->addLayout(titleRow);
+    paneBox->addWidget(productionApprovedBadge);
+    paneBox->addWidget(analysisBodyScroll, 1);
+
+    // Created with the analysis pane, shown at the foot of the picker.
+    acceptInventoryButton = new QPushButton;
+    acceptInventoryButton->setProperty("role", QStringLiteral("primary"));
+    acceptInventoryButton->setProperty("compact", true);
+    acceptInventoryButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    acceptInventoryButton->setEnabled(false);
+    pickerHost->layout()->addWidget(acceptInventoryButton);
+
+    retranslateAnalysisPanel();
+    syncDiagnosticsSummary(false, tr(kSelectRecipeForReport));
+}
+
+QWidget *RecipesTab::buildRecipeInformationPanel()
+{
+    const int spacing = UiScale::spacing();
+    recipeInformationPanel = new QWidget;
+    recipeInformationPanel->setObjectName(QStringLiteral("recipeInformationPanel"));
+    recipeInformationPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    recipeInformationPanel->setMinimumHeight(0);
+    recipeInfoGrid = new QGridLayout(recipeInformationPanel);
+    recipeInfoGrid->setContentsMargins(0, 0, 0, 0);
+    recipeInfoGrid->setHorizontalSpacing(UiScale::contentMargin());
+    recipeInfoGrid->setVerticalSpacing(spacing / 2);
+    recipeInfoGrid->setColumnStretch(0, 0);
+    recipeInfoGrid->setColumnStretch(1, 1);
+    recipeInfoGrid->setColumnMinimumWidth(0, kInfoKeyMinWidth_px);
+    recipeInfoGrid->setColumnMinimumWidth(1, 96);
+
+    recipeInfoKeyLabels.clear();
+    const auto keyLabel = [this](const char *text) {
+        auto *label = new QLabel(recipeInformationPanel);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        label->setMinimumWidth(kInfoKeyMinWidth_px);
+        label->setMaximumWidth(kInfoKeyMaxWidth_px);
+        label->setProperty("qvnInfoKeyLabel", true);
+        recipeInfoKeyLabels.append({label, text});
+        return label;
+    };
+    int row = 0;
+    const auto addRow = [this, &row](QWidget *key, QWidget *value) {
+        if (value)
+            value->setProperty("qvnInfoValueWidget", true);
+        recipeInfoGrid->addWidget(key, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        if (value)
+            recipeInfoGrid->addWidget(value, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        ++row;
+    };
+    const auto addSpanning = [this, &row](QWidget *widget) {
+        recipeInfoGrid->addWidget(widget, row, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+        ++row;
+    };
+    const auto animatedValue = [this] {
+        auto *value = new AnimatedNumberLabel(analysisPanel);
+        prepareInfoValue(value);
+        return value;
+    };
+
+    dryMassValue = animatedValue();
+    liquidMassValue = animatedValue();
+    eggMassValue = animatedValue();
+    extraWaterValue = animatedValue();
+    wetDoughValue = animatedValue();
+    finishedBaitValue = animatedValue();
+    yieldValueLabel = new QLabel(analysisPanel);
+    prepareInfoValue(yieldValueLabel);
+    rollingHydrationValue = animatedValue();
+    totalCostValue = animatedValue();
+
+    residualMoistureKeyLabel = new QLabel;
+    residualMoistureKeyLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    residualMoistureKeyLabel->setWordWrap(true);
+    residualMoistureKeyLabel->setProperty("qvnInfoKeyLabel", true);
+    residualMoistureKeyLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    residualMoistureKeyLabel->setMinimumWidth(kInfoKeyMinWidth_px);
+    residualMoistureKeyLabel->setMaximumWidth(kInfoKeyMaxWidth_px);
+    residualMoistureValueLabel = new QLabel;
+    residualMoistureValueLabel->setWordWrap(false);
+    residualMoistureValueLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    residualMoistureValueLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    interpretedValueLabel = new QLabel;
+    interpretedValueLabel->setWordWrap(true);
+    interpretedValueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    interpretedValueLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    interpretedValueLabel->hide();
+
+    nutritionTitleLabel = new QLabel;
+    nutritionTitleLabel->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    nutritionLabel = new QLabel;
+    nutritionCoverageLabel = new QLabel;
+    nutritionCoverageLabel->setObjectName(QStringLiteral("nutritionCoverageLabel"));
+    nutritionCoverageLabel->setMinimumHeight(0);
+    for (QLabel *label : {nutritionLabel, nutritionCoverageLabel}) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    }
+    nutritionBasisLabel = new QLabel;
+    nutritionBasisLabel->setProperty("role", QStringLiteral("muted"));
+    nutritionBasisLabel->setWordWrap(true);
+    nutritionBasisLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    nutritionBasisLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    totalCostKeyLabel = new QLabel;
+    totalCostKeyLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    totalCostKeyLabel->setWordWrap(false);
+    totalCostKeyLabel->setProperty("qvnInfoKeyLabel", true);
+    totalCostKeyLabel->setMinimumWidth(kInfoKeyMinWidth_px);
+    totalCostKeyLabel->setMaximumWidth(kInfoKeyMaxWidth_px);
+
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Dry")), dryMassValue);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Liquid ingredients")), liquidMassValue);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Eggs")), eggMassValue);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Extra water")), extraWaterValue);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Wet dough")), wetDoughValue);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Finished bait")), finishedBaitValue);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Yield")), yieldValueLabel);
+    addRow(residualMoistureKeyLabel, residualMoistureValueLabel);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Rolling hydration")), rollingHydrationValue);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Interpreted")), interpretedValueLabel);
+    addSpanning(nutritionTitleLabel);
+    addSpanning(nutritionLabel);
+    QLabel *coverageKey = keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Coverage"));
+    coverageKey->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    addSpanning(coverageKey);
+    addSpanning(nutritionCoverageLabel);
+    addSpanning(nutritionBasisLabel);
+    recipeInfoGrid->addItem(new QSpacerItem(0, spacing, QSizePolicy::Minimum, QSizePolicy::Fixed), row, 0, 1, 2);
+    ++row;
+    addRow(totalCostKeyLabel, totalCostValue);
+    return recipeInformationPanel;
+}
+
+QFrame *RecipesTab::buildDiagnosticsActionStrip()
+{
+    diagnosticsActionStrip = new QFrame(analysisPanel);
+    diagnosticsActionStrip->setObjectName(QStringLiteral("recipeDiagnosticsActionStrip"));
+    diagnosticsActionStrip->setProperty("card", true);
+    diagnosticsActionStrip->setProperty("insightsCardId", QStringLiteral("recipeDiagnosticsActionStrip"));
+    diagnosticsActionStrip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    diagnosticsActionStrip->setMinimumHeight(0);
+    diagnosticsActionStrip->setFocusPolicy(Qt::NoFocus);
+    auto *box = new QVBoxLayout(diagnosticsActionStrip);
+    box->setContentsMargins(10, 8, 10, 8);
+    box->setSpacing(4);
+    box->setAlignment(Qt::AlignTop);
+
+    diagnosticsStripTitle = new QLabel(diagnosticsActionStrip);
+    diagnosticsStripTitle->setObjectName(QStringLiteral("recipeDiagnosticsActionStripTitle"));
+    diagnosticsStripTitle->setProperty("role", QStringLiteral("section-title"));
+    diagnosticsStripTitle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    diagnosticsSummaryLabel = new QLabel(diagnosticsActionStrip);
+    diagnosticsSummaryLabel->setObjectName(QStringLiteral("recipeDiagnosticsSummary"));
+    diagnosticsSummaryLabel->setProperty("role", QStringLiteral("muted"));
+    diagnosticsSummaryLabel->setWordWrap(true);
+    diagnosticsSummaryLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(8);
+    titleRow->addWidget(diagnosticsStripTitle, 0, Qt::AlignVCenter);
+    titleRow->addWidget(diagnosticsSummaryLabel, 1, Qt::AlignVCenter);
+
+    viewDiagnosticsButton = new QPushButton(diagnosticsActionStrip);
+    viewDiagnosticsButton->setObjectName(QStringLiteral("recipeDiagnosticsViewButton"));
+    viewDiagnosticsButton->setFixedHeight(24);
+    improveButton = new QPushButton(diagnosticsActionStrip);
+    improveButton->setObjectName(QStringLiteral("recipeDiagnosticsImproveButton"));
+    improveButton->setFixedHeight(24);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(6);
+    buttonRow->addStretch();
+    buttonRow->addWidget(viewDiagnosticsButton);
+    buttonRow->addWidget(improveButton);
+
+    box->addLayout(titleRow);
+    box->addLayout(buttonRow);
+
+    // Nothing to report or improve before a recipe is selected.
+    setActionAvailability(viewDiagnosticsButton, false, tr(kViewDiagnosticsTip), tr(kSelectRecipeForReport));
+    setActionAvailability(improveButton, false, tr(kImproveTip), tr(kSelectRecipeForImprove));
+    return diagnosticsActionStrip;
+}
+
+QWidget *RecipesTab::buildBatchScalingPanel()
+{
+    auto *panel = new QWidget;
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *box = new QVBoxLayout(panel);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(UiScale::spacing());
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(4);
+    batchScalingTitleLabel = new QLabel;
+    batchScalingTitleLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto *help = new ContextHelpButton(panel);
+    help->setTopic(HelpContent::topic(QStringLiteral("batch_scaling")));
+    titleRow->addWidget(batchScalingTitleLabel, 1);
+    titleRow->addWidget(help);
+
+    batchWeightSpin = new QDoubleSpinBox;
+    batchWeightSpin->setRange(0.1, 10000.0);
+    batchWeightSpin->setDecimals(2);
+    batchWeightSpin->setValue(1.0);
+
+    scaleFactorLabel = new QLabel(tr("Scale factor: %1x").arg(batchScaleFactor, 0, 'f', 2));
+    hydrationTitleLabel = new QLabel;
+
+    auto *sliderRow = new QHBoxLayout;
+    sliderRow->setContentsMargins(0, 0, 0, 0);
+    sliderRow->setSpacing(UiScale::spacing());
+    hydrationSlider = new QSlider(Qt::Horizontal);
+    hydrationSlider->setRange(40, 80);
+    hydrationSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    hydrationValueLabel = new QLabel(QStringLiteral("000%"));
+    hydrationValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hydrationValueLabel->setFixedWidth(44);
+    sliderRow->addWidget(hydrationSlider);
+    sliderRow->addWidget(hydrationValueLabel);
+
+    auto *presetRow = new QHBoxLayout;
+    hydrationPresetButton55 = makePresetButton();
+    hydrationPresetButton60 = makePresetButton();
+    hydrationPresetButton65 = makePresetButton();
+    // The boilie presets; the bait type relabels them once a recipe is shown.
+    hydrationPresetButton55->setText(tr("55%"));
+    hydrationPresetButton60->setText(tr("60%"));
+    hydrationPresetButton65->setText(tr("65%"));
+    presetRow->addWidget(hydrationPresetButton55);
+    presetRow->addWidget(hydrationPresetButton60);
+    presetRow->addWidget(hydrationPresetButton65);
+
+    auto *liquidRow = new QHBoxLayout;
+    liquidRow->setObjectName(QStringLiteral("liquidActionsRow"));
+    liquidRow->setContentsMargins(0, 0, 0, 0);
+    liquidRow->setSpacing(UiScale::spacing());
+    liquidContributionButton = makeLiquidButton("liquidContributionButton", panel);
+    viewLiquidJarButton = makeLiquidButton("viewLiquidJarButton", panel);
+    liquidRow->addWidget(liquidContributionButton, 0, Qt::AlignLeft);
+    liquidRow->addWidget(viewLiquidJarButton, 0, Qt::AlignLeft);
+    liquidRow->addStretch(1);
+
+    box->addLayout(titleRow);
+    box->addWidget(batchWeightSpin);
+    box->addWidget(scaleFactorLabel);
+    box->addWidget(hydrationTitleLabel);
+    box->addLayout(sliderRow);
+    box->addLayout(presetRow);
+    box->addLayout(liquidRow);
+    return panel;
+}
+
+QWidget *RecipesTab::buildGuidedImprovementBar(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("guidedImprovementBar"));
+    auto *box = new QHBoxLayout(bar);
+    box->setContentsMargins(4, 4, 4, 4);
+    box->setSpacing(8);
+    guidedImprovementStatusLabel = new QLabel(bar);
+    guidedImprovementStatusLabel->setObjectName(QStringLiteral("guidedImprovementStatusLabel"));
+    guidedImprovementStatusLabel->setWordWrap(true);
+    guidedImprovementKeepButton = new QPushButton(bar);
+    guidedImprovementKeepButton->setObjectName(QStringLiteral("guidedImprovementKeepButton"));
+    guidedImprovementUndoButton = new QPushButton(bar);
+    guidedImprovementUndoButton->setObjectName(QStringLiteral("guidedImprovementUndoButton"));
+    box->addWidget(guidedImprovementStatusLabel, 1);
+    box->addWidget(guidedImprovementKeepButton);
+    box->addWidget(guidedImprovementUndoButton);
+    bar->hide();
+    return bar;
+}
+
+void RecipesTab::syncDiagnosticsSummary(bool available, const QString &reason)
+{
+    setActionAvailability(viewDiagnosticsButton, available, tr(kViewDiagnosticsTip), reason);
+    diagnosticsSummaryLabel->setText(reason);
+    diagnosisPanel->setHelpRelatedActionAvailability(available, reason);
+}
+
+void RecipesTab::retranslateAnalysisPanel()
+{
+    analysisPanel->setAccessibleName(tr("Recipe analysis"));
+    productionApprovedBadge->setText(tr("Production Approved"));
+    productionApprovedBadge->setToolTip(tooltipsEnabled() ? actionTooltipText(ActionTooltipKind::ProductionApproved)
+                                                          : QString());
+
+    recipeInfoCard->setTitle(tr("Recipe Info"));
+    recipeInfoCard->setAccessibleName(tr("Recipe information"));
+    recipeInfoCard->scrollArea()->setAccessibleName(tr("Recipe information content"));
+    for (const auto &[label, text] : std::as_const(recipeInfoKeyLabels)) {
+        label->setText(tr(text));
+        label->setToolTip(label->text());
+    }
+    residualMoistureKeyLabel->setText(tr("Residual moisture (Air Dried est.)"));
+    residualMoistureKeyLabel->setToolTip(residualMoistureKeyLabel->text());
+    nutritionTitleLabel->setText(tr("Nutrition (dry mix):"));
+    totalCostKeyLabel->setText(tr("Total cost"));
+
+    diagnosticsActionStrip->setAccessibleName(tr("Recipe Diagnostics"));
+    diagnosticsStripTitle->setText(tr("Recipe Diagnostics"));
+    diagnosticsStripTitle->setToolTip(tr("Summary of diagnostic findings. Use View Detailed Diagnostics for the full "
+                                         "report, or Improve to review suggested adjustments."));
+    viewDiagnosticsButton->setText(tr("View Detailed Diagnostics"));
+    viewDiagnosticsButton->setAccessibleName(tr("View Detailed Diagnostics"));
+    improveButton->setText(tr("Improve"));
+    improveButton->setAccessibleName(tr("Improve"));
+
+    batchScalingTitleLabel->setText(tr("Batch Scaling"));
+    batchScalingTitleLabel->setToolTip(tr("Preview ingredient and liquid quantities for the selected target batch "
+                                          "size. Use the Batches tab to prepare and Commit Batch to Production Log."));
+    batchScalingTitleLabel->setAccessibleDescription(batchScalingTitleLabel->toolTip());
+    batchWeightSpin->setSuffix(tr(" kg"));
+    batchWeightSpin->setToolTip(tr("Preview target batch size. Changing this value does not record production."));
+    const auto tip = [](ActionTooltipKind kind) { return tooltipsEnabled() ? actionTooltipText(kind) : QString(); };
+    scaleFactorLabel->setToolTip(tip(ActionTooltipKind::ScaleRatio));
+    hydrationTitleLabel->setText(tr("Target hydration"));
+    hydrationTitleLabel->setToolTip(tip(ActionTooltipKind::LiquidToDryRatio));
+    hydrationSlider->setToolTip(tip(ActionTooltipKind::LiquidBalance));
+    liquidContributionButton->setText(QStringLiteral("💧 ") + tr("Liquid Contribution"));
+    liquidContributionButton->setToolTip(tr("View estimated liquid water and dry matter contribution."));
+    viewLiquidJarButton->setText(QStringLiteral("💧 ") + tr("View Liquid Jar"));
+    viewLiquidJarButton->setAccessibleName(tr("View Liquid Jar"));
+    viewLiquidJarButton->setToolTip(tr("Open the liquid contribution jar for this hookbait recipe."));
+
+    guidedImprovementKeepButton->setText(tr("Keep Change"));
+    guidedImprovementUndoButton->setText(tr("Undo"));
+    acceptInventoryButton->setText(tr("Accept inventory changes"));
+}

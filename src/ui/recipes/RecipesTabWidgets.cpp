@@ -1,0 +1,754 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "analysis/explanations/MetricExplanationVocabulary.h"
+#include "analysis/metrics/GoalProfile.h"
+#include "analysis/metrics/ScorePresentation.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/common/AccessibilityHelpers.h"
+#include "ui/common/ActionAvailability.h"
+#include "ui/common/ScrollBarFader.h"
+#include "ui/common/StyleManager.h"
+#include "ui/common/TabInfoButton.h"
+#include "ui/common/UiEmptyStateWidget.h"
+#include "ui/common/UiScale.h"
+#include "ui/diagnosis/MetricStatusIndicator.h"
+#include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kWidgetMax = QWIDGETSIZE_MAX;
+// The text width that the header buttons and amount buttons add around their text.
+constexpr int kButtonTextPadding_px = 24;
+
+const char *const kGreyNoteStyle = "color: gray; font-size: 11px;";
+const char *const kSmallMidStyle = "font-size:10px; color: palette(mid);";
+
+/** Lets the button follow the panel's width instead of its text; the vertical policy stays. */
+void makeCompactNavigationButton(QPushButton *button)
+{
+    if (!button)
+        return;
+    button->setMinimumWidth(0);
+    QSizePolicy policy = button->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    button->setSizePolicy(policy);
+}
+
+QPushButton *makeRoleButton(const char *role, int iconSize_px, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setProperty("role", QString::fromLatin1(role));
+    if (iconSize_px > 0)
+        button->setIconSize(QSize(iconSize_px, iconSize_px));
+    return button;
+}
+
+QPushButton *makeHeaderToggle(const char *objectName)
+{
+    auto *button = new QPushButton;
+    if (objectName)
+        button->setObjectName(QString::fromLatin1(objectName));
+    button->setCheckable(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    button->setFixedHeight(24);
+    return button;
+}
+
+QLabel *makeGreyNote()
+{
+    auto *label = new QLabel;
+    label->setStyleSheet(QString::fromLatin1(kGreyNoteStyle));
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    label->setMinimumWidth(0);
+    return label;
+}
+
+/** The action tip of `kind`, or nothing while tooltips are switched off. */
+QString actionTip(ActionTooltipKind kind)
+{
+    return tooltipsEnabled() ? actionTooltipText(kind) : QString();
+}
+
+int textAdvance(const QWidget *widget, const QString &text)
+{
+    return widget->fontMetrics().horizontalAdvance(text);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Header row
+
+QWidget *RecipesTab::buildHeaderRow()
+{
+    auto *header = new QWidget;
+    header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    headerLayout->setSpacing(UiScale::spacing());
+
+    auto *modeSwitch = new QWidget;
+    modeSwitch->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    modeSwitch->setMaximumHeight(26);
+    auto *switchLayout = new QHBoxLayout(modeSwitch);
+    switchLayout->setContentsMargins(0, 0, 0, 0);
+    switchLayout->setSpacing(0);
+
+    myRecipesModeButton = makeHeaderToggle(nullptr);
+    myRecipesModeButton->setProperty("role", QStringLiteral("segment"));
+    recipeLabModeButton = makeHeaderToggle(nullptr);
+    recipeLabModeButton->setProperty("role", QStringLiteral("segment"));
+    modeButtonGroup = new QButtonGroup(this);
+    modeButtonGroup->setExclusive(true);
+    modeButtonGroup->addButton(myRecipesModeButton);
+    modeButtonGroup->addButton(recipeLabModeButton);
+    myRecipesModeButton->setChecked(true);
+
+    navigationToggleButton = makeHeaderToggle("recipesNavigationToggle");
+    navigationToggleButton->setChecked(true);
+    analysisToggleButton = makeHeaderToggle("recipesAnalysisToggle");
+    analysisToggleButton->setChecked(true);
+
+    layoutMenuButton = new QToolButton;
+    layoutMenuButton->setObjectName(QStringLiteral("recipesWorkspaceLayoutMenu"));
+    layoutMenuButton->setPopupMode(QToolButton::InstantPopup);
+    layoutMenuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    layoutMenuButton->setCursor(Qt::PointingHandCursor);
+    layoutMenuButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layoutMenuButton->setFixedHeight(24);
+    auto *layoutMenu = new QMenu(layoutMenuButton);
+    resetLayoutAction = layoutMenu->addAction(QString());
+    layoutMenuButton->setMenu(layoutMenu);
+
+    switchLayout->addWidget(myRecipesModeButton);
+    switchLayout->addWidget(recipeLabModeButton);
+    switchLayout->addSpacing(8);
+    switchLayout->addWidget(navigationToggleButton);
+    switchLayout->addSpacing(6);
+    switchLayout->addWidget(analysisToggleButton);
+    switchLayout->addSpacing(6);
+    switchLayout->addWidget(layoutMenuButton);
+
+    labModeNoticeLabel = new QLabel;
+    labModeNoticeLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    labModeNoticeLabel->setMinimumWidth(0);
+    labModeNoticeLabel->setMaximumHeight(40);
+    labModeNoticeLabel->setWordWrap(true);
+    labModeNoticeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The theme's caution colour as it is at construction; a theme change keeps it.
+    QColor border = StyleManager::cautionColor();
+    border.setAlpha(140);
+    QColor fill = StyleManager::cautionColor();
+    fill.setAlpha(36);
+    labModeNoticeLabel->setStyleSheet(
+        QStringLiteral("QLabel { padding: 2px 6px; border-radius: 3px; border: 1px solid %1; background-color: %2; }")
+            .arg(border.name(QColor::HexArgb), fill.name(QColor::HexArgb)));
+    labModeNoticeLabel->hide();
+
+    infoButton = new QToolButton;
+
+    headerLayout->addSpacing(8);
+    headerLayout->addWidget(modeSwitch);
+    headerLayout->addSpacing(8);
+    headerLayout->addWidget(labModeNoticeLabel, 1);
+    headerLayout->addStretch();
+    headerLayout->addWidget(infoButton);
+
+    retranslateHeaderRow();
+    fitHeaderButtonWidths();
+    return header;
+}
+
+void RecipesTab::fitHeaderButtonWidths()
+{
+    if (myRecipesModeButton && recipeLabModeButton) {
+        for (QPushButton *button : {myRecipesModeButton, recipeLabModeButton})
+            button->setMinimumWidth(textAdvance(button, button->text()) + kButtonTextPadding_px);
+    }
+    for (QPushButton *button : {navigationToggleButton, analysisToggleButton}) {
+        if (button)
+            button->setMinimumWidth(textAdvance(button, button->text()) + kButtonTextPadding_px);
+    }
+    if (layoutMenuButton)
+        layoutMenuButton->setMinimumWidth(0);
+}
+
+void RecipesTab::retranslateHeaderRow()
+{
+    myRecipesModeButton->setText(tr("My Recipes"));
+    myRecipesModeButton->setToolTip(tr("Manage saved and versioned recipes used for production."));
+    myRecipesModeButton->setAccessibleDescription(myRecipesModeButton->toolTip());
+    recipeLabModeButton->setText(tr("Recipe Lab"));
+    recipeLabModeButton->setToolTip(tr("Experiment with a temporary formulation before saving it to My Recipes."));
+    recipeLabModeButton->setAccessibleDescription(recipeLabModeButton->toolTip());
+
+    navigationToggleButton->setText(tr("Navigation"));
+    navigationToggleButton->setAccessibleName(tr("Navigation"));
+    navigationToggleButton->setToolTip(tr("Hide navigation"));
+    navigationToggleButton->setAccessibleDescription(tr("Navigation panel expanded"));
+    analysisToggleButton->setText(tr("Analysis"));
+    analysisToggleButton->setAccessibleName(tr("Analysis"));
+    analysisToggleButton->setToolTip(tr("Hide analysis"));
+    analysisToggleButton->setAccessibleDescription(tr("Analysis panel expanded"));
+
+    layoutMenuButton->setText(tr("Layout"));
+    layoutMenuButton->setAccessibleName(tr("Layout"));
+    layoutMenuButton->setToolTip(tr("Restore the default Recipes workspace layout"));
+    resetLayoutAction->setText(tr("Reset Layout"));
+    resetLayoutAction->setToolTip(tr("Restore the default Recipes workspace layout"));
+
+    labModeNoticeLabel->setText(
+        tr("Recipe Lab mode: test recipes are design-only and cannot be used for batch production."));
+    styleTabInfoButton(infoButton, QStringLiteral("recipesInfoButton"), tr("About Recipes"), tr("About Recipes"));
+}
+
+// ---------------------------------------------------------------------------
+// Navigation panel
+
+QWidget *RecipesTab::buildNavigationPanel()
+{
+    leftSidebarScroll = new QScrollArea;
+    leftSidebarScroll->setObjectName(QStringLiteral("recipesNavigationScroll"));
+    leftSidebarScroll->setWidgetResizable(true);
+    leftSidebarScroll->setFrameShape(QFrame::NoFrame);
+    leftSidebarScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftSidebarScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    leftSidebarScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    leftSidebarScroll->setFocusPolicy(Qt::StrongFocus);
+
+    leftSidebarContent = new QWidget;
+    leftSidebarContent->setMinimumWidth(0);
+    leftSidebarContent->setMaximumWidth(kWidgetMax);
+    leftSidebarContent->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    auto *box = new QVBoxLayout(leftSidebarContent);
+    box->setContentsMargins(6, 0, 4, 0);
+    box->setSpacing(UiScale::spacing());
+
+    newRecipeButton = makeRoleButton("primary", 20, nullptr);
+    renameRecipeButton = makeRoleButton("secondary", 20, nullptr);
+    deleteRecipeButton = makeRoleButton("danger", 20, nullptr);
+    for (QPushButton *button : {newRecipeButton, renameRecipeButton, deleteRecipeButton})
+        makeCompactNavigationButton(button);
+
+    recipeList = new QTableWidget(0, 1);
+    recipeList->verticalHeader()->hide();
+    recipeList->horizontalHeader()->setStretchLastSection(true);
+    recipeList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    recipeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    recipeList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    recipeList->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    recipeList->setMinimumWidth(0);
+    recipeList->setMinimumHeight(100);
+    recipeList->setMaximumHeight(220);
+    recipeList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    recipeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    eggSourceWidget = new QWidget;
+    eggSourceWidget->setObjectName(QStringLiteral("recipeEggSourceWidget"));
+    eggSourceWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    eggSourceWidget->setMinimumWidth(0);
+    hookbaitSetupWidget = new QWidget;
+    hookbaitSetupWidget->setObjectName(QStringLiteral("recipesHookbaitSetupWidget"));
+    hookbaitSetupWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    hookbaitSetupWidget->setMinimumWidth(0);
+    // Shows nothing until a hook-bait snapshot exists, and takes no space meanwhile.
+    hookbaitSetupWidget->hide();
+
+    guidedBuilderButton = makeRoleButton("primary", 0, nullptr);
+    makeCompactNavigationButton(guidedBuilderButton);
+    guidedBuilderButton->setMinimumHeight(28);
+    guidedBuilderButton->setMaximumHeight(32);
+    guidedBuilderButton->hide();
+
+    exportRecipeButton = makeRoleButton("secondary", 18, nullptr);
+    importRecipeButton = makeRoleButton("secondary", 18, nullptr);
+    notesButton = makeRoleButton("secondary", 18, nullptr);
+    for (QPushButton *button : {exportRecipeButton, importRecipeButton, notesButton})
+        makeCompactNavigationButton(button);
+    exportProductionSheetButton = makeRoleButton("secondary", 18, nullptr);
+    exportPdfButton = makeRoleButton("secondary", 18, nullptr);
+    for (QPushButton *button : {exportProductionSheetButton, exportPdfButton}) {
+        // Compact first, then expanding wins: these two fill the width instead of shrinking.
+        makeCompactNavigationButton(button);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+    saveAsMyRecipeButton = makeRoleButton("primary", 20, nullptr);
+    makeCompactNavigationButton(saveAsMyRecipeButton);
+    saveAsMyRecipeButton->hide();
+
+    recipeListEmptyState = new UiEmptyStateWidget;
+
+    versionTitleLabel = new QLabel;
+    versionTitleLabel->setWordWrap(true);
+    versionTitleLabel->setMinimumWidth(0);
+
+    versionRow = new QWidget;
+    versionRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    versionRow->setMinimumWidth(0);
+    auto *versionBox = new QHBoxLayout(versionRow);
+    versionBox->setContentsMargins(0, 0, 0, 0);
+    versionBox->setSpacing(UiScale::spacing());
+    versionCombo = new QComboBox;
+    versionCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    versionCombo->setMinimumContentsLength(3);
+    versionCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    versionCombo->setMinimumWidth(0);
+    versionCombo->setEnabled(false);
+    historyButton = makeRoleButton("secondary", 0, nullptr);
+    historyButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    historyButton->setMinimumWidth(0);
+    historyButton->setMaximumWidth(72);
+    backToCurrentButton = makeRoleButton("secondary", 0, nullptr);
+    backToCurrentButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    backToCurrentButton->setMinimumWidth(0);
+    backToCurrentButton->hide();
+    lockButton = makeRoleButton("secondary", 0, nullptr);
+    lockButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    lockButton->setMinimumWidth(0);
+    lockButton->setMaximumWidth(56);
+    deleteVersionButton = makeRoleButton("danger", 0, nullptr);
+    deleteVersionButton->setProperty("compact", true);
+    deleteVersionButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    deleteVersionButton->setMinimumWidth(0);
+    deleteVersionButton->setMaximumWidth(28);
+    deleteVersionButton->setEnabled(false);
+    versionBox->addWidget(versionCombo, 1);
+    versionBox->addWidget(historyButton);
+    versionBox->addWidget(backToCurrentButton);
+    versionBox->addWidget(lockButton);
+    versionBox->addWidget(deleteVersionButton);
+
+    versionStatusLabel = makeGreyNote();
+    goalProfileLabel = makeGreyNote();
+
+    labRecipeLabel = new QLabel;
+    labRecipeLabel->setWordWrap(true);
+    labRecipeLabel->setMinimumWidth(0);
+    labRecipeLabel->hide();
+    labRecipeSelector = new QComboBox;
+    labRecipeSelector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    labRecipeSelector->setMinimumContentsLength(3);
+    labRecipeSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    labRecipeSelector->setMinimumWidth(0);
+    labRecipeSelector->hide();
+
+    // The guided builder sits above "New"; the lists and side widgets follow the buttons.
+    box->addWidget(guidedBuilderButton);
+    box->addWidget(newRecipeButton);
+    box->addWidget(renameRecipeButton);
+    box->addWidget(deleteRecipeButton);
+    box->addWidget(exportRecipeButton);
+    box->addWidget(importRecipeButton);
+    box->addWidget(notesButton);
+    box->addWidget(exportProductionSheetButton);
+    box->addWidget(exportPdfButton);
+    box->addWidget(saveAsMyRecipeButton);
+    box->addWidget(recipeList);
+    box->addWidget(recipeListEmptyState);
+    box->addWidget(versionTitleLabel);
+    box->addWidget(versionRow);
+    box->addWidget(versionStatusLabel);
+    box->addWidget(goalProfileLabel);
+    box->addWidget(labRecipeLabel);
+    box->addWidget(labRecipeSelector);
+    box->addWidget(eggSourceWidget);
+    box->addWidget(hookbaitSetupWidget);
+    box->addStretch(1);
+
+    leftSidebarScroll->setWidget(leftSidebarContent);
+    // Wheel and resize handling of the side widgets goes through the tab.
+    leftSidebarScroll->viewport()->installEventFilter(this);
+    for (QWidget *side : {eggSourceWidget, hookbaitSetupWidget}) {
+        side->installEventFilter(this);
+        for (QWidget *child : side->findChildren<QWidget *>())
+            child->installEventFilter(this);
+    }
+    retranslateNavigationPanel();
+    return leftSidebarScroll;
+}
+
+void RecipesTab::retranslateNavigationPanel()
+{
+    leftSidebarScroll->setAccessibleName(tr("Recipe navigation"));
+    guidedBuilderButton->setText(tr("Guided Builder"));
+    guidedBuilderButton->setToolTip(tr("Open the guided recipe strategy builder."));
+    newRecipeButton->setText(tr("New"));
+    renameRecipeButton->setText(tr("Rename"));
+    deleteRecipeButton->setText(tr("Delete"));
+    deleteRecipeButton->setToolTip(tr("Delete entire recipe (all versions)"));
+    exportRecipeButton->setText(tr("Export Recipe"));
+    importRecipeButton->setText(tr("Import Recipe"));
+    notesButton->setText(tr("Notes"));
+    exportProductionSheetButton->setText(tr("Export Production Sheet"));
+    exportProductionSheetButton->setToolTip(actionTip(ActionTooltipKind::ExportProductionSheet));
+    exportPdfButton->setText(tr("Export PDF"));
+    exportPdfButton->setToolTip(tr("Export a print-ready production sheet as PDF."));
+    saveAsMyRecipeButton->setText(tr("Save as My Recipe"));
+    saveAsMyRecipeButton->setToolTip(tr("Create a saved recipe in My Recipes from this Lab formulation. This does "
+                                        "not record production or consume inventory."));
+    saveAsMyRecipeButton->setAccessibleName(tr("Save as My Recipe"));
+    saveAsMyRecipeButton->setAccessibleDescription(saveAsMyRecipeButton->toolTip());
+    recipeList->setHorizontalHeaderLabels({tr("Recipes")});
+
+    versionTitleLabel->setText(tr("Version"));
+    historyButton->setText(tr("History"));
+    historyButton->setToolTip(tr("Browse version history, compare, and restore"));
+    backToCurrentButton->setText(tr("Back to Current"));
+    backToCurrentButton->setToolTip(tr("Return to the editable current version"));
+    lockButton->setText(tr("Lock"));
+    lockButton->setToolTip(actionTip(ActionTooltipKind::LockVersion));
+    deleteVersionButton->setToolTip(tr("Delete the selected version only"));
+    goalProfileLabel->setToolTip(GoalProfile::selectorHelpText());
+    labRecipeLabel->setText(tr("Lab Recipe"));
+}
+
+// ---------------------------------------------------------------------------
+// Editor panel: picker
+
+void RecipesTab::buildPickerHost()
+{
+    pickerHost = new QWidget;
+    pickerHost->setObjectName(QStringLiteral("recipesPickerHost"));
+    pickerHost->setMinimumWidth(280);
+    pickerHost->setMaximumWidth(kWidgetMax);
+    pickerHost->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    pickerHost->resize(300, pickerHost->height());
+    auto *box = new QVBoxLayout(pickerHost);
+
+    pickerFilterBar = new IngredientPickerFilterBar(pickerHost);
+    pickerFilterBar->setMinimumWidth(0);
+    pickerFilterBar->setMaximumWidth(kWidgetMax);
+
+    pickerEmptyLabel = new QLabel(pickerHost);
+    pickerEmptyLabel->setProperty("role", QStringLiteral("secondary-text"));
+    pickerEmptyLabel->setWordWrap(true);
+    pickerEmptyLabel->setAlignment(Qt::AlignCenter);
+    pickerEmptyLabel->hide();
+
+    pickerTable = new QTableWidget(0, 1);
+    pickerTable->verticalHeader()->hide();
+    pickerTable->horizontalHeader()->setStretchLastSection(true);
+    pickerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pickerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pickerTable->setFocusPolicy(Qt::NoFocus);
+    pickerTable->setAlternatingRowColors(true);
+    pickerTable->setShowGrid(false);
+    pickerTable->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    pickerTable->setMinimumWidth(280);
+    pickerTable->setMaximumWidth(kWidgetMax);
+    pickerTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    pickerTable->setMinimumHeight(100);
+    pickerTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    new ScrollBarFader(pickerTable->verticalScrollBar(), pickerTable->viewport());
+
+    box->addWidget(pickerFilterBar);
+    box->addWidget(pickerTable, 1);
+    box->addWidget(pickerEmptyLabel);
+    retranslatePickerHost();
+}
+
+void RecipesTab::retranslatePickerHost()
+{
+    // The My Recipes forms; the Lab workspace puts its own in place.
+    pickerFilterBar->setSearchPlaceholderText(tr("Search inventory…"));
+    pickerTable->setHorizontalHeaderLabels({tr("Inventory")});
+}
+
+// ---------------------------------------------------------------------------
+// Editor panel: ingredients
+
+void RecipesTab::buildIngredientsHost()
+{
+    ingredientsHost = new QWidget;
+    ingredientsHost->setObjectName(QStringLiteral("recipesIngredientsHost"));
+    ingredientsHost->setMinimumWidth(0);
+    ingredientsHost->setMaximumWidth(kWidgetMax);
+    ingredientsHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *box = new QVBoxLayout(ingredientsHost);
+
+    // Grams/percent segment and the Base Mix total.
+    amountModeHost = new QWidget;
+    amountModeHost->setObjectName(QStringLiteral("recipeAmountModeHost"));
+    amountModeHost->setMinimumWidth(0);
+    amountModeHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *hostBox = new QVBoxLayout(amountModeHost);
+    hostBox->setContentsMargins(0, 0, 0, 0);
+    hostBox->setSpacing(2);
+    amountModeRow = new QWidget;
+    amountModeRow->setMinimumWidth(0);
+    auto *rowBox = new QHBoxLayout(amountModeRow);
+    rowBox->setContentsMargins(0, 0, 0, 0);
+    rowBox->setSpacing(8);
+    amountModeSegment = new QWidget(amountModeRow);
+    amountModeSegment->setProperty("role", QStringLiteral("segmented"));
+    amountModeSegment->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *segmentBox = new QHBoxLayout(amountModeSegment);
+    segmentBox->setContentsMargins(2, 2, 2, 2);
+    segmentBox->setSpacing(0);
+    gramsButton = new QPushButton;
+    percentButton = new QPushButton;
+    amountModeGroup = new QButtonGroup(amountModeSegment);
+    amountModeGroup->setExclusive(true);
+    for (QPushButton *button : {gramsButton, percentButton}) {
+        button->setCheckable(true);
+        button->setProperty("role", QStringLiteral("segment"));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        button->setMinimumHeight(22);
+        segmentBox->addWidget(button);
+        amountModeGroup->addButton(button);
+    }
+    gramsButton->setChecked(true);
+    baseMixTotalLabel = new QLabel(amountModeHost);
+    baseMixTotalLabel->setObjectName(QStringLiteral("recipeBaseMixTotalIndicator"));
+    baseMixTotalLabel->setProperty("role", QStringLiteral("muted"));
+    baseMixTotalLabel->setWordWrap(true);
+    baseMixTotalLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    baseMixTotalLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    baseMixTotalLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    baseMixTotalLabel->setMinimumWidth(0);
+    rowBox->addWidget(amountModeSegment, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    rowBox->addWidget(baseMixTotalLabel, 1);
+    hostBox->addWidget(amountModeRow);
+    amountModeHost->installEventFilter(this);
+
+    // Contribution row.
+    auto *contributionRow = new QWidget;
+    auto *contributionBox = new QHBoxLayout(contributionRow);
+    contributionBox->setContentsMargins(0, 0, 0, 0);
+    contributionBox->setSpacing(UiScale::spacing());
+    contributionLabel = new QLabel;
+    contributionMetricCombo = new QComboBox;
+    contributionMetricCombo->setMinimumWidth(120);
+    contributionMetricCombo->setMaximumWidth(180);
+    ingredientKnowledgePanel = new RecipeIngredientKnowledgePanel;
+    contributionBox->addWidget(contributionLabel, 0, Qt::AlignLeft);
+    contributionBox->addWidget(contributionMetricCombo, 0, Qt::AlignLeft);
+    contributionBox->addWidget(ingredientKnowledgePanel, 0, Qt::AlignVCenter);
+    contributionBox->addStretch(1);
+
+    recipeTable = new QTableWidget(0, 4);
+    recipeTable->setMinimumWidth(0);
+    recipeTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    recipeTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    recipeTable->setMinimumHeight(120);
+    recipeTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    recipeTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    new ScrollBarFader(recipeTable->verticalScrollBar(), recipeTable->viewport());
+    new ScrollBarFader(recipeTable->horizontalScrollBar(), recipeTable->viewport());
+    recipeTable->setFocusPolicy(Qt::NoFocus);
+    recipeTable->setAlternatingRowColors(true);
+    recipeTable->setShowGrid(false);
+    recipeTable->verticalHeader()->hide();
+    QHeaderView *tableHeader = recipeTable->horizontalHeader();
+    tableHeader->setSectionResizeMode(0, QHeaderView::Stretch);
+    tableHeader->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    tableHeader->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    tableHeader->setSectionResizeMode(3, QHeaderView::Interactive);
+    recipeTable->setColumnWidth(3, 120);
+    recipeTable->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    recipeTableEmptyState = new UiEmptyStateWidget;
+
+    auto *actionsColumn = new QWidget;
+    actionsColumn->setMinimumWidth(0);
+    auto *actionsBox = new QVBoxLayout(actionsColumn);
+    actionsBox->setContentsMargins(0, 0, 0, 0);
+    actionsBox->setSpacing(UiScale::spacing());
+    removeIngredientButton = makeRoleButton("danger", 20, nullptr);
+    removeIngredientButton->setMaximumWidth(110);
+    addLabIngredientsButton = makeRoleButton("primary", 0, nullptr);
+    addLabIngredientsButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    addLabIngredientsButton->setMinimumWidth(0);
+    addLabIngredientsButton->hide();
+    actionsBox->addWidget(removeIngredientButton, 0, Qt::AlignLeft);
+    actionsBox->addWidget(addLabIngredientsButton);
+
+    auto *scoreRow = new QHBoxLayout;
+    scoreRow->setContentsMargins(0, 0, 0, 0);
+    scoreRow->setSpacing(8);
+    scoreRow->setAlignment(Qt::AlignTop);
+    scoreRow->addWidget(buildScoreColumn(), 1);
+
+    box->addWidget(amountModeHost);
+    box->addWidget(contributionRow);
+    box->addWidget(recipeTable, 1);
+    box->addWidget(recipeTableEmptyState);
+    box->addWidget(actionsColumn);
+    box->addSpacing(2);
+    box->addLayout(scoreRow);
+
+    retranslateIngredientsHost();
+}
+
+QWidget *RecipesTab::buildScoreColumn()
+{
+    scoreColumn = new QWidget;
+    scoreColumn->setMinimumWidth(220);
+    scoreColumn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *box = new QVBoxLayout(scoreColumn);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(2);
+    box->setAlignment(Qt::AlignTop);
+
+    qualityTitleLabel = new QLabel;
+    qualityTitleLabel->setStyleSheet(QStringLiteral("font-weight:600;"));
+    qualityTitleLabel->setWordWrap(true);
+    qualityTitleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    qualityIndicator = new MetricStatusIndicator;
+    qualityIndicator->setLayoutVariant(0);
+    qualityIndicator->setDensity(0);
+    qualityIndicator->setReserveTitleRow(false);
+    qualityScoreBar = new QProgressBar;
+    qualityScoreBar->setRange(0, 100);
+    qualityScoreBar->setTextVisible(false);
+    qualityScoreBar->setFixedHeight(10);
+    qualityScoreBar->hide();
+    qualityScoreValueLabel = new QLabel(QStringLiteral("-"));
+    qualityScoreValueLabel->setStyleSheet(QStringLiteral("font-size:11px; color: palette(text);"));
+    qualityScoreValueLabel->hide();
+    qualityDescriptorLabel = new QLabel;
+    qualityDescriptorLabel->setStyleSheet(QString::fromLatin1(kSmallMidStyle));
+    qualityDescriptorLabel->setWordWrap(true);
+
+    confidenceTitleLabel = new QLabel;
+    confidenceTitleLabel->setStyleSheet(QStringLiteral("font-weight:500; font-size:10px; color: palette(mid);"));
+    confidenceTitleLabel->setWordWrap(true);
+    confidenceTitleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    confidenceIndicator = new MetricStatusIndicator;
+    confidenceIndicator->setLayoutVariant(0);
+    confidenceIndicator->setDensity(1);
+    confidenceIndicator->setReserveTitleRow(false);
+    confidenceLabel = new QLabel;
+    confidenceLabel->setStyleSheet(QString::fromLatin1(kSmallMidStyle));
+    confidenceLabel->hide();
+    waterInsteadOfEggsNoteLabel = new QLabel;
+    waterInsteadOfEggsNoteLabel->setStyleSheet(QString::fromLatin1(kSmallMidStyle));
+    waterInsteadOfEggsNoteLabel->setWordWrap(true);
+    waterInsteadOfEggsNoteLabel->hide();
+
+    box->addWidget(qualityTitleLabel);
+    box->addWidget(qualityIndicator);
+    box->addWidget(qualityScoreBar);
+    box->addWidget(qualityScoreValueLabel);
+    box->addWidget(qualityDescriptorLabel);
+    box->addSpacing(4);
+    box->addWidget(confidenceTitleLabel);
+    box->addWidget(confidenceIndicator);
+    box->addWidget(confidenceLabel);
+    box->addWidget(waterInsteadOfEggsNoteLabel);
+    return scoreColumn;
+}
+
+void RecipesTab::retranslateIngredientsHost()
+{
+    gramsButton->setText(tr("g"));
+    percentButton->setText(tr("%"));
+    for (QPushButton *button : {gramsButton, percentButton})
+        button->setMinimumWidth(qMax(textAdvance(button, button->text()) + kButtonTextPadding_px, 28));
+    setAccessibleNameIfEmpty(gramsButton, tr("Grams"), true);
+    setAccessibleNameIfEmpty(percentButton, tr("Percent"), true);
+    gramsButton->setAccessibleDescription(tr("Show ingredient amounts in grams"));
+    percentButton->setAccessibleDescription(tr("Show ingredient amounts as percentages"));
+    baseMixTotalLabel->setAccessibleName(tr("Current Base Mix total"));
+    baseMixTotalLabel->setToolTip(tr("The current amount and percentage of the Base Mix. Egg System ingredients are "
+                                     "calculated separately."));
+
+    contributionLabel->setText(tr("Contribution:"));
+    {
+        const QSignalBlocker blocker(contributionMetricCombo);
+        const int current = qMax(0, contributionMetricCombo->currentIndex());
+        contributionMetricCombo->clear();
+        for (DiagnosisMetric property : MetricExplanation::allProperties())
+            contributionMetricCombo->addItem(MetricExplanation::propertyLabel(property),
+                                             metricKeyForDiagnosisMetric(property));
+        contributionMetricCombo->setCurrentIndex(qMin(current, contributionMetricCombo->count() - 1));
+    }
+    recipeTable->setHorizontalHeaderLabels(
+        {tr("Ingredient"), tr("Amount"), tr("Usage %"),
+         MetricExplanation::effectColumnTitle(DiagnosisMetric(contributionMetric))});
+
+    removeIngredientButton->setText(tr("Remove"));
+    addLabIngredientsButton->setText(tr("Add Ingredients to Inventory"));
+    addLabIngredientsButton->setToolTip(tr("Create missing Inventory rows for ingredients in this Lab recipe "
+                                           "(quantity starts at zero). Existing inventory items are left unchanged."));
+
+    // The feeding-bait descriptor until the display refresh knows the bait type.
+    const ScoreDescriptor descriptor = ScorePresentation::scoreDescriptor(BaitType::Boilie);
+    qualityTitleLabel->setText(tr("Recipe Quality Score"));
+    qualityIndicator->setToolTip(descriptor.description);
+    qualityScoreBar->setToolTip(descriptor.description);
+    qualityDescriptorLabel->setText(descriptor.description);
+    const QString confidenceTip = tr("How complete and reliable the available ingredient and recipe data are. This "
+                                     "is not Recipe Quality.");
+    confidenceTitleLabel->setText(tr("Data Confidence"));
+    for (QWidget *widget : std::initializer_list<QWidget *>{confidenceTitleLabel, confidenceIndicator, confidenceLabel})
+        widget->setToolTip(confidenceTip);
+}
+
+// ---------------------------------------------------------------------------
+// Splitter
+
+void RecipesTab::buildWorkspaceSplitter()
+{
+    editorPanel = new QWidget;
+    editorPanel->setObjectName(QStringLiteral("recipesEditorPanel"));
+    auto *editorBox = new QHBoxLayout(editorPanel);
+    editorBox->setContentsMargins(0, 0, 0, 0);
+    editorBox->setSpacing(6);
+    editorBox->addWidget(pickerHost, 0);
+    editorBox->addWidget(ingredientsHost, 1);
+
+    navigationPanel->setMinimumWidth(220);
+    navigationPanel->setMaximumWidth(kWidgetMax);
+    navigationPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    editorPanel->setMinimumWidth(420);
+    editorPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    workspaceSplitter = new QSplitter(Qt::Horizontal, this);
+    workspaceSplitter->setObjectName(QStringLiteral("recipesWorkspaceSplitter"));
+    workspaceSplitter->setChildrenCollapsible(false);
+    workspaceSplitter->setHandleWidth(6);
+    workspaceSplitter->setOpaqueResize(true);
+    workspaceSplitter->addWidget(navigationPanel);
+    workspaceSplitter->addWidget(editorPanel);
+    workspaceSplitter->addWidget(analysisPanel);
+    const int stretches[] = {0, 1, 0};
+    for (int pane = 0; pane < 3; ++pane) {
+        workspaceSplitter->setCollapsible(pane, false);
+        workspaceSplitter->setStretchFactor(pane, stretches[pane]);
+    }
+    retranslateEditorPanel();
+}
+
+void RecipesTab::retranslateEditorPanel()
+{
+    editorPanel->setAccessibleName(tr("Recipe editor"));
+}
+
+void RecipesTab::retranslateWidgetTree()
+{
+    retranslateHeaderRow();
+    fitHeaderButtonWidths();
+    retranslateNavigationPanel();
+    retranslatePickerHost();
+    retranslateIngredientsHost();
+    retranslateEditorPanel();
+}

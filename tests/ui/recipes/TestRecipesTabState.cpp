@@ -1,0 +1,470 @@
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "storage/ShowcaseRecipes.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+/** Versions of a family, each "a" (active), "l" (active and locked), "i" (inactive) or "s" (active showcase). */
+RecipeFamily family(const QString &name, const QString &versions = QStringLiteral("a"),
+                    RecipeType type = RecipeType::Boilie)
+{
+    RecipeFamily f;
+    f.familyName = name;
+    f.type = type;
+    for (int i = 0; i < versions.size(); ++i) {
+        RecipeVersion v;
+        v.versionNumber = i + 1;
+        v.name = name;
+        const QChar kind = versions.at(i);
+        v.isActive = kind != QLatin1Char('i');
+        v.isLocked = kind == QLatin1Char('l');
+        if (kind == QLatin1Char('s'))
+            v.versionNote = QStringLiteral("Built-in showcase preset");
+        f.versions.append(v);
+    }
+    return f;
+}
+
+QString showcaseName(int index)
+{
+    return ShowcaseRecipes().at(index).name.trimmed();
+}
+
+} // namespace
+
+class TestRecipesTabState : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void rowMapsToFamily_data();
+    void rowMapsToFamily();
+    void selectedVersionDecidesCurrentAndHistorical_data();
+    void selectedVersionDecidesCurrentAndHistorical();
+    void editGate_data();
+    void editGate();
+    void currentRecipeCarriesTypeAndPurpose_data();
+    void currentRecipeCarriesTypeAndPurpose();
+    void currentRecipeKeepsItsSessionId();
+    void noCurrentRecipe();
+    void showcasesAreAddedOnce_data();
+    void showcasesAreAddedOnce();
+    void activeVersionIndexAtNeverFails_data();
+    void activeVersionIndexAtNeverFails();
+    void analysisViewStateKey_data();
+    void analysisViewStateKey();
+    void currentRecipeIdFallsBackToTheName();
+    void newFamilyHasOneActiveVersion();
+    void installingFamiliesAddsIdsAndShowcases_data();
+    void installingFamiliesAddsIdsAndShowcases();
+    void showcaseSwitchAddsButNeverRemoves();
+
+private:
+    /** Puts `families` into workspace `workspace` of the session and selects list row `row`. */
+    void show(RecipeWorkspace workspace, const QList<RecipeFamily> &families, int row);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+};
+
+void TestRecipesTabState::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_settings = AppSettings();
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+}
+
+void TestRecipesTabState::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestRecipesTabState::show(RecipeWorkspace workspace, const QList<RecipeFamily> &families, int row)
+{
+    if (workspace == RecipeWorkspace::RecipeLab)
+        m_session->recipeLabFamiliesForEditing() = families;
+    else
+        m_session->myRecipeFamiliesForEditing() = families;
+    m_tab->workspaceMode = workspace;
+    // The list's rows are filled by the loading code; the mapping only needs the current row.
+    m_tab->recipeList->setRowCount(qMax(families.size(), row + 1));
+    m_tab->recipeList->setCurrentCell(row, 0);
+}
+
+void TestRecipesTabState::rowMapsToFamily_data()
+{
+    QTest::addColumn<int>("workspace");
+    QTest::addColumn<bool>("showShowcases");
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("expected");
+
+    // Each letter is one family of one version (see `family`).
+    QTest::addRow("first row") << 0 << true << "aia" << 0 << 0;
+    QTest::addRow("inactive family has no row, the next moves up") << 0 << true << "aia" << 1 << 2;
+    QTest::addRow("past the last row") << 0 << true << "aia" << 2 << -1;
+    QTest::addRow("negative row") << 0 << true << "aia" << -1 << -1;
+    QTest::addRow("showcase hidden in My Recipes when off") << 0 << false << "sa" << 0 << 1;
+    QTest::addRow("showcase listed in My Recipes when on") << 0 << true << "sa" << 0 << 0;
+    QTest::addRow("showcase listed in the Lab even when off") << 1 << false << "sa" << 0 << 0;
+    QTest::addRow("locked family keeps its row") << 0 << false << "lsa" << 1 << 2;
+}
+
+void TestRecipesTabState::rowMapsToFamily()
+{
+    QFETCH(int, workspace);
+    QFETCH(bool, showShowcases);
+    QFETCH(QString, kinds);
+    QFETCH(int, row);
+    QFETCH(int, expected);
+
+    m_settings.showPrebuiltRecipes = showShowcases;
+    QList<RecipeFamily> families;
+    for (int i = 0; i < kinds.size(); ++i)
+        families.append(family(QStringLiteral("F%1").arg(i), kinds.mid(i, 1)));
+    show(RecipeWorkspace(workspace), families, 0);
+
+    QCOMPARE(m_tab->familyIndexForRow(row), expected);
+    if (workspace == int(RecipeWorkspace::MyRecipes)) {
+        QCOMPARE(m_tab->familyIndexForRowInMyRecipes(row), expected);
+    } else {
+        // The batches tab's mapping reads My Recipes whatever is shown (empty here).
+        QCOMPARE(m_tab->familyIndexForRowInMyRecipes(row), -1);
+    }
+}
+
+void TestRecipesTabState::selectedVersionDecidesCurrentAndHistorical_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("currentNumber");
+    QTest::addColumn<bool>("historical");
+
+    // Three versions, the second active.
+    QTest::addRow("none chosen follows the active") << -1 << 2 << false;
+    QTest::addRow("older version") << 0 << 1 << true;
+    QTest::addRow("the active one") << 1 << 2 << false;
+    QTest::addRow("newer inactive version") << 2 << 3 << true;
+    QTest::addRow("7 of three shows the active, as historical") << 7 << 2 << true;
+}
+
+void TestRecipesTabState::selectedVersionDecidesCurrentAndHistorical()
+{
+    QFETCH(int, selected);
+    QFETCH(int, currentNumber);
+    QFETCH(bool, historical);
+
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Base"), QStringLiteral("iai"))}, 0);
+    m_tab->selectedVersionIndex = selected;
+
+    QVERIFY(m_tab->currentVersion());
+    QCOMPARE(m_tab->currentVersion()->versionNumber, currentNumber);
+    QCOMPARE(m_tab->activeVersion()->versionNumber, 2);
+    QCOMPARE(m_tab->isViewingHistoricalVersion(), historical);
+    QCOMPARE(m_tab->activeVersionEditingBlocked(), historical);
+}
+
+void TestRecipesTabState::editGate_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("blocked");
+
+    QTest::addRow("unlocked active") << "a" << -1 << false;
+    QTest::addRow("locked active blocks even when shown as current") << "l" << -1 << true;
+    QTest::addRow("locked active chosen explicitly") << "l" << 0 << true;
+    QTest::addRow("family without active version") << "ii" << -1 << false;
+}
+
+void TestRecipesTabState::editGate()
+{
+    QFETCH(QString, kinds);
+    QFETCH(int, selected);
+    QFETCH(bool, blocked);
+
+    // A family without an active version has no row, so nothing is current and nothing blocks.
+    QList<RecipeFamily> families{family(QStringLiteral("Gate"), kinds)};
+    show(RecipeWorkspace::MyRecipes, families, 0);
+    m_tab->selectedVersionIndex = selected;
+
+    QCOMPARE(m_tab->activeVersionEditingBlocked(), blocked);
+    QVERIFY(!m_tab->isViewingHistoricalVersion());
+}
+
+void TestRecipesTabState::currentRecipeCarriesTypeAndPurpose_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("baitType");
+    QTest::addColumn<QString>("purpose");
+
+    QTest::addRow("wafter drops Hookbait") << int(RecipeType::Wafter) << "Hookbait" << "wafter" << "";
+    QTest::addRow("pop-up drops a boilie purpose") << int(RecipeType::Popup) << "Feeding boilie" << "popup" << "";
+    QTest::addRow("boilie trims blanks") << int(RecipeType::Boilie) << " Hookbait " << "boilie" << "Hookbait";
+    QTest::addRow("boilie lower case is not a label") << int(RecipeType::Boilie) << "hookbait" << "boilie" << "";
+    QTest::addRow("boilie hard hookbait") << int(RecipeType::Boilie) << "Hard hookbait" << "boilie"
+                                          << "Hard hookbait";
+}
+
+void TestRecipesTabState::currentRecipeCarriesTypeAndPurpose()
+{
+    QFETCH(int, type);
+    QFETCH(QString, stored);
+    QFETCH(QString, baitType);
+    QFETCH(QString, purpose);
+
+    RecipeFamily f = family(QStringLiteral("Typed"), QStringLiteral("a"), RecipeType(type));
+    f.versions[0].usagePurpose = stored;
+    f.versions[0].goalProfileId = QStringLiteral("  balanced ");
+    f.versions[0].eggsPerKg = 6.0;
+    f.versions[0].items.append(RecipeLine{});
+    show(RecipeWorkspace::MyRecipes, {f}, 0);
+
+    for (const Recipe *recipe : {static_cast<const Recipe *>(m_tab->currentRecipe()),
+                                 std::as_const(*m_tab).currentRecipe()}) {
+        QVERIFY(recipe);
+        QCOMPARE(recipe->baitType, baitType);
+        QCOMPARE(recipe->usagePurpose, purpose);
+        QCOMPARE(recipe->goalProfileId, QStringLiteral("balanced"));
+        QCOMPARE(recipe->eggsPerKg, 6.0);
+        QCOMPARE(recipe->items.size(), 1);
+    }
+}
+
+void TestRecipesTabState::currentRecipeKeepsItsSessionId()
+{
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One")), family(QStringLiteral("Two"))}, 0);
+    Recipe *first = m_tab->currentRecipe();
+    const QString id = ensureRecipeSessionId(first);
+    QVERIFY(!id.isEmpty());
+
+    // Each call rebuilds the same object: the pointer stays, the content follows the selection.
+    m_tab->recipeList->setCurrentCell(1, 0);
+    Recipe *second = m_tab->currentRecipe();
+    QCOMPARE(second, first);
+    QCOMPARE(second->name, QStringLiteral("Two"));
+    QCOMPARE(second->runtimeSessionId, id);
+    // The const overload keeps an object of its own.
+    QVERIFY(std::as_const(*m_tab).currentRecipe() != first);
+}
+
+void TestRecipesTabState::noCurrentRecipe()
+{
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Closed"), QStringLiteral("ii"))}, 0);
+    QVERIFY(!m_tab->currentVersion());
+    QVERIFY(!m_tab->activeVersion());
+    QVERIFY(!m_tab->currentRecipe());
+    QVERIFY(m_tab->currentRecipeId().isEmpty());
+
+    // Without a session both lists read as empty.
+    RecipesTab detached(&m_settings, nullptr);
+    QVERIFY(detached.getMyRecipeFamilies().isEmpty());
+    QVERIFY(detached.labRecipeFamilies().isEmpty());
+    QCOMPARE(detached.familyIndexForRow(0), -1);
+}
+
+void TestRecipesTabState::showcasesAreAddedOnce_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<int>("added");
+
+    const int all = int(ShowcaseRecipes().size());
+    QTest::addRow("empty list gets all") << QStringList{} << all;
+    QTest::addRow("user family in another case and with blanks blocks one")
+        << QStringList{QStringLiteral("  ") + showcaseName(0).toUpper() + QStringLiteral(" ")} << all - 1;
+    QTest::addRow("unrelated names block nothing") << QStringList{QStringLiteral("My boilie")} << all;
+}
+
+void TestRecipesTabState::showcasesAreAddedOnce()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(int, added);
+
+    QList<RecipeFamily> families;
+    for (const QString &name : existing)
+        families.append(family(name));
+    RecipesTab::appendBuiltInShowcaseFamilies(families);
+    QCOMPARE(families.size(), existing.size() + added);
+    for (int i = existing.size(); i < families.size(); ++i) {
+        const RecipeFamily &f = families.at(i);
+        QVERIFY2(RecipesTab::familyIsBuiltInShowcase(f), qPrintable(f.familyName));
+        QCOMPARE(f.versions.size(), 1);
+        QVERIFY(f.versions.first().isActive);
+        QVERIFY(!f.versions.first().isLocked);
+        QVERIFY(f.recipeId.isEmpty());
+        QVERIFY(!f.versions.first().items.isEmpty());
+    }
+
+    // A second pass finds every showcase by name.
+    RecipesTab::appendBuiltInShowcaseFamilies(families);
+    QCOMPARE(families.size(), existing.size() + added);
+}
+
+void TestRecipesTabState::activeVersionIndexAtNeverFails_data()
+{
+    QTest::addColumn<int>("familyIndex");
+    QTest::addColumn<int>("expected");
+
+    // My Recipes: "iia" (active third), "ii" (none active).
+    QTest::addRow("active third version") << 0 << 2;
+    QTest::addRow("no active version") << 1 << 0;
+    QTest::addRow("past the end") << 2 << 0;
+    QTest::addRow("negative") << -1 << 0;
+}
+
+void TestRecipesTabState::activeVersionIndexAtNeverFails()
+{
+    QFETCH(int, familyIndex);
+    QFETCH(int, expected);
+
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("A"), QStringLiteral("iia")),
+                                      family(QStringLiteral("B"), QStringLiteral("ii"))},
+         0);
+    // Shown workspace does not matter: the index is of My Recipes.
+    show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab"))}, 0);
+    QCOMPARE(m_tab->activeVersionIndexAt(familyIndex), expected);
+}
+
+void TestRecipesTabState::analysisViewStateKey_data()
+{
+    QTest::addColumn<int>("workspace");
+    QTest::addColumn<bool>("withRecipe");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("no recipe in the Lab") << 1 << false << "1|none";
+    QTest::addRow("no recipe in My Recipes") << 0 << false << "0|none";
+    QTest::addRow("recipe in My Recipes") << 0 << true << "0|Pineapple|1|3";
+}
+
+void TestRecipesTabState::analysisViewStateKey()
+{
+    QFETCH(int, workspace);
+    QFETCH(bool, withRecipe);
+    QFETCH(QString, expected);
+
+    QList<RecipeFamily> families;
+    if (withRecipe) {
+        families = {family(QStringLiteral("Other")), family(QStringLiteral("Pineapple"), QStringLiteral("iia"))};
+    }
+    show(RecipeWorkspace(workspace), families, withRecipe ? 1 : 0);
+    QCOMPARE(m_tab->analysisViewStateKey(), expected);
+}
+
+void TestRecipesTabState::currentRecipeIdFallsBackToTheName()
+{
+    RecipeFamily named = family(QStringLiteral("Named"));
+    RecipeFamily withId = family(QStringLiteral("WithId"));
+    withId.recipeId = QStringLiteral("6f1c2d1e-0000-4000-8000-000000000001");
+    show(RecipeWorkspace::MyRecipes, {named, withId}, 0);
+    QCOMPARE(m_tab->currentRecipeId(), QStringLiteral("Named"));
+    m_tab->recipeList->setCurrentCell(1, 0);
+    QCOMPARE(m_tab->currentRecipeId(), withId.recipeId);
+}
+
+void TestRecipesTabState::newFamilyHasOneActiveVersion()
+{
+    m_settings.eggLiquidMl = 48.0;
+    const RecipeFamily created = m_tab->createRecipeFamily(QStringLiteral("Fresh"), RecipeType::Popup);
+    QCOMPARE(created.familyName, QStringLiteral("Fresh"));
+    QCOMPARE(created.type, RecipeType::Popup);
+    QCOMPARE(created.versions.size(), 1);
+    const RecipeVersion &version = created.versions.first();
+    QVERIFY(version.isActive);
+    QCOMPARE(version.versionNumber, 1);
+    QCOMPARE(version.versionNote, QStringLiteral("Initial lab version"));
+    QCOMPARE(version.name, QStringLiteral("Fresh"));
+    QCOMPARE(version.mlPerEgg, 48.0);
+    QVERIFY(version.items.isEmpty());
+    QVERIFY(version.costComplete);
+    QVERIFY(version.createdAt.isValid());
+    QVERIFY(isValidUuidString(created.familyId));
+    QVERIFY(isValidUuidString(version.versionId));
+    QVERIFY(isValidUuidString(created.recipeId));
+    QVERIFY(!created.recipeId.contains(QLatin1Char('{')));
+}
+
+void TestRecipesTabState::installingFamiliesAddsIdsAndShowcases_data()
+{
+    QTest::addColumn<bool>("showShowcases");
+    QTest::addRow("showcases on") << true;
+    QTest::addRow("showcases off") << false;
+}
+
+void TestRecipesTabState::installingFamiliesAddsIdsAndShowcases()
+{
+    QFETCH(bool, showShowcases);
+    m_settings.showPrebuiltRecipes = showShowcases;
+    QSignalSpy sessionSpy(m_session.get(), &AppSession::recipesChanged);
+    QSignalSpy labSpy(m_session.get(), &AppSession::labRecipesChanged);
+    QSignalSpy tabSpy(m_tab.get(), &RecipesTab::recipesChanged);
+
+    m_tab->setRecipeFamilies({family(QStringLiteral("Mine"))});
+    m_tab->setLabRecipeFamilies({family(QStringLiteral("Trial"))});
+
+    const QList<RecipeFamily> &mine = m_session->myRecipeFamilies();
+    const int showcases = showShowcases ? int(ShowcaseRecipes().size()) : 0;
+    QCOMPARE(mine.size(), 1 + showcases);
+    QCOMPARE(&m_tab->getMyRecipeFamilies(), &m_session->myRecipeFamiliesForEditing());
+    QVERIFY(isValidUuidString(mine.first().recipeId));
+    QCOMPARE(m_tab->labRecipeFamilies().size(), 1);
+    QVERIFY(isValidUuidString(m_tab->labRecipeFamilies().first().recipeId));
+    QCOMPARE(m_tab->showPrebuiltRecipesApplied, showShowcases);
+    // Installing is loading: nobody is told, nothing is saved.
+    QCOMPARE(sessionSpy.count(), 0);
+    QCOMPARE(labSpy.count(), 0);
+    QCOMPARE(tabSpy.count(), 0);
+}
+
+void TestRecipesTabState::showcaseSwitchAddsButNeverRemoves()
+{
+    m_settings.showPrebuiltRecipes = false;
+    m_tab->setRecipeFamilies({family(QStringLiteral("Mine"))});
+    QSignalSpy sessionSpy(m_session.get(), &AppSession::recipesChanged);
+    QSignalSpy tabSpy(m_tab.get(), &RecipesTab::recipesChanged);
+    const int all = int(ShowcaseRecipes().size());
+
+    // Unchanged setting: nothing happens.
+    m_tab->refreshPrebuiltRecipesVisibility();
+    QCOMPARE(tabSpy.count(), 0);
+
+    m_settings.showPrebuiltRecipes = true;
+    m_tab->refreshPrebuiltRecipesVisibility();
+    QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
+    QCOMPARE(sessionSpy.count(), 1);
+    QCOMPARE(tabSpy.count(), 1);
+
+    m_settings.showPrebuiltRecipes = false;
+    m_tab->refreshPrebuiltRecipesVisibility();
+    QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
+    QCOMPARE(tabSpy.count(), 2);
+    // Hidden by the row mapping instead: only the user's family has a row.
+    m_tab->recipeList->setRowCount(1 + all);
+    QCOMPARE(m_tab->familyIndexForRow(0), 0);
+    QCOMPARE(m_tab->familyIndexForRow(1), -1);
+
+    // On again: the showcases are there already, none is added twice.
+    m_settings.showPrebuiltRecipes = true;
+    m_tab->refreshPrebuiltRecipesVisibility();
+    QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
+}
+
+QTEST_MAIN(TestRecipesTabState)
+#include "TestRecipesTabState.moc"
