@@ -53,7 +53,10 @@ OperationStatus writeFileAtomically(const QString &path, const QByteArray &bytes
                                     int rollingCopiesToKeep)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered payload would first reach the disk inside
+    // commit(), which does not notice a short write there (a full disk would
+    // then replace the file with a truncated one and report success).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return openFailure(file);
 
     if (file.write(bytes) != bytes.size())
@@ -69,7 +72,7 @@ OperationStatus copyFileAtomically(const QString &sourcePath, const QString &tar
         return OperationStatus::failure(QStringLiteral("source_unreadable"), source.errorString());
 
     QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly))
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return openFailure(target);
 
     while (!source.atEnd()) {

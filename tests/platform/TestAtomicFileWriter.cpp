@@ -65,18 +65,30 @@ private slots:
         QCOMPARE(readFile(notAFolder), QByteArray("I am a file"));
     }
 
+    void failedWriteKeepsOldFile_data()
+    {
+        QTest::addColumn<int>("payloadBytes");
+        QTest::addColumn<int>("limitBytes");
+        QTest::addRow("larger than the write buffer") << 256 * 1024 << 4096;
+        // A payload that fits the device's write buffer reaches the disk only
+        // when the file is committed; that late failure must not count as saved.
+        QTest::addRow("smaller than the write buffer") << 600 << 16;
+    }
+
     void failedWriteKeepsOldFile()
     {
 #ifdef Q_OS_UNIX
+        QFETCH(int, payloadBytes);
+        QFETCH(int, limitBytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("recipes.json"));
         const QByteArray old("{\"schemaVersion\":1}");
         QVERIFY(writeFile(path, old));
-        const QByteArray big(256 * 1024, 'x');
+        const QByteArray big(payloadBytes, 'x');
 
         OperationStatus status;
         {
-            FileSizeLimit limit(4096);
+            FileSizeLimit limit(limitBytes);
             if (!limit.active())
                 QSKIP("cannot lower the file size limit here");
             status = writeFileAtomically(path, big, AppDataPaths::rollingCopiesKept);

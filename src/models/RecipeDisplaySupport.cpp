@@ -1,0 +1,115 @@
+#include "models/RecipeDisplaySupport.h"
+
+#include "analysis/DryMassAccounting.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/Recipe.h"
+#include "core/RecipeVersion.h"
+#include "models/RecipeNumberFormat.h"
+
+#include <optional>
+
+namespace {
+
+std::optional<double> optionalOf(const OptionalNumber &number)
+{
+    return number.isSet() ? std::optional<double>(number.value) : std::nullopt;
+}
+
+QString usageRangeOf(const OptionalNumber &min, const OptionalNumber &max)
+{
+    return RecipeNumberFormat::formatOptionalRange(optionalOf(min), optionalOf(max));
+}
+
+const Ingredient *catalogIngredientForLine(const RecipeLine &line, const QList<Ingredient> &catalog)
+{
+    const QString lineId = line.ingredientId.trimmed().toLower();
+    if (!lineId.isEmpty()) {
+        for (const Ingredient &ingredient : catalog) {
+            if (ingredient.id.trimmed().toLower() == lineId)
+                return &ingredient;
+        }
+    }
+    for (const Ingredient &ingredient : catalog) {
+        if (ingredient.name.compare(line.name, Qt::CaseInsensitive) == 0)
+            return &ingredient;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace RecipeDisplaySupport {
+
+bool countsTowardBaseMix(const QString &type)
+{
+    return type.isEmpty() || type == QLatin1String("dry") || type == QLatin1String("flavour");
+}
+
+double totalDryMass(const RecipeVersion *version)
+{
+    if (!version)
+        return 0.0;
+    double total = 0.0;
+    for (const RecipeLine &line : version->items) {
+        if (line.type == QLatin1String("dry"))
+            total += line.gramsPerKg;
+    }
+    return total;
+}
+
+double totalNonDryMass(const Recipe *recipe)
+{
+    if (!recipe)
+        return 0.0;
+    double total = 0.0;
+    for (const RecipeLine &line : recipe->items) {
+        if (line.type != QLatin1String("dry"))
+            total += line.gramsPerKg;
+    }
+    return total;
+}
+
+double totalDryPlusFlavourMass(const RecipeVersion *version, const QList<InventoryIngredientRow> &inventoryRows,
+                               const QList<Ingredient> *catalog)
+{
+    if (!version)
+        return 0.0;
+    const bool splitEggSystem = version->massAccountingMode == MassAccountingMode::BasePlusEggSystem;
+    double total = 0.0;
+    for (const RecipeLine &line : version->items) {
+        if (!countsTowardBaseMix(line.type))
+            continue;
+        if (splitEggSystem && RecipeMath::isEggSystemDryLine(line, inventoryRows, catalog))
+            continue;
+        total += line.gramsPerKg;
+    }
+    return total;
+}
+
+QString usageRangeTextForLine(const RecipeLine &line, const InventoryIngredientRow *resolvedRow,
+                              const QList<Ingredient> *catalog)
+{
+    if (resolvedRow)
+        return usageRangeOf(resolvedRow->usageMin, resolvedRow->usageMax);
+    if (catalog) {
+        if (const Ingredient *ingredient = catalogIngredientForLine(line, *catalog))
+            return usageRangeOf(ingredient->usageMin, ingredient->usageMax);
+    }
+    return QStringLiteral("-");
+}
+
+QString translatedIngredientName(const QString &ingredientId, const QString &storedName)
+{
+    return IngredientNameLocalizer::displayNameForMode(ingredientId, storedName, IngredientNameMode::Automatic);
+}
+
+const InventoryIngredientRow *sourceRowAt(const QList<InventoryIngredientRow> &rows, qsizetype index)
+{
+    if (index < 0 || index >= rows.size())
+        return nullptr;
+    return &rows.at(index);
+}
+
+} // namespace RecipeDisplaySupport

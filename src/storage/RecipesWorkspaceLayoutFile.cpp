@@ -1,0 +1,247 @@
+#include "storage/RecipesWorkspaceLayoutFile.h"
+
+#include "platform/AtomicFileWriter.h"
+#include "platform/InputLimits.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxLayoutWidth = 100000;
+// A layout document is two levels deep; anything much deeper is not ours.
+constexpr int kMaxLayoutJsonDepth = 16;
+
+const QLatin1String kNavigationRatio("navigationRatio");
+const QLatin1String kEditorRatio("editorRatio");
+const QLatin1String kAnalysisRatio("analysisRatio");
+const QLatin1String kNavigationWidth("lastExpandedNavigationWidth");
+const QLatin1String kAnalysisWidth("lastExpandedAnalysisWidth");
+const QLatin1String kNavigationPinned("navigationUserPinnedClosed");
+const QLatin1String kAnalysisPinned("analysisUserPinnedClosed");
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+bool finiteNumber(const QJsonValue &value)
+{
+    return value.isDouble() && std::isfinite(value.toDouble());
+}
+
+void markInvalid(RecipesWorkspaceLayoutLoadResult &result, int status, const QString &diagnostic)
+{
+    result.status = status;
+    result.diagnostic = diagnostic;
+    result.myRecipesValid = false;
+    result.recipeLabValid = false;
+}
+
+} // namespace
+
+bool layoutRatiosValid(double navigationRatio, double editorRatio, double analysisRatio)
+{
+    for (const double ratio : {navigationRatio, editorRatio, analysisRatio}) {
+        if (!std::isfinite(ratio) || ratio <= 0.0 || ratio > 0.9)
+            return false;
+    }
+    const double sum = navigationRatio + editorRatio + analysisRatio;
+    return sum >= 0.95 && sum <= 1.05;
+}
+
+bool readLayoutWidthValue(const QJsonValue &json, int *value)
+{
+    if (!finiteNumber(json))
+        return false;
+    const double number = json.toDouble();
+    if (number != std::floor(number) || number < 0.0 || number > kMaxLayoutWidth)
+        return false;
+    if (value)
+        *value = static_cast<int>(number);
+    return true;
+}
+
+bool parseRecipesWorkspaceProfile(const QJsonObject &object, RecipesWorkspaceProfile *profile, QString *error)
+{
+    if (profile)
+        *profile = RecipesWorkspaceProfile();
+    for (const QLatin1String key : {kNavigationRatio, kEditorRatio, kAnalysisRatio, kNavigationWidth, kAnalysisWidth,
+                                    kNavigationPinned, kAnalysisPinned}) {
+        if (!object.contains(key)) {
+            setError(error, QStringLiteral("profile missing required keys"));
+            return false;
+        }
+    }
+    const QJsonValue navigation = object.value(kNavigationRatio);
+    const QJsonValue editor = object.value(kEditorRatio);
+    const QJsonValue analysis = object.value(kAnalysisRatio);
+    if (!finiteNumber(navigation) || !finiteNumber(editor) || !finiteNumber(analysis)) {
+        setError(error, QStringLiteral("profile ratios must be finite numbers"));
+        return false;
+    }
+    if (!layoutRatiosValid(navigation.toDouble(), editor.toDouble(), analysis.toDouble())) {
+        setError(error, QStringLiteral("profile ratios invalid or sum out of range"));
+        return false;
+    }
+    int navigationWidth = 0;
+    int analysisWidth = 0;
+    if (!readLayoutWidthValue(object.value(kNavigationWidth), &navigationWidth)
+        || !readLayoutWidthValue(object.value(kAnalysisWidth), &analysisWidth)) {
+        setError(error, QStringLiteral("profile expanded widths invalid"));
+        return false;
+    }
+    const QJsonValue navigationPinned = object.value(kNavigationPinned);
+    const QJsonValue analysisPinned = object.value(kAnalysisPinned);
+    if (!navigationPinned.isBool() || !analysisPinned.isBool()) {
+        setError(error, QStringLiteral("profile pin fields must be booleans"));
+        return false;
+    }
+    if (profile) {
+        profile->navigationRatio = navigation.toDouble();
+        profile->editorRatio = editor.toDouble();
+        profile->analysisRatio = analysis.toDouble();
+        profile->lastExpandedNavigationWidth = navigationWidth;
+        profile->lastExpandedAnalysisWidth = analysisWidth;
+        profile->navigationUserPinnedClosed = navigationPinned.toBool();
+        profile->analysisUserPinnedClosed = analysisPinned.toBool();
+    }
+    return true;
+}
+
+RecipesWorkspaceLayoutLoadResult loadRecipesWorkspaceLayout(const QString &filePath)
+{
+    RecipesWorkspaceLayoutLoadResult result;
+    if (filePath.isEmpty() || !QFileInfo::exists(filePath)) {
+        result.diagnostic = QStringLiteral("missing");
+        return result;
+    }
+
+    QByteArray bytes;
+    const OperationStatus read = readFileWithinLimit(filePath, kRecipesWorkspaceLayoutMaxBytes, &bytes);
+    if (!read.ok) {
+        markInvalid(result, RecipesWorkspaceLayoutInvalid,
+                    read.code == QLatin1String("file_too_large") ? QStringLiteral("file too large")
+                                                                 : QStringLiteral("unreadable"));
+        return result;
+    }
+    QJsonDocument document;
+    const OperationStatus parsed = parseJsonWithinLimit(bytes, kMaxLayoutJsonDepth, &document);
+    if (!parsed.ok) {
+        markInvalid(result, RecipesWorkspaceLayoutInvalid, parsed.message);
+        return result;
+    }
+    if (!document.isObject()) {
+        markInvalid(result, RecipesWorkspaceLayoutInvalid, QStringLiteral("root is not an object"));
+        return result;
+    }
+    const QJsonObject root = document.object();
+
+    if (!root.contains(QLatin1String("schemaVersion"))) {
+        markInvalid(result, RecipesWorkspaceLayoutInvalid, QStringLiteral("missing schemaVersion"));
+        return result;
+    }
+    const QJsonValue schema = root.value(QLatin1String("schemaVersion"));
+    if (!schema.isDouble()) {
+        markInvalid(result, RecipesWorkspaceLayoutInvalid, QStringLiteral("schemaVersion type"));
+        return result;
+    }
+    const double schemaNumber = schema.toDouble();
+    if (!std::isfinite(schemaNumber) || schemaNumber != std::floor(schemaNumber)
+        || std::abs(schemaNumber) > 1e9) {
+        markInvalid(result, RecipesWorkspaceLayoutInvalid, QStringLiteral("schemaVersion not int"));
+        return result;
+    }
+    if (schemaNumber != 1.0) {
+        markInvalid(result, RecipesWorkspaceLayoutUnsupportedSchema,
+                    QStringLiteral("unsupported schemaVersion %1").arg(static_cast<qint64>(schemaNumber)));
+        return result;
+    }
+
+    const QJsonValue profiles = root.value(QLatin1String("profiles"));
+    if (!profiles.isObject()) {
+        markInvalid(result, RecipesWorkspaceLayoutInvalid, QStringLiteral("profiles missing"));
+        return result;
+    }
+    const QJsonObject profileObject = profiles.toObject();
+    const auto readProfile = [&profileObject](const QLatin1String key, RecipesWorkspaceProfile *profile) {
+        const QJsonValue value = profileObject.value(key);
+        return value.isObject() && parseRecipesWorkspaceProfile(value.toObject(), profile, nullptr);
+    };
+    result.myRecipesValid = readProfile(QLatin1String("MyRecipes"), &result.myRecipes);
+    result.recipeLabValid = readProfile(QLatin1String("RecipeLab"), &result.recipeLab);
+    if (!result.myRecipesValid)
+        result.myRecipes = RecipesWorkspaceProfile();
+    if (!result.recipeLabValid)
+        result.recipeLab = RecipesWorkspaceProfile();
+
+    if (result.myRecipesValid && result.recipeLabValid) {
+        result.status = RecipesWorkspaceLayoutOk;
+        result.diagnostic = QStringLiteral("ok");
+    } else if (!result.myRecipesValid && !result.recipeLabValid) {
+        result.status = RecipesWorkspaceLayoutInvalid;
+        result.diagnostic = QStringLiteral("both profiles invalid");
+    } else {
+        result.status = RecipesWorkspaceLayoutPartialFallback;
+        result.diagnostic = QStringLiteral("per-profile fallback");
+    }
+    return result;
+}
+
+QJsonObject recipesWorkspaceProfileToJson(const RecipesWorkspaceProfile &profile)
+{
+    QJsonObject object;
+    object.insert(kNavigationRatio, profile.navigationRatio);
+    object.insert(kEditorRatio, profile.editorRatio);
+    object.insert(kAnalysisRatio, profile.analysisRatio);
+    object.insert(kNavigationWidth, profile.lastExpandedNavigationWidth);
+    object.insert(kAnalysisWidth, profile.lastExpandedAnalysisWidth);
+    object.insert(kNavigationPinned, profile.navigationUserPinnedClosed);
+    object.insert(kAnalysisPinned, profile.analysisUserPinnedClosed);
+    return object;
+}
+
+bool validateRecipesWorkspaceProfile(const RecipesWorkspaceProfile &profile, QString *error)
+{
+    if (!layoutRatiosValid(profile.navigationRatio, profile.editorRatio, profile.analysisRatio)) {
+        setError(error, QStringLiteral("invalid ratios"));
+        return false;
+    }
+    // A negative width cannot be written back as a readable file either.
+    if (profile.lastExpandedNavigationWidth < 0 || profile.lastExpandedNavigationWidth > kMaxLayoutWidth
+        || profile.lastExpandedAnalysisWidth < 0 || profile.lastExpandedAnalysisWidth > kMaxLayoutWidth) {
+        setError(error, QStringLiteral("invalid expanded widths"));
+        return false;
+    }
+    return true;
+}
+
+bool saveRecipesWorkspaceLayout(const QString &filePath, const RecipesWorkspaceLayout &layout, QString *error)
+{
+    setError(error, QString());
+    if (layout.schemaVersion != 1) {
+        setError(error, QStringLiteral("unsupported schema"));
+        return false;
+    }
+    if (!validateRecipesWorkspaceProfile(layout.myRecipes, error)
+        || !validateRecipesWorkspaceProfile(layout.recipeLab, error))
+        return false;
+
+    QJsonObject profiles;
+    profiles.insert(QLatin1String("MyRecipes"), recipesWorkspaceProfileToJson(layout.myRecipes));
+    profiles.insert(QLatin1String("RecipeLab"), recipesWorkspaceProfileToJson(layout.recipeLab));
+    QJsonObject root;
+    root.insert(QLatin1String("schemaVersion"), 1);
+    root.insert(QLatin1String("profiles"), profiles);
+
+    const OperationStatus written =
+        writeFileAtomically(filePath, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!written.ok) {
+        setError(error, written.message);
+        return false;
+    }
+    return true;
+}

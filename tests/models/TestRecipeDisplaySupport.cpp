@@ -1,0 +1,303 @@
+#include "models/AnalysisContentCache.h"
+#include "models/RecipeDisplaySupport.h"
+#include "models/RecipeNumberFormat.h"
+
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/Recipe.h"
+#include "core/RecipeVersion.h"
+#include "support/Builders.h"
+
+#include <QtTest>
+
+#include <optional>
+
+using namespace RecipeDisplaySupport;
+using TestSupport::recipeLine;
+
+namespace {
+
+RecipeVersion versionOf(const QList<RecipeLine> &lines, MassAccountingMode mode = MassAccountingMode::LegacyUnified)
+{
+    RecipeVersion version;
+    version.items = lines;
+    version.massAccountingMode = mode;
+    return version;
+}
+
+AnalysisCacheEntry entryWithScore(double score)
+{
+    AnalysisCacheEntry entry;
+    entry.attributions.valid = true;
+    entry.attributions.bindingIntelligence = score;
+    entry.analysisDetails.valid = true;
+    entry.analysisDetails.hardnessMetadataShare01 = score / 100.0;
+    return entry;
+}
+
+Ingredient catalogIngredient(const QString &id, const QString &name, std::optional<double> min,
+                             std::optional<double> max)
+{
+    Ingredient ingredient;
+    ingredient.id = id;
+    ingredient.name = name;
+    if (min)
+        ingredient.usageMin.set(*min);
+    if (max)
+        ingredient.usageMax.set(*max);
+    return ingredient;
+}
+
+} // namespace
+
+class TestRecipeDisplaySupport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void contentCacheKeepsNewestWithinBound_data();
+    void contentCacheKeepsNewestWithinBound();
+    void contentCacheReplacesAndIgnoresEmptyKey();
+
+    void massTotals_data();
+    void massTotals();
+    void eggSystemLineLeavesBaseMixInAccountingModeOne();
+    void totalsWithoutVersionOrRecipeAreZero();
+
+    void usageRangeText_data();
+    void usageRangeText();
+    void usageRangePrefersResolvedRow();
+
+    void compactNumbers_data();
+    void compactNumbers();
+    void optionalRanges_data();
+    void optionalRanges();
+
+    void sourceRowAtChecksBounds_data();
+    void sourceRowAtChecksBounds();
+};
+
+void TestRecipeDisplaySupport::contentCacheKeepsNewestWithinBound_data()
+{
+    QTest::addColumn<int>("stores");
+    QTest::addRow("one entry") << 1;
+    QTest::addRow("exactly eight") << 8;
+    QTest::addRow("ninth key") << 9;
+    QTest::addRow("forty keys") << 40;
+}
+
+void TestRecipeDisplaySupport::contentCacheKeepsNewestWithinBound()
+{
+    QFETCH(int, stores);
+    AnalysisContentCache cache;
+    for (int i = 0; i < stores; ++i) {
+        const QString key = QStringLiteral("items=line%1|eggs=0.000").arg(i);
+        storeContentCacheEntry(cache, key, entryWithScore(i));
+        QVERIFY2(cache.contains(key), qPrintable(QStringLiteral("key %1 just stored was evicted").arg(i)));
+        const AnalysisCacheEntry stored = cache.value(key);
+        QVERIFY2(stored.attributions.valid && qFuzzyCompare(stored.attributions.bindingIntelligence + 1.0, i + 1.0),
+                 qPrintable(QStringLiteral("entry %1 holds ledger %2").arg(i).arg(stored.attributions.bindingIntelligence)));
+        QVERIFY2(stored.analysisDetails.valid, "side results were not kept with the insight");
+        QCOMPARE(cache.size(), qMin<qsizetype>(i + 1, kAnalysisContentCacheCapacity));
+    }
+}
+
+void TestRecipeDisplaySupport::contentCacheReplacesAndIgnoresEmptyKey()
+{
+    AnalysisContentCache cache;
+    for (int i = 0; i < 8; ++i)
+        storeContentCacheEntry(cache, QString::number(i), entryWithScore(i));
+
+    storeContentCacheEntry(cache, QStringLiteral("3"), entryWithScore(99));
+    QCOMPARE(cache.size(), 8);
+    QCOMPARE(cache.value(QStringLiteral("3")).attributions.bindingIntelligence, 99.0);
+
+    storeContentCacheEntry(cache, QString(), entryWithScore(5));
+    QCOMPARE(cache.size(), 8);
+    QVERIFY(!cache.contains(QString()));
+}
+
+void TestRecipeDisplaySupport::massTotals_data()
+{
+    QTest::addColumn<QList<RecipeLine>>("lines");
+    QTest::addColumn<double>("dry");
+    QTest::addColumn<double>("nonDry");
+    QTest::addColumn<double>("baseMix");
+
+    QTest::addRow("dry, flavour and liquid")
+        << QList<RecipeLine>{recipeLine("Fishmeal", 400), recipeLine("Semolina", 300),
+                             recipeLine("Sweetener", 20, "flavour"), recipeLine("Liver liquid", 50, "liquid")}
+        << 700.0 << 70.0 << 720.0;
+    QTest::addRow("upper-case Dry counts only as non-dry")
+        << QList<RecipeLine>{recipeLine("Fishmeal", 400), recipeLine("Semolina", 300, "Dry")} << 400.0 << 300.0
+        << 400.0;
+    QTest::addRow("empty type joins the Base Mix")
+        << QList<RecipeLine>{recipeLine("Fishmeal", 400), recipeLine("Mystery", 100, "")} << 400.0 << 100.0 << 500.0;
+    QTest::addRow("no lines") << QList<RecipeLine>{} << 0.0 << 0.0 << 0.0;
+}
+
+void TestRecipeDisplaySupport::massTotals()
+{
+    QFETCH(QList<RecipeLine>, lines);
+    QFETCH(double, dry);
+    QFETCH(double, nonDry);
+    QFETCH(double, baseMix);
+
+    const RecipeVersion version = versionOf(lines);
+    const Recipe recipe = Recipe::fromVersion(version, 0);
+    const double actualDry = totalDryMass(&version);
+    const double actualNonDry = totalNonDryMass(&recipe);
+    const double actualBase = totalDryPlusFlavourMass(&version, {}, nullptr);
+    QVERIFY2(qAbs(actualDry - dry) < 1e-9, qPrintable(QStringLiteral("dry %1, expected %2").arg(actualDry).arg(dry)));
+    QVERIFY2(qAbs(actualNonDry - nonDry) < 1e-9,
+             qPrintable(QStringLiteral("non-dry %1, expected %2").arg(actualNonDry).arg(nonDry)));
+    QVERIFY2(qAbs(actualBase - baseMix) < 1e-9,
+             qPrintable(QStringLiteral("Base Mix %1, expected %2").arg(actualBase).arg(baseMix)));
+}
+
+void TestRecipeDisplaySupport::eggSystemLineLeavesBaseMixInAccountingModeOne()
+{
+    const QList<RecipeLine> lines{recipeLine("Fishmeal", 500, "dry", "fishmeal"),
+                                  recipeLine("Whole egg powder", 100, "dry", "whole_egg_powder")};
+    const RecipeVersion unified = versionOf(lines, MassAccountingMode::LegacyUnified);
+    const RecipeVersion split = versionOf(lines, MassAccountingMode::BasePlusEggSystem);
+
+    QCOMPARE(totalDryPlusFlavourMass(&unified, {}, nullptr), 600.0);
+    const double splitBase = totalDryPlusFlavourMass(&split, {}, nullptr);
+    QVERIFY2(qAbs(splitBase - 500.0) < 1e-9, qPrintable(QStringLiteral("Base Mix %1, expected 500").arg(splitBase)));
+    QCOMPARE(totalDryMass(&split), 600.0);
+}
+
+void TestRecipeDisplaySupport::totalsWithoutVersionOrRecipeAreZero()
+{
+    QCOMPARE(totalDryMass(nullptr), 0.0);
+    QCOMPARE(totalNonDryMass(nullptr), 0.0);
+    QCOMPARE(totalDryPlusFlavourMass(nullptr, {}, nullptr), 0.0);
+}
+
+void TestRecipeDisplaySupport::usageRangeText_data()
+{
+    QTest::addColumn<RecipeLine>("line");
+    QTest::addColumn<bool>("withCatalog");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("catalog by id, any case and blanks")
+        << recipeLine("Renamed meal", 100, "dry", " FISHMEAL ") << true << QStringLiteral("2 – 40");
+    QTest::addRow("catalog by name when the id is unknown")
+        << recipeLine("semolina", 100, "dry", "no_such_id") << true << QStringLiteral("5 – 30");
+    QTest::addRow("only a maximum stands for both ends")
+        << recipeLine("Robin Red", 30, "dry", "robin_red") << true << QStringLiteral("8 – 8");
+    QTest::addRow("ingredient without limits") << recipeLine("Salt", 10, "dry", "salt") << true
+                                               << QStringLiteral("—");
+    QTest::addRow("limits of zero") << recipeLine("Water", 10, "liquid", "water") << true << QStringLiteral("—");
+    QTest::addRow("fractional limits") << recipeLine("Betaine", 10, "dry", "betaine") << true
+                                       << QStringLiteral("0.25 – 1.5");
+    QTest::addRow("unknown ingredient") << recipeLine("Moon dust", 10, "dry", "moon_dust") << true
+                                        << QStringLiteral("-");
+    QTest::addRow("no catalog") << recipeLine("Fishmeal", 10, "dry", "fishmeal") << false << QStringLiteral("-");
+}
+
+void TestRecipeDisplaySupport::usageRangeText()
+{
+    QFETCH(RecipeLine, line);
+    QFETCH(bool, withCatalog);
+    QFETCH(QString, expected);
+
+    const QList<Ingredient> catalog{catalogIngredient("fishmeal", "Fishmeal", 40.0, 2.0),
+                                    catalogIngredient("semolina", "Semolina", 5.0, 30.0),
+                                    catalogIngredient("robin_red", "Robin Red", std::nullopt, 8.0),
+                                    catalogIngredient("salt", "Salt", std::nullopt, std::nullopt),
+                                    catalogIngredient("water", "Water", 0.0, 0.0),
+                                    catalogIngredient("betaine", "Betaine", 0.25, 1.5)};
+    QCOMPARE(usageRangeTextForLine(line, nullptr, withCatalog ? &catalog : nullptr), expected);
+}
+
+void TestRecipeDisplaySupport::usageRangePrefersResolvedRow()
+{
+    InventoryIngredientRow row;
+    row.id = QStringLiteral("fishmeal");
+    row.usageMin.set(10.0);
+    row.usageMax.set(20.0);
+    const QList<Ingredient> catalog{catalogIngredient("fishmeal", "Fishmeal", 2.0, 40.0)};
+    QCOMPARE(usageRangeTextForLine(recipeLine("Fishmeal", 100, "dry", "fishmeal"), &row, &catalog),
+             QStringLiteral("10 – 20"));
+    QCOMPARE(usageRangeTextForLine(recipeLine("Fishmeal", 100, "dry", "fishmeal"), &row, nullptr),
+             QStringLiteral("10 – 20"));
+}
+
+void TestRecipeDisplaySupport::compactNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("one decimal") << 2.5 << QStringLiteral("2.5");
+    QTest::addRow("almost whole") << 3.0000000000001 << QStringLiteral("3");
+    QTest::addRow("below four decimals") << 0.00001 << QStringLiteral("0");
+    QTest::addRow("zero") << 0.0 << QStringLiteral("0");
+    QTest::addRow("four decimals kept") << 1.2345 << QStringLiteral("1.2345");
+    QTest::addRow("negative") << -12.5 << QStringLiteral("-12.5");
+}
+
+void TestRecipeDisplaySupport::compactNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(RecipeNumberFormat::formatCompactNumber(value), expected);
+}
+
+void TestRecipeDisplaySupport::optionalRanges_data()
+{
+    QTest::addColumn<bool>("hasMin");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<bool>("hasMax");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("only a maximum") << false << 0.0 << true << 8.0 << QStringLiteral("8 – 8");
+    QTest::addRow("only a minimum") << true << 3.0 << false << 0.0 << QStringLiteral("3 – 3");
+    QTest::addRow("neither") << false << 0.0 << false << 0.0 << QStringLiteral("—");
+    QTest::addRow("swapped bounds") << true << 30.0 << true << 5.0 << QStringLiteral("5 – 30");
+    QTest::addRow("both zero") << true << 0.0 << true << 0.0 << QStringLiteral("—");
+}
+
+void TestRecipeDisplaySupport::optionalRanges()
+{
+    QFETCH(bool, hasMin);
+    QFETCH(double, min);
+    QFETCH(bool, hasMax);
+    QFETCH(double, max);
+    QFETCH(QString, expected);
+    const std::optional<double> lo = hasMin ? std::optional<double>(min) : std::nullopt;
+    const std::optional<double> hi = hasMax ? std::optional<double>(max) : std::nullopt;
+    QCOMPARE(RecipeNumberFormat::formatOptionalRange(lo, hi), expected);
+}
+
+void TestRecipeDisplaySupport::sourceRowAtChecksBounds_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("expectedId");
+    QTest::addRow("first") << 0 << QStringLiteral("a");
+    QTest::addRow("last") << 1 << QStringLiteral("b");
+    QTest::addRow("negative") << -1 << QString();
+    QTest::addRow("past the end") << 2 << QString();
+}
+
+void TestRecipeDisplaySupport::sourceRowAtChecksBounds()
+{
+    QFETCH(int, index);
+    QFETCH(QString, expectedId);
+    InventoryIngredientRow a;
+    a.id = QStringLiteral("a");
+    InventoryIngredientRow b;
+    b.id = QStringLiteral("b");
+    const QList<InventoryIngredientRow> rows{a, b};
+    const InventoryIngredientRow *row = sourceRowAt(rows, index);
+    if (expectedId.isEmpty()) {
+        QVERIFY(row == nullptr);
+    } else {
+        QVERIFY(row != nullptr);
+        QCOMPARE(row->id, expectedId);
+        QCOMPARE(row, &rows.at(index));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRecipeDisplaySupport)
+#include "TestRecipeDisplaySupport.moc"
