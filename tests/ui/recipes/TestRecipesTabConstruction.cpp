@@ -368,8 +368,13 @@ void TestRecipesTabConstruction::headerButtonsFitTheirText()
 {
     for (QPushButton *button : {m_tab->myRecipesModeButton, m_tab->recipeLabModeButton,
                                 m_tab->navigationToggleButton, m_tab->analysisToggleButton}) {
-        const int advance = button->fontMetrics().horizontalAdvance(button->text());
-        QVERIFY2(button->minimumWidth() == advance + 24, qPrintable(button->text()));
+        QFont bold = button->font();
+        bold.setWeight(QFont::DemiBold);
+        // Wide enough for the text plus the padding, also in the heavier checked form.
+        const int advance = qMax(button->fontMetrics().horizontalAdvance(button->text()),
+                                 QFontMetrics(bold).horizontalAdvance(button->text()));
+        QVERIFY2(button->minimumWidth() == advance + 24,
+                 qPrintable(button->text() + QStringLiteral(": %1 for %2").arg(button->minimumWidth()).arg(advance)));
         QVERIFY(button->isCheckable());
         QVERIFY(button->isChecked() || button == m_tab->recipeLabModeButton);
     }
