@@ -3,6 +3,7 @@
 #include "ui/UiLog.h"
 
 #include <QDateTime>
+#include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
 #include <QTimer>
 
@@ -70,23 +71,49 @@ void CleanRigWidget::initializeGL()
 
     m_program = std::make_unique<QOpenGLShaderProgram>();
     m_shaderLog.clear();
-    auto collect = [this] {
-        const QString log = m_program->log().trimmed();
-        if (!log.isEmpty())
-            m_shaderLog += log + QLatin1Char('\n');
+    // Drivers report warnings only in the info log of a shader that compiled, which
+    // Qt does not read, so it is read here.
+    auto addShader = [this](QOpenGLShader::ShaderType type, const QString &path, const char *failure) {
+        auto *shader = new QOpenGLShader(type, m_program.get());
+        if (!shader->compileSourceFile(path)) {
+            qCWarning(lcUi).noquote() << failure;
+            m_shaderLog += shader->log().trimmed() + QLatin1Char('\n');
+            return;
+        }
+        GLint length = 0;
+        glGetShaderiv(shader->shaderId(), GL_INFO_LOG_LENGTH, &length);
+        if (length > 1) {
+            QByteArray log(length, '\0');
+            glGetShaderInfoLog(shader->shaderId(), length, nullptr, log.data());
+            const QString text = QString::fromUtf8(log.constData()).trimmed();
+            if (!text.isEmpty()) {
+                qCWarning(lcUi).noquote() << QStringLiteral("CleanRigWidget: %1: %2").arg(path, text);
+                m_shaderLog += text + QLatin1Char('\n');
+            }
+        }
+        m_program->addShader(shader);
     };
-    if (!m_program->addShaderFromSourceFile(QOpenGLShader::Vertex, QStringLiteral(":/shaders/water.vert")))
-        qCWarning(lcUi) << "CleanRigWidget: failed to load water.vert";
-    collect();
-    if (!m_program->addShaderFromSourceFile(QOpenGLShader::Fragment, QStringLiteral(":/shaders/water.frag")))
-        qCWarning(lcUi) << "CleanRigWidget: failed to load water.frag";
-    collect();
+    addShader(QOpenGLShader::Vertex, QStringLiteral(":/shaders/water.vert"), "CleanRigWidget: failed to load water.vert");
+    addShader(QOpenGLShader::Fragment, QStringLiteral(":/shaders/water.frag"),
+              "CleanRigWidget: failed to load water.frag");
     m_program->bindAttributeLocation("position", 0);
     m_programLinked = m_program->link();
-    if (!m_programLinked)
+    if (!m_programLinked) {
         qCWarning(lcUi).noquote() << "CleanRigWidget: shader link failed" << m_program->log();
-    else
-        collect();
+        m_shaderLog += m_program->log().trimmed() + QLatin1Char('\n');
+    } else {
+        GLint length = 0;
+        glGetProgramiv(m_program->programId(), GL_INFO_LOG_LENGTH, &length);
+        if (length > 1) {
+            QByteArray log(length, '\0');
+            glGetProgramInfoLog(m_program->programId(), length, nullptr, log.data());
+            const QString text = QString::fromUtf8(log.constData()).trimmed();
+            if (!text.isEmpty()) {
+                qCWarning(lcUi).noquote() << QStringLiteral("CleanRigWidget: link messages: %1").arg(text);
+                m_shaderLog += text + QLatin1Char('\n');
+            }
+        }
+    }
 
     m_locMode = m_program->uniformLocation("u_baitVisualMode");
     m_locWafter = m_program->uniformLocation("u_wafterLowHover");
