@@ -5,6 +5,7 @@
 #include "ui/common/StyleManager.h"
 #include "ui/common/UiScale.h"
 #include "ui/diagnosis/MetricStatusIndicator.h"
+#include "ui/recipes/HookbaitSetupTexts.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -172,7 +173,8 @@ void HookbaitPerformanceSummaryWidget::applyThemeStyles()
         QStringLiteral("color: %1; font-size: 11px;").arg(StyleManager::primaryColor().name()));
     m_typeBadge->setStyleSheet(QStringLiteral("#hookbaitPerformanceTypeBadge {  color: %1; background: %2; "
                                               "border-radius: 3px;  padding: 1px 6px; font-weight: 600;}")
-                                   .arg(StyleManager::textColor().name(), StyleManager::primaryColor().name()));
+                                   .arg(HookbaitSetupTexts::readableTextOn(StyleManager::primaryColor()).name(),
+                                        StyleManager::primaryColor().name()));
     update();
 }
 

@@ -4,6 +4,7 @@
 #include "core/HookbaitSetupSnapshot.h"
 
 #include <algorithm>
+#include <cmath>
 
 QString HookbaitSetupTexts::typeWord(const HookbaitSetupSnapshot &snapshot)
 {
@@ -97,4 +98,14 @@ QString HookbaitSetupTexts::joinSentences(const QStringList &sentences)
         text += sentence;
     }
     return text;
+}
+
+QColor HookbaitSetupTexts::readableTextOn(const QColor &background)
+{
+    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * linear(background.redF()) + 0.7152 * linear(background.greenF()) +
+                             0.0722 * linear(background.blueF());
+    const double onWhite = 1.05 / (luminance + 0.05);
+    const double onBlack = (luminance + 0.05) / 0.05;
+    return onWhite >= onBlack ? QColor(Qt::white) : QColor(Qt::black);
 }

@@ -3,6 +3,7 @@
 // Texts and bar geometry of the hook-bait setup card, kept free of widget types
 // so they can be checked on their own.
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,13 @@ public:
      * the rest fills up to the right edge. Parts never extend past the bar.
      */
     static HookbaitEvidenceBarSegments evidenceBarSegments(int barWidth, int explicitPercent, int estimatedPercent);
+
+    /**
+     * Black or white, whichever reads better on `background` (higher contrast by
+     * relative luminance). The type badges sit on the theme's primary colour,
+     * which is dark in one theme and light in the others.
+     */
+    static QColor readableTextOn(const QColor &background);
 
     /**
      * Joins sentences with ". ", without doubling the full stop of a sentence

@@ -208,7 +208,8 @@ void HookbaitSetupWidget::applyThemeStyles()
         QStringLiteral("color: %1; font-size: 11px;").arg(StyleManager::primaryColor().name()));
     m_typeBadge->setStyleSheet(QStringLiteral("#hookbaitSetupTypeBadge {  color: %1;  background: %2;  "
                                               "border-radius: 3px;  padding: 1px 6px;  font-weight: 600;}")
-                                   .arg(StyleManager::textColor().name(), StyleManager::primaryColor().name()));
+                                   .arg(HookbaitSetupTexts::readableTextOn(StyleManager::primaryColor()).name(),
+                                        StyleManager::primaryColor().name()));
     if (m_hasSnapshot) {
         QColor confidence = StyleManager::secondaryTextColor();
         switch (static_cast<HookbaitPhysicsConfidence>(m_snapshot.physicsConfidence)) {

@@ -32,8 +32,10 @@ LiquidJarDialog::LiquidJarDialog(QWidget *parent)
     m_statusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_statusLabel->setWordWrap(true);
     m_statusLabel->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600; color: palette(text);"));
+    // The status gets the larger share so that a usual status stays on one line.
+    m_statusLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     header->addWidget(m_titleLabel, 1);
-    header->addWidget(m_statusLabel);
+    header->addWidget(m_statusLabel, 2);
     layout->addLayout(header);
 
     m_waterView = new CleanRigWidget(this);

@@ -152,6 +152,24 @@ private slots:
         QVERIFY(card.accessibleDescription().contains(QStringLiteral("Evidence unavailable")));
     }
 
+    void badgeTextReadsOnThePrimaryColour_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::addRow("light theme blue") << QColor(QStringLiteral("#2563eb")) << QColor(Qt::white);
+        QTest::addRow("dark theme blue") << QColor(QStringLiteral("#5da2ff")) << QColor(Qt::black);
+        QTest::addRow("gold") << QColor(QStringLiteral("#D9A441")) << QColor(Qt::black);
+        QTest::addRow("black") << QColor(Qt::black) << QColor(Qt::white);
+        QTest::addRow("white") << QColor(Qt::white) << QColor(Qt::black);
+    }
+
+    void badgeTextReadsOnThePrimaryColour()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        QCOMPARE(HookbaitSetupTexts::readableTextOn(background), text);
+    }
+
     void evidenceBarSegments_data()
     {
         QTest::addColumn<int>("width");
