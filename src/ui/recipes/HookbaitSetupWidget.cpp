@@ -82,6 +82,7 @@ HookbaitSetupWidget::HookbaitSetupWidget(QWidget *parent)
     titleFont.setWeight(QFont::Bold);
     m_title->setFont(titleFont);
     m_help = new ContextHelpButton(m_card);
+    m_help->setFocusPolicy(Qt::NoFocus);
     m_help->setTopic(HelpContent::topic(QStringLiteral("hookbait_setup")));
     m_typeBadge = new QLabel(m_card);
     m_typeBadge->setObjectName(QStringLiteral("hookbaitSetupTypeBadge"));

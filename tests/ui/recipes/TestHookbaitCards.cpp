@@ -126,6 +126,17 @@ private slots:
         QCOMPARE(label(&card, "hookbaitSetupConfidence")->text(), QStringLiteral("Physics Confidence: Medium"));
     }
 
+    void setupCardNeverTakesFocus()
+    {
+        HookbaitSetupWidget card;
+        card.setSnapshot(hookbait(true, 1, 1, 1, 1));
+        QCOMPARE(card.focusPolicy(), Qt::NoFocus);
+        const QList<QWidget *> parts = card.findChildren<QWidget *>();
+        QVERIFY(parts.size() > 10);
+        for (QWidget *part : parts)
+            QVERIFY2(part->focusPolicy() == Qt::NoFocus, qPrintable(part->metaObject()->className()));
+    }
+
     void setupEvidenceLegendAndAccessibility()
     {
         HookbaitSetupWidget card;
