@@ -171,6 +171,12 @@ void RecipeEggSourceWidget::buildUi()
     m_remainingWaterLabel = wrappingLabel(this);
     m_wepNoteLabel = wrappingLabel(this);
     m_wepNoteLabel->setProperty("role", QStringLiteral("muted-caption"));
+    // Section headings stand out from the value lines below them.
+    for (QLabel *heading : {m_wepHeading, m_waterHeading}) {
+        QFont font = heading->font();
+        font.setWeight(QFont::DemiBold);
+        heading->setFont(font);
+    }
     for (QLabel *label : {m_wepHeading, m_wepValueLabel, m_compoundLabel, m_albuminLabel, m_waterHeading,
                           m_recommendedWaterLabel, m_currentWaterLabel, m_remainingWaterLabel, m_wepNoteLabel})
         m_layout->addWidget(label);
