@@ -22,6 +22,8 @@
 
 class AnimatedNumberLabel;
 class AppSession;
+class HookbaitPerformanceSummaryWidget;
+class HookbaitSetupWidget;
 class IngredientPickerFilterBar;
 class MetricStatusIndicator;
 class QAction;
@@ -44,6 +46,7 @@ class QVBoxLayout;
 class RecipeAnalysisFindingsHost;
 class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
+class RecipeEggSourceWidget;
 class RecipeIngredientKnowledgePanel;
 class RecipesWorkspaceController;
 class ScrollableInsightCard;
@@ -333,10 +336,8 @@ private:
     QLabel *goalProfileLabel = nullptr;
     QLabel *labRecipeLabel = nullptr;
     QComboBox *labRecipeSelector = nullptr;
-    /** The egg-source panel's place in the navigation column. */
-    QWidget *eggSourceWidget = nullptr;
-    /** The hook-bait setup card's place in the navigation column; hidden while it has nothing to show. */
-    QWidget *hookbaitSetupWidget = nullptr;
+    RecipeEggSourceWidget *eggSourceWidget = nullptr;
+    HookbaitSetupWidget *hookbaitSetupWidget = nullptr;
 
     // Widgets: editor panel
     QWidget *editorPanel = nullptr;
@@ -385,8 +386,7 @@ private:
     QWidget *analysisBody = nullptr;
     RecipeDiagnosisPanel *diagnosisPanel = nullptr;
     RecipeCharacterSummaryCard *recipeCharacterCard = nullptr;
-    /** The hook-bait performance card's place in the analysis body; hidden while it has nothing to show. */
-    QWidget *hookbaitPerformanceSummary = nullptr;
+    HookbaitPerformanceSummaryWidget *hookbaitPerformanceSummary = nullptr;
     QWidget *recipeInfoDiagnosticsHost = nullptr;
     QBoxLayout *recipeInfoDiagnosticsLayout = nullptr;
     ScrollableInsightCard *recipeInfoCard = nullptr;

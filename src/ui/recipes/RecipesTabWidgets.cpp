@@ -13,6 +13,8 @@
 #include "ui/common/UiScale.h"
 #include "ui/diagnosis/MetricStatusIndicator.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "ui/recipes/HookbaitSetupWidget.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -278,16 +280,13 @@ QWidget *RecipesTab::buildNavigationPanel()
     recipeList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     recipeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    eggSourceWidget = new QWidget;
-    eggSourceWidget->setObjectName(QStringLiteral("recipeEggSourceWidget"));
+    eggSourceWidget = new RecipeEggSourceWidget;
+    eggSourceWidget->setDensity(RecipeEggSourceWidget::Compact);
     eggSourceWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     eggSourceWidget->setMinimumWidth(0);
-    hookbaitSetupWidget = new QWidget;
-    hookbaitSetupWidget->setObjectName(QStringLiteral("recipesHookbaitSetupWidget"));
+    hookbaitSetupWidget = new HookbaitSetupWidget;
     hookbaitSetupWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     hookbaitSetupWidget->setMinimumWidth(0);
-    // Shows nothing until a hook-bait snapshot exists, and takes no space meanwhile.
-    hookbaitSetupWidget->hide();
 
     guidedBuilderButton = makeRoleButton("primary", 0, nullptr);
     makeCompactNavigationButton(guidedBuilderButton);
@@ -393,7 +392,7 @@ QWidget *RecipesTab::buildNavigationPanel()
     leftSidebarScroll->setWidget(leftSidebarContent);
     // Wheel and resize handling of the side widgets goes through the tab.
     leftSidebarScroll->viewport()->installEventFilter(this);
-    for (QWidget *side : {eggSourceWidget, hookbaitSetupWidget}) {
+    for (QWidget *side : std::initializer_list<QWidget *>{eggSourceWidget, hookbaitSetupWidget}) {
         side->installEventFilter(this);
         for (QWidget *child : side->findChildren<QWidget *>())
             child->installEventFilter(this);

@@ -5,6 +5,9 @@
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
+#include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
+#include "ui/recipes/HookbaitSetupWidget.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QComboBox>
@@ -85,7 +88,8 @@ void TestRecipesTabConstruction::namedWidgetsExist_data()
         {"recipesAnalysisBody", "QWidget"},
         {"recipeDiagnosisPanel", "RecipeDiagnosisPanel"},
         {"recipesRecipeCharacterSummaryHost", "RecipeCharacterSummaryCard"},
-        {"recipesHookbaitPerformanceSummary", "QWidget"},
+        {"recipesHookbaitPerformanceSummary", "HookbaitPerformanceSummaryWidget"},
+        {"recipesHookbaitSetup", "HookbaitSetupWidget"},
         {"recipeInfoDiagnosticsHost", "QWidget"},
         {"recipeInfoCard", "ScrollableInsightCard"},
         {"recipeInfoCardScrollArea", "QScrollArea"},
@@ -165,7 +169,8 @@ void TestRecipesTabConstruction::initialStates_data()
                              "addLabIngredientsButton", "qualityScoreBar", "qualityScoreValueLabel",
                              "confidenceLabel", "waterInsteadOfEggsNoteLabel", "analysisTitleLabel",
                              "productionApprovedBadge", "interpretedValueLabel", "liquidContributionButton",
-                             "viewLiquidJarButton", "guidedImprovementBar"})
+                             "viewLiquidJarButton", "guidedImprovementBar", "hookbaitSetupWidget",
+                             "hookbaitPerformanceSummary"})
         row(name, true, true);
     for (const char *name : {"versionCombo", "deleteVersionButton", "acceptInventoryButton",
                              "viewDiagnosticsButton", "improveButton"})
@@ -200,6 +205,8 @@ void TestRecipesTabConstruction::initialStates()
         {QStringLiteral("liquidContributionButton"), m_tab->liquidContributionButton},
         {QStringLiteral("viewLiquidJarButton"), m_tab->viewLiquidJarButton},
         {QStringLiteral("guidedImprovementBar"), m_tab->guidedImprovementBar},
+        {QStringLiteral("hookbaitSetupWidget"), m_tab->hookbaitSetupWidget},
+        {QStringLiteral("hookbaitPerformanceSummary"), m_tab->hookbaitPerformanceSummary},
         {QStringLiteral("versionCombo"), m_tab->versionCombo},
         {QStringLiteral("deleteVersionButton"), m_tab->deleteVersionButton},
         {QStringLiteral("acceptInventoryButton"), m_tab->acceptInventoryButton},
