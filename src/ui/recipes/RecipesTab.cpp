@@ -47,9 +47,37 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     refreshTimer->setObjectName(QStringLiteral("recipesRefreshTimer"));
     refreshTimer->setSingleShot(true);
     refreshTimer->setInterval(kRefreshDelayMs);
+    connect(refreshTimer, &QTimer::timeout, this, &RecipesTab::flushPendingRecipeRefresh);
+
+    // 9. The background advice jobs report through watchers owned by the tab.
+    bindingAdviceWorker = runBindingAdviceWorker;
+    solHardAdviceWorker = runSolHardAdviceWorker;
+    bindingAdviceWatcher = new QFutureWatcher<BindingAdviceAsyncResult>(this);
+    connect(bindingAdviceWatcher, &QFutureWatcherBase::finished, this, &RecipesTab::onBindingAdviceFinished);
+    solHardAdviceWatcher = new QFutureWatcher<SolHardAdviceAsyncResult>(this);
+    connect(solHardAdviceWatcher, &QFutureWatcherBase::finished, this, &RecipesTab::onSolHardAdviceAsyncFinished);
+    installPublishListener();
 }
 
-RecipesTab::~RecipesTab() = default;
+RecipesTab::~RecipesTab()
+{
+    SharedAnalysisDataSnapshot::clearPublishListener();
+    cancelBindingAdviceJob();
+    cancelSolHardAdviceJob();
+    // Connections first: a job that ends while we wait must not reach a half-destroyed tab.
+    if (bindingAdviceWatcher) {
+        disconnect(bindingAdviceWatcher, nullptr, this, nullptr);
+        if (bindingAdviceWatcher->isRunning())
+            bindingAdviceWatcher->waitForFinished();
+        bindingAdviceWatcher = nullptr;
+    }
+    if (solHardAdviceWatcher) {
+        disconnect(solHardAdviceWatcher, nullptr, this, nullptr);
+        if (solHardAdviceWatcher->isRunning())
+            solHardAdviceWatcher->waitForFinished();
+        solHardAdviceWatcher = nullptr;
+    }
+}
 
 void RecipesTab::setSession(AppSession *session)
 {

@@ -13,7 +13,11 @@
 #include "ui/recipes/GuidedImprovementUndo.h"
 #include "ui/recipes/RecipeInformationLayout.h"
 #include "ui/recipes/RecipeWorkspace.h"
+#include "ui/recipes/RecipesRefreshFlags.h"
 
+#include "advisor/BackgroundAdviceServices.h"
+
+#include <QFutureWatcher>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -171,6 +175,69 @@ public:
     /** Keeps `entry` under `key` in the content cache (at most 8 entries, never dropping the newest). */
     void storeContentCacheEntry(const QString &key, const AnalysisCacheEntry &entry);
 
+    // ---------------------------------------------------------------------
+    // Display refresh: scheduling and analysis cache (RecipesTabRefresh.cpp)
+
+    /**
+     * Requests a refresh. Requests that need the analysis wait 150 ms after
+     * the last one, so typing costs one analysis; a batch-only request runs at
+     * once unless analysis work is already pending, which it then joins.
+     */
+    void scheduleRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason);
+    /** Runs what is pending now (reason "flush" when none was given). */
+    void flushPendingRecipeRefresh();
+    /**
+     * Before another recipe or version is loaded: drops the pending refresh,
+     * the background jobs and the shown results. The content cache stays, so a
+     * recipe that comes back unchanged is found again.
+     */
+    void invalidatePendingRecipeRefresh(const QString &reason);
+    /** The content key of an analysis of `recipe` (line order, case and blanks do not matter). */
+    QString buildAnalysisCacheKey(const Recipe &recipe) const;
+    /**
+     * Forgets the canonical analysis after the recipe changed. The content
+     * cache stays: its key names every recipe input, so going back to an
+     * earlier content finds that analysis again.
+     */
+    void clearAnalysisCache(const QString &reason);
+    /** Forgets both cache levels: an input the key does not name changed (catalog, shared data). */
+    void clearAllAnalysisCaches(const QString &reason);
+
+    /** The main window's catalog (not owned). A new catalog forgets every cached analysis. */
+    void setCatalogIngredients(const QList<Ingredient> *catalog);
+    /** Catalog names changed: the cached analyses may name old ingredients. */
+    void refreshCatalogNames();
+    /** Language change or a reloaded catalog: nothing cached from the catalog may be reused. */
+    void invalidateCatalogDependentCaches();
+
+    // ---------------------------------------------------------------------
+    // Display refresh pipeline (RecipesTabPipeline.cpp)
+
+    /** Brings the analysis views up to date; `flags` choose the stages, `reason` names the caller. */
+    void runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason);
+    /** The full refresh. */
+    void updateRecipeDisplay();
+    /** Re-applies both findings panels after a background advice result was merged. */
+    void applyRecipeFindingsPresentation();
+    /** Rebuilds the warnings of `recipe` from `insight` and the advice rewrites. */
+    void updateRecipeWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight);
+
+    // ---------------------------------------------------------------------
+    // Background advice jobs (RecipesTabAdviceJobs.cpp)
+
+    using BindingAdviceWorker = std::function<BindingAdviceAsyncResult(BindingAdviceRequest)>;
+    using SolHardAdviceWorker = std::function<SolHardAdviceAsyncResult(SolHardAdviceRequest)>;
+
+    void launchBindingAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                  const InsightConfig &config);
+    void launchSolHardAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                  const InsightConfig &config);
+    /** Raises the running job's cancel flag; never waits. */
+    void cancelBindingAdviceJob();
+    void cancelSolHardAdviceJob();
+    /** A new shared analysis snapshot: cached analyses and pending solubility/hardness advice are stale. */
+    void onSharedAnalysisInvalidated(quint64 generation);
+
 public slots:
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
@@ -193,6 +260,24 @@ protected:
 private:
     friend class TestRecipesTabState;
     friend class TestRecipesTabConstruction;
+    friend class TestRecipesTabRefresh;
+    friend class BenchRecipesTabRefresh;
+
+    // ---------------------------------------------------------------------
+    // Display refresh helpers (RecipesTabPipeline.cpp, RecipesTabAdviceJobs.cpp)
+
+    /** The analysis stage through the cache levels; returns the insight used. */
+    RecipeCompositionInsight analyzeThroughCache(const Recipe &copy, const InsightConfig &config, quint64 revision);
+    void showEmptyRecipeDisplay();
+    void runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid);
+    void showScoreAndConfidence(const Recipe &copy, const RecipeCompositionInsight &insight,
+                                const QString &baitType, const InsightConfig &config);
+    void buildImprovementAdvice(const Recipe &copy, const RecipeCompositionInsight &insight,
+                                const InsightConfig &adviceConfig);
+    void installPublishListener();
+    void onBindingAdviceFinished();
+    void onSolHardAdviceAsyncFinished();
+    void setImproveAvailabilityAfterJob();
 
     // ---------------------------------------------------------------------
     // State helpers (RecipesTabState.cpp)
@@ -292,6 +377,26 @@ private:
     int contributionMetric = 0;
     /** Level 2 of the analysis cache: analyses by content key. */
     AnalysisContentCache insightContentCache;
+
+    // Display refresh state
+    RecipesRefreshFlags pendingRefreshFlags;
+    /** Side results of the canonical analysis, kept beside `cachedInsight`. */
+    AnalysisLedgers analysisAttributions;
+    LastAnalysisDetails analysisDetails;
+    quint64 analysisAttributionsRevision = 0;
+    /** Batch stages run, and the reason and cache level of the last analysis stage (the refresh's record). */
+    int batchStageCount = 0;
+    QString lastAnalysisReason;
+    QString lastAnalysisCacheLevel;
+
+    // Background advice jobs
+    QFutureWatcher<BindingAdviceAsyncResult> *bindingAdviceWatcher = nullptr;
+    QFutureWatcher<SolHardAdviceAsyncResult> *solHardAdviceWatcher = nullptr;
+    AdviceCancelFlag bindingAdviceCancelFlag;
+    AdviceCancelFlag solHardAdviceCancelFlag;
+    /** The bodies the pool threads run; tests hand in their own. */
+    BindingAdviceWorker bindingAdviceWorker;
+    SolHardAdviceWorker solHardAdviceWorker;
     /** The kept objects `currentRecipe` returns (one per overload). */
     mutable Recipe currentRecipeKept;
     mutable Recipe currentRecipeKeptConst;

@@ -1,0 +1,423 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "advisor/AdviceWarningEvidence.h"
+#include "advisor/RecipeImprovementAdvisor.h"
+#include "advisor/SuggestedImprovementsPresentation.h"
+#include "analysis/MetricStatus.h"
+#include "analysis/MoistureModel.h"
+#include "analysis/diagnosis/CriticalPointsPresentation.h"
+#include "analysis/diagnosis/DiagnosisAnalysis.h"
+#include "analysis/diagnosis/RecipeDiagnosisRows.h"
+#include "analysis/diagnosis/RecipeWarningEngine.h"
+#include "analysis/hookbait/BaitTypeResolution.h"
+#include "analysis/insights/BaitType.h"
+#include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/metrics/RecipeConfidence.h"
+#include "analysis/metrics/ScorePresentation.h"
+#include "core/AppSettings.h"
+#include "optimizer/BaseOptimizer.h"
+#include "ui/common/ActionAvailability.h"
+#include "ui/common/AnimatedNumberLabel.h"
+#include "ui/diagnosis/MetricStatusIndicator.h"
+#include "ui/diagnosis/RecipeDiagnosisPanel.h"
+#include "ui/diagnosis/RecipeFindingsPanels.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+AnimatedNumberLabel::Formatter fixedWithUnit(int decimals, const char *unit)
+{
+    return [decimals, unit](double v) {
+        const QString number = QLocale().toString(v, 'f', decimals);
+        return unit ? QStringLiteral("%1 %2").arg(number, QLatin1String(unit)) : number;
+    };
+}
+
+AnimatedNumberLabel::Formatter dashFormatter()
+{
+    return [](double) { return QStringLiteral("—"); };
+}
+
+QString improveTip(bool editingBlocked)
+{
+    return editingBlocked
+        ? RecipesTab::tr("Review suggested recipe adjustments. Applying changes requires an unlocked version or a "
+                         "new version.")
+        : RecipesTab::tr("Review suggested recipe adjustments before applying any change.");
+}
+
+} // namespace
+
+void RecipesTab::updateRecipeDisplay()
+{
+    runRecipeDisplayRefresh(RefreshFull, QStringLiteral("updateRecipeDisplay"));
+}
+
+void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason)
+{
+    const quint64 revision = recipeRevision;
+    const Recipe *current = currentRecipe();
+    if (!current) {
+        showEmptyRecipeDisplay();
+        return;
+    }
+    const double dry = totalDryMass();
+    const double nonDry = totalNonDryMass();
+    const double eggLiquidMl = settings ? settings->effectiveEggLiquidMl() : AppSettings().effectiveEggLiquidMl();
+    const double eggLiquid = current->eggsPerKg * eggLiquidMl;
+
+    if (flags & (RefreshBatchTotals | RefreshBatchLabels))
+        runBatchStage(*current, dry, nonDry, eggLiquid);
+    if (!(flags & RefreshDeferredMask))
+        return;
+
+    // The analysis works on its own copy: `currentRecipe` rebuilds the kept object on every call.
+    const Recipe copy = *current;
+    const QString baitType = resolveBaitType(copy);
+
+    InsightConfig config;
+    config.eggLiquidMl = eggLiquidMl;
+    config.catalog = catalogIngredients;
+    config.deferBinding = true;
+    if (startupHydrationInProgress)
+        config.skipPostScore = true;
+    else
+        config.omitAdvice = true;
+    config.auditCallerTag = QStringLiteral("Recipes.SelectionBase");
+    InsightConfig adviceConfig = config;
+    adviceConfig.deferBinding = true;
+    adviceConfig.deferSolHard = true;
+    adviceConfig.skipPostScore = false;
+    adviceConfig.omitAdvice = false;
+
+    lastAnalysisReason = reason;
+    const RecipeCompositionInsight insight = analyzeThroughCache(copy, config, revision);
+    if (recipeRevision != revision)
+        return;
+
+    if (residualMoistureValueLabel && residualMoistureKeyLabel) {
+        const MoistureResult batch = MoistureModel::computeResult(
+            MoistureModel::scaleInputs(
+                MoistureModel::computeInputs(copy, settings ? *settings : AppSettings(), inventoryIngredients,
+                                             catalogIngredients),
+                batchScaleFactor),
+            int(DryingProfile::AirDry));
+        if (batch.valid) {
+            residualMoistureKeyLabel->setText(tr("Residual moisture (Air Dried est.)"));
+            residualMoistureValueLabel->setText(
+                QStringLiteral("%1%").arg(QLocale().toString(batch.residualMoisturePct, 'f', 1)));
+            residualMoistureValueLabel->setToolTip(tr("MoistureModel (Air Dried drying profile). Finished mass and "
+                                                      "yield use the same model as the lines above."));
+        } else {
+            residualMoistureKeyLabel->setText(tr("Moisture model"));
+            residualMoistureValueLabel->setText(QStringLiteral("—"));
+            residualMoistureValueLabel->setToolTip(
+                tr("Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until "
+                   "a drying estimate is available."));
+        }
+    }
+
+    showScoreAndConfidence(copy, insight, baitType, config);
+
+    const bool hasScore = !copy.items.isEmpty() && dry + nonDry + eggLiquid + copy.extraWaterMlPerKg > 1e-9;
+    const qint32 code = detectBaitType(copy);
+    if ((flags & RefreshFindings) && diagnosisPanel) {
+        RecipeDiagnosisInput input;
+        input.enabled = true;
+        input.hasComposition = hasScore;
+        input.baitType = code;
+        input.insight = &insight;
+        // The side results of this very analysis, also after a cache hit.
+        input.analysisDetails = &analysisDetails;
+        input.recipe = &copy;
+        input.catalog = catalogIngredients;
+        diagnosisPanel->applyMetricRows(buildRecipeDiagnosisMetricRows(input));
+    }
+
+    if (flags & (RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings))
+        updateRecipeWarnings(*currentRecipe(), insight);
+
+    if (flags & (RefreshAdvice | RefreshFindings)) {
+        if (!startupHydrationInProgress) {
+            buildImprovementAdvice(copy, insight, adviceConfig);
+        } else {
+            // Start-up fills the stores; advice and its background jobs wait for the first real refresh.
+            improvementAdvice = RecipeImprovementAdvice();
+            setActionAvailability(improveButton, false, QString(),
+                                  tr("No improvement preview is available for the current data."));
+        }
+    }
+
+    if ((flags & RefreshFindings) && findingsHost) {
+        if (auto *critical = findingsHost->criticalPointsPanel())
+            applyCriticalPointsPresentation(critical, buildCriticalPointsPresentation(recipeWarnings));
+        if (auto *suggested = findingsHost->suggestedImprovementsPanel())
+            applySuggestedImprovementsPresentation(
+                suggested,
+                buildSuggestedImprovementsPresentation(improvementAdvice, !activeVersionEditingBlocked(),
+                                                       cachedInsightKey));
+        findingsHost->updateLayoutForWidth(findingsHost->width());
+    }
+
+    if (recipeRevision == revision)
+        displayedRevision = revision;
+}
+
+RecipeCompositionInsight RecipesTab::analyzeThroughCache(const Recipe &copy, const InsightConfig &config,
+                                                         quint64 revision)
+{
+    const QString key = buildAnalysisCacheKey(copy);
+    if (cachedInsightValid && cachedInsightRevision == revision && cachedInsightKey == key) {
+        lastAnalysisCacheLevel = QStringLiteral("canonical_hit");
+        return cachedInsight;
+    }
+    const auto found = insightContentCache.constFind(key);
+    if (found != insightContentCache.constEnd()) {
+        lastAnalysisCacheLevel = QStringLiteral("content_hit");
+        cachedInsight = found->insight;
+        analysisAttributions = found->attributions;
+        analysisDetails = found->analysisDetails;
+    } else {
+        lastAnalysisCacheLevel = QStringLiteral("canonical_miss");
+        cachedInsight = RecipeInsightsService::analyzeComposition(copy, inventoryIngredients, config, true);
+        ++analysisRunCount;
+        // No side results are produced for the tab yet; the entry keeps what the analysis left.
+        analysisAttributions = AnalysisLedgers();
+        analysisDetails = LastAnalysisDetails();
+        storeContentCacheEntry(key, AnalysisCacheEntry{cachedInsight, analysisAttributions, analysisDetails});
+    }
+    cachedInsightValid = true;
+    cachedInsightRevision = revision;
+    cachedInsightKey = key;
+    analysisAttributionsRevision = revision;
+    return cachedInsight;
+}
+
+void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid)
+{
+    ++batchStageCount;
+    const double factor = batchScaleFactor;
+    const double water = recipe.extraWaterMlPerKg;
+    if (dryMassValue)
+        dryMassValue->animateTo(dry * factor, 300, fixedWithUnit(1, "g"));
+    if (liquidMassValue)
+        liquidMassValue->animateTo(nonDry * factor, 300, fixedWithUnit(1, "ml"));
+    if (eggMassValue)
+        eggMassValue->animateTo(recipe.eggsPerKg * factor, 300, fixedWithUnit(1, nullptr));
+    if (extraWaterValue)
+        extraWaterValue->animateTo(water * factor, 300, fixedWithUnit(0, "ml"));
+
+    const AppSettings appSettings = settings ? *settings : AppSettings();
+    const MoistureInputs scaled = MoistureModel::scaleInputs(
+        MoistureModel::computeInputs(recipe, appSettings, inventoryIngredients, catalogIngredients), factor);
+    const MoistureResult result = MoistureModel::computeResult(scaled, int(DryingProfile::AirDry));
+    const double wet = scaled.wetDoughMass > 0.0 ? scaled.wetDoughMass : factor * (dry + water + nonDry + eggLiquid);
+    const double finished = result.valid ? result.finalMass : wet;
+    if (wetDoughValue)
+        wetDoughValue->animateTo(wet, 350, fixedWithUnit(0, "g"));
+    if (finishedBaitValue) {
+        finishedBaitValue->animateTo(finished / 1000.0, 350, fixedWithUnit(2, "kg"));
+        finishedBaitValue->setToolTip(
+            result.valid ? QString() : tr("Finished bait shows wet dough mass; drying estimate unavailable."));
+    }
+    if (yieldValueLabel)
+        yieldValueLabel->setText(
+            result.valid
+                ? QStringLiteral("%1%").arg(QLocale().toString(result.yieldFactorEquivalent * 100.0, 'f', 1))
+                : QStringLiteral("—"));
+
+    if (recipe.costComplete) {
+        // Exactly 1 shows the stored per-kilogram cost untouched.
+        const bool perKg = factor == 1.0;
+        const double cost = perKg ? recipe.totalCost : recipe.totalCost * factor;
+        if (totalCostKeyLabel)
+            totalCostKeyLabel->setText(perKg ? tr("Total cost") : tr("Batch cost"));
+        if (totalCostValue)
+            totalCostValue->animateTo(cost, 320, [perKg](double v) {
+                const QString number = QLocale().toString(v, 'f', 2);
+                return perKg ? RecipesTab::tr("%1 / kg").arg(number) : number;
+            });
+    } else {
+        if (totalCostKeyLabel)
+            totalCostKeyLabel->setText(tr("Cost"));
+        if (totalCostValue)
+            totalCostValue->setText(tr("incomplete"));
+    }
+}
+
+void RecipesTab::showScoreAndConfidence(const Recipe &copy, const RecipeCompositionInsight &insight,
+                                        const QString &baitType, const InsightConfig &config)
+{
+    const double dry = totalDryMass();
+    const double nonDry = totalNonDryMass();
+    const double eggLiquid = copy.eggsPerKg * config.eggLiquidMl;
+    const double score = BaseOptimizer::selectDisplayScore(insight, baitType);
+    const bool hasScore = !copy.items.isEmpty() && dry + nonDry + eggLiquid + copy.extraWaterMlPerKg > 1e-9;
+    const auto code = BaitType(detectBaitType(copy));
+    const MetricStatus quality = MetricStatus::evaluateQualityScore(
+        hasScore ? std::optional<double>(score) : std::nullopt, code, hasScore, hasScore);
+    if (qualityIndicator)
+        qualityIndicator->setScale(quality);
+
+    const ScoreDescriptor descriptor = ScorePresentation::scoreDescriptor(code);
+    const bool boilie = code != BaitType::Wafter && code != BaitType::Popup;
+    if (qualityScoreBar) {
+        qualityScoreBar->hide();
+        if (hasScore)
+            qualityScoreBar->setValue(int(std::lround(std::clamp(score, 0.0, 100.0))));
+        qualityScoreBar->setToolTip(descriptor.description);
+    }
+    if (qualityTitleLabel)
+        qualityTitleLabel->setText(descriptor.title);
+    if (qualityDescriptorLabel) {
+        qualityDescriptorLabel->setVisible(boilie);
+        if (boilie)
+            qualityDescriptorLabel->setText(descriptor.description);
+    }
+    if (qualityScoreValueLabel) {
+        if (hasScore) {
+            qualityScoreValueLabel->clear();
+            qualityScoreValueLabel->hide();
+        } else {
+            qualityScoreValueLabel->setText(tr("Not applicable — add ingredients to calculate."));
+        }
+    }
+    if (waterInsteadOfEggsNoteLabel) {
+        const bool show = boilie && std::abs(copy.eggsPerKg) < 1e-9 && copy.extraWaterMlPerKg > 1e-9;
+        waterInsteadOfEggsNoteLabel->setVisible(show);
+        if (show)
+            waterInsteadOfEggsNoteLabel->setText(ScorePresentation::waterInsteadOfEggsNote(code));
+    }
+    if (confidenceIndicator || confidenceLabel) {
+        const RecipeConfidence confidence = RecipeConfidence::evaluate(copy, insight, config, nullptr);
+        const bool present = confidence.level != RecipeConfidenceLevel::NotApplicable;
+        if (confidenceIndicator)
+            confidenceIndicator->setScale(MetricStatus::evaluateDataConfidence(1, confidence.overall, present));
+        if (confidenceLabel) {
+            confidenceLabel->hide();
+            confidenceLabel->setText(tr("Recipe Confidence: %1 — %2%")
+                                         .arg(RecipeConfidence::levelLabel(confidence.level))
+                                         .arg(confidence.percent));
+        }
+    }
+}
+
+void RecipesTab::updateRecipeWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight)
+{
+    RecipeWarningInput input;
+    input.recipe = &recipe;
+    input.analysis = diagnosisAnalysisOf(insight);
+    input.costComplete = recipe.costComplete;
+    input.versionLocked = activeVersionEditingBlocked();
+    recipeWarnings = RecipeWarningEngine::build(input);
+    ++warningsBuildCount;
+}
+
+void RecipesTab::buildImprovementAdvice(const Recipe &copy, const RecipeCompositionInsight &insight,
+                                        const InsightConfig &adviceConfig)
+{
+    // A job started for the previous advice must not merge into the new one.
+    cancelBindingAdviceJob();
+    ++bindingAdviceGeneration;
+    cancelSolHardAdviceJob();
+    ++solHardAdviceGeneration;
+
+    improvementAdvice =
+        RecipeImprovementAdvisor::analyze(copy, inventoryIngredients, insight, adviceConfig, &recipeWarnings);
+    ++adviceBuildCount;
+    applyBindingAdviceToWarnings(recipeWarnings, improvementAdvice);
+    applyHardnessAdviceToWarnings(recipeWarnings, improvementAdvice);
+    applySolubilityAdviceToWarnings(recipeWarnings, improvementAdvice);
+
+    setActionAvailability(improveButton, improvementAdvice.valid && !improvementAdvice.items.isEmpty(),
+                          improveTip(activeVersionEditingBlocked()),
+                          currentVersion() ? tr("No improvement preview is available for the current data.")
+                                           : tr("Select a recipe to review improvements."));
+
+    if (improvementAdvice.solHardPending && catalogIngredients)
+        launchSolHardAdviceAsync(copy, insight, adviceConfig);
+    if (improvementAdvice.bindingPending && catalogIngredients)
+        launchBindingAdviceAsync(copy, insight, adviceConfig);
+}
+
+void RecipesTab::applyRecipeFindingsPresentation()
+{
+    if (!findingsHost)
+        return;
+    const bool editable = currentVersion() && !activeVersionEditingBlocked();
+    if (auto *critical = findingsHost->criticalPointsPanel())
+        applyCriticalPointsPresentation(critical, buildCriticalPointsPresentation(recipeWarnings));
+    if (auto *suggested = findingsHost->suggestedImprovementsPanel())
+        applySuggestedImprovementsPresentation(
+            suggested, buildSuggestedImprovementsPresentation(improvementAdvice, editable, QString()));
+}
+
+void RecipesTab::showEmptyRecipeDisplay()
+{
+    if (qualityScoreBar)
+        qualityScoreBar->hide();
+    const bool lab = workspaceMode == RecipeWorkspace::RecipeLab;
+    if (qualityIndicator) {
+        MetricStatus status = MetricStatus::evaluateQualityScore(std::nullopt, BaitType::Boilie, false, false);
+        if (lab) {
+            status.explanation = tr("No lab recipe selected");
+            status.bandLabel = tr("Not applicable");
+        }
+        qualityIndicator->setScale(status);
+    }
+    if (confidenceIndicator)
+        confidenceIndicator->setScale(MetricStatus::evaluateDataConfidence(1, std::nullopt, false));
+    if (qualityScoreValueLabel) {
+        qualityScoreValueLabel->setText(lab ? tr("No lab recipe selected")
+                                            : tr("Not applicable — add ingredients to calculate."));
+        qualityScoreValueLabel->show();
+    }
+    for (AnimatedNumberLabel *label : {dryMassValue, liquidMassValue, eggMassValue, extraWaterValue})
+        if (label)
+            label->animateTo(0.0, 0, fixedWithUnit(1, nullptr));
+    if (wetDoughValue)
+        wetDoughValue->animateTo(0.0, 0, fixedWithUnit(0, "g"));
+    if (finishedBaitValue)
+        finishedBaitValue->animateTo(0.0, 0, fixedWithUnit(2, "kg"));
+    if (yieldValueLabel)
+        yieldValueLabel->setText(QStringLiteral("—"));
+    if (totalCostKeyLabel)
+        totalCostKeyLabel->setText(tr("Cost"));
+    if (totalCostValue)
+        totalCostValue->animateTo(0.0, 0, dashFormatter());
+    if (rollingHydrationValue)
+        rollingHydrationValue->animateTo(0.0, 0, dashFormatter());
+    if (interpretedValueLabel) {
+        interpretedValueLabel->clear();
+        interpretedValueLabel->hide();
+    }
+    if (residualMoistureKeyLabel)
+        residualMoistureKeyLabel->setText(tr("Residual moisture (Air Dried est.)"));
+    if (residualMoistureValueLabel) {
+        residualMoistureValueLabel->clear();
+        residualMoistureValueLabel->setToolTip(QString());
+    }
+    if (liquidContributionButton)
+        liquidContributionButton->hide();
+    if (diagnosticsSummaryLabel) {
+        diagnosticsSummaryLabel->setText(tr("No recipe selected"));
+        diagnosticsSummaryLabel->setVisible(true);
+    }
+    syncDiagnosticsSummary(false, tr("Select a recipe to open detailed diagnostics."));
+    setActionAvailability(improveButton, false, tr("Review suggested recipe adjustments before applying any change."),
+                          tr("Select a recipe to review improvements."));
+    recipeWarnings = RecipeWarningList();
+    improvementAdvice = RecipeImprovementAdvice();
+    if (findingsHost) {
+        showCriticalPointsNoRecipe(findingsHost->criticalPointsPanel());
+        showSuggestedImprovementsNoRecipe(findingsHost->suggestedImprovementsPanel());
+    }
+    if (diagnosisPanel)
+        diagnosisPanel->applyMetricRows(buildRecipeDiagnosisMetricRows(RecipeDiagnosisInput()));
+}
