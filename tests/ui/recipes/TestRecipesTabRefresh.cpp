@@ -1,0 +1,538 @@
+#include "analysis/ShowcaseFixture.h"
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "ui/common/AnimatedNumberLabel.h"
+#include "platform/AsyncAdviceAuditCounters.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+
+ShowcaseFixture &fixture()
+{
+    static ShowcaseFixture fx;
+    return fx;
+}
+
+/** A binding result that echoes the request, so the test can tell which job's result was merged. */
+BindingAdviceAsyncResult echoBinding(const BindingAdviceRequest &request, const QString &title)
+{
+    BindingAdviceAsyncResult result;
+    result.requestId = request.requestId;
+    result.runtimeSessionId = request.runtimeSessionId;
+    result.recipeName = request.recipeName;
+    result.generation = request.generation;
+    result.snapshotGeneration = request.snapshotGeneration;
+    result.status = AdviceJobStatus::Completed;
+    result.hasItem = true;
+    result.item.ruleKey = QStringLiteral("improve.low_binding");
+    result.item.title = title;
+    return result;
+}
+
+bool adviceHasTitle(const RecipeImprovementAdvice &advice, const QString &title)
+{
+    return std::any_of(advice.items.cbegin(), advice.items.cend(),
+                       [&](const RecipeImprovementItem &item) { return item.title == title; });
+}
+
+} // namespace
+
+class TestRecipesTabRefresh : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cacheKey_data();
+    void cacheKey();
+    void burstOfEditsAnalysesOnceWithTheLastReason();
+    void batchOnlyRequest_data();
+    void batchOnlyRequest();
+    void flushWithoutReasonSaysFlush();
+    void loadDropsThePendingRefresh();
+    void cacheLevels();
+    void catalogChangeForgetsBothLevels_data();
+    void catalogChangeForgetsBothLevels();
+    void contentHitKeepsItsSideResults();
+    void immediateEditTouchesOnlyTheTotals();
+    void costLabel_data();
+    void costLabel();
+    void startupHydrationBuildsNoAdvice();
+    void onlyTheSecondLaunchApplies();
+    void staleResultIsDropped_data();
+    void staleResultIsDropped();
+    void publishDropsSolHardAndItsPendingItems();
+    void destructorWaitsForRunningJobs();
+
+private:
+    RecipeVersion &version() { return m_session->myRecipeFamiliesForEditing()[0].versions[0]; }
+    /** One edit as the editor makes it: the batch totals at once, the analysis scheduled. */
+    void edit(double grams, const QString &reason);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+};
+
+void TestRecipesTabRefresh::initTestCase()
+{
+    QVERIFY2(fixture().load(), qPrintable(fixture().error));
+    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+}
+
+void TestRecipesTabRefresh::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_settings = AppSettings();
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+    m_tab->setCatalogIngredients(&fixture().catalog);
+
+    // The first built-in showcase: a real recipe against the full catalog.
+    QList<RecipeFamily> families;
+    RecipesTab::appendBuiltInShowcaseFamilies(families);
+    QVERIFY(!families.isEmpty());
+    families = {families.first()};
+    RecipesTab::ensureRecipeFamilyIds(families);
+    m_session->myRecipeFamiliesForEditing() = families;
+    m_tab->recipeList->setRowCount(1);
+    m_tab->recipeList->setCurrentCell(0, 0);
+    QVERIFY(m_tab->currentRecipe());
+    QVERIFY(!version().items.isEmpty());
+}
+
+void TestRecipesTabRefresh::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestRecipesTabRefresh::edit(double grams, const QString &reason)
+{
+    version().items[0].gramsPerKg = grams;
+    ++m_tab->recipeRevision;
+    m_tab->clearAnalysisCache(reason);
+    m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, reason);
+    m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, reason);
+}
+
+void TestRecipesTabRefresh::cacheKey_data()
+{
+    QTest::addColumn<QList<RecipeLine>>("lines");
+    QTest::addColumn<int>("massMode");
+    QTest::addColumn<bool>("withCatalog");
+    QTest::addColumn<QString>("expected");
+
+    auto line = [](const QString &type, const QString &id, const QString &name, double grams) {
+        RecipeLine l;
+        l.type = type;
+        l.ingredientId = id;
+        l.name = name;
+        l.gramsPerKg = grams;
+        return l;
+    };
+    const QString fishmeal = QStringLiteral(
+        "items=dry|fishmeal|100.000|eggs=4.000|mlEgg=55.00|water=0.000|bait=boilie|mass=0|gen=1|cat=1");
+    QTest::addRow("one line") << QList<RecipeLine>{line("dry", "Fishmeal", "", 100.0)} << 0 << true << fishmeal;
+    QTest::addRow("blanks, case and the fourth decimal do not count")
+        << QList<RecipeLine>{line(" Dry ", " fishmeal ", "", 100.0004)} << 0 << true << fishmeal;
+    QTest::addRow("name stands in for a missing id, lines sorted")
+        << QList<RecipeLine>{line("liquid", "", " Salmon Oil", 20.0), line("dry", "fishmeal", "", 100.0)} << 0
+        << true
+        << QStringLiteral("items=dry|fishmeal|100.000;liquid|salmon oil|20.000|eggs=4.000|mlEgg=55.00|water=0.000|"
+                          "bait=boilie|mass=0|gen=1|cat=1");
+    QTest::addRow("no lines, mass mode 1, no catalog")
+        << QList<RecipeLine>{} << 1 << false
+        << QStringLiteral("items=|eggs=4.000|mlEgg=55.00|water=0.000|bait=boilie|mass=1|gen=1|cat=0");
+}
+
+void TestRecipesTabRefresh::cacheKey()
+{
+    QFETCH(QList<RecipeLine>, lines);
+    QFETCH(int, massMode);
+    QFETCH(bool, withCatalog);
+    QFETCH(QString, expected);
+
+    m_tab->adviceSnapshotGeneration = 1;
+    if (!withCatalog)
+        m_tab->setCatalogIngredients(nullptr);
+    Recipe recipe;
+    recipe.items = lines;
+    recipe.eggsPerKg = 4.0;
+    recipe.mlPerEgg = 70.0; // the settings' egg liquid counts, not the recipe's
+    recipe.baitType = QStringLiteral(" Boilie ");
+    recipe.massAccountingMode = MassAccountingMode(massMode);
+    QCOMPARE(m_tab->buildAnalysisCacheKey(recipe), expected);
+}
+
+void TestRecipesTabRefresh::burstOfEditsAnalysesOnceWithTheLastReason()
+{
+    const double first = version().items[0].gramsPerKg;
+    edit(first + 10.0, QStringLiteral("edit 1"));
+    edit(first + 20.0, QStringLiteral("edit 2"));
+    edit(first + 30.0, QStringLiteral("edit 3"));
+    // Every edit refreshed the totals at once; the analysis waits for the timer.
+    QCOMPARE(m_tab->batchStageCount, 3);
+    QCOMPARE(m_tab->analysisRunCount, 0);
+    QVERIFY(m_tab->refreshTimer->isActive());
+    QCOMPARE(m_tab->refreshTimer->interval(), 150);
+
+    QTRY_COMPARE(m_tab->analysisRunCount, 1);
+    QCOMPARE(m_tab->lastAnalysisReason, QStringLiteral("edit 3"));
+    QCOMPARE(m_tab->batchStageCount, 4); // the scheduled set includes the totals
+    QVERIFY(!m_tab->refreshTimer->isActive());
+    QVERIFY(!m_tab->pendingRefreshFlags);
+    QCOMPARE(m_tab->displayedRevision, m_tab->recipeRevision);
+}
+
+void TestRecipesTabRefresh::batchOnlyRequest_data()
+{
+    QTest::addColumn<bool>("analysisPending");
+    QTest::addRow("nothing pending: runs at once") << false;
+    QTest::addRow("analysis pending: joins it") << true;
+}
+
+void TestRecipesTabRefresh::batchOnlyRequest()
+{
+    QFETCH(bool, analysisPending);
+    if (analysisPending)
+        m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("edit"));
+    m_tab->scheduleRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("batch"));
+    QCOMPARE(m_tab->batchStageCount, analysisPending ? 0 : 1);
+    QCOMPARE(m_tab->refreshTimer->isActive(), analysisPending);
+    m_tab->flushPendingRecipeRefresh();
+    QCOMPARE(m_tab->batchStageCount, 1);
+    QCOMPARE(m_tab->analysisRunCount, analysisPending ? 1 : 0);
+}
+
+void TestRecipesTabRefresh::flushWithoutReasonSaysFlush()
+{
+    // Nothing pending: the flush only stops the timer.
+    m_tab->refreshTimer->start();
+    m_tab->flushPendingRecipeRefresh();
+    QVERIFY(!m_tab->refreshTimer->isActive());
+    QCOMPARE(m_tab->batchStageCount, 0);
+
+    m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QString());
+    m_tab->flushPendingRecipeRefresh();
+    QCOMPARE(m_tab->lastAnalysisReason, QStringLiteral("flush"));
+    QCOMPARE(m_tab->analysisRunCount, 1);
+}
+
+void TestRecipesTabRefresh::loadDropsThePendingRefresh()
+{
+    m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("edit"));
+    const quint64 revision = m_tab->recipeRevision;
+    const quint64 binding = m_tab->bindingAdviceGeneration;
+    const quint64 solHard = m_tab->solHardAdviceGeneration;
+    m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
+    QVERIFY(!m_tab->refreshTimer->isActive());
+    QVERIFY(!m_tab->pendingRefreshFlags);
+    QCOMPARE(m_tab->recipeRevision, revision + 1);
+    QCOMPARE(m_tab->bindingAdviceGeneration, binding + 1);
+    QCOMPARE(m_tab->solHardAdviceGeneration, solHard + 1);
+    m_tab->flushPendingRecipeRefresh();
+    QCOMPARE(m_tab->batchStageCount, 0);
+    QCOMPARE(m_tab->analysisRunCount, 0);
+}
+
+void TestRecipesTabRefresh::cacheLevels()
+{
+    m_tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("first"));
+    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("canonical_miss"));
+    QCOMPARE(m_tab->analysisRunCount, 1);
+    QCOMPARE(m_tab->insightContentCache.size(), 1);
+
+    m_tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("again"));
+    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("canonical_hit"));
+
+    // An edit typed back: the revision moved on, the content is the same.
+    const double grams = version().items[0].gramsPerKg;
+    edit(grams + 5.0, QStringLiteral("edit"));
+    m_tab->flushPendingRecipeRefresh();
+    QCOMPARE(m_tab->analysisRunCount, 2);
+    edit(grams, QStringLiteral("back"));
+    m_tab->flushPendingRecipeRefresh();
+    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("content_hit"));
+    QCOMPARE(m_tab->analysisRunCount, 2);
+
+    // A reselection keeps the content cache as well.
+    m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
+    m_tab->updateRecipeDisplay();
+    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("content_hit"));
+    QCOMPARE(m_tab->analysisRunCount, 2);
+}
+
+void TestRecipesTabRefresh::catalogChangeForgetsBothLevels_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addRow("catalog set again") << 0;
+    QTest::addRow("catalog names refreshed") << 1;
+    QTest::addRow("catalog-dependent caches invalidated") << 2;
+    QTest::addRow("new shared analysis snapshot") << 3;
+}
+
+void TestRecipesTabRefresh::catalogChangeForgetsBothLevels()
+{
+    QFETCH(int, change);
+    m_tab->updateRecipeDisplay();
+    QCOMPARE(m_tab->analysisRunCount, 1);
+    switch (change) {
+    case 0: m_tab->setCatalogIngredients(&fixture().catalog); break;
+    case 1: m_tab->refreshCatalogNames(); break;
+    case 2: m_tab->invalidateCatalogDependentCaches(); break;
+    default: m_tab->onSharedAnalysisInvalidated(m_tab->adviceSnapshotGeneration); break;
+    }
+    QVERIFY(!m_tab->cachedInsightValid);
+    QVERIFY(m_tab->insightContentCache.isEmpty());
+    m_tab->updateRecipeDisplay();
+    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("canonical_miss"));
+    QCOMPARE(m_tab->analysisRunCount, 2);
+}
+
+void TestRecipesTabRefresh::contentHitKeepsItsSideResults()
+{
+    const QString key = m_tab->buildAnalysisCacheKey(*m_tab->currentRecipe());
+    AnalysisCacheEntry entry;
+    entry.insight.bindingScore = 0.5;
+    entry.attributions.valid = true;
+    entry.attributions.bindingIntelligence = 0.25;
+    entry.analysisDetails.valid = true;
+    entry.analysisDetails.hardnessMetadataShare01 = 0.42;
+    m_tab->storeContentCacheEntry(key, entry);
+
+    m_tab->updateRecipeDisplay();
+    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("content_hit"));
+    QCOMPARE(m_tab->analysisRunCount, 0);
+    // The rows get this entry's side results, not whatever was analysed last.
+    QVERIFY(m_tab->analysisDetails.valid);
+    QVERIFY2(qAbs(m_tab->analysisDetails.hardnessMetadataShare01 - 0.42) < 1e-12,
+             qPrintable(QString::number(m_tab->analysisDetails.hardnessMetadataShare01)));
+    QVERIFY(m_tab->analysisAttributions.valid);
+    QVERIFY2(qAbs(m_tab->analysisAttributions.bindingIntelligence - 0.25) < 1e-12,
+             qPrintable(QString::number(m_tab->analysisAttributions.bindingIntelligence)));
+}
+
+void TestRecipesTabRefresh::immediateEditTouchesOnlyTheTotals()
+{
+    double dry = 0.0;
+    for (const RecipeLine &line : version().items)
+        if (line.type == QLatin1String("dry"))
+            dry += line.gramsPerKg;
+    m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("edit"));
+    QTRY_VERIFY2(qAbs(m_tab->dryMassValue->value() - dry) < 1e-6,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(m_tab->dryMassValue->value()).arg(dry)));
+    QCOMPARE(m_tab->batchStageCount, 1);
+    QCOMPARE(m_tab->analysisRunCount, 0);
+    QCOMPARE(m_tab->warningsBuildCount, 0);
+    QCOMPARE(m_tab->adviceBuildCount, 0);
+    QVERIFY(m_tab->lastAnalysisCacheLevel.isEmpty());
+}
+
+void TestRecipesTabRefresh::costLabel_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("shown");
+
+    QTest::addRow("factor 1 is the total") << 1.0 << true << "Total cost" << 4.0;
+    QTest::addRow("2.5 kg is the batch") << 2.5 << true << "Batch cost" << 10.0;
+    QTest::addRow("incomplete prices") << 1.0 << false << "Cost" << -1.0;
+}
+
+void TestRecipesTabRefresh::costLabel()
+{
+    QFETCH(double, factor);
+    QFETCH(bool, complete);
+    QFETCH(QString, key);
+    QFETCH(double, shown);
+
+    version().totalCost = 4.0;
+    version().costComplete = complete;
+    m_tab->batchScaleFactor = factor;
+    m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("cost"));
+    QCOMPARE(m_tab->totalCostKeyLabel->text(), key);
+    if (shown < 0.0) {
+        QCOMPARE(m_tab->totalCostValue->text(), QStringLiteral("incomplete"));
+    } else {
+        QTRY_VERIFY2(qAbs(m_tab->totalCostValue->value() - shown) < 1e-9,
+                     qPrintable(QStringLiteral("%1 vs %2").arg(m_tab->totalCostValue->value()).arg(shown)));
+        QCOMPARE(m_tab->totalCostValue->text().endsWith(QStringLiteral("/ kg")), factor == 1.0);
+    }
+}
+
+void TestRecipesTabRefresh::startupHydrationBuildsNoAdvice()
+{
+    const int started = asyncAdviceAuditCounters().bindingStarted.loadRelaxed()
+        + asyncAdviceAuditCounters().solHardStarted.loadRelaxed();
+    m_tab->setStartupHydrationInProgress(true);
+    m_tab->updateRecipeDisplay();
+    QCOMPARE(m_tab->analysisRunCount, 1);
+    QCOMPARE(m_tab->adviceBuildCount, 0);
+    QVERIFY(!m_tab->improvementAdvice.valid);
+    QVERIFY(!m_tab->improveButton->isEnabled());
+    QCOMPARE(asyncAdviceAuditCounters().bindingStarted.loadRelaxed()
+                 + asyncAdviceAuditCounters().solHardStarted.loadRelaxed(),
+             started);
+
+    // After start-up the same refresh builds the advice.
+    m_tab->setStartupHydrationInProgress(false);
+    m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
+    m_tab->updateRecipeDisplay();
+    QCOMPARE(m_tab->adviceBuildCount, 1);
+    QVERIFY(m_tab->improvementAdvice.valid);
+}
+
+void TestRecipesTabRefresh::onlyTheSecondLaunchApplies()
+{
+    QSemaphore release;
+    std::atomic_int calls{0};
+    m_tab->bindingAdviceWorker = [&](BindingAdviceRequest request) {
+        const int call = ++calls;
+        if (call == 1)
+            release.acquire(); // the first job is still running when the second starts
+        return echoBinding(request, QStringLiteral("job %1").arg(call));
+    };
+    m_tab->improvementAdvice.valid = true;
+    m_tab->improvementAdvice.bindingPending = true;
+    const Recipe recipe = *m_tab->currentRecipe();
+    QSignalSpy finished(m_tab->bindingAdviceWatcher, &QFutureWatcherBase::finished);
+    m_tab->launchBindingAdviceAsync(recipe, RecipeCompositionInsight(), InsightConfig());
+    const AdviceCancelFlag firstFlag = m_tab->bindingAdviceCancelFlag;
+    QTRY_COMPARE(calls.load(), 1);
+    m_tab->launchBindingAdviceAsync(recipe, RecipeCompositionInsight(), InsightConfig());
+    QVERIFY(firstFlag->load());
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(adviceHasTitle(m_tab->improvementAdvice, QStringLiteral("job 2")));
+    release.release();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!adviceHasTitle(m_tab->improvementAdvice, QStringLiteral("job 1")));
+}
+
+void TestRecipesTabRefresh::staleResultIsDropped_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addRow("recipe renamed") << 0;
+    QTest::addRow("another recipe loaded") << 1;
+    QTest::addRow("advice rebuilt") << 2;
+}
+
+void TestRecipesTabRefresh::staleResultIsDropped()
+{
+    QFETCH(int, change);
+    QSemaphore release;
+    m_tab->bindingAdviceWorker = [&](BindingAdviceRequest request) {
+        release.acquire();
+        return echoBinding(request, QStringLiteral("stale"));
+    };
+    m_tab->improvementAdvice.valid = true;
+    m_tab->improvementAdvice.bindingPending = true;
+    QSignalSpy finished(m_tab->bindingAdviceWatcher, &QFutureWatcherBase::finished);
+    m_tab->launchBindingAdviceAsync(*m_tab->currentRecipe(), RecipeCompositionInsight(), InsightConfig());
+    switch (change) {
+    case 0: version().name += QStringLiteral(" (2)"); break;
+    case 1: m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load")); break;
+    default:
+        m_tab->cancelBindingAdviceJob();
+        ++m_tab->bindingAdviceGeneration;
+        break;
+    }
+    release.release();
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(!adviceHasTitle(m_tab->improvementAdvice, QStringLiteral("stale")));
+}
+
+void TestRecipesTabRefresh::publishDropsSolHardAndItsPendingItems()
+{
+    QSemaphore release;
+    m_tab->solHardAdviceWorker = [&](SolHardAdviceRequest request) {
+        release.acquire();
+        SolHardAdviceAsyncResult result;
+        result.runtimeSessionId = request.runtimeSessionId;
+        result.recipeName = request.recipeName;
+        result.generation = request.generation;
+        result.snapshotGeneration = request.snapshotGeneration;
+        result.status = AdviceJobStatus::Completed;
+        RecipeImprovementItem item;
+        item.ruleKey = QStringLiteral("improve.too_hard");
+        item.title = QStringLiteral("from the job");
+        result.items = {item};
+        return result;
+    };
+    RecipeImprovementAdvice advice;
+    advice.valid = true;
+    advice.solHardPending = true;
+    for (const char *rule : {"improve.too_hard", "improve.low_solubility", "improve.energy_support"}) {
+        RecipeImprovementItem item;
+        item.ruleKey = QLatin1String(rule);
+        item.title = QLatin1String(rule);
+        advice.items.append(item);
+        AdviceEvaluationNote note;
+        note.ruleKey = QLatin1String(rule);
+        advice.evaluationNotes.append(note);
+    }
+    m_tab->improvementAdvice = advice;
+    QSignalSpy finished(m_tab->solHardAdviceWatcher, &QFutureWatcherBase::finished);
+    m_tab->launchSolHardAdviceAsync(*m_tab->currentRecipe(), RecipeCompositionInsight(), InsightConfig());
+
+    // Published on the GUI thread, so the tab hears it at once.
+    QVERIFY(SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::create(fixture().snapshot->intelligence())));
+    QCOMPARE(m_tab->adviceSnapshotGeneration, SharedAnalysisDataSnapshot::currentGeneration());
+    QVERIFY(!m_tab->improvementAdvice.solHardPending);
+    QCOMPARE(m_tab->improvementAdvice.items.size(), 1);
+    QCOMPARE(m_tab->improvementAdvice.items.first().ruleKey, QStringLiteral("improve.energy_support"));
+    QCOMPARE(m_tab->improvementAdvice.evaluationNotes.size(), 1);
+
+    release.release();
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(!adviceHasTitle(m_tab->improvementAdvice, QStringLiteral("from the job")));
+}
+
+void TestRecipesTabRefresh::destructorWaitsForRunningJobs()
+{
+    std::atomic_bool returned{false};
+    std::atomic_bool started{false};
+    std::atomic_bool stop{false};
+    m_tab->bindingAdviceWorker = [&](BindingAdviceRequest request) {
+        started = true;
+        while (!stop.load())
+            std::this_thread::yield();
+        returned = true;
+        return echoBinding(request, QStringLiteral("late"));
+    };
+    m_tab->launchBindingAdviceAsync(*m_tab->currentRecipe(), RecipeCompositionInsight(), InsightConfig());
+    QTRY_VERIFY(started.load());
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stop = true;
+    });
+    m_tab.reset();
+    // The job had returned before the tab was gone.
+    QVERIFY(returned.load());
+    releaser.join();
+}
+
+QTEST_MAIN(TestRecipesTabRefresh)
+#include "TestRecipesTabRefresh.moc"
