@@ -275,6 +275,8 @@ private:
     void buildImprovementAdvice(const Recipe &copy, const RecipeCompositionInsight &insight,
                                 const InsightConfig &adviceConfig);
     void installPublishListener();
+    /** The publish listener's body; any thread. */
+    void handleSnapshotPublished(quint64 generation);
     void onBindingAdviceFinished();
     void onSolHardAdviceAsyncFinished();
     void setImproveAvailabilityAfterJob();

@@ -30,21 +30,20 @@ void RecipesTab::installPublishListener()
 {
     QPointer<RecipesTab> self(this);
     SharedAnalysisDataSnapshot::setPublishListener([self](quint64 generation) {
-        if (!self)
-            return;
-        // The tab's state belongs to the GUI thread; a publish from elsewhere is handed over.
-        if (QThread::currentThread() == self->thread()) {
-            self->onSharedAnalysisInvalidated(generation);
-            return;
-        }
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, generation] {
-                if (self)
-                    self->onSharedAnalysisInvalidated(generation);
-            },
-            Qt::QueuedConnection);
+        if (self)
+            self->handleSnapshotPublished(generation);
     });
+}
+
+void RecipesTab::handleSnapshotPublished(quint64 generation)
+{
+    // The tab's state belongs to the GUI thread; a publish from elsewhere is handed over.
+    if (QThread::currentThread() == thread()) {
+        onSharedAnalysisInvalidated(generation);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, generation] { onSharedAnalysisInvalidated(generation); },
+                              Qt::QueuedConnection);
 }
 
 void RecipesTab::launchBindingAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,

@@ -78,6 +78,7 @@ private slots:
     void staleResultIsDropped();
     void publishDropsSolHardAndItsPendingItems();
     void destructorWaitsForRunningJobs();
+    void publishFromAnotherThreadIsQueued();
 
 private:
     RecipeVersion &version() { return m_session->myRecipeFamiliesForEditing()[0].versions[0]; }
@@ -532,6 +533,21 @@ void TestRecipesTabRefresh::destructorWaitsForRunningJobs()
     // The job had returned before the tab was gone.
     QVERIFY(returned.load());
     releaser.join();
+}
+
+void TestRecipesTabRefresh::publishFromAnotherThreadIsQueued()
+{
+    m_tab->updateRecipeDisplay();
+    const quint64 before = m_tab->adviceSnapshotGeneration;
+    const quint64 published = before + 7;
+    std::thread publisher([&] { m_tab->handleSnapshotPublished(published); });
+    publisher.join();
+    // Nothing changed on the other thread; the tab acts once its own thread runs the call.
+    QCOMPARE(m_tab->adviceSnapshotGeneration, before);
+    QVERIFY(m_tab->cachedInsightValid);
+    QTRY_COMPARE(m_tab->adviceSnapshotGeneration, published);
+    QVERIFY(!m_tab->cachedInsightValid);
+    QVERIFY(m_tab->insightContentCache.isEmpty());
 }
 
 QTEST_MAIN(TestRecipesTabRefresh)
