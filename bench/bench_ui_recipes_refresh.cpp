@@ -1,0 +1,123 @@
+// What the recipes tab's display refresh costs on the GUI thread for a
+// 20-line recipe: an analysis that misses both cache levels, a repeat of the
+// same revision (canonical entry) and a revisit of earlier content after the
+// revision moved on (content cache). Each refresh runs the scheduled edit set:
+// analysis, score, diagnosis rows, warnings, advice and findings.
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "platform/InstallDataPath.h"
+#include "session/AppSession.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+class BenchRecipesTabRefresh
+{
+public:
+    QTemporaryDir dir;
+    AppSession session;
+    AppSettings settings;
+    std::unique_ptr<RecipesTab> tab;
+
+    BenchRecipesTabRefresh()
+    {
+        session.setDataDirectory(dir.path());
+        session.loadAll();
+        settings.showPrebuiltRecipes = false;
+        tab = std::make_unique<RecipesTab>(&settings, nullptr);
+        tab->setSession(&session);
+        tab->setCatalogIngredients(&session.catalog());
+        // The background advice would compete for the CPU; it is not what is timed here.
+        tab->bindingAdviceWorker = [](BindingAdviceRequest) { return BindingAdviceAsyncResult(); };
+        tab->solHardAdviceWorker = [](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); };
+
+        RecipeFamily family = tab->createRecipeFamily(QStringLiteral("Bench boilie"), RecipeType::Boilie);
+        RecipeVersion &version = family.versions.first();
+        for (const Ingredient &ingredient : session.catalog()) {
+            if (version.items.size() == 20)
+                break;
+            version.items.append(RecipeLine{-1, ingredient.name, QStringLiteral("dry"), 50.0, ingredient.id});
+        }
+        version.eggsPerKg = 8.0;
+        session.myRecipeFamiliesForEditing() = {family};
+        tab->recipeList->setRowCount(1);
+        tab->recipeList->setCurrentCell(0, 0);
+    }
+
+    RecipeVersion &version() { return session.myRecipeFamiliesForEditing()[0].versions[0]; }
+    void refresh() { tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("bench")); }
+    void bumpRevision() { ++tab->recipeRevision; }
+    void clearAll() { tab->clearAllAnalysisCaches(QStringLiteral("bench")); }
+    int analyses() const { return tab->analysisRunCount; }
+};
+
+namespace {
+
+void BM_RecipeRefreshMiss(benchmark::State &state)
+{
+    BenchRecipesTabRefresh bench;
+    double grams = 50.0;
+    for (auto _ : state) {
+        // New content each time, so neither the tab nor the analysis service has it.
+        grams += 0.001;
+        bench.version().items[0].gramsPerKg = grams;
+        bench.bumpRevision();
+        bench.clearAll();
+        bench.refresh();
+    }
+    state.counters["analyses"] = double(bench.analyses());
+}
+BENCHMARK(BM_RecipeRefreshMiss)->Unit(benchmark::kMillisecond);
+
+void BM_RecipeRefreshCanonicalHit(benchmark::State &state)
+{
+    BenchRecipesTabRefresh bench;
+    bench.refresh();
+    for (auto _ : state)
+        bench.refresh();
+    state.counters["analyses"] = double(bench.analyses());
+}
+BENCHMARK(BM_RecipeRefreshCanonicalHit)->Unit(benchmark::kMillisecond);
+
+void BM_RecipeRefreshContentHit(benchmark::State &state)
+{
+    BenchRecipesTabRefresh bench;
+    bench.refresh();
+    for (auto _ : state) {
+        // An undo or a reselection: the revision moved, the content did not.
+        bench.bumpRevision();
+        bench.refresh();
+    }
+    state.counters["analyses"] = double(bench.analyses());
+}
+BENCHMARK(BM_RecipeRefreshContentHit)->Unit(benchmark::kMillisecond);
+
+void BM_RecipeRefreshBatchTotals(benchmark::State &state)
+{
+    BenchRecipesTabRefresh bench;
+    for (auto _ : state)
+        bench.tab->runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("bench"));
+    state.counters["analyses"] = double(bench.analyses());
+}
+BENCHMARK(BM_RecipeRefreshBatchTotals)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    setInstallDataDirOverride(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
