@@ -301,6 +301,7 @@ HookbaitExplanationCard::HookbaitExplanationCard(QWidget *parent) : QFrame(paren
     m_body = addLabel(this, layout);
     m_metrics = addLabel(this, layout);
     m_notes = addLabel(this, layout);
+    applyMutedNoteStyle(m_notes);
     clear();
 }
 

@@ -47,6 +47,8 @@ WafterDevelopmentPathCard::WafterDevelopmentPathCard(int profileKind, QWidget *p
         cards->addWidget(card);
     }
     layout->addLayout(cards);
+    // Side by side both paths get one height; the shorter keeps its lines together at the top.
+    layout->addStretch(1);
     clear();
 }
 

@@ -90,6 +90,9 @@ QString yesNo(bool value)
 WafterDevelopmentRecommendationCard::WafterDevelopmentRecommendationCard(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("wafterDevelopmentRecommendationCard"));
+    // A thin outline keeps consecutive recommendations apart; the selector leaves the children alone.
+    setStyleSheet(QStringLiteral("QFrame#wafterDevelopmentRecommendationCard { border: 1px solid palette(mid); "
+                                 "border-radius: 6px; }"));
     setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
