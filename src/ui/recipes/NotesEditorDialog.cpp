@@ -1,0 +1,113 @@
+#include "ui/recipes/NotesEditorDialog.h"
+
+#include "ui/common/ActionAvailability.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+NotesEditorDialog::NotesEditorDialog(const QString &recipeName, const QString &notes, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("notesEditorDialog"));
+    setModal(true);
+    resize(760, 520);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(10);
+
+    m_recipeCaption = new QLabel(this);
+    m_recipeCaption->setProperty("role", QStringLiteral("form-label"));
+    layout->addWidget(m_recipeCaption);
+
+    m_recipeName = new QLabel(recipeName, this);
+    m_recipeName->setObjectName(QStringLiteral("notesEditorRecipeName"));
+    m_recipeName->setTextFormat(Qt::PlainText);
+    m_recipeName->setWordWrap(true);
+    m_recipeName->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_recipeName);
+
+    // A plain-text editor: pasted rich text arrives as its plain text.
+    m_editor = new QPlainTextEdit(this);
+    m_editor->setObjectName(QStringLiteral("notesEditorText"));
+    m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_editor->setPlainText(notes);
+    layout->addWidget(m_editor, 1);
+
+    m_readOnlyLabel = new QLabel(this);
+    m_readOnlyLabel->setObjectName(QStringLiteral("notesEditorReadOnlyReason"));
+    m_readOnlyLabel->setProperty("role", QStringLiteral("warning"));
+    m_readOnlyLabel->setTextFormat(Qt::PlainText);
+    m_readOnlyLabel->setWordWrap(true);
+    m_readOnlyLabel->hide();
+    layout->addWidget(m_readOnlyLabel);
+
+    // Own buttons in the box's roles: the box would put its standard texts back on a language change.
+    m_buttons = new QDialogButtonBox(this);
+    m_saveButton = m_buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    m_saveButton->setObjectName(QStringLiteral("notesEditorSaveButton"));
+    m_cancelButton = m_buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    m_cancelButton->setObjectName(QStringLiteral("notesEditorCancelButton"));
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(m_buttons);
+
+    retranslateUi();
+    m_editor->setFocus();
+}
+
+QString NotesEditorDialog::notesText() const
+{
+    return m_editor ? m_editor->toPlainText() : QString();
+}
+
+void NotesEditorDialog::setReadOnlyReason(const QString &reason)
+{
+    m_readOnlyReason = reason.trimmed();
+    applyReadOnlyState();
+}
+
+QString NotesEditorDialog::lockedVersionReason()
+{
+    return tr("This version is locked (production-approved), so its notes are read-only. "
+              "Create a new version to change them.");
+}
+
+QString NotesEditorDialog::historicalVersionReason()
+{
+    return tr("This is a historical version, so its notes are read-only. "
+              "Return to the current version to change them.");
+}
+
+void NotesEditorDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void NotesEditorDialog::retranslateUi()
+{
+    setWindowTitle(tr("Recipe Notes"));
+    m_recipeCaption->setText(tr("Recipe:"));
+    m_editor->setPlaceholderText(tr("Add notes about this recipe (strategy, usage, results...)"));
+    m_saveButton->setText(tr("Save"));
+    applyReadOnlyState();
+}
+
+void NotesEditorDialog::applyReadOnlyState()
+{
+    const bool readOnly = isReadOnly();
+    m_editor->setReadOnly(readOnly);
+    m_readOnlyLabel->setText(m_readOnlyReason);
+    m_readOnlyLabel->setVisible(readOnly);
+    setActionAvailability(m_saveButton, !readOnly, QString(), m_readOnlyReason);
+    // Nothing can be saved, so the way out says what it does.
+    m_cancelButton->setText(readOnly ? tr("Close") : tr("Cancel"));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+/**
+ * Edits the free-text notes of one recipe version. The caller runs it modally
+ * and, after acceptance through Save, reads `notesText`. For a version that
+ * may not be edited the caller sets a read-only reason first: the notes stay
+ * readable, Save is disabled and the reason is shown, so nothing typed can be
+ * lost on Save. Texts in the context "NotesEditorDialog". GUI thread.
+ */
+class NotesEditorDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    NotesEditorDialog(const QString &recipeName, const QString &notes, QWidget *parent = nullptr);
+
+    /** The editor's plain text; empty notes are an empty text. */
+    QString notesText() const;
+
+    /**
+     * With a non-empty `reason` the notes open read-only: the editor takes no
+     * input, Save is disabled and `reason` is shown above the buttons and as
+     * Save's tooltip. An empty reason makes the notes editable again.
+     */
+    void setReadOnlyReason(const QString &reason);
+    /** True while a read-only reason is set. */
+    bool isReadOnly() const { return !m_readOnlyReason.isEmpty(); }
+
+    /** The reason for a locked (production-approved) version. */
+    static QString lockedVersionReason();
+    /** The reason for a historical version under inspection. */
+    static QString historicalVersionReason();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+    void applyReadOnlyState();
+
+    QLabel *m_recipeCaption = nullptr;
+    QLabel *m_recipeName = nullptr;
+    QPlainTextEdit *m_editor = nullptr;
+    QLabel *m_readOnlyLabel = nullptr;
+    QDialogButtonBox *m_buttons = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QString m_readOnlyReason;
+};
