@@ -77,10 +77,9 @@ void GuidedImprovementBar::applyThemeStyle()
     QColor tint = StyleManager::successColor();
     tint.setAlpha(36);
     setStyleSheet(QStringLiteral("QWidget#guidedImprovementBar { background: rgba(%1, %2, %3, %4); "
-                                 "border: 1px solid %5; border-radius: 6px; }")
+                                 "border-radius: 6px; }")
                       .arg(tint.red())
                       .arg(tint.green())
                       .arg(tint.blue())
-                      .arg(tint.alpha())
-                      .arg(StyleManager::successColor().name()));
+                      .arg(tint.alpha()));
 }

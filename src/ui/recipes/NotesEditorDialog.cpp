@@ -1,6 +1,7 @@
 #include "ui/recipes/NotesEditorDialog.h"
 
 #include "ui/common/ActionAvailability.h"
+#include "ui/common/StyleManager.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -30,6 +31,9 @@ NotesEditorDialog::NotesEditorDialog(const QString &recipeName, const QString &n
     m_recipeName->setTextFormat(Qt::PlainText);
     m_recipeName->setWordWrap(true);
     m_recipeName->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont nameFont = m_recipeName->font();
+    nameFont.setWeight(QFont::DemiBold);
+    m_recipeName->setFont(nameFont);
     layout->addWidget(m_recipeName);
 
     // A plain-text editor: pasted rich text arrives as its plain text.
@@ -59,7 +63,22 @@ NotesEditorDialog::NotesEditorDialog(const QString &recipeName, const QString &n
     layout->addWidget(m_buttons);
 
     retranslateUi();
+    applyThemeStyle();
+    connect(StyleManager::instance(), &StyleManager::themeChanged, this, [this] { applyThemeStyle(); });
     m_editor->setFocus();
+}
+
+void NotesEditorDialog::applyThemeStyle()
+{
+    // A tinted note rather than coloured text: the caution colour alone is too faint on the light theme.
+    const QColor caution = StyleManager::cautionColor();
+    m_readOnlyLabel->setStyleSheet(
+        QStringLiteral("QLabel#notesEditorReadOnlyReason { background: rgba(%1, %2, %3, 40); color: %4; "
+                       "border-left: 3px solid %5; border-radius: 4px; padding: 6px 8px; }")
+            .arg(caution.red())
+            .arg(caution.green())
+            .arg(caution.blue())
+            .arg(StyleManager::textColor().name(), caution.name()));
 }
 
 QString NotesEditorDialog::notesText() const

@@ -44,6 +44,7 @@ protected:
 private:
     void retranslateUi();
     void applyReadOnlyState();
+    void applyThemeStyle();
 
     QLabel *m_recipeCaption = nullptr;
     QLabel *m_recipeName = nullptr;

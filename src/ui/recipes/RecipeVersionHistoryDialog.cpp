@@ -33,12 +33,27 @@ QTableWidget *makeTable(QWidget *parent, const QString &objectName, int columns)
     return table;
 }
 
+/** A muted line in the middle of an empty table, so an empty pane says why it is empty. */
+QLabel *addEmptyHint(QTableWidget *table, const QString &objectName)
+{
+    auto *hint = new QLabel(table->viewport());
+    hint->setObjectName(objectName);
+    hint->setProperty("role", QStringLiteral("muted"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    auto *layout = new QVBoxLayout(table->viewport());
+    layout->addWidget(hint);
+    return hint;
+}
+
 void appendRow(QTableWidget *table, const QStringList &cells, int firstNumericColumn)
 {
     const int row = table->rowCount();
     table->insertRow(row);
     for (int column = 0; column < cells.size(); ++column) {
         auto *item = new QTableWidgetItem(cells.at(column));
+        // Long names and notes are cut at the column edge; the tooltip keeps the whole text.
+        item->setToolTip(cells.at(column));
         if (firstNumericColumn >= 0 && column >= firstNumericColumn)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(row, column, item);
@@ -77,9 +92,14 @@ RecipeVersionHistoryDialog::RecipeVersionHistoryDialog(QWidget *parent)
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("versionHistorySplitter"));
     splitter->setChildrenCollapsible(false);
+    splitter->setHandleWidth(10);
     m_versionList = new QListWidget(splitter);
     m_versionList->setObjectName(QStringLiteral("versionHistoryList"));
     m_versionList->setMinimumWidth(220);
+    // Rows carry a date; wrapping keeps it readable at the list's minimum width.
+    m_versionList->setWordWrap(true);
+    m_versionList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_versionList->setTextElideMode(Qt::ElideNone);
 
     auto *right = new QWidget(splitter);
     auto *rightLayout = new QVBoxLayout(right);
@@ -99,17 +119,25 @@ RecipeVersionHistoryDialog::RecipeVersionHistoryDialog(QWidget *parent)
     m_ingredientTable = makeTable(right, QStringLiteral("versionHistoryIngredientTable"), 5);
     m_ingredientTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ingredientTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int column = 0; column < 4; ++column)
+        m_ingredientTable->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    m_ingredientEmptyHint = addEmptyHint(m_ingredientTable, QStringLiteral("versionHistoryIngredientEmptyHint"));
     rightLayout->addWidget(m_ingredientTable, 1);
     m_fieldCaption = new QLabel(right);
     m_fieldCaption->setProperty("role", QStringLiteral("section-title"));
     rightLayout->addWidget(m_fieldCaption);
     m_fieldTable = makeTable(right, QStringLiteral("versionHistoryFieldTable"), 3);
+    m_fieldTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_fieldTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_fieldEmptyHint = addEmptyHint(m_fieldTable, QStringLiteral("versionHistoryFieldEmptyHint"));
     rightLayout->addWidget(m_fieldTable, 1);
 
     splitter->addWidget(m_versionList);
     splitter->addWidget(right);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 2);
+    // Wide enough at the start for a whole row with its date on the first lines.
+    splitter->setSizes({345, 485});
     layout->addWidget(splitter, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -205,6 +233,8 @@ void RecipeVersionHistoryDialog::retranslateUi()
     m_fieldCaption->setText(tr("Recipe-level changes"));
     m_ingredientTable->setHorizontalHeaderLabels({tr("Change"), tr("Ingredient"), tr("Old g"), tr("New g"), tr("Delta")});
     m_fieldTable->setHorizontalHeaderLabels({tr("Field"), tr("Old"), tr("New")});
+    m_ingredientEmptyHint->setText(tr("No ingredient changes."));
+    m_fieldEmptyHint->setText(tr("No recipe-level changes."));
     m_inspectButton->setText(tr("Inspect"));
     m_compareCurrentButton->setText(tr("Compare to Current"));
     m_compareTwoButton->setText(tr("Compare Two…"));
@@ -262,6 +292,8 @@ void RecipeVersionHistoryDialog::refreshDetails()
 {
     m_ingredientTable->setRowCount(0);
     m_fieldTable->setRowCount(0);
+    m_ingredientEmptyHint->hide();
+    m_fieldEmptyHint->hide();
 
     const int selected = selectedVersionIndex();
     const int current = currentVersionIndex();
@@ -319,6 +351,8 @@ void RecipeVersionHistoryDialog::refreshDetails()
     for (const RecipeVersionDiff::FieldChange &field : diff.fieldChanges)
         appendRow(m_fieldTable, {field.label, field.oldValue, field.newValue}, -1);
 
+    m_ingredientEmptyHint->setVisible(m_ingredientTable->rowCount() == 0);
+    m_fieldEmptyHint->setVisible(m_fieldTable->rowCount() == 0);
     if (m_ingredientTable->rowCount() == 0 && m_fieldTable->rowCount() == 0)
         details << tr("No differences");
     m_detailsLabel->setText(details.join(QLatin1Char('\n')));

@@ -88,6 +88,8 @@ private:
     QTableWidget *m_ingredientTable = nullptr;
     QLabel *m_fieldCaption = nullptr;
     QTableWidget *m_fieldTable = nullptr;
+    QLabel *m_ingredientEmptyHint = nullptr;
+    QLabel *m_fieldEmptyHint = nullptr;
     QPushButton *m_inspectButton = nullptr;
     QPushButton *m_compareCurrentButton = nullptr;
     QPushButton *m_compareTwoButton = nullptr;

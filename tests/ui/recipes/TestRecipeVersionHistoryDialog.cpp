@@ -264,12 +264,19 @@ void TestRecipeVersionHistoryDialog::currentVersionShowsNoDifferences()
     QCOMPARE(parts.details->text(), QStringLiteral("v3 • Current • Unlocked\nGoal Profile: Attraction\nNo differences"));
     QCOMPARE(parts.ingredients->rowCount(), 0);
     QCOMPARE(parts.fields->rowCount(), 0);
+    auto *ingredientHint = dialog.findChild<QLabel *>(QStringLiteral("versionHistoryIngredientEmptyHint"));
+    auto *fieldHint = dialog.findChild<QLabel *>(QStringLiteral("versionHistoryFieldEmptyHint"));
+    QVERIFY(!ingredientHint->isHidden());
+    QCOMPARE(fieldHint->text(), QStringLiteral("No recipe-level changes."));
+    QVERIFY(!fieldHint->isHidden());
 
     parts.showUnchanged->setChecked(true);
     QCOMPARE(rowsOf(parts.ingredients), (QStringList{"Unchanged | Fishmeal | 450.0 | 450.0 | 0.0",
                                                      "Unchanged | Semolina | 500.0 | 500.0 | 0.0",
                                                      "Unchanged | Wheat Gluten | 50.0 | 50.0 | 0.0"}));
     QCOMPARE(parts.details->text(), QStringLiteral("v3 • Current • Unlocked\nGoal Profile: Attraction"));
+    QVERIFY(ingredientHint->isHidden());
+    QVERIFY(!fieldHint->isHidden());
 
     // Moving to another version rebuilds both tables from scratch.
     selectVersion(parts, 2);
