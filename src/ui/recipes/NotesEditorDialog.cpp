@@ -86,22 +86,25 @@ QString NotesEditorDialog::notesText() const
     return m_editor ? m_editor->toPlainText() : QString();
 }
 
-void NotesEditorDialog::setReadOnlyReason(const QString &reason)
+void NotesEditorDialog::setReadOnlyReason(ReadOnlyReason reason)
 {
-    m_readOnlyReason = reason.trimmed();
+    m_readOnlyReason = reason;
     applyReadOnlyState();
 }
 
-QString NotesEditorDialog::lockedVersionReason()
+QString NotesEditorDialog::readOnlyReasonText(ReadOnlyReason reason)
 {
-    return tr("This version is locked (production-approved), so its notes are read-only. "
-              "Create a new version to change them.");
-}
-
-QString NotesEditorDialog::historicalVersionReason()
-{
-    return tr("This is a historical version, so its notes are read-only. "
-              "Return to the current version to change them.");
+    switch (reason) {
+    case ReadOnlyReason::LockedVersion:
+        return tr("This version is locked (production-approved), so its notes are read-only. "
+                  "Create a new version to change them.");
+    case ReadOnlyReason::HistoricalVersion:
+        return tr("This is a historical version, so its notes are read-only. "
+                  "Return to the current version to change them.");
+    case ReadOnlyReason::None:
+        break;
+    }
+    return QString();
 }
 
 void NotesEditorDialog::changeEvent(QEvent *event)
@@ -123,10 +126,11 @@ void NotesEditorDialog::retranslateUi()
 void NotesEditorDialog::applyReadOnlyState()
 {
     const bool readOnly = isReadOnly();
+    const QString reason = readOnlyReasonText(m_readOnlyReason);
     m_editor->setReadOnly(readOnly);
-    m_readOnlyLabel->setText(m_readOnlyReason);
+    m_readOnlyLabel->setText(reason);
     m_readOnlyLabel->setVisible(readOnly);
-    setActionAvailability(m_saveButton, !readOnly, QString(), m_readOnlyReason);
+    setActionAvailability(m_saveButton, !readOnly, QString(), reason);
     // Nothing can be saved, so the way out says what it does.
     m_cancelButton->setText(readOnly ? tr("Close") : tr("Cancel"));
 }

@@ -24,19 +24,27 @@ public:
     /** The editor's plain text; empty notes are an empty text. */
     QString notesText() const;
 
-    /**
-     * With a non-empty `reason` the notes open read-only: the editor takes no
-     * input, Save is disabled and `reason` is shown above the buttons and as
-     * Save's tooltip. An empty reason makes the notes editable again.
-     */
-    void setReadOnlyReason(const QString &reason);
-    /** True while a read-only reason is set. */
-    bool isReadOnly() const { return !m_readOnlyReason.isEmpty(); }
+    /** Why the notes of the version may not change. */
+    enum class ReadOnlyReason : int {
+        /** The notes can be edited and saved. */
+        None = 0,
+        /** The version is locked (production-approved). */
+        LockedVersion = 1,
+        /** A historical version is being inspected. */
+        HistoricalVersion = 2,
+    };
 
-    /** The reason for a locked (production-approved) version. */
-    static QString lockedVersionReason();
-    /** The reason for a historical version under inspection. */
-    static QString historicalVersionReason();
+    /**
+     * With a reason other than None the notes open read-only: the editor takes
+     * no input, Save is disabled and the reason's text is shown above the
+     * buttons and as Save's tooltip. None makes the notes editable again.
+     */
+    void setReadOnlyReason(ReadOnlyReason reason);
+    ReadOnlyReason readOnlyReason() const { return m_readOnlyReason; }
+    bool isReadOnly() const { return m_readOnlyReason != ReadOnlyReason::None; }
+
+    /** The translated text shown for `reason`; empty for None. */
+    static QString readOnlyReasonText(ReadOnlyReason reason);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -53,5 +61,5 @@ private:
     QDialogButtonBox *m_buttons = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
-    QString m_readOnlyReason;
+    ReadOnlyReason m_readOnlyReason = ReadOnlyReason::None;
 };

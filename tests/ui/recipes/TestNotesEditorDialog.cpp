@@ -149,17 +149,23 @@ void TestNotesEditorDialog::pastedRichTextArrivesPlain()
 
 void TestNotesEditorDialog::readOnlyVersion_data()
 {
+    QTest::addColumn<int>("why");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("locked version") << NotesEditorDialog::lockedVersionReason();
-    QTest::addRow("historical version") << NotesEditorDialog::historicalVersionReason();
+    QTest::addRow("locked version") << int(NotesEditorDialog::ReadOnlyReason::LockedVersion)
+                                    << "This version is locked (production-approved), so its notes are read-only. "
+                                       "Create a new version to change them.";
+    QTest::addRow("historical version") << int(NotesEditorDialog::ReadOnlyReason::HistoricalVersion)
+                                        << "This is a historical version, so its notes are read-only. "
+                                           "Return to the current version to change them.";
 }
 
 void TestNotesEditorDialog::readOnlyVersion()
 {
+    QFETCH(int, why);
     QFETCH(QString, reason);
 
     NotesEditorDialog dialog(QStringLiteral("Carp Mix"), QStringLiteral("Production notes"));
-    dialog.setReadOnlyReason(reason);
+    dialog.setReadOnlyReason(NotesEditorDialog::ReadOnlyReason(why));
     const Parts parts = partsOf(dialog);
 
     QVERIFY(dialog.isReadOnly());
@@ -188,8 +194,8 @@ void TestNotesEditorDialog::readOnlyVersion()
 void TestNotesEditorDialog::readOnlyCanBeLifted()
 {
     NotesEditorDialog dialog(QStringLiteral("Carp Mix"), QStringLiteral("Notes"));
-    dialog.setReadOnlyReason(NotesEditorDialog::lockedVersionReason());
-    dialog.setReadOnlyReason(QStringLiteral("   "));
+    dialog.setReadOnlyReason(NotesEditorDialog::ReadOnlyReason::LockedVersion);
+    dialog.setReadOnlyReason(NotesEditorDialog::ReadOnlyReason::None);
     const Parts parts = partsOf(dialog);
     QVERIFY(!dialog.isReadOnly());
     QVERIFY(!parts.editor->isReadOnly());
@@ -201,7 +207,7 @@ void TestNotesEditorDialog::readOnlyCanBeLifted()
 void TestNotesEditorDialog::followsLanguageChange()
 {
     NotesEditorDialog dialog(QStringLiteral("Carp Mix"), QString());
-    dialog.setReadOnlyReason(NotesEditorDialog::lockedVersionReason());
+    dialog.setReadOnlyReason(NotesEditorDialog::ReadOnlyReason::HistoricalVersion);
     MarkingTranslator translator("NotesEditorDialog");
     translator.install();
     const Parts parts = partsOf(dialog);
@@ -209,6 +215,11 @@ void TestNotesEditorDialog::followsLanguageChange()
     QCOMPARE(parts.save->text(), MarkingTranslator::marked(QStringLiteral("Save")));
     QCOMPARE(parts.cancel->text(), MarkingTranslator::marked(QStringLiteral("Close")));
     QVERIFY(!parts.save->isEnabled());
+    // The reason follows the language as well, on screen and in Save's tooltip.
+    const QString reason = MarkingTranslator::marked(QStringLiteral(
+        "This is a historical version, so its notes are read-only. Return to the current version to change them."));
+    QCOMPARE(parts.reason->text(), reason);
+    QCOMPARE(parts.save->toolTip(), reason);
     QCOMPARE(parts.editor->placeholderText(),
              MarkingTranslator::marked(QStringLiteral("Add notes about this recipe (strategy, usage, results...)")));
 }
