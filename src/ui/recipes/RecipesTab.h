@@ -157,11 +157,14 @@ public:
     /** Set by the main window while start-up fills the stores; clearing it ends the post-start refresh too. */
     void setStartupHydrationInProgress(bool inProgress);
 
-    /** Tints the tab's icons in `colour` (the window's theme icon colour). */
-    void refreshIcons(const QColor &colour);
-
     /** The workspace the list and the editor show. */
     RecipeWorkspace currentWorkspace() const { return workspaceMode; }
+
+    // ---------------------------------------------------------------------
+    // Widget tree (RecipesTabWidgets.cpp)
+
+    /** Tints the tab's icons in `colour` (the window's theme icon colour). */
+    void refreshIcons(const QColor &colour);
 
     // ---------------------------------------------------------------------
     // Display support (RecipesTabDisplaySupport.cpp)
