@@ -4,7 +4,9 @@
 #include "advisor/RecipeImprovementAdvisor.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "analysis/MetricStatus.h"
+#include "analysis/HydrationModel.h"
 #include "analysis/MoistureModel.h"
+#include "analysis/Workability.h"
 #include "analysis/diagnosis/CriticalPointsPresentation.h"
 #include "analysis/diagnosis/DiagnosisAnalysis.h"
 #include "analysis/diagnosis/RecipeDiagnosisRows.h"
@@ -42,6 +44,15 @@ AnimatedNumberLabel::Formatter fixedWithUnit(int decimals, const char *unit)
 AnimatedNumberLabel::Formatter dashFormatter()
 {
     return [](double) { return QStringLiteral("—"); };
+}
+
+// A zero-length count from a value to the same value reports no step, so the text is set as well.
+void resetTo(AnimatedNumberLabel *label, double value, const AnimatedNumberLabel::Formatter &formatter)
+{
+    if (!label)
+        return;
+    label->animateTo(value, 0, formatter);
+    label->setText(formatter(value));
 }
 
 QString improveTip(bool editingBlocked)
@@ -123,6 +134,20 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         }
     }
 
+    const AppSettings appSettings = settings ? *settings : AppSettings();
+    const WorkabilityState workability =
+        MoistureModel::computeWorkability(copy, appSettings, inventoryIngredients, catalogIngredients, -1.0);
+    const double hydration = workability.effectiveHydrationPct;
+    if (rollingHydrationValue)
+        rollingHydrationValue->animateTo(hydration, 280, [](double v) {
+            return QStringLiteral("%1%").arg(QLocale().toString(v, 'f', 1));
+        });
+    if (interpretedValueLabel) {
+        interpretedValueLabel->setText(MoistureModel::workabilityLabel(
+            RecipeMath::classifyHydrationBand(hydration, baitType), workability.humectantPresent));
+        interpretedValueLabel->show();
+    }
+
     showScoreAndConfidence(copy, insight, baitType, config);
 
     const bool hasScore = !copy.items.isEmpty() && dry + nonDry + eggLiquid + copy.extraWaterMlPerKg > 1e-9;
@@ -142,6 +167,10 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 
     if (flags & (RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings))
         updateRecipeWarnings(*currentRecipe(), insight);
+    if (viewDiagnosticsButton || diagnosisPanel)
+        syncDiagnosticsSummary(!recipeWarnings.findings.isEmpty(),
+                               currentVersion() ? tr("No diagnostic detail is available for the current recipe.")
+                                                : tr("Select a recipe to open detailed diagnostics."));
 
     if (flags & (RefreshAdvice | RefreshFindings)) {
         if (!startupHydrationInProgress) {
@@ -378,21 +407,18 @@ void RecipesTab::showEmptyRecipeDisplay()
                                             : tr("Not applicable — add ingredients to calculate."));
         qualityScoreValueLabel->show();
     }
-    for (AnimatedNumberLabel *label : {dryMassValue, liquidMassValue, eggMassValue, extraWaterValue})
-        if (label)
-            label->animateTo(0.0, 0, fixedWithUnit(1, nullptr));
-    if (wetDoughValue)
-        wetDoughValue->animateTo(0.0, 0, fixedWithUnit(0, "g"));
-    if (finishedBaitValue)
-        finishedBaitValue->animateTo(0.0, 0, fixedWithUnit(2, "kg"));
+    resetTo(dryMassValue, 0.0, fixedWithUnit(1, "g"));
+    resetTo(liquidMassValue, 0.0, fixedWithUnit(1, "ml"));
+    resetTo(eggMassValue, 0.0, fixedWithUnit(1, nullptr));
+    resetTo(extraWaterValue, 0.0, fixedWithUnit(0, "ml"));
+    resetTo(wetDoughValue, 0.0, fixedWithUnit(0, "g"));
+    resetTo(finishedBaitValue, 0.0, fixedWithUnit(2, "kg"));
     if (yieldValueLabel)
         yieldValueLabel->setText(QStringLiteral("—"));
     if (totalCostKeyLabel)
         totalCostKeyLabel->setText(tr("Cost"));
-    if (totalCostValue)
-        totalCostValue->animateTo(0.0, 0, dashFormatter());
-    if (rollingHydrationValue)
-        rollingHydrationValue->animateTo(0.0, 0, dashFormatter());
+    resetTo(totalCostValue, 0.0, dashFormatter());
+    resetTo(rollingHydrationValue, 0.0, dashFormatter());
     if (interpretedValueLabel) {
         interpretedValueLabel->clear();
         interpretedValueLabel->hide();

@@ -70,6 +70,8 @@ private slots:
     void catalogChangeForgetsBothLevels();
     void contentHitKeepsItsSideResults();
     void immediateEditTouchesOnlyTheTotals();
+    void fullRefreshFillsTheAnalysisViews();
+    void noRecipeShowsTheEmptyState();
     void costLabel_data();
     void costLabel();
     void startupHydrationBuildsNoAdvice();
@@ -347,6 +349,42 @@ void TestRecipesTabRefresh::immediateEditTouchesOnlyTheTotals()
     QCOMPARE(m_tab->warningsBuildCount, 0);
     QCOMPARE(m_tab->adviceBuildCount, 0);
     QVERIFY(m_tab->lastAnalysisCacheLevel.isEmpty());
+}
+
+void TestRecipesTabRefresh::fullRefreshFillsTheAnalysisViews()
+{
+    m_tab->updateRecipeDisplay();
+    QCOMPARE(m_tab->analysisRunCount, 1);
+    QCOMPARE(m_tab->warningsBuildCount, 1);
+    QCOMPARE(m_tab->adviceBuildCount, 1);
+    QCOMPARE(m_tab->displayedRevision, m_tab->recipeRevision);
+    QCOMPARE(m_tab->residualMoistureKeyLabel->text(), QStringLiteral("Residual moisture (Air Dried est.)"));
+    QVERIFY2(m_tab->residualMoistureValueLabel->text().endsWith(QLatin1Char('%')),
+             qPrintable(m_tab->residualMoistureValueLabel->text()));
+    const QStringList bands{QStringLiteral("Too dry"), QStringLiteral("Firm"), QStringLiteral("Firm / plasticized"),
+                            QStringLiteral("Workable"), QStringLiteral("Soft"), QStringLiteral("Wet / sticky")};
+    QVERIFY2(bands.contains(m_tab->interpretedValueLabel->text()), qPrintable(m_tab->interpretedValueLabel->text()));
+    QVERIFY(!m_tab->interpretedValueLabel->isHidden());
+    QVERIFY(m_tab->recipeWarnings.valid);
+}
+
+void TestRecipesTabRefresh::noRecipeShowsTheEmptyState()
+{
+    m_tab->recipeList->setCurrentCell(-1, -1);
+    QVERIFY(!m_tab->currentRecipe());
+    m_tab->recipeWarnings.valid = true;
+    m_tab->improvementAdvice.valid = true;
+    m_tab->updateRecipeDisplay();
+    QCOMPARE(m_tab->analysisRunCount, 0);
+    QCOMPARE(m_tab->batchStageCount, 0);
+    QCOMPARE(m_tab->diagnosticsSummaryLabel->text(), QStringLiteral("Select a recipe to open detailed diagnostics."));
+    QVERIFY(!m_tab->viewDiagnosticsButton->isEnabled());
+    QCOMPARE(m_tab->totalCostKeyLabel->text(), QStringLiteral("Cost"));
+    QCOMPARE(m_tab->totalCostValue->text(), QStringLiteral("—"));
+    QCOMPARE(m_tab->qualityScoreValueLabel->text(), QStringLiteral("Not applicable — add ingredients to calculate."));
+    QVERIFY(!m_tab->improveButton->isEnabled());
+    QVERIFY(!m_tab->recipeWarnings.valid);
+    QVERIFY(!m_tab->improvementAdvice.valid);
 }
 
 void TestRecipesTabRefresh::costLabel_data()
