@@ -9,7 +9,9 @@
 #include "core/RecipeEnums.h"
 #include "core/RecipeFamily.h"
 #include "core/RecipeImprovementAdvice.h"
+#include "models/AnalysisContentCache.h"
 #include "ui/recipes/GuidedImprovementUndo.h"
+#include "ui/recipes/RecipeInformationLayout.h"
 #include "ui/recipes/RecipeWorkspace.h"
 
 #include <QList>
@@ -43,6 +45,7 @@ class RecipeAnalysisFindingsHost;
 class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
 class RecipeIngredientKnowledgePanel;
+class RecipesWorkspaceController;
 class ScrollableInsightCard;
 class UiEmptyStateWidget;
 struct AppSettings;
@@ -150,9 +153,27 @@ public:
     /** The workspace the list and the editor show. */
     RecipeWorkspace currentWorkspace() const { return workspaceMode; }
 
+    // ---------------------------------------------------------------------
+    // Display support (RecipesTabDisplaySupport.cpp)
+
+    /** Grams per kilogram of the current version's lines typed exactly "dry"; 0 without a version. */
+    double totalDryMass() const;
+    /** Grams per kilogram of the current recipe's lines not typed exactly "dry"; 0 without a recipe. */
+    double totalNonDryMass() const;
+    /** The current version's Base Mix grams per kilogram (egg-system dry lines left out in mode 1). */
+    double totalDryPlusFlavourMass() const;
+    /** Keeps `entry` under `key` in the content cache (at most 8 entries, never dropping the newest). */
+    void storeContentCacheEntry(const QString &key, const AnalysisCacheEntry &entry);
+
 public slots:
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
+
+    // Layout of the information card, the diagnostics strip and the amount row (RecipesTabLayout.cpp)
+    void syncRecipeInfoColumnLayout();
+    void syncRecipeInformationRowHeights();
+    void updateRecipeInfoDiagnosticsOrientation();
+    void syncAmountModeHostLayout();
 
 signals:
     /** "My Recipes" changed (after the session was told). */
@@ -219,6 +240,12 @@ private:
     void retranslateAnalysisPanel();
 
     // ---------------------------------------------------------------------
+    // Layout (RecipesTabLayout.cpp)
+
+    /** Hands the widgets that re-lay themselves to `recipeInfoLayout`. */
+    void installRecipeInfoLayout();
+
+    // ---------------------------------------------------------------------
     // State members
 
     AppSettings *settings = nullptr;
@@ -257,6 +284,8 @@ private:
     GuidedImprovementUndo guidedImprovementUndo;
     /** Index into the metric selector's properties (0 = overall) that the effect column shows. */
     int contributionMetric = 0;
+    /** Level 2 of the analysis cache: analyses by content key. */
+    AnalysisContentCache insightContentCache;
     /** The kept objects `currentRecipe` returns (one per overload). */
     mutable Recipe currentRecipeKept;
     mutable Recipe currentRecipeKeptConst;
@@ -339,8 +368,11 @@ private:
     QLabel *confidenceLabel = nullptr;
     QLabel *waterInsteadOfEggsNoteLabel = nullptr;
 
-    // Widgets: workspace splitter
+    // Widgets: workspace splitter and its responsive state
     QSplitter *workspaceSplitter = nullptr;
+    RecipesWorkspaceController *workspaceController = nullptr;
+    /** The responsive arrangement of the information card, the strip and the amount row. */
+    RecipeInformationLayout recipeInfoLayout;
 
     // Widgets: analysis panel
     QWidget *analysisPanel = nullptr;

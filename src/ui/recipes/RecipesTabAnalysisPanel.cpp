@@ -185,6 +185,9 @@ void RecipesTab::buildAnalysisPanel()
 
     retranslateAnalysisPanel();
     syncDiagnosticsSummary(false, tr(kSelectRecipeForReport));
+    // Stacked until the pane is shown and wide enough to put card and strip side by side.
+    installRecipeInfoLayout();
+    updateRecipeInfoDiagnosticsOrientation();
 }
 
 QWidget *RecipesTab::buildRecipeInformationPanel()
