@@ -27,6 +27,8 @@
 
 class AnimatedNumberLabel;
 class AppSession;
+class HookbaitPerformanceSummaryWidget;
+class HookbaitSetupWidget;
 class IngredientPickerFilterBar;
 class MetricStatusIndicator;
 class QAction;
@@ -49,6 +51,7 @@ class QVBoxLayout;
 class RecipeAnalysisFindingsHost;
 class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
+class RecipeEggSourceWidget;
 class RecipeIngredientKnowledgePanel;
 class RecipesWorkspaceController;
 class ScrollableInsightCard;
@@ -171,6 +174,12 @@ public:
 
     /** The workspace the list and the editor show. */
     RecipeWorkspace currentWorkspace() const { return workspaceMode; }
+
+    // ---------------------------------------------------------------------
+    // Widget tree (RecipesTabWidgets.cpp)
+
+    /** Tints the tab's icons in `colour` (the window's theme icon colour). */
+    void refreshIcons(const QColor &colour);
 
     // ---------------------------------------------------------------------
     // Display support (RecipesTabDisplaySupport.cpp)
@@ -486,10 +495,8 @@ private:
     QLabel *goalProfileLabel = nullptr;
     QLabel *labRecipeLabel = nullptr;
     QComboBox *labRecipeSelector = nullptr;
-    /** The egg-source panel's place in the navigation column. */
-    QWidget *eggSourceWidget = nullptr;
-    /** The hook-bait setup card's place in the navigation column; hidden while it has nothing to show. */
-    QWidget *hookbaitSetupWidget = nullptr;
+    RecipeEggSourceWidget *eggSourceWidget = nullptr;
+    HookbaitSetupWidget *hookbaitSetupWidget = nullptr;
 
     // Widgets: editor panel
     QWidget *editorPanel = nullptr;
@@ -538,8 +545,7 @@ private:
     QWidget *analysisBody = nullptr;
     RecipeDiagnosisPanel *diagnosisPanel = nullptr;
     RecipeCharacterSummaryCard *recipeCharacterCard = nullptr;
-    /** The hook-bait performance card's place in the analysis body; hidden while it has nothing to show. */
-    QWidget *hookbaitPerformanceSummary = nullptr;
+    HookbaitPerformanceSummaryWidget *hookbaitPerformanceSummary = nullptr;
     QWidget *recipeInfoDiagnosticsHost = nullptr;
     QBoxLayout *recipeInfoDiagnosticsLayout = nullptr;
     ScrollableInsightCard *recipeInfoCard = nullptr;
