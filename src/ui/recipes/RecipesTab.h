@@ -2,6 +2,7 @@
 
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
+#include "catalog/IngredientFilterCriteria.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -10,6 +11,7 @@
 #include "core/RecipeFamily.h"
 #include "core/RecipeImprovementAdvice.h"
 #include "models/AnalysisContentCache.h"
+#include "inventory/RecipeIngredientResolution.h"
 #include "ui/recipes/GuidedImprovementUndo.h"
 #include "ui/recipes/RecipeInformationLayout.h"
 #include "ui/recipes/RecipeWorkspace.h"
@@ -18,8 +20,11 @@
 #include "advisor/BackgroundAdviceServices.h"
 
 #include <QFutureWatcher>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -56,6 +61,20 @@ class RecipesWorkspaceController;
 class ScrollableInsightCard;
 class UiEmptyStateWidget;
 struct AppSettings;
+
+/**
+ * The picker's filter bar as one workspace left it: restored when the user comes
+ * back to that workspace.
+ */
+struct PickerFilterState
+{
+    QString searchText;
+    QString primaryCategory;
+    QString secondaryCategory;
+    QString viewKey = QStringLiteral("ALL");
+    QSet<QString> tags;
+    int tagMatchMode = 0;
+};
 
 /**
  * The Recipes tab: the navigation, editor and analysis panes of the "My
@@ -179,6 +198,75 @@ public:
     void storeContentCacheEntry(const QString &key, const AnalysisCacheEntry &entry);
 
     // ---------------------------------------------------------------------
+    // Ingredient resolution and inventory linkage (RecipesTabInventory.cpp)
+
+    /**
+     * The inventory row that stands for `line` (id, catalog index or name; see
+     * `resolveRecipeIngredient`), or null. The lookup is rebuilt first when the
+     * rows changed. The pointer is valid until the next `setInventoryIngredients`.
+     */
+    const InventoryIngredientRow *ingredientRowForLine(const RecipeLine &line) const;
+    /** The row named `name` exactly, else by its normalised name; null for a blank name. */
+    const InventoryIngredientRow *findInventoryRowByName(const QString &name) const;
+    /** The row of catalog index `index` (a later duplicate wins); null when none. */
+    const InventoryIngredientRow *findInventoryRowByIndex(int index) const;
+    /** Writes each resolved line's row index into the line; true when a line changed. */
+    bool syncVersionLineIndexes(RecipeVersion &version) const;
+
+    /**
+     * Stamps `version` with the current inventory: fingerprint, one cost snapshot
+     * line per row, recalculated costs and the calculation time. Nothing without
+     * a version or before the main window installed the fingerprint provider.
+     */
+    void rebaseInventoryFingerprint(RecipeVersion *version);
+    /**
+     * Whether the recipe's inventory data is out of date: a line without a row, or
+     * a fingerprint other than the inventory's. `details` (optional) receives the
+     * explanation, one item per line; it is cleared first. A recipe without lines
+     * is never out of date.
+     */
+    bool evaluateInventoryChanges(const Recipe &recipe, QString *details = nullptr) const;
+    /** Price changes and removed rows since the recipe's cost snapshot, one text each. */
+    QStringList changedInventoryLines(const Recipe &recipe) const;
+    /**
+     * Recalculates the costs of every active version of `families` whose lines all
+     * resolve (and stamps its time), marks the others not calculated. `changed`
+     * (optional) is set when a version was recalculated.
+     */
+    void refreshActiveVersionCalculationState(QList<RecipeFamily> &families, bool *changed);
+    /**
+     * `refreshActiveVersionCalculationState` of both workspaces; with
+     * `emitChangeSignals`, announces each workspace that changed. Nothing before
+     * the provider is installed.
+     */
+    void applyVersionCalculationState(bool emitChangeSignals);
+    /** Takes new inventory rows from the main window; the lookup and the picker follow. */
+    void setInventoryIngredients(const QList<InventoryIngredientRow> &rows);
+    /** The main window's catalog (not owned, may be null); the Lab picker follows. */
+    void setCatalogIngredients(const QList<Ingredient> *catalog);
+    /** Copies the catalog's current names into the rows (by id) after names changed. */
+    void refreshCatalogNames();
+    /** Ids (else names) of the current version's lines without a row, each ingredient once. */
+    QStringList missingLabIngredientIds() const;
+    /** The fingerprint last read from the provider or stamped into a version; empty while unknown. */
+    QString inventoryFingerprint() const { return currentInventoryFingerprint; }
+
+    // ---------------------------------------------------------------------
+    // Ingredient picker search (RecipesTabPicker.cpp)
+
+    /** Drops every search text and forces the next search to rebuild (language or catalog changed). */
+    void invalidateCatalogDependentCaches();
+    /** Builds the search texts the next searches need, ahead of the first keystroke. */
+    void prewarmIngredientSearchCaches();
+    /** `prewarmIngredientSearchCaches` 250 ms from now; requests while one is pending add nothing. */
+    void schedulePrewarmIngredientSearchCaches();
+    /**
+     * Audit probe of the post-start refresh: rebuilds the picker once while nothing
+     * else runs and records it. Only while the GUI-freeze audit is on.
+     */
+    void probeFilterInventoryQuiescent();
+
+    // ---------------------------------------------------------------------
     // Display refresh: scheduling and analysis cache (RecipesTabRefresh.cpp)
 
     /**
@@ -205,13 +293,6 @@ public:
     void clearAnalysisCache(const QString &reason);
     /** Forgets both cache levels: an input the key does not name changed (catalog, shared data). */
     void clearAllAnalysisCaches(const QString &reason);
-
-    /** The main window's catalog (not owned). A new catalog forgets every cached analysis. */
-    void setCatalogIngredients(const QList<Ingredient> *catalog);
-    /** Catalog names changed: the cached analyses may name old ingredients. */
-    void refreshCatalogNames();
-    /** Language change or a reloaded catalog: nothing cached from the catalog may be reused. */
-    void invalidateCatalogDependentCaches();
 
     // ---------------------------------------------------------------------
     // Display refresh pipeline (RecipesTabPipeline.cpp)
@@ -244,6 +325,22 @@ public:
 public slots:
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
+    /** Stamps the current version with the current inventory (the accept button). */
+    void acceptInventoryChanges();
+    /** Asks, then requests the Lab recipe's missing ingredients for the inventory (Lab only). */
+    void addMissingLabIngredientsToInventory();
+    /**
+     * Fills the picker with the ingredients of the current workspace that pass
+     * the filter bar and match `query`, best match first (source order without a
+     * query). Unchanged inputs leave the table as it is.
+     */
+    void filterInventory(const QString &query);
+    /** Keeps the filter bar's state for the current workspace. */
+    void savePickerFilterStateForCurrentMode();
+    /** Puts the current workspace's kept state into the filter bar; the caller searches. */
+    void restorePickerFilterStateForCurrentMode();
+    /** Shows the picker's empty-result text while the table has no rows. */
+    void updatePickerEmptyState();
 
     // Layout of the information card, the diagnostics strip and the amount row (RecipesTabLayout.cpp)
     void syncRecipeInfoColumnLayout();
@@ -256,6 +353,8 @@ signals:
     void recipesChanged();
     /** The "Recipe Lab" changed (after the session was told). */
     void labRecipesChanged();
+    /** The user confirmed adding these ingredient ids (else names) to the inventory with quantity 0. */
+    void addLabIngredientsToInventoryRequested(const QStringList &ingredientIds);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -263,6 +362,9 @@ protected:
 private:
     friend class TestRecipesTabState;
     friend class TestRecipesTabConstruction;
+    friend class TestRecipesTabInventory;
+    friend class TestRecipesTabPicker;
+    friend class BenchRecipesTabPicker;
     friend class TestRecipesTabRefresh;
     friend class BenchRecipesTabRefresh;
 
@@ -342,6 +444,27 @@ private:
     void installRecipeInfoLayout();
 
     // ---------------------------------------------------------------------
+    // Inventory linkage helpers (RecipesTabInventory.cpp)
+
+    /** Rebuilds the row lookup when the rows changed since the last build. */
+    void ensureInventoryLookup() const;
+    /**
+     * Recalculates the version's dry, liquid, egg and total costs from the rows
+     * of its lines; false (and `costComplete` false) when a line has no row.
+     */
+    bool recalculateVersionCosts(RecipeVersion &version) const;
+    /** The question text listing `ids` (the first ten, then how many more). */
+    static QString missingLabIngredientsMessage(const QStringList &ids);
+
+    // ---------------------------------------------------------------------
+    // Picker helpers (RecipesTabPicker.cpp)
+
+    void fillPickerFromCatalog(const QString &normalizedQuery, const QString &rawQuery);
+    void fillPickerFromInventory(const QString &normalizedQuery, const QString &rawQuery);
+    /** The filter bar's view as a key ("ALL" without a bar). */
+    QString pickerViewKey() const;
+
+    // ---------------------------------------------------------------------
     // State members
 
     AppSettings *settings = nullptr;
@@ -405,6 +528,32 @@ private:
     /** The kept objects `currentRecipe` returns (one per overload). */
     mutable Recipe currentRecipeKept;
     mutable Recipe currentRecipeKeptConst;
+
+    // Inventory linkage: built lazily from `inventoryIngredients` by the const readers.
+    mutable InventoryRowLookup inventoryRowLookup;
+    mutable bool inventoryLookupValid = false;
+    QString currentInventoryFingerprint;
+
+    // Picker search: the last fill (a repeated search with equal inputs keeps the table)
+    IngredientFilterCriteria pickerFilterCriteria;
+    PickerFilterState myRecipesPickerFilterState;
+    PickerFilterState labPickerFilterState;
+    int lastFillMode = 0;
+    QString lastFillQuery;
+    QString lastFillCategoryKey;
+    QString lastFillSecondaryCategory;
+    QSet<QString> lastFillTags;
+    int lastFillTagMatchMode = 0;
+    QString lastFillViewKey;
+    int lastFillCatalogCount = -1;
+    int lastFillInventoryCount = -1;
+    /** Bumped to make the next search rebuild whatever its inputs. */
+    int pickerDataGeneration = 0;
+    int lastFillGeneration = -1;
+    /** Search texts by content key; kept across searches, dropped when names or rows change. */
+    QHash<QString, QString> catalogSearchTextCache;
+    QHash<QString, QString> inventorySearchTextCache;
+    bool prewarmPending = false;
 
     // ---------------------------------------------------------------------
     // Widgets: header row
@@ -544,3 +693,10 @@ private:
     QPushButton *guidedImprovementKeepButton = nullptr;
     QPushButton *guidedImprovementUndoButton = nullptr;
 };
+
+/**
+ * Tells the user, with a warning toast over `widget`'s main window, that `count`
+ * loaded recipe ingredients matched no catalog ingredient. Nothing for a count of
+ * 0 or less, or when `widget` is not inside a main window.
+ */
+void notifyUnmatchedRecipeIngredients(QWidget *widget, int count);

@@ -104,20 +104,3 @@ void RecipesTab::clearAllAnalysisCaches(const QString &reason)
     // Released, not cleared in place: another holder of the shared hash keeps its copy.
     insightContentCache = AnalysisContentCache();
 }
-
-void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
-{
-    catalogIngredients = catalog;
-    // The key only says whether a catalog is set, so an edited catalog must not reuse old analyses.
-    clearAllAnalysisCaches(QStringLiteral("catalog_set"));
-}
-
-void RecipesTab::refreshCatalogNames()
-{
-    clearAllAnalysisCaches(QStringLiteral("catalog_names"));
-}
-
-void RecipesTab::invalidateCatalogDependentCaches()
-{
-    clearAllAnalysisCaches(QStringLiteral("catalog_dependent"));
-}
