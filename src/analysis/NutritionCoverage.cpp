@@ -65,3 +65,10 @@ QString coveragePercentText(const NutrientCoverage &coverage)
         return QString();
     return QString::number(clampPercent(coverage.coverage01)) + QLatin1Char('%');
 }
+
+QString analyticalCoverageLabel(const NutrientCoverage &coverage)
+{
+    const QString label = AnalyticalCoverage::stateLabel(coverage.state);
+    const QString percent = coveragePercentText(coverage);
+    return percent.isEmpty() ? label : percent + QStringLiteral(" (") + label + QLatin1Char(')');
+}

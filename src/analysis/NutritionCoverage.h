@@ -35,3 +35,9 @@ AnalyticalCoverage analyticalCoverageFromDryNutrition(const DryNutritionResult &
  * or an Unavailable coverage of 0 or less.
  */
 QString coveragePercentText(const NutrientCoverage &coverage);
+
+/**
+ * The nutrition read-out's coverage label: "87% (Partial data)", or the state
+ * label alone when there is no percent text ("Data unavailable").
+ */
+QString analyticalCoverageLabel(const NutrientCoverage &coverage);

@@ -212,6 +212,34 @@ private slots:
         QVERIFY(reread.protein.state != CoverageState::Complete);
     }
 
+    void coverageLabel_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("partial rounds") << 1 << 0.874 << true << "87% (Partial data)";
+        QTest::addRow("complete") << 0 << 1.0 << true << "100% (Complete data)";
+        QTest::addRow("unavailable at zero") << 2 << 0.0 << true << "Data unavailable";
+        QTest::addRow("unavailable with share") << 2 << 0.2 << true << "20% (Data unavailable)";
+        QTest::addRow("historical") << 3 << 0.5 << true << "Historical coverage unavailable";
+        QTest::addRow("unknown fraction") << 1 << 0.0 << false << "Partial data";
+        QTest::addRow("above one clamps") << 0 << 1.7 << true << "100% (Complete data)";
+    }
+
+    void coverageLabel()
+    {
+        QFETCH(int, state);
+        QFETCH(double, fraction);
+        QFETCH(bool, known);
+        QFETCH(QString, expected);
+        NutrientCoverage coverage;
+        coverage.state = static_cast<CoverageState>(state);
+        coverage.coverage01 = fraction;
+        coverage.hasCoverage01 = known;
+        QCOMPARE(analyticalCoverageLabel(coverage), expected);
+    }
+
     void liquidLinesNeverCover()
     {
         const QList<Ingredient> cat = catalog();

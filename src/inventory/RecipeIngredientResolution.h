@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/InventoryIngredientRow.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+struct RecipeLine;
+
+/**
+ * Hash lookups over one vector of inventory rows, so that resolving a recipe line
+ * costs a few hash probes instead of a scan. Positions index the vector the lookup
+ * was built from; rebuild it whenever that vector changes (which also forgets the
+ * memoised failures, which are only valid for the rows they were tried against).
+ */
+struct InventoryRowLookup
+{
+    /** Trimmed, lower-cased `ingredientLookupKey` → position; a later row wins. */
+    QHash<QString, int> byId;
+    /** Catalog index (0 or more) → position; a later row wins. */
+    QHash<int, int> byIndex;
+    /** `normalizeIngredientName` of the name → position, for names only one row has. */
+    QHash<QString, int> byName;
+    /** Normalised names that two or more rows share. */
+    QSet<QString> ambiguousNames;
+    /** Memo keys of lines that failed to resolve since the last rebuild. */
+    QHash<QString, bool> unresolvedMemo;
+
+    void rebuild(const QList<InventoryIngredientRow> &rows);
+};
+
+/**
+ * Lower-cased, trimmed, "-" and "_" read as blanks, runs of white space collapsed:
+ * "Fish-Meal  LT94" and "fish meal lt94" are one name.
+ */
+QString normalizeIngredientName(const QString &name);
+
+/**
+ * Whether a line of kind `lineType` may stand on a row of kind `rowType`: equal
+ * kinds, an empty one, or liquid and flavour (both are poured). Trimmed, any case.
+ */
+bool ingredientTypeCompatible(const QString &lineType, const QString &rowType);
+
+/**
+ * The row that stands for `line`: by catalog index (when the line's id agrees or it
+ * has none), by id, by unique normalised name, by exact name, and for a line without
+ * id by shared identity keys. Failures are memoised in `lookup` until its rebuild.
+ * The pointer refers into `rows`; null when nothing matches.
+ */
+const InventoryIngredientRow *resolveRecipeIngredient(const RecipeLine &line,
+                                                      const QList<InventoryIngredientRow> &rows,
+                                                      InventoryRowLookup &lookup);
+
+/**
+ * The row whose identity keys (exact or with family variants) share a key with
+ * `lineKeys` and score best; a row of a compatible kind is preferred over any other,
+ * and of equal scores the earlier row wins.
+ */
+const InventoryIngredientRow *pickIdentityCandidateRow(const InventoryRowLookup &lookup,
+                                                       const QList<InventoryIngredientRow> &rows,
+                                                       const RecipeLine &line,
+                                                       const QStringList &lineKeys, bool exact);
+
+/**
+ * The line's ingredient id, else the id of the first row with the line's catalog
+ * index that has one; empty otherwise.
+ */
+QString resolveLineIngredientId(const RecipeLine &line, const QList<InventoryIngredientRow> &rows);
+
+/**
+ * The first row named exactly `name`, else the row of its unique normalised name,
+ * else the first row with that normalised name; null for a blank name.
+ */
+const InventoryIngredientRow *findInventoryRowByName(const QString &name,
+                                                     const QList<InventoryIngredientRow> &rows,
+                                                     const InventoryRowLookup &lookup);
+
+/** The row of catalog index `index` by the lookup (a later duplicate wins), or null. */
+const InventoryIngredientRow *findInventoryRowByIndex(int index,
+                                                      const QList<InventoryIngredientRow> &rows,
+                                                      const InventoryRowLookup &lookup);

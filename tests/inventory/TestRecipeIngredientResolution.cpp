@@ -1,0 +1,232 @@
+#include "core/RecipeLine.h"
+#include "inventory/RecipeIngredientResolution.h"
+
+#include <QtTest>
+
+namespace {
+
+InventoryIngredientRow row(int index, const QString &id, const QString &name,
+                           const QString &tab = QStringLiteral("dry"))
+{
+    InventoryIngredientRow r;
+    r.ingredientIndex = index;
+    r.id = id;
+    r.name = name;
+    r.tab = tab;
+    return r;
+}
+
+RecipeLine line(int index, const QString &id, const QString &name,
+                const QString &type = QStringLiteral("dry"))
+{
+    RecipeLine l;
+    l.ingredientIndex = index;
+    l.ingredientId = id;
+    l.name = name;
+    l.type = type;
+    return l;
+}
+
+// Positions: 0 fishmeal, 1 birdfood, 2 a row without id or name key, 3/4 names
+// that normalise alike, 5/6 a duplicated id and catalog index.
+QList<InventoryIngredientRow> fixtureRows()
+{
+    return {
+        row(0, QStringLiteral("fishmeal"), QStringLiteral("Fishmeal LT94")),
+        row(1, QStringLiteral("birdfood"), QStringLiteral("Robin Red")),
+        row(2, QString(), QStringLiteral("   ")),
+        row(3, QStringLiteral("semolina_a"), QStringLiteral("Fine-Semolina")),
+        row(4, QStringLiteral("semolina_b"), QStringLiteral("fine semolina")),
+        row(5, QStringLiteral("dup"), QStringLiteral("First Dup")),
+        row(5, QStringLiteral("dup"), QStringLiteral("Second Dup")),
+    };
+}
+
+int positionOf(const QList<InventoryIngredientRow> &rows, const InventoryIngredientRow *found)
+{
+    return found ? int(found - rows.constData()) : -1;
+}
+
+} // namespace
+
+class TestRecipeIngredientResolution : public QObject
+{
+    Q_OBJECT
+private slots:
+    void normalizeName_data();
+    void normalizeName();
+    void typeCompatibility_data();
+    void typeCompatibility();
+    void resolve_data();
+    void resolve();
+    void failuresAreMemoisedUntilRebuild();
+    void liquidLinePrefersFlavourRow();
+    void identityTieKeepsEarlierRow();
+    void findByName_data();
+    void findByName();
+    void lineIdFromRows();
+};
+
+void TestRecipeIngredientResolution::normalizeName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("hyphen and case") << "Fish-Meal  LT94" << "fish meal lt94";
+    QTest::addRow("underscore and blanks") << "  robin_red\t " << "robin red";
+    QTest::addRow("blank") << "   " << "";
+}
+
+void TestRecipeIngredientResolution::normalizeName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(normalizeIngredientName(name), expected);
+}
+
+void TestRecipeIngredientResolution::typeCompatibility_data()
+{
+    QTest::addColumn<QString>("lineType");
+    QTest::addColumn<QString>("rowType");
+    QTest::addColumn<bool>("compatible");
+    QTest::addRow("equal") << "dry" << "dry" << true;
+    QTest::addRow("case and blanks") << " Dry " << "dry" << true;
+    QTest::addRow("empty line") << "" << "liquid" << true;
+    QTest::addRow("empty row") << "dry" << "" << true;
+    QTest::addRow("liquid flavour") << "liquid" << "flavour" << true;
+    QTest::addRow("flavour liquid") << "Flavour" << "LIQUID" << true;
+    QTest::addRow("dry liquid") << "dry" << "liquid" << false;
+    QTest::addRow("dry oil") << "dry" << "oil" << false;
+}
+
+void TestRecipeIngredientResolution::typeCompatibility()
+{
+    QFETCH(QString, lineType);
+    QFETCH(QString, rowType);
+    QFETCH(bool, compatible);
+    QCOMPARE(ingredientTypeCompatible(lineType, rowType), compatible);
+}
+
+void TestRecipeIngredientResolution::resolve_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("expected");
+    QTest::addRow("stale index, right id") << 1 << "fishmeal" << "Old name" << 0;
+    QTest::addRow("index without id") << 1 << "" << "anything" << 1;
+    QTest::addRow("id in other case") << -1 << " FishMeal " << "" << 0;
+    QTest::addRow("unique normalised name") << -1 << "" << "robin-red" << 1;
+    QTest::addRow("ambiguous name, exact match") << -1 << "" << "fine semolina" << 4;
+    QTest::addRow("row without keys by index") << 2 << "" << "" << 2;
+    QTest::addRow("duplicate index, later row") << 5 << "" << "x" << 6;
+    QTest::addRow("duplicate id, later row") << -1 << "dup" << "" << 6;
+    QTest::addRow("unknown id") << -1 << "nothing_here" << "Nothing" << -1;
+}
+
+void TestRecipeIngredientResolution::resolve()
+{
+    QFETCH(int, index);
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QFETCH(int, expected);
+    const QList<InventoryIngredientRow> rows = fixtureRows();
+    InventoryRowLookup lookup;
+    lookup.rebuild(rows);
+    QCOMPARE(positionOf(rows, resolveRecipeIngredient(line(index, id, name), rows, lookup)),
+             expected);
+}
+
+void TestRecipeIngredientResolution::failuresAreMemoisedUntilRebuild()
+{
+    QList<InventoryIngredientRow> rows = fixtureRows();
+    InventoryRowLookup lookup;
+    lookup.rebuild(rows);
+    const RecipeLine missing = line(-1, QStringLiteral("hemp_seed"), QStringLiteral("Hemp Seed"));
+    QVERIFY(!resolveRecipeIngredient(missing, rows, lookup));
+    QCOMPARE(lookup.unresolvedMemo.size(), 1);
+
+    // The memo answers before any step: even a row that now matches is not seen.
+    rows.append(row(9, QStringLiteral("hemp_seed"), QStringLiteral("Hemp Seed")));
+    QVERIFY(!resolveRecipeIngredient(missing, rows, lookup));
+
+    lookup.rebuild(rows);
+    QVERIFY(lookup.unresolvedMemo.isEmpty());
+    QCOMPARE(positionOf(rows, resolveRecipeIngredient(missing, rows, lookup)), rows.size() - 1);
+
+    const QList<InventoryIngredientRow> empty;
+    InventoryRowLookup emptyLookup;
+    emptyLookup.rebuild(empty);
+    QVERIFY(!resolveRecipeIngredient(line(0, QString(), QStringLiteral("Fishmeal LT94")), empty,
+                                     emptyLookup));
+}
+
+void TestRecipeIngredientResolution::liquidLinePrefersFlavourRow()
+{
+    // Same identity keys on both rows; only the kind tells them apart.
+    const QList<InventoryIngredientRow> rows = {
+        row(0, QStringLiteral("scopex_powder"), QStringLiteral("Scopex"), QStringLiteral("dry")),
+        row(1, QStringLiteral("scopex_liquid"), QStringLiteral("Scopex"), QStringLiteral("flavour")),
+    };
+    InventoryRowLookup lookup;
+    lookup.rebuild(rows);
+    const RecipeLine liquid = line(-1, QString(), QStringLiteral("SCOPEX"), QStringLiteral("liquid"));
+    QCOMPARE(positionOf(rows, resolveRecipeIngredient(liquid, rows, lookup)), 1);
+    const RecipeLine dry = line(-1, QString(), QStringLiteral("SCOPEX"), QStringLiteral("dry"));
+    QCOMPARE(positionOf(rows, resolveRecipeIngredient(dry, rows, lookup)), 0);
+}
+
+void TestRecipeIngredientResolution::identityTieKeepsEarlierRow()
+{
+    const QList<InventoryIngredientRow> rows = {
+        row(0, QStringLiteral("krill_a"), QStringLiteral("Krill"), QStringLiteral("flavour")),
+        row(1, QStringLiteral("krill_b"), QStringLiteral("Krill"), QStringLiteral("flavour")),
+    };
+    InventoryRowLookup lookup;
+    lookup.rebuild(rows);
+    const RecipeLine l = line(-1, QString(), QStringLiteral("KRILL"), QStringLiteral("liquid"));
+    const QStringList keys = QStringList{QStringLiteral("krill")};
+    QCOMPARE(positionOf(rows, pickIdentityCandidateRow(lookup, rows, l, keys, true)), 0);
+}
+
+void TestRecipeIngredientResolution::findByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("expected");
+    QTest::addRow("exact") << "Robin Red" << 1;
+    QTest::addRow("unique normalised") << "robin_red" << 1;
+    QTest::addRow("ambiguous, first normalised") << "FINE SEMOLINA" << 3;
+    QTest::addRow("blank") << "  " << -1;
+    QTest::addRow("unknown") << "Tiger Nut" << -1;
+}
+
+void TestRecipeIngredientResolution::findByName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, expected);
+    QList<InventoryIngredientRow> rows = fixtureRows();
+    rows.removeAt(2); // the nameless row would answer a blank name exactly
+    if (expected > 2)
+        --expected;
+    InventoryRowLookup lookup;
+    lookup.rebuild(rows);
+    QCOMPARE(positionOf(rows, findInventoryRowByName(name, rows, lookup)), expected);
+}
+
+void TestRecipeIngredientResolution::lineIdFromRows()
+{
+    const QList<InventoryIngredientRow> rows = {
+        row(4, QString(), QStringLiteral("No id")),
+        row(4, QStringLiteral("second"), QStringLiteral("With id")),
+    };
+    QCOMPARE(resolveLineIngredientId(line(4, QStringLiteral("own"), QString()), rows),
+             QStringLiteral("own"));
+    QCOMPARE(resolveLineIngredientId(line(4, QString(), QString()), rows), QStringLiteral("second"));
+    QCOMPARE(resolveLineIngredientId(line(-1, QString(), QString()), rows), QString());
+    InventoryRowLookup lookup;
+    lookup.rebuild(rows);
+    QCOMPARE(positionOf(rows, findInventoryRowByIndex(4, rows, lookup)), 1);
+    QCOMPARE(positionOf(rows, findInventoryRowByIndex(7, rows, lookup)), -1);
+}
+
+QTEST_GUILESS_MAIN(TestRecipeIngredientResolution)
+#include "TestRecipeIngredientResolution.moc"
