@@ -831,6 +831,8 @@ void MainWindow::retintIcons()
         m_settingsTab->updateIconColors(colour);
     if (m_catalogTab)
         m_catalogTab->updateIconColors(colour);
+    if (m_recipesTab)
+        m_recipesTab->refreshIcons(colour);
 }
 
 QWidget *MainWindow::messageBoxParent()

@@ -106,7 +106,11 @@ void rebuildGrid(QGridLayout *grid, const QList<GridEntry> &entries, bool stacke
             widget->setParent(parent);
         delete item;
     }
-    const Qt::Alignment pairAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment keyAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // Values and notes fill their cell's width: a horizontally aligned
+    // word-wrapped label keeps its narrow size hint and wraps with room to spare.
+    // Their text stays left-aligned.
+    const Qt::Alignment valueAlignment = Qt::AlignVCenter;
     int row = 0;
     for (const GridEntry &entry : entries) {
         QWidget *widget = entry.widget;
@@ -114,19 +118,19 @@ void rebuildGrid(QGridLayout *grid, const QList<GridEntry> &entries, bool stacke
             setKeyWidths(widget, stacked);
             entry.value->setMinimumWidth(0);
             if (stacked) {
-                grid->addWidget(widget, row, 0, 1, 2, pairAlignment);
-                grid->addWidget(entry.value, row + 1, 0, 1, 2, pairAlignment);
+                grid->addWidget(widget, row, 0, 1, 2, keyAlignment);
+                grid->addWidget(entry.value, row + 1, 0, 1, 2, valueAlignment);
                 row += 2;
             } else {
-                grid->addWidget(widget, row, 0, pairAlignment);
-                grid->addWidget(entry.value, row, 1, pairAlignment);
+                grid->addWidget(widget, row, 0, keyAlignment);
+                grid->addWidget(entry.value, row, 1, valueAlignment);
                 row += 1;
             }
             continue;
         }
         if (isKeyLabel(widget))
             setKeyWidths(widget, stacked);
-        grid->addWidget(widget, row, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(widget, row, 0, 1, 2, Qt::AlignTop);
         row += 1;
     }
 }
@@ -138,11 +142,13 @@ int itemHeight(QLayoutItem *item)
     QWidget *widget = item->widget();
     if (!widget || widget->isHidden())
         return 0;
+    // A laid-out wrapping label needs the height of its text at its real width;
+    // its size hints describe another width and would leave gaps below it.
+    if (widget->hasHeightForWidth() && widget->isVisible() && widget->width() > 0)
+        return widget->heightForWidth(widget->width());
     int height = std::max(widget->minimumSizeHint().height(), widget->sizeHint().height());
-    if (widget->hasHeightForWidth()) {
-        const int width = widget->isVisible() && widget->width() > 0 ? widget->width() : widget->sizeHint().width();
-        height = std::max(height, widget->heightForWidth(width));
-    }
+    if (widget->hasHeightForWidth())
+        height = std::max(height, widget->heightForWidth(widget->sizeHint().width()));
     return height;
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "core/AppSettings.h"
 #include "session/AppSession.h"
+#include "ui/recipes/RecipesWorkspaceController.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -37,14 +38,21 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     buildIngredientsHost();
     buildAnalysisPanel();
 
-    // 8. The splitter, then the refresh timer.
+    // 8. The splitter and its responsive state, then the refresh timer.
     buildWorkspaceSplitter();
     tabLayout->addWidget(workspaceSplitter, 1);
+    workspaceController = new RecipesWorkspaceController(this);
 
     refreshTimer = new QTimer(this);
     refreshTimer->setObjectName(QStringLiteral("recipesRefreshTimer"));
     refreshTimer->setSingleShot(true);
     refreshTimer->setInterval(kRefreshDelayMs);
+
+    // 9. The controls start in the state of an empty "My Recipes".
+    updateRecipeEditorForMode();
+    updateHydrationControls();
+    syncReadOnlyControls();
+    updateLiquidJarAvailability();
 }
 
 RecipesTab::~RecipesTab() = default;

@@ -10,7 +10,9 @@
 #include "core/RecipeEnums.h"
 #include "core/RecipeFamily.h"
 #include "core/RecipeImprovementAdvice.h"
+#include "models/AnalysisContentCache.h"
 #include "ui/recipes/GuidedImprovementUndo.h"
+#include "ui/recipes/RecipeInformationLayout.h"
 #include "ui/recipes/RecipeWorkspace.h"
 
 #include <QList>
@@ -22,6 +24,8 @@
 
 class AnimatedNumberLabel;
 class AppSession;
+class HookbaitPerformanceSummaryWidget;
+class HookbaitSetupWidget;
 class IngredientPickerFilterBar;
 class MetricStatusIndicator;
 class QAction;
@@ -44,7 +48,9 @@ class QVBoxLayout;
 class RecipeAnalysisFindingsHost;
 class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
+class RecipeEggSourceWidget;
 class RecipeIngredientKnowledgePanel;
+class RecipesWorkspaceController;
 class ScrollableInsightCard;
 class UiEmptyStateWidget;
 struct AppSettings;
@@ -257,6 +263,24 @@ public:
     /** The bait type the current family's type stands for: "boilie", "wafter" or "popup". */
     QString currentFamilyBaitType() const;
 
+    // ---------------------------------------------------------------------
+    // Widget tree (RecipesTabWidgets.cpp)
+
+    /** Tints the tab's icons in `colour` (the window's theme icon colour). */
+    void refreshIcons(const QColor &colour);
+
+    // ---------------------------------------------------------------------
+    // Display support (RecipesTabDisplaySupport.cpp)
+
+    /** Grams per kilogram of the current version's lines typed exactly "dry"; 0 without a version. */
+    double totalDryMass() const;
+    /** Grams per kilogram of the current recipe's lines not typed exactly "dry"; 0 without a recipe. */
+    double totalNonDryMass() const;
+    /** The current version's Base Mix grams per kilogram (egg-system dry lines left out in mode 1). */
+    double totalDryPlusFlavourMass() const;
+    /** Keeps `entry` under `key` in the content cache (at most 8 entries, never dropping the newest). */
+    void storeContentCacheEntry(const QString &key, const AnalysisCacheEntry &entry);
+
 public slots:
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
@@ -268,6 +292,12 @@ public slots:
     void updatePickerEmptyState();
     /** Shows "View Liquid Jar" for pop-ups and wafters only. */
     void updateLiquidJarAvailability();
+
+    // Layout of the information card, the diagnostics strip and the amount row (RecipesTabLayout.cpp)
+    void syncRecipeInfoColumnLayout();
+    void syncRecipeInformationRowHeights();
+    void updateRecipeInfoDiagnosticsOrientation();
+    void syncAmountModeHostLayout();
 
 signals:
     /** "My Recipes" changed (after the session was told). */
@@ -353,6 +383,11 @@ private:
     /** The slider position of a hydration percent: clamped to 40..80, halves away from zero. */
     static int hydrationSliderPosition(double percent);
 
+    // Layout (RecipesTabLayout.cpp)
+
+    /** Hands the widgets that re-lay themselves to `recipeInfoLayout`. */
+    void installRecipeInfoLayout();
+
     // ---------------------------------------------------------------------
     // State members
 
@@ -403,6 +438,9 @@ private:
     /** How often the display refresh ran, and why the last time (tests and traces read them). */
     int displayRefreshCount = 0;
     QString lastDisplayRefreshReason;
+
+    /** Level 2 of the analysis cache: analyses by content key. */
+    AnalysisContentCache insightContentCache;
     /** The kept objects `currentRecipe` returns (one per overload). */
     mutable Recipe currentRecipeKept;
     mutable Recipe currentRecipeKeptConst;
@@ -447,10 +485,8 @@ private:
     QLabel *goalProfileLabel = nullptr;
     QLabel *labRecipeLabel = nullptr;
     QComboBox *labRecipeSelector = nullptr;
-    /** The egg-source panel's place in the navigation column. */
-    QWidget *eggSourceWidget = nullptr;
-    /** The hook-bait setup card's place in the navigation column; hidden while it has nothing to show. */
-    QWidget *hookbaitSetupWidget = nullptr;
+    RecipeEggSourceWidget *eggSourceWidget = nullptr;
+    HookbaitSetupWidget *hookbaitSetupWidget = nullptr;
 
     // Widgets: editor panel
     QWidget *editorPanel = nullptr;
@@ -485,8 +521,11 @@ private:
     QLabel *confidenceLabel = nullptr;
     QLabel *waterInsteadOfEggsNoteLabel = nullptr;
 
-    // Widgets: workspace splitter
+    // Widgets: workspace splitter and its responsive state
     QSplitter *workspaceSplitter = nullptr;
+    RecipesWorkspaceController *workspaceController = nullptr;
+    /** The responsive arrangement of the information card, the strip and the amount row. */
+    RecipeInformationLayout recipeInfoLayout;
 
     // Widgets: analysis panel
     QWidget *analysisPanel = nullptr;
@@ -496,8 +535,7 @@ private:
     QWidget *analysisBody = nullptr;
     RecipeDiagnosisPanel *diagnosisPanel = nullptr;
     RecipeCharacterSummaryCard *recipeCharacterCard = nullptr;
-    /** The hook-bait performance card's place in the analysis body; hidden while it has nothing to show. */
-    QWidget *hookbaitPerformanceSummary = nullptr;
+    HookbaitPerformanceSummaryWidget *hookbaitPerformanceSummary = nullptr;
     QWidget *recipeInfoDiagnosticsHost = nullptr;
     QBoxLayout *recipeInfoDiagnosticsLayout = nullptr;
     ScrollableInsightCard *recipeInfoCard = nullptr;

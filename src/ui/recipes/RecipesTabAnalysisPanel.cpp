@@ -9,6 +9,7 @@
 #include "ui/common/UiScale.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
+#include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 
 #include <QBoxLayout>
 #include <QDoubleSpinBox>
@@ -123,10 +124,8 @@ void RecipesTab::buildAnalysisPanel()
     diagnosisPanel->setObjectName(QStringLiteral("recipeDiagnosisPanel"));
     recipeCharacterCard = new RecipeCharacterSummaryCard(analysisPanel);
     recipeCharacterCard->setObjectName(QStringLiteral("recipesRecipeCharacterSummaryHost"));
-    hookbaitPerformanceSummary = new QWidget(analysisPanel);
+    hookbaitPerformanceSummary = new HookbaitPerformanceSummaryWidget(analysisPanel);
     hookbaitPerformanceSummary->setObjectName(QStringLiteral("recipesHookbaitPerformanceSummary"));
-    // Takes no space until a hook-bait analysis gives it something to show.
-    hookbaitPerformanceSummary->hide();
 
     recipeInfoDiagnosticsHost = new QWidget(analysisPanel);
     recipeInfoDiagnosticsHost->setObjectName(QStringLiteral("recipeInfoDiagnosticsHost"));
@@ -185,6 +184,9 @@ void RecipesTab::buildAnalysisPanel()
 
     retranslateAnalysisPanel();
     syncDiagnosticsSummary(false, tr(kSelectRecipeForReport));
+    // Stacked until the pane is shown and wide enough to put card and strip side by side.
+    installRecipeInfoLayout();
+    updateRecipeInfoDiagnosticsOrientation();
 }
 
 QWidget *RecipesTab::buildRecipeInformationPanel()

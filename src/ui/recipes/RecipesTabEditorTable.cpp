@@ -80,8 +80,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
         {
             const QSignalBlocker blocker(recipeTable);
             recipeTable->setRowCount(0);
-            const double baseMix =
-                RecipeDisplaySupport::totalDryPlusFlavourMass(version, inventoryIngredients, catalogIngredients);
+            const double baseMix = totalDryPlusFlavourMass();
             InventoryRowLookup lookup;
             lookup.rebuild(inventoryIngredients);
             const QString noEffect = QCoreApplication::translate("MetricExplanation", "No relevant effect");

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "analysis/EggSourceEditorState.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "platform/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAuditScope.h"
@@ -8,6 +9,7 @@
 #include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
 
 #include <QComboBox>
 #include <QJsonObject>
@@ -270,6 +272,10 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         productionApprovedBadge->setText(version->isLocked ? tr("🔒 Production Approved") : tr("✏ Draft Version"));
         productionApprovedBadge->setVisible(version->isLocked);
         versionStatusLabel->setText(tr("Change summary:\n%1").arg(version->versionNote));
+        if (eggSourceWidget) {
+            eggSourceWidget->setEggsPerKgValue(version->eggsPerKg);
+            eggSourceWidget->setExtraWaterValue(version->extraWaterMlPerKg);
+        }
 
         refreshRecipeTable(false);
         syncHydrationSlider();
@@ -301,6 +307,11 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         }
     } else {
         versionStatusLabel->clear();
+        if (eggSourceWidget) {
+            eggSourceWidget->setEvaluation(EggSourceEditorState());
+            eggSourceWidget->setEggsPerKgValue(0.0);
+            eggSourceWidget->setExtraWaterValue(0.0);
+        }
         analysisTitleLabel->clear();
         analysisTitleLabel->hide();
         productionApprovedBadge->hide();

@@ -9,7 +9,6 @@
 #include "analysis/diagnosis/RecipeWarningEngine.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
 #include "core/AppSettings.h"
-#include "models/RecipeDisplaySupport.h"
 #include "ui/UiLog.h"
 #include "ui/common/StyleManager.h"
 
@@ -155,8 +154,8 @@ void RecipesTab::updateNutritionDisplay()
             *recipe, inventoryIngredients, catalogIngredients, mlPerEgg, NutritionBasis::FinishedBait, dried.finalMass);
         finishedProtein = finished.valid ? finished.proteinPct : -1.0;
     }
-    const double dryMass = RecipeDisplaySupport::totalDryMass(currentVersion());
-    const double liquidMass = RecipeDisplaySupport::totalNonDryMass(recipe);
+    const double dryMass = totalDryMass();
+    const double liquidMass = totalNonDryMass();
     const double eggMass = mlPerEgg * recipe->eggsPerKg;
     const double wetDoughMass = dryMass + liquidMass + eggMass + recipe->extraWaterMlPerKg;
     qCDebug(lcUi).noquote() << "[NUTRITION_DISPLAY_BASIS]"
@@ -185,6 +184,7 @@ void RecipesTab::updateBaseMixTotalIndicator()
         const QString text = baseMixText(0.0, 1000.0, 0.0, locale);
         baseMixTotalLabel->setText(text);
         baseMixTotalLabel->setAccessibleDescription(text);
+        syncAmountModeHostLayout();
         return;
     }
 
@@ -232,6 +232,7 @@ void RecipesTab::updateBaseMixTotalIndicator()
         baseMixTotalLabel->setAccessibleDescription(text + QStringLiteral(" · ") + note);
     }
     baseMixTotalLabel->setToolTip(tip);
+    syncAmountModeHostLayout();
 }
 
 // ---------------------------------------------------------------------------
@@ -270,7 +271,7 @@ void RecipesTab::syncHydrationSlider()
 
 void RecipesTab::updateHydrationControls()
 {
-    const bool usable = RecipeDisplaySupport::totalDryMass(currentVersion()) > 0.0;
+    const bool usable = totalDryMass() > 0.0;
     // A read-only version keeps its controls disabled whatever its dry mass.
     const bool enabled = usable && !activeVersionEditingBlocked();
     for (QWidget *widget : std::initializer_list<QWidget *>{hydrationSlider, hydrationPresetButton55,

@@ -13,6 +13,8 @@
 #include "ui/common/UiScale.h"
 #include "ui/diagnosis/MetricStatusIndicator.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "ui/recipes/HookbaitSetupWidget.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -36,7 +38,15 @@ constexpr int kWidgetMax = QWIDGETSIZE_MAX;
 constexpr int kButtonTextPadding_px = 24;
 
 const char *const kGreyNoteStyle = "color: gray; font-size: 11px;";
-const char *const kSmallMidStyle = "font-size:10px; color: palette(mid);";
+// Small notes take the theme's muted text colour: the palette's mid colour is a
+// border colour and nearly vanishes on the dark themes.
+const char *const kSmallNoteStyle = "font-size:10px;";
+
+void makeSmallNote(QLabel *label, const char *styleSheet = kSmallNoteStyle)
+{
+    label->setStyleSheet(QString::fromLatin1(styleSheet));
+    label->setProperty("role", QStringLiteral("muted"));
+}
 
 /** Lets the button follow the panel's width instead of its text; the vertical policy stays. */
 void makeCompactNavigationButton(QPushButton *button)
@@ -178,13 +188,23 @@ QWidget *RecipesTab::buildHeaderRow()
 
 void RecipesTab::fitHeaderButtonWidths()
 {
+    // Measured in the font the theme gives the button, and in its bold checked form:
+    // a checked segment draws its text heavier and must not clip it.
+    const auto fit = [](QPushButton *button) {
+        button->ensurePolished();
+        QFont checkedFont = button->font();
+        checkedFont.setWeight(QFont::DemiBold);
+        const int advance = qMax(textAdvance(button, button->text()),
+                                 QFontMetrics(checkedFont).horizontalAdvance(button->text()));
+        button->setMinimumWidth(advance + kButtonTextPadding_px);
+    };
     if (myRecipesModeButton && recipeLabModeButton) {
         for (QPushButton *button : {myRecipesModeButton, recipeLabModeButton})
-            button->setMinimumWidth(textAdvance(button, button->text()) + kButtonTextPadding_px);
+            fit(button);
     }
     for (QPushButton *button : {navigationToggleButton, analysisToggleButton}) {
         if (button)
-            button->setMinimumWidth(textAdvance(button, button->text()) + kButtonTextPadding_px);
+            fit(button);
     }
     if (layoutMenuButton)
         layoutMenuButton->setMinimumWidth(0);
@@ -260,16 +280,13 @@ QWidget *RecipesTab::buildNavigationPanel()
     recipeList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     recipeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    eggSourceWidget = new QWidget;
-    eggSourceWidget->setObjectName(QStringLiteral("recipeEggSourceWidget"));
+    eggSourceWidget = new RecipeEggSourceWidget;
+    eggSourceWidget->setDensity(RecipeEggSourceWidget::Compact);
     eggSourceWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     eggSourceWidget->setMinimumWidth(0);
-    hookbaitSetupWidget = new QWidget;
-    hookbaitSetupWidget->setObjectName(QStringLiteral("recipesHookbaitSetupWidget"));
+    hookbaitSetupWidget = new HookbaitSetupWidget;
     hookbaitSetupWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     hookbaitSetupWidget->setMinimumWidth(0);
-    // Shows nothing until a hook-bait snapshot exists, and takes no space meanwhile.
-    hookbaitSetupWidget->hide();
 
     guidedBuilderButton = makeRoleButton("primary", 0, nullptr);
     makeCompactNavigationButton(guidedBuilderButton);
@@ -375,7 +392,7 @@ QWidget *RecipesTab::buildNavigationPanel()
     leftSidebarScroll->setWidget(leftSidebarContent);
     // Wheel and resize handling of the side widgets goes through the tab.
     leftSidebarScroll->viewport()->installEventFilter(this);
-    for (QWidget *side : {eggSourceWidget, hookbaitSetupWidget}) {
+    for (QWidget *side : std::initializer_list<QWidget *>{eggSourceWidget, hookbaitSetupWidget}) {
         side->installEventFilter(this);
         for (QWidget *child : side->findChildren<QWidget *>())
             child->installEventFilter(this);
@@ -625,11 +642,11 @@ QWidget *RecipesTab::buildScoreColumn()
     qualityScoreValueLabel->setStyleSheet(QStringLiteral("font-size:11px; color: palette(text);"));
     qualityScoreValueLabel->hide();
     qualityDescriptorLabel = new QLabel;
-    qualityDescriptorLabel->setStyleSheet(QString::fromLatin1(kSmallMidStyle));
+    makeSmallNote(qualityDescriptorLabel);
     qualityDescriptorLabel->setWordWrap(true);
 
     confidenceTitleLabel = new QLabel;
-    confidenceTitleLabel->setStyleSheet(QStringLiteral("font-weight:500; font-size:10px; color: palette(mid);"));
+    makeSmallNote(confidenceTitleLabel, "font-weight:500; font-size:10px;");
     confidenceTitleLabel->setWordWrap(true);
     confidenceTitleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     confidenceIndicator = new MetricStatusIndicator;
@@ -637,10 +654,10 @@ QWidget *RecipesTab::buildScoreColumn()
     confidenceIndicator->setDensity(1);
     confidenceIndicator->setReserveTitleRow(false);
     confidenceLabel = new QLabel;
-    confidenceLabel->setStyleSheet(QString::fromLatin1(kSmallMidStyle));
+    makeSmallNote(confidenceLabel);
     confidenceLabel->hide();
     waterInsteadOfEggsNoteLabel = new QLabel;
-    waterInsteadOfEggsNoteLabel->setStyleSheet(QString::fromLatin1(kSmallMidStyle));
+    makeSmallNote(waterInsteadOfEggsNoteLabel);
     waterInsteadOfEggsNoteLabel->setWordWrap(true);
     waterInsteadOfEggsNoteLabel->hide();
 
@@ -741,6 +758,11 @@ void RecipesTab::buildWorkspaceSplitter()
 void RecipesTab::retranslateEditorPanel()
 {
     editorPanel->setAccessibleName(tr("Recipe editor"));
+}
+
+void RecipesTab::refreshIcons(const QColor &colour)
+{
+    setInfoIcon(infoButton, colour);
 }
 
 void RecipesTab::retranslateWidgetTree()

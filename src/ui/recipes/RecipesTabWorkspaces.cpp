@@ -1,11 +1,11 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "models/RecipeDisplaySupport.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -133,6 +133,9 @@ void RecipesTab::updateRecipeEditorForMode()
         if (lab)
             refreshLabRecipeSelector();
     }
+    // The Lab has room for the full egg panel; My Recipes shares the column with the versions.
+    if (eggSourceWidget)
+        eggSourceWidget->setDensity(lab ? 0 : 1);
 }
 
 void RecipesTab::updatePickerEmptyState()
@@ -177,7 +180,8 @@ void RecipesTab::updateLockState()
         if (widget)
             widget->setEnabled(!readOnly);
     }
-    eggSourceWidget->setEnabled(!readOnly);
+    if (eggSourceWidget)
+        eggSourceWidget->setEditingLocked(readOnly);
     // The hydration controls write extra water: a version that may not change may not move them either.
     if (readOnly) {
         for (QWidget *widget : std::initializer_list<QWidget *>{hydrationSlider, hydrationPresetButton55,
@@ -216,9 +220,7 @@ void RecipesTab::syncReadOnlyControls()
     percentButton->setEnabled(!readOnly);
     QString tip;
     if (!readOnly) {
-        const double baseMix =
-            RecipeDisplaySupport::totalDryPlusFlavourMass(currentVersion(), inventoryIngredients, catalogIngredients);
-        if (baseMix <= 1e-12)
+        if (totalDryPlusFlavourMass() <= 1e-12)
             tip = tr("Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 "
                      "until you add amounts.");
     }

@@ -5,6 +5,9 @@
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
+#include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
+#include "ui/recipes/HookbaitSetupWidget.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QComboBox>
@@ -45,6 +48,7 @@ private slots:
     void toolTipSwitchAtConstruction();
     void headerButtonsFitTheirText();
     void navigationButtonsFollowThePanel();
+    void languageChangeKeepsChoicesAndStates();
 
 private:
     AppSettings m_settings;
@@ -85,7 +89,8 @@ void TestRecipesTabConstruction::namedWidgetsExist_data()
         {"recipesAnalysisBody", "QWidget"},
         {"recipeDiagnosisPanel", "RecipeDiagnosisPanel"},
         {"recipesRecipeCharacterSummaryHost", "RecipeCharacterSummaryCard"},
-        {"recipesHookbaitPerformanceSummary", "QWidget"},
+        {"recipesHookbaitPerformanceSummary", "HookbaitPerformanceSummaryWidget"},
+        {"recipesHookbaitSetup", "HookbaitSetupWidget"},
         {"recipeInfoDiagnosticsHost", "QWidget"},
         {"recipeInfoCard", "ScrollableInsightCard"},
         {"recipeInfoCardScrollArea", "QScrollArea"},
@@ -165,7 +170,8 @@ void TestRecipesTabConstruction::initialStates_data()
                              "addLabIngredientsButton", "qualityScoreBar", "qualityScoreValueLabel",
                              "confidenceLabel", "waterInsteadOfEggsNoteLabel", "analysisTitleLabel",
                              "productionApprovedBadge", "interpretedValueLabel", "liquidContributionButton",
-                             "viewLiquidJarButton", "guidedImprovementBar"})
+                             "viewLiquidJarButton", "guidedImprovementBar", "hookbaitSetupWidget",
+                             "hookbaitPerformanceSummary"})
         row(name, true, true);
     for (const char *name : {"versionCombo", "deleteVersionButton", "acceptInventoryButton",
                              "viewDiagnosticsButton", "improveButton"})
@@ -200,6 +206,8 @@ void TestRecipesTabConstruction::initialStates()
         {QStringLiteral("liquidContributionButton"), m_tab->liquidContributionButton},
         {QStringLiteral("viewLiquidJarButton"), m_tab->viewLiquidJarButton},
         {QStringLiteral("guidedImprovementBar"), m_tab->guidedImprovementBar},
+        {QStringLiteral("hookbaitSetupWidget"), m_tab->hookbaitSetupWidget},
+        {QStringLiteral("hookbaitPerformanceSummary"), m_tab->hookbaitPerformanceSummary},
         {QStringLiteral("versionCombo"), m_tab->versionCombo},
         {QStringLiteral("deleteVersionButton"), m_tab->deleteVersionButton},
         {QStringLiteral("acceptInventoryButton"), m_tab->acceptInventoryButton},
@@ -368,8 +376,13 @@ void TestRecipesTabConstruction::headerButtonsFitTheirText()
 {
     for (QPushButton *button : {m_tab->myRecipesModeButton, m_tab->recipeLabModeButton,
                                 m_tab->navigationToggleButton, m_tab->analysisToggleButton}) {
-        const int advance = button->fontMetrics().horizontalAdvance(button->text());
-        QVERIFY2(button->minimumWidth() == advance + 24, qPrintable(button->text()));
+        QFont bold = button->font();
+        bold.setWeight(QFont::DemiBold);
+        // Wide enough for the text plus the padding, also in the heavier checked form.
+        const int advance = qMax(button->fontMetrics().horizontalAdvance(button->text()),
+                                 QFontMetrics(bold).horizontalAdvance(button->text()));
+        QVERIFY2(button->minimumWidth() == advance + 24,
+                 qPrintable(button->text() + QStringLiteral(": %1 for %2").arg(button->minimumWidth()).arg(advance)));
         QVERIFY(button->isCheckable());
         QVERIFY(button->isChecked() || button == m_tab->recipeLabModeButton);
     }
@@ -394,6 +407,28 @@ void TestRecipesTabConstruction::navigationButtonsFollowThePanel()
         QCOMPARE(button->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(m_tab->newRecipeButton->property("role").toString(), QStringLiteral("primary"));
     QCOMPARE(m_tab->deleteRecipeButton->property("role").toString(), QStringLiteral("danger"));
+}
+
+void TestRecipesTabConstruction::languageChangeKeepsChoicesAndStates()
+{
+    m_tab->contributionMetricCombo->setCurrentIndex(3);
+    m_tab->hydrationPresetButton55->setText(QStringLiteral("45%"));
+    m_tab->scaleFactorLabel->setText(QStringLiteral("Scale factor: 2.50x"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_tab.get(), &change);
+
+    // The selector is refilled, not appended to, and keeps the chosen metric.
+    QCOMPARE(m_tab->contributionMetricCombo->count(), 9);
+    QCOMPARE(m_tab->contributionMetricCombo->currentIndex(), 3);
+    // Texts that follow the recipe are not reset to their start values.
+    QCOMPARE(m_tab->hydrationPresetButton55->text(), QStringLiteral("45%"));
+    QCOMPARE(m_tab->scaleFactorLabel->text(), QStringLiteral("Scale factor: 2.50x"));
+    // Availability and visibility are the tab's state, not texts.
+    QVERIFY(!m_tab->viewDiagnosticsButton->isEnabled());
+    QCOMPARE(m_tab->viewDiagnosticsButton->toolTip(),
+             QStringLiteral("Select a recipe with diagnostic detail to open the report."));
+    QVERIFY(m_tab->labModeNoticeLabel->isHidden());
+    QCOMPARE(m_tab->recipeInfoGrid->rowCount(), 17);
 }
 
 QTEST_MAIN(TestRecipesTabConstruction)

@@ -69,6 +69,9 @@ private slots:
     void installingFamiliesAddsIdsAndShowcases_data();
     void installingFamiliesAddsIdsAndShowcases();
     void showcaseSwitchAddsButNeverRemoves();
+    void massTotalsFollowTheCurrentVersion_data();
+    void massTotalsFollowTheCurrentVersion();
+    void contentCacheKeepsTheNewest();
 
 private:
     /** Puts `families` into workspace `workspace` of the session and selects list row `row`. */
@@ -464,6 +467,52 @@ void TestRecipesTabState::showcaseSwitchAddsButNeverRemoves()
     m_settings.showPrebuiltRecipes = true;
     m_tab->refreshPrebuiltRecipesVisibility();
     QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
+}
+
+void TestRecipesTabState::massTotalsFollowTheCurrentVersion_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<double>("dry");
+    QTest::addColumn<double>("nonDry");
+
+    // Version 1 (inactive): 300 g dry, 20 ml liquid; version 2 (active): 900 g dry, 50 ml liquid.
+    QTest::addRow("active version") << -1 << 900.0 << 50.0;
+    QTest::addRow("inspected older version") << 0 << 300.0 << 20.0;
+}
+
+void TestRecipesTabState::massTotalsFollowTheCurrentVersion()
+{
+    QFETCH(int, selected);
+    QFETCH(double, dry);
+    QFETCH(double, nonDry);
+
+    RecipeFamily f = family(QStringLiteral("Totals"), QStringLiteral("ia"));
+    f.versions[0].items = {RecipeLine{-1, QStringLiteral("Semolina"), QStringLiteral("dry"), 300.0, {}},
+                           RecipeLine{-1, QStringLiteral("Oil"), QStringLiteral("liquid"), 20.0, {}}};
+    f.versions[1].items = {RecipeLine{-1, QStringLiteral("Semolina"), QStringLiteral("dry"), 900.0, {}},
+                           RecipeLine{-1, QStringLiteral("Oil"), QStringLiteral("liquid"), 50.0, {}}};
+    show(RecipeWorkspace::MyRecipes, {f}, 0);
+    m_tab->selectedVersionIndex = selected;
+
+    QVERIFY2(qAbs(m_tab->totalDryMass() - dry) < 1e-9, qPrintable(QString::number(m_tab->totalDryMass())));
+    QVERIFY2(qAbs(m_tab->totalNonDryMass() - nonDry) < 1e-9, qPrintable(QString::number(m_tab->totalNonDryMass())));
+    QVERIFY2(qAbs(m_tab->totalDryPlusFlavourMass() - dry) < 1e-9,
+             qPrintable(QString::number(m_tab->totalDryPlusFlavourMass())));
+
+    // Nothing selected: every total is 0.
+    m_tab->recipeList->setCurrentCell(-1, -1);
+    QCOMPARE(m_tab->totalDryMass(), 0.0);
+    QCOMPARE(m_tab->totalNonDryMass(), 0.0);
+}
+
+void TestRecipesTabState::contentCacheKeepsTheNewest()
+{
+    for (int i = 0; i < 9; ++i)
+        m_tab->storeContentCacheEntry(QStringLiteral("key%1").arg(i), AnalysisCacheEntry());
+    QCOMPARE(m_tab->insightContentCache.size(), 8);
+    QVERIFY(m_tab->insightContentCache.contains(QStringLiteral("key8")));
+    m_tab->storeContentCacheEntry(QString(), AnalysisCacheEntry());
+    QVERIFY(!m_tab->insightContentCache.contains(QString()));
 }
 
 QTEST_MAIN(TestRecipesTabState)

@@ -1,0 +1,23 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "models/RecipeDisplaySupport.h"
+
+double RecipesTab::totalDryMass() const
+{
+    return RecipeDisplaySupport::totalDryMass(currentVersion());
+}
+
+double RecipesTab::totalNonDryMass() const
+{
+    return RecipeDisplaySupport::totalNonDryMass(currentRecipe());
+}
+
+double RecipesTab::totalDryPlusFlavourMass() const
+{
+    return RecipeDisplaySupport::totalDryPlusFlavourMass(currentVersion(), inventoryIngredients, catalogIngredients);
+}
+
+void RecipesTab::storeContentCacheEntry(const QString &key, const AnalysisCacheEntry &entry)
+{
+    ::storeContentCacheEntry(insightContentCache, key, entry);
+}
