@@ -11,6 +11,7 @@
 #include "catalog/IngredientCatalogFile.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Recipe.h"
+#include "inventory/InventoryFingerprint.h"
 #include "platform/AppDataPaths.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
@@ -53,6 +54,8 @@
 namespace {
 
 constexpr int kDownstreamDebounceMs = 200;
+// Long enough after an inventory rebuild that building search texts does not delay it.
+constexpr int kSearchPrewarmDelayMs = 800;
 constexpr int kManagedFolderNoticeVersion = 1;
 
 struct TabText
@@ -272,6 +275,16 @@ void MainWindow::buildTabs()
         if (stage == AppSession::LoadStage::Finish)
             m_recipesTab->setStartupHydrationInProgress(false);
     });
+    m_recipesTab->setCatalogIngredients(&m_session->catalog());
+    connect(m_recipesTab, &::RecipesTab::addLabIngredientsToInventoryRequested, this,
+            &MainWindow::onAddLabIngredientsToInventory);
+    // Read at every call: the versions compare against the stock as it is now.
+    m_recipesTab->setInventoryFingerprintProvider(
+        [session = m_session] { return inventoryFingerprint(session->inventoryItems()); });
+    // The rows come before the families: installing them prices every active version,
+    // and without rows each would be marked not calculated until its next edit.
+    m_inventoryRows = buildInventoryIngredientRows(m_session->catalog(), m_session->inventoryItems());
+    m_recipesTab->setInventoryIngredients(m_inventoryRows);
     // The session has read both workspaces; the tab adds its runtime ids and the showcases.
     m_recipesTab->setRecipeFamilies(m_session->myRecipeFamilies());
     m_recipesTab->setLabRecipeFamilies(m_session->recipeLabFamilies());
@@ -362,6 +375,15 @@ void MainWindow::updateBatchesRecipes()
 void MainWindow::rebuildInventoryRows()
 {
     m_inventoryRows = buildInventoryIngredientRows(m_session->catalog(), m_session->inventoryItems());
+    if (m_recipesTab) {
+        m_recipesTab->setInventoryIngredients(m_inventoryRows);
+        m_recipesTab->setCatalogIngredients(&m_session->catalog());
+    }
+    // The picker's search texts are built after the rows are shown, not while they are rebuilt.
+    QTimer::singleShot(kSearchPrewarmDelayMs, this, [this] {
+        if (m_recipesTab && !startupHydrationInProgress())
+            m_recipesTab->prewarmIngredientSearchCaches();
+    });
     if (!startupHydrationInProgress())
         updateBatchesRecipes();
 }

@@ -15,6 +15,7 @@
 #include "ui/catalog/CatalogTab.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipesTab.h"
 
 #include <QTabWidget>
 
@@ -154,5 +155,7 @@ void MainWindow::applyIngredientEditRefresh(quint32 changeFlags, int index)
             if (sameId || row.ingredientIndex == index)
                 row.name = ingredient.name;
         }
+        if (m_recipesTab)
+            m_recipesTab->refreshCatalogNames();
     }
 }

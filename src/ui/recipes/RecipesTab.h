@@ -3,6 +3,7 @@
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
+#include "catalog/IngredientFilterCriteria.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -11,12 +12,16 @@
 #include "core/RecipeFamily.h"
 #include "core/RecipeImprovementAdvice.h"
 #include "models/AnalysisContentCache.h"
+#include "inventory/RecipeIngredientResolution.h"
 #include "ui/recipes/GuidedImprovementUndo.h"
 #include "ui/recipes/RecipeInformationLayout.h"
 #include "ui/recipes/RecipeWorkspace.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -54,6 +59,20 @@ class RecipesWorkspaceController;
 class ScrollableInsightCard;
 class UiEmptyStateWidget;
 struct AppSettings;
+
+/**
+ * The picker's filter bar as one workspace left it: restored when the user comes
+ * back to that workspace.
+ */
+struct PickerFilterState
+{
+    QString searchText;
+    QString primaryCategory;
+    QString secondaryCategory;
+    QString viewKey = QStringLiteral("ALL");
+    QSet<QString> tags;
+    int tagMatchMode = 0;
+};
 
 /**
  * The Recipes tab: the navigation, editor and analysis panes of the "My
@@ -184,6 +203,8 @@ public:
     void focusRecipeList();
     /** Shows `newName` for the ingredient `ingredientId` (any case) in the editor table and the picker. */
     void refreshIngredientName(const QString &ingredientId, const QString &newName);
+    /** Searches the picker again after an ingredient's user flags changed. */
+    void refreshIngredientPicker();
     /**
      * Whether the current family's draft (last active, unlocked version) differs
      * from its newest locked version in eggs, extra water or line amounts. True
@@ -281,6 +302,75 @@ public:
     /** Keeps `entry` under `key` in the content cache (at most 8 entries, never dropping the newest). */
     void storeContentCacheEntry(const QString &key, const AnalysisCacheEntry &entry);
 
+    // ---------------------------------------------------------------------
+    // Ingredient resolution and inventory linkage (RecipesTabInventory.cpp)
+
+    /**
+     * The inventory row that stands for `line` (id, catalog index or name; see
+     * `resolveRecipeIngredient`), or null. The lookup is rebuilt first when the
+     * rows changed. The pointer is valid until the next `setInventoryIngredients`.
+     */
+    const InventoryIngredientRow *ingredientRowForLine(const RecipeLine &line) const;
+    /** The row named `name` exactly, else by its normalised name; null for a blank name. */
+    const InventoryIngredientRow *findInventoryRowByName(const QString &name) const;
+    /** The row of catalog index `index` (a later duplicate wins); null when none. */
+    const InventoryIngredientRow *findInventoryRowByIndex(int index) const;
+    /** Writes each resolved line's row index into the line; true when a line changed. */
+    bool syncVersionLineIndexes(RecipeVersion &version) const;
+
+    /**
+     * Stamps `version` with the current inventory: fingerprint, one cost snapshot
+     * line per row, recalculated costs and the calculation time. Nothing without
+     * a version or before the main window installed the fingerprint provider.
+     */
+    void rebaseInventoryFingerprint(RecipeVersion *version);
+    /**
+     * Whether the recipe's inventory data is out of date: a line without a row, or
+     * a fingerprint other than the inventory's. `details` (optional) receives the
+     * explanation, one item per line; it is cleared first. A recipe without lines
+     * is never out of date.
+     */
+    bool evaluateInventoryChanges(const Recipe &recipe, QString *details = nullptr) const;
+    /** Price changes and removed rows since the recipe's cost snapshot, one text each. */
+    QStringList changedInventoryLines(const Recipe &recipe) const;
+    /**
+     * Recalculates the costs of every active version of `families` whose lines all
+     * resolve (and stamps its time), marks the others not calculated. `changed`
+     * (optional) is set when a version was recalculated.
+     */
+    void refreshActiveVersionCalculationState(QList<RecipeFamily> &families, bool *changed);
+    /**
+     * `refreshActiveVersionCalculationState` of both workspaces; with
+     * `emitChangeSignals`, announces each workspace that changed. Nothing before
+     * the provider is installed.
+     */
+    void applyVersionCalculationState(bool emitChangeSignals);
+    /** Takes new inventory rows from the main window; the lookup and the picker follow. */
+    void setInventoryIngredients(const QList<InventoryIngredientRow> &rows);
+    /** The main window's catalog (not owned, may be null); the Lab picker follows. */
+    void setCatalogIngredients(const QList<Ingredient> *catalog);
+    /** Copies the catalog's current names into the rows (by id) after names changed. */
+    void refreshCatalogNames();
+    /** Ids (else names) of the current version's lines without a row, each ingredient once. */
+    QStringList missingLabIngredientIds() const;
+    /** The fingerprint last read from the provider or stamped into a version; empty while unknown. */
+    QString inventoryFingerprint() const { return currentInventoryFingerprint; }
+
+    // ---------------------------------------------------------------------
+    // Ingredient picker search (RecipesTabPicker.cpp)
+
+    /** Drops every search text and forces the next search to rebuild (language or catalog changed). */
+    void invalidateCatalogDependentCaches();
+    /** Builds the search texts the next searches need, ahead of the first keystroke. */
+    void prewarmIngredientSearchCaches();
+    /** `prewarmIngredientSearchCaches` 250 ms from now; requests while one is pending add nothing. */
+    void schedulePrewarmIngredientSearchCaches();
+    /**
+     * Audit probe of the post-start refresh: rebuilds the picker once while nothing
+     * else runs and records it. Only while the GUI-freeze audit is on.
+     */
+    void probeFilterInventoryQuiescent();
+
 public slots:
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
@@ -288,10 +378,24 @@ public slots:
     void recipeSelectionChanged();
     /** The version selector changed: shows that version. */
     void versionSelectionChanged(int versionIndex);
-    /** The picker's "No matching ingredients" label, worded by the view filter. */
-    void updatePickerEmptyState();
     /** Shows "View Liquid Jar" for pop-ups and wafters only. */
     void updateLiquidJarAvailability();
+    /** Stamps the current version with the current inventory (the accept button). */
+    void acceptInventoryChanges();
+    /** Asks, then requests the Lab recipe's missing ingredients for the inventory (Lab only). */
+    void addMissingLabIngredientsToInventory();
+    /**
+     * Fills the picker with the ingredients of the current workspace that pass
+     * the filter bar and match `query`, best match first (source order without a
+     * query). Unchanged inputs leave the table as it is.
+     */
+    void filterInventory(const QString &query);
+    /** Keeps the filter bar's state for the current workspace. */
+    void savePickerFilterStateForCurrentMode();
+    /** Puts the current workspace's kept state into the filter bar; the caller searches. */
+    void restorePickerFilterStateForCurrentMode();
+    /** Shows the picker's empty-result text while the table has no rows. */
+    void updatePickerEmptyState();
 
     // Layout of the information card, the diagnostics strip and the amount row (RecipesTabLayout.cpp)
     void syncRecipeInfoColumnLayout();
@@ -304,6 +408,8 @@ signals:
     void recipesChanged();
     /** The "Recipe Lab" changed (after the session was told). */
     void labRecipesChanged();
+    /** The user confirmed adding these ingredient ids (else names) to the inventory with quantity 0. */
+    void addLabIngredientsToInventoryRequested(const QStringList &ingredientIds);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -313,6 +419,9 @@ private:
     friend class TestRecipesTabConstruction;
     friend class TestRecipesTabLoading;
     friend class TestRecipesTabStatus;
+    friend class TestRecipesTabInventory;
+    friend class TestRecipesTabPicker;
+    friend class BenchRecipesTabPicker;
 
     // ---------------------------------------------------------------------
     // State helpers (RecipesTabState.cpp)
@@ -389,6 +498,27 @@ private:
     void installRecipeInfoLayout();
 
     // ---------------------------------------------------------------------
+    // Inventory linkage helpers (RecipesTabInventory.cpp)
+
+    /** Rebuilds the row lookup when the rows changed since the last build. */
+    void ensureInventoryLookup() const;
+    /**
+     * Recalculates the version's dry, liquid, egg and total costs from the rows
+     * of its lines; false (and `costComplete` false) when a line has no row.
+     */
+    bool recalculateVersionCosts(RecipeVersion &version) const;
+    /** The question text listing `ids` (the first ten, then how many more). */
+    static QString missingLabIngredientsMessage(const QStringList &ids);
+
+    // ---------------------------------------------------------------------
+    // Picker helpers (RecipesTabPicker.cpp)
+
+    void fillPickerFromCatalog(const QString &normalizedQuery, const QString &rawQuery);
+    void fillPickerFromInventory(const QString &normalizedQuery, const QString &rawQuery);
+    /** The filter bar's view as a key ("ALL" without a bar). */
+    QString pickerViewKey() const;
+
+    // ---------------------------------------------------------------------
     // State members
 
     AppSettings *settings = nullptr;
@@ -444,6 +574,32 @@ private:
     /** The kept objects `currentRecipe` returns (one per overload). */
     mutable Recipe currentRecipeKept;
     mutable Recipe currentRecipeKeptConst;
+
+    // Inventory linkage: built lazily from `inventoryIngredients` by the const readers.
+    mutable InventoryRowLookup inventoryRowLookup;
+    mutable bool inventoryLookupValid = false;
+    QString currentInventoryFingerprint;
+
+    // Picker search: the last fill (a repeated search with equal inputs keeps the table)
+    IngredientFilterCriteria pickerFilterCriteria;
+    PickerFilterState myRecipesPickerFilterState;
+    PickerFilterState labPickerFilterState;
+    int lastFillMode = 0;
+    QString lastFillQuery;
+    QString lastFillCategoryKey;
+    QString lastFillSecondaryCategory;
+    QSet<QString> lastFillTags;
+    int lastFillTagMatchMode = 0;
+    QString lastFillViewKey;
+    int lastFillCatalogCount = -1;
+    int lastFillInventoryCount = -1;
+    /** Bumped to make the next search rebuild whatever its inputs. */
+    int pickerDataGeneration = 0;
+    int lastFillGeneration = -1;
+    /** Search texts by content key; kept across searches, dropped when names or rows change. */
+    QHash<QString, QString> catalogSearchTextCache;
+    QHash<QString, QString> inventorySearchTextCache;
+    bool prewarmPending = false;
 
     // ---------------------------------------------------------------------
     // Widgets: header row
@@ -583,3 +739,10 @@ private:
     QPushButton *guidedImprovementKeepButton = nullptr;
     QPushButton *guidedImprovementUndoButton = nullptr;
 };
+
+/**
+ * Tells the user, with a warning toast over `widget`'s main window, that `count`
+ * loaded recipe ingredients matched no catalog ingredient. Nothing for a count of
+ * 0 or less, or when `widget` is not inside a main window.
+ */
+void notifyUnmatchedRecipeIngredients(QWidget *widget, int count);

@@ -1,7 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "catalog/IngredientNameLocalizer.h"
-#include "inventory/RecipeIngredientResolution.h"
 #include "models/RecipeDisplaySupport.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 
@@ -81,8 +80,6 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
             const QSignalBlocker blocker(recipeTable);
             recipeTable->setRowCount(0);
             const double baseMix = totalDryPlusFlavourMass();
-            InventoryRowLookup lookup;
-            lookup.rebuild(inventoryIngredients);
             const QString noEffect = QCoreApplication::translate("MetricExplanation", "No relevant effect");
             const QString noEffectTip = tr("No direct contribution to the selected metric can be attributed to this "
                                            "ingredient from the current analysis ledgers.");
@@ -96,8 +93,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                 nameItem->setData(kLineIdRole, line.ingredientId.trimmed());
                 recipeTable->setItem(row, 0, nameItem);
                 recipeTable->setItem(row, 1, new QTableWidgetItem(amountText(line, baseMix)));
-                const InventoryIngredientRow *resolved =
-                    resolveRecipeIngredient(line, inventoryIngredients, lookup);
+                const InventoryIngredientRow *resolved = ingredientRowForLine(line);
                 recipeTable->setItem(row, 2,
                                      readOnlyItem(RecipeDisplaySupport::usageRangeTextForLine(line, resolved,
                                                                                               catalogIngredients)));

@@ -2,6 +2,7 @@
 
 #include "analysis/EggSourceEditorState.h"
 #include "catalog/IngredientNameLocalizer.h"
+#include "catalog/IngredientSearch.h"
 #include "platform/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
@@ -230,6 +231,12 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     if (guidedImprovementBar)
         guidedImprovementBar->hide();
 
+    // Catalog indices drift when the catalog or the inventory changed: repair them from the ids.
+    if (workspaceMode == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
+        if (RecipeVersion *active = activeVersion(); active && syncVersionLineIndexes(*active))
+            announceRecipesChanged();
+    }
+
     RecipeFamily *family = currentFamily();
     const RecipeVersion *version = currentVersion();
     if (recipeTable)
@@ -326,6 +333,13 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     }
 }
 
+void RecipesTab::refreshIngredientPicker()
+{
+    // A flag change alters what the picker lists without changing the query.
+    ++pickerDataGeneration;
+    filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
+}
+
 bool RecipesTab::draftDiffersFromLastLockedVersion() const
 {
     const RecipeFamily *family = currentFamily();
@@ -366,6 +380,10 @@ void RecipesTab::refreshAfterStartupHydration()
     if (startupHydrationInProgress || postStartupRefreshRunning)
         return;
     postStartupRefreshRunning = true;
+    {
+        const GuiFreezeAuditScope picker(QStringLiteral("PFS2 RecipesTab::filterInventory"));
+        filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
+    }
     if (currentVersion()) {
         const GuiFreezeAuditScope display(QStringLiteral("PFS3 RecipesTab::updateRecipeDisplay"));
         updateRecipeDisplay();
@@ -389,9 +407,30 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
     const QString display = IngredientNameLocalizer::displayNameForMode(id, newName, IngredientNameMode::Automatic);
     const auto sameId = [&id](const QString &other) { return other.trimmed().compare(id, Qt::CaseInsensitive) == 0; };
 
+    // The picker's search texts of this ingredient are rebuilt with the new name.
+    const QString cachePrefix = IngredientSearch::normalizeSearchText(id) + QLatin1Char('|');
+    const auto dropPrefixed = [&cachePrefix](QHash<QString, QString> &cache) {
+        for (auto it = cache.begin(); it != cache.end();)
+            it = it.key().startsWith(cachePrefix) ? cache.erase(it) : std::next(it);
+    };
+    if (catalogIngredients) {
+        dropPrefixed(catalogSearchTextCache);
+        for (const Ingredient &ingredient : *catalogIngredients) {
+            if (sameId(ingredient.id)) {
+                catalogSearchTextCache.insert(IngredientSearch::ingredientCacheKey(ingredient),
+                                              IngredientSearch::searchTextForIngredient(ingredient));
+                break;
+            }
+        }
+    }
     for (InventoryIngredientRow &row : inventoryIngredients) {
-        if (sameId(row.id) && !newName.isEmpty())
+        if (!sameId(row.id))
+            continue;
+        if (!newName.isEmpty())
             row.name = newName;
+        dropPrefixed(inventorySearchTextCache);
+        inventorySearchTextCache.insert(IngredientSearch::inventoryRowCacheKey(row),
+                                        IngredientSearch::searchTextForInventoryRow(row));
     }
 
     RecipeVersion *version = currentVersion();

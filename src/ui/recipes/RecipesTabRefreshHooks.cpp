@@ -27,14 +27,3 @@ void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
         refreshTimer->stop();
     pendingRefreshReason.clear();
 }
-
-bool RecipesTab::inventoryChangesOf(const Recipe &recipe, QString *reason, bool *hasMissing) const
-{
-    // The inventory linkage decides this once it compares recipes with the inventory.
-    Q_UNUSED(recipe);
-    if (reason)
-        reason->clear();
-    if (hasMissing)
-        *hasMissing = false;
-    return false;
-}

@@ -273,6 +273,10 @@ void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
     // Installing is part of loading, not an edit: nothing is announced, so the
     // showcases reach the files with the next real change, as loaded families do.
     getMyRecipeFamilies() = installed;
+    if (inventoryFingerprintProvider) {
+        refreshActiveVersionCalculationState(getMyRecipeFamilies(), nullptr);
+        refreshActiveVersionCalculationState(familiesOf(RecipeWorkspace::RecipeLab), nullptr);
+    }
 
     if (workspaceMode != RecipeWorkspace::MyRecipes || !recipeList)
         return;
@@ -404,8 +408,13 @@ void RecipesTab::refreshPrebuiltRecipesVisibility()
         return;
     showPrebuiltRecipesApplied = show;
     // Switching off removes nothing: the row mapping hides the showcases.
+    bool labChanged = false;
     if (show) {
         appendBuiltInShowcaseFamilies(getMyRecipeFamilies());
+        if (inventoryFingerprintProvider) {
+            refreshActiveVersionCalculationState(getMyRecipeFamilies(), nullptr);
+            refreshActiveVersionCalculationState(familiesOf(RecipeWorkspace::RecipeLab), &labChanged);
+        }
     }
     if (recipeList && !getMyRecipeFamilies().isEmpty()) {
         const int row = recipeList->currentRow();
@@ -415,6 +424,8 @@ void RecipesTab::refreshPrebuiltRecipesVisibility()
         }
     }
     announceRecipesChanged();
+    if (labChanged)
+        announceLabRecipesChanged();
 }
 
 void RecipesTab::announceRecipesChanged()

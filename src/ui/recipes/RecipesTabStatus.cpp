@@ -58,6 +58,18 @@ QString nutrientLine(const QString &format, const DryNutritionResult &result)
 // ---------------------------------------------------------------------------
 // Warnings status
 
+bool RecipesTab::inventoryChangesOf(const Recipe &recipe, QString *reason, bool *hasMissing) const
+{
+    const bool stale = evaluateInventoryChanges(recipe, reason);
+    if (hasMissing) {
+        // The severity of the inventory finding rests on this flag, never on the reason's wording.
+        *hasMissing = stale && std::any_of(recipe.items.cbegin(), recipe.items.cend(), [this](const RecipeLine &line) {
+            return !ingredientRowForLine(line);
+        });
+    }
+    return stale;
+}
+
 void RecipesTab::updateRecipeWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight)
 {
     RecipeWarningInput input;

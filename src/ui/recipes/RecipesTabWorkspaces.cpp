@@ -42,14 +42,19 @@ void RecipesTab::setMode(RecipeWorkspace mode)
         myRecipesListRow = leavingRow;
     else
         labListRow = leavingRow;
+    savePickerFilterStateForCurrentMode();
 
     workspaceMode = mode;
     selectedVersionIndex = -1;
     const int remembered = mode == RecipeWorkspace::MyRecipes ? myRecipesListRow : labListRow;
     refreshRecipeList(remembered < 0 ? 0 : remembered);
     updateRecipeEditorForMode();
+    restorePickerFilterStateForCurrentMode();
     loadRecipeToEditor(false);
     updateRecipeDisplay();
+    filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
+    if (recipeInfoCard)
+        recipeInfoCard->scrollToTop();
 }
 
 // ---------------------------------------------------------------------------
@@ -136,32 +141,6 @@ void RecipesTab::updateRecipeEditorForMode()
     // The Lab has room for the full egg panel; My Recipes shares the column with the versions.
     if (eggSourceWidget)
         eggSourceWidget->setDensity(lab ? 0 : 1);
-}
-
-void RecipesTab::updatePickerEmptyState()
-{
-    if (!pickerEmptyLabel || !pickerTable)
-        return;
-    if (pickerTable->rowCount() > 0) {
-        pickerEmptyLabel->hide();
-        return;
-    }
-    QString title = tr("No matching ingredients");
-    switch (pickerFilterBar ? pickerFilterBar->viewFilter() : 0) {
-    case 1:
-        title = tr("No matching ingredients in My Ingredients");
-        break;
-    case 2:
-        title = tr("No matching favourite ingredients");
-        break;
-    case 3:
-        title = tr("No matching recently used ingredients");
-        break;
-    default:
-        break;
-    }
-    pickerEmptyLabel->setText(title + QLatin1Char('\n') + tr("Try another search term or clear the active filters."));
-    pickerEmptyLabel->show();
 }
 
 // ---------------------------------------------------------------------------

@@ -72,6 +72,8 @@ private slots:
     void preferredRowIsClamped_data();
     void preferredRowIsClamped();
     void listMarksLockAndDraft();
+    void listMarksInventoryChanges_data();
+    void listMarksInventoryChanges();
     void showcasesFollowTheSetting_data();
     void showcasesFollowTheSetting();
     void emptyListShowsTheWorkspaceEmptyState_data();
@@ -212,6 +214,52 @@ void TestRecipesTabLoading::listMarksLockAndDraft()
     m_tab->showRecipeLab();
     QCOMPARE(m_tab->recipeList->item(0, 0)->text(), QStringLiteral("Trial"));
     QCOMPARE(m_tab->recipeList->horizontalHeaderItem(0)->text(), QStringLiteral("Lab Recipes"));
+}
+
+void TestRecipesTabLoading::listMarksInventoryChanges_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("inStock");
+    QTest::addColumn<QString>("fingerprint");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::addRow("locked, ingredient missing") << true << false << "fp" << "⚠️ 🔒 Base"
+                                                << "Missing ingredients: Fish meal";
+    QTest::addRow("draft, inventory changed since") << false << true << "old" << "⚠️ ✏ Base"
+                                                    << "Inventory costs or units have changed";
+    QTest::addRow("current") << true << true << "fp" << "🔒 Base" << "";
+}
+
+void TestRecipesTabLoading::listMarksInventoryChanges()
+{
+    QFETCH(bool, locked);
+    QFETCH(bool, inStock);
+    QFETCH(QString, fingerprint);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+
+    InventoryIngredientRow row;
+    row.ingredientIndex = 3;
+    row.id = QStringLiteral("fishmeal");
+    row.name = QStringLiteral("Fish meal");
+    row.tab = QStringLiteral("dry");
+    m_tab->setInventoryFingerprintProvider([] { return QStringLiteral("fp"); });
+    m_tab->setInventoryIngredients(inStock ? QList<InventoryIngredientRow>{row} : QList<InventoryIngredientRow>{});
+
+    RecipeLine meal = line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 600);
+    meal.name = QStringLiteral("Fish meal");
+    RecipeFamily f = family(QStringLiteral("Base"), locked ? QStringLiteral("l") : QStringLiteral("a"), {meal});
+    f.versions[0].inventoryFingerprint = fingerprint;
+    install({f});
+
+    const QTableWidgetItem *item = m_tab->recipeList->item(0, 0);
+    QCOMPARE(item->text(), text);
+    QCOMPARE(item->toolTip(), toolTip);
+    if (toolTip.isEmpty())
+        QVERIFY(item->foreground().style() == Qt::NoBrush);
+    else
+        QCOMPARE(item->foreground().color(), QColor(150, 150, 150));
 }
 
 void TestRecipesTabLoading::showcasesFollowTheSetting_data()

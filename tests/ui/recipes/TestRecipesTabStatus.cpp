@@ -126,13 +126,17 @@ void TestRecipesTabStatus::warningsStatusLine_data()
     QTest::addColumn<bool>("locked");
     QTest::addColumn<bool>("brokenLine");
     QTest::addColumn<bool>("costComplete");
+    QTest::addColumn<int>("inventory"); // 0 in stock, 1 missing from the inventory, 2 inventory changed since
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("reportAvailable");
 
-    QTest::addRow("locked and clean") << true << false << true << "✓ No urgent issues" << false;
-    QTest::addRow("editable draft is a note") << false << false << true << "ⓘ 1 note" << true;
-    QTest::addRow("broken line and missing cost") << true << true << false << "⚠ 1 critical · 1 warning" << true;
-    QTest::addRow("missing cost only") << true << false << false << "⚠ 1 warning" << true;
+    QTest::addRow("locked and clean") << true << false << true << 0 << "✓ No urgent issues" << false;
+    QTest::addRow("editable draft is a note") << false << false << true << 0 << "ⓘ 1 note" << true;
+    QTest::addRow("broken line, missing ingredient and missing cost")
+        << true << true << false << 1 << "⚠ 2 critical · 1 warning" << true;
+    QTest::addRow("missing ingredient is critical") << true << false << true << 1 << "⚠ 1 critical" << true;
+    QTest::addRow("changed inventory is a warning") << true << false << true << 2 << "⚠ 1 warning" << true;
+    QTest::addRow("missing cost only") << true << false << false << 0 << "⚠ 1 warning" << true;
 }
 
 void TestRecipesTabStatus::warningsStatusLine()
@@ -140,14 +144,26 @@ void TestRecipesTabStatus::warningsStatusLine()
     QFETCH(bool, locked);
     QFETCH(bool, brokenLine);
     QFETCH(bool, costComplete);
+    QFETCH(int, inventory);
     QFETCH(QString, status);
     QFETCH(bool, reportAvailable);
+
+    InventoryIngredientRow stock;
+    stock.ingredientIndex = 0;
+    stock.id = QStringLiteral("fishmeal");
+    stock.name = QStringLiteral("fishmeal");
+    stock.tab = QStringLiteral("dry");
+    m_tab->setInventoryFingerprintProvider([] { return QStringLiteral("fp-now"); });
+    m_tab->setInventoryIngredients(inventory == 1 ? QList<InventoryIngredientRow>{} : QList<InventoryIngredientRow>{stock});
 
     RecipeFamily family = familyOf(QStringLiteral("Base"), {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 500,
                                                                  brokenLine ? -1 : 0)},
                                    locked);
     family.versions[0].costComplete = costComplete;
+    family.versions[0].inventoryFingerprint = inventory == 2 ? QStringLiteral("fp-before") : QStringLiteral("fp-now");
     show(family);
+    // Installing recalculates the calculation state; the case decides it here.
+    m_tab->currentVersion()->costComplete = costComplete;
     const Recipe recipe = *m_tab->currentRecipe();
     const int builds = m_tab->warningsBuildCount;
     m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());

@@ -1,0 +1,133 @@
+// The recipes tab's ingredient picker on the full built-in catalog: one keystroke
+// in the Recipe Lab (the whole catalog) and in My Recipes (every ingredient in
+// stock), when the list must be refilled (result cache miss, search texts built
+// already), when the search texts are not built yet (first search after a catalog
+// or language change), and when nothing changed (result cache hit).
+#include "catalog/CatalogConstruction.h"
+#include "catalog/QvnCategoryRegistry.h"
+#include "core/AppSettings.h"
+#include "platform/InstallDataPath.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QApplication>
+#include <QTableWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+IngredientCatalog g_catalog;
+
+} // namespace
+
+/** Reaches the tab's workspace and picker, which the benchmark drives without the header row. */
+class BenchRecipesTabPicker
+{
+public:
+    explicit BenchRecipesTabPicker(RecipeWorkspace workspace)
+        : m_tab(std::make_unique<RecipesTab>(&m_settings, nullptr))
+    {
+        m_tab->workspaceMode = workspace;
+        m_tab->setCatalogIngredients(&g_catalog);
+        QList<InventoryIngredientRow> rows;
+        rows.reserve(g_catalog.size());
+        for (int i = 0; i < g_catalog.size(); ++i) {
+            InventoryIngredientRow row;
+            row.ingredientIndex = i;
+            row.id = g_catalog.at(i).id;
+            row.name = g_catalog.at(i).name;
+            row.tab = g_catalog.at(i).tab;
+            row.protein = g_catalog.at(i).protein;
+            row.fat = g_catalog.at(i).fat;
+            row.quantity = 1000.0;
+            rows.append(row);
+        }
+        m_tab->setInventoryIngredients(rows);
+    }
+
+    RecipesTab &tab() { return *m_tab; }
+    void forceRebuild() { ++m_tab->pickerDataGeneration; }
+    int rows() const { return m_tab->pickerTable->rowCount(); }
+
+private:
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+};
+
+namespace {
+
+const QString kQueries[] = {QStringLiteral("kri"), QStringLiteral("krill")};
+
+void BM_PickerMiss(benchmark::State &state)
+{
+    BenchRecipesTabPicker picker{RecipeWorkspace(state.range(0))};
+    picker.tab().prewarmIngredientSearchCaches();
+    int n = 0;
+    for (auto _ : state)
+        picker.tab().filterInventory(kQueries[n++ % 2]);
+    state.counters["rows"] = picker.rows();
+}
+BENCHMARK(BM_PickerMiss)->Arg(0)->Arg(1)->ArgName("lab")->Unit(benchmark::kMillisecond);
+
+// No query: every ingredient is listed, so the table fill dominates.
+void BM_PickerMissEmptyQuery(benchmark::State &state)
+{
+    BenchRecipesTabPicker picker{RecipeWorkspace(state.range(0))};
+    picker.tab().prewarmIngredientSearchCaches();
+    for (auto _ : state) {
+        picker.forceRebuild();
+        picker.tab().filterInventory(QString());
+    }
+    state.counters["rows"] = picker.rows();
+}
+BENCHMARK(BM_PickerMissEmptyQuery)->Arg(0)->Arg(1)->ArgName("lab")->Unit(benchmark::kMillisecond);
+
+void BM_PickerMissColdTexts(benchmark::State &state)
+{
+    BenchRecipesTabPicker picker{RecipeWorkspace(state.range(0))};
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        picker.tab().invalidateCatalogDependentCaches();
+        state.ResumeTiming();
+        picker.tab().filterInventory(kQueries[n++ % 2]);
+    }
+    state.counters["rows"] = picker.rows();
+}
+BENCHMARK(BM_PickerMissColdTexts)->Arg(0)->Arg(1)->ArgName("lab")->Unit(benchmark::kMillisecond);
+
+void BM_PickerHit(benchmark::State &state)
+{
+    BenchRecipesTabPicker picker{RecipeWorkspace(state.range(0))};
+    picker.tab().filterInventory(kQueries[0]);
+    for (auto _ : state)
+        picker.tab().filterInventory(kQueries[0]);
+    state.counters["rows"] = picker.rows();
+}
+BENCHMARK(BM_PickerHit)->Arg(0)->Arg(1)->ArgName("lab")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (const OperationStatus registry = QvnCategoryRegistry::instance().ensureLoaded(
+            installDataFilePath(QStringLiteral("category_registry_v1.json")));
+        !registry)
+        std::fprintf(stderr, "registry: %s\n", qPrintable(registry.message));
+    const OperationStatus built =
+        loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"),
+                                installDataFilePath(QStringLiteral("ingredient_intelligence.json")), &g_catalog);
+    if (!built) {
+        std::fprintf(stderr, "catalog: %s\n", qPrintable(built.message));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

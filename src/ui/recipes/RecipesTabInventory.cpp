@@ -1,0 +1,386 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "catalog/CanonicalIngredientKey.h"
+#include "core/AppSettings.h"
+#include "core/CurrencyFormat.h"
+#include "platform/Clock.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/common/ToastWidget.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The line kind that counts as dry cost; every other kind is liquid cost.
+bool isDryLine(const RecipeLine &line)
+{
+    return line.type == QLatin1String("dry");
+}
+
+// Equal when they differ by less than one part in 10^12 of the smaller value, so
+// 0 equals only 0 and a price that moves from or to 0 always counts as changed.
+bool samePrice(double a, double b)
+{
+    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
+}
+
+QString utcStamp()
+{
+    return Clock::instance().currentUtc().toUTC().toString(Qt::ISODate);
+}
+
+// More ids than this are summed up in the question instead of listed.
+constexpr int kListedMissingIds = 10;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Resolution of lines to rows
+
+void RecipesTab::ensureInventoryLookup() const
+{
+    if (inventoryLookupValid)
+        return;
+    inventoryRowLookup.rebuild(inventoryIngredients);
+    inventoryLookupValid = true;
+}
+
+const InventoryIngredientRow *RecipesTab::ingredientRowForLine(const RecipeLine &line) const
+{
+    ensureInventoryLookup();
+    return resolveRecipeIngredient(line, inventoryIngredients, inventoryRowLookup);
+}
+
+const InventoryIngredientRow *RecipesTab::findInventoryRowByName(const QString &name) const
+{
+    ensureInventoryLookup();
+    return ::findInventoryRowByName(name, inventoryIngredients, inventoryRowLookup);
+}
+
+const InventoryIngredientRow *RecipesTab::findInventoryRowByIndex(int index) const
+{
+    ensureInventoryLookup();
+    return ::findInventoryRowByIndex(index, inventoryIngredients, inventoryRowLookup);
+}
+
+bool RecipesTab::syncVersionLineIndexes(RecipeVersion &version) const
+{
+    bool changed = false;
+    for (RecipeLine &line : version.items) {
+        const InventoryIngredientRow *row = ingredientRowForLine(line);
+        if (row && row->ingredientIndex != line.ingredientIndex) {
+            line.ingredientIndex = row->ingredientIndex;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// ---------------------------------------------------------------------------
+// Costs and fingerprints
+
+bool RecipesTab::recalculateVersionCosts(RecipeVersion &version) const
+{
+    double dry = 0.0;
+    double other = 0.0;
+    bool complete = true;
+    for (const RecipeLine &line : std::as_const(version.items)) {
+        const InventoryIngredientRow *row = ingredientRowForLine(line);
+        if (!row) {
+            complete = false;
+            continue;
+        }
+        (isDryLine(line) ? dry : other) += row->costPerUnit * line.gramsPerKg;
+    }
+    const double eggCostPerUnit = settings ? settings->eggCostPerUnit : AppSettings().eggCostPerUnit;
+    version.dryLinesCost = dry;
+    version.otherLinesCost = other;
+    version.eggCost = eggCostPerUnit * version.eggsPerKg;
+    version.totalCost = dry + other + version.eggCost;
+    version.costComplete = complete;
+    return complete;
+}
+
+void RecipesTab::rebaseInventoryFingerprint(RecipeVersion *version)
+{
+    if (!version || !inventoryFingerprintProvider)
+        return;
+    const QString fingerprint = inventoryFingerprintProvider();
+    version->inventoryFingerprint = fingerprint;
+    currentInventoryFingerprint = fingerprint;
+
+    version->costLines.clear();
+    version->costLines.reserve(inventoryIngredients.size());
+    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients))
+        version->costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
+
+    recalculateVersionCosts(*version);
+    version->lastCalculatedAtUtc = utcStamp();
+}
+
+void RecipesTab::acceptInventoryChanges()
+{
+    RecipeVersion *version = currentVersion();
+    if (!version || !inventoryFingerprintProvider)
+        return;
+    rebaseInventoryFingerprint(version);
+
+    if (acceptInventoryButton)
+        acceptInventoryButton->setEnabled(false);
+    showToast(this, tr("Inventory changes accepted"), ToastWidget::Success);
+    // The stamp belongs to the workspace the version lives in: announcing the
+    // other one would leave an accepted Lab recipe unsaved and stale after a restart.
+    if (workspaceMode == RecipeWorkspace::RecipeLab)
+        announceLabRecipesChanged();
+    else
+        announceRecipesChanged();
+}
+
+bool RecipesTab::evaluateInventoryChanges(const Recipe &recipe, QString *details) const
+{
+    if (details)
+        details->clear();
+    if (recipe.items.isEmpty())
+        return false;
+
+    QStringList missing;
+    for (const RecipeLine &line : recipe.items) {
+        if (!ingredientRowForLine(line))
+            missing.append(line.name);
+    }
+    const bool fingerprintChanged =
+        inventoryFingerprintProvider && inventoryFingerprintProvider() != recipe.inventoryFingerprint;
+    if (missing.isEmpty() && !fingerprintChanged)
+        return false;
+
+    if (details) {
+        QStringList lines;
+        if (!missing.isEmpty())
+            lines.append(tr("Missing ingredients: %1").arg(missing.join(QStringLiteral(", "))));
+        if (fingerprintChanged) {
+            const QStringList changes = changedInventoryLines(recipe);
+            if (changes.isEmpty()) {
+                // A recipe read from file has no snapshot to compare with.
+                lines.append(tr("Inventory costs or units have changed"));
+            } else {
+                lines.append(tr("Inventory changes detected:"));
+                for (const QString &change : changes)
+                    lines.append(tr("• %1").arg(change));
+            }
+        }
+        *details = lines.join(QLatin1Char('\n'));
+    }
+    return true;
+}
+
+QStringList RecipesTab::changedInventoryLines(const Recipe &recipe) const
+{
+    const QString currency = settings ? settings->currency : AppSettings().currency;
+    const int precision = settings ? settings->precision : AppSettings().precision;
+    QStringList changes;
+    for (const RecipeCostLine &entry : recipe.costLines) {
+        const InventoryIngredientRow *row = findInventoryRowByIndex(entry.ingredientIndex);
+        if (!row) {
+            changes.append(QStringLiteral("Removed: ingredient #%1").arg(entry.ingredientIndex));
+            continue;
+        }
+        if (!samePrice(row->costPerUnit, entry.costPerUnit)) {
+            changes.append(QStringLiteral("%1: price %2 → %3")
+                               .arg(row->name, formatCurrencyAmount(entry.costPerUnit, currency, precision),
+                                    formatCurrencyAmount(row->costPerUnit, currency, precision)));
+        }
+    }
+    return changes;
+}
+
+void RecipesTab::refreshActiveVersionCalculationState(QList<RecipeFamily> &families, bool *changed)
+{
+    for (RecipeFamily &family : families) {
+        for (RecipeVersion &version : family.versions) {
+            if (!version.isActive)
+                continue;
+            if (version.items.isEmpty()) {
+                version.dryLinesCost = 0.0;
+                version.otherLinesCost = 0.0;
+                version.eggCost = 0.0;
+                version.totalCost = 0.0;
+                version.costComplete = true;
+                continue;
+            }
+            const bool allResolve = std::all_of(version.items.cbegin(), version.items.cend(),
+                                                [this](const RecipeLine &line) { return ingredientRowForLine(line) != nullptr; });
+            if (!allResolve) {
+                version.costComplete = false;
+                continue;
+            }
+            version.lastCalculatedAtUtc = utcStamp();
+            recalculateVersionCosts(version);
+            if (changed)
+                *changed = true;
+        }
+    }
+}
+
+void RecipesTab::applyVersionCalculationState(bool emitChangeSignals)
+{
+    if (!inventoryFingerprintProvider)
+        return;
+    bool myRecipesChanged = false;
+    bool labChanged = false;
+    refreshActiveVersionCalculationState(familiesOf(RecipeWorkspace::MyRecipes), &myRecipesChanged);
+    refreshActiveVersionCalculationState(familiesOf(RecipeWorkspace::RecipeLab), &labChanged);
+    if (!emitChangeSignals)
+        return;
+    if (myRecipesChanged)
+        announceRecipesChanged();
+    if (labChanged)
+        announceLabRecipesChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Rows and catalog from the main window
+
+void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &rows)
+{
+    if (&rows != &inventoryIngredients)
+        inventoryIngredients = rows;
+    inventoryLookupValid = false;
+
+    // The picker lists these rows: its texts and its last fill are stale.
+    inventorySearchTextCache.clear();
+    lastFillQuery.clear();
+    lastFillInventoryCount = -1;
+
+    if (inventoryFingerprintProvider)
+        currentInventoryFingerprint = inventoryFingerprintProvider();
+    if (startupHydrationInProgress)
+        return;
+
+    filterInventory(QString());
+
+    bool linesChanged = false;
+    if (workspaceMode == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
+        if (RecipeVersion *version = activeVersion())
+            linesChanged = syncVersionLineIndexes(*version);
+    }
+
+    if (const RecipeVersion *version = currentVersion(); version && versionStatusLabel)
+        versionStatusLabel->setText(tr("Change summary:\n%1").arg(version->versionNote));
+
+    if (linesChanged)
+        announceRecipesChanged();
+    schedulePrewarmIngredientSearchCaches();
+}
+
+void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
+{
+    const QList<Ingredient> *previous = catalogIngredients;
+    catalogIngredients = catalog;
+    if (catalog != previous) {
+        catalogSearchTextCache.clear();
+        lastFillQuery.clear();
+        lastFillCatalogCount = -1;
+    }
+    if (workspaceMode == RecipeWorkspace::RecipeLab && pickerFilterBar)
+        filterInventory(pickerFilterBar->searchText());
+    schedulePrewarmIngredientSearchCaches();
+}
+
+void RecipesTab::refreshCatalogNames()
+{
+    const QString keptQuery = lastFillQuery;
+    catalogSearchTextCache.clear();
+    inventorySearchTextCache.clear();
+    lastFillQuery.clear();
+    lastFillCatalogCount = -1;
+    lastFillInventoryCount = -1;
+
+    if (catalogIngredients) {
+        for (InventoryIngredientRow &row : inventoryIngredients) {
+            if (row.id.isEmpty())
+                continue;
+            const auto match = std::find_if(catalogIngredients->cbegin(), catalogIngredients->cend(),
+                                            [&row](const Ingredient &ingredient) {
+                                                return ingredient.id.compare(row.id, Qt::CaseInsensitive) == 0;
+                                            });
+            if (match != catalogIngredients->cend())
+                row.name = match->name;
+        }
+    }
+    if (pickerTable)
+        filterInventory(keptQuery);
+}
+
+// ---------------------------------------------------------------------------
+// Missing Lab ingredients
+
+QStringList RecipesTab::missingLabIngredientIds() const
+{
+    QStringList ids;
+    const RecipeVersion *version = currentVersion();
+    if (!version)
+        return ids;
+    QSet<QString> taken;
+    for (const RecipeLine &line : version->items) {
+        if (ingredientRowForLine(line))
+            continue;
+        const QString id = line.ingredientId.trimmed();
+        const QString text = id.isEmpty() ? line.name.trimmed() : id;
+        if (text.isEmpty())
+            continue;
+        // One entry per ingredient, however its lines spell it.
+        const QString key = canonicalIngredientKey(text);
+        if (key.isEmpty() || taken.contains(key))
+            continue;
+        taken.insert(key);
+        ids.append(text);
+    }
+    return ids;
+}
+
+QString RecipesTab::missingLabIngredientsMessage(const QStringList &ids)
+{
+    QString message = tr("The following ingredients are missing from Inventory:\n\n");
+    for (int i = 0; i < ids.size() && i < kListedMissingIds; ++i)
+        message += QStringLiteral("- ") + ids.at(i) + QLatin1Char('\n');
+    if (ids.size() > kListedMissingIds)
+        message += tr("…and %1 more.\n").arg(ids.size() - kListedMissingIds);
+    message += QLatin1Char('\n') + tr("Add them to Inventory with quantity 0?");
+    return message;
+}
+
+void RecipesTab::addMissingLabIngredientsToInventory()
+{
+    if (workspaceMode != RecipeWorkspace::RecipeLab)
+        return;
+    const QStringList ids = missingLabIngredientIds();
+    const QString title = tr("Add Missing Ingredients");
+    if (ids.isEmpty()) {
+        QMessageBox::information(this, title, tr("All ingredients from this lab recipe are already in your Inventory."),
+                                 QMessageBox::Ok);
+        return;
+    }
+    const auto answer = QMessageBox::question(this, title, missingLabIngredientsMessage(ids),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        emit addLabIngredientsToInventoryRequested(ids);
+}
+
+void notifyUnmatchedRecipeIngredients(QWidget *widget, int count)
+{
+    if (count <= 0 || !widget)
+        return;
+    const QString text =
+        count == 1 ? RecipesTab::tr("1 recipe ingredient could not be matched to the current ingredient catalog.")
+                   : RecipesTab::tr("%1 recipe ingredients could not be matched to the current ingredient catalog.")
+                         .arg(count);
+    if (qobject_cast<QMainWindow *>(widget->window()))
+        showToast(widget, text, ToastWidget::Warning);
+}

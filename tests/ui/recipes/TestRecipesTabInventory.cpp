@@ -1,0 +1,655 @@
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "platform/Clock.h"
+#include "session/AppSession.h"
+#include "support/Builders.h"
+#include "support/NearCompare.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+InventoryIngredientRow row(int index, const QString &id, const QString &name, const QString &tab = QStringLiteral("dry"),
+                           double cost = 0.0)
+{
+    InventoryIngredientRow r;
+    r.ingredientIndex = index;
+    r.id = id;
+    r.name = name;
+    r.tab = tab;
+    r.costPerUnit = cost;
+    r.quantity = 1000.0;
+    return r;
+}
+
+RecipeLine line(int index, const QString &id, const QString &name, const QString &type = QStringLiteral("dry"),
+                double grams = 100.0)
+{
+    RecipeLine l;
+    l.ingredientIndex = index;
+    l.ingredientId = id;
+    l.name = name;
+    l.type = type;
+    l.gramsPerKg = grams;
+    return l;
+}
+
+// Catalog indices: 0 fishmeal, 5 krill, 7 and 8 one flavour as powder and as liquid, 9 a liquid.
+QList<InventoryIngredientRow> fixtureRows()
+{
+    return {
+        row(0, QStringLiteral("fishmeal"), QStringLiteral("Fishmeal LT94"), QStringLiteral("dry"), 0.004),
+        row(5, QStringLiteral("krill"), QStringLiteral("Krill Meal"), QStringLiteral("dry"), 0.02),
+        row(7, QStringLiteral("scopex_powder"), QStringLiteral("Scopex"), QStringLiteral("dry"), 0.1),
+        row(8, QStringLiteral("scopex_liquid"), QStringLiteral("Scopex"), QStringLiteral("flavour"), 0.2),
+        row(9, QStringLiteral("salmon_oil"), QStringLiteral("Salmon Oil"), QStringLiteral("liquid"), 0.05),
+    };
+}
+
+RecipeFamily familyOf(const QString &name, const QList<RecipeLine> &lines, double eggsPerKg = 0.0)
+{
+    RecipeFamily family;
+    family.familyName = name;
+    RecipeVersion version;
+    version.name = name;
+    version.isActive = true;
+    version.items = lines;
+    version.eggsPerKg = eggsPerKg;
+    family.versions.append(version);
+    return family;
+}
+
+int indexOf(const InventoryIngredientRow *found)
+{
+    return found ? found->ingredientIndex : -1;
+}
+
+} // namespace
+
+class TestRecipesTabInventory : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void resolvesThroughTheTab_data();
+    void resolvesThroughTheTab();
+    void staleIndexIsRepaired();
+    void newRowsClearTheMemoAndTheLookup();
+
+    void outOfDate_data();
+    void outOfDate();
+    void changedLines_data();
+    void changedLines();
+    void rebaseStampsCostsAndTime();
+    void acceptStampsAndAnnouncesItsWorkspace_data();
+    void acceptStampsAndAnnouncesItsWorkspace();
+    void calculationStateOfActiveVersions();
+    void newRowsRepairTheActiveVersion_data();
+    void newRowsRepairTheActiveVersion();
+
+    void missingLabIdsOncePerIngredient();
+    void elevenMissingListTenAndEmitAll();
+    void missingLabAnswerDecides_data();
+    void missingLabAnswerDecides();
+    void unmatchedIngredientsToast_data();
+    void unmatchedIngredientsToast();
+
+private:
+    /** Puts `families` into `workspace`, shows it with list row 0, and installs the rows. */
+    void show(RecipeWorkspace workspace, const QList<RecipeFamily> &families);
+    void installProvider() { m_tab->setInventoryFingerprintProvider([this] { return m_fingerprint; }); }
+    RecipeVersion &activeVersion(RecipeWorkspace workspace, int family = 0);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+    ManualClock m_clock;
+    QString m_fingerprint = QStringLiteral("fp-now");
+};
+
+void TestRecipesTabInventory::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_settings = AppSettings();
+    m_settings.showPrebuiltRecipes = false;
+    m_clock = ManualClock();
+    Clock::setInstance(&m_clock);
+    m_fingerprint = QStringLiteral("fp-now");
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+    m_tab->setInventoryIngredients(fixtureRows());
+}
+
+void TestRecipesTabInventory::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_dir.reset();
+    Clock::setInstance(nullptr);
+}
+
+void TestRecipesTabInventory::show(RecipeWorkspace workspace, const QList<RecipeFamily> &families)
+{
+    if (workspace == RecipeWorkspace::RecipeLab)
+        m_session->recipeLabFamiliesForEditing() = families;
+    else
+        m_session->myRecipeFamiliesForEditing() = families;
+    m_tab->workspaceMode = workspace;
+    m_tab->recipeList->setRowCount(qMax(1, int(families.size())));
+    m_tab->recipeList->setCurrentCell(0, 0);
+}
+
+RecipeVersion &TestRecipesTabInventory::activeVersion(RecipeWorkspace workspace, int family)
+{
+    QList<RecipeFamily> &families = workspace == RecipeWorkspace::RecipeLab
+                                        ? m_session->recipeLabFamiliesForEditing()
+                                        : m_session->myRecipeFamiliesForEditing();
+    return families[family].versions[families[family].activeFlagIndex()];
+}
+
+// ---------------------------------------------------------------------------
+// Resolution
+
+void TestRecipesTabInventory::resolvesThroughTheTab_data()
+{
+    QTest::addColumn<RecipeLine>("recipeLine");
+    QTest::addColumn<int>("expectedIndex");
+
+    QTest::addRow("stale index, right id: the id wins")
+        << line(0, QStringLiteral("KRILL"), QStringLiteral("Krill Meal")) << 5;
+    QTest::addRow("index without id") << line(0, QString(), QStringLiteral("Anything")) << 0;
+    QTest::addRow("liquid line prefers the flavour row")
+        << line(-1, QString(), QStringLiteral("SCOPEX"), QStringLiteral("liquid")) << 8;
+    QTest::addRow("dry line takes the dry row")
+        << line(-1, QString(), QStringLiteral("SCOPEX"), QStringLiteral("dry")) << 7;
+    QTest::addRow("unknown id") << line(-1, QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut")) << -1;
+    QTest::addRow("unique name, any spelling") << line(-1, QString(), QStringLiteral("salmon-oil")) << 9;
+}
+
+void TestRecipesTabInventory::resolvesThroughTheTab()
+{
+    QFETCH(RecipeLine, recipeLine);
+    QFETCH(int, expectedIndex);
+    QCOMPARE(indexOf(m_tab->ingredientRowForLine(recipeLine)), expectedIndex);
+}
+
+void TestRecipesTabInventory::staleIndexIsRepaired()
+{
+    RecipeVersion version;
+    version.items = {
+        line(0, QStringLiteral("krill"), QStringLiteral("Krill Meal")),
+        line(9, QStringLiteral("salmon_oil"), QStringLiteral("Salmon Oil"), QStringLiteral("liquid")),
+        line(3, QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut")),
+    };
+    QVERIFY(m_tab->syncVersionLineIndexes(version));
+    QCOMPARE(version.items.at(0).ingredientIndex, 5);
+    QCOMPARE(version.items.at(1).ingredientIndex, 9);
+    // A line without a row keeps what it had.
+    QCOMPARE(version.items.at(2).ingredientIndex, 3);
+    QVERIFY(!m_tab->syncVersionLineIndexes(version));
+}
+
+void TestRecipesTabInventory::newRowsClearTheMemoAndTheLookup()
+{
+    const RecipeLine tigerNut = line(-1, QString(), QStringLiteral("Tiger Nut Flour"));
+    QVERIFY(!m_tab->ingredientRowForLine(tigerNut));
+    QVERIFY(!m_tab->inventoryRowLookup.unresolvedMemo.isEmpty());
+    QVERIFY(!m_tab->ingredientRowForLine(tigerNut));
+
+    // New rows in another order: the old positions would point at the wrong rows.
+    QList<InventoryIngredientRow> rows = fixtureRows();
+    std::reverse(rows.begin(), rows.end());
+    rows.append(row(12, QString(), QStringLiteral("Tiger Nut Flour")));
+    m_tab->setInventoryIngredients(rows);
+
+    QCOMPARE(indexOf(m_tab->ingredientRowForLine(tigerNut)), 12);
+    QCOMPARE(indexOf(m_tab->findInventoryRowByIndex(5)), 5);
+    QCOMPARE(m_tab->findInventoryRowByIndex(5)->name, QStringLiteral("Krill Meal"));
+    QCOMPARE(indexOf(m_tab->findInventoryRowByName(QStringLiteral("fishmeal lt94"))), 0);
+    QVERIFY(!m_tab->findInventoryRowByName(QStringLiteral("   ")));
+}
+
+// ---------------------------------------------------------------------------
+// Out-of-date inventory data
+
+void TestRecipesTabInventory::outOfDate_data()
+{
+    QTest::addColumn<bool>("withProvider");
+    QTest::addColumn<QList<RecipeLine>>("lines");
+    QTest::addColumn<QString>("recipeFingerprint");
+    QTest::addColumn<double>("snapshotKrillCost");
+    QTest::addColumn<bool>("expected");
+    QTest::addColumn<QString>("details");
+
+    const QList<RecipeLine> stocked = {line(5, QStringLiteral("krill"), QStringLiteral("Krill Meal"))};
+    const QList<RecipeLine> withMissing = {line(5, QStringLiteral("krill"), QStringLiteral("Krill Meal")),
+                                           line(-1, QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut")),
+                                           line(-1, QString(), QStringLiteral("Hemp Seed"))};
+    const double noSnapshot = -1.0;
+
+    QTest::addRow("no lines: never out of date, even with another fingerprint")
+        << true << QList<RecipeLine>() << "fp-old" << noSnapshot << false << "";
+    QTest::addRow("same fingerprint, every line stocked") << true << stocked << "fp-now" << noSnapshot << false << "";
+    QTest::addRow("after a restart: no snapshot to compare")
+        << true << stocked << "fp-old" << noSnapshot << true << "Inventory costs or units have changed";
+    QTest::addRow("snapshot names the price change")
+        << true << stocked << "fp-old" << 0.01 << true
+        << "Inventory changes detected:\n• Krill Meal: price € 0.01 → € 0.02";
+    QTest::addRow("changed fingerprint, unchanged snapshot")
+        << true << stocked << "fp-old" << 0.02 << true << "Inventory costs or units have changed";
+    QTest::addRow("missing lines, same fingerprint")
+        << true << withMissing << "fp-now" << noSnapshot << true << "Missing ingredients: Tiger Nut, Hemp Seed";
+    QTest::addRow("missing lines and changed fingerprint")
+        << true << withMissing << "fp-old" << noSnapshot << true
+        << "Missing ingredients: Tiger Nut, Hemp Seed\nInventory costs or units have changed";
+    QTest::addRow("without provider only missing lines count")
+        << false << stocked << "fp-old" << noSnapshot << false << "";
+}
+
+void TestRecipesTabInventory::outOfDate()
+{
+    QFETCH(bool, withProvider);
+    QFETCH(QList<RecipeLine>, lines);
+    QFETCH(QString, recipeFingerprint);
+    QFETCH(double, snapshotKrillCost);
+    QFETCH(bool, expected);
+    QFETCH(QString, details);
+
+    if (withProvider)
+        installProvider();
+    Recipe recipe;
+    recipe.items = lines;
+    recipe.inventoryFingerprint = recipeFingerprint;
+    if (snapshotKrillCost >= 0.0)
+        recipe.costLines = {{5, snapshotKrillCost, QStringLiteral("Krill Meal")}};
+
+    QString text = QStringLiteral("left over from before");
+    QCOMPARE(m_tab->evaluateInventoryChanges(recipe, &text), expected);
+    QCOMPARE(text, details);
+    QCOMPARE(m_tab->evaluateInventoryChanges(recipe), expected);
+}
+
+void TestRecipesTabInventory::changedLines_data()
+{
+    QTest::addColumn<double>("snapshotCost");
+    QTest::addColumn<double>("rowCost");
+    QTest::addColumn<int>("snapshotIndex");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::addRow("0 to non-zero is a price change")
+        << 0.0 << 0.0125 << 5 << QStringList{"Krill Meal: price € 0.0000 → € 0.0125"};
+    QTest::addRow("non-zero to 0 is a price change")
+        << 0.0125 << 0.0 << 5 << QStringList{"Krill Meal: price € 0.0125 → € 0.0000"};
+    QTest::addRow("0 to 0 is none") << 0.0 << 0.0 << 5 << QStringList();
+    QTest::addRow("thirteenth significant digit is none") << 0.01234567890123 << 0.01234567890124 << 5 << QStringList();
+    QTest::addRow("a visible change") << 0.0125 << 0.0126 << 5 << QStringList{"Krill Meal: price € 0.0125 → € 0.0126"};
+    QTest::addRow("removed row is named by index, not name")
+        << 0.0125 << 0.0125 << 42 << QStringList{"Removed: ingredient #42"};
+}
+
+void TestRecipesTabInventory::changedLines()
+{
+    QFETCH(double, snapshotCost);
+    QFETCH(double, rowCost);
+    QFETCH(int, snapshotIndex);
+    QFETCH(QStringList, expected);
+
+    m_settings.currency = QStringLiteral("EUR");
+    m_settings.precision = 4;
+    QList<InventoryIngredientRow> rows = fixtureRows();
+    rows[1].costPerUnit = rowCost;
+    m_tab->setInventoryIngredients(rows);
+
+    Recipe recipe;
+    recipe.costLines = {{0, 0.004, QStringLiteral("Fishmeal LT94")},
+                        {snapshotIndex, snapshotCost, QStringLiteral("Krill Meal")}};
+    QCOMPARE(m_tab->changedInventoryLines(recipe), expected);
+}
+
+void TestRecipesTabInventory::rebaseStampsCostsAndTime()
+{
+    m_settings.eggCostPerUnit = 0.25;
+    RecipeVersion version;
+    version.eggsPerKg = 4.0;
+    version.items = {line(5, QStringLiteral("krill"), QStringLiteral("Krill Meal"), QStringLiteral("dry"), 100.0),
+                     line(9, QStringLiteral("salmon_oil"), QStringLiteral("Salmon Oil"), QStringLiteral("liquid"), 20.0),
+                     line(8, QStringLiteral("scopex_liquid"), QStringLiteral("Scopex"), QStringLiteral("flavour"), 5.0)};
+
+    // Before the main window installs the provider nothing is stamped.
+    m_tab->rebaseInventoryFingerprint(&version);
+    QVERIFY(version.inventoryFingerprint.isEmpty());
+    QVERIFY(version.lastCalculatedAtUtc.isEmpty());
+    m_tab->rebaseInventoryFingerprint(nullptr);
+
+    installProvider();
+    m_clock.advanceMs(90 * 1000);
+    m_tab->rebaseInventoryFingerprint(&version);
+    QCOMPARE(version.inventoryFingerprint, QStringLiteral("fp-now"));
+    QCOMPARE(m_tab->inventoryFingerprint(), QStringLiteral("fp-now"));
+    QCOMPARE(version.lastCalculatedAtUtc, QStringLiteral("2026-01-01T12:01:30Z"));
+    QCOMPARE(version.costLines.size(), fixtureRows().size());
+    QCOMPARE(version.costLines.at(3).ingredientIndex, 8);
+    QVN_COMPARE_NEAR(version.costLines.at(3).costPerUnit, 0.2, 1e-12);
+    // Dry: 100 × 0.02. Liquid and flavour: 20 × 0.05 + 5 × 0.2. Eggs: 4 × 0.25.
+    QVN_COMPARE_NEAR(version.dryLinesCost, 2.0, 1e-9);
+    QVN_COMPARE_NEAR(version.otherLinesCost, 2.0, 1e-9);
+    QVN_COMPARE_NEAR(version.eggCost, 1.0, 1e-9);
+    QVN_COMPARE_NEAR(version.totalCost, 5.0, 1e-9);
+    QVERIFY(version.costComplete);
+
+    version.items.append(line(-1, QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut")));
+    m_tab->rebaseInventoryFingerprint(&version);
+    QVERIFY(!version.costComplete);
+    QVN_COMPARE_NEAR(version.totalCost, 5.0, 1e-9);
+}
+
+void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace_data()
+{
+    QTest::addColumn<int>("workspace");
+    QTest::addColumn<bool>("withProvider");
+    QTest::addColumn<bool>("withFamily");
+    QTest::addColumn<int>("myRecipesSignals");
+    QTest::addColumn<int>("labSignals");
+
+    QTest::addRow("My Recipes") << 0 << true << true << 1 << 0;
+    // The Lab version is what changed: its own workspace is saved.
+    QTest::addRow("Recipe Lab") << 1 << true << true << 0 << 1;
+    QTest::addRow("before the provider: nothing") << 0 << false << true << 0 << 0;
+    QTest::addRow("without a current version: nothing") << 0 << true << false << 0 << 0;
+}
+
+void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace()
+{
+    QFETCH(int, workspace);
+    QFETCH(bool, withProvider);
+    QFETCH(bool, withFamily);
+    QFETCH(int, myRecipesSignals);
+    QFETCH(int, labSignals);
+
+    QMainWindow window;
+    window.setCentralWidget(m_tab.get());
+    // The tab belongs to the fixture: take it back before the window goes.
+    const auto giveBack = qScopeGuard([this] { m_tab->setParent(nullptr); });
+    const auto ws = RecipeWorkspace(workspace);
+    QList<RecipeFamily> families;
+    if (withFamily)
+        families.append(familyOf(QStringLiteral("Krill"), {line(5, QStringLiteral("krill"), QStringLiteral("Krill"))}));
+    show(ws, families);
+    if (withProvider)
+        installProvider();
+    m_tab->acceptInventoryButton->setEnabled(true);
+
+    QSignalSpy mine(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
+    m_tab->acceptInventoryChanges();
+    QCOMPARE(mine.count(), myRecipesSignals);
+    QCOMPARE(lab.count(), labSignals);
+    const bool accepted = myRecipesSignals + labSignals > 0;
+    QCOMPARE(m_tab->acceptInventoryButton->isEnabled(), !accepted);
+    QCOMPARE(window.findChildren<ToastWidget *>().size(), accepted ? 1 : 0);
+    if (withFamily)
+        QCOMPARE(activeVersion(ws).inventoryFingerprint, accepted ? QStringLiteral("fp-now") : QString());
+}
+
+void TestRecipesTabInventory::calculationStateOfActiveVersions()
+{
+    m_settings.eggCostPerUnit = 0.5;
+    RecipeFamily complete = familyOf(QStringLiteral("Complete"), {line(5, QStringLiteral("krill"), QStringLiteral("Krill"))}, 2.0);
+    RecipeVersion older = complete.versions.first();
+    older.isActive = false;
+    older.items = {line(0, QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"))};
+    complete.versions.prepend(older);
+    RecipeFamily unresolved = familyOf(QStringLiteral("Unresolved"), {line(5, QStringLiteral("krill"), QStringLiteral("Krill")),
+                                                                     line(-1, QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut"))});
+    unresolved.versions[0].lastCalculatedAtUtc = QStringLiteral("2025-06-01T00:00:00Z");
+    unresolved.versions[0].totalCost = 7.0;
+    RecipeFamily empty = familyOf(QStringLiteral("Empty"), {});
+    empty.versions[0].totalCost = 3.0;
+    empty.versions[0].costComplete = false;
+    m_session->myRecipeFamiliesForEditing() = {complete, unresolved};
+    m_session->recipeLabFamiliesForEditing() = {empty};
+
+    QSignalSpy mine(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
+    // Without the provider the linkage is inactive.
+    m_tab->applyVersionCalculationState(true);
+    QVERIFY(activeVersion(RecipeWorkspace::MyRecipes).lastCalculatedAtUtc.isEmpty());
+    QCOMPARE(mine.count(), 0);
+
+    installProvider();
+    m_tab->applyVersionCalculationState(true);
+    QCOMPARE(activeVersion(RecipeWorkspace::MyRecipes).lastCalculatedAtUtc, QStringLiteral("2026-01-01T12:00:00Z"));
+    m_clock.advanceMs(1000);
+    m_tab->applyVersionCalculationState(true);
+    // Every call re-stamps and reports, even when nothing else changed.
+    QCOMPARE(mine.count(), 2);
+    QCOMPARE(lab.count(), 0);
+
+    const RecipeVersion &stamped = activeVersion(RecipeWorkspace::MyRecipes);
+    QCOMPARE(stamped.lastCalculatedAtUtc, QStringLiteral("2026-01-01T12:00:01Z"));
+    QVN_COMPARE_NEAR(stamped.totalCost, 100.0 * 0.02 + 2.0 * 0.5, 1e-9);
+    QVERIFY(stamped.costComplete);
+    QVERIFY(stamped.costLines.isEmpty());
+    QVERIFY(stamped.inventoryFingerprint.isEmpty());
+    // The inactive version is left as it was.
+    QVERIFY(m_session->myRecipeFamilies().at(0).versions.at(0).lastCalculatedAtUtc.isEmpty());
+
+    const RecipeVersion &notCalculated = activeVersion(RecipeWorkspace::MyRecipes, 1);
+    QVERIFY(!notCalculated.costComplete);
+    QCOMPARE(notCalculated.lastCalculatedAtUtc, QStringLiteral("2025-06-01T00:00:00Z"));
+    QVN_COMPARE_NEAR(notCalculated.totalCost, 7.0, 1e-12);
+
+    const RecipeVersion &emptied = activeVersion(RecipeWorkspace::RecipeLab);
+    QVERIFY(emptied.costComplete);
+    QVN_COMPARE_NEAR(emptied.totalCost, 0.0, 1e-12);
+    QVERIFY(emptied.lastCalculatedAtUtc.isEmpty());
+}
+
+void TestRecipesTabInventory::newRowsRepairTheActiveVersion_data()
+{
+    QTest::addColumn<int>("workspace");
+    QTest::addColumn<int>("selectedVersion");
+    QTest::addColumn<bool>("repaired");
+
+    QTest::addRow("My Recipes, active version") << 0 << -1 << true;
+    QTest::addRow("My Recipes, inspecting history") << 0 << 0 << false;
+    QTest::addRow("Recipe Lab") << 1 << -1 << false;
+}
+
+void TestRecipesTabInventory::newRowsRepairTheActiveVersion()
+{
+    QFETCH(int, workspace);
+    QFETCH(int, selectedVersion);
+    QFETCH(bool, repaired);
+
+    RecipeFamily family = familyOf(QStringLiteral("Krill"), {line(0, QStringLiteral("krill"), QStringLiteral("Krill"))});
+    RecipeVersion older = family.versions.first();
+    older.isActive = false;
+    family.versions.prepend(older);
+    const auto ws = RecipeWorkspace(workspace);
+    show(ws, {family});
+    m_tab->selectedVersionIndex = selectedVersion;
+
+    QSignalSpy mine(m_tab.get(), &RecipesTab::recipesChanged);
+    m_tab->setInventoryIngredients(fixtureRows());
+    QCOMPARE(activeVersion(ws).items.at(0).ingredientIndex, repaired ? 5 : 0);
+    QCOMPARE(mine.count(), repaired ? 1 : 0);
+    QCOMPARE(m_tab->versionStatusLabel->text(),
+             QStringLiteral("Change summary:\n%1").arg(m_tab->currentVersion()->versionNote));
+
+    // While start-up fills the stores nothing is repaired.
+    if (repaired) {
+        activeVersion(ws).items[0].ingredientIndex = 0;
+        m_tab->setStartupHydrationInProgress(true);
+        m_tab->setInventoryIngredients(fixtureRows());
+        QCOMPARE(activeVersion(ws).items.at(0).ingredientIndex, 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Missing Lab ingredients
+
+void TestRecipesTabInventory::missingLabIdsOncePerIngredient()
+{
+    show(RecipeWorkspace::RecipeLab,
+         {familyOf(QStringLiteral("Lab"), {line(5, QStringLiteral("krill"), QStringLiteral("Krill")),
+                                           line(-1, QStringLiteral(" tiger_nut "), QStringLiteral("Tiger Nut")),
+                                           line(-1, QString(), QStringLiteral("Tiger-Nut")),
+                                           line(-1, QString(), QStringLiteral("Hemp Seed")),
+                                           line(-1, QString(), QStringLiteral("hemp seed!")),
+                                           line(-1, QString(), QStringLiteral("   "))})});
+    QCOMPARE(m_tab->missingLabIngredientIds(), (QStringList{"tiger_nut", "Hemp Seed"}));
+    m_tab->recipeList->setCurrentCell(-1, 0);
+    QVERIFY(m_tab->missingLabIngredientIds().isEmpty());
+}
+
+namespace {
+
+/** Answers the next message box with `button` and keeps its text; `seen` tells whether one came. */
+struct MessageBoxAnswer
+{
+    QMessageBox::StandardButton button = QMessageBox::Yes;
+    QString text;
+    QString title;
+    bool seen = false;
+
+    void arm()
+    {
+        QTimer::singleShot(0, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            text = box->text();
+            title = box->windowTitle();
+            QAbstractButton *answer = box->button(button);
+            (answer ? answer : box->buttons().first())->click();
+        });
+    }
+};
+
+QList<RecipeLine> missingLines(int count)
+{
+    QList<RecipeLine> lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(line(-1, QStringLiteral("missing_%1").arg(QChar(u'a' + i)), QStringLiteral("Missing")));
+    return lines;
+}
+
+} // namespace
+
+void TestRecipesTabInventory::elevenMissingListTenAndEmitAll()
+{
+    show(RecipeWorkspace::RecipeLab, {familyOf(QStringLiteral("Lab"), missingLines(11))});
+    QSignalSpy requested(m_tab.get(), &RecipesTab::addLabIngredientsToInventoryRequested);
+    MessageBoxAnswer answer;
+    answer.arm();
+    m_tab->addMissingLabIngredientsToInventory();
+
+    QVERIFY(answer.seen);
+    QCOMPARE(answer.title, QStringLiteral("Add Missing Ingredients"));
+    QString expected = QStringLiteral("The following ingredients are missing from Inventory:\n\n");
+    for (int i = 0; i < 10; ++i)
+        expected += QStringLiteral("- missing_%1\n").arg(QChar(u'a' + i));
+    expected += QStringLiteral("…and 1 more.\n\nAdd them to Inventory with quantity 0?");
+    QCOMPARE(answer.text, expected);
+    QCOMPARE(requested.count(), 1);
+    QCOMPARE(requested.first().first().toStringList().size(), 11);
+    QCOMPARE(requested.first().first().toStringList().last(), QStringLiteral("missing_k"));
+}
+
+void TestRecipesTabInventory::missingLabAnswerDecides_data()
+{
+    QTest::addColumn<int>("workspace");
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("boxShown");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("textStart");
+
+    QTest::addRow("ten are listed without a summary") << 1 << 10 << int(QMessageBox::Yes) << true << 1
+                                                     << "The following ingredients are missing from Inventory:\n\n";
+    QTest::addRow("No adds nothing") << 1 << 2 << int(QMessageBox::No) << true << 0
+                                     << "The following ingredients are missing from Inventory:\n\n";
+    QTest::addRow("nothing missing: information only") << 1 << 0 << int(QMessageBox::Ok) << true << 0
+                                                       << "All ingredients from this lab recipe are already in your Inventory.";
+    QTest::addRow("My Recipes: nothing at all") << 0 << 3 << int(QMessageBox::Yes) << false << 0 << "";
+}
+
+void TestRecipesTabInventory::missingLabAnswerDecides()
+{
+    QFETCH(int, workspace);
+    QFETCH(int, missing);
+    QFETCH(int, answer);
+    QFETCH(bool, boxShown);
+    QFETCH(int, requests);
+    QFETCH(QString, textStart);
+
+    show(RecipeWorkspace(workspace), {familyOf(QStringLiteral("Lab"), missingLines(missing))});
+    QSignalSpy requested(m_tab.get(), &RecipesTab::addLabIngredientsToInventoryRequested);
+    MessageBoxAnswer box;
+    box.button = QMessageBox::StandardButton(answer);
+    box.arm();
+    m_tab->addMissingLabIngredientsToInventory();
+    QTest::qWait(10);
+    QCOMPARE(box.seen, boxShown);
+    QVERIFY2(textStart.isEmpty() ? box.text.isEmpty() : box.text.startsWith(textStart), qPrintable(box.text));
+    QVERIFY(!box.text.contains(QStringLiteral("more.")));
+    QCOMPARE(requested.count(), requests);
+}
+
+void TestRecipesTabInventory::unmatchedIngredientsToast_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("inMainWindow");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("one") << 1 << true << "1 recipe ingredient could not be matched to the current ingredient catalog.";
+    QTest::addRow("several") << 4 << true << "4 recipe ingredients could not be matched to the current ingredient catalog.";
+    QTest::addRow("none") << 0 << true << "";
+    QTest::addRow("negative") << -2 << true << "";
+    QTest::addRow("not in a main window") << 3 << false << "";
+}
+
+void TestRecipesTabInventory::unmatchedIngredientsToast()
+{
+    QFETCH(int, count);
+    QFETCH(bool, inMainWindow);
+    QFETCH(QString, text);
+
+    QMainWindow window;
+    auto *central = new QWidget;
+    window.setCentralWidget(central);
+    QWidget loose;
+    notifyUnmatchedRecipeIngredients(inMainWindow ? static_cast<QWidget *>(central) : &loose, count);
+    const QList<ToastWidget *> toasts = window.findChildren<ToastWidget *>() + loose.findChildren<ToastWidget *>();
+    QCOMPARE(toasts.size(), text.isEmpty() ? 0 : 1);
+    if (!text.isEmpty()) {
+        const QList<QLabel *> labels = toasts.first()->findChildren<QLabel *>();
+        const bool shown = std::any_of(labels.cbegin(), labels.cend(), [&text](QLabel *l) { return l->text() == text; });
+        QVERIFY2(shown, qPrintable(text));
+    }
+}
+
+QTEST_MAIN(TestRecipesTabInventory)
+#include "TestRecipesTabInventory.moc"

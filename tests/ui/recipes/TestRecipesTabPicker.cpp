@@ -1,0 +1,434 @@
+#include "catalog/IngredientRelevance.h"
+#include "catalog/IngredientSearch.h"
+#include "catalog/QvnCategoryRegistry.h"
+#include "core/AppSettings.h"
+#include "session/AppSession.h"
+#include "support/Builders.h"
+#include "support/FixturePaths.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+Ingredient ingredient(const QString &id, const QString &name, const QString &primary = QStringLiteral("MARINE"),
+                      const QString &secondary = QString(), const QSet<QString> &tags = {})
+{
+    Ingredient i = TestSupport::identityRow(id, name, QStringLiteral("dry"));
+    i.primaryCategoryId = primary;
+    i.secondaryCategoryId = secondary;
+    i.tagIds = tags;
+    return i;
+}
+
+// Catalog index: name. 0 Krill Meal, 1 Fishmeal, 2 Krill Flakes, 3 Semolina, 4 Krill Powder,
+// 5 a hidden Krill Extract, 6 a favourite Robin Red.
+QList<Ingredient> fixtureCatalog()
+{
+    QList<Ingredient> catalog = {
+        ingredient(QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"), QStringLiteral("MARINE"),
+                   QStringLiteral("FISHMEAL"), {QStringLiteral("NATURAL_ATTRACTOR")}),
+        ingredient(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("MARINE"),
+                   QStringLiteral("FISHMEAL")),
+        ingredient(QStringLiteral("krill_flakes"), QStringLiteral("Krill Flakes")),
+        ingredient(QStringLiteral("semolina"), QStringLiteral("Semolina"), QStringLiteral("MILK")),
+        ingredient(QStringLiteral("krill_powder"), QStringLiteral("Krill Powder")),
+        ingredient(QStringLiteral("krill_extract"), QStringLiteral("Krill Extract")),
+        ingredient(QStringLiteral("robin_red"), QStringLiteral("Robin Red"), QStringLiteral("MILK")),
+    };
+    catalog[5].hidden = true;
+    catalog[6].favourite = true;
+    return catalog;
+}
+
+InventoryIngredientRow stock(const QList<Ingredient> &catalog, int index, double quantity = 500.0)
+{
+    InventoryIngredientRow row;
+    row.ingredientIndex = index;
+    row.id = catalog.at(index).id;
+    row.name = catalog.at(index).name;
+    row.tab = catalog.at(index).tab;
+    row.quantity = quantity;
+    return row;
+}
+
+} // namespace
+
+class TestRecipesTabPicker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyQueryKeepsSourceOrder_data();
+    void emptyQueryKeepsSourceOrder();
+    void betterScoreFirstTiesByIndex();
+    void rowsWithoutStockNeverListed_data();
+    void rowsWithoutStockNeverListed();
+    void rowsWithoutCatalogIngredient_data();
+    void rowsWithoutCatalogIngredient();
+    void itemsCarryIndexAndId();
+    void unchangedInputsKeepTheTable_data();
+    void unchangedInputsKeepTheTable();
+    void filtersKeptPerWorkspace();
+    void emptyStateNamesTheView_data();
+    void emptyStateNamesTheView();
+    void prewarmFillsBothCaches();
+
+private:
+    QStringList pickerNames() const;
+    QList<int> pickerIndices() const;
+    void setView(const QString &viewKey);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    QList<Ingredient> m_catalog;
+    std::unique_ptr<RecipesTab> m_tab;
+};
+
+void TestRecipesTabPicker::initTestCase()
+{
+    // The filter bar fills its category combos from the registry when it is built.
+    const OperationStatus loaded = QvnCategoryRegistry::instance().ensureLoaded(
+        TestPaths::buildDataFile(QStringLiteral("category_registry_v1.json")));
+    QVERIFY2(loaded.ok, qPrintable(loaded.message));
+}
+
+void TestRecipesTabPicker::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_catalog = fixtureCatalog();
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+    m_tab->setCatalogIngredients(&m_catalog);
+}
+
+void TestRecipesTabPicker::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+QStringList TestRecipesTabPicker::pickerNames() const
+{
+    QStringList names;
+    for (int r = 0; r < m_tab->pickerTable->rowCount(); ++r)
+        names.append(m_tab->pickerTable->item(r, 0)->text());
+    return names;
+}
+
+QList<int> TestRecipesTabPicker::pickerIndices() const
+{
+    QList<int> indices;
+    for (int r = 0; r < m_tab->pickerTable->rowCount(); ++r)
+        indices.append(m_tab->pickerTable->item(r, 0)->data(Qt::UserRole).toInt());
+    return indices;
+}
+
+void TestRecipesTabPicker::setView(const QString &viewKey)
+{
+    m_tab->pickerFilterBar->setFilterState(QString(), QString(), QString(), viewKey, {}, 0);
+}
+
+void TestRecipesTabPicker::emptyQueryKeepsSourceOrder_data()
+{
+    QTest::addColumn<int>("workspace");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QList<int>>("expected");
+
+    // Inventory rows are held in the order 4, 0, 2, 1: that order stands, not the catalog's.
+    const QList<int> inventoryOrder = {4, 0, 2, 1};
+    // The Lab lists the whole catalog except the hidden ingredient 5.
+    const QList<int> catalogOrder = {0, 1, 2, 3, 4, 6};
+    QTest::addRow("My Recipes, empty") << 0 << "" << inventoryOrder;
+    QTest::addRow("My Recipes, separators only") << 0 << "  _-/|,; " << inventoryOrder;
+    QTest::addRow("Lab, empty") << 1 << "" << catalogOrder;
+    QTest::addRow("Lab, separators only") << 1 << " ; _ " << catalogOrder;
+}
+
+void TestRecipesTabPicker::emptyQueryKeepsSourceOrder()
+{
+    QFETCH(int, workspace);
+    QFETCH(QString, query);
+    QFETCH(QList<int>, expected);
+
+    m_tab->setInventoryIngredients(
+        {stock(m_catalog, 4), stock(m_catalog, 0), stock(m_catalog, 2), stock(m_catalog, 1)});
+    m_tab->workspaceMode = RecipeWorkspace(workspace);
+    m_tab->filterInventory(query);
+    QCOMPARE(pickerIndices(), expected);
+}
+
+void TestRecipesTabPicker::betterScoreFirstTiesByIndex()
+{
+    // Rows 4 and 2 are named alike for "krill" and so score alike; the exact name scores higher.
+    QList<InventoryIngredientRow> rows = {stock(m_catalog, 4), stock(m_catalog, 2), stock(m_catalog, 1),
+                                          stock(m_catalog, 0)};
+    rows[0].id = QStringLiteral("krill_b");
+    rows[0].name = QStringLiteral("Krill Bravo");
+    rows[1].id = QStringLiteral("krill_a");
+    rows[1].name = QStringLiteral("Krill Alpha");
+    rows[3].name = QStringLiteral("Krill");
+    const auto score = [&rows](int position) {
+        return IngredientSearch::relevanceForInventoryRow(
+            rows.at(position), IngredientSearch::searchTextForInventoryRow(rows.at(position)), QStringLiteral("krill"));
+    };
+    QVERIFY2(std::abs(score(0) - score(1)) <= 1e-6, qPrintable(QStringLiteral("%1 vs %2").arg(score(0)).arg(score(1))));
+    QVERIFY2(score(3) > score(0) + 1e-6, qPrintable(QStringLiteral("%1 vs %2").arg(score(3)).arg(score(0))));
+
+    m_tab->setInventoryIngredients(rows);
+    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->filterInventory(QStringLiteral("krill"));
+    QCOMPARE(pickerIndices(), (QList<int>{0, 2, 4}));
+
+    // In the Lab the catalog itself is the source; the best match still leads.
+    m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+    m_tab->filterInventory(QStringLiteral("krill meal"));
+    QVERIFY(!pickerIndices().isEmpty());
+    QCOMPARE(pickerIndices().first(), 0);
+}
+
+void TestRecipesTabPicker::rowsWithoutStockNeverListed_data()
+{
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("listed");
+
+    QTest::addRow("zero, empty query") << 0.0 << "" << false;
+    QTest::addRow("zero, its exact name") << 0.0 << "Semolina" << false;
+    QTest::addRow("negative") << -5.0 << "semolina" << false;
+    QTest::addRow("a trace") << 0.001 << "semolina" << true;
+}
+
+void TestRecipesTabPicker::rowsWithoutStockNeverListed()
+{
+    QFETCH(double, quantity);
+    QFETCH(QString, query);
+    QFETCH(bool, listed);
+
+    m_tab->setInventoryIngredients({stock(m_catalog, 3, quantity), stock(m_catalog, 1)});
+    m_tab->filterInventory(query);
+    QCOMPARE(pickerIndices().contains(3), listed);
+}
+
+void TestRecipesTabPicker::rowsWithoutCatalogIngredient_data()
+{
+    QTest::addColumn<QString>("primary");
+    QTest::addColumn<QString>("secondary");
+    QTest::addColumn<QString>("viewKey");
+    QTest::addColumn<QSet<QString>>("tags");
+    QTest::addColumn<bool>("listed");
+
+    const QSet<QString> attractor = {QStringLiteral("NATURAL_ATTRACTOR")};
+    QTest::addRow("all") << "" << "" << "ALL" << QSet<QString>() << true;
+    QTest::addRow("tags do not apply to it") << "" << "" << "ALL" << attractor << true;
+    QTest::addRow("secondary category does not apply to it") << "" << "FISHMEAL" << "ALL" << QSet<QString>() << true;
+    QTest::addRow("primary category excludes it") << "MARINE" << "" << "ALL" << QSet<QString>() << false;
+    QTest::addRow("favourites exclude it") << "" << "" << "FAVOURITES" << QSet<QString>() << false;
+    QTest::addRow("recent excludes it") << "" << "" << "RECENT" << QSet<QString>() << false;
+    QTest::addRow("My Ingredients excludes it") << "" << "" << "MY_INGREDIENTS" << QSet<QString>() << false;
+}
+
+void TestRecipesTabPicker::rowsWithoutCatalogIngredient()
+{
+    QFETCH(QString, primary);
+    QFETCH(QString, secondary);
+    QFETCH(QString, viewKey);
+    QFETCH(QSet<QString>, tags);
+    QFETCH(bool, listed);
+
+    InventoryIngredientRow orphan;
+    orphan.ingredientIndex = 99;
+    orphan.id = QStringLiteral("hemp_seed");
+    orphan.name = QStringLiteral("Hemp Seed");
+    orphan.quantity = 200.0;
+    m_tab->setInventoryIngredients({orphan});
+    m_tab->pickerFilterBar->setFilterState(QString(), primary, secondary, viewKey, tags, 0);
+    m_tab->filterInventory(QString());
+    QCOMPARE(pickerIndices().contains(99), listed);
+}
+
+void TestRecipesTabPicker::itemsCarryIndexAndId()
+{
+    m_tab->setInventoryIngredients({stock(m_catalog, 2)});
+    m_tab->filterInventory(QString());
+    QCOMPARE(pickerNames(), QStringList{QStringLiteral("Krill Flakes")});
+    QVERIFY(!m_tab->pickerTable->item(0, 0)->data(Qt::UserRole + 1).isValid());
+
+    m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+    m_tab->filterInventory(QStringLiteral("semolina"));
+    QCOMPARE(pickerIndices(), QList<int>{3});
+    QCOMPARE(m_tab->pickerTable->item(0, 0)->data(Qt::UserRole + 1).toString(), QStringLiteral("semolina"));
+}
+
+void TestRecipesTabPicker::unchangedInputsKeepTheTable_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("rebuilt");
+
+    QTest::addRow("same query twice") << "none" << false;
+    QTest::addRow("same query, other spacing") << "spacing" << false;
+    QTest::addRow("other query") << "query" << true;
+    QTest::addRow("secondary category") << "secondary" << true;
+    QTest::addRow("tag selection") << "tags" << true;
+    QTest::addRow("tag match mode") << "matchMode" << true;
+    QTest::addRow("forced rebuild") << "generation" << true;
+    QTest::addRow("new inventory rows") << "rows" << true;
+    QTest::addRow("catalog caches dropped") << "invalidate" << true;
+    QTest::addRow("other workspace") << "workspace" << true;
+}
+
+void TestRecipesTabPicker::unchangedInputsKeepTheTable()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, rebuilt);
+
+    const QList<InventoryIngredientRow> rows = {stock(m_catalog, 0), stock(m_catalog, 2), stock(m_catalog, 4)};
+    m_tab->setInventoryIngredients(rows);
+    m_tab->pickerFilterBar->setFilterState(QString(), QStringLiteral("MARINE"), QString(), QStringLiteral("ALL"), {}, 0);
+    QString query = QStringLiteral("krill");
+    m_tab->filterInventory(query);
+    QVERIFY(m_tab->pickerTable->rowCount() > 0);
+    const QTableWidgetItem *first = m_tab->pickerTable->item(0, 0);
+
+    if (change == QLatin1String("spacing"))
+        query = QStringLiteral("  KRILL ");
+    else if (change == QLatin1String("query"))
+        query = QStringLiteral("kril");
+    else if (change == QLatin1String("secondary"))
+        m_tab->pickerFilterBar->setFilterState(QString(), QStringLiteral("MARINE"), QStringLiteral("FISHMEAL"),
+                                               QStringLiteral("ALL"), {}, 0);
+    else if (change == QLatin1String("tags"))
+        m_tab->pickerFilterBar->setFilterState(QString(), QStringLiteral("MARINE"), QString(), QStringLiteral("ALL"),
+                                               {QStringLiteral("NATURAL_ATTRACTOR")}, 0);
+    else if (change == QLatin1String("matchMode"))
+        m_tab->pickerFilterBar->setFilterState(QString(), QStringLiteral("MARINE"), QString(), QStringLiteral("ALL"),
+                                               {}, 1);
+    else if (change == QLatin1String("generation"))
+        ++m_tab->pickerDataGeneration;
+    else if (change == QLatin1String("rows"))
+        m_tab->setInventoryIngredients(rows);
+    else if (change == QLatin1String("invalidate"))
+        m_tab->invalidateCatalogDependentCaches();
+    else if (change == QLatin1String("workspace"))
+        m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+
+    // `setInventoryIngredients` refills the list itself; watch only the search asked for here.
+    first = m_tab->pickerTable->rowCount() > 0 ? m_tab->pickerTable->item(0, 0) : nullptr;
+    QSignalSpy removed(m_tab->pickerTable->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(m_tab->pickerTable->model(), &QAbstractItemModel::modelReset);
+    m_tab->pickerEmptyLabel->setText(QStringLiteral("stale"));
+    m_tab->filterInventory(query);
+    const bool touched = removed.count() + reset.count() > 0
+                         || (m_tab->pickerTable->rowCount() > 0 && m_tab->pickerTable->item(0, 0) != first);
+    QCOMPARE(touched, rebuilt);
+    // The empty state is brought up to date in both cases (rows: the label is hidden).
+    QVERIFY(m_tab->pickerEmptyLabel->isHidden() || m_tab->pickerEmptyLabel->text() != QLatin1String("stale"));
+}
+
+void TestRecipesTabPicker::filtersKeptPerWorkspace()
+{
+    IngredientPickerFilterBar *bar = m_tab->pickerFilterBar;
+    const QSet<QString> attractor = {QStringLiteral("NATURAL_ATTRACTOR")};
+    bar->setFilterState(QStringLiteral("krill"), QStringLiteral("MARINE"), QStringLiteral("FISHMEAL"),
+                        QStringLiteral("FAVOURITES"), attractor, 0);
+
+    const auto read = [bar] {
+        PickerFilterState s;
+        bar->readFilterState(&s.searchText, &s.primaryCategory, &s.secondaryCategory, &s.viewKey, &s.tags,
+                             &s.tagMatchMode);
+        return s;
+    };
+
+    // Leave My Recipes for the Lab, which starts with a clear bar.
+    m_tab->savePickerFilterStateForCurrentMode();
+    m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+    m_tab->restorePickerFilterStateForCurrentMode();
+    PickerFilterState lab = read();
+    QCOMPARE(lab.searchText, QString());
+    QCOMPARE(lab.primaryCategory, QString());
+    QCOMPARE(lab.viewKey, QStringLiteral("ALL"));
+    QVERIFY(lab.tags.isEmpty());
+    QVERIFY(!m_tab->pickerFilterCriteria.favouritesOnly);
+
+    bar->setFilterState(QStringLiteral("semolina"), QStringLiteral("MILK"), QString(), QStringLiteral("ALL"), {}, 1);
+    m_tab->savePickerFilterStateForCurrentMode();
+    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->restorePickerFilterStateForCurrentMode();
+    PickerFilterState mine = read();
+    QCOMPARE(mine.searchText, QStringLiteral("krill"));
+    QCOMPARE(mine.primaryCategory, QStringLiteral("MARINE"));
+    QCOMPARE(mine.secondaryCategory, QStringLiteral("FISHMEAL"));
+    QCOMPARE(mine.viewKey, QStringLiteral("FAVOURITES"));
+    QCOMPARE(mine.tags, attractor);
+    QVERIFY(m_tab->pickerFilterCriteria.favouritesOnly);
+    // The restored query must be searched again, not taken for the last fill.
+    QVERIFY(m_tab->lastFillQuery.isEmpty());
+
+    m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+    m_tab->restorePickerFilterStateForCurrentMode();
+    lab = read();
+    QCOMPARE(lab.searchText, QStringLiteral("semolina"));
+    QCOMPARE(lab.primaryCategory, QStringLiteral("MILK"));
+    QCOMPARE(lab.tagMatchMode, 1);
+}
+
+void TestRecipesTabPicker::emptyStateNamesTheView_data()
+{
+    QTest::addColumn<QString>("viewKey");
+    QTest::addColumn<QString>("title");
+
+    QTest::addRow("all") << "ALL" << "No matching ingredients";
+    QTest::addRow("My Ingredients") << "MY_INGREDIENTS" << "No matching ingredients in My Ingredients";
+    QTest::addRow("favourites") << "FAVOURITES" << "No matching favourite ingredients";
+    QTest::addRow("recent") << "RECENT" << "No matching recently used ingredients";
+}
+
+void TestRecipesTabPicker::emptyStateNamesTheView()
+{
+    QFETCH(QString, viewKey);
+    QFETCH(QString, title);
+
+    m_tab->setInventoryIngredients({stock(m_catalog, 0)});
+    setView(viewKey);
+    m_tab->filterInventory(QStringLiteral("no such thing"));
+    QCOMPARE(m_tab->pickerTable->rowCount(), 0);
+    QVERIFY(!m_tab->pickerEmptyLabel->isHidden());
+    QCOMPARE(m_tab->pickerEmptyLabel->text(), title + QStringLiteral("\nTry another search term or clear the active filters."));
+
+    setView(QStringLiteral("ALL"));
+    m_tab->filterInventory(QStringLiteral("krill"));
+    QCOMPARE(m_tab->pickerTable->rowCount(), 1);
+    QVERIFY(m_tab->pickerEmptyLabel->isHidden());
+}
+
+void TestRecipesTabPicker::prewarmFillsBothCaches()
+{
+    m_tab->setInventoryIngredients({stock(m_catalog, 0), stock(m_catalog, 3)});
+    m_tab->invalidateCatalogDependentCaches();
+    QVERIFY(m_tab->catalogSearchTextCache.isEmpty());
+    m_tab->schedulePrewarmIngredientSearchCaches();
+    m_tab->schedulePrewarmIngredientSearchCaches();
+    QVERIFY(m_tab->prewarmPending);
+    QTRY_VERIFY(!m_tab->prewarmPending);
+    QCOMPARE(m_tab->catalogSearchTextCache.size(), m_catalog.size());
+    QCOMPARE(m_tab->inventorySearchTextCache.size(), 2);
+    QCOMPARE(m_tab->catalogSearchTextCache.value(IngredientSearch::ingredientCacheKey(m_catalog.at(3))),
+             IngredientSearch::searchTextForIngredient(m_catalog.at(3)));
+}
+
+QTEST_MAIN(TestRecipesTabPicker)
+#include "TestRecipesTabPicker.moc"
