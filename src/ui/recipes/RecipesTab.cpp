@@ -57,6 +57,12 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     solHardAdviceWatcher = new QFutureWatcher<SolHardAdviceAsyncResult>(this);
     connect(solHardAdviceWatcher, &QFutureWatcherBase::finished, this, &RecipesTab::onSolHardAdviceAsyncFinished);
     installPublishListener();
+
+    // 10. The controls start in the state of an empty "My Recipes".
+    updateRecipeEditorForMode();
+    updateHydrationControls();
+    syncReadOnlyControls();
+    updateLiquidJarAvailability();
 }
 
 RecipesTab::~RecipesTab()

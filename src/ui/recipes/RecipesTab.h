@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
+#include "analysis/functional/RecipeIngredientKnowledgeView.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "catalog/IngredientFilterCriteria.h"
 #include "catalog/IngredientIntelligence.h"
@@ -28,6 +29,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class AnimatedNumberLabel;
 class AppSession;
@@ -179,6 +181,113 @@ public:
     /** The workspace the list and the editor show. */
     RecipeWorkspace currentWorkspace() const { return workspaceMode; }
 
+
+    // ---------------------------------------------------------------------
+    // Recipe list and editor loading (RecipesTabLoading.cpp)
+
+    /**
+     * Rebuilds the recipe list of the current workspace and selects
+     * `preferredRow` (clamped to the rows), else the former row when it is still
+     * there, else row 0. The list's signals are blocked meanwhile, so the editor
+     * is not loaded: callers follow with `loadRecipeToEditor`.
+     */
+    void refreshRecipeList(std::optional<int> preferredRow = std::nullopt);
+    /**
+     * Loads the family at the list's current row and its selected (else active)
+     * version into the version selector, headers, side widgets and editor table.
+     * With `deferAnalysis` the display refresh follows on the next turn of the
+     * event loop, and is skipped when an edit or another recipe came first.
+     */
+    void loadRecipeToEditor(bool deferAnalysis);
+    /** Refills the Lab recipe selector with "name (type)" per listed Lab family, or the disabled "No lab recipes". */
+    void refreshLabRecipeSelector();
+    /** The refresh after start-up loading: the picker, then the display; nothing while start-up still runs. */
+    void refreshAfterStartupHydration();
+    /** Focuses the recipe list when it has rows, else a usable "New" button. */
+    void focusRecipeList();
+    /** Shows `newName` for the ingredient `ingredientId` (any case) in the editor table and the picker. */
+    void refreshIngredientName(const QString &ingredientId, const QString &newName);
+    /** Searches the picker again after an ingredient's user flags changed. */
+    void refreshIngredientPicker();
+    /**
+     * Whether the current family's draft (last active, unlocked version) differs
+     * from its newest locked version in eggs, extra water or line amounts. True
+     * when either is missing or the family has no versions; false without a family.
+     */
+    bool draftDiffersFromLastLockedVersion() const;
+
+    // ---------------------------------------------------------------------
+    // Recipe editor table (RecipesTabEditorTable.cpp)
+
+    /**
+     * Rebuilds the editor table from the current version (grams or percent,
+     * usage ranges, effect column) and keeps the selection on the same
+     * ingredient. With `refreshDisplay` the display refresh runs after it.
+     */
+    void refreshRecipeTable(bool refreshDisplay);
+    /** Rebuilds the ingredient knowledge view of the current recipe that the knowledge panel reads. */
+    void refreshIngredientKnowledgeContext();
+
+    // ---------------------------------------------------------------------
+    // Workspaces and editor state (RecipesTabWorkspaces.cpp)
+
+    /** Switches to `mode`, keeping each workspace's list row; nothing when it is already shown. */
+    void setMode(RecipeWorkspace mode);
+    void showMyRecipes();
+    void showRecipeLab();
+    /** Visibility, texts and availability of the controls for the current workspace. */
+    void updateRecipeEditorForMode();
+    /** Applies the read-only rule (historical version or locked active version) to the editing controls. */
+    void updateLockState();
+    /** The amount-mode buttons and the percent tool tip under the read-only rule. */
+    void syncReadOnlyControls();
+    /**
+     * Shows version `versionIndex` of the current family; nothing for an index out
+     * of range, or for the shown index unless `reload`. With `reload` the editor is
+     * loaded again (analysis deferred). A version other than the active one is read-only.
+     */
+    void inspectVersion(int versionIndex, bool reload);
+    /** The list row of the family with runtime key `key` (else name `name`), any case; -1 when not listed. */
+    int visibleRowForFamily(const QString &key, const QString &name) const;
+    /** `name`, or "name 2", "name 3", … until no "My Recipes" family carries it (any case). */
+    QString uniqueMyRecipeName(const QString &name) const;
+    /** Selects the Lab recipe selector's entry of the list's current row, else entry 0. */
+    void syncLabRecipeCombo();
+    /** The editor's empty state ("Select a recipe", "No ingredients in this recipe") or the table. */
+    void updateEditorEmptyState();
+    /** Versions of "My Recipes" family `familyIndex`; 0 out of range. */
+    int versionCountAt(int familyIndex) const;
+    /** "v2 —  🔒 Production" / "v1 —  ✏ Draft" for the batches tab; empty out of range. */
+    QString versionLabelAt(int familyIndex, int versionIndex) const;
+
+    // ---------------------------------------------------------------------
+    // Recipe status displays (RecipesTabStatus.cpp)
+
+    /** Builds the warning list of `recipe` and the diagnostics status line. */
+    void updateRecipeWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight);
+    /**
+     * The dry-mix nutrition and its coverage. Stores the coverage into the open
+     * version only when that version is editable.
+     */
+    void updateNutritionDisplay();
+    /** The Base Mix total beside the amount switch, with the normalisation note. */
+    void updateBaseMixTotalIndicator();
+    /** Puts the hydration slider (40..80) and its label at the current hydration. */
+    void syncHydrationSlider();
+    /** Enables the hydration slider and presets for an editable recipe with dry mass. */
+    void updateHydrationControls();
+    /** Preset labels for `baitType` ("popup", "wafter", else boilie). */
+    void updateHydrationPresetLabels(const QString &baitType);
+    /** Hydration percent of the current recipe with its own extra water; 0 without dry mass. */
+    double currentHydrationPercent() const;
+    /**
+     * Text that changes whenever the liquid jar of `recipe` would be drawn
+     * differently: name, bait type, eggs, extra water, every line, fingerprint.
+     */
+    static QString liquidJarVisualKey(const Recipe &recipe);
+    /** The bait type the current family's type stands for: "boilie", "wafter" or "popup". */
+    QString currentFamilyBaitType() const;
+
     // ---------------------------------------------------------------------
     // Widget tree (RecipesTabWidgets.cpp)
 
@@ -303,8 +412,6 @@ public:
     void updateRecipeDisplay();
     /** Re-applies both findings panels after a background advice result was merged. */
     void applyRecipeFindingsPresentation();
-    /** Rebuilds the warnings of `recipe` from `insight` and the advice rewrites. */
-    void updateRecipeWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight);
 
     // ---------------------------------------------------------------------
     // Background advice jobs (RecipesTabAdviceJobs.cpp)
@@ -325,6 +432,12 @@ public:
 public slots:
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
+    /** The recipe list's selection changed: loads the row's family with the analysis deferred. */
+    void recipeSelectionChanged();
+    /** The version selector changed: shows that version. */
+    void versionSelectionChanged(int versionIndex);
+    /** Shows "View Liquid Jar" for pop-ups and wafters only. */
+    void updateLiquidJarAvailability();
     /** Stamps the current version with the current inventory (the accept button). */
     void acceptInventoryChanges();
     /** Asks, then requests the Lab recipe's missing ingredients for the inventory (Lab only). */
@@ -362,6 +475,8 @@ protected:
 private:
     friend class TestRecipesTabState;
     friend class TestRecipesTabConstruction;
+    friend class TestRecipesTabLoading;
+    friend class TestRecipesTabStatus;
     friend class TestRecipesTabInventory;
     friend class TestRecipesTabPicker;
     friend class BenchRecipesTabPicker;
@@ -438,6 +553,17 @@ private:
     void retranslateAnalysisPanel();
 
     // ---------------------------------------------------------------------
+    // Loading, table, workspaces and status helpers
+
+    /** A full display refresh for `reason` (the loading code's deferred selection). */
+    void runRecipeDisplayRefresh(const QString &reason);
+    /** The amount cell text of `line` in the current amount mode; `baseMix` is the Base Mix mass. */
+    QString amountText(const RecipeLine &line, double baseMix) const;
+    /** Whether `recipe`'s lines differ from the inventory; `reason` describes it, `hasMissing` tells of unresolved lines. */
+    bool inventoryChangesOf(const Recipe &recipe, QString *reason, bool *hasMissing) const;
+    /** The slider position of a hydration percent: clamped to 40..80, halves away from zero. */
+    static int hydrationSliderPosition(double percent);
+
     // Layout (RecipesTabLayout.cpp)
 
     /** Hands the widgets that re-lay themselves to `recipeInfoLayout`. */
@@ -503,6 +629,18 @@ private:
     GuidedImprovementUndo guidedImprovementUndo;
     /** Index into the metric selector's properties (0 = overall) that the effect column shows. */
     int contributionMetric = 0;
+    /** The remembered list row of each workspace (My Recipes, Recipe Lab); -1 before the first visit. */
+    int myRecipesListRow = -1;
+    int labListRow = -1;
+    /** The diagnostic report text of the last refresh; a non-blank text counts as diagnostic detail. */
+    QString diagnosticReportText;
+    /** The knowledge view of the current recipe that the knowledge panel reads. */
+    RecipeIngredientKnowledgeView ingredientKnowledgeContext;
+    bool ingredientKnowledgeContextValid = false;
+    /** How often the display refresh ran, and why the last time (tests and traces read them). */
+    int displayRefreshCount = 0;
+    QString lastDisplayRefreshReason;
+
     /** Level 2 of the analysis cache: analyses by content key. */
     AnalysisContentCache insightContentCache;
 

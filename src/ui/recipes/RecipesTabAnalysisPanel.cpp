@@ -94,8 +94,8 @@ void RecipesTab::buildAnalysisPanel()
     analysisTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     analysisTitleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     analysisTitleLabel->hide();
-    titleRow->addWidget(analysisTitleLabel);
-    titleRow->addStretch();
+    // The title ignores its text's width, so it must own the row: beside a stretch it collapses to nothing.
+    titleRow->addWidget(analysisTitleLabel, 1);
 
     productionApprovedBadge = new QLabel;
     productionApprovedBadge->setProperty("role", QStringLiteral("success-badge"));

@@ -70,8 +70,15 @@ void RecipesTab::updateRecipeDisplay()
     runRecipeDisplayRefresh(RefreshFull, QStringLiteral("updateRecipeDisplay"));
 }
 
+void RecipesTab::runRecipeDisplayRefresh(const QString &reason)
+{
+    runRecipeDisplayRefresh(RefreshFull, reason);
+}
+
 void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason)
 {
+    ++displayRefreshCount;
+    lastDisplayRefreshReason = reason;
     const quint64 revision = recipeRevision;
     const Recipe *current = currentRecipe();
     if (!current) {
@@ -83,8 +90,10 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     const double eggLiquidMl = settings ? settings->effectiveEggLiquidMl() : AppSettings().effectiveEggLiquidMl();
     const double eggLiquid = current->eggsPerKg * eggLiquidMl;
 
-    if (flags & (RefreshBatchTotals | RefreshBatchLabels))
+    if (flags & (RefreshBatchTotals | RefreshBatchLabels)) {
         runBatchStage(*current, dry, nonDry, eggLiquid);
+        updateBaseMixTotalIndicator();
+    }
     if (!(flags & RefreshDeferredMask))
         return;
 
@@ -148,6 +157,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         interpretedValueLabel->show();
     }
 
+    updateLiquidJarAvailability();
     showScoreAndConfidence(copy, insight, baitType, config);
 
     const bool hasScore = !copy.items.isEmpty() && dry + nonDry + eggLiquid + copy.extraWaterMlPerKg > 1e-9;
@@ -165,12 +175,14 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         diagnosisPanel->applyMetricRows(buildRecipeDiagnosisMetricRows(input));
     }
 
-    if (flags & (RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings))
-        updateRecipeWarnings(*currentRecipe(), insight);
     if (viewDiagnosticsButton || diagnosisPanel)
-        syncDiagnosticsSummary(!recipeWarnings.findings.isEmpty(),
+        syncDiagnosticsSummary(!recipeWarnings.findings.isEmpty() || !diagnosticReportText.trimmed().isEmpty(),
                                currentVersion() ? tr("No diagnostic detail is available for the current recipe.")
                                                 : tr("Select a recipe to open detailed diagnostics."));
+    updateNutritionDisplay();
+    // Also writes the warnings status line over the summary.
+    if (flags & (RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings))
+        updateRecipeWarnings(*currentRecipe(), insight);
 
     if (flags & (RefreshAdvice | RefreshFindings)) {
         if (!startupHydrationInProgress) {
@@ -337,17 +349,6 @@ void RecipesTab::showScoreAndConfidence(const Recipe &copy, const RecipeComposit
     }
 }
 
-void RecipesTab::updateRecipeWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight)
-{
-    RecipeWarningInput input;
-    input.recipe = &recipe;
-    input.analysis = diagnosisAnalysisOf(insight);
-    input.costComplete = recipe.costComplete;
-    input.versionLocked = activeVersionEditingBlocked();
-    recipeWarnings = RecipeWarningEngine::build(input);
-    ++warningsBuildCount;
-}
-
 void RecipesTab::buildImprovementAdvice(const Recipe &copy, const RecipeCompositionInsight &insight,
                                         const InsightConfig &adviceConfig)
 {
@@ -429,8 +430,11 @@ void RecipesTab::showEmptyRecipeDisplay()
         residualMoistureValueLabel->clear();
         residualMoistureValueLabel->setToolTip(QString());
     }
+    updateNutritionDisplay();
+    updateBaseMixTotalIndicator();
     if (liquidContributionButton)
         liquidContributionButton->hide();
+    updateLiquidJarAvailability();
     if (diagnosticsSummaryLabel) {
         diagnosticsSummaryLabel->setText(tr("No recipe selected"));
         diagnosticsSummaryLabel->setVisible(true);
