@@ -47,6 +47,10 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     refreshTimer->setObjectName(QStringLiteral("recipesRefreshTimer"));
     refreshTimer->setSingleShot(true);
     refreshTimer->setInterval(kRefreshDelayMs);
+
+    // 9. The family life-cycle buttons and the default prompts.
+    installDefaultPrompts();
+    connectLifecycleButtons();
 }
 
 RecipesTab::~RecipesTab() = default;
