@@ -587,8 +587,6 @@ void TestRecipesTabLifecycle::historyOffersRestoreOnlyForOwnRecipes()
     whenShown<RecipeVersionHistoryDialog>([&](RecipeVersionHistoryDialog *dialog) {
         seen = true;
         // The selected version is the older one, which could be restored.
-        auto *list = dialog->findChild<QWidget *>(QStringLiteral("versionHistoryList"));
-        Q_UNUSED(list);
         auto *restore = dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryRestoreButton"));
         enabled = restore && restore->isEnabled() && restore->isVisible();
         dialog->reject();
