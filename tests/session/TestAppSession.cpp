@@ -76,6 +76,7 @@ private slots:
     void changeSignalsAndRevisions();
     void loadingSchedulesNoRecipeSave();
     void changesAfterLoadingAreSavedDebounced();
+    void inPlaceRecipeEditIsSavedWithoutRuntimeIds();
     void productionLogChangeIsWrittenAtOnce();
     void largeStoreIsWrittenOffTheGuiThread();
     void destroyingTheSessionWritesPendingChanges();
@@ -212,6 +213,8 @@ void TestAppSession::changeSignalsAndRevisions_data()
     QTest::addRow("settings") << "settings" << "";
     QTest::addRow("my recipes") << "recipes" << "";
     QTest::addRow("recipe lab") << "labRecipes" << "";
+    QTest::addRow("my recipes edited in place") << "recipesInPlace" << "";
+    QTest::addRow("recipe lab edited in place") << "labRecipesInPlace" << "";
     QTest::addRow("batch history") << "batchHistory" << "";
     QTest::addRow("production log") << "productionLog" << "";
 }
@@ -249,12 +252,19 @@ void TestAppSession::changeSignalsAndRevisions()
         session.setRecipeFamilies({family("A")});
     } else if (store == "labRecipes") {
         session.setLabRecipeFamilies({family("B")});
+    } else if (store == "recipesInPlace") {
+        session.myRecipeFamiliesForEditing().append(family("A"));
+        session.notifyRecipesChanged();
+    } else if (store == "labRecipesInPlace") {
+        session.recipeLabFamiliesForEditing().append(family("B"));
+        session.notifyLabRecipesChanged();
     } else if (store == "batchHistory") {
         session.setBatchHistory({BatchRecord()});
     } else if (store == "productionLog") {
         session.setProductionRecords({ProductionRecord()});
     }
-    const QString signalName = store == "ingredient" ? QStringLiteral("catalog") : store;
+    QString signalName = store == "ingredient" ? QStringLiteral("catalog") : store;
+    signalName.remove(QStringLiteral("InPlace"));
     QCOMPARE(log.names, QStringList{signalName});
     QCOMPARE(session.catalogRevision(), catalogBefore + (revision == "catalog" ? 1 : 0));
     QCOMPARE(session.inventoryRevision(), inventoryBefore + (revision == "inventory" ? 1 : 0));
@@ -308,6 +318,30 @@ void TestAppSession::changesAfterLoadingAreSavedDebounced()
     AppSettings stored;
     QVERIFY(loadSettingsJson(path("settings.json"), stored));
     QCOMPARE(stored.currency, QStringLiteral("USD"));
+}
+
+void TestAppSession::inPlaceRecipeEditIsSavedWithoutRuntimeIds()
+{
+    auto session = loadedSession();
+    QVERIFY(!session->hasUnwrittenChanges(AppSession::ClosingStore::MyRecipes));
+    RecipeFamily edited = family("Edited");
+    edited.recipeId = QStringLiteral("0d6c1c8e-1b7a-4d7e-9a51-5d2f00000001");
+    session->myRecipeFamiliesForEditing().append(edited);
+    session->notifyRecipesChanged();
+    QVERIFY(session->hasUnwrittenChanges(AppSession::ClosingStore::MyRecipes));
+
+    session->flushPending();
+    QList<RecipeFamily> read;
+    QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().familyName, QStringLiteral("Edited"));
+    // The runtime id lives only as long as the program runs.
+    QVERIFY(read.first().recipeId.isEmpty());
+    QFile file(path("recipes_autosave.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.contains("Edited"));
+    QVERIFY(!content.contains("0d6c1c8e"));
 }
 
 void TestAppSession::productionLogChangeIsWrittenAtOnce()

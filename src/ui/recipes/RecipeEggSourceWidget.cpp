@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -383,6 +384,13 @@ QSize RecipeEggSourceWidget::minimumSizeHint() const
     return QSize(0, layout()->totalMinimumSize().height());
 }
 
+void RecipeEggSourceWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        relayout();
+}
+
 void RecipeEggSourceWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -558,7 +566,11 @@ void RecipeEggSourceWidget::relayout()
     if (!m_layout)
         return;
     m_layout->invalidate();
-    const int height = m_layout->totalMinimumSize().height();
+    // Wrapped texts need more lines when the panel is narrow; the plain
+    // minimum would squeeze them and clip their first and last lines.
+    int height = m_layout->totalMinimumSize().height();
+    if (width() > 0 && m_layout->hasHeightForWidth())
+        height = std::max(height, m_layout->totalHeightForWidth(width()));
     if (minimumHeight() != height)
         setMinimumHeight(height);
     if (minimumWidth() != 0)

@@ -59,6 +59,8 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    /** The needed height follows the width, as the texts wrap. */
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildUi();

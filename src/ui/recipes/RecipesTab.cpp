@@ -48,7 +48,13 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     refreshTimer->setSingleShot(true);
     refreshTimer->setInterval(kRefreshDelayMs);
 
-    // 9. The family life-cycle buttons and the default prompts.
+    // 9. The controls start in the state of an empty "My Recipes".
+    updateRecipeEditorForMode();
+    updateHydrationControls();
+    syncReadOnlyControls();
+    updateLiquidJarAvailability();
+
+    // 10. The family life-cycle buttons and the default prompts.
     installDefaultPrompts();
     connectLifecycleButtons();
 }

@@ -2,6 +2,7 @@
 
 #include "advisor/GuidedImprovementUndo.h"
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
+#include "analysis/functional/RecipeIngredientKnowledgeView.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class AnimatedNumberLabel;
 class AppSession;
@@ -156,11 +158,119 @@ public:
     /** Set by the main window while start-up fills the stores; clearing it ends the post-start refresh too. */
     void setStartupHydrationInProgress(bool inProgress);
 
-    /** Tints the tab's icons in `colour` (the window's theme icon colour). */
-    void refreshIcons(const QColor &colour);
-
     /** The workspace the list and the editor show. */
     RecipeWorkspace currentWorkspace() const { return workspaceMode; }
+
+
+    // ---------------------------------------------------------------------
+    // Recipe list and editor loading (RecipesTabLoading.cpp)
+
+    /**
+     * Rebuilds the recipe list of the current workspace and selects
+     * `preferredRow` (clamped to the rows), else the former row when it is still
+     * there, else row 0. The list's signals are blocked meanwhile, so the editor
+     * is not loaded: callers follow with `loadRecipeToEditor`.
+     */
+    void refreshRecipeList(std::optional<int> preferredRow = std::nullopt);
+    /**
+     * Loads the family at the list's current row and its selected (else active)
+     * version into the version selector, headers, side widgets and editor table.
+     * With `deferAnalysis` the display refresh follows on the next turn of the
+     * event loop, and is skipped when an edit or another recipe came first.
+     */
+    void loadRecipeToEditor(bool deferAnalysis);
+    /** Refills the Lab recipe selector with "name (type)" per listed Lab family, or the disabled "No lab recipes". */
+    void refreshLabRecipeSelector();
+    /** The refresh after start-up loading: the picker, then the display; nothing while start-up still runs. */
+    void refreshAfterStartupHydration();
+    /** Focuses the recipe list when it has rows, else a usable "New" button. */
+    void focusRecipeList();
+    /** Shows `newName` for the ingredient `ingredientId` (any case) in the editor table and the picker. */
+    void refreshIngredientName(const QString &ingredientId, const QString &newName);
+    /**
+     * Whether the current family's draft (last active, unlocked version) differs
+     * from its newest locked version in eggs, extra water or line amounts. True
+     * when either is missing or the family has no versions; false without a family.
+     */
+    bool draftDiffersFromLastLockedVersion() const;
+
+    // ---------------------------------------------------------------------
+    // Recipe editor table (RecipesTabEditorTable.cpp)
+
+    /**
+     * Rebuilds the editor table from the current version (grams or percent,
+     * usage ranges, effect column) and keeps the selection on the same
+     * ingredient. With `refreshDisplay` the display refresh runs after it.
+     */
+    void refreshRecipeTable(bool refreshDisplay);
+    /** Rebuilds the ingredient knowledge view of the current recipe that the knowledge panel reads. */
+    void refreshIngredientKnowledgeContext();
+
+    // ---------------------------------------------------------------------
+    // Workspaces and editor state (RecipesTabWorkspaces.cpp)
+
+    /** Switches to `mode`, keeping each workspace's list row; nothing when it is already shown. */
+    void setMode(RecipeWorkspace mode);
+    void showMyRecipes();
+    void showRecipeLab();
+    /** Visibility, texts and availability of the controls for the current workspace. */
+    void updateRecipeEditorForMode();
+    /** Applies the read-only rule (historical version or locked active version) to the editing controls. */
+    void updateLockState();
+    /** The amount-mode buttons and the percent tool tip under the read-only rule. */
+    void syncReadOnlyControls();
+    /**
+     * Shows version `versionIndex` of the current family; nothing for an index out
+     * of range, or for the shown index unless `reload`. With `reload` the editor is
+     * loaded again (analysis deferred). A version other than the active one is read-only.
+     */
+    void inspectVersion(int versionIndex, bool reload);
+    /** The list row of the family with runtime key `key` (else name `name`), any case; -1 when not listed. */
+    int visibleRowForFamily(const QString &key, const QString &name) const;
+    /** `name`, or "name 2", "name 3", … until no "My Recipes" family carries it (any case). */
+    QString uniqueMyRecipeName(const QString &name) const;
+    /** Selects the Lab recipe selector's entry of the list's current row, else entry 0. */
+    void syncLabRecipeCombo();
+    /** The editor's empty state ("Select a recipe", "No ingredients in this recipe") or the table. */
+    void updateEditorEmptyState();
+    /** Versions of "My Recipes" family `familyIndex`; 0 out of range. */
+    int versionCountAt(int familyIndex) const;
+    /** "v2 —  🔒 Production" / "v1 —  ✏ Draft" for the batches tab; empty out of range. */
+    QString versionLabelAt(int familyIndex, int versionIndex) const;
+
+    // ---------------------------------------------------------------------
+    // Recipe status displays (RecipesTabStatus.cpp)
+
+    /** Builds the warning list of `recipe` and the diagnostics status line. */
+    void updateRecipeWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight);
+    /**
+     * The dry-mix nutrition and its coverage. Stores the coverage into the open
+     * version only when that version is editable.
+     */
+    void updateNutritionDisplay();
+    /** The Base Mix total beside the amount switch, with the normalisation note. */
+    void updateBaseMixTotalIndicator();
+    /** Puts the hydration slider (40..80) and its label at the current hydration. */
+    void syncHydrationSlider();
+    /** Enables the hydration slider and presets for an editable recipe with dry mass. */
+    void updateHydrationControls();
+    /** Preset labels for `baitType` ("popup", "wafter", else boilie). */
+    void updateHydrationPresetLabels(const QString &baitType);
+    /** Hydration percent of the current recipe with its own extra water; 0 without dry mass. */
+    double currentHydrationPercent() const;
+    /**
+     * Text that changes whenever the liquid jar of `recipe` would be drawn
+     * differently: name, bait type, eggs, extra water, every line, fingerprint.
+     */
+    static QString liquidJarVisualKey(const Recipe &recipe);
+    /** The bait type the current family's type stands for: "boilie", "wafter" or "popup". */
+    QString currentFamilyBaitType() const;
+
+    // ---------------------------------------------------------------------
+    // Widget tree (RecipesTabWidgets.cpp)
+
+    /** Tints the tab's icons in `colour` (the window's theme icon colour). */
+    void refreshIcons(const QColor &colour);
 
     // ---------------------------------------------------------------------
     // Display support (RecipesTabDisplaySupport.cpp)
@@ -178,13 +288,6 @@ public:
     // Versions, snapshots and creation: the family life cycle
     // (RecipesTabVersions.cpp, RecipesTabSnapshots.cpp, RecipesTabCreation.cpp)
 
-    /**
-     * Whether the working draft (the last active unlocked version) differs from
-     * the newest locked version of the current family in eggs, extra water or
-     * the line amounts. True without versions, without a draft or without a
-     * locked version; false without a family.
-     */
-    bool draftDiffersFromLastLockedVersion() const;
     /** Appends an active, unlocked copy of version `versionIndex` of the current family; false when none. */
     bool restoreVersion(int versionIndex);
     /** Asks the main window to compare two versions of the current family. */
@@ -209,26 +312,13 @@ public:
      * In the Lab a name already used by a Lab recipe (any case) is refused.
      */
     bool askNewRecipeDetails(bool labMode, QString *name, int *type, QString *usagePurpose);
-    /** `name` when no "My Recipes" family has it (any case), else "name N" with the lowest free N from 2. */
-    QString uniqueMyRecipeName(const QString &name) const;
 
     /**
-     * Entry points of the editor road that other parts of the tab provide;
-     * the life-cycle operations call each one that is set, in the fixed order
-     * list, editor, display. Unset entries are skipped.
+     * Entry points that other parts of the tab provide and connect here; the
+     * life-cycle operations call each one that is set and skip the others.
      */
     struct LifecycleHooks
     {
-        /** Rebuilds the recipe list; the argument is the preferred row, -1 for none. */
-        std::function<void(int)> refreshRecipeList;
-        /** Loads the current version into the editor; the argument is deferAnalysis. */
-        std::function<void(bool)> loadRecipeToEditor;
-        /** Runs the full display refresh at once. */
-        std::function<void()> updateRecipeDisplay;
-        /** Applies the current version's read-only state to the editor. */
-        std::function<void()> updateLockState;
-        /** Shows version `index` in the editor (reload flag second). */
-        std::function<void(int, bool)> inspectVersion;
         /** Accepts the current inventory for a version whose lines stay. */
         std::function<void(RecipeVersion &)> rebaseInventoryFingerprint;
         /** Recomputes the calculation state of both lists' active versions. */
@@ -241,8 +331,6 @@ public:
         std::function<void(const QString &)> clearAnalysisCache;
         /** Reports ingredient ids used by a recipe (ids, usage source). */
         std::function<void(const QStringList &, int)> commitRecipeIngredients;
-        /** Switches the shown workspace (0 My Recipes, 1 Recipe Lab). */
-        std::function<void(int)> setMode;
     };
     /** Connected by the code that owns the editor road; see `LifecycleHooks`. */
     LifecycleHooks lifecycleHooks;
@@ -282,6 +370,14 @@ public slots:
     // Showcase visibility and layout
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
+    /** The recipe list's selection changed: loads the row's family with the analysis deferred. */
+    void recipeSelectionChanged();
+    /** The version selector changed: shows that version. */
+    void versionSelectionChanged(int versionIndex);
+    /** The picker's "No matching ingredients" label, worded by the view filter. */
+    void updatePickerEmptyState();
+    /** Shows "View Liquid Jar" for pop-ups and wafters only. */
+    void updateLiquidJarAvailability();
 
     // Layout of the information card, the diagnostics strip and the amount row (RecipesTabLayout.cpp)
     void syncRecipeInfoColumnLayout();
@@ -304,6 +400,8 @@ private:
     friend class TestRecipesTabState;
     friend class TestRecipesTabConstruction;
     friend class TestRecipesTabLifecycle;
+    friend class TestRecipesTabLoading;
+    friend class TestRecipesTabStatus;
 
     // ---------------------------------------------------------------------
     // State helpers (RecipesTabState.cpp)
@@ -336,7 +434,7 @@ private:
     /** Sets the selected version to the active one of `family`. */
     void selectActiveVersionOf(const RecipeFamily &family);
     /** List, editor (deferAnalysis as given), display: the common tail after a family changed. */
-    void refreshAfterFamilyChange(int preferredRow, bool deferAnalysis);
+    void refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis);
     void installDefaultPrompts();
     /** Lock, delete, history, new, rename and save-as buttons to their operations (unique connections). */
     void connectLifecycleButtons();
@@ -349,9 +447,6 @@ private:
     /** Built on the first unresolved snapshot line; rebuilt after new inventory rows. */
     InventoryRowLookup inventoryRowLookup;
     bool inventoryRowLookupBuilt = false;
-    /** The recipe-list row each workspace had when it was left; -1 for none. */
-    qint32 myRecipesListRow = -1;
-    qint32 labListRow = -1;
 
     // ---------------------------------------------------------------------
     // Widget tree (RecipesTabWidgets.cpp)
@@ -384,6 +479,23 @@ private:
     void retranslateAnalysisPanel();
 
     // ---------------------------------------------------------------------
+    // Loading, table, workspaces and status helpers
+
+    /**
+     * Hooks of the display refresh road. Until the refresh pipeline exists,
+     * `runRecipeDisplayRefresh` brings this tab's own read-outs up to date;
+     * `invalidatePendingRecipeRefresh` drops a scheduled refresh.
+     */
+    void runRecipeDisplayRefresh(const QString &reason);
+    void updateRecipeDisplay();
+    void invalidatePendingRecipeRefresh(const QString &reason);
+    /** The amount cell text of `line` in the current amount mode; `baseMix` is the Base Mix mass. */
+    QString amountText(const RecipeLine &line, double baseMix) const;
+    /** Whether `recipe`'s lines differ from the inventory; `reason` describes it, `hasMissing` tells of unresolved lines. */
+    bool inventoryChangesOf(const Recipe &recipe, QString *reason, bool *hasMissing) const;
+    /** The slider position of a hydration percent: clamped to 40..80, halves away from zero. */
+    static int hydrationSliderPosition(double percent);
+
     // Layout (RecipesTabLayout.cpp)
 
     /** Hands the widgets that re-lay themselves to `recipeInfoLayout`. */
@@ -428,6 +540,18 @@ private:
     GuidedImprovementUndo guidedImprovementUndo;
     /** Index into the metric selector's properties (0 = overall) that the effect column shows. */
     int contributionMetric = 0;
+    /** The remembered list row of each workspace (My Recipes, Recipe Lab); -1 before the first visit. */
+    int myRecipesListRow = -1;
+    int labListRow = -1;
+    /** The diagnostic report text of the last refresh; a non-blank text counts as diagnostic detail. */
+    QString diagnosticReportText;
+    /** The knowledge view of the current recipe that the knowledge panel reads. */
+    RecipeIngredientKnowledgeView ingredientKnowledgeContext;
+    bool ingredientKnowledgeContextValid = false;
+    /** How often the display refresh ran, and why the last time (tests and traces read them). */
+    int displayRefreshCount = 0;
+    QString lastDisplayRefreshReason;
+
     /** Level 2 of the analysis cache: analyses by content key. */
     AnalysisContentCache insightContentCache;
     /** The kept objects `currentRecipe` returns (one per overload). */

@@ -163,15 +163,14 @@ void RecipesTab::newRecipe()
 
     if (inventoryFingerprintProvider && lifecycleHooks.refreshActiveVersionCalculationState)
         lifecycleHooks.refreshActiveVersionCalculationState();
-    if (lifecycleHooks.refreshRecipeList)
-        lifecycleHooks.refreshRecipeList(lab ? int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1 : -1);
+    refreshRecipeList(lab ? std::optional<int>(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1)
+                          : std::nullopt);
     if (recipeList && recipeList->rowCount() > 0) {
         const QSignalBlocker blocker(recipeList);
         recipeList->setCurrentCell(recipeList->rowCount() - 1, 0);
         if (const RecipeFamily *family = currentFamily())
             selectActiveVersionOf(*family);
-        if (lifecycleHooks.loadRecipeToEditor)
-            lifecycleHooks.loadRecipeToEditor(true);
+        loadRecipeToEditor(true);
     }
 
     if (lab) {
@@ -208,31 +207,13 @@ void RecipesTab::renameRecipe()
     version->name = entered;
     family->familyName = entered;
 
-    if (lifecycleHooks.refreshRecipeList)
-        lifecycleHooks.refreshRecipeList(-1);
+    refreshRecipeList();
     prompts.toast(tr("Recipe renamed"), ToastWidget::Success);
     announceCurrentWorkspaceChanged();
 }
 
 // ---------------------------------------------------------------------------
 // Lab recipe to My Recipes
-
-QString RecipesTab::uniqueMyRecipeName(const QString &name) const
-{
-    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
-    const auto taken = [&families](const QString &candidate) {
-        return std::any_of(families.cbegin(), families.cend(), [&candidate](const RecipeFamily &family) {
-            return family.familyName.compare(candidate, Qt::CaseInsensitive) == 0;
-        });
-    };
-    if (!taken(name))
-        return name;
-    for (int number = 2;; ++number) {
-        const QString candidate = QStringLiteral("%1 %2").arg(name).arg(number);
-        if (!taken(candidate))
-            return candidate;
-    }
-}
 
 void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
 {
@@ -311,6 +292,5 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
     }
     prompts.message(0, tr("Save as My Recipe"), text);
 
-    if (lifecycleHooks.setMode)
-        lifecycleHooks.setMode(int(RecipeWorkspace::MyRecipes));
+    setMode(RecipeWorkspace::MyRecipes);
 }

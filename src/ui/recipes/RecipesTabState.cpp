@@ -243,6 +243,18 @@ QList<RecipeFamily> RecipesTab::labRecipeFamilies() const
 
 void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
 {
+    // The family shown before keeps its row when it is still there.
+    QString shownKey;
+    QString shownName;
+    bool noted = false;
+    if (workspaceMode == RecipeWorkspace::MyRecipes) {
+        if (const RecipeFamily *shown = currentFamily()) {
+            shownKey = shown->recipeId;
+            shownName = shown->familyName;
+            noted = true;
+        }
+    }
+
     QList<RecipeFamily> installed = families;
     ensureRecipeFamilyIds(installed);
     const bool showShowcases = settings ? settings->showPrebuiltRecipes : true;
@@ -252,6 +264,26 @@ void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
     // Installing is part of loading, not an edit: nothing is announced, so the
     // showcases reach the files with the next real change, as loaded families do.
     getMyRecipeFamilies() = installed;
+
+    if (workspaceMode != RecipeWorkspace::MyRecipes || !recipeList)
+        return;
+    std::optional<int> preferred;
+    if (noted) {
+        const int row = visibleRowForFamily(shownKey, shownName);
+        preferred = row >= 0 ? row : 0;
+    }
+    selectedVersionIndex = -1;
+    refreshRecipeList(preferred);
+    if (!installed.isEmpty()) {
+        const int row = recipeList->currentRow();
+        if (row < 0 || row >= recipeList->rowCount()) {
+            const QSignalBlocker blocker(recipeList);
+            recipeList->setCurrentCell(0, 0);
+        }
+        loadRecipeToEditor(false);
+        if (!startupHydrationInProgress)
+            updateRecipeDisplay();
+    }
 }
 
 void RecipesTab::setLabRecipeFamilies(const QList<RecipeFamily> &families)

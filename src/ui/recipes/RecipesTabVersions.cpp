@@ -99,14 +99,11 @@ void RecipesTab::selectActiveVersionOf(const RecipeFamily &family)
     selectedVersionIndex = family.activeFlagIndex();
 }
 
-void RecipesTab::refreshAfterFamilyChange(int preferredRow, bool deferAnalysis)
+void RecipesTab::refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis)
 {
-    if (lifecycleHooks.refreshRecipeList)
-        lifecycleHooks.refreshRecipeList(preferredRow);
-    if (lifecycleHooks.loadRecipeToEditor)
-        lifecycleHooks.loadRecipeToEditor(deferAnalysis);
-    if (lifecycleHooks.updateRecipeDisplay)
-        lifecycleHooks.updateRecipeDisplay();
+    refreshRecipeList(preferredRow);
+    loadRecipeToEditor(deferAnalysis);
+    updateRecipeDisplay();
 }
 
 // ---------------------------------------------------------------------------
@@ -135,12 +132,9 @@ void RecipesTab::toggleActiveVersionLock()
         version->lockedAt = QDateTime();
     }
 
-    if (lifecycleHooks.refreshRecipeList)
-        lifecycleHooks.refreshRecipeList(-1);
-    if (lifecycleHooks.updateLockState)
-        lifecycleHooks.updateLockState();
-    if (lifecycleHooks.loadRecipeToEditor)
-        lifecycleHooks.loadRecipeToEditor(true);
+    refreshRecipeList();
+    updateLockState();
+    loadRecipeToEditor(true);
     announceCurrentWorkspaceChanged();
 }
 
@@ -197,16 +191,13 @@ void RecipesTab::deleteSelectedVersion()
         lifecycleHooks.rebaseInventoryFingerprint(*version);
 
     const int row = recipeList->currentRow();
-    if (lifecycleHooks.refreshRecipeList)
-        lifecycleHooks.refreshRecipeList(-1);
+    refreshRecipeList();
     if (row >= 0 && row < recipeList->rowCount()) {
         const QSignalBlocker blocker(recipeList);
         recipeList->setCurrentCell(row, 0);
     }
-    if (lifecycleHooks.loadRecipeToEditor)
-        lifecycleHooks.loadRecipeToEditor(false);
-    if (lifecycleHooks.updateRecipeDisplay)
-        lifecycleHooks.updateRecipeDisplay();
+    loadRecipeToEditor(false);
+    updateRecipeDisplay();
     prompts.toast(tr("Version deleted"), ToastWidget::Info);
     announceCurrentWorkspaceChanged();
 }
@@ -255,27 +246,22 @@ void RecipesTab::removeRecipeFamilyAt(int familyIndex)
     // The session holds the lists; a removed family must not stay the selection.
     selectedVersionIndex = -1;
 
-    int preferredRow = -1;
-    if (!families.isEmpty())
+    std::optional<int> preferredRow;
+    if (!families.isEmpty() && qMin(int(families.size()) - 1, row) >= 0)
         preferredRow = qMin(int(families.size()) - 1, row);
-    if (preferredRow < 0)
-        preferredRow = -1;
-    if (lifecycleHooks.refreshRecipeList)
-        lifecycleHooks.refreshRecipeList(preferredRow);
+    refreshRecipeList(preferredRow);
 
     const int rows = recipeList ? recipeList->rowCount() : 0;
     if (rows > 0) {
         const int current = recipeList->currentRow();
         if (current < 0 || current >= rows) {
             const QSignalBlocker blocker(recipeList);
-            recipeList->setCurrentCell(preferredRow < 0 ? 0 : qBound(0, preferredRow, rows - 1), 0);
+            recipeList->setCurrentCell(preferredRow ? qBound(0, *preferredRow, rows - 1) : 0, 0);
         }
         if (const RecipeFamily *family = currentFamily())
             selectActiveVersionOf(*family);
-        if (lifecycleHooks.loadRecipeToEditor)
-            lifecycleHooks.loadRecipeToEditor(false);
-        if (lifecycleHooks.updateRecipeDisplay)
-            lifecycleHooks.updateRecipeDisplay();
+        loadRecipeToEditor(false);
+        updateRecipeDisplay();
         qCDebug(lcUi).noquote() << "[RECIPE_DELETE_REFRESH]" << "familyCountAfter=" << families.size()
                                 << "recipeListRows=" << rows << "selectedRow=" << recipeList->currentRow()
                                 << "action=loaded_selected";
@@ -284,47 +270,10 @@ void RecipesTab::removeRecipeFamilyAt(int familyIndex)
 
     if (recipeTable)
         recipeTable->setRowCount(0);
-    if (lifecycleHooks.loadRecipeToEditor)
-        lifecycleHooks.loadRecipeToEditor(false);
-    if (lifecycleHooks.updateRecipeDisplay)
-        lifecycleHooks.updateRecipeDisplay();
+    loadRecipeToEditor(false);
+    updateRecipeDisplay();
     qCDebug(lcUi).noquote() << "[RECIPE_DELETE_REFRESH]" << "familyCountAfter=" << families.size()
                             << "recipeListRows=" << rows << "selectedRow=" << -1 << "action=cleared";
-}
-
-// ---------------------------------------------------------------------------
-// Draft against the last locked version
-
-bool RecipesTab::draftDiffersFromLastLockedVersion() const
-{
-    const RecipeFamily *family = currentFamily();
-    if (!family)
-        return false;
-    if (family->versions.isEmpty())
-        return true;
-
-    const RecipeVersion *draft = nullptr;
-    const RecipeVersion *reference = nullptr;
-    for (const RecipeVersion &version : family->versions) {
-        if (version.isActive && !version.isLocked)
-            draft = &version;
-        if (version.isLocked && (!reference || version.versionNumber > reference->versionNumber))
-            reference = &version;
-    }
-    if (!draft || !reference)
-        return true;
-
-    // What production depends on: eggs, water and the amounts. Identities,
-    // names and the egg liquid are not part of the comparison.
-    if (!sameAmount(draft->eggsPerKg, reference->eggsPerKg)
-        || !sameAmount(draft->extraWaterMlPerKg, reference->extraWaterMlPerKg)
-        || draft->items.size() != reference->items.size())
-        return true;
-    for (int i = 0; i < draft->items.size(); ++i) {
-        if (!sameAmount(draft->items.at(i).gramsPerKg, reference->items.at(i).gramsPerKg))
-            return true;
-    }
-    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -379,7 +328,7 @@ void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
     family.normalizeActiveVersion();
     selectActiveVersionOf(family);
 
-    refreshAfterFamilyChange(-1, false);
+    refreshAfterFamilyChange(std::nullopt, false);
     announceRecipesChanged();
 }
 
@@ -402,10 +351,8 @@ void RecipesTab::openVersionHistory()
     RecipeVersionHistoryDialog dialog(this);
     dialog.setFamily(*family, selectedVersionIndex);
     dialog.setRestoreAllowed(!showcase);
-    connect(&dialog, &RecipeVersionHistoryDialog::inspectionChanged, this, [this](int versionIndex) {
-        if (lifecycleHooks.inspectVersion)
-            lifecycleHooks.inspectVersion(versionIndex, true);
-    });
+    connect(&dialog, &RecipeVersionHistoryDialog::inspectionChanged, this,
+            [this](int versionIndex) { inspectVersion(versionIndex, true); });
     if (dialog.exec() != QDialog::Accepted)
         return;
 
@@ -451,9 +398,8 @@ bool RecipesTab::restoreVersion(int versionIndex)
     if (lifecycleHooks.clearAnalysisCache)
         lifecycleHooks.clearAnalysisCache(QStringLiteral("restore_version"));
 
-    refreshAfterFamilyChange(-1, false);
-    if (lifecycleHooks.updateLockState)
-        lifecycleHooks.updateLockState();
+    refreshAfterFamilyChange(std::nullopt, false);
+    updateLockState();
     announceCurrentWorkspaceChanged();
     prompts.toast(tr("Restored as v%1").arg(restored.versionNumber), ToastWidget::Success);
     return true;

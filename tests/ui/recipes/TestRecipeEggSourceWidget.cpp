@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <limits>
@@ -83,6 +85,8 @@ private slots:
     void typedEggsEmitOnChangeAndOnFinish();
     void noRecipeDisablesInputs();
     void compactNoteAfterLanguageChange();
+    void wrappedTextsGetTheirHeight_data();
+    void wrappedTextsGetTheirHeight();
 };
 
 void TestRecipeEggSourceWidget::mismatchOffersActions_data()
@@ -336,6 +340,44 @@ void TestRecipeEggSourceWidget::compactNoteAfterLanguageChange()
     panel.setDensity(RecipeEggSourceWidget::Full);
     QCOMPARE(note->text(), longNote);
     QVERIFY(note->toolTip().isEmpty());
+}
+
+void TestRecipeEggSourceWidget::wrappedTextsGetTheirHeight_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addRow("narrow column") << 200;
+    QTest::addRow("wide column") << 420;
+}
+
+void TestRecipeEggSourceWidget::wrappedTextsGetTheirHeight()
+{
+    QFETCH(int, width);
+    QWidget column;
+    auto *layout = new QVBoxLayout(&column);
+    auto *panel = new RecipeEggSourceWidget;
+    layout->addWidget(panel);
+    panel->setEvaluation(evaluate({wholeEggPowder()}, 1.5, 0.0, EggSourceMode::WholeEggPowder, true));
+    column.setFixedWidth(width);
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    for (QToolButton *button : panel->findChildren<QToolButton *>()) {
+        if (button->text() == QStringLiteral("Effective egg contribution"))
+            button->setChecked(true);
+    }
+    column.adjustSize();
+    QApplication::processEvents();
+
+    QLabel *details = labelContaining(*panel, QStringLiteral("Recommended WEP water is advisory until applied."));
+    QVERIFY(shown(details, *panel));
+    for (QLabel *label : panel->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(panel) || !label->wordWrap() || label->width() <= 0)
+            continue;
+        const int needed = label->heightForWidth(label->width());
+        QVERIFY2(label->height() >= needed, qPrintable(QStringLiteral("\"%1\" is %2 px high, needs %3 px")
+                                                           .arg(label->text().left(30))
+                                                           .arg(label->height())
+                                                           .arg(needed)));
+    }
 }
 
 QTEST_MAIN(TestRecipeEggSourceWidget)

@@ -48,6 +48,7 @@ private slots:
     void toolTipSwitchAtConstruction();
     void headerButtonsFitTheirText();
     void navigationButtonsFollowThePanel();
+    void languageChangeKeepsChoicesAndStates();
 
 private:
     AppSettings m_settings;
@@ -406,6 +407,28 @@ void TestRecipesTabConstruction::navigationButtonsFollowThePanel()
         QCOMPARE(button->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(m_tab->newRecipeButton->property("role").toString(), QStringLiteral("primary"));
     QCOMPARE(m_tab->deleteRecipeButton->property("role").toString(), QStringLiteral("danger"));
+}
+
+void TestRecipesTabConstruction::languageChangeKeepsChoicesAndStates()
+{
+    m_tab->contributionMetricCombo->setCurrentIndex(3);
+    m_tab->hydrationPresetButton55->setText(QStringLiteral("45%"));
+    m_tab->scaleFactorLabel->setText(QStringLiteral("Scale factor: 2.50x"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_tab.get(), &change);
+
+    // The selector is refilled, not appended to, and keeps the chosen metric.
+    QCOMPARE(m_tab->contributionMetricCombo->count(), 9);
+    QCOMPARE(m_tab->contributionMetricCombo->currentIndex(), 3);
+    // Texts that follow the recipe are not reset to their start values.
+    QCOMPARE(m_tab->hydrationPresetButton55->text(), QStringLiteral("45%"));
+    QCOMPARE(m_tab->scaleFactorLabel->text(), QStringLiteral("Scale factor: 2.50x"));
+    // Availability and visibility are the tab's state, not texts.
+    QVERIFY(!m_tab->viewDiagnosticsButton->isEnabled());
+    QCOMPARE(m_tab->viewDiagnosticsButton->toolTip(),
+             QStringLiteral("Select a recipe with diagnostic detail to open the report."));
+    QVERIFY(m_tab->labModeNoticeLabel->isHidden());
+    QCOMPARE(m_tab->recipeInfoGrid->rowCount(), 17);
 }
 
 QTEST_MAIN(TestRecipesTabConstruction)

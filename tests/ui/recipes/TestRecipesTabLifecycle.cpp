@@ -145,8 +145,6 @@ private:
     QString m_askAnswer;
     QStringList m_messages;
     QStringList m_toasts;
-    int m_listRebuilds = 0;
-    int m_editorLoads = 0;
 };
 
 void TestRecipesTabLifecycle::init()
@@ -166,8 +164,6 @@ void TestRecipesTabLifecycle::init()
     m_askAnswer.clear();
     m_messages.clear();
     m_toasts.clear();
-    m_listRebuilds = 0;
-    m_editorLoads = 0;
 
     m_tab->prompts.confirm = [this](const UiDestructiveConfirmation &) {
         ++m_confirmCount;
@@ -182,18 +178,6 @@ void TestRecipesTabLifecycle::init()
         m_messages.append(title + QLatin1Char('|') + text);
     };
     m_tab->prompts.toast = [this](const QString &text, int) { m_toasts.append(text); };
-    // The list stands in for the loading code: one row per listed family.
-    m_tab->lifecycleHooks.refreshRecipeList = [this](int preferredRow) {
-        ++m_listRebuilds;
-        const int rows = listedRows();
-        const int current = m_tab->recipeList->currentRow();
-        m_tab->recipeList->setRowCount(rows);
-        if (preferredRow >= 0 && preferredRow < rows)
-            m_tab->recipeList->setCurrentCell(preferredRow, 0);
-        else if (current >= rows)
-            m_tab->recipeList->setCurrentCell(-1, -1);
-    };
-    m_tab->lifecycleHooks.loadRecipeToEditor = [this](bool) { ++m_editorLoads; };
 }
 
 void TestRecipesTabLifecycle::cleanup()
@@ -221,15 +205,14 @@ void TestRecipesTabLifecycle::show(RecipeWorkspace workspace, const QList<Recipe
 {
     families(workspace) = list;
     m_tab->workspaceMode = workspace;
-    m_tab->recipeList->setRowCount(listedRows());
-    m_tab->recipeList->setCurrentCell(row, 0);
+    m_tab->refreshRecipeList(row);
+    QCOMPARE(m_tab->recipeList->rowCount(), listedRows());
+    QCOMPARE(m_tab->recipeList->currentRow(), row);
     const int index = m_tab->familyIndexForRow(row);
     m_tab->selectedVersionIndex = index >= 0 ? families(workspace).at(index).activeFlagIndex() : -1;
-    m_tab->versionCombo->clear();
-    if (index >= 0) {
-        for (const RecipeVersion &v : families(workspace).at(index).versions)
-            m_tab->versionCombo->addItem(QStringLiteral("v%1").arg(v.versionNumber));
-    }
+    m_tab->loadRecipeToEditor(false);
+    if (index >= 0 && workspace == RecipeWorkspace::MyRecipes)
+        QCOMPARE(m_tab->versionCombo->count(), families(workspace).at(index).versions.size());
 }
 
 // ---------------------------------------------------------------------------
@@ -371,7 +354,7 @@ void TestRecipesTabLifecycle::deleteRecipe()
     QFETCH(QString, feedback);
 
     const auto ws = RecipeWorkspace(workspace);
-    show(ws, {family(QStringLiteral("Keep"), QStringLiteral("a")), family(QStringLiteral("Carp"), kinds)}, 1);
+    show(ws, {family(QStringLiteral("Keep"), QStringLiteral("iia")), family(QStringLiteral("Carp"), kinds)}, 1);
     QSignalSpy myChanged(m_tab.get(), &RecipesTab::recipesChanged);
     QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
 
@@ -386,7 +369,9 @@ void TestRecipesTabLifecycle::deleteRecipe()
         // The row that is left is selected and shown.
         QCOMPARE(m_tab->recipeList->currentRow(), 0);
         QCOMPARE(m_tab->familyIndexForRow(m_tab->recipeList->currentRow()), 0);
-        QVERIFY(m_editorLoads > 0);
+        QCOMPARE(m_tab->currentVersion()->versionNumber, 3);
+        if (ws == RecipeWorkspace::MyRecipes)
+            QCOMPARE(m_tab->versionCombo->count(), 3);
     }
 }
 
@@ -601,20 +586,18 @@ void TestRecipesTabLifecycle::historyRestoreAndCompareAreCarriedOut()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("lia"), {1, 2, 3})}, 0);
     QSignalSpy compare(m_tab.get(), &RecipesTab::compareRecipeVersionsRequested);
-    QList<int> inspected;
-    m_tab->lifecycleHooks.inspectVersion = [&inspected](int index, bool reload) {
-        QVERIFY(reload);
-        inspected << index;
-    };
-
-    // Compare to current: the dialog's selection against the active version.
+    // The editor follows Inspect while the dialog is open; the old version is read-only there.
     m_tab->selectedVersionIndex = 0;
-    whenShown<RecipeVersionHistoryDialog>([](RecipeVersionHistoryDialog *dialog) {
+    bool historicalWhileOpen = false;
+    whenShown<RecipeVersionHistoryDialog>([this, &historicalWhileOpen](RecipeVersionHistoryDialog *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryInspectButton"))->click();
+        historicalWhileOpen = m_tab->isViewingHistoricalVersion() && m_tab->selectedVersionIndex == 0
+            && m_tab->versionCombo->currentIndex() == 0;
+        // Compare to current: the dialog's selection against the active version.
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryCompareCurrentButton"))->click();
     });
     m_tab->openVersionHistory();
-    QCOMPARE(inspected, QList<int>{0});
+    QVERIFY(historicalWhileOpen);
     QCOMPARE(compare.count(), 1);
     QCOMPARE(compare.at(0).at(0).toString(), QStringLiteral("Carp"));
     QCOMPARE(compare.at(0).at(1).toInt(), 1);
@@ -823,8 +806,6 @@ void TestRecipesTabLifecycle::saveLabRecipeAsMyRecipe()
             lab.versions[1].items.append(line);
     }
     show(RecipeWorkspace::RecipeLab, {lab}, 0);
-    int modeAsked = -1;
-    m_tab->lifecycleHooks.setMode = [&modeAsked](int mode) { modeAsked = mode; };
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
     m_tab->saveCurrentLabRecipeAsMyRecipe();
@@ -847,7 +828,10 @@ void TestRecipesTabLifecycle::saveLabRecipeAsMyRecipe()
     QVERIFY2(m_messages.first().endsWith(messageTail), qPrintable(m_messages.first()));
     QCOMPARE(m_messages.first().count(QStringLiteral("- Missing")), qMin(missingCount, 10));
     QCOMPARE(m_tab->myRecipesListRow, myNames.size());
-    QCOMPARE(modeAsked, 0);
+    // The tab shows My Recipes with the copy selected.
+    QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::MyRecipes);
+    QCOMPARE(m_tab->recipeList->currentRow(), myNames.size());
+    QCOMPARE(m_tab->currentVersion()->name, expectedName);
     QCOMPARE(changed.count(), 1);
 }
 

@@ -1,0 +1,63 @@
+#include "storage/RecipesWorkspaceLayoutState.h"
+
+#include "storage/StorageLog.h"
+
+RecipesWorkspaceLayoutLoadResult RecipesWorkspaceLayoutState::load(const QString &path)
+{
+    const RecipesWorkspaceLayoutLoadResult result = loadRecipesWorkspaceLayout(path);
+    m_layout.schemaVersion = result.schemaVersion;
+    m_layout.myRecipes = result.myRecipes;
+    m_layout.recipeLab = result.recipeLab;
+    m_loaded = true;
+    m_changed[MyRecipes] = false;
+    m_changed[RecipeLab] = false;
+    switch (result.status) {
+    case RecipesWorkspaceLayoutInvalid:
+    case RecipesWorkspaceLayoutUnsupportedSchema:
+        m_changed[MyRecipes] = true;
+        m_changed[RecipeLab] = true;
+        break;
+    case RecipesWorkspaceLayoutPartialFallback:
+        m_changed[MyRecipes] = !result.myRecipesValid;
+        m_changed[RecipeLab] = !result.recipeLabValid;
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+RecipesWorkspaceProfile &RecipesWorkspaceLayoutState::profile(Profile profile)
+{
+    return profile == RecipeLab ? m_layout.recipeLab : m_layout.myRecipes;
+}
+
+const RecipesWorkspaceProfile &RecipesWorkspaceLayoutState::profile(Profile profile) const
+{
+    return profile == RecipeLab ? m_layout.recipeLab : m_layout.myRecipes;
+}
+
+void RecipesWorkspaceLayoutState::markChanged(Profile profile)
+{
+    m_changed[profile == RecipeLab ? RecipeLab : MyRecipes] = true;
+}
+
+bool RecipesWorkspaceLayoutState::isChanged(Profile profile) const
+{
+    return m_changed[profile == RecipeLab ? RecipeLab : MyRecipes];
+}
+
+bool RecipesWorkspaceLayoutState::write(const QString &path)
+{
+    if (!m_changed[MyRecipes] && !m_changed[RecipeLab])
+        return true;
+    m_layout.schemaVersion = 1;
+    QString error;
+    if (!saveRecipesWorkspaceLayout(path, m_layout, &error)) {
+        qCWarning(lcStorage, "QVN recipes workspace layout save failed: %s", error.toLocal8Bit().constData());
+        return false;
+    }
+    m_changed[MyRecipes] = false;
+    m_changed[RecipeLab] = false;
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "storage/RecipesWorkspaceLayoutFile.h"
+
+#include <QString>
+
+/**
+ * The recipes tab's workspace layout as it lives between start-up and the
+ * next save: both profiles, a change mark per profile, and whether the file
+ * was read. A damaged profile is marked at load, so the next save rewrites
+ * it with defaults; a missing file is only created once the user changes the
+ * layout. The tab keeps one instance, edits the active profile, marks it and
+ * starts its debounce timer, whose timeout calls `write`. GUI thread only.
+ */
+class RecipesWorkspaceLayoutState
+{
+public:
+    enum Profile : int { MyRecipes = 0, RecipeLab = 1 };
+
+    /**
+     * Reads the layout file at `path` and takes its schema and both profiles
+     * (an unreadable profile arrives at its defaults). Marks both profiles for
+     * status 2 or 3, the unreadable one for status 4, none for 0 or 1.
+     * Returns the reader's result for the caller's diagnostics.
+     */
+    RecipesWorkspaceLayoutLoadResult load(const QString &path);
+
+    /** True once `load` ran. */
+    bool isLoaded() const { return m_loaded; }
+
+    const RecipesWorkspaceLayout &layout() const { return m_layout; }
+    /** The profile of `profile`, to read or to change (mark it afterwards). */
+    RecipesWorkspaceProfile &profile(Profile profile);
+    const RecipesWorkspaceProfile &profile(Profile profile) const;
+
+    void markChanged(Profile profile);
+    bool isChanged(Profile profile) const;
+
+    /**
+     * Saves both profiles to `path` when at least one carries a change mark
+     * (true without writing otherwise). Success clears both marks. A failure
+     * logs a warning with the reason and keeps the marks, so the next trigger
+     * tries again; the file on disk stays as it was.
+     */
+    bool write(const QString &path);
+
+private:
+    RecipesWorkspaceLayout m_layout;
+    bool m_changed[2] = {false, false};
+    bool m_loaded = false;
+};

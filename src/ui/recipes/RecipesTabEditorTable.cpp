@@ -1,0 +1,169 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "catalog/IngredientNameLocalizer.h"
+#include "inventory/RecipeIngredientResolution.h"
+#include "models/RecipeDisplaySupport.h"
+#include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSet>
+#include <QTableWidget>
+
+namespace {
+
+// Neutral grey of a line that has no attributable effect on the selected metric.
+const QColor kNoEffectGrey(120, 120, 120);
+// Column 0 keeps the line's trimmed ingredient id, so a rebuild finds the selected ingredient again.
+constexpr int kLineIdRole = Qt::UserRole + 1;
+
+/** The id column 0 names: the line's own, else that of the first inventory row with its catalog index. */
+QString displayIdForLine(const RecipeLine &line, const QList<InventoryIngredientRow> &rows)
+{
+    if (!line.ingredientId.isEmpty())
+        return line.ingredientId;
+    if (line.ingredientIndex < 0)
+        return {};
+    for (const InventoryIngredientRow &row : rows) {
+        if (row.ingredientIndex == line.ingredientIndex && !row.id.isEmpty())
+            return row.id;
+    }
+    return {};
+}
+
+QTableWidgetItem *readOnlyItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+QString RecipesTab::amountText(const RecipeLine &line, double baseMix) const
+{
+    if (percentMode) {
+        double value = 0.0;
+        if (RecipeDisplaySupport::countsTowardBaseMix(line.type))
+            value = qMax(line.gramsPerKg, 0.0) / 10.0;
+        else if (baseMix > 0.0)
+            value = line.gramsPerKg / baseMix * 100.0;
+        return QLocale().toString(value, 'f', 1) + QStringLiteral(" %");
+    }
+    const double value = line.gramsPerKg * batchScaleFactor;
+    // Flavours are poured like liquids, so only dry lines are weighed.
+    const QString unit = line.type == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
+    return QStringLiteral("%1 %2").arg(QString::number(value, 'f', 1), unit);
+}
+
+void RecipesTab::refreshRecipeTable(bool refreshDisplay)
+{
+    const RecipeVersion *version = currentVersion();
+    const int formerRow = recipeTable ? recipeTable->currentRow() : -1;
+    // The key comes from the row as it was drawn: when lines were removed or
+    // reordered before this rebuild, the version's line at that row is another ingredient.
+    QString key;
+    if (const QTableWidgetItem *drawn = formerRow >= 0 ? recipeTable->item(formerRow, 0) : nullptr)
+        key = drawn->data(kLineIdRole).toString();
+    else if (version && formerRow >= 0 && formerRow < version->items.size())
+        key = version->items.at(formerRow).ingredientId.trimmed();
+
+    if (!recipeTable) {
+        // Nothing to rebuild.
+    } else if (!version) {
+        const QSignalBlocker blocker(recipeTable);
+        recipeTable->setRowCount(0);
+        ingredientKnowledgeContextValid = false;
+        if (ingredientKnowledgePanel)
+            ingredientKnowledgePanel->clear();
+    } else {
+        {
+            const QSignalBlocker blocker(recipeTable);
+            recipeTable->setRowCount(0);
+            const double baseMix = totalDryPlusFlavourMass();
+            InventoryRowLookup lookup;
+            lookup.rebuild(inventoryIngredients);
+            const QString noEffect = QCoreApplication::translate("MetricExplanation", "No relevant effect");
+            const QString noEffectTip = tr("No direct contribution to the selected metric can be attributed to this "
+                                           "ingredient from the current analysis ledgers.");
+
+            for (const RecipeLine &line : version->items) {
+                const int row = recipeTable->rowCount();
+                recipeTable->insertRow(row);
+                const QString id = displayIdForLine(line, inventoryIngredients);
+                QTableWidgetItem *nameItem = readOnlyItem(
+                    IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic));
+                nameItem->setData(kLineIdRole, line.ingredientId.trimmed());
+                recipeTable->setItem(row, 0, nameItem);
+                recipeTable->setItem(row, 1, new QTableWidgetItem(amountText(line, baseMix)));
+                const InventoryIngredientRow *resolved =
+                    resolveRecipeIngredient(line, inventoryIngredients, lookup);
+                recipeTable->setItem(row, 2,
+                                     readOnlyItem(RecipeDisplaySupport::usageRangeTextForLine(line, resolved,
+                                                                                              catalogIngredients)));
+                // The contribution ledgers of the selected metric fill this column once an analysis ran.
+                QTableWidgetItem *effect = readOnlyItem(noEffect);
+                effect->setToolTip(noEffectTip);
+                effect->setForeground(kNoEffectGrey);
+                recipeTable->setItem(row, 3, effect);
+            }
+            recipeTable->setEditTriggers(activeVersionEditingBlocked()
+                                             ? QAbstractItemView::NoEditTriggers
+                                             : QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+        }
+
+        if (!key.isEmpty() && recipeTable->rowCount() > 0) {
+            const auto holdsKey = [&](int row) {
+                return row >= 0 && row < version->items.size() && version->items.at(row).ingredientId.trimmed() == key;
+            };
+            int target = holdsKey(formerRow) ? formerRow : -1;
+            for (int row = 0; target < 0 && row < version->items.size(); ++row) {
+                if (holdsKey(row))
+                    target = row;
+            }
+            if (target >= 0)
+                recipeTable->setCurrentCell(target, 0);
+            else
+                recipeTable->setCurrentCell(-1, -1);
+        } else {
+            recipeTable->setCurrentCell(-1, -1);
+        }
+        ingredientKnowledgeContextValid = false;
+        refreshIngredientKnowledgeContext();
+        if (ingredientKnowledgePanel && recipeTable->currentRow() < 0)
+            ingredientKnowledgePanel->clear();
+    }
+
+    syncReadOnlyControls();
+    updateBaseMixTotalIndicator();
+    updateEditorEmptyState();
+    if (refreshDisplay)
+        updateRecipeDisplay();
+}
+
+void RecipesTab::refreshIngredientKnowledgeContext()
+{
+    ingredientKnowledgeContextValid = false;
+    const RecipeVersion *version = currentVersion();
+    const Recipe *recipe = currentRecipe();
+    if (!version || !recipe) {
+        ingredientKnowledgeContext = RecipeIngredientKnowledgeView();
+        return;
+    }
+    RecipeIngredientKnowledgeRequest request;
+    request.recipe = *recipe;
+    if (catalogIngredients) {
+        for (const Ingredient &ingredient : *catalogIngredients) {
+            const QString id = ingredient.id.trimmed();
+            if (!id.isEmpty())
+                request.catalogIngredientIds.insert(id);
+        }
+    }
+    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients)) {
+        const QString id = row.id.trimmed();
+        if (!id.isEmpty())
+            request.inventoryIngredientIds.insert(id);
+    }
+    ingredientKnowledgeContext = buildIngredientKnowledgeView(request);
+    ingredientKnowledgeContextValid = true;
+}

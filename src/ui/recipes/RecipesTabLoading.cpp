@@ -1,0 +1,447 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "analysis/EggSourceEditorState.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "platform/AsyncAdviceAuditCounters.h"
+#include "platform/GuiFreezeAuditScope.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/common/ScrollableInsightCard.h"
+#include "ui/common/UiEmptyStateContent.h"
+#include "ui/common/UiEmptyStateWidget.h"
+#include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
+
+#include <QComboBox>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Grey of a recipe whose inventory data is out of date: readable in every theme, clearly muted.
+const QColor kStaleRecipeGrey(150, 150, 150);
+
+QString typeKey(RecipeType type)
+{
+    switch (type) {
+    case RecipeType::Wafter:
+        return QStringLiteral("wafter");
+    case RecipeType::Popup:
+        return QStringLiteral("popup");
+    case RecipeType::Boilie:
+        break;
+    }
+    return QStringLiteral("boilie");
+}
+
+const RecipeVersion *firstActiveVersion(const RecipeFamily &family)
+{
+    const int index = family.activeFlagIndex();
+    return index >= 0 ? &family.versions.at(index) : nullptr;
+}
+
+/** The family fields both audit scopes of the loading carry. */
+void addFamilyAuditFields(QJsonObject &fields, const RecipeFamily &family)
+{
+    const bool showcase = RecipesTab::familyIsBuiltInShowcase(family);
+    fields.insert(QStringLiteral("isBuiltInShowcase"), showcase);
+    fields.insert(QStringLiteral("sourceClass"), showcase ? QStringLiteral("builtin") : QStringLiteral("user"));
+    fields.insert(QStringLiteral("familyName"), family.familyName);
+    fields.insert(QStringLiteral("runtimeSessionId"), family.recipeId);
+}
+
+bool fuzzyEqual(double a, double b)
+{
+    // Relative comparison as qFuzzyCompare does it, but 0 equals 0.
+    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The list
+
+void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
+{
+    if (!recipeList)
+        return;
+    const bool lab = workspaceMode == RecipeWorkspace::RecipeLab;
+    const int formerRow = recipeList->currentRow();
+    {
+        const QSignalBlocker blocker(recipeList);
+        recipeList->setRowCount(0);
+        recipeList->setHorizontalHeaderLabels({lab ? tr("Lab Recipes") : tr("Recipes")});
+
+        const QList<RecipeFamily> &families = currentFamilies();
+        for (const RecipeFamily &family : families) {
+            const RecipeVersion *version = firstActiveVersion(family);
+            if (!familyListed(family, workspaceMode) || !version)
+                continue;
+            auto *item = new QTableWidgetItem;
+            if (lab) {
+                item->setText(version->name);
+            } else {
+                // The marks are symbols, not words: they stay untranslated.
+                QString text = (version->isLocked ? QStringLiteral("🔒 %1") : QStringLiteral("✏ %1")).arg(version->name);
+                const Recipe recipe = Recipe::fromVersion(*version, int(family.type));
+                QString reason;
+                if (inventoryChangesOf(recipe, &reason, nullptr)) {
+                    text.prepend(QStringLiteral("⚠️ "));
+                    item->setForeground(kStaleRecipeGrey);
+                    item->setToolTip(reason);
+                }
+                item->setText(text);
+            }
+            const int row = recipeList->rowCount();
+            recipeList->insertRow(row);
+            recipeList->setItem(row, 0, item);
+        }
+
+        const int rows = recipeList->rowCount();
+        if (rows == 0) {
+            recipeList->clearSelection();
+            recipeList->setCurrentCell(-1, -1);
+        } else if (preferredRow) {
+            recipeList->setCurrentCell(std::clamp(*preferredRow, 0, rows - 1), 0);
+        } else {
+            recipeList->setCurrentCell(formerRow >= 0 && formerRow < rows ? formerRow : 0, 0);
+        }
+    }
+    if (lab)
+        refreshLabRecipeSelector();
+
+    if (recipeListEmptyState) {
+        if (recipeList->rowCount() > 0) {
+            recipeListEmptyState->clear();
+        } else {
+            UiEmptyStateContent content;
+            if (lab) {
+                content.title = tr("Recipe Lab is empty");
+                content.description =
+                    tr("Start a temporary formulation or use Guided Builder before saving it to My Recipes.");
+                content.primaryText = tr("Start Recipe");
+                content.secondaryText = tr("Guided Builder");
+            } else {
+                content.title = tr("No saved recipes");
+                content.description = tr("Create a recipe or import one to begin working in My Recipes.");
+                content.primaryText = tr("New Recipe");
+                content.secondaryText = tr("Import Recipe");
+            }
+            content.primaryVisible = true;
+            content.primaryEnabled = true;
+            content.secondaryVisible = true;
+            recipeListEmptyState->setContent(content);
+        }
+    }
+    updateEditorEmptyState();
+}
+
+void RecipesTab::refreshLabRecipeSelector()
+{
+    if (!labRecipeSelector)
+        return;
+    const bool wasBlocked = labRecipeSelector->blockSignals(true);
+    labRecipeSelector->clear();
+    int ordinal = 0;
+    for (const RecipeFamily &family : familiesOf(RecipeWorkspace::RecipeLab)) {
+        if (!familyListed(family, RecipeWorkspace::RecipeLab) || !firstActiveVersion(family))
+            continue;
+        // The type key is a stored word, shown as it is.
+        labRecipeSelector->addItem(QStringLiteral("%1 (%2)").arg(family.familyName, typeKey(family.type)), ordinal);
+        ++ordinal;
+    }
+    if (ordinal == 0) {
+        labRecipeSelector->addItem(tr("No lab recipes"));
+        labRecipeSelector->setEnabled(false);
+    } else {
+        labRecipeSelector->setEnabled(true);
+    }
+    labRecipeSelector->blockSignals(wasBlocked);
+    syncLabRecipeCombo();
+}
+
+// ---------------------------------------------------------------------------
+// Selection and loading
+
+void RecipesTab::recipeSelectionChanged()
+{
+    selectedVersionIndex = -1;
+
+    QJsonObject fields;
+    if (const RecipeFamily *family = currentFamily()) {
+        addFamilyAuditFields(fields, *family);
+        const RecipeVersion *version = firstActiveVersion(*family);
+        int dry = 0;
+        int liquid = 0;
+        int flavour = 0;
+        if (version) {
+            for (const RecipeLine &line : version->items) {
+                dry += line.type == QLatin1String("dry");
+                liquid += line.type == QLatin1String("liquid");
+                flavour += line.type == QLatin1String("flavour");
+            }
+        }
+        fields.insert(QStringLiteral("versionNote"), version ? version->versionNote : QString());
+        fields.insert(QStringLiteral("itemCount"), version ? int(version->items.size()) : 0);
+        fields.insert(QStringLiteral("dryCount"), dry);
+        fields.insert(QStringLiteral("liquidCount"), liquid);
+        fields.insert(QStringLiteral("flavourCount"), flavour);
+    }
+    if (const QThreadPool *pool = QThreadPool::globalInstance()) {
+        fields.insert(QStringLiteral("poolActive"), pool->activeThreadCount());
+        fields.insert(QStringLiteral("poolMax"), pool->maxThreadCount());
+    }
+    AsyncAdviceAuditCounters &counters = asyncAdviceAuditCounters();
+    fields.insert(QStringLiteral("solHardActive"), int(counters.solHardActive.loadRelaxed()));
+    fields.insert(QStringLiteral("bindingActive"), int(counters.bindingActive.loadRelaxed()));
+    const GuiFreezeAuditScope audit(QStringLiteral("BSFD RecipesTab::recipeSelectionChanged"), fields);
+
+    loadRecipeToEditor(true);
+    if (recipeInfoCard)
+        recipeInfoCard->scrollToTop();
+    if (workspaceMode == RecipeWorkspace::RecipeLab)
+        syncLabRecipeCombo();
+}
+
+void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
+{
+    QJsonObject fields;
+    fields.insert(QStringLiteral("deferAnalysis"), deferAnalysis);
+    const Recipe *shown = currentRecipe();
+    fields.insert(QStringLiteral("recipe"), shown ? shown->name : QString());
+    GuiFreezeAuditScope audit(QStringLiteral("RecipesTab::loadRecipeToEditor"), fields);
+    if (const RecipeFamily *family = currentFamily()) {
+        QJsonObject familyFields;
+        addFamilyAuditFields(familyFields, *family);
+        for (auto it = familyFields.constBegin(); it != familyFields.constEnd(); ++it)
+            audit.insert(it.key(), it.value());
+    }
+
+    editorLoading = true;
+    invalidatePendingRecipeRefresh(QStringLiteral("load_recipe"));
+    // A change applied to the recipe left behind cannot be undone from another one.
+    guidedImprovementUndo = GuidedImprovementUndo();
+    if (guidedImprovementBar)
+        guidedImprovementBar->hide();
+
+    RecipeFamily *family = currentFamily();
+    const RecipeVersion *version = currentVersion();
+    if (recipeTable)
+        recipeTable->setRowCount(0);
+
+    if (versionCombo) {
+        const QSignalBlocker blocker(versionCombo);
+        versionCombo->clear();
+        versionCombo->setEnabled(false);
+        if (family) {
+            const bool draftModified = draftDiffersFromLastLockedVersion();
+            for (const RecipeVersion &entry : std::as_const(family->versions)) {
+                QString state;
+                if (entry.isLocked)
+                    state = entry.isActive ? tr("Current • Production") : tr("Historical • Production");
+                else if (!entry.isActive)
+                    state = tr("Historical • Draft");
+                else
+                    state = draftModified ? tr("Current • Draft • Modified") : tr("Current • Draft");
+                versionCombo->addItem(tr("v%1 — %2").arg(entry.versionNumber).arg(state));
+            }
+            versionCombo->setEnabled(true);
+            if (selectedVersionIndex < 0 || selectedVersionIndex >= family->versions.size())
+                selectedVersionIndex = qMax(0, family->activeFlagIndex());
+            if (selectedVersionIndex < versionCombo->count())
+                versionCombo->setCurrentIndex(selectedVersionIndex);
+            version = currentVersion();
+        }
+    }
+
+    if (version) {
+        const bool modified = !version->isLocked && draftDiffersFromLastLockedVersion();
+        const QString status = version->isLocked ? QStringLiteral("🔒 Production")
+                                                 : (modified ? QStringLiteral("✏ Draft • Modified")
+                                                             : QStringLiteral("✏ Draft"));
+        analysisTitleLabel->setTextFormat(Qt::PlainText);
+        analysisTitleLabel->setText(
+            QStringLiteral("%1\nv%2 • %3").arg(version->name).arg(version->versionNumber).arg(status));
+        analysisTitleLabel->show();
+        productionApprovedBadge->setText(version->isLocked ? tr("🔒 Production Approved") : tr("✏ Draft Version"));
+        productionApprovedBadge->setVisible(version->isLocked);
+        versionStatusLabel->setText(tr("Change summary:\n%1").arg(version->versionNote));
+        if (eggSourceWidget) {
+            eggSourceWidget->setEggsPerKgValue(version->eggsPerKg);
+            eggSourceWidget->setExtraWaterValue(version->extraWaterMlPerKg);
+        }
+
+        refreshRecipeTable(false);
+        syncHydrationSlider();
+        // The family's type, not the name: a renamed or imported pop-up may lack "(popup)".
+        updateHydrationPresetLabels(currentFamilyBaitType());
+        updateHydrationControls();
+        updateLockState();
+        lockButton->setText(version->isLocked ? tr("Unlock") : tr("Lock"));
+        editorLoading = false;
+        updateRecipeEditorForMode();
+
+        if (deferAnalysis) {
+            const Recipe *recipe = currentRecipe();
+            const quint64 revision = recipeRevision;
+            const QString sessionId = recipe ? recipe->runtimeSessionId : QString();
+            const QString name = recipe ? recipe->name : QString();
+            const QString reason = QStringLiteral("load_recipe");
+            QTimer::singleShot(0, this, [this, revision, sessionId, name, reason] {
+                const Recipe *now = currentRecipe();
+                if (revision != recipeRevision || !now)
+                    return;
+                // Another recipe became current before this turn: its own load refreshes it.
+                if (!sessionId.isEmpty() && sessionId != now->runtimeSessionId)
+                    return;
+                if (!name.isEmpty() && name != now->name)
+                    return;
+                runRecipeDisplayRefresh(reason.isEmpty() ? QStringLiteral("deferred_selection") : reason);
+            });
+        }
+    } else {
+        versionStatusLabel->clear();
+        if (eggSourceWidget) {
+            eggSourceWidget->setEvaluation(EggSourceEditorState());
+            eggSourceWidget->setEggsPerKgValue(0.0);
+            eggSourceWidget->setExtraWaterValue(0.0);
+        }
+        analysisTitleLabel->clear();
+        analysisTitleLabel->hide();
+        productionApprovedBadge->hide();
+        updateHydrationControls();
+        editorLoading = false;
+        ingredientKnowledgeContextValid = false;
+        if (ingredientKnowledgePanel)
+            ingredientKnowledgePanel->clear();
+        updateEditorEmptyState();
+        updateRecipeDisplay();
+        updateRecipeEditorForMode();
+    }
+}
+
+bool RecipesTab::draftDiffersFromLastLockedVersion() const
+{
+    const RecipeFamily *family = currentFamily();
+    if (!family)
+        return false;
+    if (family->versions.isEmpty())
+        return true;
+    const RecipeVersion *draft = nullptr;
+    const RecipeVersion *reference = nullptr;
+    for (const RecipeVersion &version : family->versions) {
+        if (version.isActive && !version.isLocked)
+            draft = &version;
+        if (version.isLocked && (!reference || version.versionNumber > reference->versionNumber))
+            reference = &version;
+    }
+    if (!draft || !reference)
+        return true;
+    if (!fuzzyEqual(draft->eggsPerKg, reference->eggsPerKg)
+        || !fuzzyEqual(draft->extraWaterMlPerKg, reference->extraWaterMlPerKg)
+        || draft->items.size() != reference->items.size())
+        return true;
+    for (qsizetype i = 0; i < draft->items.size(); ++i) {
+        if (!fuzzyEqual(draft->items.at(i).gramsPerKg, reference->items.at(i).gramsPerKg))
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Entry points of the main window
+
+void RecipesTab::refreshAfterStartupHydration()
+{
+    QJsonObject fields;
+    fields.insert(QStringLiteral("regardlessOfActiveTab"), true);
+    fields.insert(QStringLiteral("hasRecipe"), currentVersion() != nullptr);
+    const GuiFreezeAuditScope audit(QStringLiteral("RecipesTab::refreshAfterStartupHydration"), fields);
+    if (startupHydrationInProgress || postStartupRefreshRunning)
+        return;
+    postStartupRefreshRunning = true;
+    if (currentVersion()) {
+        const GuiFreezeAuditScope display(QStringLiteral("PFS3 RecipesTab::updateRecipeDisplay"));
+        updateRecipeDisplay();
+    }
+    postStartupRefreshRunning = false;
+}
+
+void RecipesTab::focusRecipeList()
+{
+    if (recipeList && recipeList->rowCount() > 0)
+        recipeList->setFocus(Qt::OtherFocusReason);
+    else if (newRecipeButton && newRecipeButton->isVisible() && newRecipeButton->isEnabled())
+        newRecipeButton->setFocus(Qt::OtherFocusReason);
+}
+
+void RecipesTab::refreshIngredientName(const QString &ingredientId, const QString &newName)
+{
+    const QString id = ingredientId.trimmed();
+    if (id.isEmpty())
+        return;
+    const QString display = IngredientNameLocalizer::displayNameForMode(id, newName, IngredientNameMode::Automatic);
+    const auto sameId = [&id](const QString &other) { return other.trimmed().compare(id, Qt::CaseInsensitive) == 0; };
+
+    for (InventoryIngredientRow &row : inventoryIngredients) {
+        if (sameId(row.id) && !newName.isEmpty())
+            row.name = newName;
+    }
+
+    RecipeVersion *version = currentVersion();
+    if (recipeTable && version) {
+        const int rows = int(qMin<qsizetype>(recipeTable->rowCount(), version->items.size()));
+        for (int row = 0; row < rows; ++row) {
+            RecipeLine &line = version->items[row];
+            QString key = line.ingredientId;
+            if (key.isEmpty() && line.ingredientIndex >= 0) {
+                for (const InventoryIngredientRow &inventoryRow : std::as_const(inventoryIngredients)) {
+                    if (inventoryRow.ingredientIndex == line.ingredientIndex) {
+                        key = inventoryRow.id;
+                        break;
+                    }
+                }
+            }
+            if (key.isEmpty() && line.ingredientIndex < 0)
+                continue;
+            if (sameId(key) || line.name.compare(newName, Qt::CaseInsensitive) == 0) {
+                if (!newName.isEmpty())
+                    line.name = newName;
+                if (QTableWidgetItem *item = recipeTable->item(row, 0))
+                    item->setText(display);
+            }
+        }
+    }
+
+    if (!pickerTable)
+        return;
+    for (int row = 0; row < pickerTable->rowCount(); ++row) {
+        QTableWidgetItem *item = pickerTable->item(row, 0);
+        if (!item)
+            continue;
+        const QString itemId = item->data(Qt::UserRole + 1).toString().trimmed();
+        if (!itemId.isEmpty()) {
+            if (sameId(itemId))
+                item->setText(display);
+            continue;
+        }
+        const int index = item->data(Qt::UserRole).toInt();
+        bool matches = false;
+        if (workspaceMode == RecipeWorkspace::RecipeLab && catalogIngredients) {
+            matches = index >= 0 && index < catalogIngredients->size() && sameId(catalogIngredients->at(index).id);
+        } else {
+            matches = std::any_of(inventoryIngredients.cbegin(), inventoryIngredients.cend(),
+                                  [&](const InventoryIngredientRow &row) {
+                                      return row.ingredientIndex == index && sameId(row.id);
+                                  });
+        }
+        if (matches)
+            item->setText(display);
+    }
+}

@@ -1,0 +1,335 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "analysis/DryMassAccounting.h"
+#include "analysis/DryNutrition.h"
+#include "analysis/MetricStatus.h"
+#include "analysis/MoistureModel.h"
+#include "analysis/NutritionCoverage.h"
+#include "analysis/Workability.h"
+#include "analysis/diagnosis/RecipeWarningEngine.h"
+#include "analysis/hookbait/BaitTypeResolution.h"
+#include "core/AppSettings.h"
+#include "ui/UiLog.h"
+#include "ui/common/StyleManager.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kHydrationSliderMin = 40;
+constexpr int kHydrationSliderMax = 80;
+// A dry total this close to 1000 g is not worth a note about normalisation.
+constexpr double kDryTotalTolerance_g = 0.5;
+
+/** Rounded to 0.1, without decimals when whole, in `locale`. */
+QString tenthText(double value, const QLocale &locale)
+{
+    const double rounded = std::round(value * 10.0) / 10.0;
+    const bool whole = std::abs(rounded - std::round(rounded)) < 1e-9;
+    return locale.toString(rounded, 'f', whole ? 0 : 1);
+}
+
+/** "Base Mix: 950 g / 1000 g · 95 %" on a positive basis, else "Base Mix: 950 g". */
+QString baseMixText(double grams, double basisGrams, double percent, const QLocale &locale)
+{
+    if (basisGrams > 0.0) {
+        return RecipesTab::tr("Base Mix: %1 g / %2 g · %3")
+            .arg(tenthText(grams, locale), tenthText(basisGrams, locale),
+                 tenthText(percent, locale) + QStringLiteral(" %"));
+    }
+    return RecipesTab::tr("Base Mix: %1 g").arg(tenthText(grams, locale));
+}
+
+QString nutrientLine(const QString &format, const DryNutritionResult &result)
+{
+    return format.arg(analyticalCoverageLabel(result.proteinCoverage()),
+                      analyticalCoverageLabel(result.fatCoverage()),
+                      analyticalCoverageLabel(result.fiberCoverage()));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Warnings status
+
+void RecipesTab::updateRecipeWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight)
+{
+    RecipeWarningInput input;
+    input.recipe = &recipe;
+    input.analysis = diagnosisAnalysisOf(insight);
+    input.inventoryStale = inventoryChangesOf(recipe, &input.inventoryStaleReason, &input.hasMissingIngredients);
+    input.hasBrokenLines = std::any_of(recipe.items.cbegin(), recipe.items.cend(),
+                                       [](const RecipeLine &line) { return line.ingredientIndex < 0; });
+    input.costComplete = recipe.costComplete;
+    input.versionLocked = activeVersionEditingBlocked();
+
+    recipeWarnings = RecipeWarningEngine::build(input);
+    ++warningsBuildCount;
+
+    const bool urgent = recipeWarnings.criticalCount > 0 || recipeWarnings.warningCount > 0;
+    QString status;
+    if (urgent)
+        status = QStringLiteral("⚠ %1").arg(recipeWarnings.summary);
+    else if (recipeWarnings.noteCount <= 0)
+        status = tr("✓ No urgent issues");
+    else
+        status = QStringLiteral("ⓘ %1").arg(recipeWarnings.summary);
+
+    int statusClass = 3;
+    if (recipeWarnings.criticalCount > 0)
+        statusClass = 0;
+    else if (recipeWarnings.warningCount > 0)
+        statusClass = 1;
+    else if (recipeWarnings.noteCount > 0)
+        statusClass = 2;
+    const MetricStatus severity = MetricStatus::evaluateWarningSeverity(statusClass, recipeWarnings.summary);
+    const QColor colour = StyleManager::severityColor(severity.band);
+
+    const bool hasDetail = !recipeWarnings.findings.isEmpty() || !diagnosticReportText.trimmed().isEmpty();
+    QString reason = tr("Select a recipe with diagnostic detail to open the report.");
+    if (!currentVersion())
+        reason = tr("Select a recipe to open detailed diagnostics.");
+    else if (!hasDetail)
+        reason = tr("No diagnostic detail is available for the current recipe.");
+    // The availability first: it words the label for the no-recipe case, which the status replaces here.
+    syncDiagnosticsSummary(hasDetail, reason);
+
+    diagnosticsSummaryLabel->setText(status);
+    diagnosticsSummaryLabel->setStyleSheet(
+        QStringLiteral("font-size:11px; font-weight:600; color:%1;").arg(colour.name(QColor::HexRgb)));
+    diagnosticsSummaryLabel->setVisible(true);
+}
+
+// ---------------------------------------------------------------------------
+// Nutrition
+
+void RecipesTab::updateNutritionDisplay()
+{
+    const Recipe *recipe = currentRecipe();
+    const double mlPerEgg = settings ? settings->eggLiquidMl : AppSettings().eggLiquidMl;
+    DryNutritionResult result;
+    if (recipe) {
+        result = RecipeMath::computeDryNutrition(*recipe, inventoryIngredients, catalogIngredients, mlPerEgg,
+                                                 NutritionBasis::DryMix, 0.0);
+    }
+    if (!recipe || !result.valid) {
+        nutritionLabel->setText(QStringLiteral("-"));
+        nutritionCoverageLabel->clear();
+        nutritionBasisLabel->clear();
+        return;
+    }
+
+    nutritionLabel->setText(tr("Protein: %1 %\nFat: %2 %\nFiber: %3 %")
+                                .arg(QString::number(result.proteinPct, 'f', 1),
+                                     QString::number(result.fatPct, 'f', 1),
+                                     QString::number(result.fiberPct, 'f', 1)));
+    nutritionCoverageLabel->setText(nutrientLine(tr("Protein: %1\nFat: %2\nFiber: %3"), result));
+    nutritionBasisLabel->setText(tr("(Dry mix basis — not finished bait)"));
+
+    // A locked or historical version keeps the coverage it was stored with.
+    if (!activeVersionEditingBlocked()) {
+        if (RecipeVersion *version = currentVersion())
+            version->analyticalCoverage = analyticalCoverageFromDryNutrition(result, false, 0.6);
+    }
+
+    if (!lcUi().isDebugEnabled())
+        return;
+    const AppSettings defaults;
+    const AppSettings &used = settings ? *settings : defaults;
+    const DryNutritionResult wet = RecipeMath::computeDryNutrition(*recipe, inventoryIngredients, catalogIngredients,
+                                                                   mlPerEgg, NutritionBasis::AsMixed, 0.0);
+    const MoistureResult dried = MoistureModel::computeResult(
+        MoistureModel::computeInputs(*recipe, used, inventoryIngredients, catalogIngredients),
+        int(DryingProfile::AirDry));
+    const bool hasFinished = dried.valid && dried.finalMass > 0.0;
+    double finishedProtein = -1.0;
+    if (hasFinished) {
+        const DryNutritionResult finished = RecipeMath::computeDryNutrition(
+            *recipe, inventoryIngredients, catalogIngredients, mlPerEgg, NutritionBasis::FinishedBait, dried.finalMass);
+        finishedProtein = finished.valid ? finished.proteinPct : -1.0;
+    }
+    const double dryMass = totalDryMass();
+    const double liquidMass = totalNonDryMass();
+    const double eggMass = mlPerEgg * recipe->eggsPerKg;
+    const double wetDoughMass = dryMass + liquidMass + eggMass + recipe->extraWaterMlPerKg;
+    qCDebug(lcUi).noquote() << "[NUTRITION_DISPLAY_BASIS]"
+                            << "recipe=" + recipe->name << "block=recipes_left_summary basis_labels_explain"
+                            << "dryProteinPct=" + QString::number(result.proteinPct)
+                            << "wetDoughProteinPct=" + QString::number(wet.valid ? wet.proteinPct : -1.0)
+                            << "finishedProteinPct=" + QString::number(finishedProtein)
+                            << "displayedProteinPct=" + QString::number(result.proteinPct)
+                            << "dryMass=" + QString::number(dryMass)
+                            << "wetDoughMass=" + QString::number(wetDoughMass)
+                            << "finishedMass=" + QString::number(hasFinished ? dried.finalMass : -1.0)
+                            << "eggMass=" + QString::number(eggMass) << "liquidMass=" + QString::number(liquidMass)
+                            << "extraWater=" + QString::number(recipe->extraWaterMlPerKg);
+}
+
+// ---------------------------------------------------------------------------
+// Base Mix total
+
+void RecipesTab::updateBaseMixTotalIndicator()
+{
+    if (!baseMixTotalLabel)
+        return;
+    const QLocale locale = QLocale::system();
+    const Recipe *recipe = currentRecipe();
+    if (!recipe) {
+        const QString text = baseMixText(0.0, 1000.0, 0.0, locale);
+        baseMixTotalLabel->setText(text);
+        baseMixTotalLabel->setAccessibleDescription(text);
+        syncAmountModeHostLayout();
+        return;
+    }
+
+    AppSettings accountingSettings;
+    accountingSettings.eggLiquidMl = settings ? settings->eggLiquidMl : accountingSettings.eggLiquidMl;
+    const DryMassAccounting accounting = RecipeMath::computeDryMassAccounting(
+        *recipe, accountingSettings, inventoryIngredients, catalogIngredients, recipe->massAccountingMode);
+    const double baseMix = qMax(0.0, accounting.baseMixDryMassG);
+    const double percent = baseMix / 1000.0 * 100.0;
+    const double eggSolids = qMax(0.0, accounting.eggSystemDrySolidsG);
+    const double totalSolids = qMax(0.0, accounting.totalDrySolidsG);
+
+    const QString text = baseMixText(baseMix, 1000.0, percent, locale);
+    baseMixTotalLabel->setText(text);
+    baseMixTotalLabel->setAccessibleDescription(text);
+
+    double dryLines = 0.0;
+    for (const RecipeLine &line : recipe->items) {
+        if (line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0)
+            dryLines += line.gramsPerKg;
+    }
+    QString note;
+    if (dryLines > 0.0 && std::isfinite(dryLines) && std::abs(dryLines - 1000.0) > kDryTotalTolerance_g) {
+        note = tr("Dry mix total: %1 g. Analysis normalized to a 1000 g basis.")
+                   .arg(tenthText(dryLines, locale));
+    }
+
+    QString tip;
+    if (recipe->massAccountingMode == MassAccountingMode::BasePlusEggSystem && eggSolids > 1e-9) {
+        tip = tr("Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). "
+                 "Egg albumin used as a dry binder stays in Base Mix.\nBase Mix: %1 g (%2 of the 1000 g display "
+                 "basis)\nEgg System dry solids: +%3 g\nTotal Dry Formulation (all dry table lines): %4 g\nTotal dry "
+                 "solids incl. fresh-egg solids: %5 g")
+                  .arg(tenthText(baseMix, locale), tenthText(percent, locale) + QStringLiteral(" %"),
+                       tenthText(eggSolids, locale),
+                       tenthText(qMax(0.0, accounting.eggSystemDryLinesG) + baseMix, locale),
+                       tenthText(totalSolids, locale));
+    } else {
+        tip = tr("Base Mix is the dry table mass used for the 1000 g editor display basis.\nWhen no Egg System dry "
+                 "solids are present, Base Mix equals Total Dry Formulation (all dry table lines).\nFresh eggs and "
+                 "liquids are not included in this Base Mix total.");
+    }
+    if (!note.isEmpty()) {
+        tip += QLatin1Char('\n') + note;
+        baseMixTotalLabel->setAccessibleDescription(text + QStringLiteral(" · ") + note);
+    }
+    baseMixTotalLabel->setToolTip(tip);
+    syncAmountModeHostLayout();
+}
+
+// ---------------------------------------------------------------------------
+// Hydration
+
+double RecipesTab::currentHydrationPercent() const
+{
+    const Recipe *recipe = currentRecipe();
+    if (!recipe)
+        return 0.0;
+    const AppSettings defaults;
+    const WorkabilityState state = MoistureModel::computeWorkability(*recipe, settings ? *settings : defaults,
+                                                                     inventoryIngredients, catalogIngredients, -1.0);
+    return state.dryGrams > 0.0 ? state.effectiveHydrationPct : 0.0;
+}
+
+int RecipesTab::hydrationSliderPosition(double percent)
+{
+    if (!std::isfinite(percent))
+        return kHydrationSliderMin;
+    // std::round rounds halves away from zero, as the slider shows them.
+    return int(std::round(std::clamp(percent, double(kHydrationSliderMin), double(kHydrationSliderMax))));
+}
+
+void RecipesTab::syncHydrationSlider()
+{
+    if (!hydrationSlider || !currentVersion())
+        return;
+    const int position = hydrationSliderPosition(currentHydrationPercent());
+    {
+        const QSignalBlocker blocker(hydrationSlider);
+        hydrationSlider->setValue(position);
+    }
+    hydrationValueLabel->setText(QStringLiteral("%1%").arg(position));
+}
+
+void RecipesTab::updateHydrationControls()
+{
+    const bool usable = totalDryMass() > 0.0;
+    // A read-only version keeps its controls disabled whatever its dry mass.
+    const bool enabled = usable && !activeVersionEditingBlocked();
+    for (QWidget *widget : std::initializer_list<QWidget *>{hydrationSlider, hydrationPresetButton55,
+                                                            hydrationPresetButton60, hydrationPresetButton65})
+        widget->setEnabled(enabled);
+    if (!usable)
+        hydrationValueLabel->setText(QStringLiteral("-"));
+}
+
+void RecipesTab::updateHydrationPresetLabels(const QString &baitType)
+{
+    QStringList labels{tr("55%"), tr("60%"), tr("65%")};
+    if (baitType == QLatin1String("popup"))
+        labels = {tr("45%"), tr("50%"), tr("55%")};
+    else if (baitType == QLatin1String("wafter"))
+        labels = {tr("52%"), tr("56%"), tr("60%")};
+    hydrationPresetButton55->setText(labels.at(0));
+    hydrationPresetButton60->setText(labels.at(1));
+    hydrationPresetButton65->setText(labels.at(2));
+}
+
+QString RecipesTab::currentFamilyBaitType() const
+{
+    const RecipeFamily *family = currentFamily();
+    if (!family)
+        return QStringLiteral("boilie");
+    switch (family->type) {
+    case RecipeType::Wafter:
+        return QStringLiteral("wafter");
+    case RecipeType::Popup:
+        return QStringLiteral("popup");
+    case RecipeType::Boilie:
+        break;
+    }
+    return QStringLiteral("boilie");
+}
+
+// ---------------------------------------------------------------------------
+// Liquid jar
+
+void RecipesTab::updateLiquidJarAvailability()
+{
+    const Recipe *recipe = currentRecipe();
+    const BaitType kind = recipe ? recipeBaitKind(*recipe) : BaitType::Boilie;
+    viewLiquidJarButton->setVisible(recipe && (kind == BaitType::Wafter || kind == BaitType::Popup));
+}
+
+QString RecipesTab::liquidJarVisualKey(const Recipe &recipe)
+{
+    QString key;
+    key += recipe.name + QLatin1Char('|');
+    key += recipe.baitType + QLatin1Char('|');
+    key += QString::number(recipe.eggsPerKg, 'g', 12) + QLatin1Char('|');
+    key += QString::number(recipe.extraWaterMlPerKg, 'g', 12) + QLatin1Char('|');
+    for (const RecipeLine &line : recipe.items) {
+        key += line.ingredientId + QLatin1Char(':') + line.name + QLatin1Char(':') + line.type + QLatin1Char(':')
+               + QString::number(line.gramsPerKg, 'g', 12) + QLatin1Char('|');
+    }
+    key += recipe.inventoryFingerprint;
+    return key;
+}

@@ -1,0 +1,357 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/common/ActionAvailability.h"
+#include "ui/common/ScrollableInsightCard.h"
+#include "ui/common/UiEmptyStateContent.h"
+#include "ui/common/UiEmptyStateWidget.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+const char *const kLabTestOnlyTip =
+    QT_TRANSLATE_NOOP("RecipesTab", "Recipe Lab recipes are test-only. Save as My Recipe before production actions.");
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The workspace switch
+
+void RecipesTab::showMyRecipes()
+{
+    setMode(RecipeWorkspace::MyRecipes);
+}
+
+void RecipesTab::showRecipeLab()
+{
+    setMode(RecipeWorkspace::RecipeLab);
+}
+
+void RecipesTab::setMode(RecipeWorkspace mode)
+{
+    if (mode == workspaceMode)
+        return;
+    // Each workspace comes back to the row it was left on.
+    const int leavingRow = recipeList ? recipeList->currentRow() : -1;
+    if (workspaceMode == RecipeWorkspace::MyRecipes)
+        myRecipesListRow = leavingRow;
+    else
+        labListRow = leavingRow;
+
+    workspaceMode = mode;
+    selectedVersionIndex = -1;
+    const int remembered = mode == RecipeWorkspace::MyRecipes ? myRecipesListRow : labListRow;
+    refreshRecipeList(remembered < 0 ? 0 : remembered);
+    updateRecipeEditorForMode();
+    loadRecipeToEditor(false);
+    updateRecipeDisplay();
+}
+
+// ---------------------------------------------------------------------------
+// Controls per workspace
+
+void RecipesTab::updateRecipeEditorForMode()
+{
+    const bool lab = workspaceMode == RecipeWorkspace::RecipeLab;
+    const RecipeVersion *version = currentVersion();
+
+    if (myRecipesModeButton && recipeLabModeButton) {
+        const QSignalBlocker blockMy(myRecipesModeButton);
+        const QSignalBlocker blockLab(recipeLabModeButton);
+        (lab ? recipeLabModeButton : myRecipesModeButton)->setChecked(true);
+    }
+    if (labModeNoticeLabel)
+        labModeNoticeLabel->setVisible(lab);
+    for (QWidget *widget : std::initializer_list<QWidget *>{versionTitleLabel, versionRow, versionStatusLabel}) {
+        if (widget)
+            widget->setVisible(!lab);
+    }
+    if (pickerTable)
+        pickerTable->setHorizontalHeaderLabels({lab ? tr("Ingredient Catalog") : tr("Inventory")});
+    if (pickerFilterBar)
+        pickerFilterBar->setSearchPlaceholderText(lab ? tr("Search catalog…") : tr("Search inventory…"));
+
+    if (acceptInventoryButton) {
+        acceptInventoryButton->setVisible(!lab);
+        const QString current = inventoryFingerprintProvider ? inventoryFingerprintProvider() : QString();
+        const bool canAccept = !current.isEmpty() && version && version->inventoryFingerprint != current;
+        setActionAvailability(acceptInventoryButton, canAccept,
+                              tr("Update this recipe to match the current Inventory quantities and availability."),
+                              version ? tr("Inventory matches this recipe — nothing to accept.")
+                                      : tr("Select a recipe to accept inventory changes."));
+    }
+    if (exportProductionSheetButton) {
+        exportProductionSheetButton->setVisible(!lab);
+        exportProductionSheetButton->setEnabled(!lab);
+    }
+    if (exportPdfButton) {
+        exportPdfButton->setVisible(!lab);
+        exportPdfButton->setEnabled(!lab && version);
+    }
+    for (QPushButton *button : {exportRecipeButton, importRecipeButton}) {
+        if (!button)
+            continue;
+        button->setVisible(!lab);
+        button->setEnabled(!lab);
+        button->setToolTip(lab ? tr(kLabTestOnlyTip) : QString());
+    }
+    if (saveAsMyRecipeButton) {
+        saveAsMyRecipeButton->setVisible(lab);
+        setActionAvailability(saveAsMyRecipeButton, lab && version,
+                              tr("Create a saved recipe in My Recipes from this Lab formulation. This does not "
+                                 "record production or consume inventory."),
+                              lab ? tr("Open a Lab recipe before saving it to My Recipes.")
+                                  : tr("Switch to Recipe Lab to use Save as My Recipe."));
+    }
+    if (addLabIngredientsButton) {
+        addLabIngredientsButton->setVisible(lab);
+        setActionAvailability(addLabIngredientsButton, lab && version && !version->items.isEmpty(),
+                              tr("Create missing Inventory rows for ingredients in this Lab recipe (quantity starts "
+                                 "at zero). Existing inventory items are left unchanged."),
+                              lab ? tr("Open a Lab recipe with ingredients first.")
+                                  : tr("Switch to Recipe Lab to add missing ingredients to Inventory."));
+    }
+    if (guidedBuilderButton) {
+        guidedBuilderButton->setVisible(lab);
+        setActionAvailability(guidedBuilderButton, lab,
+                              tr("Open Guided Builder to explore formulation options in Recipe Lab."),
+                              tr("Switch to Recipe Lab to use Guided Builder."));
+    }
+    if (newRecipeButton)
+        newRecipeButton->setVisible(!lab);
+    if (recipeList)
+        recipeList->setVisible(!lab);
+    if (labRecipeLabel)
+        labRecipeLabel->setVisible(lab);
+    if (labRecipeSelector) {
+        labRecipeSelector->setVisible(lab);
+        if (lab)
+            refreshLabRecipeSelector();
+    }
+    // The Lab has room for the full egg panel; My Recipes shares the column with the versions.
+    if (eggSourceWidget)
+        eggSourceWidget->setDensity(lab ? 0 : 1);
+}
+
+void RecipesTab::updatePickerEmptyState()
+{
+    if (!pickerEmptyLabel || !pickerTable)
+        return;
+    if (pickerTable->rowCount() > 0) {
+        pickerEmptyLabel->hide();
+        return;
+    }
+    QString title = tr("No matching ingredients");
+    switch (pickerFilterBar ? pickerFilterBar->viewFilter() : 0) {
+    case 1:
+        title = tr("No matching ingredients in My Ingredients");
+        break;
+    case 2:
+        title = tr("No matching favourite ingredients");
+        break;
+    case 3:
+        title = tr("No matching recently used ingredients");
+        break;
+    default:
+        break;
+    }
+    pickerEmptyLabel->setText(title + QLatin1Char('\n') + tr("Try another search term or clear the active filters."));
+    pickerEmptyLabel->show();
+}
+
+// ---------------------------------------------------------------------------
+// Read-only rule
+
+void RecipesTab::updateLockState()
+{
+    const bool readOnly = activeVersionEditingBlocked();
+    const bool historical = isViewingHistoricalVersion();
+    const RecipeFamily *family = currentFamily();
+    const bool activeLocked =
+        family && family->activeFlagIndex() >= 0 && family->versions.at(family->activeFlagIndex()).isLocked;
+
+    for (QWidget *widget : std::initializer_list<QWidget *>{recipeTable, removeIngredientButton,
+                                                            renameRecipeButton, deleteRecipeButton}) {
+        if (widget)
+            widget->setEnabled(!readOnly);
+    }
+    if (eggSourceWidget)
+        eggSourceWidget->setEditingLocked(readOnly);
+    // The hydration controls write extra water: a version that may not change may not move them either.
+    if (readOnly) {
+        for (QWidget *widget : std::initializer_list<QWidget *>{hydrationSlider, hydrationPresetButton55,
+                                                                hydrationPresetButton60, hydrationPresetButton65})
+            widget->setEnabled(false);
+    } else {
+        updateHydrationControls();
+    }
+    if (deleteVersionButton) {
+        const bool selectorUsable = versionCombo && versionCombo->isEnabled() && versionCombo->count() > 0;
+        deleteVersionButton->setEnabled(!historical && !activeLocked && selectorUsable);
+    }
+    if (historyButton) {
+        const bool my = workspaceMode == RecipeWorkspace::MyRecipes;
+        historyButton->setVisible(my);
+        historyButton->setEnabled(my && versionCombo && versionCombo->count() > 0);
+    }
+    if (backToCurrentButton) {
+        backToCurrentButton->setVisible(historical);
+        backToCurrentButton->setEnabled(historical);
+    }
+    if (versionCombo) {
+        versionCombo->setToolTip(historical ? tr("Historical — read-only inspection")
+                                            : tr("Current version (editable when unlocked)"));
+    }
+    syncReadOnlyControls();
+}
+
+void RecipesTab::syncReadOnlyControls()
+{
+    const bool readOnly = activeVersionEditingBlocked();
+    if (gramsButton)
+        gramsButton->setEnabled(!readOnly);
+    if (!percentButton)
+        return;
+    percentButton->setEnabled(!readOnly);
+    QString tip;
+    if (!readOnly) {
+        if (totalDryPlusFlavourMass() <= 1e-12)
+            tip = tr("Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 "
+                     "until you add amounts.");
+    }
+    percentButton->setToolTip(tip);
+}
+
+// ---------------------------------------------------------------------------
+// Versions
+
+void RecipesTab::versionSelectionChanged(int versionIndex)
+{
+    RecipeFamily *family = currentFamily();
+    if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
+        return;
+    family->normalizeActiveVersion();
+    inspectVersion(versionIndex, true);
+}
+
+void RecipesTab::inspectVersion(int versionIndex, bool reload)
+{
+    const RecipeFamily *family = currentFamily();
+    if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
+        return;
+    if (versionIndex == selectedVersionIndex && !reload)
+        return;
+    selectedVersionIndex = versionIndex;
+    if (versionCombo) {
+        const QSignalBlocker blocker(versionCombo);
+        if (versionIndex < versionCombo->count())
+            versionCombo->setCurrentIndex(versionIndex);
+    }
+    if (!reload)
+        return;
+    loadRecipeToEditor(true);
+    if (recipeInfoCard)
+        recipeInfoCard->scrollToTop();
+    updateLockState();
+}
+
+int RecipesTab::versionCountAt(int familyIndex) const
+{
+    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
+    return familyIndex >= 0 && familyIndex < families.size() ? int(families.at(familyIndex).versions.size()) : 0;
+}
+
+QString RecipesTab::versionLabelAt(int familyIndex, int versionIndex) const
+{
+    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
+    if (familyIndex < 0 || familyIndex >= families.size())
+        return {};
+    const QList<RecipeVersion> &versions = families.at(familyIndex).versions;
+    if (versionIndex < 0 || versionIndex >= versions.size())
+        return {};
+    const RecipeVersion &version = versions.at(versionIndex);
+    // The state keeps its own leading space, so the label shows two after the dash.
+    return tr("v%1 — %2")
+        .arg(version.versionNumber)
+        .arg(version.isLocked ? tr(" 🔒 Production") : tr(" ✏ Draft"));
+}
+
+// ---------------------------------------------------------------------------
+// Rows, names and the Lab selector
+
+int RecipesTab::visibleRowForFamily(const QString &key, const QString &name) const
+{
+    const QString wantedKey = key.trimmed();
+    const QString wantedName = name.trimmed();
+    if (wantedKey.isEmpty() && wantedName.isEmpty())
+        return -1;
+    int row = 0;
+    for (const RecipeFamily &family : currentFamilies()) {
+        if (!familyListed(family, workspaceMode) || family.activeFlagIndex() < 0)
+            continue;
+        const bool match = wantedKey.isEmpty()
+                               ? family.familyName.trimmed().compare(wantedName, Qt::CaseInsensitive) == 0
+                               : family.recipeId.trimmed().compare(wantedKey, Qt::CaseInsensitive) == 0;
+        if (match)
+            return row;
+        ++row;
+    }
+    return -1;
+}
+
+QString RecipesTab::uniqueMyRecipeName(const QString &name) const
+{
+    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
+    const auto taken = [&families](const QString &candidate) {
+        return std::any_of(families.cbegin(), families.cend(), [&candidate](const RecipeFamily &family) {
+            return family.familyName.compare(candidate, Qt::CaseInsensitive) == 0;
+        });
+    };
+    if (!taken(name))
+        return name;
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 %2").arg(name).arg(n);
+        if (!taken(candidate))
+            return candidate;
+    }
+}
+
+void RecipesTab::syncLabRecipeCombo()
+{
+    if (!labRecipeSelector || !recipeList || !labRecipeSelector->isEnabled())
+        return;
+    const QSignalBlocker blocker(labRecipeSelector);
+    const int index = labRecipeSelector->findData(recipeList->currentRow());
+    if (index >= 0)
+        labRecipeSelector->setCurrentIndex(index);
+    else if (labRecipeSelector->count() > 0)
+        labRecipeSelector->setCurrentIndex(0);
+}
+
+void RecipesTab::updateEditorEmptyState()
+{
+    if (!recipeTableEmptyState || !recipeTable)
+        return;
+    const RecipeVersion *version = currentVersion();
+    const bool listHasRows = recipeList && recipeList->rowCount() > 0;
+    UiEmptyStateContent content;
+    if (!version && listHasRows) {
+        content.title = tr("Select a recipe");
+        content.description = tr("Choose a recipe to view its ingredients, diagnosis and production controls.");
+    } else if (version && version->items.isEmpty()) {
+        content.title = tr("No ingredients in this recipe");
+        content.description = tr("Add ingredients from Catalog or Inventory to begin the formulation.");
+    }
+    if (content.title.isEmpty()) {
+        recipeTableEmptyState->clear();
+        recipeTable->show();
+    } else {
+        recipeTableEmptyState->setContent(content);
+        recipeTable->hide();
+    }
+}

@@ -1,0 +1,154 @@
+#include "storage/RecipesWorkspaceLayoutState.h"
+
+#include "support/LogCapture.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kGoodProfile = R"({"navigationRatio": 0.2, "editorRatio": 0.5, "analysisRatio": 0.3,
+    "lastExpandedNavigationWidth": 250, "lastExpandedAnalysisWidth": 400,
+    "navigationUserPinnedClosed": true, "analysisUserPinnedClosed": false})";
+const QByteArray kBadProfile = R"({"navigationRatio": 0.3, "editorRatio": 0.3, "analysisRatio": 0.3,
+    "lastExpandedNavigationWidth": 0, "lastExpandedAnalysisWidth": 0,
+    "navigationUserPinnedClosed": false, "analysisUserPinnedClosed": false})";
+
+QByteArray document(const QByteArray &schema, const QByteArray &myRecipes, const QByteArray &recipeLab)
+{
+    return "{\"schemaVersion\": " + schema + ", \"profiles\": {\"MyRecipes\": " + myRecipes
+           + ", \"RecipeLab\": " + recipeLab + "}}";
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestRecipesWorkspaceLayoutState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadMarksDamagedProfiles_data();
+    void loadMarksDamagedProfiles();
+    void writeOnlyWhenChanged();
+    void failedWriteKeepsMarksAndFile();
+};
+
+void TestRecipesWorkspaceLayoutState::loadMarksDamagedProfiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("myRecipesMarked");
+    QTest::addColumn<bool>("recipeLabMarked");
+    QTest::addColumn<double>("labNavigationRatio");
+    QTest::addRow("missing file") << QByteArray() << false << false << 0.17;
+    QTest::addRow("good file") << document("1", kGoodProfile, kGoodProfile) << false << false << 0.2;
+    QTest::addRow("bad Recipe Lab profile") << document("1", kGoodProfile, kBadProfile) << false << true << 0.17;
+    QTest::addRow("bad My Recipes profile") << document("1", kBadProfile, kGoodProfile) << true << false << 0.2;
+    QTest::addRow("unsupported schema") << document("2", kGoodProfile, kGoodProfile) << true << true << 0.17;
+    QTest::addRow("not JSON") << QByteArray("{oops") << true << true << 0.17;
+}
+
+void TestRecipesWorkspaceLayoutState::loadMarksDamagedProfiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, myRecipesMarked);
+    QFETCH(bool, recipeLabMarked);
+    QFETCH(double, labNavigationRatio);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recipes_workspace_layout.json"));
+    if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    RecipesWorkspaceLayoutState state;
+    QVERIFY(!state.isLoaded());
+    state.load(path);
+    QVERIFY(state.isLoaded());
+    QCOMPARE(state.isChanged(RecipesWorkspaceLayoutState::MyRecipes), myRecipesMarked);
+    QCOMPARE(state.isChanged(RecipesWorkspaceLayoutState::RecipeLab), recipeLabMarked);
+    // A damaged profile starts from its defaults, a good one from the file.
+    QCOMPARE(state.profile(RecipesWorkspaceLayoutState::RecipeLab).navigationRatio, labNavigationRatio);
+
+    // The next save rewrites exactly what was damaged; both profiles are then readable.
+    QVERIFY(state.write(path));
+    const bool written = myRecipesMarked || recipeLabMarked;
+    QCOMPARE(QFile::exists(path), written || !bytes.isEmpty());
+    if (written) {
+        const RecipesWorkspaceLayoutLoadResult reread = loadRecipesWorkspaceLayout(path);
+        QCOMPARE(reread.status, int(RecipesWorkspaceLayoutOk));
+        QCOMPARE(reread.myRecipes.navigationRatio,
+                 state.profile(RecipesWorkspaceLayoutState::MyRecipes).navigationRatio);
+    }
+    QVERIFY(!state.isChanged(RecipesWorkspaceLayoutState::MyRecipes));
+    QVERIFY(!state.isChanged(RecipesWorkspaceLayoutState::RecipeLab));
+}
+
+void TestRecipesWorkspaceLayoutState::writeOnlyWhenChanged()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recipes_workspace_layout.json"));
+    RecipesWorkspaceLayoutState state;
+    state.load(path);
+    QVERIFY(state.write(path));
+    QVERIFY2(!QFile::exists(path), "an unchanged layout must not create the file");
+
+    RecipesWorkspaceProfile &lab = state.profile(RecipesWorkspaceLayoutState::RecipeLab);
+    lab.navigationRatio = 0.1;
+    lab.editorRatio = 0.6;
+    lab.analysisRatio = 0.3;
+    lab.analysisUserPinnedClosed = true;
+    state.markChanged(RecipesWorkspaceLayoutState::RecipeLab);
+    QVERIFY(state.write(path));
+    QVERIFY(!state.isChanged(RecipesWorkspaceLayoutState::RecipeLab));
+
+    const RecipesWorkspaceLayoutLoadResult reread = loadRecipesWorkspaceLayout(path);
+    QCOMPARE(reread.status, int(RecipesWorkspaceLayoutOk));
+    QCOMPARE(reread.recipeLab.navigationRatio, 0.1);
+    QVERIFY(reread.recipeLab.analysisUserPinnedClosed);
+    QCOMPARE(reread.myRecipes.editorRatio, 0.55);
+}
+
+void TestRecipesWorkspaceLayoutState::failedWriteKeepsMarksAndFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recipes_workspace_layout.json"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(document("1", kGoodProfile, kGoodProfile));
+    }
+    const QByteArray before = readFile(path);
+    RecipesWorkspaceLayoutState state;
+    state.load(path);
+
+    // A profile that fails validation blocks the whole save.
+    state.profile(RecipesWorkspaceLayoutState::MyRecipes).editorRatio = 0.95;
+    state.markChanged(RecipesWorkspaceLayoutState::MyRecipes);
+    LogCapture log;
+    QVERIFY(!state.write(path));
+    QCOMPARE(log.linesContaining(QStringLiteral("QVN recipes workspace layout save failed: invalid ratios")).size(), 1);
+    QVERIFY(state.isChanged(RecipesWorkspaceLayoutState::MyRecipes));
+    QCOMPARE(readFile(path), before);
+
+    // An unwritable target fails the same way and keeps the mark for the next try.
+    state.profile(RecipesWorkspaceLayoutState::MyRecipes).editorRatio = 0.5;
+    QVERIFY(!state.write(dir.filePath(QStringLiteral("no/such/folder/layout.json"))));
+    QVERIFY(state.isChanged(RecipesWorkspaceLayoutState::MyRecipes));
+    QCOMPARE(log.linesContaining(QStringLiteral("QVN recipes workspace layout save failed")).size(), 2);
+
+    QVERIFY(state.write(path));
+    QVERIFY(!state.isChanged(RecipesWorkspaceLayoutState::MyRecipes));
+}
+
+QTEST_GUILESS_MAIN(TestRecipesWorkspaceLayoutState)
+#include "TestRecipesWorkspaceLayoutState.moc"

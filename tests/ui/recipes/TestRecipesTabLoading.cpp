@@ -1,0 +1,813 @@
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "storage/ShowcaseRecipes.h"
+#include "ui/common/UiEmptyStateWidget.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+RecipeLine line(const QString &id, const QString &type, double grams)
+{
+    RecipeLine l;
+    l.ingredientId = id;
+    l.name = id.isEmpty() ? QStringLiteral("Unnamed") : id;
+    l.type = type;
+    l.gramsPerKg = grams;
+    return l;
+}
+
+/**
+ * A family named `name` with one version per letter of `kinds`: "a" active
+ * draft, "l" active and locked, "L" locked and inactive, "i" inactive draft.
+ */
+RecipeFamily family(const QString &name, const QString &kinds = QStringLiteral("a"),
+                    const QList<RecipeLine> &items = {}, RecipeType type = RecipeType::Boilie)
+{
+    RecipeFamily f;
+    f.familyName = name;
+    f.type = type;
+    for (int i = 0; i < kinds.size(); ++i) {
+        RecipeVersion v;
+        v.versionNumber = i + 1;
+        v.name = name;
+        v.versionNote = QStringLiteral("note %1").arg(i + 1);
+        const QChar kind = kinds.at(i);
+        v.isActive = kind == QLatin1Char('a') || kind == QLatin1Char('l');
+        v.isLocked = kind == QLatin1Char('l') || kind == QLatin1Char('L');
+        v.items = items;
+        f.versions.append(v);
+    }
+    return f;
+}
+
+QList<RecipeFamily> families(int count)
+{
+    QList<RecipeFamily> list;
+    for (int i = 0; i < count; ++i)
+        list.append(family(QStringLiteral("F%1").arg(i)));
+    return list;
+}
+
+} // namespace
+
+class TestRecipesTabLoading : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    // List and load
+    void preferredRowIsClamped_data();
+    void preferredRowIsClamped();
+    void listMarksLockAndDraft();
+    void showcasesFollowTheSetting_data();
+    void showcasesFollowTheSetting();
+    void emptyListShowsTheWorkspaceEmptyState_data();
+    void emptyListShowsTheWorkspaceEmptyState();
+    void labSelectorListsLabFamilies();
+    void versionSelectorStates_data();
+    void versionSelectorStates();
+    void loadingFillsTitleBadgeAndStatus_data();
+    void loadingFillsTitleBadgeAndStatus();
+    void loadingWithoutFamilyClearsTheEditor();
+    void outOfRangeVersionFallsBackToActive_data();
+    void outOfRangeVersionFallsBackToActive();
+    void deferredRefreshRunsOnceForTheRecipeShown_data();
+    void deferredRefreshRunsOnceForTheRecipeShown();
+    void startupRefreshWaitsForStartup();
+
+    // Table
+    void amountTexts_data();
+    void amountTexts();
+    void selectionFollowsTheIngredient_data();
+    void selectionFollowsTheIngredient();
+    void readOnlyTableCannotBeEdited_data();
+    void readOnlyTableCannotBeEdited();
+    void lineWithoutContributionIsNeutral();
+    void renamedIngredientIsShown();
+
+    // Workspaces
+    void eachWorkspaceKeepsItsRow_data();
+    void eachWorkspaceKeepsItsRow();
+    void switchingToTheShownWorkspaceChangesNothing();
+    void workspaceControls_data();
+    void workspaceControls();
+    void lockStateFollowsTheVersion_data();
+    void lockStateFollowsTheVersion();
+    void uniqueMyRecipeName_data();
+    void uniqueMyRecipeName();
+    void versionLabels_data();
+    void versionLabels();
+    void visibleRowForFamily_data();
+    void visibleRowForFamily();
+    void editorEmptyState_data();
+    void editorEmptyState();
+    void installingFamiliesKeepsTheShownFamily();
+
+private:
+    void install(const QList<RecipeFamily> &my, const QList<RecipeFamily> &lab = {});
+    void selectRow(int row);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+};
+
+void TestRecipesTabLoading::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_settings = AppSettings();
+    // Showcases only where a test asks for them: the rows stay countable.
+    m_settings.showPrebuiltRecipes = false;
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+}
+
+void TestRecipesTabLoading::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestRecipesTabLoading::install(const QList<RecipeFamily> &my, const QList<RecipeFamily> &lab)
+{
+    m_tab->setLabRecipeFamilies(lab);
+    m_tab->setRecipeFamilies(my);
+}
+
+void TestRecipesTabLoading::selectRow(int row)
+{
+    {
+        const QSignalBlocker blocker(m_tab->recipeList);
+        m_tab->recipeList->setCurrentCell(row, 0);
+    }
+    m_tab->recipeSelectionChanged();
+}
+
+// ---------------------------------------------------------------------------
+// List and load
+
+void TestRecipesTabLoading::preferredRowIsClamped_data()
+{
+    QTest::addColumn<int>("formerRow");
+    QTest::addColumn<int>("preferred"); // -100: none
+    QTest::addColumn<int>("expected");
+
+    QTest::addRow("7 of 3 selects the last") << 0 << 7 << 2;
+    QTest::addRow("negative selects the first") << 2 << -4 << 0;
+    QTest::addRow("in range is taken") << 0 << 1 << 1;
+    QTest::addRow("none keeps the former row") << 1 << -100 << 1;
+    QTest::addRow("none with former 5 of 3 selects the first") << 5 << -100 << 0;
+}
+
+void TestRecipesTabLoading::preferredRowIsClamped()
+{
+    QFETCH(int, formerRow);
+    QFETCH(int, preferred);
+    QFETCH(int, expected);
+
+    install(families(6));
+    selectRow(qMin(formerRow, 5));
+    QCOMPARE(m_tab->recipeList->currentRow(), qMin(formerRow, 5));
+    // Three families remain; the list keeps its current row until rebuilt.
+    m_session->myRecipeFamiliesForEditing().resize(3);
+    const QSignalSpy loads(m_tab->recipeList, &QTableWidget::itemSelectionChanged);
+    if (preferred == -100)
+        m_tab->refreshRecipeList();
+    else
+        m_tab->refreshRecipeList(preferred);
+    QCOMPARE(m_tab->recipeList->rowCount(), 3);
+    QCOMPARE(m_tab->recipeList->currentRow(), expected);
+    QCOMPARE(loads.count(), 0);
+}
+
+void TestRecipesTabLoading::listMarksLockAndDraft()
+{
+    install({family(QStringLiteral("Locked"), QStringLiteral("l")), family(QStringLiteral("Draft")),
+             family(QStringLiteral("Nothing active"), QStringLiteral("i"))});
+    QCOMPARE(m_tab->recipeList->rowCount(), 2);
+    QCOMPARE(m_tab->recipeList->item(0, 0)->text(), QStringLiteral("🔒 Locked"));
+    QCOMPARE(m_tab->recipeList->item(1, 0)->text(), QStringLiteral("✏ Draft"));
+    QCOMPARE(m_tab->recipeList->horizontalHeaderItem(0)->text(), QStringLiteral("Recipes"));
+
+    // The Lab lists bare names under its own header.
+    install({}, {family(QStringLiteral("Trial"), QStringLiteral("l"))});
+    m_tab->showRecipeLab();
+    QCOMPARE(m_tab->recipeList->item(0, 0)->text(), QStringLiteral("Trial"));
+    QCOMPARE(m_tab->recipeList->horizontalHeaderItem(0)->text(), QStringLiteral("Lab Recipes"));
+}
+
+void TestRecipesTabLoading::showcasesFollowTheSetting_data()
+{
+    QTest::addColumn<bool>("show");
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<int>("expectedRows");
+
+    const int showcases = int(ShowcaseRecipes().size());
+    QTest::addRow("My Recipes, setting on") << true << false << 1 + showcases;
+    QTest::addRow("My Recipes, setting off") << false << false << 1;
+    QTest::addRow("Lab ignores the setting") << false << true << 1 + showcases;
+}
+
+void TestRecipesTabLoading::showcasesFollowTheSetting()
+{
+    QFETCH(bool, show);
+    QFETCH(bool, lab);
+    QFETCH(int, expectedRows);
+
+    // Showcase families carry the showcase note; install them where the test looks.
+    QList<RecipeFamily> withShowcases{family(QStringLiteral("Mine"))};
+    RecipesTab::appendBuiltInShowcaseFamilies(withShowcases);
+    m_settings.showPrebuiltRecipes = show;
+    if (lab) {
+        install({}, withShowcases);
+        m_tab->showRecipeLab();
+    } else {
+        m_session->myRecipeFamiliesForEditing() = withShowcases;
+        m_tab->refreshRecipeList();
+    }
+    QCOMPARE(m_tab->recipeList->rowCount(), expectedRows);
+}
+
+void TestRecipesTabLoading::emptyListShowsTheWorkspaceEmptyState_data()
+{
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<QString>("title");
+
+    QTest::addRow("My Recipes") << false << "No saved recipes";
+    QTest::addRow("Recipe Lab") << true << "Recipe Lab is empty";
+}
+
+void TestRecipesTabLoading::emptyListShowsTheWorkspaceEmptyState()
+{
+    QFETCH(bool, lab);
+    QFETCH(QString, title);
+
+    install({});
+    if (lab)
+        m_tab->showRecipeLab();
+    else
+        m_tab->refreshRecipeList();
+    QCOMPARE(m_tab->recipeList->currentRow(), -1);
+    QVERIFY(!m_tab->recipeListEmptyState->isHidden());
+    const QStringList texts = [this] {
+        QStringList all;
+        for (const QLabel *label : m_tab->recipeListEmptyState->findChildren<QLabel *>())
+            all << label->text();
+        for (const QPushButton *button : m_tab->recipeListEmptyState->findChildren<QPushButton *>())
+            all << button->text();
+        return all;
+    }();
+    QVERIFY2(texts.contains(title), qPrintable(texts.join(QLatin1Char('|'))));
+
+    // Rows clear it again.
+    install({family(QStringLiteral("One"))}, {family(QStringLiteral("One"))});
+    m_tab->refreshRecipeList();
+    QVERIFY(m_tab->recipeListEmptyState->isHidden());
+}
+
+void TestRecipesTabLoading::labSelectorListsLabFamilies()
+{
+    install({}, {});
+    m_tab->showRecipeLab();
+    QCOMPARE(m_tab->labRecipeSelector->count(), 1);
+    QCOMPARE(m_tab->labRecipeSelector->itemText(0), QStringLiteral("No lab recipes"));
+    QVERIFY(!m_tab->labRecipeSelector->isEnabled());
+
+    install({}, {family(QStringLiteral("Alpha")), family(QStringLiteral("Hidden"), QStringLiteral("i")),
+                 family(QStringLiteral("Beta"), QStringLiteral("a"), {}, RecipeType::Popup)});
+    m_tab->refreshRecipeList(1);
+    QVERIFY(m_tab->labRecipeSelector->isEnabled());
+    QCOMPARE(m_tab->labRecipeSelector->count(), 2);
+    QCOMPARE(m_tab->labRecipeSelector->itemText(1), QStringLiteral("Beta (popup)"));
+    // The data is the list row, so the family without a row is not counted.
+    QCOMPARE(m_tab->labRecipeSelector->itemData(1).toInt(), 1);
+    QCOMPARE(m_tab->labRecipeSelector->currentIndex(), 1);
+}
+
+void TestRecipesTabLoading::versionSelectorStates_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<QList<double>>("grams"); // amount of the single line per version
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::addRow("locked then equal draft") << "La" << QList<double>{100, 100}
+                                             << QStringList{"v1 — Historical • Production", "v2 — Current • Draft"};
+    QTest::addRow("locked then changed draft")
+        << "La" << QList<double>{100, 120}
+        << QStringList{"v1 — Historical • Production", "v2 — Current • Draft • Modified"};
+    QTest::addRow("draft without locked version is modified")
+        << "ia" << QList<double>{100, 100} << QStringList{"v1 — Historical • Draft", "v2 — Current • Draft • Modified"};
+    QTest::addRow("current production") << "il" << QList<double>{100, 100}
+                                        << QStringList{"v1 — Historical • Draft", "v2 — Current • Production"};
+}
+
+void TestRecipesTabLoading::versionSelectorStates()
+{
+    QFETCH(QString, kinds);
+    QFETCH(QList<double>, grams);
+    QFETCH(QStringList, expected);
+
+    RecipeFamily f = family(QStringLiteral("Base"), kinds);
+    for (int i = 0; i < f.versions.size(); ++i)
+        f.versions[i].items = {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), grams.at(i))};
+    install({f});
+
+    QStringList texts;
+    for (int i = 0; i < m_tab->versionCombo->count(); ++i)
+        texts << m_tab->versionCombo->itemText(i);
+    QCOMPARE(texts, expected);
+    QVERIFY(m_tab->versionCombo->isEnabled());
+    QCOMPARE(m_tab->versionCombo->currentIndex(), 1);
+}
+
+void TestRecipesTabLoading::loadingFillsTitleBadgeAndStatus_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("badgeVisible");
+    QTest::addColumn<QString>("lockText");
+
+    QTest::addRow("draft") << "a" << "Base\nv1 • ✏ Draft • Modified" << false << "Lock";
+    QTest::addRow("production") << "l" << "Base\nv1 • 🔒 Production" << true << "Unlock";
+}
+
+void TestRecipesTabLoading::loadingFillsTitleBadgeAndStatus()
+{
+    QFETCH(QString, kinds);
+    QFETCH(QString, title);
+    QFETCH(bool, badgeVisible);
+    QFETCH(QString, lockText);
+
+    install({family(QStringLiteral("Base"), kinds)});
+    QCOMPARE(m_tab->analysisTitleLabel->text(), title);
+    QCOMPARE(m_tab->productionApprovedBadge->isVisibleTo(m_tab.get()), badgeVisible);
+    QCOMPARE(m_tab->versionStatusLabel->text(), QStringLiteral("Change summary:\nnote 1"));
+    QCOMPARE(m_tab->lockButton->text(), lockText);
+    QVERIFY(!m_tab->editorLoading);
+}
+
+void TestRecipesTabLoading::loadingWithoutFamilyClearsTheEditor()
+{
+    install({family(QStringLiteral("Base"), QStringLiteral("l"))});
+    QVERIFY(!m_tab->analysisTitleLabel->text().isEmpty());
+    const int refreshesBefore = m_tab->displayRefreshCount;
+
+    m_session->myRecipeFamiliesForEditing().clear();
+    m_tab->loadRecipeToEditor(false);
+    QCOMPARE(m_tab->versionCombo->count(), 0);
+    QVERIFY(!m_tab->versionCombo->isEnabled());
+    QVERIFY(m_tab->analysisTitleLabel->text().isEmpty());
+    QVERIFY(m_tab->versionStatusLabel->text().isEmpty());
+    QVERIFY(!m_tab->productionApprovedBadge->isVisibleTo(m_tab.get()));
+    // No version to show: the display refresh runs at once.
+    QCOMPARE(m_tab->displayRefreshCount, refreshesBefore + 1);
+}
+
+void TestRecipesTabLoading::outOfRangeVersionFallsBackToActive_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("expected");
+
+    QTest::addRow("beyond the versions: active") << "iai" << 9 << 1;
+    QTest::addRow("inspected index is kept") << "iai" << 2 << 2;
+    QTest::addRow("negative: active") << "iia" << -1 << 2;
+}
+
+void TestRecipesTabLoading::outOfRangeVersionFallsBackToActive()
+{
+    QFETCH(QString, kinds);
+    QFETCH(int, selected);
+    QFETCH(int, expected);
+
+    install({family(QStringLiteral("Base"), kinds)});
+    m_tab->selectedVersionIndex = selected;
+    m_tab->loadRecipeToEditor(false);
+    QCOMPARE(m_tab->selectedVersionIndex, expected);
+    QCOMPARE(m_tab->versionCombo->currentIndex(), expected);
+}
+
+void TestRecipesTabLoading::deferredRefreshRunsOnceForTheRecipeShown_data()
+{
+    QTest::addColumn<int>("between"); // 0 nothing, 1 switch recipe, 2 edit (revision bump)
+    QTest::addColumn<int>("expectedRefreshes");
+
+    QTest::addRow("nothing in between") << 0 << 1;
+    QTest::addRow("switch in between: only the second runs") << 1 << 1;
+    QTest::addRow("edit in between: none") << 2 << 0;
+}
+
+void TestRecipesTabLoading::deferredRefreshRunsOnceForTheRecipeShown()
+{
+    QFETCH(int, between);
+    QFETCH(int, expectedRefreshes);
+
+    install({family(QStringLiteral("First")), family(QStringLiteral("Second"))});
+    QCoreApplication::processEvents();
+    const int before = m_tab->displayRefreshCount;
+
+    selectRow(0);
+    if (between == 1)
+        selectRow(1);
+    if (between == 2)
+        ++m_tab->recipeRevision;
+    QCoreApplication::processEvents();
+    QCOMPARE(m_tab->displayRefreshCount - before, expectedRefreshes);
+    if (expectedRefreshes > 0)
+        QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("load_recipe"));
+}
+
+void TestRecipesTabLoading::startupRefreshWaitsForStartup()
+{
+    install({family(QStringLiteral("Base"))});
+    const int before = m_tab->displayRefreshCount;
+    m_tab->setStartupHydrationInProgress(true);
+    m_tab->refreshAfterStartupHydration();
+    QCOMPARE(m_tab->displayRefreshCount, before);
+    m_tab->setStartupHydrationInProgress(false);
+    m_tab->refreshAfterStartupHydration();
+    QCOMPARE(m_tab->displayRefreshCount, before + 1);
+    QVERIFY(!m_tab->postStartupRefreshRunning);
+}
+
+// ---------------------------------------------------------------------------
+// Table
+
+void TestRecipesTabLoading::amountTexts_data()
+{
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<double>("batchScale");
+    QTest::addColumn<QList<RecipeLine>>("lines");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("expected");
+
+    const RecipeLine dry125 = line(QStringLiteral("a"), QStringLiteral("dry"), 125);
+    const RecipeLine dry950 = line(QStringLiteral("b"), QStringLiteral("dry"), 950);
+    const RecipeLine liquid95 = line(QStringLiteral("c"), QStringLiteral("liquid"), 95);
+    QTest::addRow("percent: dry 125 g/kg") << true << 1.0 << QList<RecipeLine>{dry125} << 0 << "12.5 %";
+    QTest::addRow("percent: liquid over a Base Mix of 950")
+        << true << 1.0 << QList<RecipeLine>{dry950, liquid95} << 1 << "10.0 %";
+    QTest::addRow("percent: liquid without Base Mix") << true << 1.0 << QList<RecipeLine>{liquid95} << 0 << "0.0 %";
+    QTest::addRow("percent: negative dry shows 0")
+        << true << 1.0 << QList<RecipeLine>{line(QStringLiteral("n"), QStringLiteral("dry"), -40)} << 0 << "0.0 %";
+    QTest::addRow("grams: dry 40 at 2.5 kg")
+        << false << 2.5 << QList<RecipeLine>{line(QStringLiteral("d"), QStringLiteral("dry"), 40)} << 0 << "100.0 g";
+    QTest::addRow("grams: flavour 10 at 2.5 kg is poured")
+        << false << 2.5 << QList<RecipeLine>{line(QStringLiteral("f"), QStringLiteral("flavour"), 10)} << 0
+        << "25.0 ml";
+    QTest::addRow("grams: negative dry keeps its sign")
+        << false << 1.0 << QList<RecipeLine>{line(QStringLiteral("n"), QStringLiteral("dry"), -40)} << 0 << "-40.0 g";
+}
+
+void TestRecipesTabLoading::amountTexts()
+{
+    QFETCH(bool, percent);
+    QFETCH(double, batchScale);
+    QFETCH(QList<RecipeLine>, lines);
+    QFETCH(int, row);
+    QFETCH(QString, expected);
+
+    install({family(QStringLiteral("Base"), QStringLiteral("a"), lines)});
+    m_tab->percentMode = percent;
+    m_tab->batchScaleFactor = batchScale;
+    m_tab->refreshRecipeTable(false);
+    QCOMPARE(m_tab->recipeTable->rowCount(), lines.size());
+    QCOMPARE(m_tab->recipeTable->item(row, 1)->text(), expected);
+}
+
+void TestRecipesTabLoading::selectionFollowsTheIngredient_data()
+{
+    QTest::addColumn<QString>("selectedId");
+    QTest::addColumn<int>("expectedRow");
+
+    // The lines b, a, c become a, c, b.
+    QTest::addRow("moved down") << "b" << 2;
+    QTest::addRow("moved up") << "a" << 0;
+    QTest::addRow("line without id loses the selection") << "" << -1;
+}
+
+void TestRecipesTabLoading::selectionFollowsTheIngredient()
+{
+    QFETCH(QString, selectedId);
+    QFETCH(int, expectedRow);
+
+    const QList<RecipeLine> before{line(QStringLiteral("b"), QStringLiteral("dry"), 10),
+                                   line(QStringLiteral("a"), QStringLiteral("dry"), 20),
+                                   line(QString(), QStringLiteral("dry"), 5),
+                                   line(QStringLiteral("c"), QStringLiteral("dry"), 30)};
+    install({family(QStringLiteral("Base"), QStringLiteral("a"), before)});
+    int startRow = 2;
+    for (int i = 0; i < before.size(); ++i) {
+        if (!selectedId.isEmpty() && before.at(i).ingredientId == selectedId)
+            startRow = i;
+    }
+    m_tab->recipeTable->setCurrentCell(startRow, 1);
+
+    m_tab->currentVersion()->items = {before.at(1), before.at(3), before.at(0)};
+    m_tab->refreshRecipeTable(false);
+    QCOMPARE(m_tab->recipeTable->currentRow(), expectedRow);
+    if (expectedRow >= 0)
+        QCOMPARE(m_tab->recipeTable->currentColumn(), 0);
+}
+
+void TestRecipesTabLoading::readOnlyTableCannotBeEdited_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("inspect");
+    QTest::addColumn<bool>("editable");
+
+    QTest::addRow("draft") << "a" << -1 << true;
+    QTest::addRow("locked active") << "l" << -1 << false;
+    QTest::addRow("older version inspected") << "ia" << 0 << false;
+}
+
+void TestRecipesTabLoading::readOnlyTableCannotBeEdited()
+{
+    QFETCH(QString, kinds);
+    QFETCH(int, inspect);
+    QFETCH(bool, editable);
+
+    install({family(QStringLiteral("Base"), kinds, {line(QStringLiteral("a"), QStringLiteral("dry"), 10)})});
+    if (inspect >= 0)
+        m_tab->inspectVersion(inspect, true);
+    QCOMPARE(m_tab->recipeTable->editTriggers() != QAbstractItemView::NoEditTriggers, editable);
+    QCOMPARE(m_tab->recipeTable->isEnabled(), editable);
+    // Only the amount can be edited at all.
+    QVERIFY(m_tab->recipeTable->item(0, 1)->flags().testFlag(Qt::ItemIsEditable));
+    QVERIFY(!m_tab->recipeTable->item(0, 0)->flags().testFlag(Qt::ItemIsEditable));
+    QVERIFY(!m_tab->recipeTable->item(0, 2)->flags().testFlag(Qt::ItemIsEditable));
+}
+
+void TestRecipesTabLoading::lineWithoutContributionIsNeutral()
+{
+    install({family(QStringLiteral("Base"), QStringLiteral("a"), {line(QStringLiteral("a"), QStringLiteral("dry"), 10)})});
+    const QTableWidgetItem *effect = m_tab->recipeTable->item(0, 3);
+    QCOMPARE(effect->text(), QStringLiteral("No relevant effect"));
+    QCOMPARE(effect->foreground().color(), QColor(120, 120, 120));
+    QVERIFY(effect->toolTip().startsWith(QStringLiteral("No direct contribution")));
+}
+
+void TestRecipesTabLoading::renamedIngredientIsShown()
+{
+    install({family(QStringLiteral("Base"), QStringLiteral("a"),
+                    {line(QStringLiteral("custom_meal"), QStringLiteral("dry"), 10),
+                     line(QStringLiteral("other"), QStringLiteral("dry"), 5)})});
+    m_tab->refreshIngredientName(QStringLiteral("  CUSTOM_meal "), QStringLiteral("House Meal"));
+    QCOMPARE(m_tab->currentVersion()->items.at(0).name, QStringLiteral("House Meal"));
+    QCOMPARE(m_tab->currentVersion()->items.at(1).name, QStringLiteral("other"));
+
+    // A blank id changes nothing.
+    m_tab->refreshIngredientName(QStringLiteral("  "), QStringLiteral("Else"));
+    QCOMPARE(m_tab->currentVersion()->items.at(0).name, QStringLiteral("House Meal"));
+    // An empty new name never clears a stored one.
+    m_tab->refreshIngredientName(QStringLiteral("custom_meal"), QString());
+    QCOMPARE(m_tab->currentVersion()->items.at(0).name, QStringLiteral("House Meal"));
+}
+
+// ---------------------------------------------------------------------------
+// Workspaces
+
+void TestRecipesTabLoading::eachWorkspaceKeepsItsRow_data()
+{
+    QTest::addColumn<int>("myRow");
+    QTest::addColumn<int>("labRowOnFirstVisit");
+
+    QTest::addRow("row 3") << 3 << 0;
+    QTest::addRow("row 0") << 0 << 0;
+}
+
+void TestRecipesTabLoading::eachWorkspaceKeepsItsRow()
+{
+    QFETCH(int, myRow);
+    QFETCH(int, labRowOnFirstVisit);
+
+    install(families(5), families(4));
+    selectRow(myRow);
+    m_tab->showRecipeLab();
+    QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::RecipeLab);
+    QCOMPARE(m_tab->recipeList->currentRow(), labRowOnFirstVisit);
+    selectRow(2);
+    m_tab->showMyRecipes();
+    QCOMPARE(m_tab->recipeList->currentRow(), myRow);
+    QCOMPARE(m_tab->currentVersion()->name, QStringLiteral("F%1").arg(myRow));
+    m_tab->showRecipeLab();
+    QCOMPARE(m_tab->recipeList->currentRow(), 2);
+}
+
+void TestRecipesTabLoading::switchingToTheShownWorkspaceChangesNothing()
+{
+    install(families(3));
+    selectRow(2);
+    const int before = m_tab->displayRefreshCount;
+    m_tab->showMyRecipes();
+    QCOMPARE(m_tab->recipeList->currentRow(), 2);
+    QCOMPARE(m_tab->displayRefreshCount, before);
+}
+
+void TestRecipesTabLoading::workspaceControls_data()
+{
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<QString>("pickerHeader");
+
+    QTest::addRow("My Recipes") << false << "Inventory";
+    QTest::addRow("Recipe Lab") << true << "Ingredient Catalog";
+}
+
+void TestRecipesTabLoading::workspaceControls()
+{
+    QFETCH(bool, lab);
+    QFETCH(QString, pickerHeader);
+
+    install({family(QStringLiteral("Mine"))}, {family(QStringLiteral("Trial"))});
+    if (lab)
+        m_tab->showRecipeLab();
+    RecipesTab *tab = m_tab.get();
+    QCOMPARE(tab->pickerTable->horizontalHeaderItem(0)->text(), pickerHeader);
+    QCOMPARE(tab->recipeLabModeButton->isChecked(), lab);
+    QCOMPARE(tab->myRecipesModeButton->isChecked(), !lab);
+    QCOMPARE(tab->labModeNoticeLabel->isVisibleTo(tab), lab);
+    QCOMPARE(tab->versionRow->isVisibleTo(tab), !lab);
+    QCOMPARE(tab->recipeList->isVisibleTo(tab), !lab);
+    QCOMPARE(tab->labRecipeSelector->isVisibleTo(tab), lab);
+    QCOMPARE(tab->newRecipeButton->isVisibleTo(tab), !lab);
+    QCOMPARE(tab->saveAsMyRecipeButton->isVisibleTo(tab), lab);
+    QCOMPARE(tab->saveAsMyRecipeButton->isEnabled(), lab);
+    QCOMPARE(tab->guidedBuilderButton->isEnabled(), lab);
+    QCOMPARE(tab->exportRecipeButton->isEnabled(), !lab);
+    QCOMPARE(tab->exportRecipeButton->toolTip().isEmpty(), !lab);
+    QCOMPARE(tab->acceptInventoryButton->isVisibleTo(tab), !lab);
+    // No fingerprint provider: there is never anything to accept.
+    QVERIFY(!tab->acceptInventoryButton->isEnabled());
+}
+
+void TestRecipesTabLoading::lockStateFollowsTheVersion_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("inspect");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("backVisible");
+
+    QTest::addRow("draft") << "a" << -1 << false << false;
+    QTest::addRow("locked active") << "l" << -1 << true << false;
+    QTest::addRow("older unlocked version inspected") << "ia" << 0 << true << true;
+    QTest::addRow("active version inspected") << "ia" << 1 << false << false;
+}
+
+void TestRecipesTabLoading::lockStateFollowsTheVersion()
+{
+    QFETCH(QString, kinds);
+    QFETCH(int, inspect);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, backVisible);
+
+    install({family(QStringLiteral("Base"), kinds, {line(QStringLiteral("a"), QStringLiteral("dry"), 1000)})});
+    if (inspect >= 0) {
+        m_tab->versionCombo->setCurrentIndex(inspect);
+        m_tab->versionSelectionChanged(inspect);
+    }
+    RecipesTab *tab = m_tab.get();
+    QCOMPARE(tab->removeIngredientButton->isEnabled(), !readOnly);
+    QCOMPARE(tab->gramsButton->isEnabled(), !readOnly);
+    QCOMPARE(tab->percentButton->isEnabled(), !readOnly);
+    // The hydration controls write the version: they follow the gate, not only the dry mass.
+    QCOMPARE(tab->hydrationSlider->isEnabled(), !readOnly);
+    QCOMPARE(tab->hydrationPresetButton60->isEnabled(), !readOnly);
+    QCOMPARE(tab->backToCurrentButton->isVisibleTo(tab), backVisible);
+    QCOMPARE(tab->versionCombo->toolTip(), backVisible ? QStringLiteral("Historical — read-only inspection")
+                                                       : QStringLiteral("Current version (editable when unlocked)"));
+    QCOMPARE(tab->deleteVersionButton->isEnabled(), !readOnly);
+}
+
+void TestRecipesTabLoading::uniqueMyRecipeName_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("free name") << QStringList{"Other"} << "Base" << "Base";
+    QTest::addRow("other case taken, 2 taken too") << QStringList{"base", "Base 2"} << "Base" << "Base 3";
+    QTest::addRow("first suffix free") << QStringList{"Base"} << "Base" << "Base 2";
+}
+
+void TestRecipesTabLoading::uniqueMyRecipeName()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+
+    QList<RecipeFamily> list;
+    for (const QString &taken : existing)
+        list.append(family(taken));
+    install(list);
+    QCOMPARE(m_tab->uniqueMyRecipeName(name), expected);
+}
+
+void TestRecipesTabLoading::versionLabels_data()
+{
+    QTest::addColumn<int>("familyIndex");
+    QTest::addColumn<int>("versionIndex");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("locked keeps both spaces") << 0 << 1 << "v2 —  🔒 Production";
+    QTest::addRow("draft") << 0 << 0 << "v1 —  ✏ Draft";
+    QTest::addRow("family out of range") << 3 << 0 << "";
+    QTest::addRow("version out of range") << 0 << 2 << "";
+}
+
+void TestRecipesTabLoading::versionLabels()
+{
+    QFETCH(int, familyIndex);
+    QFETCH(int, versionIndex);
+    QFETCH(QString, expected);
+
+    install({family(QStringLiteral("Base"), QStringLiteral("il"))});
+    QCOMPARE(m_tab->versionLabelAt(familyIndex, versionIndex), expected);
+    QCOMPARE(m_tab->versionCountAt(familyIndex), familyIndex == 0 ? 2 : 0);
+}
+
+void TestRecipesTabLoading::visibleRowForFamily_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("expected");
+
+    // Families: Alpha, Idle (no active version), Beta.
+    QTest::addRow("by name, any case, trimmed") << "" << "  BETA " << 1;
+    QTest::addRow("by key wins over the name") << "key-alpha" << "Beta" << 0;
+    QTest::addRow("family without active version") << "" << "Idle" << -1;
+    QTest::addRow("both blank") << " " << "" << -1;
+}
+
+void TestRecipesTabLoading::visibleRowForFamily()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+    QFETCH(int, expected);
+
+    RecipeFamily alpha = family(QStringLiteral("Alpha"));
+    alpha.recipeId = QStringLiteral("KEY-alpha");
+    install({alpha, family(QStringLiteral("Idle"), QStringLiteral("i")), family(QStringLiteral("Beta"))});
+    QCOMPARE(m_tab->visibleRowForFamily(key, name), expected);
+}
+
+void TestRecipesTabLoading::editorEmptyState_data()
+{
+    QTest::addColumn<int>("setup"); // 0 no families, 1 family without lines, 2 family with lines, 3 rows but none selected
+    QTest::addColumn<bool>("tableShown");
+
+    QTest::addRow("no families shows the table") << 0 << true;
+    QTest::addRow("no ingredients") << 1 << false;
+    QTest::addRow("ingredients") << 2 << true;
+    QTest::addRow("nothing selected") << 3 << false;
+}
+
+void TestRecipesTabLoading::editorEmptyState()
+{
+    QFETCH(int, setup);
+    QFETCH(bool, tableShown);
+
+    if (setup == 0)
+        install({});
+    else if (setup == 2)
+        install({family(QStringLiteral("Base"), QStringLiteral("a"), {line(QStringLiteral("a"), QStringLiteral("dry"), 1)})});
+    else
+        install({family(QStringLiteral("Base"))});
+    if (setup == 3) {
+        m_tab->recipeList->setCurrentCell(-1, -1);
+        m_tab->updateEditorEmptyState();
+    }
+    QCOMPARE(!m_tab->recipeTable->isHidden(), tableShown);
+    QCOMPARE(m_tab->recipeTableEmptyState->isHidden(), tableShown);
+}
+
+void TestRecipesTabLoading::installingFamiliesKeepsTheShownFamily()
+{
+    install({family(QStringLiteral("A")), family(QStringLiteral("B")), family(QStringLiteral("C"))});
+    selectRow(2);
+    QList<RecipeFamily> again = m_session->myRecipeFamilies();
+    again.removeFirst();
+    m_tab->setRecipeFamilies(again);
+    QCOMPARE(m_tab->recipeList->currentRow(), 1);
+    QCOMPARE(m_tab->currentVersion()->name, QStringLiteral("C"));
+}
+
+QTEST_MAIN(TestRecipesTabLoading)
+#include "TestRecipesTabLoading.moc"

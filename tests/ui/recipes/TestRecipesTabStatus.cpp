@@ -1,0 +1,426 @@
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "platform/InstallDataPath.h"
+#include "session/AppSession.h"
+#include "storage/ShowcaseRecipes.h"
+#include "support/FixturePaths.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+RecipeLine line(const QString &id, const QString &type, double grams, int catalogIndex = 0)
+{
+    RecipeLine l;
+    l.ingredientId = id;
+    l.name = id;
+    l.type = type;
+    l.gramsPerKg = grams;
+    l.ingredientIndex = catalogIndex;
+    return l;
+}
+
+RecipeFamily familyOf(const QString &name, const QList<RecipeLine> &items, bool locked = false,
+                      RecipeType type = RecipeType::Boilie)
+{
+    RecipeFamily f;
+    f.familyName = name;
+    f.type = type;
+    RecipeVersion v;
+    v.name = name;
+    v.isActive = true;
+    v.isLocked = locked;
+    v.items = items;
+    f.versions.append(v);
+    return f;
+}
+
+} // namespace
+
+class TestRecipesTabStatus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void warningsStatusLine_data();
+    void warningsStatusLine();
+    void reportNeedsARecipe();
+    void baseMixNote_data();
+    void baseMixNote();
+    void baseMixWithoutRecipe();
+    void presetLabelsFollowTheFamilyType_data();
+    void presetLabelsFollowTheFamilyType();
+    void sliderPosition_data();
+    void sliderPosition();
+    void sliderFollowsTheRecipe_data();
+    void sliderFollowsTheRecipe();
+    void nutritionOfAShowcase();
+    void coverageIsStoredOnlyInAnEditableVersion_data();
+    void coverageIsStoredOnlyInAnEditableVersion();
+    void liquidJarButtonOnlyForHookbaits_data();
+    void liquidJarButtonOnlyForHookbaits();
+    void jarKeyText();
+    void jarKeyChanges_data();
+    void jarKeyChanges();
+
+private:
+    void show(const RecipeFamily &family);
+
+    QTemporaryDir m_dataDir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+};
+
+void TestRecipesTabStatus::initTestCase()
+{
+    QVERIFY(m_dataDir.isValid());
+    setInstallDataDirOverride(TestPaths::buildDataDir());
+    // The real catalog, loaded once: the showcase recipes resolve against it.
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dataDir.path());
+    m_session->loadAll();
+    QVERIFY(m_session->catalog().size() > 100);
+}
+
+void TestRecipesTabStatus::init()
+{
+    m_settings = AppSettings();
+    m_settings.showPrebuiltRecipes = false;
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+    m_tab->catalogIngredients = &m_session->catalog();
+}
+
+void TestRecipesTabStatus::cleanup()
+{
+    m_tab.reset();
+}
+
+void TestRecipesTabStatus::show(const RecipeFamily &family)
+{
+    m_tab->setLabRecipeFamilies({});
+    m_tab->setRecipeFamilies({family});
+    QVERIFY(m_tab->currentVersion());
+}
+
+// ---------------------------------------------------------------------------
+// Warnings
+
+void TestRecipesTabStatus::warningsStatusLine_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("brokenLine");
+    QTest::addColumn<bool>("costComplete");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("reportAvailable");
+
+    QTest::addRow("locked and clean") << true << false << true << "✓ No urgent issues" << false;
+    QTest::addRow("editable draft is a note") << false << false << true << "ⓘ 1 note" << true;
+    QTest::addRow("broken line and missing cost") << true << true << false << "⚠ 1 critical · 1 warning" << true;
+    QTest::addRow("missing cost only") << true << false << false << "⚠ 1 warning" << true;
+}
+
+void TestRecipesTabStatus::warningsStatusLine()
+{
+    QFETCH(bool, locked);
+    QFETCH(bool, brokenLine);
+    QFETCH(bool, costComplete);
+    QFETCH(QString, status);
+    QFETCH(bool, reportAvailable);
+
+    RecipeFamily family = familyOf(QStringLiteral("Base"), {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 500,
+                                                                 brokenLine ? -1 : 0)},
+                                   locked);
+    family.versions[0].costComplete = costComplete;
+    show(family);
+    const Recipe recipe = *m_tab->currentRecipe();
+    const int builds = m_tab->warningsBuildCount;
+    m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());
+
+    QCOMPARE(m_tab->warningsBuildCount, builds + 1);
+    QCOMPARE(m_tab->diagnosticsSummaryLabel->text(), status);
+    QVERIFY(!m_tab->diagnosticsSummaryLabel->isHidden());
+    QVERIFY2(m_tab->diagnosticsSummaryLabel->styleSheet().contains(QRegularExpression(QStringLiteral("color:#[0-9a-f]{6};"))),
+             qPrintable(m_tab->diagnosticsSummaryLabel->styleSheet()));
+    QCOMPARE(m_tab->viewDiagnosticsButton->isEnabled(), reportAvailable);
+    if (!reportAvailable) {
+        QCOMPARE(m_tab->viewDiagnosticsButton->toolTip(),
+                 QStringLiteral("No diagnostic detail is available for the current recipe."));
+        // A report text of the refresh is detail of its own.
+        m_tab->diagnosticReportText = QStringLiteral("Buoyancy\n---");
+        m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());
+        QVERIFY(m_tab->viewDiagnosticsButton->isEnabled());
+    }
+}
+
+void TestRecipesTabStatus::reportNeedsARecipe()
+{
+    m_tab->setRecipeFamilies({});
+    m_tab->updateRecipeWarnings(Recipe(), RecipeCompositionInsight());
+    // The reason is kept for when the button is disabled, whatever the findings say.
+    QCOMPARE(m_tab->viewDiagnosticsButton->property("qvnDisabledReason").toString(),
+             QStringLiteral("Select a recipe to open detailed diagnostics."));
+}
+
+// ---------------------------------------------------------------------------
+// Base Mix
+
+void TestRecipesTabStatus::baseMixNote_data()
+{
+    QTest::addColumn<double>("dryTotal");
+    QTest::addColumn<QString>("noted"); // empty: no note
+
+    const QLocale system = QLocale::system();
+    QTest::addRow("1000.4 is close enough") << 1000.4 << "";
+    QTest::addRow("1000.6 is noted") << 1000.6 << system.toString(1000.6, 'f', 1);
+    QTest::addRow("999 is noted without decimals") << 999.0 << system.toString(999.0, 'f', 0);
+}
+
+void TestRecipesTabStatus::baseMixNote()
+{
+    QFETCH(double, dryTotal);
+    QFETCH(QString, noted);
+
+    show(familyOf(QStringLiteral("Base"), {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), dryTotal - 200),
+                                           line(QStringLiteral("semolina"), QStringLiteral("Dry"), 200),
+                                           line(QStringLiteral("salmon_oil"), QStringLiteral("liquid"), 30)}));
+    const QLabel *label = m_tab->baseMixTotalLabel;
+    QVERIFY2(label->text().startsWith(QStringLiteral("Base Mix: ")), qPrintable(label->text()));
+    const QString note = QStringLiteral("Dry mix total: %1 g. Analysis normalized to a 1000 g basis.").arg(noted);
+    if (noted.isEmpty()) {
+        QVERIFY2(!label->toolTip().contains(QStringLiteral("Dry mix total")), qPrintable(label->toolTip()));
+        QCOMPARE(label->accessibleDescription(), label->text());
+    } else {
+        QVERIFY2(label->toolTip().endsWith(QLatin1Char('\n') + note), qPrintable(label->toolTip()));
+        QCOMPARE(label->accessibleDescription(), label->text() + QStringLiteral(" · ") + note);
+    }
+}
+
+void TestRecipesTabStatus::baseMixWithoutRecipe()
+{
+    m_tab->setRecipeFamilies({});
+    m_tab->updateBaseMixTotalIndicator();
+    const QString expected =
+        QStringLiteral("Base Mix: 0 g / %1 g · 0 %").arg(QLocale::system().toString(1000.0, 'f', 0));
+    QCOMPARE(m_tab->baseMixTotalLabel->text(), expected);
+    QCOMPARE(m_tab->baseMixTotalLabel->accessibleDescription(), expected);
+}
+
+// ---------------------------------------------------------------------------
+// Hydration
+
+void TestRecipesTabStatus::presetLabelsFollowTheFamilyType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::addRow("renamed pop-up keeps its presets") << int(RecipeType::Popup) << "Orange Floater"
+                                                      << QStringList{"45%", "50%", "55%"};
+    QTest::addRow("wafter") << int(RecipeType::Wafter) << "Balanced" << QStringList{"52%", "56%", "60%"};
+    QTest::addRow("boilie named like a pop-up stays a boilie")
+        << int(RecipeType::Boilie) << "Fishmeal (popup)" << QStringList{"55%", "60%", "65%"};
+}
+
+void TestRecipesTabStatus::presetLabelsFollowTheFamilyType()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(QStringList, labels);
+
+    show(familyOf(name, {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 1000)}, false, RecipeType(type)));
+    QCOMPARE((QStringList{m_tab->hydrationPresetButton55->text(), m_tab->hydrationPresetButton60->text(),
+                          m_tab->hydrationPresetButton65->text()}),
+             labels);
+}
+
+void TestRecipesTabStatus::sliderPosition_data()
+{
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<int>("position");
+
+    QTest::addRow("90 stops at 80") << 90.0 << 80;
+    QTest::addRow("39.5 rounds up to 40") << 39.5 << 40;
+    QTest::addRow("60.5 rounds away from zero") << 60.5 << 61;
+    QTest::addRow("60.49 rounds down") << 60.49 << 60;
+    QTest::addRow("not a number gives the minimum") << std::numeric_limits<double>::quiet_NaN() << 40;
+}
+
+void TestRecipesTabStatus::sliderPosition()
+{
+    QFETCH(double, percent);
+    QFETCH(int, position);
+    QCOMPARE(RecipesTab::hydrationSliderPosition(percent), position);
+}
+
+void TestRecipesTabStatus::sliderFollowsTheRecipe_data()
+{
+    QTest::addColumn<QList<RecipeLine>>("lines");
+    QTest::addColumn<double>("extraWater");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("enabled");
+
+    const QList<RecipeLine> dry{line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 1000)};
+    QTest::addRow("very wet stops at the top") << dry << 2000.0 << "80%" << true;
+    QTest::addRow("dry dough stops at the bottom") << dry << 0.0 << "40%" << true;
+    QTest::addRow("no dry lines") << QList<RecipeLine>{line(QStringLiteral("salmon_oil"), QStringLiteral("liquid"), 50)}
+                                  << 100.0 << "-" << false;
+}
+
+void TestRecipesTabStatus::sliderFollowsTheRecipe()
+{
+    QFETCH(QList<RecipeLine>, lines);
+    QFETCH(double, extraWater);
+    QFETCH(QString, label);
+    QFETCH(bool, enabled);
+
+    RecipeFamily family = familyOf(QStringLiteral("Base"), lines);
+    family.versions[0].extraWaterMlPerKg = extraWater;
+    show(family);
+    QCOMPARE(m_tab->hydrationValueLabel->text(), label);
+    QCOMPARE(m_tab->hydrationSlider->isEnabled(), enabled);
+    QCOMPARE(m_tab->hydrationPresetButton55->isEnabled(), enabled);
+    if (enabled)
+        QCOMPARE(QStringLiteral("%1%").arg(m_tab->hydrationSlider->value()), label);
+}
+
+// ---------------------------------------------------------------------------
+// Nutrition
+
+void TestRecipesTabStatus::nutritionOfAShowcase()
+{
+    const Recipe showcase = ShowcaseRecipes().at(0);
+    RecipeFamily family = familyOf(showcase.name, showcase.items);
+    show(family);
+    m_tab->updateNutritionDisplay();
+
+    const QString values = m_tab->nutritionLabel->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^Protein: \\d+\\.\\d %\nFat: \\d+\\.\\d %\nFiber: \\d+\\.\\d %$"))
+                 .match(values)
+                 .hasMatch(),
+             qPrintable(values));
+    const QString coverage = m_tab->nutritionCoverageLabel->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^Protein: \\d+% \\((Complete|Partial) data\\)\nFat: .+\nFiber: .+$"))
+                 .match(coverage)
+                 .hasMatch(),
+             qPrintable(coverage));
+    QCOMPARE(m_tab->nutritionBasisLabel->text(), QStringLiteral("(Dry mix basis — not finished bait)"));
+
+    m_tab->setRecipeFamilies({});
+    m_tab->updateNutritionDisplay();
+    QCOMPARE(m_tab->nutritionLabel->text(), QStringLiteral("-"));
+    QVERIFY(m_tab->nutritionCoverageLabel->text().isEmpty());
+    QVERIFY(m_tab->nutritionBasisLabel->text().isEmpty());
+}
+
+void TestRecipesTabStatus::coverageIsStoredOnlyInAnEditableVersion_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addRow("draft takes the new coverage") << false;
+    QTest::addRow("locked keeps its own") << true;
+}
+
+void TestRecipesTabStatus::coverageIsStoredOnlyInAnEditableVersion()
+{
+    QFETCH(bool, locked);
+
+    const Recipe showcase = ShowcaseRecipes().at(0);
+    RecipeFamily family = familyOf(showcase.name, showcase.items, locked);
+    family.versions[0].analyticalCoverage.basis = QStringLiteral("stored");
+    family.versions[0].analyticalCoverage.protein.state = CoverageState::LegacyUnknown;
+    show(family);
+    m_tab->updateNutritionDisplay();
+    const AnalyticalCoverage &stored = m_tab->currentVersion()->analyticalCoverage;
+    QCOMPARE(stored.basis == QLatin1String("stored"), locked);
+    QCOMPARE(stored.protein.state == CoverageState::LegacyUnknown, locked);
+}
+
+// ---------------------------------------------------------------------------
+// Liquid jar
+
+void TestRecipesTabStatus::liquidJarButtonOnlyForHookbaits_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("visible");
+
+    QTest::addRow("boilie") << int(RecipeType::Boilie) << false;
+    QTest::addRow("wafter") << int(RecipeType::Wafter) << true;
+    QTest::addRow("pop-up") << int(RecipeType::Popup) << true;
+}
+
+void TestRecipesTabStatus::liquidJarButtonOnlyForHookbaits()
+{
+    QFETCH(int, type);
+    QFETCH(bool, visible);
+
+    show(familyOf(QStringLiteral("Hook"), {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 1000)}, false,
+                  RecipeType(type)));
+    m_tab->updateLiquidJarAvailability();
+    QCOMPARE(m_tab->viewLiquidJarButton->isVisibleTo(m_tab.get()), visible);
+}
+
+void TestRecipesTabStatus::jarKeyText()
+{
+    Recipe recipe;
+    recipe.name = QStringLiteral("Pink");
+    recipe.baitType = QStringLiteral("popup");
+    recipe.eggsPerKg = 4;
+    recipe.extraWaterMlPerKg = 12.5;
+    recipe.items = {line(QStringLiteral("cork"), QStringLiteral("dry"), 125.5),
+                    line(QStringLiteral("trace"), QStringLiteral("flavour"), 1e-13)};
+    recipe.inventoryFingerprint = QStringLiteral("fp1");
+    QCOMPARE(RecipesTab::liquidJarVisualKey(recipe),
+             QStringLiteral("Pink|popup|4|12.5|cork:cork:dry:125.5|trace:trace:flavour:1e-13|fp1"));
+}
+
+void TestRecipesTabStatus::jarKeyChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("keyChanges");
+
+    QTest::addRow("egg volume is not drawn") << 0 << false;
+    QTest::addRow("notes are not drawn") << 1 << false;
+    QTest::addRow("two lines swapped") << 2 << true;
+    QTest::addRow("new inventory fingerprint") << 3 << true;
+    QTest::addRow("extra water") << 4 << true;
+}
+
+void TestRecipesTabStatus::jarKeyChanges()
+{
+    QFETCH(int, change);
+    QFETCH(bool, keyChanges);
+
+    Recipe recipe;
+    recipe.name = QStringLiteral("Wafer");
+    recipe.baitType = QStringLiteral("wafter");
+    recipe.mlPerEgg = 55;
+    recipe.items = {line(QStringLiteral("a"), QStringLiteral("dry"), 600), line(QStringLiteral("b"), QStringLiteral("dry"), 400)};
+    Recipe other = recipe;
+    switch (change) {
+    case 0: other.mlPerEgg = 48; break;
+    case 1: other.notes = QStringLiteral("rolled thin"); break;
+    case 2: std::swap(other.items[0], other.items[1]); break;
+    case 3: other.inventoryFingerprint = QStringLiteral("new"); break;
+    case 4: other.extraWaterMlPerKg = 1; break;
+    default: break;
+    }
+    QCOMPARE(RecipesTab::liquidJarVisualKey(other) != RecipesTab::liquidJarVisualKey(recipe), keyChanges);
+}
+
+QTEST_MAIN(TestRecipesTabStatus)
+#include "TestRecipesTabStatus.moc"
