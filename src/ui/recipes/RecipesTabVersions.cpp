@@ -15,21 +15,12 @@
 #include <QTableWidget>
 #include <QUuid>
 
-#include <cmath>
-
 namespace {
 
 // Typed exactly (case and blanks count) so that unlocking a production-approved
 // version is a deliberate act, never a stray confirmation.
 const QString kUnlockWord = QStringLiteral("UNLOCK");
 const QString kLockedAfterProduction = QStringLiteral("Locked after production");
-
-// Relative comparison as qFuzzyCompare does it: float noise from a round trip
-// through the files is no change.
-bool sameAmount(double a, double b)
-{
-    return std::abs(a - b) * 1000000000000.0 <= std::min(std::abs(a), std::abs(b));
-}
 
 UiDestructiveConfirmation deletion(const QString &title, const QString &heading, const QString &description,
                                    const QString &confirmLabel)
