@@ -165,14 +165,17 @@ void TestRecipesTabConstruction::initialStates_data()
     const auto row = [](const char *name, bool hidden, bool enabled) {
         QTest::addRow("%s", name) << QString::fromLatin1(name) << hidden << enabled;
     };
-    for (const char *name : {"labModeNoticeLabel", "guidedBuilderButton", "saveAsMyRecipeButton",
+    for (const char *name : {"labModeNoticeLabel",
                              "backToCurrentButton", "labRecipeLabel", "labRecipeSelector", "pickerEmptyLabel",
-                             "addLabIngredientsButton", "qualityScoreBar", "qualityScoreValueLabel",
+                             "qualityScoreBar", "qualityScoreValueLabel",
                              "confidenceLabel", "waterInsteadOfEggsNoteLabel", "analysisTitleLabel",
                              "productionApprovedBadge", "interpretedValueLabel", "liquidContributionButton",
                              "viewLiquidJarButton", "guidedImprovementBar", "hookbaitSetupWidget",
                              "hookbaitPerformanceSummary"})
         row(name, true, true);
+    // The Lab's actions are hidden and unavailable while "My Recipes" is shown.
+    for (const char *name : {"guidedBuilderButton", "saveAsMyRecipeButton", "addLabIngredientsButton"})
+        row(name, true, false);
     for (const char *name : {"versionCombo", "deleteVersionButton", "acceptInventoryButton",
                              "viewDiagnosticsButton", "improveButton"})
         row(name, false, false);
