@@ -445,8 +445,8 @@ private:
                           const QString &target) const;
 
     /** Built on the first unresolved snapshot line; rebuilt after new inventory rows. */
-    InventoryRowLookup inventoryRowLookup;
-    bool inventoryRowLookupBuilt = false;
+    InventoryRowLookup snapshotRowLookup;
+    bool snapshotRowLookupBuilt = false;
 
     // ---------------------------------------------------------------------
     // Widget tree (RecipesTabWidgets.cpp)

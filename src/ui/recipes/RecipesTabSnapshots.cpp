@@ -42,12 +42,12 @@ RecipeVersionSnapshot RecipesTab::makeBatchRecipeSnapshot(const RecipeVersion &v
     snapshot.items.reserve(version.items.size());
     for (RecipeLine line : version.items) {
         if (line.ingredientIndex < 0) {
-            if (!inventoryRowLookupBuilt) {
-                inventoryRowLookup.rebuild(inventoryIngredients);
-                inventoryRowLookupBuilt = true;
+            if (!snapshotRowLookupBuilt) {
+                snapshotRowLookup.rebuild(inventoryIngredients);
+                snapshotRowLookupBuilt = true;
             }
             if (const InventoryIngredientRow *row =
-                    resolveRecipeIngredient(line, inventoryIngredients, inventoryRowLookup))
+                    resolveRecipeIngredient(line, inventoryIngredients, snapshotRowLookup))
                 line.ingredientIndex = row->ingredientIndex;
         }
         snapshot.items.append(line);
