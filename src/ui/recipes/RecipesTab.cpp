@@ -63,6 +63,10 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     updateHydrationControls();
     syncReadOnlyControls();
     updateLiquidJarAvailability();
+
+    // 10. The family life-cycle buttons and the default prompts.
+    installDefaultPrompts();
+    connectLifecycleButtons();
 }
 
 RecipesTab::~RecipesTab()

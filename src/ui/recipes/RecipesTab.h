@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advisor/GuidedImprovementUndo.h"
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
@@ -11,9 +12,9 @@
 #include "core/RecipeEnums.h"
 #include "core/RecipeFamily.h"
 #include "core/RecipeImprovementAdvice.h"
-#include "models/AnalysisContentCache.h"
+#include "core/RecipeVersionSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
-#include "ui/recipes/GuidedImprovementUndo.h"
+#include "models/AnalysisContentCache.h"
 #include "ui/recipes/RecipeInformationLayout.h"
 #include "ui/recipes/RecipeWorkspace.h"
 #include "ui/recipes/RecipesRefreshFlags.h"
@@ -63,6 +64,7 @@ class RecipesWorkspaceController;
 class ScrollableInsightCard;
 class UiEmptyStateWidget;
 struct AppSettings;
+struct UiDestructiveConfirmation;
 
 /**
  * The picker's filter bar as one workspace left it: restored when the user comes
@@ -428,8 +430,81 @@ public:
     void cancelSolHardAdviceJob();
     /** A new shared analysis snapshot: cached analyses and pending solubility/hardness advice are stale. */
     void onSharedAnalysisInvalidated(quint64 generation);
+    // Versions, snapshots and creation: the family life cycle
+    // (RecipesTabVersions.cpp, RecipesTabSnapshots.cpp, RecipesTabCreation.cpp)
+
+    /** Appends an active, unlocked copy of version `versionIndex` of the current family; false when none. */
+    bool restoreVersion(int versionIndex);
+    /** Asks the main window to compare two versions of the current family. */
+    void compareVersions(int versionIndexA, int versionIndexB);
+
+    /** The active version of every visible "My Recipes" family, for the batches tab. */
+    QList<RecipeVersionSnapshot> getBatchSnapshot();
+    /** One version of a "My Recipes" family (showcases included); the empty snapshot when out of range. */
+    RecipeVersionSnapshot batchSnapshotForVersion(int familyIndex, int versionIndex);
+    /** A version's snapshot without the family fields; unresolved lines resolved through the inventory. */
+    RecipeVersionSnapshot makeBatchRecipeSnapshot(const RecipeVersion &version);
+    /** Every version of every visible "My Recipes" family, for the compare tab. */
+    QList<RecipeVersionSnapshot> getCompareSnapshots();
+    /** The active version of every visible "My Recipes" family as a `Recipe`. */
+    QList<Recipe> getRecipes();
+    /** `getRecipes`, then the Lab's active versions named "[Lab] " + the trimmed family name. */
+    QList<Recipe> getRecipesForInsights();
+
+    /**
+     * The new-recipe dialog: a trimmed, suffixed name, the type, and for a
+     * boilie outside the Lab the usage purpose (`usagePurpose` may be null).
+     * In the Lab a name already used by a Lab recipe (any case) is refused.
+     */
+    bool askNewRecipeDetails(bool labMode, QString *name, int *type, QString *usagePurpose);
+
+    /**
+     * Entry points that other parts of the tab provide and connect here; the
+     * life-cycle operations call each one that is set and skip the others.
+     */
+    struct LifecycleHooks
+    {
+        /** Drops the undoable improvement; the argument is the reason. */
+        std::function<void(const QString &)> clearGuidedImprovementState;
+        /** Reports ingredient ids used by a recipe (ids, usage source). */
+        std::function<void(const QStringList &, int)> commitRecipeIngredients;
+    };
+    /** Connected by the code that owns the editor road; see `LifecycleHooks`. */
+    LifecycleHooks lifecycleHooks;
+
+    /**
+     * The tab's questions and messages, replaceable so that the life-cycle
+     * operations can run without a user (the defaults show modal boxes).
+     */
+    struct Prompts
+    {
+        std::function<bool(const UiDestructiveConfirmation &)> confirm;
+        /** A single-line text input; returns false when cancelled. */
+        std::function<bool(const QString &title, const QString &label, const QString &initial, QString *text)>
+            askText;
+        /** icon 0 information, 1 warning. */
+        std::function<void(int icon, const QString &title, const QString &text)> message;
+        /** Type as `ToastWidget::Type`. */
+        std::function<void(const QString &text, int type)> toast;
+    };
+    Prompts prompts;
 
 public slots:
+    /** Locks the active version; unlocking asks for the typed confirmation word. */
+    void toggleActiveVersionLock();
+    /** Deletes the version chosen in the version box (the family with its only version). */
+    void deleteSelectedVersion();
+    /** Deletes the current family unless one of its versions is locked. */
+    void deleteRecipe();
+    /** Locks a produced "My Recipes" version and leaves an editable active version. */
+    void finalizeProductionVersion(int familyIndex, int versionIndex);
+    /** The version history of the current "My Recipes" family; acts on what the user chose there. */
+    void openVersionHistory();
+    void newRecipe();
+    void renameRecipe();
+    void saveCurrentLabRecipeAsMyRecipe();
+
+    // Showcase visibility and layout
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
     /** The recipe list's selection changed: loads the row's family with the analysis deferred. */
@@ -468,6 +543,8 @@ signals:
     void labRecipesChanged();
     /** The user confirmed adding these ingredient ids (else names) to the inventory with quantity 0. */
     void addLabIngredientsToInventoryRequested(const QStringList &ingredientIds);
+    /** Compare two versions of `recipeName`, by version number, left and right. */
+    void compareRecipeVersionsRequested(const QString &recipeName, int leftVersionNumber, int rightVersionNumber);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -475,6 +552,7 @@ protected:
 private:
     friend class TestRecipesTabState;
     friend class TestRecipesTabConstruction;
+    friend class TestRecipesTabLifecycle;
     friend class TestRecipesTabLoading;
     friend class TestRecipesTabStatus;
     friend class TestRecipesTabInventory;
@@ -521,6 +599,26 @@ private:
     /** Tells the session and the tab's listeners that "My Recipes" / the Lab changed. */
     void announceRecipesChanged();
     void announceLabRecipesChanged();
+
+    // ---------------------------------------------------------------------
+    // Family life cycle helpers (RecipesTabVersions.cpp, RecipesTabSnapshots.cpp, RecipesTabCreation.cpp)
+
+    /** Removes family `familyIndex` of the current workspace and shows what is left; announces nothing. */
+    void removeRecipeFamilyAt(int familyIndex);
+    /** The changed signal (and session notice) of the shown workspace. */
+    void announceCurrentWorkspaceChanged();
+    /** Sets the selected version to the active one of `family`. */
+    void selectActiveVersionOf(const RecipeFamily &family);
+    /** List, editor (deferAnalysis as given), display: the common tail after a family changed. */
+    void refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis);
+    void installDefaultPrompts();
+    /** Lock, delete, history, new, rename and save-as buttons to their operations (unique connections). */
+    void connectLifecycleButtons();
+    /** Whether a family takes part in the snapshots (showcases only while shown). */
+    bool familyInSnapshots(const RecipeFamily &family) const;
+    /** A `Recipe` of `version` as the flat list and the insights tab get it. */
+    Recipe snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, const QString &name,
+                          const QString &target) const;
 
     // ---------------------------------------------------------------------
     // Widget tree (RecipesTabWidgets.cpp)

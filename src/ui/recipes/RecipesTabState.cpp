@@ -1,10 +1,10 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "core/AppSettings.h"
+#include "core/RecipeUsagePurpose.h"
 #include "platform/Clock.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
-#include "ui/UiLog.h"
 
 #include <QTableWidget>
 #include <QUuid>
@@ -192,16 +192,7 @@ bool RecipesTab::fillCurrentRecipe(Recipe &recipe, const char *callerTag) const
     recipe = Recipe::fromVersion(*version, familyType);
     recipe.runtimeSessionId = sessionId;
     // Only boilies carry a usage purpose, and only one of the three labels as written.
-    recipe.usagePurpose =
-        family->type == RecipeType::Boilie ? storableUsagePurpose(version->usagePurpose) : QString();
-    recipe.goalProfileId = version->goalProfileId.trimmed();
-
-    if (qEnvironmentVariableIsSet("QVN_DEBUG_USAGE_PURPOSE")) {
-        qCDebug(lcUi).noquote() << "[USAGE_PURPOSE_FLOW]"
-                                << "recipe=" + recipe.name << "type=" + recipe.baitType
-                                << "usagePurpose=" + recipe.usagePurpose
-                                << "target=" + QString::fromLatin1(callerTag);
-    }
+    applyVersionUsageFields(recipe, *version, familyType, QString::fromLatin1(callerTag));
     return true;
 }
 

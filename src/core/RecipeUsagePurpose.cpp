@@ -1,0 +1,74 @@
+#include "core/RecipeUsagePurpose.h"
+
+#include "core/CoreLog.h"
+#include "core/Recipe.h"
+#include "core/RecipeVersion.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace {
+
+// Stored and compared in English; the interface translates them in this context.
+constexpr std::array<const char *, 3> kUsagePurposes = {
+    QT_TRANSLATE_NOOP("RecipesTab", "Feeding boilie"),
+    QT_TRANSLATE_NOOP("RecipesTab", "Hookbait"),
+    QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"),
+};
+
+} // namespace
+
+bool isCanonicalUsagePurpose(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    for (const char *value : kUsagePurposes) {
+        if (trimmed == QLatin1String(value))
+            return true;
+    }
+    return false;
+}
+
+QString normalizedUsagePurposeText(const QString &text)
+{
+    return isCanonicalUsagePurpose(text) ? text.trimmed() : QString();
+}
+
+QString canonicalUsagePurposeText(const QString &label)
+{
+    const QString trimmed = label.trimmed();
+    if (isCanonicalUsagePurpose(trimmed))
+        return trimmed;
+    for (const char *value : kUsagePurposes) {
+        if (trimmed == QCoreApplication::translate("RecipesTab", value))
+            return QString::fromLatin1(value);
+    }
+    return {};
+}
+
+void applyVersionUsageFields(Recipe &recipe, const RecipeVersion &version, int familyType,
+                             const QString &target)
+{
+    recipe.usagePurpose = familyType == 0 ? normalizedUsagePurposeText(version.usagePurpose) : QString();
+    recipe.goalProfileId = version.goalProfileId.trimmed();
+    recipe.referenceProfileSelection = version.referenceProfileSelection;
+    if (qEnvironmentVariableIsSet("QVN_DEBUG_USAGE_PURPOSE")) {
+        qCDebug(lcCore).noquote() << "[USAGE_PURPOSE_FLOW]"
+                           << "recipe=" + recipe.name << "type=" + baitTypeForFamilyType(familyType)
+                           << "usagePurpose=" + recipe.usagePurpose << "target=" + target;
+    }
+}
+
+QString appendRecipeTypeSuffix(const QString &name, int type)
+{
+    if (name.contains(QLatin1Char('(')))
+        return name;
+    switch (type) {
+    case 1:
+        return name + QStringLiteral(" (wafter)");
+    case 2:
+        return name + QStringLiteral(" (popup)");
+    default:
+        return name + QStringLiteral(" (boilie)");
+    }
+}

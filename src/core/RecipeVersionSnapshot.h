@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/RecipeEnums.h"
+#include "core/RecipeLine.h"
+#include "core/ReferenceProfileSelection.h"
+
+#include <QList>
+#include <QString>
+
+/**
+ * A self-contained copy of one recipe version with the family data the
+ * batches and compare tabs need, so that they never hold on to the recipes
+ * tab's families. Built by the recipes tab.
+ */
+struct RecipeVersionSnapshot
+{
+    QString name;
+    int versionNumber = 0;
+    /** `versionNumber` as plain decimal text. */
+    QString versionLabel;
+    QString familyId;
+    QString versionId;
+    QString inventoryFingerprint;
+    QList<RecipeLine> items;
+    double eggsPerKg = 0.0;
+    /** The egg liquid of the settings, not the version's own value. */
+    double mlPerEgg = 0.0;
+    double extraWaterMlPerKg = 0.0;
+    /** The egg-source fields are filled for batch snapshots only. */
+    EggSourceMode eggSourceMode = EggSourceMode::None;
+    bool eggSourceExplicitlySelected = false;
+    bool eggSourceReviewRequired = false;
+    bool eggSourceModeStored = false;
+    double batchScaleFactor = 1.0;
+    double batchWeightKg = 1.0;
+    bool isLocked = false;
+    /** "wafter", "popup" or "boilie". */
+    QString baitType;
+    /** As stored in the version, not validated. */
+    QString usagePurpose;
+    ReferenceProfileSelection referenceProfileSelection;
+    QString goalProfileId;
+};

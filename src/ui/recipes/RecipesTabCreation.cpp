@@ -1,0 +1,296 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "core/RecipeUsagePurpose.h"
+#include "platform/Clock.h"
+#include "ui/UiLog.h"
+#include "ui/common/ToastWidget.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMaxListedMissing = 10;
+// The usage source that marks ingredients taken over with a saved Lab recipe.
+constexpr int kUsageSourceSaveLabRecipe = 10;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// New-recipe dialog
+
+bool RecipesTab::askNewRecipeDetails(bool labMode, QString *name, int *type, QString *usagePurpose)
+{
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("newRecipeDialog"));
+    dialog.setWindowTitle(labMode ? tr("New Lab Recipe") : tr("New Recipe"));
+
+    auto *nameEdit = new QLineEdit(&dialog);
+    nameEdit->setObjectName(QStringLiteral("newRecipeNameEdit"));
+    nameEdit->setPlaceholderText(tr("Recipe name"));
+    auto *typeCombo = new QComboBox(&dialog);
+    typeCombo->setObjectName(QStringLiteral("newRecipeTypeCombo"));
+    typeCombo->addItems({tr("Boilie"), tr("Wafter"), tr("Popup")});
+    auto *purposeCombo = new QComboBox(&dialog);
+    purposeCombo->setObjectName(QStringLiteral("newRecipeUsagePurposeCombo"));
+    for (const QString &value :
+         {QStringLiteral("Feeding boilie"), QStringLiteral("Hookbait"), QStringLiteral("Hard hookbait")})
+        purposeCombo->addItem(tr(qPrintable(value)), value);
+    auto *purposeLabel = new QLabel(tr("Usage Purpose:"), &dialog);
+
+    auto *form = new QFormLayout;
+    form->addRow(tr("Name:"), nameEdit);
+    form->addRow(tr("Type:"), typeCombo);
+    form->addRow(purposeLabel, purposeCombo);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    const auto syncPurposeRow = [=] {
+        // Only boilies carry a usage purpose, and the Lab does not ask for one.
+        const bool visible = !labMode && typeCombo->currentIndex() == 0;
+        purposeLabel->setVisible(visible);
+        purposeCombo->setVisible(visible);
+    };
+    syncPurposeRow();
+    connect(typeCombo, &QComboBox::currentIndexChanged, &dialog, syncPurposeRow);
+
+    QString acceptedName;
+    int acceptedType = 0;
+    QString acceptedPurpose;
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const QString trimmed = nameEdit->text().trimmed();
+        if (trimmed.isEmpty()) {
+            prompts.message(1, tr("New Recipe"), tr("Please enter a recipe name."));
+            return;
+        }
+        const int chosenType = typeCombo->currentIndex();
+        const QString suffixed = appendRecipeTypeSuffix(trimmed, chosenType);
+        if (labMode) {
+            for (const RecipeFamily &family : familiesOf(RecipeWorkspace::RecipeLab)) {
+                if (family.familyName.compare(suffixed, Qt::CaseInsensitive) == 0) {
+                    prompts.message(1, tr("Duplicate name"),
+                                    tr("A lab recipe with this name already exists. "
+                                       "Enter a different name or change the type."));
+                    return;
+                }
+            }
+        }
+        acceptedName = suffixed;
+        acceptedType = chosenType;
+        if (chosenType == 0) {
+            acceptedPurpose = normalizedUsagePurposeText(purposeCombo->currentData().toString());
+            if (acceptedPurpose.isEmpty())
+                acceptedPurpose = QStringLiteral("Feeding boilie");
+        }
+        dialog.accept();
+    });
+
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (name)
+        *name = acceptedName;
+    if (type)
+        *type = acceptedType;
+    if (usagePurpose)
+        *usagePurpose = acceptedPurpose;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// New recipe
+
+void RecipesTab::newRecipe()
+{
+    const bool lab = workspaceMode == RecipeWorkspace::RecipeLab;
+    QString name;
+    int type = 0;
+    QString usagePurpose;
+    if (!askNewRecipeDetails(lab, &name, &type, &usagePurpose))
+        return;
+
+    if (lab) {
+        familiesOf(RecipeWorkspace::RecipeLab).append(createRecipeFamily(name, RecipeType(type)));
+    } else {
+        RecipeVersion version;
+        version.versionNumber = 1;
+        version.createdAt = Clock::instance().currentUtc();
+        version.versionNote = QStringLiteral("Initial version");
+        version.isActive = true;
+        version.name = name;
+        if (type == 0) {
+            version.usagePurpose = normalizedUsagePurposeText(usagePurpose);
+            if (version.usagePurpose.isEmpty())
+                version.usagePurpose = QStringLiteral("Feeding boilie");
+        }
+        version.eggsPerKg = 0.0;
+        version.mlPerEgg = 0.0;
+        version.extraWaterMlPerKg = 0.0;
+        if (inventoryFingerprintProvider) {
+            version.inventoryFingerprint = inventoryFingerprintProvider();
+            for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients)) {
+                RecipeCostLine costLine;
+                costLine.ingredientIndex = row.ingredientIndex;
+                costLine.costPerUnit = row.costPerUnit;
+                costLine.ingredientName = row.name;
+                version.costLines.append(costLine);
+            }
+        }
+        qCDebug(lcUi).noquote() << "[RECIPE_USAGE_PURPOSE_SAVE]" << "recipe=" + name
+                                << "type=" + baitTypeForFamilyType(type) << "usagePurpose=" + version.usagePurpose
+                                << "source=new_recipe_dialog";
+
+        RecipeFamily family;
+        family.familyName = name;
+        family.type = RecipeType(type);
+        family.versions.append(version);
+        family.ensureValidIds();
+        family.normalizeActiveVersion();
+        ensureRecipeFamilyId(family);
+        familiesOf(RecipeWorkspace::MyRecipes).append(family);
+    }
+
+    if (inventoryFingerprintProvider)
+        applyVersionCalculationState(true);
+    refreshRecipeList(lab ? std::optional<int>(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1)
+                          : std::nullopt);
+    if (recipeList && recipeList->rowCount() > 0) {
+        const QSignalBlocker blocker(recipeList);
+        recipeList->setCurrentCell(recipeList->rowCount() - 1, 0);
+        if (const RecipeFamily *family = currentFamily())
+            selectActiveVersionOf(*family);
+        loadRecipeToEditor(true);
+    }
+
+    if (lab) {
+        prompts.toast(tr("Lab recipe created"), ToastWidget::Success);
+        announceLabRecipesChanged();
+    } else {
+        prompts.toast(tr("Recipe created"), ToastWidget::Success);
+        announceRecipesChanged();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Rename
+
+void RecipesTab::renameRecipe()
+{
+    RecipeFamily *family = currentFamily();
+    if (!family)
+        return;
+    // A production-approved recipe keeps its name, as it keeps its lines.
+    const bool anyLocked = std::any_of(family->versions.cbegin(), family->versions.cend(),
+                                       [](const RecipeVersion &version) { return version.isLocked; });
+    if (anyLocked)
+        return;
+    RecipeVersion *version = currentVersion();
+    if (!version)
+        return;
+
+    QString entered;
+    if (!prompts.askText(tr("Rename Recipe"), tr("Name:"), version->name, &entered))
+        return;
+    if (entered.trimmed().isEmpty())
+        return;
+    version->name = entered;
+    family->familyName = entered;
+
+    refreshRecipeList();
+    prompts.toast(tr("Recipe renamed"), ToastWidget::Success);
+    announceCurrentWorkspaceChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Lab recipe to My Recipes
+
+void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
+{
+    if (workspaceMode != RecipeWorkspace::RecipeLab)
+        return;
+    const RecipeFamily *labFamily = currentFamily();
+    if (!labFamily) {
+        prompts.message(0, tr("Save as My Recipe"), tr("Please select a lab recipe first."));
+        return;
+    }
+
+    RecipeFamily copy = *labFamily;
+    const QString name = uniqueMyRecipeName(copy.familyName);
+    copy.familyName = name;
+    for (RecipeVersion &version : copy.versions)
+        version.name = name;
+    // A new runtime identity: the two families are independent from now on.
+    copy.recipeId.clear();
+    ensureRecipeFamilyId(copy);
+
+    InventoryRowLookup lookup;
+    lookup.rebuild(inventoryIngredients);
+    for (RecipeVersion &version : copy.versions) {
+        for (RecipeLine &line : version.items) {
+            if (const InventoryIngredientRow *row = resolveRecipeIngredient(line, inventoryIngredients, lookup))
+                line.ingredientIndex = row->ingredientIndex;
+        }
+    }
+
+    QStringList missing;
+    QStringList usedIds;
+    const int active = copy.activeFlagIndex();
+    if (active >= 0) {
+        QSet<QString> seen;
+        for (const RecipeLine &line : copy.versions.at(active).items) {
+            const QString id = line.ingredientId.trimmed();
+            if (!id.isEmpty())
+                usedIds.append(id);
+            if (resolveRecipeIngredient(line, inventoryIngredients, lookup))
+                continue;
+            const QString key = line.name.trimmed().toLower();
+            if (key.isEmpty() || seen.contains(key))
+                continue;
+            seen.insert(key);
+            missing.append(line.name);
+        }
+    }
+
+    QList<RecipeFamily> &myRecipes = familiesOf(RecipeWorkspace::MyRecipes);
+    myRecipes.append(copy);
+    announceRecipesChanged();
+    if (lifecycleHooks.commitRecipeIngredients && !usedIds.isEmpty())
+        lifecycleHooks.commitRecipeIngredients(usedIds, kUsageSourceSaveLabRecipe);
+
+    // The copy's row: the listed families with an active version before it.
+    int row = 0;
+    const int copyIndex = int(myRecipes.size()) - 1;
+    if (familyListed(myRecipes.at(copyIndex), RecipeWorkspace::MyRecipes) && active >= 0) {
+        for (int i = 0; i < copyIndex; ++i) {
+            const RecipeFamily &family = myRecipes.at(i);
+            if (familyListed(family, RecipeWorkspace::MyRecipes) && family.activeFlagIndex() >= 0)
+                ++row;
+        }
+    }
+    myRecipesListRow = row;
+
+    QString text = tr("Saved as My Recipe.") + QStringLiteral("\n\n");
+    if (missing.isEmpty()) {
+        text += tr("All ingredients are available in Inventory.");
+    } else {
+        text += tr("Some ingredients are not in your inventory yet:") + QLatin1Char('\n');
+        for (int i = 0; i < qMin(kMaxListedMissing, int(missing.size())); ++i)
+            text += QStringLiteral("- ") + missing.at(i) + QLatin1Char('\n');
+        if (missing.size() > kMaxListedMissing)
+            text += tr("…and %1 more.").arg(missing.size() - kMaxListedMissing);
+    }
+    prompts.message(0, tr("Save as My Recipe"), text);
+
+    setMode(RecipeWorkspace::MyRecipes);
+}

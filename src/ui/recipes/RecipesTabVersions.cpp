@@ -1,0 +1,408 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "platform/Clock.h"
+#include "session/AppSession.h"
+#include "ui/UiLog.h"
+#include "ui/common/StandardMessages.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipeVersionHistoryDialog.h"
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QUuid>
+
+namespace {
+
+// Typed exactly (case and blanks count) so that unlocking a production-approved
+// version is a deliberate act, never a stray confirmation.
+const QString kUnlockWord = QStringLiteral("UNLOCK");
+const QString kLockedAfterProduction = QStringLiteral("Locked after production");
+
+UiDestructiveConfirmation deletion(const QString &title, const QString &heading, const QString &description,
+                                   const QString &confirmLabel)
+{
+    UiDestructiveConfirmation confirmation;
+    confirmation.title = title;
+    confirmation.question = heading;
+    confirmation.impact = description + QLatin1Char('\n')
+        + RecipesTab::tr("Production Log history for past batches is not deleted by this action.");
+    confirmation.note = RecipesTab::tr("This action cannot be undone.");
+    confirmation.confirmLabel = confirmLabel;
+    confirmation.cancelLabel = RecipesTab::tr("Cancel");
+    return confirmation;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Shared tail and prompts
+
+void RecipesTab::installDefaultPrompts()
+{
+    prompts.confirm = [this](const UiDestructiveConfirmation &confirmation) {
+        return confirmDestructiveAction(this, confirmation);
+    };
+    prompts.askText = [this](const QString &title, const QString &label, const QString &initial, QString *text) {
+        bool ok = false;
+        const QString entered = QInputDialog::getText(this, title, label, QLineEdit::Normal, initial, &ok);
+        if (ok && text)
+            *text = entered;
+        return ok;
+    };
+    prompts.message = [this](int icon, const QString &title, const QString &text) {
+        if (icon == 1)
+            QMessageBox::warning(this, title, text, QMessageBox::Ok);
+        else
+            QMessageBox::information(this, title, text, QMessageBox::Ok);
+    };
+    prompts.toast = [this](const QString &text, int type) {
+        showToast(this, text, ToastWidget::Type(type));
+    };
+}
+
+void RecipesTab::connectLifecycleButtons()
+{
+    const auto unique = Qt::UniqueConnection;
+    connect(lockButton, &QPushButton::clicked, this, &RecipesTab::toggleActiveVersionLock, unique);
+    connect(deleteVersionButton, &QPushButton::clicked, this, &RecipesTab::deleteSelectedVersion, unique);
+    connect(deleteRecipeButton, &QPushButton::clicked, this, &RecipesTab::deleteRecipe, unique);
+    connect(historyButton, &QPushButton::clicked, this, &RecipesTab::openVersionHistory, unique);
+    connect(newRecipeButton, &QPushButton::clicked, this, &RecipesTab::newRecipe, unique);
+    connect(renameRecipeButton, &QPushButton::clicked, this, &RecipesTab::renameRecipe, unique);
+    connect(saveAsMyRecipeButton, &QPushButton::clicked, this, &RecipesTab::saveCurrentLabRecipeAsMyRecipe,
+            unique);
+}
+
+void RecipesTab::announceCurrentWorkspaceChanged()
+{
+    if (workspaceMode == RecipeWorkspace::RecipeLab)
+        announceLabRecipesChanged();
+    else
+        announceRecipesChanged();
+}
+
+void RecipesTab::selectActiveVersionOf(const RecipeFamily &family)
+{
+    selectedVersionIndex = family.activeFlagIndex();
+}
+
+void RecipesTab::refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis)
+{
+    refreshRecipeList(preferredRow);
+    loadRecipeToEditor(deferAnalysis);
+    updateRecipeDisplay();
+}
+
+// ---------------------------------------------------------------------------
+// Lock and unlock
+
+void RecipesTab::toggleActiveVersionLock()
+{
+    if (isViewingHistoricalVersion())
+        return;
+    RecipeVersion *version = activeVersion();
+    if (!version)
+        return;
+
+    if (!version->isLocked) {
+        version->isLocked = true;
+        version->lockedAt = Clock::instance().currentUtc();
+    } else {
+        QString typed;
+        if (!prompts.askText(tr("Unlock Recipe"),
+                             tr("This version is production-approved. Type %1 to allow editing.").arg(kUnlockWord),
+                             QString(), &typed))
+            return;
+        if (typed != kUnlockWord)
+            return;
+        version->isLocked = false;
+        version->lockedAt = QDateTime();
+    }
+
+    refreshRecipeList();
+    updateLockState();
+    loadRecipeToEditor(true);
+    announceCurrentWorkspaceChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Deletion
+
+void RecipesTab::deleteSelectedVersion()
+{
+    const int familyIndex = recipeList ? familyIndexForRow(recipeList->currentRow()) : -1;
+    QList<RecipeFamily> &families = currentFamilies();
+    if (familyIndex < 0 || familyIndex >= families.size() || !versionCombo)
+        return;
+    RecipeFamily &family = families[familyIndex];
+    const int index = versionCombo->currentIndex();
+    if (family.versions.isEmpty() || index < 0 || index >= family.versions.size())
+        return;
+
+    if (family.versions.at(index).isLocked) {
+        prompts.message(0, tr("Version Locked"), tr("Production-approved versions cannot be deleted."));
+        return;
+    }
+
+    if (family.versions.size() == 1) {
+        if (!prompts.confirm(deletion(tr("Delete Recipe"), tr("Delete recipe \"%1\"?").arg(family.familyName),
+                                      tr("This removes the only version and deletes the recipe."),
+                                      tr("Delete Recipe"))))
+            return;
+        removeRecipeFamilyAt(familyIndex);
+        prompts.toast(tr("Recipe deleted"), ToastWidget::Info);
+        announceCurrentWorkspaceChanged();
+        return;
+    }
+
+    if (!prompts.confirm(deletion(tr("Delete Version"),
+                                  tr("Delete version v%1 from \"%2\"?")
+                                      .arg(family.versions.at(index).versionNumber)
+                                      .arg(family.familyName),
+                                  tr("Only this version will be removed. Other versions of the recipe remain."),
+                                  tr("Delete Version"))))
+        return;
+
+    const bool wasActive = family.versions.at(index).isActive;
+    family.versions.removeAt(index);
+    if (wasActive) {
+        // The version that moved into the deleted place takes over, or the new last one.
+        const int successor = qMax(0, qMin(index, int(family.versions.size()) - 1));
+        for (int i = 0; i < family.versions.size(); ++i)
+            family.versions[i].isActive = i == successor;
+    }
+    family.normalizeActiveVersion();
+    selectActiveVersionOf(family);
+
+    if (RecipeVersion *version = currentVersion())
+        rebaseInventoryFingerprint(version);
+
+    const int row = recipeList->currentRow();
+    refreshRecipeList();
+    if (row >= 0 && row < recipeList->rowCount()) {
+        const QSignalBlocker blocker(recipeList);
+        recipeList->setCurrentCell(row, 0);
+    }
+    loadRecipeToEditor(false);
+    updateRecipeDisplay();
+    prompts.toast(tr("Version deleted"), ToastWidget::Info);
+    announceCurrentWorkspaceChanged();
+}
+
+void RecipesTab::deleteRecipe()
+{
+    const int familyIndex = recipeList ? familyIndexForRow(recipeList->currentRow()) : -1;
+    const QList<RecipeFamily> &families = currentFamilies();
+    if (familyIndex < 0 || familyIndex >= families.size())
+        return;
+    const RecipeFamily &family = families.at(familyIndex);
+
+    const bool anyLocked = std::any_of(family.versions.cbegin(), family.versions.cend(),
+                                       [](const RecipeVersion &version) { return version.isLocked; });
+    if (anyLocked) {
+        prompts.message(0, tr("Recipe Locked"),
+                        tr("This recipe is production-approved and cannot be deleted.\n\n"
+                           "Unlock it first to allow deletion."));
+        return;
+    }
+
+    if (!prompts.confirm(deletion(tr("Delete Recipe"), tr("Delete recipe \"%1\"?").arg(family.familyName),
+                                  tr("This removes the recipe and all of its versions from My Recipes / Recipe Lab."),
+                                  tr("Delete Recipe"))))
+        return;
+
+    removeRecipeFamilyAt(familyIndex);
+    prompts.toast(tr("Recipe deleted"), ToastWidget::Info);
+    announceCurrentWorkspaceChanged();
+    qCDebug(lcUi).noquote() << "[RECIPE_DELETE_PERSISTENCE_SIGNAL]" << "emitted=" << 1;
+}
+
+void RecipesTab::removeRecipeFamilyAt(int familyIndex)
+{
+    QList<RecipeFamily> &families = currentFamilies();
+    if (familyIndex < 0 || familyIndex >= families.size())
+        return;
+
+    const int row = recipeList ? recipeList->currentRow() : -1;
+    const QString mode = workspaceMode == RecipeWorkspace::RecipeLab ? QStringLiteral("RecipeLab")
+                                                                      : QStringLiteral("MyRecipes");
+    qCDebug(lcUi).noquote() << "[RECIPE_DELETE_BEGIN]" << "mode=" + mode << "familyIndex=" << familyIndex
+                            << "visibleRow=" << row << "familyCountBefore=" << families.size();
+
+    families.removeAt(familyIndex);
+    // The session holds the lists; a removed family must not stay the selection.
+    selectedVersionIndex = -1;
+
+    std::optional<int> preferredRow;
+    if (!families.isEmpty() && qMin(int(families.size()) - 1, row) >= 0)
+        preferredRow = qMin(int(families.size()) - 1, row);
+    refreshRecipeList(preferredRow);
+
+    const int rows = recipeList ? recipeList->rowCount() : 0;
+    if (rows > 0) {
+        const int current = recipeList->currentRow();
+        if (current < 0 || current >= rows) {
+            const QSignalBlocker blocker(recipeList);
+            recipeList->setCurrentCell(preferredRow ? qBound(0, *preferredRow, rows - 1) : 0, 0);
+        }
+        if (const RecipeFamily *family = currentFamily())
+            selectActiveVersionOf(*family);
+        loadRecipeToEditor(false);
+        updateRecipeDisplay();
+        qCDebug(lcUi).noquote() << "[RECIPE_DELETE_REFRESH]" << "familyCountAfter=" << families.size()
+                                << "recipeListRows=" << rows << "selectedRow=" << recipeList->currentRow()
+                                << "action=loaded_selected";
+        return;
+    }
+
+    if (recipeTable)
+        recipeTable->setRowCount(0);
+    loadRecipeToEditor(false);
+    updateRecipeDisplay();
+    qCDebug(lcUi).noquote() << "[RECIPE_DELETE_REFRESH]" << "familyCountAfter=" << families.size()
+                            << "recipeListRows=" << rows << "selectedRow=" << -1 << "action=cleared";
+}
+
+// ---------------------------------------------------------------------------
+// Production finalisation
+
+void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
+{
+    QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
+    if (familyIndex < 0 || familyIndex >= families.size())
+        return;
+    RecipeFamily &family = families[familyIndex];
+    family.ensureValidIds();
+    if (versionIndex < 0 || versionIndex >= family.versions.size())
+        return;
+
+    RecipeVersion &produced = family.versions[versionIndex];
+    if (inventoryFingerprintProvider && inventoryFingerprintProvider() != produced.inventoryFingerprint) {
+        prompts.message(1, QStringLiteral("Inventory Changes Not Accepted"),
+                        QStringLiteral("Inventory prices or units have changed.\n\n"
+                                       "Please click 'Accept inventory changes' before committing production."));
+        return;
+    }
+
+    const QDateTime now = Clock::instance().currentUtc();
+    produced.isLocked = true;
+    produced.lockedAt = now;
+    if (!produced.versionNote.contains(kLockedAfterProduction))
+        produced.versionNote += QLatin1Char('\n') + kLockedAfterProduction;
+    produced.isActive = false;
+
+    int firstUnlocked = -1;
+    for (int i = 0; i < family.versions.size(); ++i) {
+        if (!family.versions.at(i).isLocked) {
+            firstUnlocked = i;
+            break;
+        }
+    }
+    if (firstUnlocked >= 0) {
+        for (int i = 0; i < family.versions.size(); ++i)
+            family.versions[i].isActive = i == firstUnlocked;
+    } else {
+        RecipeVersion draft = family.versions.at(versionIndex);
+        draft.versionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        draft.versionNumber = family.nextVersionNumber();
+        draft.createdAt = now;
+        draft.isLocked = false;
+        draft.lockedAt = QDateTime();
+        draft.isActive = true;
+        draft.versionNote = QStringLiteral("Draft created after production");
+        family.versions.append(draft);
+    }
+    family.normalizeActiveVersion();
+    selectActiveVersionOf(family);
+
+    refreshAfterFamilyChange(std::nullopt, false);
+    announceRecipesChanged();
+}
+
+// ---------------------------------------------------------------------------
+// History, restore and comparison
+
+void RecipesTab::openVersionHistory()
+{
+    if (workspaceMode == RecipeWorkspace::RecipeLab) {
+        prompts.message(0, tr("Version History"), tr("Version History is available in My Recipes."));
+        return;
+    }
+    RecipeFamily *family = currentFamily();
+    if (!family)
+        return;
+    family->ensureValidIds();
+    family->normalizeActiveVersion();
+
+    const bool showcase = familyIsBuiltInShowcase(*family);
+    RecipeVersionHistoryDialog dialog(this);
+    dialog.setFamily(*family, selectedVersionIndex);
+    dialog.setRestoreAllowed(!showcase);
+    connect(&dialog, &RecipeVersionHistoryDialog::inspectionChanged, this,
+            [this](int versionIndex) { inspectVersion(versionIndex, true); });
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    // The dialog's copy may be older than the family by now, so indices are
+    // re-checked by the operations themselves.
+    const int selected = dialog.selectedVersionIndex();
+    if (dialog.compareToCurrentRequested()) {
+        const RecipeFamily *current = currentFamily();
+        const int active = current ? current->activeFlagIndex() : -1;
+        if (selected >= 0 && active >= 0)
+            compareVersions(selected, active);
+    } else if (dialog.compareTwoRequested()) {
+        compareVersions(dialog.compareIndexA(), dialog.compareIndexB());
+    } else if (dialog.restoreRequested()) {
+        if (showcase)
+            prompts.message(0, tr("Restore Version"),
+                            tr("Built-in showcase recipes cannot be restored as editable copies."));
+        else
+            restoreVersion(selected);
+    }
+}
+
+bool RecipesTab::restoreVersion(int versionIndex)
+{
+    RecipeFamily *family = currentFamily();
+    if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
+        return false;
+
+    if (lifecycleHooks.clearGuidedImprovementState)
+        lifecycleHooks.clearGuidedImprovementState(QStringLiteral("restore_version"));
+
+    const RecipeVersion source = family->versions.at(versionIndex);
+    RecipeVersion restored = RecipeFamily::cloneVersion(
+        source, *family, tr("Restored from version %1").arg(source.versionNumber));
+    restored.lockedAt = QDateTime();
+    family->versions.append(restored);
+    family->setActiveVersion(int(family->versions.size()) - 1);
+    selectedVersionIndex = int(family->versions.size()) - 1;
+
+    // Advice computed for the replaced version must not land on the restored one.
+    cancelBindingAdviceJob();
+    cancelSolHardAdviceJob();
+    clearAnalysisCache(QStringLiteral("restore_version"));
+
+    refreshAfterFamilyChange(std::nullopt, false);
+    updateLockState();
+    announceCurrentWorkspaceChanged();
+    prompts.toast(tr("Restored as v%1").arg(restored.versionNumber), ToastWidget::Success);
+    return true;
+}
+
+void RecipesTab::compareVersions(int versionIndexA, int versionIndexB)
+{
+    const RecipeFamily *family = currentFamily();
+    if (!family)
+        return;
+    const int count = int(family->versions.size());
+    if (versionIndexA < 0 || versionIndexA >= count || versionIndexB < 0 || versionIndexB >= count)
+        return;
+    emit compareRecipeVersionsRequested(family->familyName, family->versions.at(versionIndexA).versionNumber,
+                                        family->versions.at(versionIndexB).versionNumber);
+}
