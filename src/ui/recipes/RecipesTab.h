@@ -52,6 +52,7 @@ class RecipesWorkspaceController;
 class ScrollableInsightCard;
 class UiEmptyStateWidget;
 struct AppSettings;
+struct ProductionSheetWorkbookData;
 
 /**
  * The Recipes tab: the navigation, editor and analysis panes of the "My
@@ -172,6 +173,15 @@ public:
     void storeContentCacheEntry(const QString &key, const AnalysisCacheEntry &entry);
 
 public slots:
+    // ---------------------------------------------------------------------
+    // Production sheets (RecipesTabProductionSheet.cpp)
+
+    /**
+     * Writes the working version as the kitchen's Excel workbook into the
+     * managed production exports; refused while inventory changes are not accepted.
+     */
+    void exportProductionSheet();
+
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
 
@@ -193,6 +203,7 @@ protected:
 private:
     friend class TestRecipesTabState;
     friend class TestRecipesTabConstruction;
+    friend class TestRecipesTabProductionSheet;
 
     // ---------------------------------------------------------------------
     // State helpers (RecipesTabState.cpp)
@@ -250,6 +261,16 @@ private:
 
     /** Hands the widgets that re-lay themselves to `recipeInfoLayout`. */
     void installRecipeInfoLayout();
+
+    // ---------------------------------------------------------------------
+    // Production sheets (RecipesTabProductionSheet.cpp)
+
+    /** The batch size the sheets are written for: the spin box's value (typed text first), else `batchWeightKg`. */
+    double productionSheetTargetBatchKg() const;
+    /** Target ÷ base batch weight; 1 when the base is not positive. */
+    double productionSheetScaleFactor() const;
+    /** Everything the workbook shows, gathered from the current version and recipe; empty without them. */
+    ProductionSheetWorkbookData productionSheetWorkbookData() const;
 
     // ---------------------------------------------------------------------
     // State members
