@@ -52,6 +52,7 @@ class RecipesWorkspaceController;
 class ScrollableInsightCard;
 class UiEmptyStateWidget;
 struct AppSettings;
+struct ProductionSheetContent;
 struct ProductionSheetWorkbookData;
 
 /**
@@ -181,6 +182,8 @@ public slots:
      * managed production exports; refused while inventory changes are not accepted.
      */
     void exportProductionSheet();
+    /** Prints the working version's production sheet as an A4 PDF; does nothing in the Recipe Lab. */
+    void exportProductionSheetPdf();
 
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
@@ -271,6 +274,10 @@ private:
     double productionSheetScaleFactor() const;
     /** Everything the workbook shows, gathered from the current version and recipe; empty without them. */
     ProductionSheetWorkbookData productionSheetWorkbookData() const;
+    /** What the PDF sheet shows; a default record in the Recipe Lab or without a current version. */
+    ProductionSheetContent buildProductionSheetDocument() const;
+    /** The warning that stops a PDF export of `sheet` (no name, no batch size, no rows); empty when it may go on. */
+    static QString productionSheetPdfRefusal(const ProductionSheetContent &sheet);
 
     // ---------------------------------------------------------------------
     // State members

@@ -8,6 +8,8 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterExportBlocks.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
+#include "analysis/hookbait/HookbaitPerformancePresentation.h"
+#include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "analysis/insights/BaitType.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
@@ -20,7 +22,10 @@
 #include "optimizer/BaseOptimizer.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
+#include "production/ProductionSheetContent.h"
 #include "production/ProductionSheetWorkbook.h"
+#include "production/ui/ProductionSheetPrinter.h"
+#include "reference/ReferenceProfileLibrary.h"
 #include "ui/UiLog.h"
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
@@ -28,7 +33,11 @@
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 
 namespace {
 
@@ -271,5 +280,199 @@ void RecipesTab::exportProductionSheet()
     }
     ManagedFileDialogs::reportExportFailure(this, tr("Export Failed"), target.path,
                                             status.message.isEmpty() ? tr("Could not save Excel file.")
+                                                                     : status.message);
+}
+
+ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
+{
+    ProductionSheetContent sheet;
+    const RecipeVersion *version = currentVersion();
+    const Recipe *current = currentRecipe();
+    if (workspaceMode == RecipeWorkspace::RecipeLab || !version || !current || !settings)
+        return sheet;
+    const Recipe recipe = *current;
+    const AppSettings &appSettings = *settings;
+    const double eggLiquid = appSettings.effectiveEggLiquidMl();
+    const double scale = productionSheetScaleFactor();
+    Recipe resolved = recipe;
+    resolved.baitType = resolveBaitType(recipe);
+
+    const double dry = totalDryMass();
+    const double nonDry = totalNonDryMass();
+    const double wet = dry + nonDry + recipe.eggsPerKg * eggLiquid + recipe.extraWaterMlPerKg;
+    const MoistureResult moisture = MoistureModel::computeResult(
+        MoistureModel::computeInputs(recipe, appSettings, inventoryIngredients, catalogIngredients), 1);
+    const double finished = moisture.valid && moisture.finalMass > 0.0 ? moisture.finalMass : wet;
+    InsightConfig config;
+    config.eggLiquidMl = eggLiquid;
+    config.catalog = catalogIngredients;
+    const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, inventoryIngredients, config, 1);
+
+    sheet.brandName = tr("Quorvane");
+    sheet.title = tr("Production Sheet");
+    sheet.recipeName = version->name;
+    sheet.versionLine = tr("v%1 • %2")
+                            .arg(version->versionNumber)
+                            .arg(version->isLocked ? tr("Production Approved") : tr("Draft"));
+    sheet.baitType = resolved.baitType;
+    sheet.generatedAt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    sheet.batchKg = productionSheetTargetBatchKg();
+    sheet.eggsPerKg = recipe.eggsPerKg;
+    sheet.eggsTotal = recipe.eggsPerKg * scale;
+    sheet.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
+    sheet.extraWaterTotalMl = recipe.extraWaterMlPerKg * scale;
+    sheet.eggSystemNote = tr("Egg-system values are a cross-reference summary. Physical ingredient amounts remain in "
+                             "the ingredient list. Recommended reconstitution water is advisory and is not "
+                             "automatically included unless it appears in Actual extra water.");
+    sheet.totalDryMixG = dry * scale;
+    sheet.totalLiquidsMl = nonDry * scale;
+    sheet.estimatedWetMassG = wet * scale;
+    sheet.estimatedFinishedMassG = finished * scale;
+    sheet.shelfLife = shelf.displayRange.trimmed().isEmpty() ? tr("Not available") : shelf.displayRange;
+    sheet.notes = version->notes;
+
+    InventoryRowLookup lookup;
+    lookup.rebuild(inventoryIngredients);
+    for (const RecipeLine &line : version->items) {
+        if (!resolveRecipeIngredient(line, inventoryIngredients, lookup))
+            continue;
+        QString id = line.ingredientId;
+        if (id.isEmpty() && line.ingredientIndex >= 0) {
+            for (const InventoryIngredientRow &row : inventoryIngredients) {
+                if (row.ingredientIndex == line.ingredientIndex && !row.id.isEmpty()) {
+                    id = row.id;
+                    break;
+                }
+            }
+        }
+        const bool liquid = line.type.compare(QLatin1String("liquid"), Qt::CaseInsensitive) == 0
+                            || line.type.compare(QLatin1String("flavour"), Qt::CaseInsensitive) == 0;
+        sheet.lines << ProductionSheetLine{
+            IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic), line.type,
+            line.gramsPerKg, line.gramsPerKg * scale, liquid ? QStringLiteral("ml") : QStringLiteral("g")};
+    }
+
+    HookbaitSetupContext context;
+    context.targetOverlayEnabled = true;
+    context.wafterDiagnosisEnabled = true;
+    context.insight = cachedInsightValid ? &cachedInsight : nullptr;
+    const HookbaitSetupSnapshot diagnosis = diagnoseHookbaitPhysics(
+        resolved, collectHookbaitCatalogIngredients(resolved, ingredientIntelligence), context);
+    if (diagnosis.isHookbait) {
+        HookbaitPerformanceInput input;
+        input.snapshot = diagnosis;
+        if (diagnosis.targetSelected || diagnosis.overlayAvailable) {
+            QString key = diagnosis.targetProfileId;
+            if (key.isEmpty())
+                key = diagnosis.isPopup ? QStringLiteral("popup") : QStringLiteral("wafter");
+            if (const ReferenceProfile *profile = ReferenceProfileLibrary::instance().findProfile(key))
+                input.target = hookbaitTargetFromReferenceProfile(*profile);
+        }
+        const HookbaitPerformancePresentation presentation = HookbaitPerformancePresentationBuilder::build(input);
+        if (presentation.applicable) {
+            sheet.hasHookbait = true;
+            sheet.hookbaitType = presentation.typeLabel;
+            sheet.relativeLiftSupport = presentation.liftClassLabel;
+            sheet.buoyancyTendency = presentation.buoyancyKnown
+                                         ? ProductionSheetBuilder::buoyancyPercentText(presentation.buoyancy01)
+                                         : QString();
+            sheet.physicsConfidence = presentation.confidenceLabel;
+            sheet.physicsEvidence = tr("Explicit %1 · Estimated %2 · Missing %3")
+                                        .arg(diagnosis.explicitCount)
+                                        .arg(diagnosis.estimatedCount)
+                                        .arg(diagnosis.missingCount);
+            sheet.targetCompatibility = presentation.targetCompatibility;
+            sheet.modelLimitations = presentation.limitationsSummary;
+            sheet.hookbaitNote = tr("Hookbait behavior is a qualitative prediction based on available ingredient "
+                                    "physics metadata. Hook weight, bait diameter and real-world water conditions "
+                                    "are not modelled.");
+        }
+    }
+
+    RecipeCharacterCache characterCache;
+    const QString key = recipe.runtimeSessionId.isEmpty() ? recipe.name : recipe.runtimeSessionId;
+    const RecipeCharacterProfileResult character =
+        RecipeCharacter::profileForRecipe(characterCache, &resolved, key, catalogIngredients);
+    if (character.profile) {
+        RecipeCharacterSheetBlockRequest request;
+        request.profile = &*character.profile;
+        const RecipeCharacterSheetBlock block = RecipeCharacter::productionSheetBlock(request);
+        if (block.available) {
+            sheet.hasCharacter = true;
+            sheet.primaryCharacter = block.primaryCharacter;
+            sheet.supportingCharacter = block.supportingLine;
+            sheet.accentCharacter = block.accentLine;
+            sheet.functionalContext = block.functionalLine;
+            sheet.characterClarity = block.clarityLabel;
+            sheet.characterComplexity = block.complexityLabel;
+            sheet.characterConfidence = block.confidenceLabel;
+            sheet.baseEvidenceCoverage = block.baseCoverageText;
+            sheet.sensoryEvidenceCoverage = block.sensoryCoverageText;
+            sheet.functionalEvidenceCoverage = block.functionalCoverageText;
+            sheet.evidenceAndLimitations = block.issues.mid(0, 4).join(QStringLiteral("; "));
+            sheet.characterNote = block.disclaimer;
+            sheet.characterLimitNote = block.catalogNote;
+        }
+    }
+    return sheet;
+}
+
+QString RecipesTab::productionSheetPdfRefusal(const ProductionSheetContent &sheet)
+{
+    if (sheet.recipeName.trimmed().isEmpty())
+        return tr("Cannot export production sheet PDF because recipe data is missing.");
+    if (!(sheet.batchKg > 0.0))
+        return tr("Cannot export PDF because batch size must be greater than zero.");
+    if (sheet.lines.isEmpty())
+        return tr("Cannot export production sheet PDF because the selected recipe has no ingredients.");
+    return {};
+}
+
+void RecipesTab::exportProductionSheetPdf()
+{
+    if (workspaceMode == RecipeWorkspace::RecipeLab)
+        return;
+    const QString title = tr("Export Production Sheet PDF");
+    const RecipeVersion *version = currentVersion();
+    if (!version) {
+        QMessageBox::information(this, title, tr("Please select a recipe first."));
+        return;
+    }
+    const ProductionSheetContent sheet = buildProductionSheetDocument();
+    const QString refusal = productionSheetPdfRefusal(sheet);
+    if (!refusal.isEmpty()) {
+        QMessageBox::warning(this, title, refusal);
+        return;
+    }
+    const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
+        this, title, AppDataPaths::exportsProductionDir(),
+        QStringLiteral("%1_v%2_production_sheet").arg(version->name).arg(version->versionNumber),
+        QStringLiteral("pdf"));
+    if (!target.accepted)
+        return;
+    const QString tempPath = target.path + QStringLiteral(".tmp.pdf");
+    QFile::remove(tempPath);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(tempPath);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setFullPage(false);
+        printProductionSheet(printer, sheet);
+    }
+    const QFileInfo written(tempPath);
+    if (!written.exists() || written.size() == 0) {
+        QFile::remove(tempPath);
+        ManagedFileDialogs::reportExportFailure(this, title, target.path, tr("Could not create PDF production sheet."));
+        return;
+    }
+    const OperationStatus status = ManagedFileService::commitTempFile(target.path, tempPath);
+    if (status.ok) {
+        ManagedFileDialogs::reportExportSuccess(this, title, target.path);
+        return;
+    }
+    ManagedFileDialogs::reportExportFailure(this, title, target.path,
+                                            status.message.isEmpty() ? tr("Could not save PDF production sheet.")
                                                                      : status.message);
 }

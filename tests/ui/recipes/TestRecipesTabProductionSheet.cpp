@@ -1,5 +1,6 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
+#include "production/ProductionSheetContent.h"
 #include "production/ProductionSheetWorkbook.h"
 #include "session/AppSession.h"
 #include "support/XlsxSheetReader.h"
@@ -130,7 +131,102 @@ private slots:
         QCOMPARE(sheet.cell(QStringLiteral("H6")), QStringLiteral("1050.0 g"));
     }
 
+    void pdfSheetIsRefusedOrEmpty_data()
+    {
+        QTest::addColumn<bool>("lab");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withLines");
+        QTest::addColumn<QString>("refusal");
+        QTest::addRow("Recipe Lab gives an empty sheet") << true << QStringLiteral("Fish Mix") << true
+                                                         << QStringLiteral("Cannot export production sheet PDF "
+                                                                           "because recipe data is missing.");
+        QTest::addRow("empty name refused although it has lines")
+            << false << QString() << true
+            << QStringLiteral("Cannot export production sheet PDF because recipe data is missing.");
+        QTest::addRow("no resolvable lines refused")
+            << false << QStringLiteral("Fish Mix") << false
+            << QStringLiteral("Cannot export production sheet PDF because the selected recipe has no ingredients.");
+        QTest::addRow("complete sheet goes on") << false << QStringLiteral("Fish Mix") << true << QString();
+    }
+
+    void pdfSheetIsRefusedOrEmpty()
+    {
+        QFETCH(bool, lab);
+        QFETCH(QString, name);
+        QFETCH(bool, withLines);
+        QFETCH(QString, refusal);
+        installFishMix(lab ? RecipeWorkspace::RecipeLab : RecipeWorkspace::MyRecipes, name, withLines);
+        const ProductionSheetContent sheet = m_tab->buildProductionSheetDocument();
+        if (lab) {
+            QVERIFY(sheet.recipeName.isEmpty());
+            QVERIFY(sheet.lines.isEmpty());
+        }
+        QCOMPARE(RecipesTab::productionSheetPdfRefusal(sheet), refusal);
+    }
+
+    void pdfSheetScalesToTheBatch()
+    {
+        installFishMix(RecipeWorkspace::MyRecipes, QStringLiteral("Fish Mix (boilie)"), true);
+        m_tab->batchWeightSpin->setValue(1.0);
+        const ProductionSheetContent full = m_tab->buildProductionSheetDocument();
+        m_tab->batchWeightSpin->setValue(0.5);
+        const ProductionSheetContent half = m_tab->buildProductionSheetDocument();
+
+        QCOMPARE(half.lines.size(), 3);
+        QCOMPARE(half.versionLine, QStringLiteral("v2 • Draft"));
+        for (int i = 0; i < half.lines.size(); ++i) {
+            const ProductionSheetLine &line = half.lines.at(i);
+            QVERIFY2(std::abs(line.batchAmount - line.perKg * 0.5) < 1e-9,
+                     qPrintable(QStringLiteral("%1: %2 vs %3").arg(line.name).arg(line.batchAmount).arg(line.perKg)));
+        }
+        // A liquid line is measured in ml, oil in grams.
+        QCOMPARE(half.lines.at(1).unit, QStringLiteral("ml"));
+        QCOMPARE(half.lines.at(2).unit, QStringLiteral("g"));
+        const QList<QPair<double, double>> halved{{half.eggsTotal, full.eggsTotal},
+                                                  {half.extraWaterTotalMl, full.extraWaterTotalMl},
+                                                  {half.totalDryMixG, full.totalDryMixG},
+                                                  {half.estimatedWetMassG, full.estimatedWetMassG},
+                                                  {half.estimatedFinishedMassG, full.estimatedFinishedMassG}};
+        for (const auto &pair : halved)
+            QVERIFY2(std::abs(pair.first * 2.0 - pair.second) < 1e-9 && pair.second > 0.0,
+                     qPrintable(QStringLiteral("%1 vs %2").arg(pair.first).arg(pair.second)));
+        QVERIFY(!half.hasHookbait);
+        QVERIFY(ProductionSheetBuilder::buildHtml(half).contains(QStringLiteral("<h1>Fish Mix</h1>")));
+    }
+
 private:
+    void installFishMix(RecipeWorkspace workspace, const QString &name, bool withLines)
+    {
+        RecipeFamily family;
+        family.familyName = name;
+        RecipeVersion version;
+        version.name = name;
+        version.versionNumber = 2;
+        version.isActive = true;
+        version.eggsPerKg = 6.0;
+        version.extraWaterMlPerKg = 40.0;
+        if (withLines) {
+            version.items = {
+                line(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 500.0),
+                line(QStringLiteral("qvn_liver"), QStringLiteral("Liver liquid"), QStringLiteral("Liquid"), 30.0),
+                line(QStringLiteral("qvn_salmon_oil"), QStringLiteral("Salmon oil"), QStringLiteral("oil"), 20.0)};
+        } else {
+            version.items = {line(QStringLiteral("ghost"), QStringLiteral("Ghost"), QStringLiteral("dry"), 500.0)};
+        }
+        family.versions = {version};
+        if (workspace == RecipeWorkspace::RecipeLab)
+            m_session->recipeLabFamiliesForEditing() = {family};
+        else
+            m_session->myRecipeFamiliesForEditing() = {family};
+        m_tab->workspaceMode = workspace;
+        m_tab->inventoryIngredients = {
+            row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
+            row(QStringLiteral("qvn_liver"), QStringLiteral("Liver liquid"), QStringLiteral("liquid"), 0.01),
+            row(QStringLiteral("qvn_salmon_oil"), QStringLiteral("Salmon oil"), QStringLiteral("oil"), 0.005)};
+        m_tab->recipeList->setRowCount(1);
+        m_tab->recipeList->setCurrentCell(0, 0);
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppSession> m_session;
     AppSettings m_settings;
