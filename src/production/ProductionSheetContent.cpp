@@ -36,9 +36,12 @@ void appendNoteRow(QString &html, const QString &note)
         html += QStringLiteral("<tr><td colspan=\"2\"><em>") + note.toHtmlEscaped() + QStringLiteral("</em></td></tr>");
 }
 
+// The print engine's HTML ignores a style-sheet width on tables; the attribute spans the page.
+const QLatin1String kTableOpen("<table width=\"100%\">");
+
 void openTable(QString &html, const QString &heading)
 {
-    html += QStringLiteral("<table><thead><tr><th colspan=\"2\">") + heading.toHtmlEscaped()
+    html += kTableOpen + QStringLiteral("<thead><tr><th colspan=\"2\">") + heading.toHtmlEscaped()
             + QStringLiteral("</th></tr></thead><tbody>");
 }
 
@@ -148,7 +151,7 @@ QString buildHtml(const ProductionSheetContent &c)
         html += QStringLiteral("</tbody></table>");
     }
 
-    html += QStringLiteral("<table><thead><tr>");
+    html += kTableOpen + QStringLiteral("<thead><tr>");
     const QList<QPair<const char *, int>> headers{
         {"Ingredient", 42}, {"Type", 14}, {"Per kg", 14}, {"Batch amount", 18}, {"Unit", 12}};
     for (const auto &header : headers) {

@@ -72,7 +72,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const QString html = ProductionSheetBuilder::buildHtml(sheet);
         QLocale::setDefault(previous);
-        QCOMPARE(html.count(QStringLiteral("<table>")), 2);
+        QCOMPARE(html.count(QStringLiteral("<table ")), 2);
         QVERIFY(html.contains(QStringLiteral("Batch size: 2.50 kg")));
         QVERIFY(html.contains(QStringLiteral("<tr><td>Total dry mix</td><td>2.500,0 g</td></tr>")));
         QVERIFY(!html.contains(QStringLiteral("Shelf life")));
@@ -95,7 +95,7 @@ private slots:
         sheet.hookbaitNote = QStringLiteral("Qualitative.");
         sheet.eggSystemLines = {QStringLiteral("2 eggs")};
         const QString html = ProductionSheetBuilder::buildHtml(sheet);
-        QCOMPARE(html.count(QStringLiteral("<table>")), 4);
+        QCOMPARE(html.count(QStringLiteral("<table ")), 4);
         QVERIFY(html.contains(QStringLiteral("<tr><td>Buoyancy tendency</td><td>46%</td></tr>")));
         QVERIFY(!html.contains(QStringLiteral("Relative lift support")));
         QVERIFY(html.contains(QStringLiteral("<tr><td colspan=\"2\"><em>Qualitative.</em></td></tr>")));
