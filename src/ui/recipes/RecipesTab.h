@@ -173,6 +173,13 @@ public:
     /** Keeps `entry` under `key` in the content cache (at most 8 entries, never dropping the newest). */
     void storeContentCacheEntry(const QString &key, const AnalysisCacheEntry &entry);
 
+    // ---------------------------------------------------------------------
+    // Guided builder support (RecipesTabGuidedSupport.cpp)
+
+    /** The guidance HTML of the builder's preview page for the chosen strategy, goal and budget tier. */
+    QString formatFreeExperimentSummary(const QString &primary, const QString &secondary, const QString &budget,
+                                        bool guided) const;
+
 public slots:
     // ---------------------------------------------------------------------
     // Production sheets (RecipesTabProductionSheet.cpp)
