@@ -192,6 +192,12 @@ public slots:
     /** Prints the working version's production sheet as an A4 PDF; does nothing in the Recipe Lab. */
     void exportProductionSheetPdf();
 
+    // ---------------------------------------------------------------------
+    // Recipe exchange files (RecipesTabExchange.cpp)
+
+    /** Writes the active version of the family selected in the list to a ".qvnrecipe" file. */
+    void exportRecipeFile();
+
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
 
