@@ -79,6 +79,8 @@ struct PickerFilterState
     QSet<QString> tags;
     int tagMatchMode = 0;
 };
+struct ProductionSheetContent;
+struct ProductionSheetWorkbookData;
 
 /**
  * The Recipes tab: the navigation, editor and analysis panes of the "My
@@ -309,6 +311,12 @@ public:
     void storeContentCacheEntry(const QString &key, const AnalysisCacheEntry &entry);
 
     // ---------------------------------------------------------------------
+    // Guided builder support (RecipesTabGuidedSupport.cpp)
+
+    /** The guidance HTML of the builder's preview page for the chosen strategy, goal and budget tier. */
+    QString formatFreeExperimentSummary(const QString &primary, const QString &secondary, const QString &budget,
+                                        bool guided) const;
+
     // Ingredient resolution and inventory linkage (RecipesTabInventory.cpp)
 
     /**
@@ -504,6 +512,23 @@ public slots:
     void renameRecipe();
     void saveCurrentLabRecipeAsMyRecipe();
 
+    // ---------------------------------------------------------------------
+    // Production sheets (RecipesTabProductionSheet.cpp)
+
+    /**
+     * Writes the working version as the kitchen's Excel workbook into the
+     * managed production exports; refused while inventory changes are not accepted.
+     */
+    void exportProductionSheet();
+    /** Prints the working version's production sheet as an A4 PDF; does nothing in the Recipe Lab. */
+    void exportProductionSheetPdf();
+
+    // ---------------------------------------------------------------------
+    // Recipe exchange files (RecipesTabExchange.cpp)
+
+    /** Writes the active version of the family selected in the list to a ".qvnrecipe" file. */
+    void exportRecipeFile();
+
     // Showcase visibility and layout
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
@@ -578,6 +603,7 @@ private:
     void onBindingAdviceFinished();
     void onSolHardAdviceAsyncFinished();
     void setImproveAvailabilityAfterJob();
+    friend class TestRecipesTabProductionSheet;
 
     // ---------------------------------------------------------------------
     // State helpers (RecipesTabState.cpp)
@@ -687,6 +713,18 @@ private:
     void fillPickerFromInventory(const QString &normalizedQuery, const QString &rawQuery);
     /** The filter bar's view as a key ("ALL" without a bar). */
     QString pickerViewKey() const;
+    // Production sheets (RecipesTabProductionSheet.cpp)
+
+    /** The batch size the sheets are written for: the spin box's value (typed text first), else `batchWeightKg`. */
+    double productionSheetTargetBatchKg() const;
+    /** Target ÷ base batch weight; 1 when the base is not positive. */
+    double productionSheetScaleFactor() const;
+    /** Everything the workbook shows, gathered from the current version and recipe; empty without them. */
+    ProductionSheetWorkbookData productionSheetWorkbookData() const;
+    /** What the PDF sheet shows; a default record in the Recipe Lab or without a current version. */
+    ProductionSheetContent buildProductionSheetDocument() const;
+    /** The warning that stops a PDF export of `sheet` (no name, no batch size, no rows); empty when it may go on. */
+    static QString productionSheetPdfRefusal(const ProductionSheetContent &sheet);
 
     // ---------------------------------------------------------------------
     // State members

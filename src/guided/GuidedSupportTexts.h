@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/OptionalNumber.h"
+#include "core/RecipeEnums.h"
+
+#include <QString>
+#include <QStringList>
+
+struct Ingredient;
+
+/*
+ * Texts and small helpers of the guided builder: the strategy catalogue that
+ * explains each primary strategy and secondary goal, the guidance summary of
+ * the preview page, the shelf kind under which the structured planner buckets
+ * an ingredient, and list builders for its notes. Pure functions; texts are
+ * translated in the "RecipesTab" context.
+ */
+
+/** Bucket of the structured planner; the enumerator names are also its log texts. */
+enum class GuidedShelfKind : int { DryBase = 0, DryFunctional = 1, DryShelf = 2, Liquid = 3 };
+
+/** 0 Dry, 1 Liquid (liquids and oils), 2 Flavour, 3 Unknown. */
+enum class GuidedIngredientPhase : int { Dry = 0, Liquid = 1, Flavour = 2, Unknown = 3 };
+
+namespace GuidedSupport {
+
+// Strategy catalogue. The argument is the combo box's (translated) text;
+// no match gives an empty text or list.
+QString labGuidedStrategyDescription(const QString &primary);
+QStringList labGuidedStrategyRoles(const QString &primary);
+QStringList labGuidedStrategyTargets(const QString &primary);
+QStringList labGuidedStrategyCautions(const QString &primary);
+QStringList labGuidedSecondaryRoles(const QString &secondary);
+QStringList labGuidedSecondaryTargets(const QString &secondary);
+
+/** The HTML guidance of the builder's preview page; the fixed free-experiment text when not guided. */
+QString formatFreeExperimentSummary(const QString &primary, const QString &secondary, const QString &budget,
+                                    bool guided);
+
+/** False for an empty text; else whether any trimmed, non-empty keyword occurs in `text` (case-sensitive). */
+bool textContainsAnyKeyword(const QString &text, const QStringList &keywords);
+/** Phase by form, then category, then the oil and humectant flags. */
+GuidedIngredientPhase ingredientPhase(const Ingredient &ingredient);
+/** The planner's liquid test: phase first, then hydrolysate and liquid keywords of the search text. */
+bool isLiquidIngredient(const Ingredient &ingredient, const QString &searchText);
+/** The text names a base family of the reference styles (hydrolysates only with a fishmeal word). */
+bool matchesReferenceFamily(const QString &searchText);
+/** The bucket of `ingredient` with its lower-cased search text: liquid, shelf additive, functional, base. */
+GuidedShelfKind guidedShelfKind(const Ingredient &ingredient, const QString &searchText);
+
+/** Appends "- item" for each item, or "- fallback" once when there are none. */
+void appendDashedItems(QStringList &lines, const QStringList &items, const QString &fallback);
+/** Appends `text` unless it is blank or already in the list (exact comparison). */
+void appendUniqueNonBlank(QStringList &list, const QString &text);
+/** "wafter", "popup", else "boilie". */
+QString recipeTypeKey(RecipeType type);
+/** The stated value, else 0. */
+double optionalNumberOrZero(const OptionalNumber &number);
+
+} // namespace GuidedSupport

@@ -1,0 +1,180 @@
+#include "production/ProductionSheetContent.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+QString oneDecimal(double value)
+{
+    return QLocale().toString(value, 'f', 1);
+}
+
+void appendHtmlRow(QString &html, const QString &label, const QString &value)
+{
+    html += QStringLiteral("<tr><td>") + label.toHtmlEscaped() + QStringLiteral("</td><td>") + value.toHtmlEscaped()
+            + QStringLiteral("</td></tr>");
+}
+
+void appendHtmlRowIfValue(QString &html, const QString &label, const QString &value)
+{
+    if (!value.trimmed().isEmpty())
+        appendHtmlRow(html, label, value);
+}
+
+void appendNoteRow(QString &html, const QString &note)
+{
+    if (!note.trimmed().isEmpty())
+        html += QStringLiteral("<tr><td colspan=\"2\"><em>") + note.toHtmlEscaped() + QStringLiteral("</em></td></tr>");
+}
+
+// The print engine's HTML ignores a style-sheet width on tables; the attribute spans the page.
+const QLatin1String kTableOpen("<table width=\"100%\">");
+
+void openTable(QString &html, const QString &heading)
+{
+    html += kTableOpen + QStringLiteral("<thead><tr><th colspan=\"2\">") + heading.toHtmlEscaped()
+            + QStringLiteral("</th></tr></thead><tbody>");
+}
+
+const char *const kStyle =
+    "body{font-family:Arial,sans-serif;font-size:10pt;color:#111;background:#fff;margin:0;}.brand{font-size:10pt;"
+    "color:#444;margin:0 0 6px 0;font-weight:600;}h1{font-size:20pt;margin:0 0 6px 0;font-weight:700;line-height:1."
+    "15;}.subtitle{font-size:12pt;margin:0 0 14px 0;color:#222;font-weight:600;}h2{font-size:12pt;margin:0 0 10px "
+    "0;font-weight:600;}.meta{margin:0 0 12px 0;line-height:1.45;}table{width:100%;border-collapse:collapse;margin:0 "
+    "0 12px 0;}th,td{border:1px solid #cfcfcf;padding:6px;vertical-align:top;}th{background:#efefef;text-align:left;"
+    "font-weight:600;}.right{text-align:right;}.notes{margin:10px 0 8px 0;white-space:pre-wrap;}.footer{margin-top:"
+    "10px;font-size:8.8pt;color:#333;}";
+
+} // namespace
+
+namespace ProductionSheetBuilder {
+
+QString stripBaitTypeSuffix(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return name;
+    static const QRegularExpression suffix(QStringLiteral("\\s*\\(\\s*(boilie|popup|wafter)\\s*\\)\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString text = trimmed;
+    for (;;) {
+        const QRegularExpressionMatch match = suffix.match(text);
+        if (!match.hasMatch())
+            break;
+        text = text.left(match.capturedStart()).trimmed();
+    }
+    return text.isEmpty() ? trimmed : text;
+}
+
+QString buoyancyPercentText(double ratio)
+{
+    return QStringLiteral("%1%").arg(qint64(std::round(ratio * 100.0)));
+}
+
+QString buildHtml(const ProductionSheetContent &c)
+{
+    QString html;
+    html.reserve(16384);
+    html += QStringLiteral("<html><head><meta charset=\"utf-8\"/><style>") + QLatin1String(kStyle)
+            + QStringLiteral("</style></head><body>");
+    const QString brand = c.brandName.trimmed().isEmpty() ? tr("Quorvane") : c.brandName;
+    html += QStringLiteral("<div class=\"brand\">") + brand.toHtmlEscaped() + QStringLiteral("</div>");
+    html += QStringLiteral("<h1>") + stripBaitTypeSuffix(c.recipeName).toHtmlEscaped() + QStringLiteral("</h1>");
+    const QString title = c.title.trimmed().isEmpty() ? tr("Production Sheet") : c.title;
+    html += QStringLiteral("<div class=\"subtitle\">") + title.toHtmlEscaped() + QStringLiteral("</div>");
+
+    html += QStringLiteral("<div class=\"meta\">");
+    if (!c.baitType.trimmed().isEmpty())
+        html += tr("Bait type: %1").arg(c.baitType.trimmed()).toHtmlEscaped() + QStringLiteral("<br/>");
+    html += tr("Version: %1").arg(c.versionLine).toHtmlEscaped() + QStringLiteral("<br/>");
+    html += tr("Generated: %1").arg(c.generatedAt).toHtmlEscaped() + QStringLiteral("<br/>");
+    html += tr("Batch size: %1 kg").arg(QString::number(c.batchKg, 'f', 2)).toHtmlEscaped();
+    html += QStringLiteral("</div>");
+
+    openTable(html, tr("Summary"));
+    appendHtmlRow(html, tr("Bait type"), c.baitType);
+    appendHtmlRow(html, tr("Eggs total"), oneDecimal(c.eggsTotal));
+    appendHtmlRow(html, tr("Extra water total"), QStringLiteral("%1 ml").arg(oneDecimal(c.extraWaterTotalMl)));
+    appendHtmlRow(html, tr("Total dry mix"), QStringLiteral("%1 g").arg(oneDecimal(c.totalDryMixG)));
+    appendHtmlRow(html, tr("Total liquids"), QStringLiteral("%1 ml").arg(oneDecimal(c.totalLiquidsMl)));
+    appendHtmlRow(html, tr("Estimated wet mass"), QStringLiteral("%1 g").arg(oneDecimal(c.estimatedWetMassG)));
+    appendHtmlRow(html, tr("Estimated finished mass"),
+                  QStringLiteral("%1 g").arg(oneDecimal(c.estimatedFinishedMassG)));
+    appendHtmlRowIfValue(html, tr("Shelf life"), c.shelfLife);
+    html += QStringLiteral("</tbody></table>");
+
+    if (c.hasHookbait) {
+        openTable(html, tr("Hookbait Performance"));
+        appendHtmlRowIfValue(html, tr("Type"), c.hookbaitType);
+        appendHtmlRowIfValue(html, tr("Relative lift support"), c.relativeLiftSupport);
+        appendHtmlRowIfValue(html, tr("Buoyancy tendency"), c.buoyancyTendency);
+        appendHtmlRowIfValue(html, tr("Physics confidence"), c.physicsConfidence);
+        appendHtmlRowIfValue(html, tr("Physics evidence"), c.physicsEvidence);
+        appendHtmlRowIfValue(html, tr("Target compatibility"), c.targetCompatibility);
+        appendHtmlRowIfValue(html, tr("Model limitations"), c.modelLimitations);
+        appendNoteRow(html, c.hookbaitNote);
+        html += QStringLiteral("</tbody></table>");
+    }
+
+    if (c.hasCharacter) {
+        openTable(html, tr("Recipe Character"));
+        appendHtmlRowIfValue(html, tr("Primary character"), c.primaryCharacter);
+        appendHtmlRowIfValue(html, tr("Supporting"), c.supportingCharacter);
+        appendHtmlRowIfValue(html, tr("Accent"), c.accentCharacter);
+        appendHtmlRowIfValue(html, tr("Functional Context"), c.functionalContext);
+        appendHtmlRowIfValue(html, tr("Character Clarity"), c.characterClarity);
+        appendHtmlRowIfValue(html, tr("Character Complexity"), c.characterComplexity);
+        appendHtmlRowIfValue(html, tr("Character Confidence"), c.characterConfidence);
+        appendHtmlRowIfValue(html, tr("Base evidence coverage"), c.baseEvidenceCoverage);
+        appendHtmlRowIfValue(html, tr("Sensory evidence coverage"), c.sensoryEvidenceCoverage);
+        appendHtmlRowIfValue(html, tr("Functional evidence coverage"), c.functionalEvidenceCoverage);
+        appendHtmlRowIfValue(html, tr("Evidence and Limitations"), c.evidenceAndLimitations);
+        appendNoteRow(html, c.characterNote);
+        appendNoteRow(html, c.characterLimitNote);
+        html += QStringLiteral("</tbody></table>");
+    }
+
+    if (!c.eggSystemLines.isEmpty()) {
+        openTable(html, tr("Egg system"));
+        for (const QString &line : c.eggSystemLines)
+            html += QStringLiteral("<tr><td colspan=\"2\">") + line.toHtmlEscaped() + QStringLiteral("</td></tr>");
+        appendNoteRow(html, c.eggSystemNote);
+        html += QStringLiteral("</tbody></table>");
+    }
+
+    html += kTableOpen + QStringLiteral("<thead><tr>");
+    const QList<QPair<const char *, int>> headers{
+        {"Ingredient", 42}, {"Type", 14}, {"Per kg", 14}, {"Batch amount", 18}, {"Unit", 12}};
+    for (const auto &header : headers) {
+        html += QStringLiteral("<th style=\"width:%1%\">").arg(header.second) + tr(header.first).toHtmlEscaped()
+                + QStringLiteral("</th>");
+    }
+    html += QStringLiteral("</tr></thead><tbody>");
+    for (const ProductionSheetLine &line : c.lines) {
+        html += QStringLiteral("<tr><td>") + line.name.toHtmlEscaped() + QStringLiteral("</td><td>")
+                + line.type.toHtmlEscaped() + QStringLiteral("</td><td class=\"right\">") + oneDecimal(line.perKg)
+                + QStringLiteral("</td><td class=\"right\">") + oneDecimal(line.batchAmount)
+                + QStringLiteral("</td><td>") + line.unit.toHtmlEscaped() + QStringLiteral("</td></tr>");
+    }
+    html += QStringLiteral("</tbody></table>");
+
+    if (!c.notes.trimmed().isEmpty()) {
+        html += QStringLiteral("<div class=\"notes\"><strong>") + tr("Notes:").toHtmlEscaped()
+                + QStringLiteral("</strong><br/>") + c.notes.toHtmlEscaped() + QStringLiteral("</div>");
+    }
+    html += QStringLiteral("<div class=\"footer\">")
+            + tr("Production sheet generated from Quorvane. Check all measurements before production.").toHtmlEscaped()
+            + QStringLiteral("</div></body></html>");
+    return html;
+}
+
+} // namespace ProductionSheetBuilder

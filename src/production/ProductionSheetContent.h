@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/** One ingredient row of the printed production sheet. */
+struct ProductionSheetLine
+{
+    QString name;
+    /** The recipe line's kind. */
+    QString type;
+    double perKg = 0.0;
+    double batchAmount = 0.0;
+    /** "ml" or "g". */
+    QString unit;
+};
+
+/**
+ * Everything the printed production sheet shows; the recipes tab fills it.
+ * Texts appear as given, numbers are for the target batch unless "per kg".
+ */
+struct ProductionSheetContent
+{
+    QString brandName;
+    QString title;
+    QString recipeName;
+    QString versionLine;
+    QString baitType;
+    QString generatedAt;
+    double batchKg = 1.0;
+    double eggsPerKg = 0.0;
+    double eggsTotal = 0.0;
+    double extraWaterMlPerKg = 0.0;
+    double extraWaterTotalMl = 0.0;
+    QStringList eggSystemLines;
+    QString eggSystemNote;
+    double totalDryMixG = 0.0;
+    double totalLiquidsMl = 0.0;
+    double estimatedWetMassG = 0.0;
+    double estimatedFinishedMassG = 0.0;
+    QString shelfLife;
+    QString notes;
+    QList<ProductionSheetLine> lines;
+
+    bool hasHookbait = false;
+    QString hookbaitType;
+    QString relativeLiftSupport;
+    QString buoyancyTendency;
+    QString physicsConfidence;
+    QString physicsEvidence;
+    QString targetCompatibility;
+    QString modelLimitations;
+    QString hookbaitNote;
+
+    bool hasCharacter = false;
+    QString primaryCharacter;
+    QString supportingCharacter;
+    QString accentCharacter;
+    QString functionalContext;
+    QString characterClarity;
+    QString characterComplexity;
+    QString characterConfidence;
+    QString baseEvidenceCoverage;
+    QString sensoryEvidenceCoverage;
+    QString functionalEvidenceCoverage;
+    QString evidenceAndLimitations;
+    QString characterNote;
+    QString characterLimitNote;
+};
+
+namespace ProductionSheetBuilder {
+
+/** The sheet as one HTML document; every text is escaped. */
+QString buildHtml(const ProductionSheetContent &content);
+
+/** The trimmed name without trailing "(boilie)", "(popup)" or "(wafter)" suffixes; unchanged when nothing would be left. */
+QString stripBaitTypeSuffix(const QString &name);
+
+/** "%1%" of a 0..1 ratio × 100 rounded half away from zero. */
+QString buoyancyPercentText(double ratio);
+
+} // namespace ProductionSheetBuilder

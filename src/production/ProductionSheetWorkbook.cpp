@@ -1,0 +1,308 @@
+#include "production/ProductionSheetWorkbook.h"
+
+#include "core/CurrencyFormat.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+#include <xlsxwriter.h>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RecipesTab", text);
+}
+
+QString oneDecimal(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+QString percentOrNotAvailable(bool valid, double value)
+{
+    return valid ? QStringLiteral("%1%").arg(oneDecimal(value)) : tr("Not available");
+}
+
+QString textOrNotAvailable(const QString &text)
+{
+    return text.trimmed().isEmpty() ? tr("Not available") : text;
+}
+
+ProductionSheetSummaryEntry line(const QString &text)
+{
+    return {ProductionSheetSummaryEntry::Kind::Line, text, QString()};
+}
+
+ProductionSheetSummaryEntry pair(const QString &label, const QString &value)
+{
+    return {ProductionSheetSummaryEntry::Kind::Pair, label, value};
+}
+
+ProductionSheetSummaryEntry empty()
+{
+    return {};
+}
+
+// The library takes UTF-8 C strings; the buffers must live until the call returns.
+struct Utf8
+{
+    explicit Utf8(const QString &text) : bytes(text.toUtf8()) {}
+    const char *c() const { return bytes.constData(); }
+    QByteArray bytes;
+};
+
+} // namespace
+
+namespace ProductionSheetWorkbook {
+
+QString hydrationInterpretation(double hydrationPercent)
+{
+    if (hydrationPercent < 40.0)
+        return tr("Low hydration");
+    if (hydrationPercent > 60.0)
+        return tr("High hydration");
+    return tr("Hydration within range");
+}
+
+int notesRowHeight(int notesLength)
+{
+    const int lines = std::max(3, std::max(0, notesLength) / 85);
+    return std::min(220, std::max(60, 18 * lines));
+}
+
+QString notesText(const QString &notes)
+{
+    return notes.trimmed().isEmpty() ? tr("No notes.") : notes;
+}
+
+QString moneyNumberFormat(const QString &currencyCode, int decimals)
+{
+    // The symbol text is whatever formatCurrencyAmount puts before the amount,
+    // so the cells and the summary texts always agree.
+    const QString sample = formatCurrencyAmount(0.0, currencyCode, 0);
+    QString prefix = sample.left(sample.size() - 1);
+    prefix.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    QString number = QStringLiteral("#,##0");
+    if (decimals > 0)
+        number += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    return prefix.isEmpty() ? number : QStringLiteral("\"%1\"%2").arg(prefix, number);
+}
+
+double costPerKg(const QList<ProductionSheetWorkbookRow> &rows)
+{
+    double total = 0.0;
+    for (const ProductionSheetWorkbookRow &row : rows)
+        total += row.gramsPerKg * row.costPerUnit;
+    return total;
+}
+
+QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookData &data)
+{
+    const ProductionSheetFigures &f = data.figures;
+    const double scale = data.scaleFactor;
+    const double cost = costPerKg(data.rows);
+    const QString interpretation = hydrationInterpretation(f.hydrationPercent);
+
+    double residual = -1.0;
+    if (f.residualMoisturePct >= 0.0)
+        residual = f.residualMoisturePct;
+
+    QList<ProductionSheetSummaryEntry> out;
+    out << line(tr("Recipe Summary")) << pair(tr("Recipe type"), f.baitTypeText)
+        << pair(tr("Dry mix total"), QStringLiteral("%1 g").arg(oneDecimal(f.dryTotalG)))
+        << pair(tr("Liquid ingredients"), QStringLiteral("%1 ml").arg(oneDecimal(f.liquidTotalMl)))
+        << pair(tr("Eggs per kg"), oneDecimal(f.eggsPerKg))
+        << pair(tr("Eggs total (batch)"), QString::number(f.eggsPerKg * scale, 'f', 2))
+        << pair(tr("Extra water ml/kg"), QStringLiteral("%1 ml").arg(oneDecimal(f.extraWaterMlPerKg)))
+        << pair(tr("Extra water total"), QStringLiteral("%1 ml").arg(oneDecimal(f.extraWaterMlPerKg * scale)))
+        << pair(tr("Wet dough mass"), QStringLiteral("%1 g").arg(oneDecimal(f.wetDoughMassG * scale)))
+        << pair(tr("Finished bait mass"), QStringLiteral("%1 g").arg(oneDecimal(f.finishedMassG * scale)))
+        << pair(tr("Yield %"), percentOrNotAvailable(f.yieldAvailable, f.yieldPercent))
+        << pair(tr("Rolling hydration %"), QStringLiteral("%1%").arg(oneDecimal(f.hydrationPercent)))
+        << pair(tr("Hydration interpretation"), interpretation)
+        << pair(tr("Total cost per kg"), formatCurrencyAmount(cost, data.currencyCode, data.precision))
+        << pair(tr("Batch cost"), formatCurrencyAmount(cost * scale, data.currencyCode, data.precision))
+        << pair(tr("Unit note"), tr("Liquid rows may be shown using recipe amount units.")) << empty();
+
+    out << line(tr("Nutrition"))
+        << pair(tr("Dry Mix Nutrition"), tr("Based only on the dry ingredients before eggs, water, and liquids."))
+        << pair(tr("Protein %"), percentOrNotAvailable(f.dryNutritionValid, f.dryProteinPct))
+        << pair(tr("Fat %"), percentOrNotAvailable(f.dryNutritionValid, f.dryFatPct))
+        << pair(tr("Fiber %"), percentOrNotAvailable(f.dryNutritionValid, f.dryFibrePct))
+        << pair(tr("Finished Bait Nutrition"), tr("Estimated after eggs/liquids/drying/yield correction."))
+        << pair(tr("Protein % "), percentOrNotAvailable(f.finishedNutritionValid, f.finishedProteinPct))
+        << pair(tr("Fat % "), percentOrNotAvailable(f.finishedNutritionValid, f.finishedFatPct))
+        << pair(tr("Fiber % "), percentOrNotAvailable(f.finishedNutritionValid, f.finishedFibrePct)) << empty();
+
+    out << line(tr("Shelf Life")) << pair(tr("Drying profile"), tr("Air Dried"))
+        << pair(tr("Residual moisture"), percentOrNotAvailable(residual >= 0.0, residual))
+        << pair(tr("Estimated shelf life"), textOrNotAvailable(f.shelfLifeRange))
+        << pair(tr("Spoilage risk"), textOrNotAvailable(f.spoilageRisk))
+        << pair(tr("Shelf-stable score"), tr("Not available")) << empty();
+
+    out << line(tr("Behaviour"))
+        << pair(tr("Breakdown speed"), QStringLiteral("%1 h drying estimate").arg(f.dryingHours))
+        << pair(tr("Leakage profile"), textOrNotAvailable(f.leakageProfile))
+        << pair(tr("Hardness"), QStringLiteral("%1 / %2").arg(f.hardnessLevel, f.hardnessGrade))
+        << pair(tr("Cold water suitability"), textOrNotAvailable(f.coldWaterText))
+        << pair(tr("Summer stability"), textOrNotAvailable(f.summerText))
+        << pair(tr("Rolling behaviour"), interpretation) << empty();
+
+    out << line(f.scoreLabel) << pair(f.scoreLabel, f.scoreValueText) << pair(tr("Band"), f.scoreBand);
+    out << line(tr("Data Confidence")) << pair(tr("Band"), f.confidenceBand)
+        << pair(tr("Data Confidence"), QStringLiteral("%1%").arg(f.confidencePercent))
+        << pair(tr("Summary"), f.confidenceSummary) << pair(tr("Methodology"), f.confidenceMethodology);
+    for (int i = 0; i < std::min<qsizetype>(3, f.dataGaps.size()); ++i)
+        out << pair(tr("Data gap"), f.dataGaps.at(i));
+    out << pair(tr("Carp Attraction score"), oneDecimal(f.attractionScore))
+        << pair(tr("Bait style / DNA classification"), textOrNotAvailable(f.baitStyleText)) << empty();
+
+    out << f.characterEntries;
+    return out;
+}
+
+bool write(const QString &path, const ProductionSheetWorkbookData &data, QString *error)
+{
+    const Utf8 filePath(path);
+    lxw_workbook *workbook = workbook_new(filePath.c());
+    if (!workbook) {
+        if (error)
+            *error = tr("Could not save Excel file.");
+        return false;
+    }
+    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+
+    auto newFormat = [workbook]() { return workbook_add_format(workbook); };
+    auto bordered = [&]() {
+        lxw_format *format = newFormat();
+        format_set_border(format, LXW_BORDER_THIN);
+        return format;
+    };
+
+    lxw_format *title = newFormat();
+    format_set_bold(title);
+    format_set_font_size(title, 16);
+    lxw_format *subtitle = newFormat();
+    format_set_italic(subtitle);
+    format_set_font_size(subtitle, 10);
+    lxw_format *label = newFormat();
+    format_set_bold(label);
+    lxw_format *plain = newFormat();
+
+    auto headerLike = [&](bool left) {
+        lxw_format *format = bordered();
+        format_set_bold(format);
+        format_set_pattern(format, LXW_PATTERN_SOLID);
+        format_set_bg_color(format, 0xE7EEF7);
+        format_set_align(format, left ? LXW_ALIGN_LEFT : LXW_ALIGN_CENTER);
+        return format;
+    };
+    lxw_format *header = headerLike(false);
+    lxw_format *section = headerLike(true);
+    lxw_format *cell = bordered();
+    const QByteArray amountCode("0.0");
+    lxw_format *amount = bordered();
+    format_set_num_format(amount, amountCode.constData());
+    const Utf8 moneyCode(moneyNumberFormat(data.currencyCode, data.precision));
+    lxw_format *money = bordered();
+    format_set_num_format(money, moneyCode.c());
+    lxw_format *totalLabel = newFormat();
+    format_set_bold(totalLabel);
+    lxw_format *totalMoney = bordered();
+    format_set_num_format(totalMoney, moneyCode.c());
+    format_set_bold(totalMoney);
+    lxw_format *summaryLabel = bordered();
+    format_set_bold(summaryLabel);
+    lxw_format *summaryValue = bordered();
+    format_set_text_wrap(summaryValue);
+    format_set_align(summaryValue, LXW_ALIGN_VERTICAL_TOP);
+    lxw_format *notesFormat = bordered();
+    format_set_text_wrap(notesFormat);
+    format_set_align(notesFormat, LXW_ALIGN_VERTICAL_TOP);
+    format_set_pattern(notesFormat, LXW_PATTERN_SOLID);
+    format_set_bg_color(notesFormat, 0xF8FBFF);
+
+    // Rows and columns below are the sheet's 1-based numbers; the library counts from 0.
+    auto text = [sheet](int row, int column, const QString &value, lxw_format *format) {
+        const Utf8 bytes(value);
+        worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), bytes.c(), format);
+    };
+    auto number = [sheet](int row, int column, double value, lxw_format *format) {
+        worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), value, format);
+    };
+    auto merge = [sheet](int row, int firstColumn, int lastColumn, const QString &value, lxw_format *format) {
+        const Utf8 bytes(value);
+        worksheet_merge_range(sheet, lxw_row_t(row - 1), lxw_col_t(firstColumn - 1), lxw_row_t(row - 1),
+                              lxw_col_t(lastColumn - 1), bytes.c(), format);
+    };
+    constexpr int G = 7, H = 8, J = 10;
+
+    text(1, 1, data.versionName, title);
+    text(2, 1,
+         tr("Version %1  •  %2")
+             .arg(data.versionNumber)
+             .arg(data.locked ? tr("Production Approved") : tr("Draft")),
+         subtitle);
+    text(4, 1, tr("Generated:"), label);
+    text(4, 2, data.generatedAt, plain);
+    text(5, 1, tr("Batch size (kg):"), label);
+    number(5, 2, data.batchKg, plain);
+    text(6, 1, tr("Scale factor:"), label);
+    number(6, 2, data.scaleFactor, plain);
+
+    const QStringList headers{tr("Ingredient"), tr("Base (g)"), tr("Scaled (g)"), tr("%"), tr("Cost")};
+    for (int c = 0; c < headers.size(); ++c)
+        text(8, c + 1, headers.at(c), header);
+    int row = 9;
+    for (const ProductionSheetWorkbookRow &ingredient : data.rows) {
+        text(row, 1, ingredient.name, cell);
+        number(row, 2, ingredient.gramsPerKg, amount);
+        number(row, 3, ingredient.gramsPerKg * data.scaleFactor, amount);
+        number(row, 4, ingredient.gramsPerKg / 10.0, amount);
+        number(row, 5, ingredient.gramsPerKg * ingredient.costPerUnit, money);
+        ++row;
+    }
+    const double cost = costPerKg(data.rows);
+    text(row + 1, 4, tr("Total Cost/kg:"), totalLabel);
+    number(row + 1, 5, cost, totalMoney);
+    text(row + 2, 4, tr("Batch Cost:"), totalLabel);
+    number(row + 2, 5, cost * data.scaleFactor, totalMoney);
+    text(row + 4, 1, tr("Hydration %:"), label);
+    number(row + 4, 2, data.figures.hydrationPercent, amount);
+
+    int summaryRow = 4;
+    for (const ProductionSheetSummaryEntry &entry : summaryEntries(data)) {
+        if (entry.kind == ProductionSheetSummaryEntry::Kind::Line) {
+            merge(summaryRow, G, J, entry.label, section);
+        } else if (entry.kind == ProductionSheetSummaryEntry::Kind::Pair) {
+            text(summaryRow, G, entry.label, summaryLabel);
+            merge(summaryRow, H, J, entry.value, summaryValue);
+        }
+        ++summaryRow;
+    }
+    ++summaryRow;
+    merge(summaryRow, G, J, tr("Recipe Notes"), section);
+    ++summaryRow;
+    const QString notes = notesText(data.notes);
+    merge(summaryRow, G, J, notes, notesFormat);
+    worksheet_set_row(sheet, lxw_row_t(summaryRow - 1), notesRowHeight(int(notes.size())), nullptr);
+
+    worksheet_set_column(sheet, 0, 0, 28, nullptr);
+    worksheet_set_column(sheet, 1, 2, 12, nullptr);
+    worksheet_set_column(sheet, 3, 3, 8, nullptr);
+    worksheet_set_column(sheet, 4, 4, 14, nullptr);
+    worksheet_set_column(sheet, G - 1, J - 1, 28, nullptr);
+
+    const lxw_error result = workbook_close(workbook);
+    if (result != LXW_NO_ERROR) {
+        QFile::remove(path);
+        if (error)
+            *error = tr("Could not save Excel file.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace ProductionSheetWorkbook

@@ -1,0 +1,237 @@
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "production/ProductionSheetContent.h"
+#include "production/ProductionSheetWorkbook.h"
+#include "session/AppSession.h"
+#include "support/XlsxSheetReader.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QDoubleSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+RecipeLine line(const QString &id, const QString &name, const QString &type, double grams)
+{
+    RecipeLine l;
+    l.ingredientId = id;
+    l.name = name;
+    l.type = type;
+    l.gramsPerKg = grams;
+    return l;
+}
+
+InventoryIngredientRow row(const QString &id, const QString &name, const QString &type, double costPerGram)
+{
+    InventoryIngredientRow r;
+    r.id = id;
+    r.name = name;
+    r.tab = type;
+    r.costPerUnit = costPerGram;
+    return r;
+}
+
+} // namespace
+
+class TestRecipesTabProductionSheet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_session = std::make_unique<AppSession>();
+        m_session->setDataDirectory(m_dir->path());
+        m_settings = AppSettings();
+        m_settings.showPrebuiltRecipes = false;
+        m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+        m_tab->setSession(m_session.get());
+    }
+
+    void cleanup()
+    {
+        m_tab.reset();
+        m_session.reset();
+        m_dir.reset();
+    }
+
+    void withoutVersionNothingIsGathered()
+    {
+        const ProductionSheetWorkbookData data = m_tab->productionSheetWorkbookData();
+        QVERIFY(data.versionName.isEmpty());
+        QVERIFY(data.rows.isEmpty());
+    }
+
+    void batchAndCurrencyComeFromTheTab_data()
+    {
+        QTest::addColumn<double>("batchKg");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QString>("batchCostText");
+
+        // 400 g × 0.002 + 600 g × 0.001 = 1.4 per kilogram.
+        QTest::addRow("2.5 kg in dollars") << 2.5 << QStringLiteral("USD") << 2 << QStringLiteral("$ 3.50");
+        QTest::addRow("1 kg in pounds, no decimals") << 1.0 << QStringLiteral("GBP") << 0 << QStringLiteral("£ 1");
+        QTest::addRow("0.5 kg in euro") << 0.5 << QStringLiteral("EUR") << 2 << QStringLiteral("€ 0.70");
+    }
+
+    void batchAndCurrencyComeFromTheTab()
+    {
+        QFETCH(double, batchKg);
+        QFETCH(QString, currency);
+        QFETCH(int, precision);
+        QFETCH(QString, batchCostText);
+
+        m_settings.currency = currency;
+        m_settings.precision = precision;
+        RecipeFamily family;
+        family.familyName = QStringLiteral("Fish Mix");
+        RecipeVersion version;
+        version.name = QStringLiteral("Fish Mix");
+        version.versionNumber = 2;
+        version.isActive = true;
+        version.notes = QStringLiteral("Roll at 18 mm.");
+        version.items = {line(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 400.0),
+                         line(QStringLiteral("ghost_meal"), QStringLiteral("Ghost meal"), QStringLiteral("dry"), 50.0),
+                         line(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"), 600.0)};
+        family.versions = {version};
+        m_session->myRecipeFamiliesForEditing() = {family};
+        m_tab->inventoryIngredients = {
+            row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
+            row(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"), 0.001)};
+        m_tab->recipeList->setRowCount(1);
+        m_tab->recipeList->setCurrentCell(0, 0);
+        m_tab->batchWeightSpin->setValue(batchKg);
+
+        const ProductionSheetWorkbookData data = m_tab->productionSheetWorkbookData();
+        // The unresolvable line has no row and no cost.
+        QCOMPARE(data.rows.size(), 2);
+        QCOMPARE(data.notes, QStringLiteral("Roll at 18 mm."));
+
+        const QString path = m_dir->filePath(QStringLiteral("sheet.xlsx"));
+        QString error;
+        QVERIFY2(ProductionSheetWorkbook::write(path, data, &error), qPrintable(error));
+        XlsxSheetReader sheet;
+        QVERIFY2(sheet.open(path), qPrintable(sheet.errorText()));
+        QCOMPARE(sheet.cell(QStringLiteral("A1")), QStringLiteral("Fish Mix"));
+        QVERIFY2(std::abs(sheet.number(QStringLiteral("B6")) - batchKg) < 1e-9,
+                 qPrintable(sheet.cell(QStringLiteral("B6"))));
+        QVERIFY2(std::abs(sheet.number(QStringLiteral("C10")) - 600.0 * batchKg) < 1e-9,
+                 qPrintable(sheet.cell(QStringLiteral("C10"))));
+        QCOMPARE(sheet.cell(QStringLiteral("A11")), QString());
+        QCOMPARE(sheet.cell(QStringLiteral("H18")), batchCostText);
+        QCOMPARE(sheet.cell(QStringLiteral("G18")), QStringLiteral("Batch cost"));
+        // Dry lines only: 1000 g of dry mix per kilogram.
+        QCOMPARE(sheet.cell(QStringLiteral("H6")), QStringLiteral("1050.0 g"));
+    }
+
+    void pdfSheetIsRefusedOrEmpty_data()
+    {
+        QTest::addColumn<bool>("lab");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withLines");
+        QTest::addColumn<QString>("refusal");
+        QTest::addRow("Recipe Lab gives an empty sheet") << true << QStringLiteral("Fish Mix") << true
+                                                         << QStringLiteral("Cannot export production sheet PDF "
+                                                                           "because recipe data is missing.");
+        QTest::addRow("empty name refused although it has lines")
+            << false << QString() << true
+            << QStringLiteral("Cannot export production sheet PDF because recipe data is missing.");
+        QTest::addRow("no resolvable lines refused")
+            << false << QStringLiteral("Fish Mix") << false
+            << QStringLiteral("Cannot export production sheet PDF because the selected recipe has no ingredients.");
+        QTest::addRow("complete sheet goes on") << false << QStringLiteral("Fish Mix") << true << QString();
+    }
+
+    void pdfSheetIsRefusedOrEmpty()
+    {
+        QFETCH(bool, lab);
+        QFETCH(QString, name);
+        QFETCH(bool, withLines);
+        QFETCH(QString, refusal);
+        installFishMix(lab ? RecipeWorkspace::RecipeLab : RecipeWorkspace::MyRecipes, name, withLines);
+        const ProductionSheetContent sheet = m_tab->buildProductionSheetDocument();
+        if (lab) {
+            QVERIFY(sheet.recipeName.isEmpty());
+            QVERIFY(sheet.lines.isEmpty());
+        }
+        QCOMPARE(RecipesTab::productionSheetPdfRefusal(sheet), refusal);
+    }
+
+    void pdfSheetScalesToTheBatch()
+    {
+        installFishMix(RecipeWorkspace::MyRecipes, QStringLiteral("Fish Mix (boilie)"), true);
+        m_tab->batchWeightSpin->setValue(1.0);
+        const ProductionSheetContent full = m_tab->buildProductionSheetDocument();
+        m_tab->batchWeightSpin->setValue(0.5);
+        const ProductionSheetContent half = m_tab->buildProductionSheetDocument();
+
+        QCOMPARE(half.lines.size(), 3);
+        QCOMPARE(half.versionLine, QStringLiteral("v2 • Draft"));
+        for (int i = 0; i < half.lines.size(); ++i) {
+            const ProductionSheetLine &line = half.lines.at(i);
+            QVERIFY2(std::abs(line.batchAmount - line.perKg * 0.5) < 1e-9,
+                     qPrintable(QStringLiteral("%1: %2 vs %3").arg(line.name).arg(line.batchAmount).arg(line.perKg)));
+        }
+        // A liquid line is measured in ml, oil in grams.
+        QCOMPARE(half.lines.at(1).unit, QStringLiteral("ml"));
+        QCOMPARE(half.lines.at(2).unit, QStringLiteral("g"));
+        const QList<QPair<double, double>> halved{{half.eggsTotal, full.eggsTotal},
+                                                  {half.extraWaterTotalMl, full.extraWaterTotalMl},
+                                                  {half.totalDryMixG, full.totalDryMixG},
+                                                  {half.estimatedWetMassG, full.estimatedWetMassG},
+                                                  {half.estimatedFinishedMassG, full.estimatedFinishedMassG}};
+        for (const auto &pair : halved)
+            QVERIFY2(std::abs(pair.first * 2.0 - pair.second) < 1e-9 && pair.second > 0.0,
+                     qPrintable(QStringLiteral("%1 vs %2").arg(pair.first).arg(pair.second)));
+        QVERIFY(!half.hasHookbait);
+        QVERIFY(ProductionSheetBuilder::buildHtml(half).contains(QStringLiteral("<h1>Fish Mix</h1>")));
+    }
+
+private:
+    void installFishMix(RecipeWorkspace workspace, const QString &name, bool withLines)
+    {
+        RecipeFamily family;
+        family.familyName = name;
+        RecipeVersion version;
+        version.name = name;
+        version.versionNumber = 2;
+        version.isActive = true;
+        version.eggsPerKg = 6.0;
+        version.extraWaterMlPerKg = 40.0;
+        if (withLines) {
+            version.items = {
+                line(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 500.0),
+                line(QStringLiteral("qvn_liver"), QStringLiteral("Liver liquid"), QStringLiteral("Liquid"), 30.0),
+                line(QStringLiteral("qvn_salmon_oil"), QStringLiteral("Salmon oil"), QStringLiteral("oil"), 20.0)};
+        } else {
+            version.items = {line(QStringLiteral("ghost"), QStringLiteral("Ghost"), QStringLiteral("dry"), 500.0)};
+        }
+        family.versions = {version};
+        if (workspace == RecipeWorkspace::RecipeLab)
+            m_session->recipeLabFamiliesForEditing() = {family};
+        else
+            m_session->myRecipeFamiliesForEditing() = {family};
+        m_tab->workspaceMode = workspace;
+        m_tab->inventoryIngredients = {
+            row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
+            row(QStringLiteral("qvn_liver"), QStringLiteral("Liver liquid"), QStringLiteral("liquid"), 0.01),
+            row(QStringLiteral("qvn_salmon_oil"), QStringLiteral("Salmon oil"), QStringLiteral("oil"), 0.005)};
+        m_tab->recipeList->setRowCount(1);
+        m_tab->recipeList->setCurrentCell(0, 0);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+};
+
+QTEST_MAIN(TestRecipesTabProductionSheet)
+#include "TestRecipesTabProductionSheet.moc"
