@@ -113,10 +113,8 @@ ProductionSheetWorkbookData RecipesTab::productionSheetWorkbookData() const
     data.currencyCode = appSettings.currency;
     data.precision = appSettings.precision;
 
-    InventoryRowLookup lookup;
-    lookup.rebuild(inventoryIngredients);
     for (const RecipeLine &line : version->items) {
-        const InventoryIngredientRow *row = resolveRecipeIngredient(line, inventoryIngredients, lookup);
+        const InventoryIngredientRow *row = ingredientRowForLine(line);
         if (!row)
             continue;
         const QString id = resolveLineIngredientId(line, inventoryIngredients);
@@ -331,10 +329,8 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     sheet.shelfLife = shelf.displayRange.trimmed().isEmpty() ? tr("Not available") : shelf.displayRange;
     sheet.notes = version->notes;
 
-    InventoryRowLookup lookup;
-    lookup.rebuild(inventoryIngredients);
     for (const RecipeLine &line : version->items) {
-        if (!resolveRecipeIngredient(line, inventoryIngredients, lookup))
+        if (!ingredientRowForLine(line))
             continue;
         QString id = line.ingredientId;
         if (id.isEmpty() && line.ingredientIndex >= 0) {
