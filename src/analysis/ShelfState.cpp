@@ -149,6 +149,12 @@ TrialShelfCorrection ShelfLife::computeTrialShelfCorrection(const Recipe &recipe
     return correction;
 }
 
+ShelfSupportDoses ShelfLife::computeTrialShelfState(const Recipe &recipe, const RecipeCompositionInsight *insight)
+{
+    const TrialShelfCorrection correction = computeTrialShelfCorrection(recipe, insight);
+    return ShelfSupportDoses{correction.waterShareMl, correction.excessShareMl, correction.saltG, correction.sorbateG};
+}
+
 ShelfAdjustedScore ShelfLife::shelfAdjustedScore(double score, const ShelfState &state, const Recipe &recipe,
                                                  const QList<Ingredient> *catalog)
 {

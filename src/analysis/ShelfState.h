@@ -37,6 +37,18 @@ struct TrialShelfCorrection
     double sorbateG = 0.0;
 };
 
+/**
+ * Preservation doses for a recipe under shelf-stable correction: the same
+ * values as `TrialShelfCorrection`, under the names the correction reads.
+ */
+struct ShelfSupportDoses
+{
+    double carrierDose = 0.0;
+    double humectantDose = 0.0;
+    double saltDose = 0.0;
+    double sorbateDose = 0.0;
+};
+
 /** Oil, solubility and binding of the dough matrix, each 0..1, as they add to the preservation power. */
 struct MatrixPreservationInputs
 {
@@ -85,6 +97,12 @@ MatrixPreservationInputs matrixPreservationInputs(const Recipe &recipe, const Re
  * preservation power by more than 20; all 0 otherwise.
  */
 TrialShelfCorrection computeTrialShelfCorrection(const Recipe &recipe, const RecipeCompositionInsight *insight);
+
+/**
+ * `computeTrialShelfCorrection` as doses: carrier = water share, humectant =
+ * excess share, salt and sorbate as they are; all 0 when no correction is due.
+ */
+ShelfSupportDoses computeTrialShelfState(const Recipe &recipe, const RecipeCompositionInsight *insight);
 
 /**
  * `score` unchanged with factor 1 (the shelf state does not change the score),

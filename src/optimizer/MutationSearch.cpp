@@ -20,6 +20,7 @@
 #include "optimizer/PopupReduceTargets.h"
 #include "optimizer/ProfileObjective.h"
 #include "optimizer/RecipeDiff.h"
+#include "optimizer/ShelfStableCorrection.h"
 #include "optimizer/Suggestions.h"
 
 #include <algorithm>
@@ -430,9 +431,19 @@ OptimizationResult BaseOptimizer::runMutationSearch(const Recipe &recipe, const 
                                            << "awRisk=" + num(s.baselineShelfState.awRisk)
                                            << "preservation=" + num(s.baselineShelfState.preservation);
         }
-        // The preservation-only correction that owns this profile is not part of
-        // this search yet: the run reports that it proposes nothing.
-        result.message = tr("No valid preservation-only improvement found.");
+        // This profile does not search: the preservation-only correction decides the whole result.
+        const ShelfCorrectionInputs shelfInputs{recipe,
+                                                baseline,
+                                                catalog,
+                                                inventoryRows,
+                                                eggLiquidMlPerEgg,
+                                                s.searchConfig,
+                                                s.baselineInsight,
+                                                s.baselineShelfState,
+                                                s.baselineTrialScore,
+                                                s.baselineDisplayScore,
+                                                analyze};
+        result = runShelfStableCorrection(shelfInputs, std::move(result));
         logLeaving(result);
         return result;
     }

@@ -131,12 +131,25 @@ private slots:
         Recipe recipe = recipeOf({recipeLine("Fishmeal", 600.0), recipeLine("Semolina", 400.0)}, 5.0, 50.0);
         OptimizationBaseline baseline = baselineOf(QStringLiteral("boilie"), 60.0);
         baseline.performanceScore = 1.0;
-        const OptimizationResult result = BaseOptimizer::runMutationSearch(
-            recipe, baseline, OptimizerConstraints(), 5, {}, {}, 55.0, TestSupport::fakeAnalyzer(engine));
+        QStringList tags;
+        const TrialAnalyzer recording = [&](const Recipe &trial, const QString &, const QList<InventoryIngredientRow> &,
+                                            const InsightConfig &, bool, const QString &tag) {
+            tags.append(tag);
+            return engine->analyse(trial, tag);
+        };
+        const OptimizationResult result =
+            BaseOptimizer::runMutationSearch(recipe, baseline, OptimizerConstraints(), 5, {}, {}, 55.0, recording);
         QVERIFY(!result.hasCandidate);
         QVERIFY(!result.canApply);
         QVERIFY2(result.baseline.performanceScore != 1.0, "the shelf-stable combined score replaces it");
-        QCOMPARE(engine->calls, 1);
+        // The profile does not search: after the baseline only the shelf correction analyses.
+        QCOMPARE(tags.value(0), QStringLiteral("runMutationSearch:baseline"));
+        const QStringList shelfTags{"runMutationSearch:shelfWaterLoop", "runMutationSearch:dryEggRatioTry",
+                                    "runMutationSearch:shelfWorking"};
+        for (const QString &tag : tags.mid(1))
+            QVERIFY2(shelfTags.contains(tag), qPrintable(tag));
+        // Without a humectant in the catalog, taking out the 50 ml of water does not dry the dough enough.
+        QCOMPARE(result.message, QStringLiteral("No complete shelf-stable correction found (free water remains too high)"));
     }
 
     void assembly_data()

@@ -79,6 +79,8 @@ void HookbaitPerformanceCardBase::initialise()
     layout->addWidget(m_limiting);
     m_disclaimers = makeList(this, 2);
     layout->addWidget(m_disclaimers);
+    // Side by side the row gives both cards one height; the shorter keeps its rows together at the top.
+    layout->addStretch(1);
     clear();
 }
 

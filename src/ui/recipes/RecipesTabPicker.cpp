@@ -10,6 +10,7 @@
 #include "ui/catalog/IngredientPickerFilterBar.h"
 
 #include <QElapsedTimer>
+#include <QBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTableWidget>
@@ -391,7 +392,13 @@ void RecipesTab::updatePickerEmptyState()
 {
     if (!pickerTable || !pickerEmptyLabel)
         return;
-    if (pickerTable->rowCount() > 0) {
+    // An empty table would push the explanation to the bottom of a blank pane:
+    // the label takes the table's place until there are rows again.
+    const bool hasRows = pickerTable->rowCount() > 0;
+    if (auto *box = qobject_cast<QBoxLayout *>(pickerEmptyLabel->parentWidget()->layout()))
+        box->setStretchFactor(pickerEmptyLabel, 1);
+    pickerTable->setVisible(hasRows);
+    if (hasRows) {
         pickerEmptyLabel->hide();
         return;
     }

@@ -407,12 +407,15 @@ void TestRecipesTabPicker::emptyStateNamesTheView()
     m_tab->filterInventory(QStringLiteral("no such thing"));
     QCOMPARE(m_tab->pickerTable->rowCount(), 0);
     QVERIFY(!m_tab->pickerEmptyLabel->isHidden());
+    // The explanation takes the empty table's place.
+    QVERIFY(m_tab->pickerTable->isHidden());
     QCOMPARE(m_tab->pickerEmptyLabel->text(), title + QStringLiteral("\nTry another search term or clear the active filters."));
 
     setView(QStringLiteral("ALL"));
     m_tab->filterInventory(QStringLiteral("krill"));
     QCOMPARE(m_tab->pickerTable->rowCount(), 1);
     QVERIFY(m_tab->pickerEmptyLabel->isHidden());
+    QVERIFY(!m_tab->pickerTable->isHidden());
 }
 
 void TestRecipesTabPicker::prewarmFillsBothCaches()
