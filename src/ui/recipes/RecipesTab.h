@@ -24,6 +24,7 @@
 #include <QFutureWatcher>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -31,12 +32,14 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class AnimatedNumberLabel;
 class AppSession;
 class HookbaitPerformanceSummaryWidget;
 class HookbaitSetupWidget;
 class IngredientPickerFilterBar;
+class LiquidJarDialog;
 class MetricStatusIndicator;
 class QAction;
 class QBoxLayout;
@@ -291,6 +294,16 @@ public:
     static QString liquidJarVisualKey(const Recipe &recipe);
     /** The bait type the current family's type stands for: "boilie", "wafter" or "popup". */
     QString currentFamilyBaitType() const;
+    /**
+     * Puts the open liquid jar in the state of the recipe shown: a wafter hovers
+     * by its liquid load in percent of the dry mass (`hasDenseIngredient` sinks
+     * it), a pop-up floats; any other bait closes the jar. `hasLiftBooster` is
+     * taken for the refresh's uniform call and not used.
+     */
+    void updateLiquidJarVisual(const QString &baitType, double hydrationPercent, bool hasLiftBooster,
+                               bool hasDenseIngredient);
+    /** The wafter jar's status word (untranslated source text) and buoyancy for a liquid load and a dense line. */
+    static std::pair<const char *, double> wafterJarState(double hydrationPercent, bool hasDenseIngredient);
 
     // ---------------------------------------------------------------------
     // Widget tree (RecipesTabWidgets.cpp)
@@ -768,6 +781,8 @@ private:
     /** The remembered list row of each workspace (My Recipes, Recipe Lab); -1 before the first visit. */
     int myRecipesListRow = -1;
     int labListRow = -1;
+    /** The liquid jar while it is open; created by the jar view, forgotten when it is destroyed. */
+    QPointer<LiquidJarDialog> liquidJarDialog;
     /** The diagnostic report text of the last refresh; a non-blank text counts as diagnostic detail. */
     QString diagnosticReportText;
     /** The knowledge view of the current recipe that the knowledge panel reads. */

@@ -232,8 +232,11 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         guidedImprovementBar->hide();
 
     // Catalog indices drift when the catalog or the inventory changed: repair them from the ids.
+    // A showcase's repair is part of installing it and, like the install, reaches
+    // the files with the next real change; announcing it would save a run without edits.
     if (workspaceMode == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
-        if (RecipeVersion *active = activeVersion(); active && syncVersionLineIndexes(*active))
+        RecipeVersion *active = activeVersion();
+        if (active && syncVersionLineIndexes(*active) && !active->isBuiltInShowcase())
             announceRecipesChanged();
     }
 

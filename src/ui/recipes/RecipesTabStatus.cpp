@@ -11,6 +11,8 @@
 #include "core/AppSettings.h"
 #include "ui/UiLog.h"
 #include "ui/common/StyleManager.h"
+#include "ui/recipes/CleanRigWidget.h"
+#include "ui/recipes/LiquidJarDialog.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -323,6 +325,61 @@ QString RecipesTab::currentFamilyBaitType() const
 
 // ---------------------------------------------------------------------------
 // Liquid jar
+
+std::pair<const char *, double> RecipesTab::wafterJarState(double hydrationPercent, bool hasDenseIngredient)
+{
+    // A wafter balances only in a narrow band of liquid; a dense line pulls it down whatever the liquid.
+    if (hydrationPercent >= 47.0 && hydrationPercent <= 58.0 && !hasDenseIngredient)
+        return {QT_TRANSLATE_NOOP("RecipesTab", "Critically Balanced"), 0.25};
+    if (hydrationPercent < 47.0)
+        return {QT_TRANSLATE_NOOP("RecipesTab", "Slow Rise"), 0.55};
+    return {QT_TRANSLATE_NOOP("RecipesTab", "Slow Sink"), 0.05};
+}
+
+void RecipesTab::updateLiquidJarVisual(const QString &baitType, double hydrationPercent, bool hasLiftBooster,
+                                       bool hasDenseIngredient)
+{
+    Q_UNUSED(hasLiftBooster);
+    const bool popup = baitType == QLatin1String("popup");
+    const bool wafter = baitType == QLatin1String("wafter");
+    const bool debug = qEnvironmentVariableIsSet("QVN_DEBUG_LIQUID_JAR") || qEnvironmentVariableIsSet("QVN_DEBUG_LIQUID");
+    LiquidJarDialog *dialog = liquidJarDialog.data();
+    if (!popup && !wafter) {
+        if (dialog && dialog->isVisible())
+            dialog->close();
+        return;
+    }
+    CleanRigWidget *water = dialog ? dialog->waterView() : nullptr;
+    if (!water || !dialog->isVisible())
+        return;
+
+    water->setSurfaceY(0.82f);
+    dialog->titleLabel()->show();
+    dialog->statusLabel()->show();
+    water->show();
+
+    if (popup) {
+        water->setBaitVisualMode(0);
+        if (!currentVersion()) {
+            water->setBuoyancy(0.5);
+            dialog->statusLabel()->setText(tr("Status") + QStringLiteral(": —"));
+        }
+        if (debug)
+            qCDebug(lcUi).noquote() << "[LIQUID_JAR_VISUAL] baitType=popup visualMode=PopupSurfaceFloat";
+        return;
+    }
+
+    water->setBaitVisualMode(1);
+    const auto [status, buoyancy] = wafterJarState(hydrationPercent, hasDenseIngredient);
+    water->setBuoyancy(buoyancy);
+    dialog->statusLabel()->setText(tr("Status") + QStringLiteral(": ") + tr(status));
+    if (debug) {
+        qCDebug(lcUi).noquote() << "[LIQUID_JAR_VISUAL] baitType=wafter visualMode=WafterLowHover"
+                                << "status=" + QString::fromLatin1(status)
+                                << "inputLevel=" + QString::number(buoyancy, 'f', 3)
+                                << "surfaceY=0.82 expectedFloatYMax=0.34";
+    }
+}
 
 void RecipesTab::updateLiquidJarAvailability()
 {

@@ -89,6 +89,8 @@ private slots:
     void deferredRefreshRunsOnceForTheRecipeShown_data();
     void deferredRefreshRunsOnceForTheRecipeShown();
     void startupRefreshWaitsForStartup();
+    void loadingRepairsLineIndices_data();
+    void loadingRepairsLineIndices();
 
     // Table
     void amountTexts_data();
@@ -494,6 +496,43 @@ void TestRecipesTabLoading::startupRefreshWaitsForStartup()
     m_tab->refreshAfterStartupHydration();
     QCOMPARE(m_tab->displayRefreshCount, before + 1);
     QVERIFY(!m_tab->postStartupRefreshRunning);
+}
+
+void TestRecipesTabLoading::loadingRepairsLineIndices_data()
+{
+    QTest::addColumn<bool>("showcase");
+    QTest::addColumn<int>("announcements");
+
+    QTest::addRow("user recipe is saved") << false << 1;
+    QTest::addRow("showcase waits for a real change") << true << 0;
+}
+
+void TestRecipesTabLoading::loadingRepairsLineIndices()
+{
+    QFETCH(bool, showcase);
+    QFETCH(int, announcements);
+
+    InventoryIngredientRow row;
+    row.ingredientIndex = 7;
+    row.id = QStringLiteral("fishmeal");
+    row.name = QStringLiteral("Fish meal");
+    row.tab = QStringLiteral("dry");
+    m_tab->setInventoryIngredients({row});
+    RecipeLine meal = line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 600);
+    meal.ingredientIndex = 2;
+    RecipeFamily f = family(QStringLiteral("Base"), QStringLiteral("a"), {meal});
+    if (showcase)
+        f.versions[0].versionNote = QStringLiteral("Built-in showcase preset");
+    // Showcases are listed only with the setting on.
+    m_settings.showPrebuiltRecipes = showcase;
+    install({f});
+    QVERIFY(m_tab->currentVersion());
+
+    const QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    m_session->myRecipeFamiliesForEditing()[0].versions[0].items[0].ingredientIndex = 2;
+    m_tab->loadRecipeToEditor(false);
+    QCOMPARE(m_tab->currentVersion()->items.at(0).ingredientIndex, 7);
+    QCOMPARE(changed.count(), announcements);
 }
 
 // ---------------------------------------------------------------------------

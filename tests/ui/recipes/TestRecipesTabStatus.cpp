@@ -4,6 +4,7 @@
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/FixturePaths.h"
+#include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QLabel>
@@ -73,6 +74,9 @@ private slots:
     void coverageIsStoredOnlyInAnEditableVersion();
     void liquidJarButtonOnlyForHookbaits_data();
     void liquidJarButtonOnlyForHookbaits();
+    void wafterJarState_data();
+    void wafterJarState();
+    void jarFollowsTheBaitType();
     void jarKeyText();
     void jarKeyChanges_data();
     void jarKeyChanges();
@@ -388,6 +392,49 @@ void TestRecipesTabStatus::liquidJarButtonOnlyForHookbaits()
                   RecipeType(type)));
     m_tab->updateLiquidJarAvailability();
     QCOMPARE(m_tab->viewLiquidJarButton->isVisibleTo(m_tab.get()), visible);
+}
+
+void TestRecipesTabStatus::wafterJarState_data()
+{
+    QTest::addColumn<double>("hydration");
+    QTest::addColumn<bool>("dense");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<double>("buoyancy");
+
+    QTest::addRow("47 balances") << 47.0 << false << "Critically Balanced" << 0.25;
+    QTest::addRow("58 balances") << 58.0 << false << "Critically Balanced" << 0.25;
+    QTest::addRow("below 47 rises") << 46.9 << false << "Slow Rise" << 0.55;
+    QTest::addRow("above 58 sinks") << 58.1 << false << "Slow Sink" << 0.05;
+    QTest::addRow("fishmeal at 50 sinks") << 50.0 << true << "Slow Sink" << 0.05;
+    QTest::addRow("fishmeal below 47 still rises") << 40.0 << true << "Slow Rise" << 0.55;
+}
+
+void TestRecipesTabStatus::wafterJarState()
+{
+    QFETCH(double, hydration);
+    QFETCH(bool, dense);
+    QFETCH(QString, status);
+    QFETCH(double, buoyancy);
+
+    const auto [word, level] = RecipesTab::wafterJarState(hydration, dense);
+    QCOMPARE(QString::fromLatin1(word), status);
+    QVERIFY2(std::abs(level - buoyancy) < 1e-12, qPrintable(QStringLiteral("%1 vs %2").arg(level).arg(buoyancy)));
+}
+
+void TestRecipesTabStatus::jarFollowsTheBaitType()
+{
+    show(familyOf(QStringLiteral("Wafer"), {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 1000)}, false,
+                  RecipeType::Wafter));
+    auto *dialog = new LiquidJarDialog(m_tab.get());
+    m_tab->liquidJarDialog = dialog;
+    dialog->show();
+    m_tab->updateLiquidJarVisual(QStringLiteral("wafter"), 52.0, false, true);
+    QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Status: Slow Sink"));
+    m_tab->updateLiquidJarVisual(QStringLiteral("wafter"), 52.0, false, false);
+    QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Status: Critically Balanced"));
+    // A boilie has no jar.
+    m_tab->updateLiquidJarVisual(QStringLiteral("boilie"), 52.0, false, false);
+    QVERIFY(!dialog->isVisible());
 }
 
 void TestRecipesTabStatus::jarKeyText()
