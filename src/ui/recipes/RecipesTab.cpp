@@ -5,7 +5,6 @@
 #include "session/AppSession.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 
-#include <QEvent>
 #include <QLayout>
 #include <QSplitter>
 #include <QTimer>
@@ -54,13 +53,4 @@ RecipesTab::~RecipesTab() = default;
 void RecipesTab::setSession(AppSession *session)
 {
     m_session = session;
-}
-
-void RecipesTab::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        retranslateWidgetTree();
-        retranslateAnalysisPanel();
-    }
-    QWidget::changeEvent(event);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "advisor/ControlledImpact.h"
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
+#include "analysis/functional/RecipeIngredientKnowledgeView.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
@@ -15,6 +17,8 @@
 #include "ui/recipes/RecipeWorkspace.h"
 
 #include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +28,7 @@ class AnimatedNumberLabel;
 class AppSession;
 class HookbaitPerformanceSummaryWidget;
 class HookbaitSetupWidget;
+class InfoPanel;
 class IngredientPickerFilterBar;
 class MetricStatusIndicator;
 class QAction;
@@ -34,6 +39,7 @@ class QDoubleSpinBox;
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -157,10 +163,16 @@ public:
     RecipeWorkspace currentWorkspace() const { return workspaceMode; }
 
     // ---------------------------------------------------------------------
-    // Widget tree (RecipesTabWidgets.cpp)
+    // Texts, tool tips, icons and help (RecipesTabTexts.cpp)
 
-    /** Tints the tab's icons in `colour` (the window's theme icon colour). */
+    /**
+     * Tints every button icon in `colour` (the window's theme icon colour) at
+     * its table size, which also becomes the button's icon size. Buttons that
+     * were never created are skipped.
+     */
     void refreshIcons(const QColor &colour);
+    /** Sets the action tool tips, or empties them while tool tips are switched off. */
+    void applyToolTips();
 
     // ---------------------------------------------------------------------
     // Display support (RecipesTabDisplaySupport.cpp)
@@ -190,12 +202,68 @@ signals:
     /** The "Recipe Lab" changed (after the session was told). */
     void labRecipesChanged();
 
+public slots:
+    // Recipe table context actions (RecipesTabContextActions.cpp)
+
+    /**
+     * Runs the controlled ingredient impact dialog on the current recipe with
+     * `preselectIngredientId`, or the current line's ingredient when that is
+     * empty. An applied result changes only an editable active version.
+     */
+    void openControlledIngredientImpact(ControlledImpactMode mode = ControlledImpactMode::Remove,
+                                        const QString &preselectIngredientId = QString());
+    /** Shows the knowledge of the current table line's ingredient, or clears the panel. */
+    void refreshRecipeIngredientKnowledgePanel();
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     friend class TestRecipesTabState;
     friend class TestRecipesTabConstruction;
+    friend class TestRecipesTabTexts;
+    friend class TestRecipesTabContextActions;
+
+    // ---------------------------------------------------------------------
+    // Texts, tool tips, icons and help (RecipesTabTexts.cpp)
+
+    /** The texts that depend on the workspace or are refilled on a language change. */
+    void retranslateTabTexts();
+    /** Opens "About Recipes" beside the info button. */
+    void showRecipesHelpPanel();
+    /** The help panel that is open, if any (it deletes itself on closing). */
+    QPointer<InfoPanel> recipesHelpPanel;
+
+    // ---------------------------------------------------------------------
+    // Recipe table context actions (RecipesTabContextActions.cpp)
+
+    /**
+     * The table row under `viewportPos` made current, and its line's trimmed
+     * ingredient id; -1 / empty when the position is below the rows, there is
+     * no version or the line is free text.
+     */
+    QPair<int, QString> recipeTableContextTarget(const QPoint &viewportPos);
+    /** The menu of a line: knowledge, then the three impact analyses. */
+    QMenu *buildRecipeTableContextMenu(QWidget *parent) const;
+    void showRecipeTableContextMenu(const QPoint &viewportPos);
+    /**
+     * Writes an impact result into the current version: its lines, eggs and
+     * extra water. Refused with the read-only message (false) for a locked or
+     * historical version, and when there is no version.
+     */
+    bool applyControlledImpactResult(const Recipe &applied);
+    /** The read-only refusal, shown on `this`; replaced by tests. */
+    std::function<void(const QString &)> readOnlyNotice;
+    /**
+     * Called after an applied impact result, to rebuild the editor table and
+     * the display; the editor's refresh road is connected here by its owner.
+     */
+    std::function<void()> afterImpactApplied;
+    /** The knowledge of the current recipe's lines, rebuilt when the line count changed. */
+    RecipeIngredientKnowledgeView knowledgePanelView;
+    int knowledgePanelViewLineCount = -1;
+    bool knowledgePanelViewValid = false;
+    void rebuildKnowledgePanelView();
 
     // ---------------------------------------------------------------------
     // State helpers (RecipesTabState.cpp)
