@@ -3,6 +3,7 @@
 #include "advisor/ControlledImpact.h"
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
+#include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
@@ -243,6 +244,8 @@ private:
      * no version or the line is free text.
      */
     QPair<int, QString> recipeTableContextTarget(const QPoint &viewportPos);
+    /** The analysis settings of an impact run on `recipe`: only a boilie keeps its usage purpose. */
+    InsightConfig controlledImpactConfig(const Recipe &recipe) const;
     /** The menu of a line: knowledge, then the three impact analyses. */
     QMenu *buildRecipeTableContextMenu(QWidget *parent) const;
     void showRecipeTableContextMenu(const QPoint &viewportPos);

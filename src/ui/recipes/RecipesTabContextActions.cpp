@@ -90,18 +90,24 @@ void RecipesTab::openControlledIngredientImpact(ControlledImpactMode mode, const
             preselect = version->items.at(row).ingredientId.trimmed();
     }
 
-    InsightConfig config;
-    config.eggLiquidMl = settings ? settings->effectiveEggLiquidMl() : config.eggLiquidMl;
-    config.catalog = catalogIngredients;
-    config.usagePurpose =
-        detectBaitType(recipe) == qint32(BaitType::Boilie) ? recipe.usagePurpose : QString();
-
+    const InsightConfig config = controlledImpactConfig(recipe);
     const RecipeCompositionInsight insight =
         RecipeInsightsService::analyzeComposition(recipe, inventoryIngredients, config, false);
 
     ControlledIngredientImpactDialog::execForRecipe(
         this, recipe, insight, inventoryIngredients, config, catalogIngredients, -1, preselect, mode,
         [this](int, const Recipe &applied) { applyControlledImpactResult(applied); });
+}
+
+InsightConfig RecipesTab::controlledImpactConfig(const Recipe &recipe) const
+{
+    InsightConfig config;
+    config.eggLiquidMl = settings ? settings->effectiveEggLiquidMl() : config.eggLiquidMl;
+    config.catalog = catalogIngredients;
+    // Pop-ups and wafters are scored without a purpose, whatever the record carries.
+    config.usagePurpose =
+        detectBaitType(recipe) == qint32(BaitType::Boilie) ? recipe.usagePurpose : QString();
+    return config;
 }
 
 bool RecipesTab::applyControlledImpactResult(const Recipe &applied)

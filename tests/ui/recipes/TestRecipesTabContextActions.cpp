@@ -60,6 +60,8 @@ private slots:
     void contextTargetOfAPosition_data();
     void contextTargetOfAPosition();
     void menuOffersKnowledgeAndThreeAnalyses();
+    void impactConfigKeepsThePurposeOfABoilieOnly_data();
+    void impactConfigKeepsThePurposeOfABoilieOnly();
     void impactResultOnlyChangesAnEditableVersion_data();
     void impactResultOnlyChangesAnEditableVersion();
     void knowledgeViewFollowsAnAddedLine();
@@ -161,6 +163,32 @@ void TestRecipesTabContextActions::menuOffersKnowledgeAndThreeAnalyses()
         texts << action->text();
     QCOMPARE(texts, QStringList({QStringLiteral("Functional Knowledge"), QStringLiteral("Analyze removal"),
                                  QStringLiteral("Analyze quantity change"), QStringLiteral("Analyze replacement")}));
+}
+
+void TestRecipesTabContextActions::impactConfigKeepsThePurposeOfABoilieOnly_data()
+{
+    QTest::addColumn<QString>("baitType");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("purpose");
+    QTest::addRow("boilie") << QStringLiteral("boilie") << QStringLiteral("Fish Mix") << QStringLiteral("Hookbait");
+    QTest::addRow("pop-up") << QStringLiteral("popup") << QStringLiteral("Fish Mix") << QString();
+    QTest::addRow("wafter") << QStringLiteral("wafter") << QStringLiteral("Fish Mix") << QString();
+    QTest::addRow("pop-up by its name") << QString() << QStringLiteral("Pop-up Fish") << QString();
+}
+
+void TestRecipesTabContextActions::impactConfigKeepsThePurposeOfABoilieOnly()
+{
+    QFETCH(QString, baitType);
+    QFETCH(QString, name);
+    QFETCH(QString, purpose);
+    m_settings.eggLiquidMl = 48.0;
+    Recipe recipe;
+    recipe.name = name;
+    recipe.baitType = baitType;
+    recipe.usagePurpose = QStringLiteral("Hookbait");
+    const InsightConfig config = m_tab->controlledImpactConfig(recipe);
+    QCOMPARE(config.usagePurpose, purpose);
+    QVERIFY2(qAbs(config.eggLiquidMl - 48.0) < 1e-9, qPrintable(QString::number(config.eggLiquidMl)));
 }
 
 void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion_data()
