@@ -5,7 +5,6 @@
 #include "session/AppSession.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 
-#include <QEvent>
 #include <QLayout>
 #include <QSplitter>
 #include <QTimer>
@@ -48,6 +47,14 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     refreshTimer->setSingleShot(true);
     refreshTimer->setInterval(kRefreshDelayMs);
     connect(refreshTimer, &QTimer::timeout, this, &RecipesTab::flushPendingRecipeRefresh);
+
+    // An applied impact result is an edit of the current version: the table,
+    // the display and the inventory calculation state follow it.
+    afterImpactApplied = [this] {
+        refreshRecipeTable(true);
+        if (inventoryFingerprintProvider)
+            applyVersionCalculationState(true);
+    };
 
     // 9. The background advice jobs report through watchers owned by the tab.
     bindingAdviceWorker = runBindingAdviceWorker;
@@ -92,13 +99,4 @@ RecipesTab::~RecipesTab()
 void RecipesTab::setSession(AppSession *session)
 {
     m_session = session;
-}
-
-void RecipesTab::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        retranslateWidgetTree();
-        retranslateAnalysisPanel();
-    }
-    QWidget::changeEvent(event);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "advisor/ControlledImpact.h"
 #include "advisor/GuidedImprovementUndo.h"
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
+#include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "catalog/IngredientFilterCriteria.h"
 #include "catalog/IngredientIntelligence.h"
@@ -24,6 +26,7 @@
 #include <QFutureWatcher>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -38,6 +41,7 @@ class AnimatedNumberLabel;
 class AppSession;
 class HookbaitPerformanceSummaryWidget;
 class HookbaitSetupWidget;
+class InfoPanel;
 class IngredientPickerFilterBar;
 class LiquidJarDialog;
 class MetricStatusIndicator;
@@ -49,6 +53,7 @@ class QDoubleSpinBox;
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -306,10 +311,16 @@ public:
     static std::pair<const char *, double> wafterJarState(double hydrationPercent, bool hasDenseIngredient);
 
     // ---------------------------------------------------------------------
-    // Widget tree (RecipesTabWidgets.cpp)
+    // Texts, tool tips, icons and help (RecipesTabTexts.cpp)
 
-    /** Tints the tab's icons in `colour` (the window's theme icon colour). */
+    /**
+     * Tints every button icon in `colour` (the window's theme icon colour) at
+     * its table size, which also becomes the button's icon size. Buttons that
+     * were never created are skipped.
+     */
     void refreshIcons(const QColor &colour);
+    /** Sets the action tool tips, or empties them while tool tips are switched off. */
+    void applyToolTips();
 
     // ---------------------------------------------------------------------
     // Display support (RecipesTabDisplaySupport.cpp)
@@ -584,6 +595,19 @@ signals:
     /** Compare two versions of `recipeName`, by version number, left and right. */
     void compareRecipeVersionsRequested(const QString &recipeName, int leftVersionNumber, int rightVersionNumber);
 
+public slots:
+    // Recipe table context actions (RecipesTabContextActions.cpp)
+
+    /**
+     * Runs the controlled ingredient impact dialog on the current recipe with
+     * `preselectIngredientId`, or the current line's ingredient when that is
+     * empty. An applied result changes only an editable active version.
+     */
+    void openControlledIngredientImpact(ControlledImpactMode mode = ControlledImpactMode::Remove,
+                                        const QString &preselectIngredientId = QString());
+    /** Shows the knowledge of the current table line's ingredient, or clears the panel. */
+    void refreshRecipeIngredientKnowledgePanel();
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -617,6 +641,51 @@ private:
     void onSolHardAdviceAsyncFinished();
     void setImproveAvailabilityAfterJob();
     friend class TestRecipesTabProductionSheet;
+    friend class TestRecipesTabTexts;
+    friend class TestRecipesTabContextActions;
+
+    // ---------------------------------------------------------------------
+    // Texts, tool tips, icons and help (RecipesTabTexts.cpp)
+
+    /** The texts that depend on the workspace or are refilled on a language change. */
+    void retranslateTabTexts();
+    /** Opens "About Recipes" beside the info button. */
+    void showRecipesHelpPanel();
+    /** The help panel that is open, if any (it deletes itself on closing). */
+    QPointer<InfoPanel> recipesHelpPanel;
+
+    // ---------------------------------------------------------------------
+    // Recipe table context actions (RecipesTabContextActions.cpp)
+
+    /**
+     * The table row under `viewportPos` made current, and its line's trimmed
+     * ingredient id; -1 / empty when the position is below the rows, there is
+     * no version or the line is free text.
+     */
+    QPair<int, QString> recipeTableContextTarget(const QPoint &viewportPos);
+    /** The analysis settings of an impact run on `recipe`: only a boilie keeps its usage purpose. */
+    InsightConfig controlledImpactConfig(const Recipe &recipe) const;
+    /** The menu of a line: knowledge, then the three impact analyses. */
+    QMenu *buildRecipeTableContextMenu(QWidget *parent) const;
+    void showRecipeTableContextMenu(const QPoint &viewportPos);
+    /**
+     * Writes an impact result into the current version: its lines, eggs and
+     * extra water. Refused with the read-only message (false) for a locked or
+     * historical version, and when there is no version.
+     */
+    bool applyControlledImpactResult(const Recipe &applied);
+    /** The read-only refusal, shown on `this`; replaced by tests. */
+    std::function<void(const QString &)> readOnlyNotice;
+    /**
+     * Called after an applied impact result, to rebuild the editor table and
+     * the display; the editor's refresh road is connected here by its owner.
+     */
+    std::function<void()> afterImpactApplied;
+    /** The knowledge of the current recipe's lines, rebuilt when the line count changed. */
+    RecipeIngredientKnowledgeView knowledgePanelView;
+    int knowledgePanelViewLineCount = -1;
+    bool knowledgePanelViewValid = false;
+    void rebuildKnowledgePanelView();
 
     // ---------------------------------------------------------------------
     // State helpers (RecipesTabState.cpp)

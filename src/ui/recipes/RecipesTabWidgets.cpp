@@ -691,12 +691,14 @@ void RecipesTab::retranslateIngredientsHost()
     contributionLabel->setText(tr("Contribution:"));
     {
         const QSignalBlocker blocker(contributionMetricCombo);
-        const int current = qMax(0, contributionMetricCombo->currentIndex());
+        // Kept by key: the offered metrics may differ after the refill.
+        const QString currentKey = contributionMetricCombo->currentData().toString();
         contributionMetricCombo->clear();
         for (DiagnosisMetric property : MetricExplanation::allProperties())
             contributionMetricCombo->addItem(MetricExplanation::propertyLabel(property),
                                              metricKeyForDiagnosisMetric(property));
-        contributionMetricCombo->setCurrentIndex(qMin(current, contributionMetricCombo->count() - 1));
+        const int kept = contributionMetricCombo->findData(currentKey, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        contributionMetricCombo->setCurrentIndex(qMax(0, kept));
     }
     recipeTable->setHorizontalHeaderLabels(
         {tr("Ingredient"), tr("Amount"), tr("Usage %"),
@@ -758,11 +760,6 @@ void RecipesTab::buildWorkspaceSplitter()
 void RecipesTab::retranslateEditorPanel()
 {
     editorPanel->setAccessibleName(tr("Recipe editor"));
-}
-
-void RecipesTab::refreshIcons(const QColor &colour)
-{
-    setInfoIcon(infoButton, colour);
 }
 
 void RecipesTab::retranslateWidgetTree()

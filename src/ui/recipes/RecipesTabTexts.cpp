@@ -1,0 +1,157 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "analysis/explanations/MetricExplanationVocabulary.h"
+#include "ui/common/ActionAvailability.h"
+#include "ui/common/InfoPanel.h"
+#include "ui/common/TabInfoButton.h"
+#include "ui/common/TintedIcon.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QToolButton>
+
+void RecipesTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateWidgetTree();
+        retranslateAnalysisPanel();
+        retranslateTabTexts();
+        applyToolTips();
+    }
+    QWidget::changeEvent(event);
+}
+
+void RecipesTab::retranslateTabTexts()
+{
+    if (recipeList) {
+        recipeList->setHorizontalHeaderLabels(
+            {workspaceMode == RecipeWorkspace::RecipeLab ? tr("Lab Recipes") : tr("Recipes")});
+    }
+}
+
+void RecipesTab::applyToolTips()
+{
+    const bool enabled = tooltipsEnabled();
+    const auto tip = [enabled](QWidget *widget, const QString &text) {
+        if (widget)
+            widget->setToolTip(enabled ? text : QString());
+    };
+    tip(lockButton, actionTooltipText(ActionTooltipKind::LockVersion));
+    tip(eggSourceWidget, actionTooltipText(ActionTooltipKind::EggsPerKg));
+    tip(hydrationSlider, actionTooltipText(ActionTooltipKind::LiquidBalance));
+    tip(scaleFactorLabel, actionTooltipText(ActionTooltipKind::ScaleRatio));
+    tip(exportProductionSheetButton, actionTooltipText(ActionTooltipKind::ExportProductionSheet));
+    tip(exportPdfButton, tr("Export a print-ready production sheet as PDF."));
+    tip(productionApprovedBadge, actionTooltipText(ActionTooltipKind::ProductionApproved));
+    // The strip title explains what the strip is for; it is not an action hint.
+    if (diagnosticsStripTitle) {
+        diagnosticsStripTitle->setToolTip(tr("Summary of diagnostic findings. Use View Detailed Diagnostics for the "
+                                             "full report, or Improve to review suggested adjustments."));
+    }
+    tip(nutritionTitleLabel, tr("Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is "
+                                "not finished-bait nutrition and not Fat & Oil Load."));
+    tip(nutritionBasisLabel, tr("Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait "
+                                "nutrition and Fat & Oil Load."));
+}
+
+void RecipesTab::refreshIcons(const QColor &colour)
+{
+    const auto tint = [&colour](QAbstractButton *button, const char *path, int size) {
+        if (!button)
+            return;
+        const QSize iconSize(size, size);
+        button->setIcon(tintedIcon(QString::fromLatin1(path), colour, iconSize));
+        button->setIconSize(iconSize);
+    };
+    tint(newRecipeButton, ":/icons/recipe_add.svg", 20);
+    tint(renameRecipeButton, ":/icons/edit.svg", 20);
+    tint(deleteRecipeButton, ":/icons/trash.svg", 20);
+    tint(exportRecipeButton, ":/icons/export.svg", 20);
+    tint(importRecipeButton, ":/icons/import.svg", 20);
+    tint(notesButton, ":/icons/note.svg", 20);
+    tint(deleteVersionButton, ":/icons/trash.svg", 18);
+    tint(removeIngredientButton, ":/icons/minus.svg", 20);
+    setInfoIcon(infoButton, colour);
+    tint(acceptInventoryButton, ":/icons/accept.svg", 20);
+    for (QPushButton *preset : {hydrationPresetButton55, hydrationPresetButton60, hydrationPresetButton65})
+        tint(preset, ":/icons/water.svg", 16);
+    tint(exportProductionSheetButton, ":/icons/exportxlxs.svg", 20);
+}
+
+void RecipesTab::showRecipesHelpPanel()
+{
+    if (recipesHelpPanel)
+        recipesHelpPanel->close();
+    auto *panel = new InfoPanel(this);
+    recipesHelpPanel = panel;
+    QPointer<QToolButton> button = infoButton;
+    connect(panel, &InfoPanel::aboutToClose, this, [button] {
+        if (button)
+            button->setWindowOpacity(1.0);
+    });
+
+    panel->setTitle(tr("Recipes"));
+    panel->setIntro({
+        tr("Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per "
+           "kilogram of mix."),
+        tr("My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and "
+           "production exports."),
+        tr("Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before "
+           "saving them as My Recipes."),
+    });
+    panel->addSection(tr("My Recipes and Recipe Lab"),
+                      tr("My Recipes is for recipes you own, produce, export, and commit through the normal batch "
+                         "workflow.\n"
+                         "Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory "
+                         "yet.\n"
+                         "Lab recipes are saved separately and can be analysed like any recipe, but they must be saved "
+                         "as My Recipes before production."));
+    panel->addSection(tr("Building recipes"),
+                      tr("Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient "
+                         "Catalog in Recipe Lab.\n"
+                         "Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour "
+                         "basis.\n"
+                         "Use Notes for your strategy, batch outcomes or preset documentation.\n"
+                         "Ingredients added in Recipe Lab start at 0."));
+    panel->addSection(tr("Smart versioning & production safety"),
+                      tr("My Recipes supports versioning so meaningful recipe changes can be tracked over time.\n"
+                         "Production-approved versions are locked; unlock a version only when you need to edit it.\n"
+                         "Recipe Lab has no production locking."));
+    panel->addSection(tr("Hydration & dough behavior"),
+                      tr("Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra "
+                         "water, and liquid/flavour rows versus dry solids.\n"
+                         "Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.\n"
+                         "Eggs and extra water change the dough phase without rewriting the dry percentages."));
+    panel->addSection(tr("Batch scaling"),
+                      tr("Scale to any batch size while keeping the base recipe unchanged.\n"
+                         "The scale factor updates wet mass, yield and cost.\n"
+                         "Lab recipes are not used for batch production until they are saved as My Recipes."));
+    panel->addSection(tr("Inventory awareness"),
+                      tr("My Recipes tracks catalog prices, inventory availability, and production readiness.\n"
+                         "Warnings appear when inventory data is stale or lines no longer match an inventory item; "
+                         "Accept Inventory Changes confirms the current prices.\n"
+                         "Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity."));
+    panel->addSection(tr("Recipe Performance & diagnostics"),
+                      tr("The headline score is the same Recipe Quality Index value as Insights for this version, "
+                         "rounded for display.\n"
+                         "Diagnostics and cost drivers show what limits the recipe and what it costs.\n"
+                         "Mix Balance charts are structural hints only.\n"
+                         "Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines "
+                         "follow the scaled batch."));
+    panel->addSection(tr("In-tab vs Insights"),
+                      tr("Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.\n"
+                         "Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino "
+                         "acids, improvement suggestions, optimization profiles and fishing-performance cards.\n"
+                         "Shelf-life bands are estimates, not food-safety certification."));
+    panel->addSection(tr("Production & export"),
+                      tr("My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and "
+                         "production-related workflow actions.\n"
+                         "Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add "
+                         "Missing Ingredients to Inventory.\n"
+                         "Commit batches from the Batches tab."));
+    panel->showNear(infoButton ? static_cast<QWidget *>(infoButton) : this);
+}

@@ -1,0 +1,296 @@
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+RecipeLine line(const QString &name, const QString &id, double grams)
+{
+    RecipeLine l;
+    l.name = name;
+    l.type = QStringLiteral("dry");
+    l.ingredientId = id;
+    l.gramsPerKg = grams;
+    return l;
+}
+
+/** One family whose versions are "a" (active), "l" (active and locked) or "i" (inactive), each with three lines. */
+RecipeFamily family(const QString &versions)
+{
+    RecipeFamily f;
+    f.familyName = QStringLiteral("Fish Mix");
+    f.type = RecipeType::Boilie;
+    for (int i = 0; i < versions.size(); ++i) {
+        RecipeVersion v;
+        v.versionNumber = i + 1;
+        v.name = f.familyName;
+        v.isActive = versions.at(i) != QLatin1Char('i');
+        v.isLocked = versions.at(i) == QLatin1Char('l');
+        v.eggsPerKg = 8.0;
+        v.extraWaterMlPerKg = 20.0;
+        v.versionNote = QStringLiteral("keep me");
+        v.items = {line(QStringLiteral("Fishmeal"), QStringLiteral("  fishmeal_lt94 "), 400.0),
+                   line(QStringLiteral("Secret crumb"), QString(), 100.0),
+                   line(QStringLiteral("Semolina"), QStringLiteral("semolina"), 500.0)};
+        f.versions.append(v);
+    }
+    return f;
+}
+
+} // namespace
+
+class TestRecipesTabContextActions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void contextTargetOfAPosition_data();
+    void contextTargetOfAPosition();
+    void menuOffersKnowledgeAndThreeAnalyses();
+    void impactConfigKeepsThePurposeOfABoilieOnly_data();
+    void impactConfigKeepsThePurposeOfABoilieOnly();
+    void impactResultOnlyChangesAnEditableVersion_data();
+    void impactResultOnlyChangesAnEditableVersion();
+    void knowledgeViewFollowsAnAddedLine();
+    void knowledgePanelClearsOutsideTheLines();
+
+private:
+    void show(RecipeWorkspace workspace, const RecipeFamily &f, int selectedVersion);
+    QPoint pointInRow(int row) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+};
+
+void TestRecipesTabContextActions::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_settings = AppSettings();
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+    m_tab->resize(1400, 900);
+}
+
+void TestRecipesTabContextActions::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestRecipesTabContextActions::show(RecipeWorkspace workspace, const RecipeFamily &f, int selectedVersion)
+{
+    if (workspace == RecipeWorkspace::RecipeLab)
+        m_session->recipeLabFamiliesForEditing() = {f};
+    else
+        m_session->myRecipeFamiliesForEditing() = {f};
+    m_tab->workspaceMode = workspace;
+    m_tab->recipeList->setRowCount(1);
+    m_tab->recipeList->setCurrentCell(0, 0);
+    m_tab->selectedVersionIndex = selectedVersion;
+    // The editor's rows are filled by its own refresh; here one row per line of the version.
+    const RecipeVersion *version = m_tab->currentVersion();
+    m_tab->recipeTable->setRowCount(version ? int(version->items.size()) : 0);
+    for (int row = 0; version && row < version->items.size(); ++row)
+        m_tab->recipeTable->setItem(row, 0, new QTableWidgetItem(version->items.at(row).name));
+}
+
+QPoint TestRecipesTabContextActions::pointInRow(int row) const
+{
+    return QPoint(10, m_tab->recipeTable->rowViewportPosition(row) + 2);
+}
+
+void TestRecipesTabContextActions::contextTargetOfAPosition_data()
+{
+    QTest::addColumn<bool>("withVersion");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("expectedRow");
+    QTest::addColumn<QString>("expectedId");
+    QTest::addRow("ingredient line, id trimmed") << true << 0 << 0 << QStringLiteral("fishmeal_lt94");
+    QTest::addRow("free-text line") << true << 1 << 1 << QString();
+    QTest::addRow("below the rows") << true << 3 << -1 << QString();
+    QTest::addRow("no version") << false << 0 << 0 << QString();
+}
+
+void TestRecipesTabContextActions::contextTargetOfAPosition()
+{
+    QFETCH(bool, withVersion);
+    QFETCH(int, row);
+    QFETCH(int, expectedRow);
+    QFETCH(QString, expectedId);
+    show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
+    if (!withVersion) {
+        // Rows left over from a version that has gone.
+        m_session->myRecipeFamiliesForEditing().clear();
+    }
+    QTableWidget *table = m_tab->recipeTable;
+    const int lastRow = table->rowCount() - 1;
+    const QPoint position = row <= lastRow
+        ? pointInRow(row)
+        : QPoint(10, table->rowViewportPosition(lastRow) + table->rowHeight(lastRow) + 5);
+    QVERIFY(table->rowAt(position.y()) == (row <= lastRow ? row : -1));
+
+    const auto [target, id] = m_tab->recipeTableContextTarget(position);
+    QCOMPARE(target, expectedRow);
+    QCOMPARE(id, expectedId);
+    if (expectedRow >= 0)
+        QCOMPARE(table->currentRow(), expectedRow);
+}
+
+void TestRecipesTabContextActions::menuOffersKnowledgeAndThreeAnalyses()
+{
+    std::unique_ptr<QMenu> menu(m_tab->buildRecipeTableContextMenu(nullptr));
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << action->text();
+    QCOMPARE(texts, QStringList({QStringLiteral("Functional Knowledge"), QStringLiteral("Analyze removal"),
+                                 QStringLiteral("Analyze quantity change"), QStringLiteral("Analyze replacement")}));
+}
+
+void TestRecipesTabContextActions::impactConfigKeepsThePurposeOfABoilieOnly_data()
+{
+    QTest::addColumn<QString>("baitType");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("purpose");
+    QTest::addRow("boilie") << QStringLiteral("boilie") << QStringLiteral("Fish Mix") << QStringLiteral("Hookbait");
+    QTest::addRow("pop-up") << QStringLiteral("popup") << QStringLiteral("Fish Mix") << QString();
+    QTest::addRow("wafter") << QStringLiteral("wafter") << QStringLiteral("Fish Mix") << QString();
+    QTest::addRow("pop-up by its name") << QString() << QStringLiteral("Pop-up Fish") << QString();
+}
+
+void TestRecipesTabContextActions::impactConfigKeepsThePurposeOfABoilieOnly()
+{
+    QFETCH(QString, baitType);
+    QFETCH(QString, name);
+    QFETCH(QString, purpose);
+    m_settings.eggLiquidMl = 48.0;
+    Recipe recipe;
+    recipe.name = name;
+    recipe.baitType = baitType;
+    recipe.usagePurpose = QStringLiteral("Hookbait");
+    const InsightConfig config = m_tab->controlledImpactConfig(recipe);
+    QCOMPARE(config.usagePurpose, purpose);
+    QVERIFY2(qAbs(config.eggLiquidMl - 48.0) < 1e-9, qPrintable(QString::number(config.eggLiquidMl)));
+}
+
+void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion_data()
+{
+    QTest::addColumn<RecipeWorkspace>("workspace");
+    QTest::addColumn<QString>("versions");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("applied");
+    QTest::addRow("editable active version") << RecipeWorkspace::MyRecipes << QStringLiteral("a") << -1 << true;
+    QTest::addRow("editable lab version") << RecipeWorkspace::RecipeLab << QStringLiteral("a") << -1 << true;
+    QTest::addRow("locked active version") << RecipeWorkspace::MyRecipes << QStringLiteral("l") << -1 << false;
+    QTest::addRow("historical version") << RecipeWorkspace::MyRecipes << QStringLiteral("ia") << 0 << false;
+}
+
+void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
+{
+    QFETCH(RecipeWorkspace, workspace);
+    QFETCH(QString, versions);
+    QFETCH(int, selected);
+    QFETCH(bool, applied);
+    show(workspace, family(versions), selected);
+    const RecipeVersion before = *m_tab->currentVersion();
+
+    QStringList notices;
+    int refreshes = 0;
+    m_tab->readOnlyNotice = [&notices](const QString &text) { notices << text; };
+    m_tab->afterImpactApplied = [&refreshes] { ++refreshes; };
+    QSignalSpy myChanged(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
+
+    Recipe result;
+    result.name = QStringLiteral("Other name");
+    result.items = {line(QStringLiteral("Semolina"), QStringLiteral("semolina"), 1000.0)};
+    result.eggsPerKg = 10.0;
+    result.extraWaterMlPerKg = 35.0;
+
+    QCOMPARE(m_tab->applyControlledImpactResult(result), applied);
+    const RecipeVersion &after = *m_tab->currentVersion();
+    if (applied) {
+        QCOMPARE(after.items.size(), 1);
+        QCOMPARE(after.items.at(0).ingredientId, QStringLiteral("semolina"));
+        QCOMPARE(after.eggsPerKg, 10.0);
+        QCOMPARE(after.extraWaterMlPerKg, 35.0);
+        QCOMPARE(after.name, before.name);
+        QCOMPARE(after.versionNote, before.versionNote);
+        QCOMPARE(refreshes, 1);
+        QCOMPARE(notices.size(), 0);
+        QCOMPARE(myChanged.count(), workspace == RecipeWorkspace::MyRecipes ? 1 : 0);
+        QCOMPARE(labChanged.count(), workspace == RecipeWorkspace::RecipeLab ? 1 : 0);
+    } else {
+        QCOMPARE(after.items.size(), before.items.size());
+        QCOMPARE(after.items.at(0).ingredientId, before.items.at(0).ingredientId);
+        QCOMPARE(after.eggsPerKg, before.eggsPerKg);
+        QCOMPARE(after.extraWaterMlPerKg, before.extraWaterMlPerKg);
+        QCOMPARE(refreshes, 0);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.at(0).contains(QStringLiteral("read-only")), qPrintable(notices.at(0)));
+        QCOMPARE(myChanged.count() + labChanged.count(), 0);
+    }
+    // The other versions of the family never change.
+    const RecipeFamily &stored = workspace == RecipeWorkspace::RecipeLab
+        ? m_session->recipeLabFamiliesForEditing().at(0)
+        : m_session->myRecipeFamiliesForEditing().at(0);
+    for (int i = 0; i < stored.versions.size(); ++i) {
+        if (&stored.versions.at(i) != &after)
+            QCOMPARE(stored.versions.at(i).items.size(), 3);
+    }
+}
+
+void TestRecipesTabContextActions::knowledgeViewFollowsAnAddedLine()
+{
+    show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
+    m_tab->recipeTable->setCurrentCell(0, 0);
+    m_tab->refreshRecipeIngredientKnowledgePanel();
+    QVERIFY(m_tab->knowledgePanelViewValid);
+    QCOMPARE(m_tab->knowledgePanelViewLineCount, 3);
+
+    m_tab->currentVersion()->items.append(line(QStringLiteral("Salt"), QStringLiteral("salt"), 10.0));
+    m_tab->recipeTable->setRowCount(4);
+    m_tab->recipeTable->setCurrentCell(3, 0);
+    m_tab->refreshRecipeIngredientKnowledgePanel();
+    QCOMPARE(m_tab->knowledgePanelViewLineCount, 4);
+    QCOMPARE(m_tab->knowledgePanelView.entries.size(), 4);
+    QCOMPARE(m_tab->knowledgePanelView.entries.at(3).ingredientId, QStringLiteral("salt"));
+}
+
+void TestRecipesTabContextActions::knowledgePanelClearsOutsideTheLines()
+{
+    show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
+    // A row the version does not have (the table is one row ahead of the lines).
+    m_tab->recipeTable->setRowCount(4);
+    m_tab->recipeTable->setCurrentCell(3, 0);
+    // Whatever the panel showed before must go.
+    RecipeIngredientKnowledgeEntry shown;
+    shown.ingredientId = QStringLiteral("fishmeal_lt94");
+    shown.displayName = QStringLiteral("Fishmeal");
+    shown.hasPlainKnowledge = true;
+    m_tab->ingredientKnowledgePanel->setIngredient(shown, false);
+    QVERIFY(m_tab->ingredientKnowledgePanel->canOpenDialog());
+    m_tab->refreshRecipeIngredientKnowledgePanel();
+    QVERIFY(!m_tab->ingredientKnowledgePanel->canOpenDialog());
+}
+
+QTEST_MAIN(TestRecipesTabContextActions)
+#include "TestRecipesTabContextActions.moc"

@@ -1,0 +1,256 @@
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "ui/common/ActionAvailability.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+class TestRecipesTabTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void languageChangeNamesTheRecipeList_data();
+    void languageChangeNamesTheRecipeList();
+    void languageChangeKeepsTheContributionMetric();
+    void toolTipsFollowTheSwitch_data();
+    void toolTipsFollowTheSwitch();
+    void everyButtonGetsItsTintedIcon_data();
+    void everyButtonGetsItsTintedIcon();
+    void aThemeChangeKeepsTheIconSizes();
+
+private:
+    void sendLanguageChange();
+    QWidget *widgetNamed(const QString &key) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+};
+
+void TestRecipesTabTexts::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_settings = AppSettings();
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+    setTooltipsEnabled(true);
+}
+
+void TestRecipesTabTexts::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_dir.reset();
+    setTooltipsEnabled(true);
+}
+
+void TestRecipesTabTexts::sendLanguageChange()
+{
+    QEvent event(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_tab.get(), &event);
+}
+
+QWidget *TestRecipesTabTexts::widgetNamed(const QString &key) const
+{
+    const QHash<QString, QWidget *> widgets{
+        {QStringLiteral("lock"), m_tab->lockButton},
+        {QStringLiteral("eggSource"), m_tab->eggSourceWidget},
+        {QStringLiteral("hydrationSlider"), m_tab->hydrationSlider},
+        {QStringLiteral("scaleFactor"), m_tab->scaleFactorLabel},
+        {QStringLiteral("exportSheet"), m_tab->exportProductionSheetButton},
+        {QStringLiteral("exportPdf"), m_tab->exportPdfButton},
+        {QStringLiteral("approvedBadge"), m_tab->productionApprovedBadge},
+        {QStringLiteral("stripTitle"), m_tab->diagnosticsStripTitle},
+        {QStringLiteral("nutritionTitle"), m_tab->nutritionTitleLabel},
+        {QStringLiteral("nutritionBasis"), m_tab->nutritionBasisLabel},
+        {QStringLiteral("new"), m_tab->newRecipeButton},
+        {QStringLiteral("rename"), m_tab->renameRecipeButton},
+        {QStringLiteral("delete"), m_tab->deleteRecipeButton},
+        {QStringLiteral("exportRecipe"), m_tab->exportRecipeButton},
+        {QStringLiteral("importRecipe"), m_tab->importRecipeButton},
+        {QStringLiteral("notes"), m_tab->notesButton},
+        {QStringLiteral("deleteVersion"), m_tab->deleteVersionButton},
+        {QStringLiteral("remove"), m_tab->removeIngredientButton},
+        {QStringLiteral("info"), m_tab->infoButton},
+        {QStringLiteral("accept"), m_tab->acceptInventoryButton},
+        {QStringLiteral("preset55"), m_tab->hydrationPresetButton55},
+        {QStringLiteral("preset60"), m_tab->hydrationPresetButton60},
+        {QStringLiteral("preset65"), m_tab->hydrationPresetButton65},
+    };
+    return widgets.value(key);
+}
+
+void TestRecipesTabTexts::languageChangeNamesTheRecipeList_data()
+{
+    QTest::addColumn<RecipeWorkspace>("workspace");
+    QTest::addColumn<QString>("header");
+    QTest::addRow("my recipes") << RecipeWorkspace::MyRecipes << QStringLiteral("Recipes");
+    QTest::addRow("recipe lab") << RecipeWorkspace::RecipeLab << QStringLiteral("Lab Recipes");
+}
+
+void TestRecipesTabTexts::languageChangeNamesTheRecipeList()
+{
+    QFETCH(RecipeWorkspace, workspace);
+    QFETCH(QString, header);
+    m_tab->workspaceMode = workspace;
+    sendLanguageChange();
+    QTableWidgetItem *item = m_tab->recipeList->horizontalHeaderItem(0);
+    QVERIFY(item);
+    QCOMPARE(item->text(), header);
+}
+
+void TestRecipesTabTexts::languageChangeKeepsTheContributionMetric()
+{
+    QComboBox *combo = m_tab->contributionMetricCombo;
+    QVERIFY(combo->count() > 2);
+    combo->setCurrentIndex(2);
+    const QString key = combo->currentData().toString();
+    QVERIFY(!key.isEmpty());
+    QSignalSpy changed(combo, &QComboBox::currentIndexChanged);
+    sendLanguageChange();
+    QCOMPARE(combo->currentData().toString(), key);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestRecipesTabTexts::toolTipsFollowTheSwitch_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("enabledText");
+    QTest::addColumn<bool>("alwaysShown");
+    QTest::addRow("lock button") << QStringLiteral("lock")
+                                 << actionTooltipText(ActionTooltipKind::LockVersion) << false;
+    QTest::addRow("egg source") << QStringLiteral("eggSource")
+                                << actionTooltipText(ActionTooltipKind::EggsPerKg) << false;
+    QTest::addRow("hydration slider") << QStringLiteral("hydrationSlider")
+                                      << actionTooltipText(ActionTooltipKind::LiquidBalance) << false;
+    QTest::addRow("scale factor") << QStringLiteral("scaleFactor")
+                                  << actionTooltipText(ActionTooltipKind::ScaleRatio) << false;
+    QTest::addRow("export sheet") << QStringLiteral("exportSheet")
+                                  << actionTooltipText(ActionTooltipKind::ExportProductionSheet) << false;
+    QTest::addRow("export pdf") << QStringLiteral("exportPdf")
+                                << QStringLiteral("Export a print-ready production sheet as PDF.") << false;
+    QTest::addRow("approved badge") << QStringLiteral("approvedBadge")
+                                    << actionTooltipText(ActionTooltipKind::ProductionApproved) << false;
+    QTest::addRow("nutrition title")
+        << QStringLiteral("nutritionTitle")
+        << QStringLiteral("Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not "
+                          "finished-bait nutrition and not Fat & Oil Load.")
+        << false;
+    QTest::addRow("nutrition basis")
+        << QStringLiteral("nutritionBasis")
+        << QStringLiteral("Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait "
+                          "nutrition and Fat & Oil Load.")
+        << false;
+    QTest::addRow("diagnostics strip title")
+        << QStringLiteral("stripTitle")
+        << QStringLiteral("Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or "
+                          "Improve to review suggested adjustments.")
+        << true;
+}
+
+void TestRecipesTabTexts::toolTipsFollowTheSwitch()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, enabledText);
+    QFETCH(bool, alwaysShown);
+    QWidget *target = widgetNamed(widget);
+    if (!target)
+        QSKIP("this widget is not part of the tab's tree");
+    QVERIFY(!enabledText.isEmpty());
+
+    setTooltipsEnabled(false);
+    m_tab->applyToolTips();
+    QCOMPARE(target->toolTip(), alwaysShown ? enabledText : QString());
+
+    setTooltipsEnabled(true);
+    m_tab->applyToolTips();
+    QCOMPARE(target->toolTip(), enabledText);
+}
+
+void TestRecipesTabTexts::everyButtonGetsItsTintedIcon_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("size");
+    QTest::addRow("new") << QStringLiteral("new") << QStringLiteral(":/icons/recipe_add.svg") << 20;
+    QTest::addRow("rename") << QStringLiteral("rename") << QStringLiteral(":/icons/edit.svg") << 20;
+    QTest::addRow("delete") << QStringLiteral("delete") << QStringLiteral(":/icons/trash.svg") << 20;
+    QTest::addRow("export recipe") << QStringLiteral("exportRecipe") << QStringLiteral(":/icons/export.svg") << 20;
+    QTest::addRow("import recipe") << QStringLiteral("importRecipe") << QStringLiteral(":/icons/import.svg") << 20;
+    QTest::addRow("notes") << QStringLiteral("notes") << QStringLiteral(":/icons/note.svg") << 20;
+    QTest::addRow("delete version") << QStringLiteral("deleteVersion") << QStringLiteral(":/icons/trash.svg") << 18;
+    QTest::addRow("remove") << QStringLiteral("remove") << QStringLiteral(":/icons/minus.svg") << 20;
+    QTest::addRow("info") << QStringLiteral("info") << QStringLiteral(":/icons/info.svg") << 16;
+    QTest::addRow("accept inventory") << QStringLiteral("accept") << QStringLiteral(":/icons/accept.svg") << 20;
+    QTest::addRow("preset 55") << QStringLiteral("preset55") << QStringLiteral(":/icons/water.svg") << 16;
+    QTest::addRow("preset 60") << QStringLiteral("preset60") << QStringLiteral(":/icons/water.svg") << 16;
+    QTest::addRow("preset 65") << QStringLiteral("preset65") << QStringLiteral(":/icons/water.svg") << 16;
+    QTest::addRow("export sheet") << QStringLiteral("exportSheet") << QStringLiteral(":/icons/exportxlxs.svg") << 20;
+}
+
+void TestRecipesTabTexts::everyButtonGetsItsTintedIcon()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, path);
+    QFETCH(int, size);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    auto *target = qobject_cast<QAbstractButton *>(widgetNamed(button));
+    if (!target)
+        QSKIP("this button is not part of the tab's tree");
+
+    const QColor colour(0xD9, 0xA4, 0x41);
+    m_tab->refreshIcons(colour);
+    QCOMPARE(target->iconSize(), QSize(size, size));
+    QVERIFY(!target->icon().isNull());
+    const QImage image = target->icon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() < 250)
+                continue;
+            ++opaque;
+            QVERIFY2(pixel.rgb() == colour.rgb(),
+                     qPrintable(QStringLiteral("pixel %1,%2 is %3, expected %4")
+                                    .arg(x).arg(y).arg(pixel.name(), colour.name())));
+        }
+    }
+    QVERIFY2(opaque > 0, qPrintable(path + QStringLiteral(" draws nothing")));
+}
+
+void TestRecipesTabTexts::aThemeChangeKeepsTheIconSizes()
+{
+    m_tab->refreshIcons(Qt::black);
+    const QImage dark = m_tab->deleteVersionButton->icon().pixmap(QSize(18, 18)).toImage();
+    m_tab->refreshIcons(Qt::white);
+    QCOMPARE(m_tab->deleteVersionButton->iconSize(), QSize(18, 18));
+    QCOMPARE(m_tab->newRecipeButton->iconSize(), QSize(20, 20));
+    const QImage light = m_tab->deleteVersionButton->icon().pixmap(QSize(18, 18)).toImage();
+    QVERIFY(dark != light);
+}
+
+QTEST_MAIN(TestRecipesTabTexts)
+#include "TestRecipesTabTexts.moc"
