@@ -23,8 +23,10 @@
 
 #include "advisor/BackgroundAdviceServices.h"
 
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -64,6 +66,34 @@ class QTimer;
 class QToolButton;
 class QVBoxLayout;
 class RecipeAnalysisFindingsHost;
+class GuiFreezeAuditScope;
+
+/** What one display refresh did and how long it took; lives for one call. */
+struct RecipesRefreshTrace
+{
+    QString reason;
+    quint64 revision = 0;
+    qint64 totalMs = 0;
+    /** Accumulated milliseconds per stage that ran. */
+    QHash<QString, qint64> stageMs;
+    int analyzeCount = 0;
+    int warnCount = 0;
+    int adviceCount = 0;
+    int flags = 0;
+};
+
+/** Adds `ms` to the stage's entry, starting from 0. */
+void recordRefreshStageTiming(RecipesRefreshTrace &trace, const QString &stage, qint64 ms);
+
+/** One listed My Recipes family in the selection cycle. */
+struct RecipesSelectionCycleEntry
+{
+    int row = -1;
+    QString familyName;
+    bool isBuiltInShowcase = false;
+    QString recipeId;
+};
+
 class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
 class RecipeEggSourceWidget;
@@ -622,6 +652,38 @@ private:
     friend class BenchRecipesTabPicker;
     friend class TestRecipesTabRefresh;
     friend class BenchRecipesTabRefresh;
+    friend class TestRecipesTabTraces;
+
+    // ---------------------------------------------------------------------
+    // Refresh traces and audit records (RecipesTabTraces.cpp)
+
+    /** How a refresh ended, for the trace lines and the stage record. */
+    enum class RefreshTraceEnd { Empty, BatchOnly, Full };
+    /** Whether the current row's family is a built-in showcase; "builtin" or "user" in `sourceClass`. */
+    bool currentSourceIsBuiltIn(QString *sourceClass = nullptr) const;
+    /** Fields of the outer audit scope of a refresh. */
+    QJsonObject refreshScopeFields(const QString &reason) const;
+    /** Writes the trace line and the stage record of a finished refresh; keeps the trace in `lastRefreshTrace`. */
+    void finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTimer &clock, RefreshTraceEnd end);
+    /** The score source line, always, and the score probe under its switch. */
+    void writeScoreSourceTrace(const Recipe &copy, const RecipeCompositionInsight &insight, const QString &baitType,
+                               double score, int barRounded) const;
+    /** The trace of the last refresh that got past its start (tests read it). */
+    RecipesRefreshTrace lastRefreshTrace;
+
+    // ---------------------------------------------------------------------
+    // Selection diagnostic cycles (RecipesTabSelectionDiagnostics.cpp)
+
+    /** Whether a diagnostic scenario may run now: audit on, list present, My Recipes shown. */
+    bool selectionDiagnosticsAllowed() const;
+    /** The listed My Recipes families in list order. */
+    QList<RecipesSelectionCycleEntry> selectionCycleEntries() const;
+    void runPfsrSelectionProbe();
+    void selectRecipeRowNoDrain(int row, const QString &label);
+    void runBsfdSelectionCycle();
+    void selectRecipeRowAndDrain(const RecipesSelectionCycleEntry &entry, const QString &label);
+    /** Posts the scenarios their switches ask for (after the post-start refresh). */
+    void postSelectionDiagnostics();
 
     // ---------------------------------------------------------------------
     // Display refresh helpers (RecipesTabPipeline.cpp, RecipesTabAdviceJobs.cpp)

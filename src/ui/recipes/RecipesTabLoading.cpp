@@ -392,6 +392,7 @@ void RecipesTab::refreshAfterStartupHydration()
         updateRecipeDisplay();
     }
     postStartupRefreshRunning = false;
+    postSelectionDiagnostics();
 }
 
 void RecipesTab::focusRecipeList()

@@ -18,6 +18,8 @@
 #include "analysis/metrics/ScorePresentation.h"
 #include "core/AppSettings.h"
 #include "optimizer/BaseOptimizer.h"
+#include "platform/GuiFreezeAudit.h"
+#include "platform/GuiFreezeAuditScope.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/AnimatedNumberLabel.h"
 #include "ui/diagnosis/MetricStatusIndicator.h"
@@ -80,9 +82,18 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     ++displayRefreshCount;
     lastDisplayRefreshReason = reason;
     const quint64 revision = recipeRevision;
+    QElapsedTimer clock;
+    clock.start();
+    RecipesRefreshTrace trace;
+    trace.reason = reason;
+    trace.revision = revision;
+    trace.flags = int(flags);
+    const GuiFreezeAuditScope refreshScope(QStringLiteral("RecipesTab::runRecipeDisplayRefresh"),
+                                           refreshScopeFields(reason));
     const Recipe *current = currentRecipe();
     if (!current) {
         showEmptyRecipeDisplay();
+        finishRefreshTrace(trace, clock, RefreshTraceEnd::Empty);
         return;
     }
     const double dry = totalDryMass();
@@ -91,11 +102,16 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     const double eggLiquid = current->eggsPerKg * eggLiquidMl;
 
     if (flags & (RefreshBatchTotals | RefreshBatchLabels)) {
+        QElapsedTimer stage;
+        stage.start();
         runBatchStage(*current, dry, nonDry, eggLiquid);
         updateBaseMixTotalIndicator();
+        recordRefreshStageTiming(trace, QStringLiteral("batchScaling"), stage.elapsed());
     }
-    if (!(flags & RefreshDeferredMask))
+    if (!(flags & RefreshDeferredMask)) {
+        finishRefreshTrace(trace, clock, RefreshTraceEnd::BatchOnly);
         return;
+    }
 
     // The analysis works on its own copy: `currentRecipe` rebuilds the kept object on every call.
     const Recipe copy = *current;
@@ -117,7 +133,29 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     adviceConfig.omitAdvice = false;
 
     lastAnalysisReason = reason;
+    QElapsedTimer analyzeClock;
+    analyzeClock.start();
+    QJsonObject analyzeFields;
+    QString sourceClass;
+    if (GuiFreezeAudit::isEnabled()) {
+        analyzeFields.insert(QStringLiteral("recipe"), copy.name);
+        analyzeFields.insert(QStringLiteral("omitAdvice"), config.omitAdvice);
+        analyzeFields.insert(QStringLiteral("deferBinding"), config.deferBinding);
+        analyzeFields.insert(QStringLiteral("isBuiltInShowcase"), currentSourceIsBuiltIn(&sourceClass));
+        analyzeFields.insert(QStringLiteral("sourceClass"), sourceClass);
+        analyzeFields.insert(QStringLiteral("itemCount"), int(copy.items.size()));
+        analyzeFields.insert(QStringLiteral("revision"), double(revision));
+    }
+    GuiFreezeAuditScope analyzeScope(QStringLiteral("RecipesTab::analyzeComposition+contribution"), analyzeFields);
     const RecipeCompositionInsight insight = analyzeThroughCache(copy, config, revision);
+    analyzeScope.insert(QStringLiteral("reused"), lastAnalysisCacheLevel != QLatin1String("canonical_miss"));
+    analyzeScope.insert(QStringLiteral("cacheClass"), lastAnalysisCacheLevel);
+    const qint64 analyzeMs = analyzeClock.elapsed();
+    analyzeScope.insert(QStringLiteral("analyzeMs"), double(analyzeMs));
+    analyzeScope.insert(QStringLiteral("structuralInsightCount"), int(insight.structureDetails.size()));
+    analyzeScope.insert(QStringLiteral("balanceWarningCount"), int(insight.warnings.size()));
+    recordRefreshStageTiming(trace, QStringLiteral("analyzeComposition"), analyzeMs);
+    trace.analyzeCount = analysisRunCount;
     if (recipeRevision != revision)
         return;
 
@@ -181,12 +219,23 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
                                                 : tr("Select a recipe to open detailed diagnostics."));
     updateNutritionDisplay();
     // Also writes the warnings status line over the summary.
-    if (flags & (RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings))
+    if (flags & (RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings)) {
         updateRecipeWarnings(*currentRecipe(), insight);
+        trace.warnCount = warningsBuildCount;
+    }
 
     if (flags & (RefreshAdvice | RefreshFindings)) {
         if (!startupHydrationInProgress) {
+            QJsonObject adviceFields;
+            if (GuiFreezeAudit::isEnabled()) {
+                adviceFields.insert(QStringLiteral("recipe"), copy.name);
+                adviceFields.insert(QStringLiteral("deferSolHard"), true);
+                adviceFields.insert(QStringLiteral("deferBinding"), true);
+            }
+            const GuiFreezeAuditScope adviceScope(
+                QStringLiteral("RecipesTab::buildRecipeImprovementAdvice cheap+defer"), adviceFields);
             buildImprovementAdvice(copy, insight, adviceConfig);
+            trace.adviceCount = adviceBuildCount;
         } else {
             // Start-up fills the stores; advice and its background jobs wait for the first real refresh.
             improvementAdvice = RecipeImprovementAdvice();
@@ -208,6 +257,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 
     if (recipeRevision == revision)
         displayedRevision = revision;
+    finishRefreshTrace(trace, clock, RefreshTraceEnd::Full);
 }
 
 RecipeCompositionInsight RecipesTab::analyzeThroughCache(const Recipe &copy, const InsightConfig &config,
@@ -219,6 +269,7 @@ RecipeCompositionInsight RecipesTab::analyzeThroughCache(const Recipe &copy, con
         return cachedInsight;
     }
     const auto found = insightContentCache.constFind(key);
+    const GuiFreezeAuditScope rebuildScope(QStringLiteral("RecipesTab::rebuildContributionPresentation"));
     if (found != insightContentCache.constEnd()) {
         lastAnalysisCacheLevel = QStringLiteral("content_hit");
         cachedInsight = found->insight;
@@ -308,10 +359,12 @@ void RecipesTab::showScoreAndConfidence(const Recipe &copy, const RecipeComposit
 
     const ScoreDescriptor descriptor = ScorePresentation::scoreDescriptor(code);
     const bool boilie = code != BaitType::Wafter && code != BaitType::Popup;
+    const int barRounded = int(std::lround(std::clamp(score, 0.0, 100.0)));
+    writeScoreSourceTrace(copy, insight, baitType, score, barRounded);
     if (qualityScoreBar) {
         qualityScoreBar->hide();
         if (hasScore)
-            qualityScoreBar->setValue(int(std::lround(std::clamp(score, 0.0, 100.0))));
+            qualityScoreBar->setValue(barRounded);
         qualityScoreBar->setToolTip(descriptor.description);
     }
     if (qualityTitleLabel)

@@ -1,0 +1,103 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "platform/AsyncAdviceAuditCounters.h"
+#include "platform/GuiFreezeAudit.h"
+
+#include <QDebug>
+#include <QTableWidget>
+#include <QThreadPool>
+
+void recordRefreshStageTiming(RecipesRefreshTrace &trace, const QString &stage, qint64 ms)
+{
+    trace.stageMs[stage] += ms;
+}
+
+bool RecipesTab::currentSourceIsBuiltIn(QString *sourceClass) const
+{
+    const RecipeFamily *family = currentFamily();
+    const bool builtIn = family && familyIsBuiltInShowcase(*family);
+    if (sourceClass)
+        *sourceClass = builtIn ? QStringLiteral("builtin") : QStringLiteral("user");
+    return builtIn;
+}
+
+QJsonObject RecipesTab::refreshScopeFields(const QString &reason) const
+{
+    // Only built when the audit is on: the refresh runs on every edit.
+    if (!GuiFreezeAudit::isEnabled())
+        return {};
+    const Recipe *current = currentRecipe();
+    QJsonObject fields;
+    fields.insert(QStringLiteral("reason"), reason);
+    fields.insert(QStringLiteral("recipe"), current ? current->name : QString());
+    fields.insert(QStringLiteral("generation"), double(recipeRevision));
+    fields.insert(QStringLiteral("tabVisible"), isVisible());
+    return fields;
+}
+
+void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTimer &clock, RefreshTraceEnd end)
+{
+    trace.totalMs = clock.elapsed();
+    lastRefreshTrace = trace;
+    // A refresh overtaken by an edit reports nothing: its figures describe a recipe no longer shown.
+    if (end != RefreshTraceEnd::Empty && recipeRevision != trace.revision)
+        return;
+
+    if (qEnvironmentVariableIsSet("QVN_RECIPES_EDIT_TRACE")) {
+        QDebug line = qDebug();
+        line << "[RecipesEditTrace]" << "reason=" << trace.reason << "rev=" << trace.revision
+             << "totalMs=" << trace.totalMs;
+        switch (end) {
+        case RefreshTraceEnd::Empty:
+            line << "empty=1";
+            break;
+        case RefreshTraceEnd::BatchOnly:
+            line << "batchOnly=1";
+            break;
+        case RefreshTraceEnd::Full:
+            line << "analyze=" << trace.analyzeCount << "warn=" << trace.warnCount << "advice=" << trace.adviceCount
+                 << "flags=" << trace.flags;
+            break;
+        }
+    }
+
+    // A batch-only call that ran no stage has nothing to report beyond its outer scope.
+    if (end == RefreshTraceEnd::Empty || (end == RefreshTraceEnd::BatchOnly && trace.stageMs.isEmpty()))
+        return;
+    if (!GuiFreezeAudit::isEnabled())
+        return;
+    QString sourceClass;
+    const bool builtIn = currentSourceIsBuiltIn(&sourceClass);
+    const Recipe *current = currentRecipe();
+    QJsonObject stages;
+    for (auto it = trace.stageMs.constBegin(); it != trace.stageMs.constEnd(); ++it)
+        stages.insert(it.key(), double(it.value()));
+    const AsyncAdviceAuditCounters &counters = asyncAdviceAuditCounters();
+    const QThreadPool *pool = QThreadPool::globalInstance();
+    QJsonObject fields;
+    fields.insert(QStringLiteral("reason"), trace.reason);
+    fields.insert(QStringLiteral("recipe"), current ? current->name : QString());
+    fields.insert(QStringLiteral("isBuiltInShowcase"), builtIn);
+    fields.insert(QStringLiteral("sourceClass"), sourceClass);
+    fields.insert(QStringLiteral("revision"), double(recipeRevision));
+    fields.insert(QStringLiteral("stages"), stages);
+    fields.insert(QStringLiteral("solHardActive"), int(counters.solHardActive.loadRelaxed()));
+    fields.insert(QStringLiteral("bindingActive"), int(counters.bindingActive.loadRelaxed()));
+    fields.insert(QStringLiteral("poolActive"), pool ? pool->activeThreadCount() : -1);
+    GuiFreezeAudit::phaseEnd(QStringLiteral("BSFD runRecipeDisplayRefresh stages"), trace.totalMs, fields);
+}
+
+void RecipesTab::writeScoreSourceTrace(const Recipe &copy, const RecipeCompositionInsight &insight,
+                                       const QString &baitType, double score, int barRounded) const
+{
+    qDebug() << "[UI_SCORE_SOURCE]" << "tab=Recipes" << "recipe=" << copy.name << "score=" << score
+             << "barRounded=" << barRounded
+             << "source=RecipeInsightsService::analyzeComposition+BaseOptimizer::selectDisplayScore(catalog_aware)";
+    if (!qEnvironmentVariable("QVN_DEBUG_POPUP_SCORE").isEmpty())
+        qDebug().noquote() << QStringLiteral("[UI_SCORE] baitType=%1 performanceScore=%2 recipeQualityScore=%3 "
+                                             "finalDisplayed=%4")
+                                  .arg(baitType)
+                                  .arg(insight.performanceScore, 0, 'f', 2)
+                                  .arg(insight.recipeQualityScore, 0, 'f', 2)
+                                  .arg(score, 0, 'f', 2);
+}
