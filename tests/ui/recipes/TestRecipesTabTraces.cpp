@@ -57,8 +57,14 @@ private slots:
     void stageRecordNamesTheStagesRun();
     void canonicalHitReusesWithoutRebuild();
     void emptyStateTrace();
+    void selectionCycleSteps_data();
+    void selectionCycleSteps();
+    void selectionScenariosNeedTheAuditAndMyRecipes();
+    void rowSwitchProbeStartsAwayFromAFirstEliteRow();
 
 private:
+    /** Lists `users` user families and `builtIns` built-in showcase families, in that order. */
+    void listFamilies(int users, int builtIns, const QString &firstUserName = QStringLiteral("User 0"));
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppSession> m_session;
     AppSettings m_settings;
@@ -254,6 +260,126 @@ void TestRecipesTabTraces::emptyStateTrace()
     QVERIFY(log.linesContaining(QStringLiteral("[UI_SCORE_SOURCE]")).isEmpty());
     QVERIFY(auditRecords(log, QStringLiteral("BSFD runRecipeDisplayRefresh stages")).isEmpty());
     QCOMPARE(auditRecords(log, QStringLiteral("RecipesTab::runRecipeDisplayRefresh")).size(), 2);
+}
+
+void TestRecipesTabTraces::listFamilies(int users, int builtIns, const QString &firstUserName)
+{
+    QList<RecipeFamily> showcases;
+    RecipesTab::appendBuiltInShowcaseFamilies(showcases);
+    QVERIFY(showcases.size() >= builtIns);
+    QList<RecipeFamily> families;
+    for (int i = 0; i < users; ++i) {
+        RecipeFamily user = showcases.first();
+        user.familyName = i == 0 ? firstUserName : QStringLiteral("User %1").arg(i);
+        for (RecipeVersion &version : user.versions)
+            version.versionNote.clear();
+        families.append(user);
+    }
+    for (int i = 0; i < builtIns; ++i)
+        families.append(showcases.at(i));
+    RecipesTab::ensureRecipeFamilyIds(families);
+    m_session->myRecipeFamiliesForEditing() = families;
+    m_tab->recipeList->setRowCount(int(families.size()));
+}
+
+void TestRecipesTabTraces::selectionCycleSteps_data()
+{
+    QTest::addColumn<int>("users");
+    QTest::addColumn<int>("builtIns");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::addRow("no families") << 0 << 0 << QStringList{};
+    QTest::addRow("one built-in: first and revisit only")
+        << 0 << 1 << QStringList{"builtin0_first", "builtin0_revisit"};
+    QTest::addRow("one user: selected twice") << 1 << 0 << QStringList{"userA_first", "builtin_to_userA_revisit"};
+    QTest::addRow("one user, one built-in")
+        << 1 << 1
+        << QStringList{"userA_first",      "userA_to_builtin0",  "builtin_to_userA_revisit", "builtin0_away_user",
+                       "builtin0_first",   "builtin0_away2",     "builtin0_revisit",         "cross_user",
+                       "cross_user_to_elite", "cross_elite_to_user"};
+    QTest::addRow("two users, no built-in") << 2 << 0
+                                            << QStringList{"userA_first", "userA_to_userB", "userB_to_userA_revisit"};
+    QTest::addRow("two built-ins: away to the other")
+        << 0 << 2
+        << QStringList{"builtin0_away_other", "builtin0_first", "builtin0_away2", "builtin0_revisit",
+                       "builtin1_away_other", "builtin1_first", "builtin1_away2", "builtin1_revisit"};
+}
+
+void TestRecipesTabTraces::selectionCycleSteps()
+{
+    QFETCH(int, users);
+    QFETCH(int, builtIns);
+    QFETCH(QStringList, labels);
+    listFamilies(users, builtIns);
+    const ScopedSwitch audit(kAudit, "1");
+    LogCapture log;
+    m_tab->runBsfdSelectionCycle();
+
+    const QList<QJsonObject> starts = auditRecords(log, QStringLiteral("BSFD cycle start"));
+    QCOMPARE(starts.size(), 1);
+    QCOMPARE(starts.first().value(QStringLiteral("userRows")).toInt(), users);
+    QCOMPARE(starts.first().value(QStringLiteral("builtinRows")).toInt(), builtIns);
+    QStringList written;
+    for (const QJsonObject &record : auditRecords(log, QStringLiteral("BSFD cycle select"))) {
+        written.append(record.value(QStringLiteral("label")).toString());
+        const bool builtIn = record.value(QStringLiteral("isBuiltInShowcase")).toBool();
+        QCOMPARE(record.value(QStringLiteral("sourceClass")).toString(),
+                 builtIn ? QStringLiteral("builtin") : QStringLiteral("user"));
+        // Built-in families follow the user families in the list.
+        QCOMPARE(builtIn, record.value(QStringLiteral("row")).toInt() >= users);
+    }
+    QCOMPARE(written, labels);
+    const QList<QJsonObject> ends = auditRecords(log, QStringLiteral("BSFD cycle selectAndDrain"));
+    QCOMPARE(ends.size(), labels.size());
+    for (const QJsonObject &end : ends)
+        QVERIFY(end.contains(QStringLiteral("durationMs")) && end.contains(QStringLiteral("hasCanonicalInsight")));
+    QCOMPARE(auditRecords(log, QStringLiteral("BSFD cycle complete")).size(), 1);
+    QVERIFY(auditRecords(log, QStringLiteral("BSFD rapid builtin switch")).isEmpty());
+}
+
+void TestRecipesTabTraces::selectionScenariosNeedTheAuditAndMyRecipes()
+{
+    listFamilies(1, 1);
+    {
+        const ScopedSwitch audit(kAudit);
+        LogCapture log;
+        m_tab->runBsfdSelectionCycle();
+        m_tab->runPfsrSelectionProbe();
+        QVERIFY(log.linesContaining(QStringLiteral("BSFD cycle")).isEmpty());
+        QVERIFY(log.linesContaining(QStringLiteral("PFSR")).isEmpty());
+    }
+    const ScopedSwitch audit(kAudit, "1");
+    {
+        m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+        LogCapture log;
+        m_tab->runBsfdSelectionCycle();
+        m_tab->runPfsrSelectionProbe();
+        QVERIFY(auditRecords(log, QStringLiteral("BSFD cycle start")).isEmpty());
+        QVERIFY(auditRecords(log, QStringLiteral("PFSR selectNoDrain")).isEmpty());
+        m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    }
+    LogCapture log;
+    // A row outside the list writes nothing.
+    m_tab->selectRecipeRowNoDrain(2, QStringLiteral("beyond"));
+    m_tab->selectRecipeRowAndDrain(RecipesSelectionCycleEntry{2, QStringLiteral("x"), false, QString()},
+                                   QStringLiteral("beyond"));
+    QVERIFY(log.linesContaining(QStringLiteral("beyond")).isEmpty());
+}
+
+void TestRecipesTabTraces::rowSwitchProbeStartsAwayFromAFirstEliteRow()
+{
+    listFamilies(2, 0, QStringLiteral("ELITE Krill"));
+    m_tab->recipeList->setCurrentCell(0, 0);
+    const ScopedSwitch audit(kAudit, "1");
+    LogCapture log;
+    m_tab->runPfsrSelectionProbe();
+    const QList<QJsonObject> records = auditRecords(log, QStringLiteral("PFSR selectNoDrain"));
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.first().value(QStringLiteral("label")).toString(), QStringLiteral("rowA_first"));
+    QCOMPARE(records.first().value(QStringLiteral("row")).toInt(), 1);
+    QCOMPARE(records.first().value(QStringLiteral("bsfdCycle")).toBool(), false);
+    QCOMPARE(records.last().value(QStringLiteral("phase")).toString(), QStringLiteral("end"));
+    QCOMPARE(m_tab->recipeList->currentRow(), 1);
 }
 
 QTEST_MAIN(TestRecipesTabTraces)
