@@ -61,6 +61,7 @@ private slots:
     void selectionCycleSteps();
     void selectionScenariosNeedTheAuditAndMyRecipes();
     void rowSwitchProbeStartsAwayFromAFirstEliteRow();
+    void threeBuiltInsAddTheRapidSwitch();
 
 private:
     /** Lists `users` user families and `builtIns` built-in showcase families, in that order. */
@@ -380,6 +381,26 @@ void TestRecipesTabTraces::rowSwitchProbeStartsAwayFromAFirstEliteRow()
     QCOMPARE(records.first().value(QStringLiteral("bsfdCycle")).toBool(), false);
     QCOMPARE(records.last().value(QStringLiteral("phase")).toString(), QStringLiteral("end"));
     QCOMPARE(m_tab->recipeList->currentRow(), 1);
+}
+
+void TestRecipesTabTraces::threeBuiltInsAddTheRapidSwitch()
+{
+    listFamilies(0, 3);
+    const ScopedSwitch audit(kAudit, "1");
+    LogCapture log;
+    m_tab->runBsfdSelectionCycle();
+    QCOMPARE(auditRecords(log, QStringLiteral("BSFD cycle select")).size(), 12);
+    const QList<QJsonObject> rapid = auditRecords(log, QStringLiteral("BSFD rapid builtin switch"));
+    QCOMPARE(rapid.size(), 2);
+    QCOMPARE(rapid.first().value(QStringLiteral("phase")).toString(), QStringLiteral("begin"));
+    QVERIFY(rapid.first().contains(QStringLiteral("solHardStarted")));
+    const QJsonObject &end = rapid.last();
+    QCOMPARE(end.value(QStringLiteral("phase")).toString(), QStringLiteral("end"));
+    for (const char *key : {"durationMs", "solHardCancelRequested", "bindingCancelRequested", "peakActiveJobs"})
+        QVERIFY2(end.contains(QLatin1String(key)), key);
+    // The rapid switch ends back on the first built-in row.
+    QCOMPARE(m_tab->recipeList->currentRow(), 0);
+    QCOMPARE(auditRecords(log, QStringLiteral("BSFD cycle complete")).size(), 1);
 }
 
 QTEST_MAIN(TestRecipesTabTraces)
