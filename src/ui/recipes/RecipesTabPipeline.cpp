@@ -80,6 +80,8 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     ++displayRefreshCount;
     lastDisplayRefreshReason = reason;
     const quint64 revision = recipeRevision;
+    // Any change away from the improved recipe ends the offer to undo it.
+    updateGuidedImprovementBar();
     const Recipe *current = currentRecipe();
     if (!current) {
         showEmptyRecipeDisplay();
@@ -204,6 +206,11 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
                 buildSuggestedImprovementsPresentation(improvementAdvice, !activeVersionEditingBlocked(),
                                                        cachedInsightKey));
         findingsHost->updateLayoutForWidth(findingsHost->width());
+    }
+    if (flags & RefreshSideWidgets) {
+        refreshEggSourceUi();
+        refreshHookbaitSetupUi();
+        refreshGoalProfileUi();
     }
 
     if (recipeRevision == revision)
