@@ -42,6 +42,7 @@
 class AnimatedNumberLabel;
 class AppSession;
 class HookbaitPerformanceSummaryWidget;
+struct HookbaitSetupSnapshot;
 class HookbaitSetupWidget;
 class InfoPanel;
 class IngredientPickerFilterBar;
@@ -625,6 +626,80 @@ signals:
     /** Compare two versions of `recipeName`, by version number, left and right. */
     void compareRecipeVersionsRequested(const QString &recipeName, int leftVersionNumber, int rightVersionNumber);
 
+signals:
+    /** The optimizer action of the tab asks the main window for a run. */
+    void recipeOptimizationRequested();
+    /** Show the character of a recipe version in the insights tab. */
+    void viewRecipeCharacterDetailsRequested(const QString &recipeId, const QString &recipeVersionId,
+                                             bool focusCharacterChange = false);
+
+public slots:
+    // ---------------------------------------------------------------------
+    // Side widgets: egg source, hook-bait cards, goal line, notes (RecipesTabSideWidgets.cpp)
+
+    /**
+     * Evaluates the egg source of the current version for the egg widget; an
+     * editable version also takes the evaluated mode (unless chosen explicitly)
+     * and the review flag.
+     */
+    void refreshEggSourceUi();
+    /** Hook-bait cards from the cached analysis of the current revision; cleared without one. */
+    void refreshHookbaitSetupUi();
+    /** The performance card for a pop-up or wafter snapshot, with its reference target; cleared otherwise. */
+    void refreshHookbaitPerformanceUi(const HookbaitSetupSnapshot &snapshot);
+    /** The goal profile line and its tool tip; hidden without a current version. */
+    void refreshGoalProfileUi();
+    /** The notes of the current version; a read-only version opens them read-only. */
+    void openNotesEditor();
+    /** Asks the insights tab to show the current version's character. */
+    void emitRecipeCharacterDetailsRequest(bool focusCharacterChange);
+
+    // ---------------------------------------------------------------------
+    // Applied results and the improvement undo (RecipesTabApply.cpp)
+
+    /** The optimized recipe's lines, eggs and extra water into the current version (not a read-only one). */
+    void applyOptimizedRecipe(const Recipe &optimized);
+    /** As `applyOptimizedRecipe` for the My Recipes recipe at `recipeIndex` of the insights list. */
+    void applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optimized);
+    /** Stores the selection in the recipe at `recipeIndex` of the insights list unless it is locked. */
+    void applyReferenceProfileSelectionAtIndex(int recipeIndex, const ReferenceProfileSelection &selection);
+    /** Stores the canonical goal id in the recipe at `recipeIndex` unless it is locked or unchanged. */
+    void applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalProfileId);
+    /** Applies the suggestion to the active version and keeps one undo record. */
+    void applyImprovementSuggestion(const RecipeImprovementItem &suggestion);
+    void requestRecipeOptimization();
+    /** The optimizer backend is off: says so in a toast. */
+    void runRecipeOptimizer();
+    /** Drops the undo record and hides the banner; `reason` is for the log only. */
+    void clearGuidedImprovementState(const QString &reason);
+    /** Keeps the banner while the recipe is exactly the improved one; otherwise drops the record. */
+    void updateGuidedImprovementBar();
+    /** The change is kept: the record goes, the recipe stays. */
+    void keepGuidedImprovement();
+    /** Puts the recipe from before the improvement back when that is still possible. */
+    void undoGuidedImprovement();
+
+private:
+    /**
+     * The version that the insights list's `recipeIndex` names (My Recipes
+     * first, then the Lab; active versions of listed families); null when out
+     * of range. `workspace` tells which list holds it.
+     */
+    RecipeVersion *versionForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace);
+    /** The version's workspace signal, then the current workspace's (as the insights slots announce). */
+    void announceInsightsChange(RecipeWorkspace workspace);
+    void connectGuidedImprovementBar();
+
+public:
+    /**
+     * The reference profile whose buoyancy band the performance card shows:
+     * the snapshot's target key, else "popup" or "wafter"; empty when the
+     * snapshot asks for no target.
+     */
+    static QString hookbaitTargetProfileKey(const HookbaitSetupSnapshot &snapshot);
+
+private:
+
 public slots:
     // Recipe table context actions (RecipesTabContextActions.cpp)
 
@@ -645,6 +720,7 @@ private:
     friend class TestRecipesTabState;
     friend class TestRecipesTabConstruction;
     friend class TestRecipesTabLifecycle;
+    friend class TestRecipesTabApply;
     friend class TestRecipesTabLoading;
     friend class TestRecipesTabStatus;
     friend class TestRecipesTabInventory;

@@ -158,6 +158,7 @@ void RecipesTab::buildAnalysisPanel()
     findingsHost = new RecipeAnalysisFindingsHost(analysisBody);
     findingsHost->setObjectName(QStringLiteral("recipeAnalysisFindingsHost"));
     guidedImprovementBar = buildGuidedImprovementBar(analysisBody);
+    connectGuidedImprovementBar();
 
     bodyBox->addWidget(diagnosisPanel);
     bodyBox->addWidget(recipeCharacterCard);

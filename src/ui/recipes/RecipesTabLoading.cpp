@@ -286,6 +286,8 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
             eggSourceWidget->setEggsPerKgValue(version->eggsPerKg);
             eggSourceWidget->setExtraWaterValue(version->extraWaterMlPerKg);
         }
+        refreshEggSourceUi();
+        refreshGoalProfileUi();
 
         refreshRecipeTable(false);
         syncHydrationSlider();

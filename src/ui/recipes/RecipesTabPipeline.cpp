@@ -90,6 +90,8 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     trace.flags = int(flags);
     const GuiFreezeAuditScope refreshScope(QStringLiteral("RecipesTab::runRecipeDisplayRefresh"),
                                            refreshScopeFields(reason));
+    // Any change away from the improved recipe ends the offer to undo it.
+    updateGuidedImprovementBar();
     const Recipe *current = currentRecipe();
     if (!current) {
         showEmptyRecipeDisplay();
@@ -253,6 +255,11 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
                 buildSuggestedImprovementsPresentation(improvementAdvice, !activeVersionEditingBlocked(),
                                                        cachedInsightKey));
         findingsHost->updateLayoutForWidth(findingsHost->width());
+    }
+    if (flags & RefreshSideWidgets) {
+        refreshEggSourceUi();
+        refreshHookbaitSetupUi();
+        refreshGoalProfileUi();
     }
 
     if (recipeRevision == revision)

@@ -1,0 +1,283 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "advisor/RecommendationMutationApply.h"
+#include "analysis/metrics/GoalProfile.h"
+#include "ui/UiLog.h"
+#include "ui/common/ToastWidget.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kUsageSourceOptimizerApply = 9;
+
+QString staleSuggestionText()
+{
+    return RecipesTab::tr("This suggestion is no longer current because the recipe has changed.\n"
+                          "Re-analyze to generate an updated suggestion.");
+}
+
+QString notApplicableText()
+{
+    return RecipesTab::tr("This suggestion cannot be applied to the current recipe.");
+}
+
+QString lockedVersionToastText()
+{
+    return RecipesTab::tr("This version is locked. Unlock it or create a new version to apply changes.");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Recipes addressed by the insights tab
+
+RecipeVersion *RecipesTab::versionForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace)
+{
+    if (recipeIndex < 0)
+        return nullptr;
+    int remaining = recipeIndex;
+    for (RecipeWorkspace list : {RecipeWorkspace::MyRecipes, RecipeWorkspace::RecipeLab}) {
+        for (RecipeFamily &family : familiesOf(list)) {
+            if (!familyInSnapshots(family))
+                continue;
+            const int active = family.activeFlagIndex();
+            if (active < 0)
+                continue;
+            if (remaining == 0) {
+                if (workspace)
+                    *workspace = list;
+                return &family.versions[active];
+            }
+            --remaining;
+        }
+    }
+    return nullptr;
+}
+
+void RecipesTab::announceInsightsChange(RecipeWorkspace workspace)
+{
+    if (workspace == RecipeWorkspace::RecipeLab)
+        announceLabRecipesChanged();
+    else
+        announceRecipesChanged();
+    announceCurrentWorkspaceChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Optimizer results
+
+void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
+{
+    RecipeVersion *version = currentVersion();
+    if (!version)
+        return;
+    // Locked and inspected versions are records of what was made; results never overwrite them.
+    if (activeVersionEditingBlocked()) {
+        prompts.toast(lockedVersionToastText(), ToastWidget::Warning);
+        return;
+    }
+    clearGuidedImprovementState(QStringLiteral("optimizer_apply"));
+    version->items = optimized.items;
+    version->eggsPerKg = optimized.eggsPerKg;
+    version->extraWaterMlPerKg = optimized.extraWaterMlPerKg;
+    if (inventoryFingerprintProvider)
+        applyVersionCalculationState(false);
+    refreshRecipeTable(true);
+    updateRecipeDisplay();
+    announceCurrentWorkspaceChanged();
+}
+
+void RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optimized)
+{
+    if (recipeIndex < 0 || recipeIndex >= getRecipes().size())
+        return;
+    RecipeWorkspace list = RecipeWorkspace::MyRecipes;
+    RecipeVersion *version = versionForInsightsIndex(recipeIndex, &list);
+    if (!version || list != RecipeWorkspace::MyRecipes)
+        return;
+    if (version->isLocked) {
+        prompts.toast(lockedVersionToastText(), ToastWidget::Warning);
+        return;
+    }
+    clearGuidedImprovementState(QStringLiteral("optimizer_apply_index"));
+    version->items = optimized.items;
+    version->eggsPerKg = optimized.eggsPerKg;
+    version->extraWaterMlPerKg = optimized.extraWaterMlPerKg;
+    QStringList usedIds;
+    for (const RecipeLine &line : std::as_const(version->items)) {
+        if (!line.ingredientId.trimmed().isEmpty())
+            usedIds.append(line.ingredientId);
+    }
+
+    if (inventoryFingerprintProvider)
+        applyVersionCalculationState(false);
+    refreshRecipeTable(true);
+    updateRecipeDisplay();
+    if (recipeList && workspaceMode == RecipeWorkspace::MyRecipes && recipeIndex < recipeList->rowCount()) {
+        if (recipeIndex == recipeList->currentRow())
+            loadRecipeToEditor(true);
+        else
+            recipeList->selectRow(recipeIndex);
+    }
+    announceRecipesChanged();
+    if (lifecycleHooks.commitRecipeIngredients && !usedIds.isEmpty())
+        lifecycleHooks.commitRecipeIngredients(usedIds, kUsageSourceOptimizerApply);
+}
+
+void RecipesTab::applyReferenceProfileSelectionAtIndex(int recipeIndex, const ReferenceProfileSelection &selection)
+{
+    RecipeWorkspace list = RecipeWorkspace::MyRecipes;
+    RecipeVersion *version = versionForInsightsIndex(recipeIndex, &list);
+    if (!version)
+        return;
+    if (version->isLocked) {
+        prompts.toast(lockedVersionToastText(), ToastWidget::Warning);
+        return;
+    }
+    version->referenceProfileSelection = selection;
+    announceInsightsChange(list);
+}
+
+void RecipesTab::applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalProfileId)
+{
+    const QString id = GoalProfile::canonicalId(goalProfileId.trimmed());
+    RecipeWorkspace list = RecipeWorkspace::MyRecipes;
+    RecipeVersion *version = versionForInsightsIndex(recipeIndex, &list);
+    if (!version || version->isLocked || version->goalProfileId.trimmed() == id)
+        return;
+    version->goalProfileId = id;
+    refreshGoalProfileUi();
+    announceInsightsChange(list);
+}
+
+void RecipesTab::requestRecipeOptimization()
+{
+    emit recipeOptimizationRequested();
+}
+
+void RecipesTab::runRecipeOptimizer()
+{
+    prompts.toast(tr("Optimizer backend is disabled for rebuild."), ToastWidget::Info);
+}
+
+// ---------------------------------------------------------------------------
+// Improvement suggestions
+
+void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggestion)
+{
+    if (isViewingHistoricalVersion())
+        return;
+    RecipeVersion *active = activeVersion();
+    if (!active)
+        return;
+    if (const RecipeFamily *family = currentFamily())
+        selectedVersionIndex = family->activeFlagIndex();
+    const Recipe *recipe = currentRecipe();
+    if (!recipe || activeVersionEditingBlocked())
+        return;
+    const Recipe before = *recipe;
+    const QString key = buildAnalysisCacheKey(before);
+    // The advice belongs to the analysed content; a recipe edited since then makes the suggestion stale.
+    const RecommendationMutationApplyResult result =
+        applyRecommendationMutation(suggestion, before, cachedInsightKey, key, true);
+    if (!result.applied) {
+        prompts.message(1, tr("Apply Improvement"),
+                        result.status == MutationApplyStatus::StaleRecommendation ? staleSuggestionText()
+                                                                                   : notApplicableText());
+        return;
+    }
+
+    active->items = result.after.items;
+    cancelBindingAdviceJob();
+    cancelSolHardAdviceJob();
+    clearAnalysisCache(QStringLiteral("guided_improvement_apply"));
+    if (inventoryFingerprintProvider)
+        applyVersionCalculationState(false);
+    refreshRecipeTable(true);
+    updateRecipeDisplay();
+    announceCurrentWorkspaceChanged();
+
+    const Recipe *after = currentRecipe();
+    const QString keyAfter = after ? buildAnalysisCacheKey(*after) : QString();
+    guidedImprovementUndo = GuidedImprovementUndo::fromApplyResult(result, suggestion.title, keyAfter);
+    updateGuidedImprovementBar();
+}
+
+// ---------------------------------------------------------------------------
+// The applied-improvement banner
+
+void RecipesTab::connectGuidedImprovementBar()
+{
+    lifecycleHooks.clearGuidedImprovementState = [this](const QString &reason) {
+        clearGuidedImprovementState(reason);
+    };
+    if (guidedImprovementKeepButton)
+        connect(guidedImprovementKeepButton, &QPushButton::clicked, this, &RecipesTab::keepGuidedImprovement,
+                Qt::UniqueConnection);
+    if (guidedImprovementUndoButton)
+        connect(guidedImprovementUndoButton, &QPushButton::clicked, this, &RecipesTab::undoGuidedImprovement,
+                Qt::UniqueConnection);
+}
+
+void RecipesTab::clearGuidedImprovementState(const QString &reason)
+{
+    if (guidedImprovementUndo.active)
+        qCDebug(lcUi).noquote() << "[GUIDED_IMPROVEMENT_CLEAR]" << "reason=" + reason;
+    guidedImprovementUndo.reset();
+    updateGuidedImprovementBar();
+}
+
+void RecipesTab::updateGuidedImprovementBar()
+{
+    if (!guidedImprovementBar)
+        return;
+    if (guidedImprovementUndo.active) {
+        const Recipe *recipe = currentRecipe();
+        guidedImprovementUndo.dropIfStale(recipe ? buildAnalysisCacheKey(*recipe) : QString());
+    }
+    guidedImprovementBar->setVisible(guidedImprovementUndo.active);
+    if (guidedImprovementUndo.active && guidedImprovementStatusLabel)
+        guidedImprovementStatusLabel->setText(guidedImprovementUndo.bannerText());
+}
+
+void RecipesTab::keepGuidedImprovement()
+{
+    clearGuidedImprovementState(QStringLiteral("keep"));
+}
+
+void RecipesTab::undoGuidedImprovement()
+{
+    if (!guidedImprovementUndo.active)
+        return;
+    RecipeVersion *active = activeVersion();
+    const Recipe *recipe = currentRecipe();
+    const GuidedImprovementUndoCheck check = guidedImprovementUndo.checkUndo(
+        active, isViewingHistoricalVersion(), recipe ? buildAnalysisCacheKey(*recipe) : QString());
+    const QString reason = GuidedImprovementUndo::clearReason(check);
+    if (check == GuidedImprovementUndoCheck::NotEditable) {
+        clearGuidedImprovementState(reason);
+        return;
+    }
+    if (check == GuidedImprovementUndoCheck::Stale) {
+        clearGuidedImprovementState(reason);
+        prompts.message(0, GuidedImprovementUndo::staleTitle(), GuidedImprovementUndo::staleMessage());
+        return;
+    }
+    if (check != GuidedImprovementUndoCheck::Restore || !active)
+        return;
+
+    guidedImprovementUndo.restoreInto(*active);
+    clearGuidedImprovementState(reason);
+    cancelBindingAdviceJob();
+    cancelSolHardAdviceJob();
+    clearAnalysisCache(QStringLiteral("guided_improvement_undo"));
+    if (inventoryFingerprintProvider)
+        applyVersionCalculationState(false);
+    refreshRecipeTable(true);
+    updateRecipeDisplay();
+    announceCurrentWorkspaceChanged();
+}

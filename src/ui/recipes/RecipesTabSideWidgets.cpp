@@ -1,0 +1,166 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "analysis/EggSourceEditorState.h"
+#include "analysis/hookbait/HookbaitPerformancePresentation.h"
+#include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
+#include "analysis/metrics/GoalProfile.h"
+#include "core/AppSettings.h"
+#include "reference/ReferenceProfileLibrary.h"
+#include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
+#include "ui/recipes/HookbaitSetupWidget.h"
+#include "ui/recipes/NotesEditorDialog.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QTableWidget>
+
+// ---------------------------------------------------------------------------
+// Egg source
+
+void RecipesTab::refreshEggSourceUi()
+{
+    if (!eggSourceWidget)
+        return;
+    RecipeVersion *version = currentVersion();
+    const Recipe *recipe = currentRecipe();
+    if (!version || !recipe) {
+        eggSourceWidget->setEvaluation(EggSourceEditorState());
+        return;
+    }
+    const bool readOnly = activeVersionEditingBlocked();
+    const AppSettings fallback;
+    const EggSourceEditorState state = RecipeMath::evaluateEggSourceMode(
+        *recipe, settings ? *settings : fallback, inventoryIngredients, catalogIngredients, readOnly);
+    // Locked and inspected versions are kept as they were written; only an editable one follows the evaluation.
+    if (!readOnly) {
+        version->eggSourceReviewRequired = state.needsReview && !version->eggSourceExplicitlySelected;
+        if (!version->eggSourceExplicitlySelected)
+            version->eggSourceMode = state.effectiveMode;
+    }
+    eggSourceWidget->setEvaluation(state);
+}
+
+// ---------------------------------------------------------------------------
+// Hook-bait cards
+
+QString RecipesTab::hookbaitTargetProfileKey(const HookbaitSetupSnapshot &snapshot)
+{
+    if (!snapshot.overlayAvailable)
+        return {};
+    const QString key = snapshot.targetProfileId.trimmed();
+    if (!key.isEmpty())
+        return key;
+    return snapshot.isPopup ? QStringLiteral("popup") : QStringLiteral("wafter");
+}
+
+void RecipesTab::refreshHookbaitSetupUi()
+{
+    if (!hookbaitSetupWidget)
+        return;
+    const Recipe *recipe = currentRecipe();
+    const RecipeVersion *version = currentVersion();
+    // Cards show only an analysis of the current revision; anything older would describe another recipe.
+    if (!recipe || !version || !cachedInsightValid || cachedInsightRevision != recipeRevision) {
+        hookbaitSetupWidget->clear();
+        if (hookbaitPerformanceSummary)
+            hookbaitPerformanceSummary->clear();
+        return;
+    }
+    HookbaitSetupContext context;
+    context.recipeLabel = recipe->name;
+    context.versionLabel = QString::number(version->versionNumber);
+    context.sourceRevision = QString::number(recipeRevision);
+    context.targetSelected = version->referenceProfileSelection.hasSelection();
+    context.selectedProfileId = version->referenceProfileSelection.profileId;
+    context.targetOverlayEnabled = true;
+    context.wafterDiagnosisEnabled = true;
+    context.insight = &cachedInsight;
+    const HookbaitSetupSnapshot snapshot =
+        diagnoseHookbaitPhysics(*recipe, collectHookbaitCatalogIngredients(*recipe, ingredientIntelligence), context);
+    hookbaitSetupWidget->setSnapshot(snapshot);
+    refreshHookbaitPerformanceUi(snapshot);
+}
+
+void RecipesTab::refreshHookbaitPerformanceUi(const HookbaitSetupSnapshot &snapshot)
+{
+    if (!hookbaitPerformanceSummary)
+        return;
+    if (!snapshot.isHookbait || !(snapshot.isPopup || snapshot.isWafter)) {
+        hookbaitPerformanceSummary->clear();
+        return;
+    }
+    HookbaitPerformanceInput input;
+    input.snapshot = snapshot;
+    const QString key = hookbaitTargetProfileKey(snapshot);
+    if (!key.isEmpty()) {
+        if (const ReferenceProfile *profile = ReferenceProfileLibrary::instance().findProfile(key))
+            input.target = hookbaitTargetFromReferenceProfile(*profile);
+    }
+    hookbaitPerformanceSummary->setPresentation(HookbaitPerformancePresentationBuilder::build(input));
+}
+
+// ---------------------------------------------------------------------------
+// Goal profile line
+
+void RecipesTab::refreshGoalProfileUi()
+{
+    if (!goalProfileLabel)
+        return;
+    const RecipeVersion *version = currentVersion();
+    if (!version) {
+        goalProfileLabel->clear();
+        goalProfileLabel->hide();
+        return;
+    }
+    const QString goalId = version->goalProfileId.trimmed();
+    QString text = GoalProfile::title() + QStringLiteral(": ") + GoalProfile::displayLabel(goalId);
+    if (isViewingHistoricalVersion())
+        text += QStringLiteral(" — ") + GoalProfile::historicalNote();
+    goalProfileLabel->setText(text);
+    goalProfileLabel->show();
+
+    QString tip = GoalProfile::selectorHelpText();
+    if (!goalId.isEmpty() && !GoalProfile::isSelectableGoalId(goalId))
+        tip += QLatin1Char('\n')
+               + (GoalProfile::isKnownGoalId(goalId) ? GoalProfile::legacyTitle() : GoalProfile::unsupportedTitle());
+    tip += QLatin1Char('\n') + tr("Edit Goal Profile in Insights. Preservation is a separate control.");
+    goalProfileLabel->setToolTip(tip);
+}
+
+// ---------------------------------------------------------------------------
+// Notes and the character request
+
+void RecipesTab::openNotesEditor()
+{
+    const int row = recipeList ? recipeList->currentRow() : -1;
+    if (familyIndexForRow(row) < 0) {
+        prompts.message(1, tr("Recipe Notes"), tr("Please select a recipe first"));
+        return;
+    }
+    RecipeVersion *version = currentVersion();
+    if (!version)
+        return;
+
+    NotesEditorDialog dialog(version->name, version->notes, this);
+    // A read-only version's notes are shown but cannot be saved, instead of being dropped after Save.
+    if (isViewingHistoricalVersion())
+        dialog.setReadOnlyReason(NotesEditorDialog::ReadOnlyReason::HistoricalVersion);
+    else if (activeVersionEditingBlocked())
+        dialog.setReadOnlyReason(NotesEditorDialog::ReadOnlyReason::LockedVersion);
+    if (dialog.exec() != QDialog::Accepted || dialog.isReadOnly() || activeVersionEditingBlocked())
+        return;
+    version = currentVersion();
+    if (!version)
+        return;
+    version->notes = dialog.notesText();
+    announceCurrentWorkspaceChanged();
+}
+
+void RecipesTab::emitRecipeCharacterDetailsRequest(bool focusCharacterChange)
+{
+    const RecipeVersion *version = currentVersion();
+    emit viewRecipeCharacterDetailsRequested(currentRecipeId(),
+                                             version ? QString::number(version->versionNumber) : QString(),
+                                             focusCharacterChange);
+}

@@ -1,0 +1,624 @@
+#include "analysis/metrics/GoalProfile.h"
+#include "core/AppSettings.h"
+#include "core/HookbaitSetupSnapshot.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
+#include "ui/recipes/HookbaitSetupWidget.h"
+#include "ui/recipes/NotesEditorDialog.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+RecipeLine line(const QString &id, const QString &name, double grams, const QString &type = QStringLiteral("dry"))
+{
+    RecipeLine l;
+    l.ingredientId = id;
+    l.name = name;
+    l.type = type;
+    l.gramsPerKg = grams;
+    return l;
+}
+
+/** Versions by letter: "a" active, "i" inactive, "L" locked and active; numbers from `numbers` or 1, 2, … */
+RecipeFamily family(const QString &name, const QString &kinds, const QList<int> &numbers = {})
+{
+    RecipeFamily f;
+    f.familyName = name;
+    f.type = RecipeType::Boilie;
+    for (int i = 0; i < kinds.size(); ++i) {
+        RecipeVersion v;
+        v.versionNumber = i < numbers.size() ? numbers.at(i) : i + 1;
+        v.name = name;
+        const QChar kind = kinds.at(i);
+        v.isActive = kind == QLatin1Char('a') || kind == QLatin1Char('L');
+        v.isLocked = kind == QLatin1Char('L');
+        v.items = {line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 600.0),
+                   line(QStringLiteral("semolina"), QStringLiteral("Semolina"), 400.0)};
+        v.eggsPerKg = 4.0;
+        v.mlPerEgg = 55.0;
+        v.extraWaterMlPerKg = 50.0;
+        f.versions.append(v);
+    }
+    f.ensureValidIds();
+    return f;
+}
+
+Recipe optimizedRecipe()
+{
+    Recipe r;
+    r.items = {line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 500.0),
+               line(QStringLiteral("birdfood"), QStringLiteral("Birdfood"), 500.0)};
+    r.eggsPerKg = 7.0;
+    r.extraWaterMlPerKg = 20.0;
+    return r;
+}
+
+/** A proven exchange: 20 g wheat gluten in, 20 g fishmeal out. */
+RecipeImprovementItem exchangeSuggestion()
+{
+    RecipeImprovementItem item;
+    item.title = QStringLiteral("Improve Binding");
+    item.suggestion = QStringLiteral("Add 20 g Wheat Gluten");
+    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    item.simulated = true;
+    item.targetOutcome = QStringLiteral("MEANINGFUL_TARGET_IMPROVEMENT");
+    item.targetMetric = QStringLiteral("binding");
+    item.candidateId = QStringLiteral("wheat_gluten");
+    item.candidateName = QStringLiteral("Wheat Gluten");
+    item.donorId = QStringLiteral("fishmeal");
+    item.donorName = QStringLiteral("Fishmeal");
+    item.suggestedAmount = 20.0;
+    item.donorAmount = 20.0;
+    item.predictedDelta = 0.03;
+    return item;
+}
+
+double gramsOf(const RecipeVersion &v, const QString &id)
+{
+    for (const RecipeLine &l : v.items) {
+        if (l.ingredientId == id)
+            return l.gramsPerKg;
+    }
+    return -1.0;
+}
+
+/** Runs `action` on the first visible top-level widget of type T once the event loop runs. */
+template<typename T>
+void whenShown(std::function<void(T *)> action)
+{
+    QTimer::singleShot(0, [action] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<T *>(widget); found && found->isVisible()) {
+                action(found);
+                return;
+            }
+        }
+        whenShown<T>(action);
+    });
+}
+
+} // namespace
+
+class TestRecipesTabApply : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Applied results
+    void optimizedRecipeAtIndex_data();
+    void optimizedRecipeAtIndex();
+    void optimizedRecipeIntoReadOnlyVersionRefused_data();
+    void optimizedRecipeIntoReadOnlyVersionRefused();
+    void goalAndReferenceProfileByIndex_data();
+    void goalAndReferenceProfileByIndex();
+    void improvementRefusals_data();
+    void improvementRefusals();
+    void improvementBannerAndUndo_data();
+    void improvementBannerAndUndo();
+    void undoOnLockedVersionClearsSilently();
+
+    // Side widgets
+    void eggSourceWriteBack_data();
+    void eggSourceWriteBack();
+    void hookbaitCardsClearedWithoutCurrentAnalysis();
+    void hookbaitTargetProfileKey_data();
+    void hookbaitTargetProfileKey();
+    void goalProfileTooltip_data();
+    void goalProfileTooltip();
+    void notesOfReadOnlyVersionOpenReadOnly_data();
+    void notesOfReadOnlyVersionOpenReadOnly();
+
+private:
+    QList<RecipeFamily> &families(RecipeWorkspace workspace)
+    {
+        return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamiliesForEditing()
+                                                       : m_session->myRecipeFamiliesForEditing();
+    }
+    void show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row);
+    /** Marks the current content as analysed, as a finished analysis run would. */
+    void markAnalysed();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+    QStringList m_messages;
+    QStringList m_toasts;
+};
+
+void TestRecipesTabApply::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_settings = AppSettings();
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+    m_messages.clear();
+    m_toasts.clear();
+    m_tab->prompts.message = [this](int, const QString &title, const QString &text) {
+        m_messages.append(title + QLatin1Char('|') + text);
+    };
+    m_tab->prompts.toast = [this](const QString &text, int) { m_toasts.append(text); };
+}
+
+void TestRecipesTabApply::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestRecipesTabApply::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row)
+{
+    families(workspace) = list;
+    m_tab->workspaceMode = workspace;
+    m_tab->refreshRecipeList(row);
+    QCOMPARE(m_tab->recipeList->currentRow(), row);
+    const int index = m_tab->familyIndexForRow(row);
+    m_tab->selectedVersionIndex = index >= 0 ? families(workspace).at(index).activeFlagIndex() : -1;
+    m_tab->loadRecipeToEditor(false);
+}
+
+void TestRecipesTabApply::markAnalysed()
+{
+    const Recipe *recipe = m_tab->currentRecipe();
+    QVERIFY(recipe);
+    m_tab->cachedInsightKey = m_tab->buildAnalysisCacheKey(*recipe);
+}
+
+// ---------------------------------------------------------------------------
+// Applied results
+
+void TestRecipesTabApply::optimizedRecipeAtIndex_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("changedFamily");
+
+    // Two My Recipes families; index 2 names the first Lab recipe, which an optimizer result never reaches.
+    QTest::addRow("first own recipe") << 0 << 0;
+    QTest::addRow("second own recipe") << 1 << 1;
+    QTest::addRow("index equal to the own count") << 2 << -1;
+    QTest::addRow("negative index") << -1 << -1;
+}
+
+void TestRecipesTabApply::optimizedRecipeAtIndex()
+{
+    QFETCH(int, index);
+    QFETCH(int, changedFamily);
+    families(RecipeWorkspace::RecipeLab) = {family(QStringLiteral("Lab One"), QStringLiteral("a"))};
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("a")),
+                                      family(QStringLiteral("Beta"), QStringLiteral("ia"))},
+         0);
+    const QList<RecipeFamily> ownBefore = families(RecipeWorkspace::MyRecipes);
+    const QList<RecipeFamily> labBefore = families(RecipeWorkspace::RecipeLab);
+    QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
+
+    m_tab->applyOptimizedRecipeAtIndex(index, optimizedRecipe());
+
+    QCOMPARE(lab.count(), 0);
+    QCOMPARE(families(RecipeWorkspace::RecipeLab).first().versions.first().items.size(),
+             labBefore.first().versions.first().items.size());
+    for (int f = 0; f < ownBefore.size(); ++f) {
+        const RecipeFamily &now = families(RecipeWorkspace::MyRecipes).at(f);
+        const RecipeVersion &active = now.versions.at(now.activeFlagIndex());
+        if (f == changedFamily) {
+            QCOMPARE(gramsOf(active, QStringLiteral("birdfood")), 500.0);
+            QCOMPARE(active.eggsPerKg, 7.0);
+            QCOMPARE(active.extraWaterMlPerKg, 20.0);
+        } else {
+            QCOMPARE(gramsOf(active, QStringLiteral("birdfood")), -1.0);
+            QCOMPARE(active.eggsPerKg, 4.0);
+        }
+    }
+    QCOMPARE(own.count() > 0, changedFamily >= 0);
+}
+
+void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused_data()
+{
+    QTest::addColumn<bool>("byIndex");
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("inspectIndex");
+
+    QTest::addRow("current locked version") << false << QStringLiteral("L") << -1;
+    QTest::addRow("inspected historical version") << false << QStringLiteral("ia") << 0;
+    QTest::addRow("locked version by index") << true << QStringLiteral("L") << -1;
+}
+
+void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()
+{
+    QFETCH(bool, byIndex);
+    QFETCH(QString, kinds);
+    QFETCH(int, inspectIndex);
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), kinds)}, 0);
+    if (inspectIndex >= 0) {
+        m_tab->selectedVersionIndex = inspectIndex;
+        QVERIFY(m_tab->isViewingHistoricalVersion());
+    }
+    QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
+
+    if (byIndex)
+        m_tab->applyOptimizedRecipeAtIndex(0, optimizedRecipe());
+    else
+        m_tab->applyOptimizedRecipe(optimizedRecipe());
+
+    for (const RecipeVersion &v : families(RecipeWorkspace::MyRecipes).first().versions) {
+        QCOMPARE(gramsOf(v, QStringLiteral("birdfood")), -1.0);
+        QCOMPARE(v.eggsPerKg, 4.0);
+    }
+    QCOMPARE(own.count(), 0);
+    QCOMPARE(m_toasts.size(), 1);
+    QVERIFY2(m_toasts.first().contains(QStringLiteral("locked")), qPrintable(m_toasts.first()));
+}
+
+void TestRecipesTabApply::goalAndReferenceProfileByIndex_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("lockOwn");
+    QTest::addColumn<bool>("ownChanged");
+    QTest::addColumn<bool>("labChanged");
+
+    QTest::addRow("own recipe") << 0 << false << true << false;
+    QTest::addRow("index equal to the own count reaches the Lab") << 1 << false << false << true;
+    QTest::addRow("locked own recipe refused") << 0 << true << false << false;
+    QTest::addRow("beyond both lists") << 2 << false << false << false;
+}
+
+void TestRecipesTabApply::goalAndReferenceProfileByIndex()
+{
+    QFETCH(int, index);
+    QFETCH(bool, lockOwn);
+    QFETCH(bool, ownChanged);
+    QFETCH(bool, labChanged);
+    const QString goal = GoalProfile::selectableGoals().first().id;
+    ReferenceProfileSelection selection;
+    selection.profileId = QStringLiteral("popup");
+
+    for (int pass = 0; pass < 2; ++pass) {
+        families(RecipeWorkspace::RecipeLab) = {family(QStringLiteral("Lab One"), QStringLiteral("a"))};
+        show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), lockOwn ? QStringLiteral("L") : QStringLiteral("a"))}, 0);
+        QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
+        QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
+        if (pass == 0)
+            m_tab->applyGoalProfileIdAtIndex(index, QStringLiteral("  ") + goal + QStringLiteral(" "));
+        else
+            m_tab->applyReferenceProfileSelectionAtIndex(index, selection);
+
+        const RecipeVersion &ownVersion = families(RecipeWorkspace::MyRecipes).first().versions.first();
+        const RecipeVersion &labVersion = families(RecipeWorkspace::RecipeLab).first().versions.first();
+        if (pass == 0) {
+            QCOMPARE(ownVersion.goalProfileId == goal, ownChanged);
+            QCOMPARE(labVersion.goalProfileId == goal, labChanged);
+        } else {
+            QCOMPARE(ownVersion.referenceProfileSelection.profileId == selection.profileId, ownChanged);
+            QCOMPARE(labVersion.referenceProfileSelection.profileId == selection.profileId, labChanged);
+        }
+        QCOMPARE(lab.count() > 0, labChanged);
+        // The current workspace (My Recipes) is announced after any stored change.
+        QCOMPARE(own.count() > 0, ownChanged || labChanged);
+    }
+}
+
+void TestRecipesTabApply::improvementRefusals_data()
+{
+    QTest::addColumn<bool>("analysed");
+    QTest::addColumn<QString>("donor");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("recipe changed since the analysis")
+        << false << QStringLiteral("fishmeal") << QStringLiteral("no longer current");
+    QTest::addRow("donor not in the recipe") << true << QStringLiteral("krill") << QStringLiteral("cannot be applied");
+}
+
+void TestRecipesTabApply::improvementRefusals()
+{
+    QFETCH(bool, analysed);
+    QFETCH(QString, donor);
+    QFETCH(QString, expected);
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("a"))}, 0);
+    if (analysed)
+        markAnalysed();
+    else
+        m_tab->cachedInsightKey = QStringLiteral("an older recipe");
+    RecipeImprovementItem item = exchangeSuggestion();
+    item.donorId = donor;
+    QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
+
+    m_tab->applyImprovementSuggestion(item);
+
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().startsWith(QStringLiteral("Apply Improvement|")), qPrintable(m_messages.first()));
+    QVERIFY2(m_messages.first().contains(expected), qPrintable(m_messages.first()));
+    QCOMPARE(gramsOf(families(RecipeWorkspace::MyRecipes).first().versions.first(), QStringLiteral("wheat_gluten")),
+             -1.0);
+    QCOMPARE(own.count(), 0);
+    QVERIFY(!m_tab->guidedImprovementUndo.active);
+}
+
+void TestRecipesTabApply::improvementBannerAndUndo_data()
+{
+    QTest::addColumn<int>("workspace");
+    QTest::addColumn<bool>("editAmount");
+
+    QTest::addRow("own recipe, undo") << int(RecipeWorkspace::MyRecipes) << false;
+    QTest::addRow("lab recipe, undo") << int(RecipeWorkspace::RecipeLab) << false;
+    QTest::addRow("own recipe, amount edited") << int(RecipeWorkspace::MyRecipes) << true;
+}
+
+void TestRecipesTabApply::improvementBannerAndUndo()
+{
+    QFETCH(int, workspace);
+    QFETCH(bool, editAmount);
+    const auto mode = RecipeWorkspace(workspace);
+    show(mode, {family(QStringLiteral("Alpha"), QStringLiteral("a"))}, 0);
+    markAnalysed();
+
+    m_tab->applyImprovementSuggestion(exchangeSuggestion());
+    RecipeVersion &version = families(mode).first().versions.first();
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+    QVERIFY(m_tab->guidedImprovementUndo.active);
+    QVERIFY(!m_tab->guidedImprovementBar->isHidden());
+    QVERIFY2(qAbs(gramsOf(version, QStringLiteral("wheat_gluten")) - 20.0) < 1e-6,
+             qPrintable(QString::number(gramsOf(version, QStringLiteral("wheat_gluten")))));
+    QVERIFY2(m_tab->guidedImprovementStatusLabel->text().contains(QStringLiteral("Wheat Gluten")),
+             qPrintable(m_tab->guidedImprovementStatusLabel->text()));
+
+    if (editAmount) {
+        version.items[0].gramsPerKg += 1.0;
+        m_tab->updateRecipeDisplay();
+        QVERIFY(m_tab->guidedImprovementBar->isHidden());
+        QVERIFY(!m_tab->guidedImprovementUndo.active);
+        const double gluten = gramsOf(version, QStringLiteral("wheat_gluten"));
+        m_tab->undoGuidedImprovement();
+        QCOMPARE(gramsOf(version, QStringLiteral("wheat_gluten")), gluten);
+        return;
+    }
+
+    // The improvement changed lines only; the undo still has to bring back the eggs of before.
+    version.eggsPerKg = 4.0;
+    version.mlPerEgg = 55.0;
+    m_tab->guidedImprovementUndo.recipeBefore.eggsPerKg = 6.0;
+    m_tab->guidedImprovementUndo.recipeBefore.extraWaterMlPerKg = 30.0;
+    QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
+
+    m_tab->undoGuidedImprovement();
+
+    const RecipeVersion &after = families(mode).first().versions.first();
+    QCOMPARE(gramsOf(after, QStringLiteral("wheat_gluten")), -1.0);
+    QCOMPARE(gramsOf(after, QStringLiteral("fishmeal")), 600.0);
+    QCOMPARE(after.eggsPerKg, 6.0);
+    QCOMPARE(after.extraWaterMlPerKg, 30.0);
+    QVERIFY(!m_tab->guidedImprovementUndo.active);
+    QVERIFY(m_tab->guidedImprovementBar->isHidden());
+    const bool inLab = mode == RecipeWorkspace::RecipeLab;
+    QCOMPARE(lab.count() > 0, inLab);
+    QCOMPARE(own.count() > 0, !inLab);
+}
+
+void TestRecipesTabApply::undoOnLockedVersionClearsSilently()
+{
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("a"))}, 0);
+    markAnalysed();
+    m_tab->applyImprovementSuggestion(exchangeSuggestion());
+    QVERIFY(m_tab->guidedImprovementUndo.active);
+    RecipeVersion &version = families(RecipeWorkspace::MyRecipes).first().versions.first();
+    version.isLocked = true;
+
+    m_tab->undoGuidedImprovement();
+
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(!m_tab->guidedImprovementUndo.active);
+    QVERIFY2(qAbs(gramsOf(version, QStringLiteral("wheat_gluten")) - 20.0) < 1e-6, "the locked version was changed");
+}
+
+// ---------------------------------------------------------------------------
+// Side widgets
+
+void TestRecipesTabApply::eggSourceWriteBack_data()
+{
+    QTest::addColumn<bool>("explicitChoice");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("expectedMode");
+
+    // Fresh eggs in the recipe evaluate to fresh eggs; an explicit whole-egg-powder choice must survive that.
+    QTest::addRow("explicit choice kept") << true << false << int(EggSourceMode::WholeEggPowder);
+    QTest::addRow("implicit mode follows the evaluation") << false << false << int(EggSourceMode::FreshEggs);
+    QTest::addRow("locked version untouched") << false << true << int(EggSourceMode::WholeEggPowder);
+}
+
+void TestRecipesTabApply::eggSourceWriteBack()
+{
+    QFETCH(bool, explicitChoice);
+    QFETCH(bool, locked);
+    QFETCH(int, expectedMode);
+    RecipeFamily f = family(QStringLiteral("Alpha"), locked ? QStringLiteral("L") : QStringLiteral("a"));
+    RecipeVersion &v = f.versions.first();
+    v.eggSourceMode = EggSourceMode::WholeEggPowder;
+    // Without a stored block the evaluation infers the mode from the eggs.
+    v.eggSourceModeSet = explicitChoice;
+    v.eggSourceExplicitlySelected = explicitChoice;
+    v.eggSourceReviewRequired = true;
+    show(RecipeWorkspace::MyRecipes, {f}, 0);
+
+    m_tab->refreshEggSourceUi();
+
+    const RecipeVersion &stored = families(RecipeWorkspace::MyRecipes).first().versions.first();
+    QCOMPARE(int(stored.eggSourceMode), expectedMode);
+    if (explicitChoice)
+        QVERIFY(!stored.eggSourceReviewRequired);
+    if (locked)
+        QVERIFY(stored.eggSourceReviewRequired);
+}
+
+void TestRecipesTabApply::hookbaitCardsClearedWithoutCurrentAnalysis()
+{
+    RecipeFamily f = family(QStringLiteral("Float"), QStringLiteral("a"));
+    f.type = RecipeType::Popup;
+    show(RecipeWorkspace::MyRecipes, {f}, 0);
+    m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("test"));
+    QVERIFY(m_tab->cachedInsightValid);
+    HookbaitSetupSnapshot stale;
+    stale.isHookbait = stale.isPopup = stale.physicsApplicable = true;
+    stale.effectiveType = QStringLiteral("popup");
+    stale.overlayAvailable = true;
+    m_tab->hookbaitSetupWidget->setSnapshot(stale);
+    m_tab->refreshHookbaitPerformanceUi(stale);
+    QVERIFY(m_tab->hookbaitPerformanceSummary->hasPresentation());
+
+    // An edit bumps the revision: the analysis no longer describes the recipe.
+    ++m_tab->recipeRevision;
+    m_tab->refreshHookbaitSetupUi();
+
+    QVERIFY(!m_tab->hookbaitPerformanceSummary->hasPresentation());
+    QVERIFY(!m_tab->hookbaitSetupWidget->snapshot().isHookbait);
+}
+
+void TestRecipesTabApply::hookbaitTargetProfileKey_data()
+{
+    QTest::addColumn<bool>("popup");
+    QTest::addColumn<bool>("overlay");
+    QTest::addColumn<QString>("targetKey");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("pop-up without a key") << true << true << QString() << QStringLiteral("popup");
+    QTest::addRow("wafter without a key") << false << true << QStringLiteral("  ") << QStringLiteral("wafter");
+    QTest::addRow("explicit key wins") << true << true << QStringLiteral(" tiger ") << QStringLiteral("tiger");
+    QTest::addRow("no target requested") << true << false << QStringLiteral("popup") << QString();
+}
+
+void TestRecipesTabApply::hookbaitTargetProfileKey()
+{
+    QFETCH(bool, popup);
+    QFETCH(bool, overlay);
+    QFETCH(QString, targetKey);
+    QFETCH(QString, expected);
+    HookbaitSetupSnapshot snapshot;
+    snapshot.isHookbait = true;
+    snapshot.isPopup = popup;
+    snapshot.isWafter = !popup;
+    snapshot.overlayAvailable = overlay;
+    snapshot.targetProfileId = targetKey;
+    QCOMPARE(RecipesTab::hookbaitTargetProfileKey(snapshot), expected);
+}
+
+void TestRecipesTabApply::goalProfileTooltip_data()
+{
+    QTest::addColumn<QString>("goalId");
+    QTest::addColumn<QString>("expectedLine");
+
+    QString legacy;
+    for (const GoalDefinition &goal : GoalProfile::goalTable()) {
+        if (!GoalProfile::isSelectableGoalId(goal.id)) {
+            legacy = goal.id;
+            break;
+        }
+    }
+    QVERIFY2(!legacy.isEmpty(), "the goal table has no legacy goal");
+    QTest::addRow("legacy goal") << legacy << GoalProfile::legacyTitle();
+    QTest::addRow("unknown goal") << QStringLiteral("no_such_goal") << GoalProfile::unsupportedTitle();
+    QTest::addRow("selectable goal") << GoalProfile::selectableGoals().first().id << QString();
+}
+
+void TestRecipesTabApply::goalProfileTooltip()
+{
+    QFETCH(QString, goalId);
+    QFETCH(QString, expectedLine);
+    RecipeFamily f = family(QStringLiteral("Alpha"), QStringLiteral("a"));
+    f.versions.first().goalProfileId = goalId;
+    show(RecipeWorkspace::MyRecipes, {f}, 0);
+
+    m_tab->refreshGoalProfileUi();
+
+    const QStringList lines = m_tab->goalProfileLabel->toolTip().split(QLatin1Char('\n'));
+    QCOMPARE(lines.last(), QStringLiteral("Edit Goal Profile in Insights. Preservation is a separate control."));
+    QCOMPARE(lines.contains(GoalProfile::legacyTitle()), expectedLine == GoalProfile::legacyTitle());
+    QCOMPARE(lines.contains(GoalProfile::unsupportedTitle()), expectedLine == GoalProfile::unsupportedTitle());
+    QVERIFY2(m_tab->goalProfileLabel->text().startsWith(GoalProfile::title() + QStringLiteral(": ")),
+             qPrintable(m_tab->goalProfileLabel->text()));
+}
+
+void TestRecipesTabApply::notesOfReadOnlyVersionOpenReadOnly_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("inspectIndex");
+    QTest::addColumn<int>("expectedReason");
+
+    QTest::addRow("editable") << QStringLiteral("a") << -1 << int(NotesEditorDialog::ReadOnlyReason::None);
+    QTest::addRow("locked") << QStringLiteral("L") << -1 << int(NotesEditorDialog::ReadOnlyReason::LockedVersion);
+    QTest::addRow("inspected") << QStringLiteral("ia") << 0 << int(NotesEditorDialog::ReadOnlyReason::HistoricalVersion);
+}
+
+void TestRecipesTabApply::notesOfReadOnlyVersionOpenReadOnly()
+{
+    QFETCH(QString, kinds);
+    QFETCH(int, inspectIndex);
+    QFETCH(int, expectedReason);
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), kinds)}, 0);
+    if (inspectIndex >= 0)
+        m_tab->selectedVersionIndex = inspectIndex;
+    QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
+
+    int seenReason = -1;
+    bool saveEnabled = false;
+    whenShown<NotesEditorDialog>([&](NotesEditorDialog *dialog) {
+        seenReason = int(dialog->readOnlyReason());
+        if (auto *editor = dialog->findChild<QPlainTextEdit *>())
+            editor->setPlainText(QStringLiteral("new notes"));
+        auto *save = dialog->findChild<QPushButton *>(QStringLiteral("notesEditorSaveButton"));
+        saveEnabled = save && save->isEnabled();
+        dialog->accept();
+    });
+    m_tab->openNotesEditor();
+
+    QCOMPARE(seenReason, expectedReason);
+    const bool editable = expectedReason == int(NotesEditorDialog::ReadOnlyReason::None);
+    QCOMPARE(saveEnabled, editable);
+    const int versionIndex = inspectIndex >= 0 ? inspectIndex : 0;
+    QCOMPARE(families(RecipeWorkspace::MyRecipes).first().versions.at(versionIndex).notes == QStringLiteral("new notes"),
+             editable);
+    QCOMPARE(own.count() > 0, editable);
+}
+
+QTEST_MAIN(TestRecipesTabApply)
+#include "TestRecipesTabApply.moc"
