@@ -500,6 +500,8 @@ public:
     {
         /** Drops the undoable improvement; the argument is the reason. */
         std::function<void(const QString &)> clearGuidedImprovementState;
+        /** Reports ingredient ids used by a recipe (ids, usage source); the tab sets it to `commitRecipeIngredients`. */
+        std::function<void(const QStringList &, int)> commitRecipeIngredients;
     };
     /** Connected by the code that owns the editor road; see `LifecycleHooks`. */
     LifecycleHooks lifecycleHooks;

@@ -96,6 +96,7 @@ private slots:
     void rowAlreadyInVersion();
     void committedIdsAreTrimmed_data();
     void committedIdsAreTrimmed();
+    void editorHookReportsThroughTheSignal();
 
 private:
     void show(RecipeWorkspace workspace, const QList<RecipeFamily> &families, int row, int version = -1);
@@ -374,6 +375,18 @@ void TestRecipesTabAdding::committedIdsAreTrimmed()
     QCOMPARE(committed.count(), reported.isEmpty() ? 0 : 1);
     if (!reported.isEmpty())
         QCOMPARE(committed.at(0).at(0).toStringList(), reported);
+}
+
+void TestRecipesTabAdding::editorHookReportsThroughTheSignal()
+{
+    // Paths that only see the hook (the editor table's amount edits) must reach the same signal.
+    QVERIFY(m_tab->lifecycleHooks.commitRecipeIngredients);
+    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    m_tab->lifecycleHooks.commitRecipeIngredients({QStringLiteral(" hemp ")}, 2);
+    QCOMPARE(committed.count(), 1);
+    QCOMPARE(committed.at(0).at(0).toStringList(), QStringList{QStringLiteral("hemp")});
+    QCOMPARE(committed.at(0).at(1).value<RecipesTab::IngredientUsageSource>(),
+             RecipesTab::IngredientUsageSource::MyRecipesAmountSet);
 }
 
 QTEST_MAIN(TestRecipesTabAdding)
