@@ -64,6 +64,9 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     solHardAdviceWatcher = new QFutureWatcher<SolHardAdviceAsyncResult>(this);
     connect(solHardAdviceWatcher, &QFutureWatcherBase::finished, this, &RecipesTab::onSolHardAdviceAsyncFinished);
     installPublishListener();
+    lifecycleHooks.commitRecipeIngredients = [this](const QStringList &ids, int source) {
+        commitRecipeIngredients(ids, IngredientUsageSource(source));
+    };
 
     // 10. The controls start in the state of an empty "My Recipes".
     updateRecipeEditorForMode();

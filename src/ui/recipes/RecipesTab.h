@@ -41,11 +41,13 @@
 
 class AnimatedNumberLabel;
 class AppSession;
+class CleanRigWidget;
 class HookbaitPerformanceSummaryWidget;
 struct HookbaitSetupSnapshot;
 class HookbaitSetupWidget;
 class InfoPanel;
 class IngredientPickerFilterBar;
+class LiquidContributionDialog;
 class LiquidJarDialog;
 class MetricStatusIndicator;
 class QAction;
@@ -529,7 +531,7 @@ public:
     {
         /** Drops the undoable improvement; the argument is the reason. */
         std::function<void(const QString &)> clearGuidedImprovementState;
-        /** Reports ingredient ids used by a recipe (ids, usage source). */
+        /** Reports ingredient ids used by a recipe (ids, usage source); the tab sets it to `commitRecipeIngredients`. */
         std::function<void(const QStringList &, int)> commitRecipeIngredients;
     };
     /** Connected by the code that owns the editor road; see `LifecycleHooks`. */
@@ -549,8 +551,49 @@ public:
         std::function<void(int icon, const QString &title, const QString &text)> message;
         /** Type as `ToastWidget::Type`. */
         std::function<void(const QString &text, int type)> toast;
+        /** The file to import (title, start folder, name filter); empty when cancelled. Unset: the open-file dialog. */
+        std::function<QString(const QString &title, const QString &folder, const QString &filter)> pickImportFile;
     };
     Prompts prompts;
+
+    // ---------------------------------------------------------------------
+    // Adding ingredients from the picker (RecipesTabAdding.cpp)
+
+    /** Why ingredient ids are reported as used (the main window keeps usage marks from them). */
+    enum class IngredientUsageSource : int {
+        MyRecipesPickerAdd = 1,
+        MyRecipesAmountSet = 2,
+        RecipeImport = 3,
+        LabPickerAdd = 4,
+        LabAmountSet = 5,
+        GuidedLabRecipe = 8,
+        OptimizerApplied = 9,
+        LabRecipeSaved = 10,
+    };
+    Q_ENUM(IngredientUsageSource)
+
+    /**
+     * Emits `recipeIngredientsCommitted` with the ids trimmed, blank ones left
+     * out (order and repeats kept); nothing when no id is left.
+     */
+    void commitRecipeIngredients(const QStringList &ingredientIds, IngredientUsageSource source);
+    /**
+     * Whether `version` already holds the inventory row: by catalog index, by id
+     * (else the lookup key of its name), or by name ignoring case.
+     */
+    static bool versionHasLineForInventoryRow(const RecipeVersion &version, const InventoryIngredientRow &row);
+    /** The recipe section of a catalog tab text: "liquid" for liquid and oil, "flavour" for flavour/flavor, else "dry". */
+    static QString recipeSectionForTab(const QString &tab);
+
+    // ---------------------------------------------------------------------
+    // Liquid jar and pop-up jar simulation (RecipesTabJar.cpp)
+
+    /** Creates the jar dialog (with the simulation clock) when there is none. */
+    void ensureLiquidJarDialog();
+    /** Resets the simulation: timer stopped, not running, no key, clock and log time 0. */
+    void stopPopupJarSimulation();
+    /** Draws the pop-up jar at `hoursInWater`: the view's fill and the status text. */
+    void applyPopupJarSimulationFrame(double hoursInWater);
 
 public slots:
     /** Locks the active version; unlocking asks for the typed confirmation word. */
@@ -583,6 +626,32 @@ public slots:
 
     /** Writes the active version of the family selected in the list to a ".qvnrecipe" file. */
     void exportRecipeFile();
+    /**
+     * Reads a picked ".qvnrecipe" file (copied into the managed Imports) as a
+     * new "My Recipes" family with one active version, then selects it.
+     */
+    void importRecipeFile();
+
+    // ---------------------------------------------------------------------
+    // Adding ingredients from the picker (RecipesTabAdding.cpp)
+
+    /**
+     * Adds the picker row's ingredient to the shown version as a 0 g/kg line;
+     * an empty Recipe Lab first asks for a new Lab recipe. `column` is not used.
+     */
+    void inventoryDoubleClicked(int row, int column);
+
+    // ---------------------------------------------------------------------
+    // Liquid jar and pop-up jar simulation (RecipesTabJar.cpp)
+
+    /** Shows the jar for a pop-up or wafter; the display refresh sets it up. */
+    void openLiquidJarDialog();
+    /** Stops the simulation and closes the jar unless the current recipe is a pop-up or wafter. */
+    void closeLiquidJarDialogIfUnsupported();
+    /** Shows the liquid contribution of the current recipe; nothing without liquid lines. */
+    void openLiquidContributionDialog();
+    /** One tick of the simulation clock: advances the soak and draws the frame. */
+    void onPopupJarSimTick();
 
     // Showcase visibility and layout
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
@@ -625,6 +694,8 @@ signals:
     void addLabIngredientsToInventoryRequested(const QStringList &ingredientIds);
     /** Compare two versions of `recipeName`, by version number, left and right. */
     void compareRecipeVersionsRequested(const QString &recipeName, int leftVersionNumber, int rightVersionNumber);
+    /** Ingredient ids that were added to a recipe or given an amount, and why. */
+    void recipeIngredientsCommitted(const QStringList &ingredientIds, RecipesTab::IngredientUsageSource source);
 
 signals:
     /** The optimizer action of the tab asks the main window for a run. */
@@ -724,6 +795,9 @@ private:
     friend class TestRecipesTabLoading;
     friend class TestRecipesTabStatus;
     friend class TestRecipesTabInventory;
+    friend class TestRecipesTabAdding;
+    friend class TestRecipesTabJar;
+    friend class TestRecipesTabImport;
     friend class TestRecipesTabPicker;
     friend class BenchRecipesTabPicker;
     friend class TestRecipesTabRefresh;
@@ -990,6 +1064,21 @@ private:
     int labListRow = -1;
     /** The liquid jar while it is open; created by the jar view, forgotten when it is destroyed. */
     QPointer<LiquidJarDialog> liquidJarDialog;
+    /** The jar's water view, title and status label; cleared when the jar is destroyed. */
+    CleanRigWidget *liquidJarView = nullptr;
+    QLabel *liquidJarTitleLabel = nullptr;
+    QLabel *liquidJarStatusLabel = nullptr;
+    /** Created on first use and kept for the tab's life. */
+    LiquidContributionDialog *liquidContributionDialog = nullptr;
+    /** The pop-up simulation clock (33 ms, repeating) and its state. */
+    QTimer *popupJarSimTimer = nullptr;
+    bool popupJarSimRunning = false;
+    QString popupJarSimKey;
+    double popupJarSimElapsedSeconds = 0.0;
+    double popupJarStartBuoyancy = 0.0;
+    double popupJarSoakedBuoyancy = 0.0;
+    double popupJarDecayRate = 0.0;
+    qint64 popupJarLastDebugLogMs = 0;
     /** The diagnostic report text of the last refresh; a non-blank text counts as diagnostic detail. */
     QString diagnosticReportText;
     /** The knowledge view of the current recipe that the knowledge panel reads. */

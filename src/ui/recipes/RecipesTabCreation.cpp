@@ -19,8 +19,6 @@
 namespace {
 
 constexpr int kMaxListedMissing = 10;
-// The usage source that marks ingredients taken over with a saved Lab recipe.
-constexpr int kUsageSourceSaveLabRecipe = 10;
 
 } // namespace
 
@@ -265,8 +263,7 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
     QList<RecipeFamily> &myRecipes = familiesOf(RecipeWorkspace::MyRecipes);
     myRecipes.append(copy);
     announceRecipesChanged();
-    if (lifecycleHooks.commitRecipeIngredients && !usedIds.isEmpty())
-        lifecycleHooks.commitRecipeIngredients(usedIds, kUsageSourceSaveLabRecipe);
+    commitRecipeIngredients(usedIds, IngredientUsageSource::LabRecipeSaved);
 
     // The copy's row: the listed families with an active version before it.
     int row = 0;

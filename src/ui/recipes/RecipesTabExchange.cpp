@@ -1,12 +1,26 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "platform/AppDataPaths.h"
+#include "platform/Clock.h"
 #include "storage/RecipeExchangeFile.h"
+#include "storage/RecipeExchangeImport.h"
+#include "storage/RecipeImportFamily.h"
+#include "ui/UiLog.h"
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
+#include "ui/common/ToastWidget.h"
 
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QTableWidget>
+
+namespace {
+
+// The information box lists this many unresolved names; the count covers them all.
+constexpr int kListedUnresolvedNames = 12;
+
+} // namespace
 
 void RecipesTab::exportRecipeFile()
 {
@@ -37,4 +51,82 @@ void RecipesTab::exportRecipeFile()
     ManagedFileDialogs::reportExportFailure(this, tr("Export Failed"), target.path,
                                             result.errorMessage.isEmpty() ? tr("Recipe could not be exported.")
                                                                           : result.errorMessage);
+}
+
+void RecipesTab::importRecipeFile()
+{
+    const QString title = tr("Import Recipe");
+    const QString filter = tr("QVN Recipe Files (*.qvnrecipe)");
+    const QString picked = prompts.pickImportFile
+                               ? prompts.pickImportFile(title, AppDataPaths::importsDir(), filter)
+                               : ManagedFileDialogs::getImportFilePath(this, title, AppDataPaths::importsDir(), filter);
+    if (picked.isEmpty())
+        return;
+    const QString managedPath =
+        ManagedFileDialogs::prepareImport(this, picked, AppDataPaths::importsDir(), {QStringLiteral("qvnrecipe")});
+    if (managedPath.isEmpty())
+        return;
+
+    const RecipeImportResult imported = readRecipeImportFile(managedPath, inventoryIngredients, catalogIngredients);
+    if (!imported.ok) {
+        ManagedFileDialogs::reportImportFailure(
+            this, tr("Recipe Import Failed"),
+            imported.errorMessage.isEmpty() ? tr("Recipe file is invalid.") : imported.errorMessage, managedPath);
+        return;
+    }
+    if (!imported.compatibilityWarning.isEmpty())
+        prompts.message(1, tr("Import Compatibility Warning"), imported.compatibilityWarning);
+
+    QList<RecipeFamily> &myRecipes = familiesOf(RecipeWorkspace::MyRecipes);
+    RecipeFamily family =
+        RecipeImportFamily::familyFromImport(imported, myRecipes, Clock::instance().currentUtc());
+    ensureRecipeFamilyId(family);
+    const RecipeVersion &version = family.versions.constFirst();
+    qCInfo(lcUi).noquote() << "[RECIPE_USAGE_PURPOSE_LOAD]" << "recipe=" + version.name
+                           << "type=" + baitTypeForFamilyType(int(family.type))
+                           << "usagePurpose=" + version.usagePurpose << "source=import";
+    QStringList ids;
+    for (const RecipeLine &line : version.items)
+        ids.append(line.ingredientId);
+    myRecipes.append(family);
+
+    commitRecipeIngredients(ids, IngredientUsageSource::RecipeImport);
+
+    if (inventoryFingerprintProvider) {
+        bool myChanged = false;
+        bool labChanged = false;
+        refreshActiveVersionCalculationState(myRecipes, &myChanged);
+        refreshActiveVersionCalculationState(familiesOf(RecipeWorkspace::RecipeLab), &labChanged);
+        if (myChanged)
+            announceRecipesChanged();
+        if (labChanged)
+            announceLabRecipesChanged();
+    }
+
+    refreshRecipeList();
+    if (recipeList && recipeList->rowCount() > 0) {
+        {
+            const QSignalBlocker blocker(recipeList);
+            recipeList->setCurrentCell(recipeList->rowCount() - 1, 0);
+        }
+        if (const RecipeFamily *shown = currentFamily())
+            selectActiveVersionOf(*shown);
+        loadRecipeToEditor(true);
+    }
+    announceRecipesChanged();
+
+    if (!imported.warnings.isEmpty())
+        prompts.message(1, tr("Import Completed with Warnings"), imported.warnings.join(QLatin1Char('\n')));
+    if (!imported.unmatchedIngredients.isEmpty()) {
+        const QStringList listed = imported.unmatchedIngredients.mid(0, kListedUnresolvedNames);
+        prompts.message(
+            0, tr("Unresolved imported ingredients"),
+            tr("Import completed. %1 ingredient(s) could not be matched confidently and were preserved as "
+               "imported:\n%2\n\nCustom and historical identities are kept unchanged. You can review them "
+               "later with \u201cFind matching QVN ingredient or reference profile\u201d if desired.")
+                .arg(imported.unmatchedIngredients.size())
+                .arg(listed.join(QLatin1Char('\n'))));
+    }
+    if (auto *mainWindow = qobject_cast<QMainWindow *>(window()); mainWindow && mainWindow->centralWidget())
+        showToast(mainWindow->centralWidget(), tr("Recipe imported"), ToastWidget::Info);
 }

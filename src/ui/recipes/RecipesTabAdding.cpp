@@ -1,0 +1,125 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "ui/common/ToastWidget.h"
+
+#include <QTableWidget>
+#include <QVariant>
+
+void RecipesTab::commitRecipeIngredients(const QStringList &ingredientIds, IngredientUsageSource source)
+{
+    QStringList ids;
+    ids.reserve(ingredientIds.size());
+    for (const QString &id : ingredientIds) {
+        const QString trimmed = id.trimmed();
+        if (!trimmed.isEmpty())
+            ids.append(trimmed);
+    }
+    if (!ids.isEmpty())
+        emit recipeIngredientsCommitted(ids, source);
+}
+
+bool RecipesTab::versionHasLineForInventoryRow(const RecipeVersion &version, const InventoryIngredientRow &row)
+{
+    QString key = row.id.trimmed().toLower();
+    if (key.isEmpty())
+        key = ingredientLookupKey(row).trimmed().toLower();
+    for (const RecipeLine &line : version.items) {
+        if (row.ingredientIndex >= 0 && row.ingredientIndex == line.ingredientIndex)
+            return true;
+        const QString lineKey = line.ingredientId.trimmed().toLower();
+        if (!lineKey.isEmpty() && !key.isEmpty() && lineKey == key)
+            return true;
+        if (line.name.compare(row.name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString RecipesTab::recipeSectionForTab(const QString &tab)
+{
+    const QString word = tab.trimmed().toLower();
+    if (word == QLatin1String("liquid") || word == QLatin1String("oil"))
+        return QStringLiteral("liquid");
+    if (word == QLatin1String("flavour") || word == QLatin1String("flavor"))
+        return QStringLiteral("flavour");
+    return QStringLiteral("dry");
+}
+
+void RecipesTab::inventoryDoubleClicked(int row, int column)
+{
+    Q_UNUSED(column);
+    const bool lab = workspaceMode == RecipeWorkspace::RecipeLab;
+
+    if (lab && !currentVersion()) {
+        QString name;
+        int type = 0;
+        if (!askNewRecipeDetails(true, &name, &type, nullptr))
+            return;
+        const RecipeType recipeType = type == 1 ? RecipeType::Wafter : type == 2 ? RecipeType::Popup : RecipeType::Boilie;
+        QList<RecipeFamily> &labFamilies = familiesOf(RecipeWorkspace::RecipeLab);
+        labFamilies.append(createRecipeFamily(name, recipeType));
+        selectedVersionIndex = -1;
+        applyVersionCalculationState(true);
+        refreshRecipeList(int(labFamilies.size()) - 1);
+        announceLabRecipesChanged();
+    }
+
+    if (isViewingHistoricalVersion())
+        return;
+    if (const RecipeVersion *active = activeVersion(); active && active->isLocked)
+        return;
+    RecipeVersion *version = currentVersion();
+    if (!version || !pickerTable || row < 0 || row >= pickerTable->rowCount())
+        return;
+    const QTableWidgetItem *item = pickerTable->item(row, 0);
+    if (!item)
+        return;
+
+    RecipeLine line;
+    IngredientUsageSource source = IngredientUsageSource::MyRecipesPickerAdd;
+    if (lab) {
+        if (!catalogIngredients || catalogIngredients->isEmpty())
+            return;
+        bool ok = false;
+        const QVariant data = item->data(Qt::UserRole);
+        const int index = data.isValid() ? data.toInt(&ok) : -1;
+        if (!ok || index < 0 || index >= catalogIngredients->size())
+            return;
+        const Ingredient &ingredient = catalogIngredients->at(index);
+        const QString key = ingredient.id.trimmed().toLower();
+        for (const RecipeLine &existing : std::as_const(version->items)) {
+            if (!key.isEmpty() && existing.ingredientId.trimmed().toLower() == key)
+                return;
+            if (existing.name.compare(ingredient.name, Qt::CaseInsensitive) == 0)
+                return;
+        }
+        line.ingredientIndex = -1;
+        line.name = ingredient.name;
+        line.type = recipeSectionForTab(ingredient.tab);
+        line.gramsPerKg = 0.0;
+        line.ingredientId = ingredient.id;
+        source = IngredientUsageSource::LabPickerAdd;
+    } else {
+        const InventoryIngredientRow *stock = findInventoryRowByIndex(item->data(Qt::UserRole).toInt());
+        if (!stock || versionHasLineForInventoryRow(*version, *stock))
+            return;
+        line.ingredientIndex = stock->ingredientIndex;
+        line.name = stock->name;
+        line.type = stock->tab;
+        line.gramsPerKg = 0.0;
+        line.ingredientId = stock->id.isEmpty() ? ingredientLookupKey(*stock) : stock->id;
+    }
+    version->items.append(line);
+    const QString addedId = line.ingredientId.trimmed();
+
+    prompts.toast(tr("Ingredient added to recipe"), ToastWidget::Success);
+    applyVersionCalculationState(true);
+    refreshRecipeTable(true);
+    if (lab)
+        announceLabRecipesChanged();
+    else
+        announceRecipesChanged();
+    loadRecipeToEditor(true);
+    if (!addedId.isEmpty())
+        commitRecipeIngredients({addedId}, source);
+}

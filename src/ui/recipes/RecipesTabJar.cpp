@@ -1,0 +1,146 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "analysis/LiquidComposition.h"
+#include "analysis/hookbait/BaitTypeResolution.h"
+#include "core/AppSettings.h"
+#include "ui/UiLog.h"
+#include "ui/recipes/CleanRigWidget.h"
+#include "ui/recipes/LiquidContributionDialog.h"
+#include "ui/recipes/LiquidJarDialog.h"
+#include "ui/recipes/PopupJarSimulation.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+bool isHookbait(const Recipe *recipe)
+{
+    if (!recipe)
+        return false;
+    const BaitType kind = recipeBaitKind(*recipe);
+    return kind == BaitType::Popup || kind == BaitType::Wafter;
+}
+
+} // namespace
+
+void RecipesTab::openLiquidJarDialog()
+{
+    if (!isHookbait(currentRecipe()))
+        return;
+    ensureLiquidJarDialog();
+    LiquidJarDialog *dialog = liquidJarDialog.data();
+    if (!dialog)
+        return;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    // The display refresh puts the jar in the recipe's state and starts a pop-up's simulation.
+    updateRecipeDisplay();
+}
+
+void RecipesTab::ensureLiquidJarDialog()
+{
+    if (!popupJarSimTimer) {
+        popupJarSimTimer = new QTimer(this);
+        popupJarSimTimer->setInterval(PopupJarSimulation::kTickIntervalMs);
+        connect(popupJarSimTimer, &QTimer::timeout, this, &RecipesTab::onPopupJarSimTick);
+    }
+    if (liquidJarDialog)
+        return;
+    auto *dialog = new LiquidJarDialog(this);
+    liquidJarDialog = dialog;
+    liquidJarView = dialog->waterView();
+    liquidJarTitleLabel = dialog->titleLabel();
+    liquidJarStatusLabel = dialog->statusLabel();
+    connect(dialog, &QObject::destroyed, this, [this] {
+        liquidJarView = nullptr;
+        liquidJarTitleLabel = nullptr;
+        liquidJarStatusLabel = nullptr;
+        stopPopupJarSimulation();
+    });
+    // A closed jar is kept for the next open; only its simulation stops.
+    connect(dialog, &QDialog::finished, this, [this] { stopPopupJarSimulation(); });
+}
+
+void RecipesTab::stopPopupJarSimulation()
+{
+    if (popupJarSimTimer)
+        popupJarSimTimer->stop();
+    popupJarSimRunning = false;
+    popupJarSimKey.clear();
+    popupJarSimElapsedSeconds = 0.0;
+    popupJarLastDebugLogMs = 0;
+}
+
+void RecipesTab::closeLiquidJarDialogIfUnsupported()
+{
+    if (isHookbait(currentRecipe()))
+        return;
+    stopPopupJarSimulation();
+    if (liquidJarDialog && liquidJarDialog->isVisible())
+        liquidJarDialog->close();
+}
+
+void RecipesTab::openLiquidContributionDialog()
+{
+    const Recipe *recipe = currentRecipe();
+    if (!recipe)
+        return;
+    const QList<LiquidCompositionRow> rows = MoistureModel::liquidCompositionRows(
+        *recipe, settings ? *settings : AppSettings(), inventoryIngredients, catalogIngredients);
+    if (rows.isEmpty())
+        return;
+    if (!liquidContributionDialog)
+        liquidContributionDialog = new LiquidContributionDialog(this);
+    liquidContributionDialog->setRows(rows, batchWeightKg);
+    liquidContributionDialog->show();
+    liquidContributionDialog->raise();
+    liquidContributionDialog->activateWindow();
+}
+
+void RecipesTab::onPopupJarSimTick()
+{
+    if (!liquidJarView || !popupJarSimRunning || !popupJarSimTimer) {
+        stopPopupJarSimulation();
+        return;
+    }
+    const Recipe *recipe = currentRecipe();
+    if (!liquidJarDialog || !liquidJarDialog->isVisible() || !recipe
+        || resolveBaitType(*recipe) != QLatin1String("popup")) {
+        stopPopupJarSimulation();
+        return;
+    }
+    PopupJarSimulation::Clock clock;
+    clock.elapsedSeconds = popupJarSimElapsedSeconds;
+    const double hours = PopupJarSimulation::advance(clock, popupJarSimTimer->interval());
+    popupJarSimElapsedSeconds = clock.elapsedSeconds;
+    applyPopupJarSimulationFrame(hours);
+}
+
+void RecipesTab::applyPopupJarSimulationFrame(double hoursInWater)
+{
+    if (!liquidJarView || !popupJarSimRunning)
+        return;
+    const PopupJarSimulation::Frame frame =
+        PopupJarSimulation::frameAt(popupJarStartBuoyancy, popupJarSoakedBuoyancy, hoursInWater);
+    liquidJarView->setBuoyancy(frame.jarFill);
+    if (liquidJarStatusLabel)
+        liquidJarStatusLabel->setText(PopupJarSimulation::statusText(frame.buoyancy, hoursInWater));
+
+    if (!PopupJarSimulation::debugEnabled())
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!PopupJarSimulation::debugDue(popupJarLastDebugLogMs, now))
+        return;
+    popupJarLastDebugLogMs = now;
+    PopupJarSimulation::DebugContext context;
+    context.hours = hoursInWater;
+    context.startBuoyancy = popupJarStartBuoyancy;
+    context.soakedBuoyancy = popupJarSoakedBuoyancy;
+    context.decayRate = popupJarDecayRate;
+    context.viewHeight_px = liquidJarView->height();
+    for (const QString &line : PopupJarSimulation::debugLines(frame, context))
+        qCDebug(lcUi).noquote() << line;
+}

@@ -1,0 +1,393 @@
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(RecipeLine)
+
+namespace {
+
+Ingredient ingredient(const QString &id, const QString &name, const QString &tab)
+{
+    Ingredient i;
+    i.id = id;
+    i.name = name;
+    i.tab = tab;
+    return i;
+}
+
+/** One family whose only version is active ("a"), locked and active ("L"), or an inactive one before an active ("ia"). */
+RecipeFamily family(const QString &name, const QString &kinds, const QList<RecipeLine> &lines = {})
+{
+    RecipeFamily f;
+    f.familyName = name;
+    for (int i = 0; i < kinds.size(); ++i) {
+        RecipeVersion v;
+        v.versionNumber = i + 1;
+        v.name = name;
+        v.isActive = kinds.at(i) != QLatin1Char('i');
+        v.isLocked = kinds.at(i) == QLatin1Char('L');
+        v.items = lines;
+        f.versions.append(v);
+    }
+    f.ensureValidIds();
+    return f;
+}
+
+RecipeLine line(const QString &id, const QString &name, int index = -1)
+{
+    RecipeLine l;
+    l.ingredientId = id;
+    l.name = name;
+    l.ingredientIndex = index;
+    l.type = QStringLiteral("dry");
+    l.gramsPerKg = 100.0;
+    return l;
+}
+
+template<typename T>
+void whenShown(std::function<void(T *)> action)
+{
+    QTimer::singleShot(0, [action] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<T *>(widget); found && found->isVisible()) {
+                action(found);
+                return;
+            }
+        }
+        whenShown<T>(action);
+    });
+}
+
+} // namespace
+
+class TestRecipesTabAdding : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void labLineTakesTheSectionOfTheTab_data();
+    void labLineTakesTheSectionOfTheTab();
+    void labDuplicateAddsNothing_data();
+    void labDuplicateAddsNothing();
+    void emptyLabAsksForANewRecipe_data();
+    void emptyLabAsksForANewRecipe();
+    void myRecipesLineCopiesTheInventoryRow();
+    void refusedWhileLockedOrHistorical_data();
+    void refusedWhileLockedOrHistorical();
+    void rowAlreadyInVersion_data();
+    void rowAlreadyInVersion();
+    void committedIdsAreTrimmed_data();
+    void committedIdsAreTrimmed();
+    void editorHookReportsThroughTheSignal();
+
+private:
+    void show(RecipeWorkspace workspace, const QList<RecipeFamily> &families, int row, int version = -1);
+    /** A one-row picker whose column 0 carries `index`. */
+    void setPicker(int index);
+    QList<RecipeFamily> &families(RecipeWorkspace workspace);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    QList<Ingredient> m_catalog;
+    std::unique_ptr<RecipesTab> m_tab;
+    QStringList m_toasts;
+};
+
+void TestRecipesTabAdding::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_catalog = {ingredient(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry")),
+                 ingredient(QStringLiteral("salmon_oil"), QStringLiteral("Salmon Oil"), QStringLiteral("Oil")),
+                 ingredient(QStringLiteral("scopex"), QStringLiteral("Scopex"), QStringLiteral("Flavor"))};
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+    m_tab->catalogIngredients = &m_catalog;
+    m_toasts.clear();
+    m_tab->prompts.toast = [this](const QString &text, int) { m_toasts.append(text); };
+    m_tab->prompts.message = [](int, const QString &, const QString &) {};
+}
+
+void TestRecipesTabAdding::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+QList<RecipeFamily> &TestRecipesTabAdding::families(RecipeWorkspace workspace)
+{
+    return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamiliesForEditing()
+                                                   : m_session->myRecipeFamiliesForEditing();
+}
+
+void TestRecipesTabAdding::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row, int version)
+{
+    families(workspace) = list;
+    m_tab->workspaceMode = workspace;
+    m_tab->refreshRecipeList(row);
+    m_tab->selectedVersionIndex = version;
+    m_tab->loadRecipeToEditor(false);
+}
+
+void TestRecipesTabAdding::setPicker(int index)
+{
+    m_tab->pickerTable->clearContents();
+    m_tab->pickerTable->setRowCount(1);
+    auto *item = new QTableWidgetItem(QStringLiteral("picked"));
+    item->setData(Qt::UserRole, index);
+    m_tab->pickerTable->setItem(0, 0, item);
+}
+
+void TestRecipesTabAdding::labLineTakesTheSectionOfTheTab_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("section");
+
+    QTest::addRow("dry tab") << 0 << "dry";
+    QTest::addRow("Oil tab is a liquid") << 1 << "liquid";
+    QTest::addRow("Flavor tab is a flavour") << 2 << "flavour";
+}
+
+void TestRecipesTabAdding::labLineTakesTheSectionOfTheTab()
+{
+    QFETCH(int, index);
+    QFETCH(QString, section);
+
+    show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab"), QStringLiteral("a"))}, 0);
+    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
+    setPicker(index);
+    m_tab->inventoryDoubleClicked(0, 3);
+
+    const QList<RecipeLine> &items = families(RecipeWorkspace::RecipeLab).at(0).versions.at(0).items;
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.at(0).type, section);
+    QCOMPARE(items.at(0).name, m_catalog.at(index).name);
+    QCOMPARE(items.at(0).ingredientId, m_catalog.at(index).id);
+    QCOMPARE(items.at(0).ingredientIndex, -1);
+    QCOMPARE(items.at(0).gramsPerKg, 0.0);
+    QCOMPARE(m_toasts, QStringList{QStringLiteral("Ingredient added to recipe")});
+    QVERIFY(labChanged.count() >= 1);
+    QCOMPARE(committed.count(), 1);
+    QCOMPARE(committed.at(0).at(0).toStringList(), QStringList{m_catalog.at(index).id});
+    QCOMPARE(committed.at(0).at(1).value<RecipesTab::IngredientUsageSource>(),
+             RecipesTab::IngredientUsageSource::LabPickerAdd);
+}
+
+void TestRecipesTabAdding::labDuplicateAddsNothing_data()
+{
+    QTest::addColumn<QList<RecipeLine>>("existing");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("expectedLines");
+
+    QTest::addRow("second double click") << QList<RecipeLine>{} << 2 << 1;
+    QTest::addRow("id in other case with spaces") << QList<RecipeLine>{line(QStringLiteral(" FISHMEAL "), QStringLiteral("Other"))} << 1 << 1;
+    QTest::addRow("name in other case") << QList<RecipeLine>{line(QString(), QStringLiteral("fishMEAL"))} << 1 << 1;
+}
+
+void TestRecipesTabAdding::labDuplicateAddsNothing()
+{
+    QFETCH(QList<RecipeLine>, existing);
+    QFETCH(int, clicks);
+    QFETCH(int, expectedLines);
+
+    show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab"), QStringLiteral("a"), existing)}, 0);
+    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    for (int i = 0; i < clicks; ++i) {
+        setPicker(0);
+        m_tab->inventoryDoubleClicked(0, 0);
+    }
+    QCOMPARE(families(RecipeWorkspace::RecipeLab).at(0).versions.at(0).items.size(), expectedLines);
+    // Only a real addition is announced.
+    QCOMPARE(m_toasts.size(), clicks - 1);
+    QCOMPARE(committed.count(), clicks - 1);
+}
+
+void TestRecipesTabAdding::emptyLabAsksForANewRecipe_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addRow("confirmed") << true;
+    QTest::addRow("cancelled") << false;
+}
+
+void TestRecipesTabAdding::emptyLabAsksForANewRecipe()
+{
+    QFETCH(bool, accept);
+
+    show(RecipeWorkspace::RecipeLab, {}, 0);
+    QString title;
+    whenShown<QDialog>([&](QDialog *dialog) {
+        title = dialog->windowTitle();
+        dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit"))->setText(QStringLiteral("Zig"));
+        dialog->findChild<QComboBox *>(QStringLiteral("newRecipeTypeCombo"))->setCurrentIndex(2);
+        if (accept)
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        else
+            dialog->reject();
+    });
+    setPicker(1);
+    m_tab->inventoryDoubleClicked(0, 0);
+
+    QCOMPARE(title, QStringLiteral("New Lab Recipe"));
+    const QList<RecipeFamily> &lab = families(RecipeWorkspace::RecipeLab);
+    if (!accept) {
+        QVERIFY(lab.isEmpty());
+        QVERIFY(m_toasts.isEmpty());
+        return;
+    }
+    QCOMPARE(lab.size(), 1);
+    QVERIFY2(lab.at(0).familyName.startsWith(QStringLiteral("Zig")), qPrintable(lab.at(0).familyName));
+    QCOMPARE(int(lab.at(0).type), int(RecipeType::Popup));
+    QCOMPARE(m_tab->recipeList->rowCount(), 1);
+    QCOMPARE(m_tab->recipeList->currentRow(), 0);
+    const QList<RecipeLine> &items = lab.at(0).versions.at(0).items;
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.at(0).name, QStringLiteral("Salmon Oil"));
+    QCOMPARE(items.at(0).gramsPerKg, 0.0);
+}
+
+void TestRecipesTabAdding::myRecipesLineCopiesTheInventoryRow()
+{
+    InventoryIngredientRow stock;
+    stock.ingredientIndex = 4;
+    stock.name = QStringLiteral("Tiger Nut Flour");
+    stock.tab = QStringLiteral("Dry");
+    m_tab->setInventoryIngredients({stock});
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("a"))}, 0);
+    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    setPicker(4);
+    m_tab->inventoryDoubleClicked(0, 0);
+
+    const QList<RecipeLine> &items = families(RecipeWorkspace::MyRecipes).at(0).versions.at(0).items;
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.at(0).ingredientIndex, 4);
+    // The row's tab text is kept as it stands; without an id the name's lookup key stands in.
+    QCOMPARE(items.at(0).type, QStringLiteral("Dry"));
+    QCOMPARE(items.at(0).ingredientId, QStringLiteral("tiger_nut_flour"));
+    QVERIFY(changed.count() >= 1);
+    QCOMPARE(committed.count(), 1);
+    QCOMPARE(committed.at(0).at(1).value<RecipesTab::IngredientUsageSource>(),
+             RecipesTab::IngredientUsageSource::MyRecipesPickerAdd);
+}
+
+void TestRecipesTabAdding::refusedWhileLockedOrHistorical_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("version");
+
+    QTest::addRow("locked active version") << "L" << -1;
+    QTest::addRow("older version inspected") << "ia" << 0;
+}
+
+void TestRecipesTabAdding::refusedWhileLockedOrHistorical()
+{
+    QFETCH(QString, kinds);
+    QFETCH(int, version);
+
+    InventoryIngredientRow stock;
+    stock.ingredientIndex = 0;
+    stock.id = QStringLiteral("fishmeal");
+    stock.name = QStringLiteral("Fishmeal");
+    m_tab->setInventoryIngredients({stock});
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), kinds)}, 0, version);
+    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    setPicker(0);
+    m_tab->inventoryDoubleClicked(0, 0);
+
+    for (const RecipeVersion &v : families(RecipeWorkspace::MyRecipes).at(0).versions)
+        QVERIFY(v.items.isEmpty());
+    QVERIFY(m_toasts.isEmpty());
+    QCOMPARE(committed.count(), 0);
+}
+
+void TestRecipesTabAdding::rowAlreadyInVersion_data()
+{
+    QTest::addColumn<RecipeLine>("existing");
+    QTest::addColumn<QString>("rowId");
+    QTest::addColumn<bool>("present");
+
+    QTest::addRow("same catalog index") << line(QString(), QStringLiteral("Other"), 7) << "x" << true;
+    QTest::addRow("same id any case") << line(QStringLiteral(" HEMP "), QStringLiteral("Other")) << "hemp" << true;
+    QTest::addRow("lookup key of the name") << line(QStringLiteral("hemp_seed_meal"), QStringLiteral("Other")) << ""
+                                            << true;
+    QTest::addRow("name any case") << line(QString(), QStringLiteral("HEMP seed meal")) << "x" << true;
+    QTest::addRow("nothing in common") << line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 2) << "x"
+                                       << false;
+}
+
+void TestRecipesTabAdding::rowAlreadyInVersion()
+{
+    QFETCH(RecipeLine, existing);
+    QFETCH(QString, rowId);
+    QFETCH(bool, present);
+
+    RecipeVersion version;
+    version.items = {existing};
+    InventoryIngredientRow row;
+    row.ingredientIndex = 7;
+    row.id = rowId;
+    row.name = QStringLiteral("Hemp Seed Meal");
+    QCOMPARE(RecipesTab::versionHasLineForInventoryRow(version, row), present);
+}
+
+void TestRecipesTabAdding::committedIdsAreTrimmed_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QStringList>("reported");
+
+    QTest::addRow("blank only") << QStringList{QStringLiteral(" "), QString()} << QStringList{};
+    QTest::addRow("spaces removed") << QStringList{QStringLiteral("  hemp ")} << QStringList{QStringLiteral("hemp")};
+    QTest::addRow("blanks between dropped, repeats kept")
+        << QStringList{QStringLiteral("b"), QStringLiteral(" "), QStringLiteral("a"), QStringLiteral("b")}
+        << QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b")};
+}
+
+void TestRecipesTabAdding::committedIdsAreTrimmed()
+{
+    QFETCH(QStringList, ids);
+    QFETCH(QStringList, reported);
+
+    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    m_tab->commitRecipeIngredients(ids, RecipesTab::IngredientUsageSource::RecipeImport);
+    QCOMPARE(committed.count(), reported.isEmpty() ? 0 : 1);
+    if (!reported.isEmpty())
+        QCOMPARE(committed.at(0).at(0).toStringList(), reported);
+}
+
+void TestRecipesTabAdding::editorHookReportsThroughTheSignal()
+{
+    // Paths that only see the hook (the editor table's amount edits) must reach the same signal.
+    QVERIFY(m_tab->lifecycleHooks.commitRecipeIngredients);
+    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    m_tab->lifecycleHooks.commitRecipeIngredients({QStringLiteral(" hemp ")}, 2);
+    QCOMPARE(committed.count(), 1);
+    QCOMPARE(committed.at(0).at(0).toStringList(), QStringList{QStringLiteral("hemp")});
+    QCOMPARE(committed.at(0).at(1).value<RecipesTab::IngredientUsageSource>(),
+             RecipesTab::IngredientUsageSource::MyRecipesAmountSet);
+}
+
+QTEST_MAIN(TestRecipesTabAdding)
+#include "TestRecipesTabAdding.moc"

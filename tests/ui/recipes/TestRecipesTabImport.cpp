@@ -1,0 +1,181 @@
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "storage/RecipeExchangeFile.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+RecipeFamily family(const QString &name, RecipeType type = RecipeType::Boilie)
+{
+    RecipeFamily f;
+    f.familyName = name;
+    f.type = type;
+    RecipeVersion v;
+    v.versionNumber = 3;
+    v.name = name;
+    v.isActive = true;
+    v.eggsPerKg = 9.0;
+    RecipeLine meal;
+    meal.ingredientId = QStringLiteral("fishmeal");
+    meal.name = QStringLiteral("Fishmeal");
+    meal.type = QStringLiteral("dry");
+    meal.gramsPerKg = 400.0;
+    RecipeLine semolina;
+    semolina.ingredientId = QStringLiteral("semolina");
+    semolina.name = QStringLiteral("Semolina");
+    semolina.type = QStringLiteral("dry");
+    semolina.gramsPerKg = 600.0;
+    v.items = {meal, semolina};
+    f.versions.append(v);
+    f.ensureValidIds();
+    return f;
+}
+
+/** Closes the next message box that shows up and keeps its title. */
+void closeNextMessageBox(QString *title)
+{
+    QTimer::singleShot(0, [title] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
+                *title = box->windowTitle();
+                box->accept();
+                return;
+            }
+        }
+        closeNextMessageBox(title);
+    });
+}
+
+} // namespace
+
+class TestRecipesTabImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void exportedFileComesBackAsANewFamily();
+    void brokenFileAddsNothing_data();
+    void brokenFileAddsNothing();
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+    QString m_picked;
+    QStringList m_messages;
+};
+
+void TestRecipesTabImport::initTestCase()
+{
+    // The managed Imports folder lies under the documents folder: keep it inside the test's own home.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toLocal8Bit());
+}
+
+void TestRecipesTabImport::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+    m_messages.clear();
+    m_tab->prompts.message = [this](int, const QString &title, const QString &) { m_messages.append(title); };
+    m_tab->prompts.toast = [](const QString &, int) {};
+    m_tab->prompts.pickImportFile = [this](const QString &, const QString &, const QString &) { return m_picked; };
+    m_session->myRecipeFamiliesForEditing() = {family(QStringLiteral("fish mix"))};
+    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->refreshRecipeList(0);
+    m_tab->loadRecipeToEditor(false);
+}
+
+void TestRecipesTabImport::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestRecipesTabImport::exportedFileComesBackAsANewFamily()
+{
+    const RecipeFamily source = family(QStringLiteral("Fish Mix"), RecipeType::Wafter);
+    m_picked = m_dir->filePath(QStringLiteral("fish.qvnrecipe"));
+    const RecipeExportResult written = writeRecipeExportFile(m_picked, source, source.versions.at(0));
+    QVERIFY2(written.ok, qPrintable(written.errorMessage));
+
+    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    m_tab->importRecipeFile();
+
+    const QList<RecipeFamily> &mine = m_session->myRecipeFamiliesForEditing();
+    QCOMPARE(mine.size(), 2);
+    const RecipeFamily &added = mine.at(1);
+    // "fish mix" is there already, in another letter case.
+    QCOMPARE(added.familyName, QStringLiteral("Fish Mix (Imported)"));
+    QCOMPARE(int(added.type), int(RecipeType::Wafter));
+    QCOMPARE(added.versions.size(), 1);
+    const RecipeVersion &version = added.versions.at(0);
+    QVERIFY(version.isActive);
+    QCOMPARE(version.versionNumber, 3);
+    QCOMPARE(version.versionNote, QStringLiteral("Imported from file"));
+    QCOMPARE(version.items.size(), 2);
+    QCOMPARE(version.items.at(1).gramsPerKg, 600.0);
+    QCOMPARE(m_tab->recipeList->currentRow(), m_tab->recipeList->rowCount() - 1);
+    QCOMPARE(m_tab->currentFamily()->familyName, added.familyName);
+    QVERIFY(changed.count() >= 1);
+    QCOMPARE(committed.count(), 1);
+    QCOMPARE(committed.at(0).at(0).toStringList(), (QStringList{QStringLiteral("fishmeal"), QStringLiteral("semolina")}));
+    QCOMPARE(committed.at(0).at(1).value<RecipesTab::IngredientUsageSource>(),
+             RecipesTab::IngredientUsageSource::RecipeImport);
+}
+
+void TestRecipesTabImport::brokenFileAddsNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addRow("not JSON") << QByteArray("this is no recipe {");
+    QTest::addRow("JSON without a recipe") << QByteArray("[1, 2, 3]");
+}
+
+void TestRecipesTabImport::brokenFileAddsNothing()
+{
+    QFETCH(QByteArray, content);
+
+    m_picked = m_dir->filePath(QStringLiteral("broken.qvnrecipe"));
+    QFile file(m_picked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QString boxTitle;
+    closeNextMessageBox(&boxTitle);
+    m_tab->importRecipeFile();
+
+    QCOMPARE(boxTitle, QStringLiteral("Recipe Import Failed"));
+    QCOMPARE(m_session->myRecipeFamiliesForEditing().size(), 1);
+    QCOMPARE(committed.count(), 0);
+    QCOMPARE(changed.count(), 0);
+}
+
+QTEST_MAIN(TestRecipesTabImport)
+#include "TestRecipesTabImport.moc"
