@@ -60,9 +60,7 @@ void BoilieToWafterAdvisorSection::setAdvice(const BoilieToWafterAdvice &advice)
     }
     m_advice = advice;
     m_hasAdvice = true;
-    show();
-    setEnabled(true);
-    setFocusPolicy(Qt::StrongFocus);
+    setCardPresent(this, true);
     retranslate();
     m_balanced->setPath(m_advice.balancedPath);
     m_hnv->setPath(m_advice.hnvPath);
@@ -73,9 +71,7 @@ void BoilieToWafterAdvisorSection::clear()
 {
     m_advice = BoilieToWafterAdvice();
     m_hasAdvice = false;
-    hide();
-    setEnabled(false);
-    setFocusPolicy(Qt::NoFocus);
+    setCardPresent(this, false);
     m_balanced->clear();
     m_hnv->clear();
     m_availability->clear();

@@ -149,9 +149,7 @@ void BoilieWafterCandidateSection::updateState()
         m_analysis->setFocusPolicy(Qt::StrongFocus);
     } else {
         m_analysis->clear();
-        m_analysis->hide();
-        m_analysis->setEnabled(false);
-        m_analysis->setFocusPolicy(Qt::NoFocus);
+        setCardPresent(m_analysis, false);
         m_advisor->clear();
     }
 }

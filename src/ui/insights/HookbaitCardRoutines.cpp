@@ -64,3 +64,10 @@ QString hookbaitPercent(double value01)
 {
     return hookbaitOneDecimal(value01 * 100.0) + QLatin1Char('%');
 }
+
+void setCardPresent(QWidget *card, bool present)
+{
+    card->setVisible(present);
+    card->setEnabled(present);
+    card->setFocusPolicy(present ? Qt::StrongFocus : Qt::NoFocus);
+}

@@ -38,6 +38,13 @@ QString hookbaitOneDecimal(double value);
 /** `value01` × 100 with one decimal, a point and "%". */
 QString hookbaitPercent(double value01);
 
+/**
+ * Shows a card that has content, enabled and in the focus chain, or hides it,
+ * disabled and out of the focus chain, so keyboard focus never lands on an
+ * empty card.
+ */
+void setCardPresent(QWidget *card, bool present);
+
 /** The style of card titles. */
 inline constexpr const char *kHookbaitTitleStyle = "font-size:14px; font-weight:700;";
 /**

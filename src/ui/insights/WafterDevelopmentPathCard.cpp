@@ -58,9 +58,7 @@ void WafterDevelopmentPathCard::setPath(const WafterDevelopmentPath &path)
 {
     m_path = path;
     m_hasPath = true;
-    setEnabled(true);
-    setFocusPolicy(Qt::StrongFocus);
-    show();
+    setCardPresent(this, true);
     refresh();
 }
 
@@ -69,9 +67,7 @@ void WafterDevelopmentPathCard::clear()
     m_path = WafterDevelopmentPath();
     m_path.targetKind = m_profileKind;
     m_hasPath = false;
-    hide();
-    setEnabled(false);
-    setFocusPolicy(Qt::NoFocus);
+    setCardPresent(this, false);
     m_title->clear();
     m_readiness->clear();
     m_emptyState->clear();

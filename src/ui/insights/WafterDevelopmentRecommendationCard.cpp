@@ -122,9 +122,7 @@ void WafterDevelopmentRecommendationCard::setRecommendation(const WafterDevelopm
 {
     m_recommendation = recommendation;
     m_hasRecommendation = true;
-    setEnabled(true);
-    setFocusPolicy(Qt::StrongFocus);
-    show();
+    setCardPresent(this, true);
     refresh();
 }
 
@@ -132,9 +130,7 @@ void WafterDevelopmentRecommendationCard::clear()
 {
     m_recommendation = WafterDevelopmentRecommendation();
     m_hasRecommendation = false;
-    hide();
-    setEnabled(false);
-    setFocusPolicy(Qt::NoFocus);
+    setCardPresent(this, false);
     for (QLabel *label : {m_title, m_goal, m_operations, m_readiness, m_preservation, m_limitations})
         label->clear();
     m_explanation->clear();
