@@ -7,6 +7,7 @@
 #include "optimizer/OptimizerKeys.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/Builders.h"
+#include "support/BuiltInKnowledge.h"
 #include "support/FixturePaths.h"
 #include "support/LogCapture.h"
 #include "support/NearCompare.h"
@@ -118,13 +119,8 @@ private:
 private slots:
     void initTestCase()
     {
-        const OperationStatus built =
-            loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"),
-                                    TestPaths::buildDataFile(QStringLiteral("ingredient_intelligence.json")), &m_catalog);
-        QVERIFY2(built.ok, qPrintable(built.message));
-        const SharedAnalysisDataSnapshot::LoadResult knowledge = SharedAnalysisDataSnapshot::loadFromFile(
-            TestPaths::buildDataFile(QStringLiteral("ingredient_intelligence.json")));
-        QVERIFY2(SharedAnalysisDataSnapshot::publish(knowledge.snapshot), qPrintable(knowledge.status.message));
+        const QString failure = TestSupport::loadBuiltInCatalogAndKnowledge(&m_catalog);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void noTargetRunsNothing()

@@ -8,6 +8,7 @@
 #include "optimizer/PopupOptimizer.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/Builders.h"
+#include "support/BuiltInKnowledge.h"
 #include "support/FixturePaths.h"
 #include "support/NearCompare.h"
 
@@ -67,13 +68,8 @@ private:
 private slots:
     void initTestCase()
     {
-        const OperationStatus built =
-            loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"),
-                                    TestPaths::buildDataFile(QStringLiteral("ingredient_intelligence.json")), &m_catalog);
-        QVERIFY2(built.ok, qPrintable(built.message));
-        const SharedAnalysisDataSnapshot::LoadResult knowledge = SharedAnalysisDataSnapshot::loadFromFile(
-            TestPaths::buildDataFile(QStringLiteral("ingredient_intelligence.json")));
-        QVERIFY2(SharedAnalysisDataSnapshot::publish(knowledge.snapshot), qPrintable(knowledge.status.message));
+        const QString failure = TestSupport::loadBuiltInCatalogAndKnowledge(&m_catalog);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void refusedBaselines_data()
