@@ -4,6 +4,7 @@
 // plan makes besides the planner's one baseline analysis, the number that decides
 // its time.
 #include "BenchKnowledge.h"
+#include "BenchOptimizer.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "optimizer/OptimizationBaseline.h"
 #include "optimizer/OptimizationPlanner.h"
@@ -16,37 +17,6 @@
 namespace {
 
 IngredientCatalog g_catalog;
-
-RecipeLine dryLine(const char *id, const char *name, double grams)
-{
-    RecipeLine l;
-    l.ingredientId = QString::fromLatin1(id);
-    l.name = QString::fromLatin1(name);
-    l.type = QStringLiteral("dry");
-    l.gramsPerKg = grams;
-    return l;
-}
-
-Recipe popupRecipe()
-{
-    Recipe recipe;
-    recipe.name = QStringLiteral("Bench pop-up");
-    recipe.baitType = QStringLiteral("popup");
-    recipe.eggsPerKg = 6.0;
-    recipe.items = {dryLine("popup_plain_base_mix", "Popup Plain Base Mix", 800.0),
-                    dryLine("fishmeal", "Fishmeal", 120.0), dryLine("krill_meal", "Krill Meal", 80.0)};
-    return recipe;
-}
-
-/** The real analysis, counted. */
-TrialAnalyzer countingAnalyzer(std::atomic<long> &count)
-{
-    return [&count](const Recipe &recipe, const QString &baitType, const QList<InventoryIngredientRow> &rows,
-                    const InsightConfig &config, bool useCache, const QString &tag) {
-        ++count;
-        return analyzeTrialRecipe(recipe, baitType, rows, config, useCache, tag);
-    };
-}
 
 void runPlan(benchmark::State &state, const Recipe &recipe, int profile, int preservationProfile)
 {
@@ -71,7 +41,7 @@ BENCHMARK(BM_BoiliePlan)->ArgName("preservation")->Arg(0)->Arg(2)->Unit(benchmar
 
 void BM_PopupPlan(benchmark::State &state)
 {
-    runPlan(state, popupRecipe(), 2, 0);
+    runPlan(state, benchPopupRecipe(), 2, 0);
 }
 BENCHMARK(BM_PopupPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -2,6 +2,7 @@
 // attraction profile) and a pop-up on the plain base mix. Reports the analyses a
 // run makes besides its baseline, the number that decides its time.
 #include "BenchKnowledge.h"
+#include "BenchOptimizer.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "optimizer/BoilieOptimizer.h"
 #include "optimizer/OptimizationBaseline.h"
@@ -15,37 +16,6 @@
 namespace {
 
 IngredientCatalog g_catalog;
-
-RecipeLine line(const char *id, const char *name, double grams)
-{
-    RecipeLine l;
-    l.ingredientId = QString::fromLatin1(id);
-    l.name = QString::fromLatin1(name);
-    l.type = QStringLiteral("dry");
-    l.gramsPerKg = grams;
-    return l;
-}
-
-Recipe popupRecipe()
-{
-    Recipe recipe;
-    recipe.name = QStringLiteral("Bench pop-up");
-    recipe.baitType = QStringLiteral("popup");
-    recipe.eggsPerKg = 6.0;
-    recipe.items = {line("popup_plain_base_mix", "Popup Plain Base Mix", 800.0), line("fishmeal", "Fishmeal", 120.0),
-                    line("krill_meal", "Krill Meal", 80.0)};
-    return recipe;
-}
-
-/** The real trial analysis, counted. */
-TrialAnalyzer countingAnalyzer(std::atomic<long> &count)
-{
-    return [&count](const Recipe &recipe, const QString &baitType, const QList<InventoryIngredientRow> &rows,
-                    const InsightConfig &config, bool useCache, const QString &tag) {
-        ++count;
-        return analyzeTrialRecipe(recipe, baitType, rows, config, useCache, tag);
-    };
-}
 
 void report(benchmark::State &state, long analyses, const OptimizationResult &result)
 {
@@ -71,7 +41,7 @@ BENCHMARK(BM_BoiliePlan)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterati
 
 void BM_PopupPlan(benchmark::State &state)
 {
-    const Recipe recipe = popupRecipe();
+    const Recipe recipe = benchPopupRecipe();
     std::atomic<long> analyses{0};
     const TrialAnalyzer analyze = countingAnalyzer(analyses);
     OptimizationResult result;
