@@ -789,6 +789,7 @@ protected:
 
 private:
     friend class TestRecipesTabState;
+    friend class TestMainWindow;
     friend class TestRecipesTabConstruction;
     friend class TestRecipesTabLifecycle;
     friend class TestRecipesTabApply;

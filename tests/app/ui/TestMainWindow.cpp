@@ -233,6 +233,7 @@ private slots:
     void recipesPageShowsTheSessionsFamilies();
     void firstShowMaximizesOnlyWithoutSavedState_data();
     void firstShowMaximizesOnlyWithoutSavedState();
+    void firstShowAnalysesTheShownRecipe();
     void windowStateRoundTrip();
     void savedTabOutsideTheRangeIsIgnored();
     void recipeEditsArePushedOnceAfterTheLast();
@@ -383,6 +384,20 @@ void TestMainWindow::firstShowMaximizesOnlyWithoutSavedState()
     w->finalShow();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QCOMPARE(w->isMaximized(), !savedNormal);
+}
+
+void TestMainWindow::firstShowAnalysesTheShownRecipe()
+{
+    // The loads during start-up skip the analysis; the first show must run it,
+    // or the recipes page opens with empty diagnosis cards.
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    RecipesTab *tab = w->recipesTab();
+    QVERIFY(tab->currentVersion());
+    QVERIFY(!tab->cachedInsightValid);
+    w->finalShow();
+    QTRY_VERIFY(tab->cachedInsightValid);
+    QVERIFY(tab->analysisRunCount >= 1);
 }
 
 void TestMainWindow::windowStateRoundTrip()
