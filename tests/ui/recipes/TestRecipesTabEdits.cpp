@@ -212,7 +212,8 @@ void TestRecipesTabEdits::percentAmount_data()
     QTest::addRow("mode 1: an egg-system line is not capped") << withPowder << 1 << 1 << "30" << 300.0 << QString();
     QTest::addRow("mode 1: the cap ignores egg-system lines") << withPowder << 1 << 2 << "10" << 100.0 << QString();
     QTest::addRow("mode 0: egg powder is part of the Base Mix")
-        << withPowder << 0 << 2 << "10" << 20.0 << QStringLiteral("Maximum allowed here is 2.0% to keep total at 100%.");
+        << withPowder << 0 << 2 << "10" << 20.0
+        << QStringLiteral("Maximum allowed here is 2.0% to keep total at 100%.");
 
     QTest::addRow("a liquid is a percent of the Base Mix")
         << QList<RecipeLine>{recipeLine("Semolina", 900.0), recipeLine("Scopex", 50.0, "flavour"),
@@ -693,7 +694,8 @@ void TestRecipesTabEdits::targetHydration()
     const quint64 revision = m_tab->recipeRevision;
 
     m_tab->applyTargetHydration(target);
-    QVERIFY2(std::abs(version().extraWaterMlPerKg - extra) < 1e-6, qPrintable(near(version().extraWaterMlPerKg, extra)));
+    QVERIFY2(std::abs(version().extraWaterMlPerKg - extra) < 1e-6,
+             qPrintable(near(version().extraWaterMlPerKg, extra)));
     QCOMPARE(m_tab->recipeRevision, revision + 1);
     QCOMPARE(m_tab->pendingRefreshReason, QStringLiteral("hydration_target"));
     if (extra > 0.0)
@@ -803,7 +805,8 @@ void TestRecipesTabEdits::batchWeightScalesWithoutEditing()
     QCOMPARE(version().items.at(0).gramsPerKg, 900.0);
     QCOMPARE(changed.count(), 1);
     QVERIFY(!m_tab->refreshTimer->isActive());
-    QTRY_VERIFY2(std::abs(m_tab->dryMassValue->value() - 2250.0) < 1e-6, qPrintable(near(m_tab->dryMassValue->value(), 2250.0)));
+    QTRY_VERIFY2(std::abs(m_tab->dryMassValue->value() - 2250.0) < 1e-6,
+                 qPrintable(near(m_tab->dryMassValue->value(), 2250.0)));
 }
 
 QTEST_MAIN(TestRecipesTabEdits)
