@@ -163,11 +163,13 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
         QCOMPARE(m_tab->diagnosticsSummaryLabel->text(), reference->diagnosticsSummaryLabel->text());
     }
 
-    // Five quick edits cost one analysis, 150 ms after the last.
+    // Five quick edits cost one analysis, 150 ms after the last. The event
+    // loop turns between them, as it does between keystrokes; no sleeping, so
+    // a slow machine cannot stretch the burst past the timer.
     const int beforeBurst = m_tab->analysisRunCount;
     for (int i = 1; i <= 5; ++i) {
         type(row, QString::number(5 + i));
-        QTest::qWait(30);
+        QCoreApplication::processEvents();
     }
     QCOMPARE(m_tab->analysisRunCount, beforeBurst);
     QTRY_COMPARE(m_tab->analysisRunCount, beforeBurst + 1);
