@@ -2,7 +2,9 @@
 // 20-line recipe: an analysis that misses both cache levels, a repeat of the
 // same revision (canonical entry) and a revisit of earlier content after the
 // revision moved on (content cache). Each refresh runs the scheduled edit set:
-// analysis, score, diagnosis rows, warnings, advice and findings.
+// analysis, score, diagnosis rows, warnings, advice and findings. Beside it,
+// the editor table rebuild and an amount typed into the table, which run on
+// every keystroke that is committed and must never wait for the analysis.
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "platform/InstallDataPath.h"
@@ -56,6 +58,11 @@ public:
     void bumpRevision() { ++tab->recipeRevision; }
     void clearAll() { tab->clearAllAnalysisCaches(QStringLiteral("bench")); }
     int analyses() const { return tab->analysisRunCount; }
+    void rebuildTable() { tab->refreshRecipeTable(false); }
+    /** An amount committed in the table: the stored edit, the table rebuild and the batch totals. */
+    void typeAmount(const QString &text) { tab->recipeTable->item(0, 1)->setText(text); }
+    /** Drops the analysis the edit scheduled, so no iteration pays for another's. */
+    void dropPending() { tab->invalidatePendingRecipeRefresh(QStringLiteral("bench")); }
 };
 
 namespace {
@@ -107,6 +114,31 @@ void BM_RecipeRefreshBatchTotals(benchmark::State &state)
     state.counters["analyses"] = double(bench.analyses());
 }
 BENCHMARK(BM_RecipeRefreshBatchTotals)->Unit(benchmark::kMicrosecond);
+
+void BM_RecipeTableRebuild(benchmark::State &state)
+{
+    BenchRecipesTabRefresh bench;
+    for (auto _ : state)
+        bench.rebuildTable();
+    state.counters["analyses"] = double(bench.analyses());
+}
+BENCHMARK(BM_RecipeTableRebuild)->Unit(benchmark::kMicrosecond);
+
+void BM_RecipeAmountEdit(benchmark::State &state)
+{
+    BenchRecipesTabRefresh bench;
+    bench.rebuildTable();
+    int step = 0;
+    for (auto _ : state) {
+        // Alternating amounts, so every edit changes the stored value.
+        bench.typeAmount(QString::number(50 + (++step % 2)));
+        state.PauseTiming();
+        bench.dropPending();
+        state.ResumeTiming();
+    }
+    state.counters["analyses"] = double(bench.analyses());
+}
+BENCHMARK(BM_RecipeAmountEdit)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

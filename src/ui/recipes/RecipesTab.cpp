@@ -77,6 +77,7 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     // 10. The family life-cycle buttons and the default prompts.
     installDefaultPrompts();
     connectLifecycleButtons();
+    connectEditControls();
 }
 
 RecipesTab::~RecipesTab()

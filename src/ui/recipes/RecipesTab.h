@@ -35,6 +35,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -784,6 +785,89 @@ public slots:
     /** Shows the knowledge of the current table line's ingredient, or clears the panel. */
     void refreshRecipeIngredientKnowledgePanel();
 
+public slots:
+    // ---------------------------------------------------------------------
+    // Amount, hydration and egg edits (RecipesTabEdits.cpp)
+    //
+    // Every edit of the working version is refused silently while a historical
+    // version is inspected or the active version is locked (the egg edits also
+    // while the editor loads). An accepted edit bumps the revision, clears the
+    // analysis cache, refreshes the batch totals at once, schedules the
+    // analysis 150 ms after the last edit and announces the workspace change.
+
+    /**
+     * The Amount cell (column 1) of table row `row` was edited. Grams mode
+     * takes the shown batch amount (g/kg × batch factor) and stores it per
+     * kilogram; percent mode takes a Base Mix line's percent of 1000 g (capped
+     * so the Base Mix stays at 100 %, with a warning toast) or a liquid's
+     * percent of the Base Mix. Unreadable text redraws the table from the
+     * stored amounts; other columns are ignored.
+     */
+    void recipeCellEdited(int row, int column);
+    /** The egg widget's eggs per kilogram; an egg source not chosen explicitly is inferred again. */
+    void eggSettingsChanged();
+    /**
+     * Stores `mode` as the version's egg source. An explicit choice is stored
+     * as such, flagged for review when it does not fit the recipe, and an egg
+     * mode counts the egg system apart from the Base Mix.
+     */
+    void applyEggSourceMode(EggSourceMode mode, bool explicitSelection);
+    /** The user chose `mode` in the egg widget; an explicit choice. */
+    void onEggSourceModeSelected(EggSourceMode mode);
+    /** The user took the egg widget's suggestion to change to `mode`; an explicit choice. */
+    void onEggSourceChangeMode(EggSourceMode mode);
+    /** The extra water in ml per kilogram; non-finite or negative values are ignored. */
+    void onEggSourceExtraWaterEdited(double ml);
+    /** Raises the extra water to the whole egg powder's recommended water; nothing when none is missing. */
+    void onEggSourceApplyRemainingWater();
+    /** Confirms fresh eggs and egg powder together as the explicit egg source. */
+    void onEggSourceConfirmMixed();
+    /** Sets the fresh eggs to 0 per kilogram, leaving the egg source as stored. */
+    void onEggSourceSetEggsToZero();
+    /** Searches the picker for "egg" and gives it the keyboard focus; changes no version. */
+    void onEggSourceFocusIngredients();
+    /** The hydration slider moved to `value` percent: its label follows and the extra water is set for it. */
+    void hydrationSliderChanged(int value);
+    /** Glides the hydration slider to `targetPercent` (whole percent) in 180 ms; nothing while it is disabled. */
+    void hydrationPresetClicked(double targetPercent);
+    /** Removes the editor table's current line from the version. */
+    void removeSelectedIngredient();
+
+public:
+    /**
+     * Sets the version's extra water so that the dough's working liquid is
+     * `targetPercent` of the dry mass; never below 0 ml/kg. Nothing without a
+     * recipe with dry mass, or while the version is read-only.
+     */
+    void applyTargetHydration(double targetPercent);
+    /**
+     * The batch scaling preview: `kilograms` of dough against the base batch.
+     * The table and the batch totals show the scaled amounts; the recipe and
+     * its revision stay as they are.
+     */
+    void setBatchWeight(double kilograms);
+    /** The three preset targets (percent) of the "55%", "60%" and "65%" buttons for `baitType`. */
+    static std::array<double, 3> hydrationPresetTargets(const QString &baitType);
+
+private:
+    /** Connects the table, egg widget, batch, hydration and removal controls to the edits above. */
+    void connectEditControls();
+    /**
+     * The current version when an edit may change it; null when the gate is
+     * closed (historical version, locked active version, and with
+     * `refuseWhileLoading` a loading editor) or there is no version.
+     */
+    RecipeVersion *versionOpenForEdit(bool refuseWhileLoading);
+    /**
+     * Revision, cache clear, immediate batch refresh (`immediateReason`) and
+     * the scheduled analysis (`reason`). `afterCacheClear` runs between the
+     * cache clear and the immediate refresh.
+     */
+    void runEditRefreshRoad(const QString &reason, const QString &immediateReason,
+                            const std::function<void()> &afterCacheClear = {});
+    /** Whether `mode` chosen for `version` conflicts with its eggs and lines. */
+    bool eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode) const;
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -804,6 +888,8 @@ private:
     friend class TestRecipesTabRefresh;
     friend class BenchRecipesTabRefresh;
     friend class TestRecipesTabTraces;
+    friend class TestRecipesTabEdits;
+    friend class TestRecipesTabEndToEnd;
 
     // ---------------------------------------------------------------------
     // Refresh traces and audit records (RecipesTabTraces.cpp)

@@ -1,0 +1,63 @@
+#include "models/RecipeAmountText.h"
+
+#include <QLocale>
+
+namespace {
+
+/**
+ * Removes a blank that separates a digit from a following group of exactly
+ * three digits, as thousands are written in many locales ("1 234,5"). Any
+ * other blank stays, so "100 g/kg" keeps its unit apart and "12 5" is not
+ * read as 125.
+ */
+QString joinDigitGroups(const QString &text)
+{
+    QString joined;
+    joined.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char(' ') && i > 0 && text.at(i - 1).isDigit()) {
+            qsizetype digits = 0;
+            while (i + 1 + digits < n && text.at(i + 1 + digits).isDigit())
+                ++digits;
+            if (digits == 3)
+                continue;
+        }
+        joined.append(c);
+    }
+    return joined;
+}
+
+} // namespace
+
+bool parseRecipeAmountText(const QString &text, double *out)
+{
+    QString s = text;
+    // French and other locales group thousands with a narrow no-break space.
+    s.replace(QChar(0x00A0), QLatin1Char(' '));
+    s.replace(QChar(0x202F), QLatin1Char(' '));
+    s = s.trimmed();
+    while (!s.isEmpty() && (s.endsWith(QLatin1Char('%')) || s.endsWith(QChar(0xFF05)))) {
+        s.chop(1);
+        s = s.trimmed();
+    }
+    s = joinDigitGroups(s);
+
+    QString word = s.simplified().section(QLatin1Char(' '), 0, 0).trimmed();
+    if (word.isEmpty() && !s.isEmpty())
+        word = s;
+    if (word.endsWith(QLatin1String("ml"), Qt::CaseInsensitive))
+        word.chop(2);
+    else if (word.endsWith(QLatin1Char('g'), Qt::CaseInsensitive))
+        word.chop(1);
+    word = word.trimmed();
+
+    bool ok = false;
+    double value = QLocale().toDouble(word, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(word, &ok);
+    if (ok && out)
+        *out = value;
+    return ok;
+}

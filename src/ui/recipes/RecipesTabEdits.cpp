@@ -1,0 +1,389 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "analysis/DryMassAccounting.h"
+#include "analysis/EggSourceEditorState.h"
+#include "analysis/EggSourceInference.h"
+#include "analysis/Workability.h"
+#include "core/AppSettings.h"
+#include "models/RecipeAmountText.h"
+#include "models/RecipeDisplaySupport.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
+
+#include <QDoubleSpinBox>
+#include <QEasingCurve>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Tolerance below which an amount counts as unchanged or a cap as not reached.
+constexpr double kAmountEpsilon = 1e-9;
+constexpr int kPresetAnimationMs = 180;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Wiring and the shared road
+
+void RecipesTab::connectEditControls()
+{
+    connect(recipeTable, &QTableWidget::cellChanged, this, &RecipesTab::recipeCellEdited);
+    connect(removeIngredientButton, &QPushButton::clicked, this, &RecipesTab::removeSelectedIngredient);
+
+    connect(eggSourceWidget, &RecipeEggSourceWidget::eggsPerKgEdited, this, [this](double) { eggSettingsChanged(); });
+    connect(eggSourceWidget, &RecipeEggSourceWidget::extraWaterEdited, this,
+            &RecipesTab::onEggSourceExtraWaterEdited);
+    connect(eggSourceWidget, &RecipeEggSourceWidget::modeSelected, this, &RecipesTab::onEggSourceModeSelected);
+    connect(eggSourceWidget, &RecipeEggSourceWidget::applyRemainingWaterRequested, this,
+            &RecipesTab::onEggSourceApplyRemainingWater);
+    connect(eggSourceWidget, &RecipeEggSourceWidget::confirmMixedRequested, this,
+            &RecipesTab::onEggSourceConfirmMixed);
+    connect(eggSourceWidget, &RecipeEggSourceWidget::setFreshEggsToZeroRequested, this,
+            &RecipesTab::onEggSourceSetEggsToZero);
+    connect(eggSourceWidget, &RecipeEggSourceWidget::changeModeRequested, this, &RecipesTab::onEggSourceChangeMode);
+    connect(eggSourceWidget, &RecipeEggSourceWidget::focusEggIngredientsRequested, this,
+            &RecipesTab::onEggSourceFocusIngredients);
+
+    connect(batchWeightSpin, &QDoubleSpinBox::valueChanged, this, [this](double kg) { setBatchWeight(kg); });
+    connect(hydrationSlider, &QSlider::valueChanged, this, &RecipesTab::hydrationSliderChanged);
+    connect(hydrationSlider, &QSlider::sliderReleased, this, [this] {
+        scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("hydration_released"));
+    });
+    const QList<QPushButton *> presets{hydrationPresetButton55, hydrationPresetButton60, hydrationPresetButton65};
+    for (int i = 0; i < presets.size(); ++i) {
+        connect(presets.at(i), &QPushButton::clicked, this, [this, i] {
+            if (!currentRecipe())
+                return;
+            // The family's type, not the name: a renamed pop-up may have lost its "(popup)".
+            hydrationPresetClicked(hydrationPresetTargets(currentFamilyBaitType()).at(std::size_t(i)));
+        });
+    }
+}
+
+RecipeVersion *RecipesTab::versionOpenForEdit(bool refuseWhileLoading)
+{
+    // activeVersionEditingBlocked covers both the inspected history and the locked active version.
+    if (activeVersionEditingBlocked())
+        return nullptr;
+    if (refuseWhileLoading && editorLoading)
+        return nullptr;
+    return currentVersion();
+}
+
+void RecipesTab::runEditRefreshRoad(const QString &reason, const QString &immediateReason,
+                                    const std::function<void()> &afterCacheClear)
+{
+    ++recipeRevision;
+    clearAnalysisCache(reason);
+    if (afterCacheClear)
+        afterCacheClear();
+    runRecipeDisplayRefresh(RefreshImmediateEdit, immediateReason);
+    scheduleRecipeDisplayRefresh(RefreshScheduledEdit, reason);
+}
+
+// ---------------------------------------------------------------------------
+// Amount cell
+
+void RecipesTab::recipeCellEdited(int row, int column)
+{
+    RecipeVersion *version = versionOpenForEdit(false);
+    if (!version || row < 0 || row >= version->items.size() || !recipeTable)
+        return;
+    const QTableWidgetItem *item = recipeTable->item(row, column);
+    if (!item)
+        return;
+    // Only the Amount column is editable; a text put into another cell is none of the user's edits.
+    if (column != 1)
+        return;
+    double typed = 0.0;
+    if (!parseRecipeAmountText(item->text(), &typed)) {
+        refreshRecipeTable(true);
+        return;
+    }
+
+    const RecipeLine line = version->items.at(row);
+    double grams = 0.0;
+    if (!percentMode) {
+        // The cell shows the batch amount (g/kg × scale factor); the version keeps grams per kilogram.
+        grams = batchScaleFactor > 0.0 ? typed / batchScaleFactor : typed;
+    } else if (RecipeDisplaySupport::countsTowardBaseMix(line.type)) {
+        const double percent = std::max(std::min(typed, 100.0), 0.0);
+        const bool splitEggSystem = version->massAccountingMode == MassAccountingMode::BasePlusEggSystem;
+        const auto inEggSystem = [&](const RecipeLine &l) {
+            return splitEggSystem && RecipeMath::isEggSystemDryLine(l, inventoryIngredients, catalogIngredients);
+        };
+        if (inEggSystem(line)) {
+            // Egg-system solids are counted apart from the Base Mix and are not capped by it.
+            grams = percent * 10.0;
+        } else {
+            double others = 0.0;
+            for (int i = 0; i < version->items.size(); ++i) {
+                const RecipeLine &other = version->items.at(i);
+                if (i == row || !RecipeDisplaySupport::countsTowardBaseMix(other.type) || inEggSystem(other))
+                    continue;
+                others += std::max(other.gramsPerKg / 10.0, 0.0);
+            }
+            const double allowed = std::max(100.0 - others, 0.0);
+            const double stored = std::min(allowed, percent);
+            grams = stored * 10.0;
+            if (percent > stored + kAmountEpsilon && prompts.toast)
+                prompts.toast(tr("Maximum allowed here is %1% to keep total at 100%.")
+                                  .arg(QString::number(allowed, 'f', 1)),
+                              ToastWidget::Warning);
+        }
+    } else {
+        const double baseMix = totalDryPlusFlavourMass();
+        if (baseMix <= 1e-12) {
+            refreshRecipeTable(true);
+            return;
+        }
+        grams = typed * baseMix / 100.0;
+    }
+
+    version->items[row].gramsPerKg = grams;
+    const QString ingredientId = line.ingredientId.trimmed();
+    const bool changed = std::abs(grams - line.gramsPerKg) > kAmountEpsilon;
+
+    applyVersionCalculationState(true);
+    refreshRecipeTable(false);
+    runEditRefreshRoad(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate"));
+    announceCurrentWorkspaceChanged();
+    if (changed && !ingredientId.isEmpty())
+        commitRecipeIngredients({ingredientId}, workspaceMode == RecipeWorkspace::RecipeLab
+                                                    ? IngredientUsageSource::LabAmountSet
+                                                    : IngredientUsageSource::MyRecipesAmountSet);
+}
+
+// ---------------------------------------------------------------------------
+// Egg source
+
+void RecipesTab::eggSettingsChanged()
+{
+    RecipeVersion *version = versionOpenForEdit(true);
+    if (!version || !eggSourceWidget)
+        return;
+    version->eggsPerKg = eggSourceWidget->eggsPerKg();
+    if (!version->eggSourceExplicitlySelected) {
+        version->eggSourceMode = RecipeMath::inferEggSourceMode(version->eggsPerKg, version->items);
+        version->eggSourceExplicitlySelected = false;
+        version->eggSourceReviewRequired = version->eggSourceMode == EggSourceMode::Mixed;
+        version->eggSourceModeSet = false;
+    }
+    applyVersionCalculationState(true);
+    runEditRefreshRoad(QStringLiteral("egg_settings"), QStringLiteral("egg_settings_immediate"));
+    refreshEggSourceUi();
+    announceCurrentWorkspaceChanged();
+}
+
+bool RecipesTab::eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode) const
+{
+    Recipe recipe;
+    recipe.eggsPerKg = version.eggsPerKg;
+    recipe.mlPerEgg = version.mlPerEgg;
+    recipe.extraWaterMlPerKg = version.extraWaterMlPerKg;
+    recipe.eggSourceMode = mode;
+    recipe.eggSourceExplicitlySelected = true;
+    recipe.eggSourceReviewRequired = version.eggSourceReviewRequired;
+    recipe.eggSourceModeSet = true;
+    recipe.items = version.items;
+    const AppSettings fallback;
+    const EggSourceEditorState state = RecipeMath::evaluateEggSourceMode(
+        recipe, settings ? *settings : fallback, inventoryIngredients, catalogIngredients, false);
+    return !state.issues.isEmpty();
+}
+
+void RecipesTab::applyEggSourceMode(EggSourceMode mode, bool explicitSelection)
+{
+    RecipeVersion *version = versionOpenForEdit(true);
+    if (!version)
+        return;
+    version->eggSourceMode = mode;
+    version->eggSourceExplicitlySelected = explicitSelection;
+    if (explicitSelection) {
+        version->eggSourceModeSet = true;
+        version->eggSourceReviewRequired = eggSourceChoiceNeedsReview(*version, mode);
+        // With an egg source chosen, the egg solids are the egg system's, not part of the Base Mix.
+        if (mode != EggSourceMode::None)
+            version->massAccountingMode = MassAccountingMode::BasePlusEggSystem;
+    }
+    runEditRefreshRoad(QStringLiteral("egg_mode"), QStringLiteral("egg_mode_immediate"));
+    refreshEggSourceUi();
+    announceCurrentWorkspaceChanged();
+}
+
+void RecipesTab::onEggSourceModeSelected(EggSourceMode mode)
+{
+    applyEggSourceMode(mode, true);
+}
+
+void RecipesTab::onEggSourceChangeMode(EggSourceMode mode)
+{
+    applyEggSourceMode(mode, true);
+}
+
+void RecipesTab::onEggSourceExtraWaterEdited(double ml)
+{
+    RecipeVersion *version = versionOpenForEdit(true);
+    if (!version || !std::isfinite(ml) || ml < 0.0)
+        return;
+    version->extraWaterMlPerKg = ml;
+    runEditRefreshRoad(QStringLiteral("extra_water"), QStringLiteral("extra_water_immediate"),
+                       [this] { syncHydrationSlider(); });
+    refreshEggSourceUi();
+    announceCurrentWorkspaceChanged();
+}
+
+void RecipesTab::onEggSourceApplyRemainingWater()
+{
+    RecipeVersion *version = versionOpenForEdit(true);
+    if (!version || !eggSourceWidget)
+        return;
+    const Recipe *recipe = currentRecipe();
+    if (!recipe)
+        return;
+    const AppSettings fallback;
+    const EggSourceEditorState state = RecipeMath::evaluateEggSourceMode(
+        *recipe, settings ? *settings : fallback, inventoryIngredients, catalogIngredients, false);
+    if (!state.canApplyRemainingWater)
+        return;
+    // The remaining water is what is still missing on top of the water already
+    // planned ("Add remaining …"), so it is added, not put in its place.
+    version->extraWaterMlPerKg = state.extraWaterMlPerKg + state.remainingWaterMl;
+    syncHydrationSlider();
+    updateRecipeDisplay();
+    refreshEggSourceUi();
+    announceCurrentWorkspaceChanged();
+}
+
+void RecipesTab::onEggSourceConfirmMixed()
+{
+    RecipeVersion *version = versionOpenForEdit(true);
+    if (!version)
+        return;
+    version->eggSourceMode = EggSourceMode::Mixed;
+    version->eggSourceExplicitlySelected = true;
+    version->eggSourceModeSet = true;
+    version->eggSourceReviewRequired = eggSourceChoiceNeedsReview(*version, EggSourceMode::Mixed);
+    updateRecipeDisplay();
+    refreshEggSourceUi();
+    announceCurrentWorkspaceChanged();
+}
+
+void RecipesTab::onEggSourceSetEggsToZero()
+{
+    RecipeVersion *version = versionOpenForEdit(true);
+    if (!version)
+        return;
+    version->eggsPerKg = 0.0;
+    updateRecipeDisplay();
+    refreshEggSourceUi();
+    announceCurrentWorkspaceChanged();
+}
+
+void RecipesTab::onEggSourceFocusIngredients()
+{
+    if (pickerFilterBar) {
+        QString primary;
+        QString viewKey;
+        pickerFilterBar->readFilterState(nullptr, &primary, nullptr, &viewKey, nullptr, nullptr);
+        pickerFilterBar->focusIngredients(QStringLiteral("egg"), primary, viewKey);
+        // The bar sets its state silently: the picker must be searched for what it now says.
+        filterInventory(pickerFilterBar->searchText());
+    }
+    if (pickerTable)
+        pickerTable->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Hydration
+
+std::array<double, 3> RecipesTab::hydrationPresetTargets(const QString &baitType)
+{
+    if (baitType == QLatin1String("popup"))
+        return {45.0, 50.0, 55.0};
+    if (baitType == QLatin1String("wafter"))
+        return {52.0, 56.0, 60.0};
+    return {55.0, 60.0, 65.0};
+}
+
+void RecipesTab::applyTargetHydration(double targetPercent)
+{
+    // The target is written into the version like any other edit, so it passes the same gate.
+    RecipeVersion *version = versionOpenForEdit(false);
+    const Recipe *recipe = currentRecipe();
+    if (!version || !recipe)
+        return;
+    const double dry = totalDryMass();
+    if (dry <= 0.0)
+        return;
+    const AppSettings fallback;
+    const WorkabilityState withoutExtra = MoistureModel::computeWorkability(
+        *recipe, settings ? *settings : fallback, inventoryIngredients, catalogIngredients, 0.0);
+    const double extra = std::max(dry * targetPercent / 100.0 - withoutExtra.effectiveLiquidGrams, 0.0);
+    version->extraWaterMlPerKg = extra;
+    if (eggSourceWidget)
+        eggSourceWidget->setExtraWaterValue(extra);
+    runEditRefreshRoad(QStringLiteral("hydration_target"), QStringLiteral("hydration_immediate"),
+                       [this] { syncHydrationSlider(); });
+    refreshEggSourceUi();
+    announceCurrentWorkspaceChanged();
+}
+
+void RecipesTab::hydrationSliderChanged(int value)
+{
+    if (hydrationValueLabel)
+        hydrationValueLabel->setText(QStringLiteral("%1%").arg(value, 3, 10, QLatin1Char(' ')));
+    applyTargetHydration(value);
+    syncHydrationSlider();
+}
+
+void RecipesTab::hydrationPresetClicked(double targetPercent)
+{
+    if (!hydrationSlider || !hydrationSlider->isEnabled())
+        return;
+    auto *animation = new QPropertyAnimation(hydrationSlider, "value", hydrationSlider);
+    animation->setDuration(kPresetAnimationMs);
+    animation->setStartValue(hydrationSlider->value());
+    animation->setEndValue(int(targetPercent));
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// ---------------------------------------------------------------------------
+// Line removal and batch scaling
+
+void RecipesTab::removeSelectedIngredient()
+{
+    RecipeVersion *version = versionOpenForEdit(false);
+    if (!version || !recipeTable)
+        return;
+    const int row = recipeTable->currentRow();
+    if (row < 0 || row >= version->items.size())
+        return;
+    version->items.removeAt(row);
+    if (prompts.toast)
+        prompts.toast(tr("Ingredient removed from recipe"), ToastWidget::Info);
+    applyVersionCalculationState(true);
+    refreshRecipeTable(true);
+    announceCurrentWorkspaceChanged();
+    loadRecipeToEditor(true);
+}
+
+void RecipesTab::setBatchWeight(double kilograms)
+{
+    batchWeightKg = kilograms;
+    batchScaleFactor = baseBatchWeightKg > 0.0 ? batchWeightKg / baseBatchWeightKg : 1.0;
+    if (scaleFactorLabel)
+        scaleFactorLabel->setText(tr("Scale factor: %1x").arg(batchScaleFactor, 0, 'f', 2));
+    refreshRecipeTable(false);
+    runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("batch_weight"));
+    announceCurrentWorkspaceChanged();
+}

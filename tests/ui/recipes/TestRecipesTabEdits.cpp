@@ -1,0 +1,813 @@
+#include "analysis/EggSourceEditorState.h"
+#include "analysis/ShowcaseFixture.h"
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "support/Builders.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/common/AnimatedNumberLabel.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using TestSupport::recipeLine;
+
+namespace {
+
+ShowcaseFixture &fixture()
+{
+    static ShowcaseFixture fx;
+    return fx;
+}
+
+struct Toast
+{
+    QString text;
+    int type = -1;
+};
+
+QString near(double actual, double expected)
+{
+    return QStringLiteral("%1 vs %2").arg(actual, 0, 'g', 12).arg(expected, 0, 'g', 12);
+}
+
+} // namespace
+
+/** What the gate is tested against. */
+enum class Blocker { Historical, Locked, Loading };
+Q_DECLARE_METATYPE(Blocker)
+
+/** One edit the user can make; the gate must refuse or let each one through. */
+enum class EditKind {
+    Amount,
+    EggsPerKg,
+    EggMode,
+    ExtraWater,
+    RemainingWater,
+    ConfirmMixed,
+    EggsToZero,
+    TargetHydration,
+    Remove
+};
+Q_DECLARE_METATYPE(EditKind)
+
+class TestRecipesTabEdits : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void percentAmount_data();
+    void percentAmount();
+    void gramsAmount_data();
+    void gramsAmount();
+    void unreadableOrForeignCell_data();
+    void unreadableOrForeignCell();
+    void amountEditRoadAndUsage_data();
+    void amountEditRoadAndUsage();
+    void gate_data();
+    void gate();
+
+    void eggsPerKg_data();
+    void eggsPerKg();
+    void eggMode_data();
+    void eggMode();
+    void extraWater_data();
+    void extraWater();
+    void remainingWaterReachesTheRecommendation();
+    void confirmMixedAndEggsToZeroKeepTheRevision();
+    void focusEggIngredientsSearchesThePicker();
+
+    void targetHydration_data();
+    void targetHydration();
+    void sliderLabelWithoutRecipe();
+    void presets_data();
+    void presets();
+    void presetWhileDisabledDoesNothing();
+
+    void removeSelectedLine();
+    void batchWeightScalesWithoutEditing();
+
+private:
+    /** Installs `family` as the only family of `workspace` and shows it. */
+    void show(const RecipeFamily &family, RecipeWorkspace workspace = RecipeWorkspace::MyRecipes);
+    /** A one-version family of `lines` (type boilie unless given). */
+    RecipeFamily familyOf(const QList<RecipeLine> &lines, RecipeType type = RecipeType::Boilie,
+                          const QString &name = QStringLiteral("Test boilie"));
+    RecipeVersion &version() { return *m_tab->currentVersion(); }
+    /** Types `text` into the cell as the editor does when an edit is committed. */
+    void type(int row, int column, const QString &text) { m_tab->recipeTable->item(row, column)->setText(text); }
+    void makeEdit(EditKind kind);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+    QList<Toast> m_toasts;
+};
+
+void TestRecipesTabEdits::initTestCase()
+{
+    QVERIFY2(fixture().load(), qPrintable(fixture().error));
+    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+}
+
+void TestRecipesTabEdits::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_settings = AppSettings();
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+    m_tab->setCatalogIngredients(&fixture().catalog);
+    m_toasts.clear();
+    m_tab->prompts.toast = [this](const QString &text, int type) { m_toasts.append({text, type}); };
+    // The background advice is not what these tests look at; it must not outlive a case.
+    m_tab->bindingAdviceWorker = [](BindingAdviceRequest) { return BindingAdviceAsyncResult(); };
+    m_tab->solHardAdviceWorker = [](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); };
+}
+
+void TestRecipesTabEdits::cleanup()
+{
+    m_tab.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    m_session.reset();
+    m_dir.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+RecipeFamily TestRecipesTabEdits::familyOf(const QList<RecipeLine> &lines, RecipeType type, const QString &name)
+{
+    RecipeFamily family = m_tab->createRecipeFamily(name, type);
+    family.versions.first().items = lines;
+    return family;
+}
+
+void TestRecipesTabEdits::show(const RecipeFamily &family, RecipeWorkspace workspace)
+{
+    QList<RecipeFamily> families{family};
+    RecipesTab::ensureRecipeFamilyIds(families);
+    if (workspace == RecipeWorkspace::RecipeLab)
+        m_session->recipeLabFamiliesForEditing() = families;
+    else
+        m_session->myRecipeFamiliesForEditing() = families;
+    m_tab->workspaceMode = workspace;
+    m_tab->recipeList->setRowCount(1);
+    m_tab->recipeList->setCurrentCell(0, 0);
+    m_tab->loadRecipeToEditor(false);
+    QVERIFY(m_tab->currentVersion());
+    QCOMPARE(m_tab->recipeTable->rowCount(), family.versions.first().items.size());
+}
+
+// ---------------------------------------------------------------------------
+// Amount cell
+
+void TestRecipesTabEdits::percentAmount_data()
+{
+    QTest::addColumn<QList<RecipeLine>>("lines");
+    QTest::addColumn<int>("massMode");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("toast");
+
+    // Two dry lines hold 920 g/kg of the Base Mix; row 2 is the line typed into.
+    const QList<RecipeLine> others920{recipeLine("Semolina", 500.0), recipeLine("Soya flour", 420.0),
+                                      recipeLine("Robin red", 30.0, "dry", "robin_red")};
+    const QString max8 = QStringLiteral("Maximum allowed here is 8.0% to keep total at 100%.");
+    QTest::addRow("others 920: 12 is capped at 8 with a warning") << others920 << 0 << 2 << "12" << 80.0 << max8;
+    QTest::addRow("others 920: 8 fits") << others920 << 0 << 2 << "8" << 80.0 << QString();
+    QTest::addRow("others 920: 150 is first capped at 100, then at 8") << others920 << 0 << 2 << "150" << 80.0
+                                                                        << max8;
+    QTest::addRow("150 is capped at 100 before the Base Mix cap")
+        << QList<RecipeLine>{recipeLine("Semolina", 300.0), recipeLine("Salmon oil", 50.0, "liquid")} << 0 << 0
+        << "150 %" << 1000.0 << QString();
+    QTest::addRow("-5 stores 0") << others920 << 0 << 2 << "-5" << 0.0 << QString();
+    QTest::addRow("a flavour counts toward the Base Mix")
+        << QList<RecipeLine>{recipeLine("Semolina", 900.0), recipeLine("Scopex", 50.0, "flavour"),
+                             recipeLine("Robin red", 30.0)}
+        << 0 << 2 << "10" << 50.0 << QStringLiteral("Maximum allowed here is 5.0% to keep total at 100%.");
+
+    // Mode 1 counts egg-system solids apart from the Base Mix.
+    const QList<RecipeLine> withPowder{recipeLine("Semolina", 900.0),
+                                       recipeLine("Whole Egg Powder", 80.0, "dry", "whole_egg_powder"),
+                                       recipeLine("Robin red", 20.0)};
+    QTest::addRow("mode 1: an egg-system line is not capped") << withPowder << 1 << 1 << "30" << 300.0 << QString();
+    QTest::addRow("mode 1: the cap ignores egg-system lines") << withPowder << 1 << 2 << "10" << 100.0 << QString();
+    QTest::addRow("mode 0: egg powder is part of the Base Mix")
+        << withPowder << 0 << 2 << "10" << 20.0
+        << QStringLiteral("Maximum allowed here is 2.0% to keep total at 100%.");
+
+    QTest::addRow("a liquid is a percent of the Base Mix")
+        << QList<RecipeLine>{recipeLine("Semolina", 900.0), recipeLine("Scopex", 50.0, "flavour"),
+                             recipeLine("Salmon oil", 40.0, "liquid")}
+        << 0 << 2 << "10" << 95.0 << QString();
+    QTest::addRow("a liquid without a Base Mix keeps its amount")
+        << QList<RecipeLine>{recipeLine("Salmon oil", 40.0, "liquid")} << 0 << 0 << "10" << 40.0 << QString();
+}
+
+void TestRecipesTabEdits::percentAmount()
+{
+    QFETCH(QList<RecipeLine>, lines);
+    QFETCH(int, massMode);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, toast);
+
+    RecipeFamily family = familyOf(lines);
+    family.versions.first().massAccountingMode = MassAccountingMode(massMode);
+    show(family);
+    m_tab->percentMode = true;
+    m_tab->refreshRecipeTable(false);
+
+    type(row, 1, typed);
+    QVERIFY2(std::abs(version().items.at(row).gramsPerKg - stored) < 1e-9,
+             qPrintable(near(version().items.at(row).gramsPerKg, stored)));
+    if (toast.isEmpty()) {
+        QVERIFY(m_toasts.isEmpty());
+    } else {
+        QCOMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts.first().text, toast);
+        QCOMPARE(m_toasts.first().type, int(ToastWidget::Warning));
+    }
+    // The table was drawn again from the stored amount, not left with the typed text.
+    QCOMPARE(m_tab->recipeTable->item(row, 1)->text(), m_tab->amountText(version().items.at(row),
+                                                                         m_tab->totalDryPlusFlavourMass()));
+}
+
+void TestRecipesTabEdits::gramsAmount_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("batchKg");
+    QTest::addColumn<QString>("shownBefore");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+
+    QTest::addRow("1 kg: the typed grams are stored") << "C" << 1.0 << "40.0 g" << "55" << 55.0;
+    // The identical text is no edit at all; the number as typed is.
+    QTest::addRow("2.5 kg: typing the shown amount keeps it") << "C" << 2.5 << "100.0 g" << "100" << 40.0;
+    QTest::addRow("2.5 kg: 250 g of the batch is 100 g/kg") << "C" << 2.5 << "100.0 g" << "250" << 100.0;
+    QTest::addRow("a negative amount is kept as it is") << "C" << 1.0 << "40.0 g" << "-5" << -5.0;
+    QTest::addRow("German digit groups and comma") << "de_DE" << 1.0 << "40.0 g" << "1 234,5 g" << 1234.5;
+}
+
+void TestRecipesTabEdits::gramsAmount()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, batchKg);
+    QFETCH(QString, shownBefore);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+
+    QLocale::setDefault(QLocale(locale));
+    show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Robin red", 40.0)}));
+    m_tab->batchWeightSpin->setValue(batchKg);
+    QCOMPARE(m_tab->recipeTable->item(1, 1)->text(), shownBefore);
+
+    type(1, 1, typed);
+    QVERIFY2(std::abs(version().items.at(1).gramsPerKg - stored) < 1e-9,
+             qPrintable(near(version().items.at(1).gramsPerKg, stored)));
+    QVERIFY(m_toasts.isEmpty());
+}
+
+void TestRecipesTabEdits::unreadableOrForeignCell_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("redrawn");
+
+    QTest::addRow("letters in the Amount column are drawn back") << 1 << "lots" << true;
+    QTest::addRow("a number in the name column changes nothing") << 0 << "12" << false;
+    QTest::addRow("a number in the usage column changes nothing") << 2 << "12" << false;
+}
+
+void TestRecipesTabEdits::unreadableOrForeignCell()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(bool, redrawn);
+
+    show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Robin red", 40.0)}));
+    const QString before = m_tab->recipeTable->item(1, 1)->text();
+    const quint64 revision = m_tab->recipeRevision;
+    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+
+    type(1, column, typed);
+    QCOMPARE(version().items.at(1).gramsPerKg, 40.0);
+    QCOMPARE(m_tab->recipeRevision, revision);
+    QCOMPARE(changed.count(), 0);
+    if (redrawn)
+        QCOMPARE(m_tab->recipeTable->item(1, 1)->text(), before);
+    else
+        QCOMPARE(m_tab->recipeTable->item(1, column)->text(), typed);
+}
+
+void TestRecipesTabEdits::amountEditRoadAndUsage_data()
+{
+    QTest::addColumn<RecipeWorkspace>("workspace");
+    QTest::addColumn<QString>("ingredientId");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expectedSource");
+
+    const int none = 0;
+    QTest::addRow("My Recipes: a new amount is reported") << RecipeWorkspace::MyRecipes << " robin_red " << "55"
+                                                          << int(RecipesTab::IngredientUsageSource::MyRecipesAmountSet);
+    QTest::addRow("Recipe Lab: a new amount is reported") << RecipeWorkspace::RecipeLab << "robin_red" << "55"
+                                                          << int(RecipesTab::IngredientUsageSource::LabAmountSet);
+    QTest::addRow("the same amount is not reported") << RecipeWorkspace::MyRecipes << "robin_red" << "40" << none;
+    QTest::addRow("a line without id is not reported") << RecipeWorkspace::MyRecipes << "" << "55" << none;
+}
+
+void TestRecipesTabEdits::amountEditRoadAndUsage()
+{
+    QFETCH(RecipeWorkspace, workspace);
+    QFETCH(QString, ingredientId);
+    QFETCH(QString, typed);
+    QFETCH(int, expectedSource);
+
+    show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Robin red", 40.0, "dry", ingredientId)}), workspace);
+    const quint64 revision = m_tab->recipeRevision;
+    const int batches = m_tab->batchStageCount;
+    QSignalSpy myChanged(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
+    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+
+    type(1, 1, typed);
+    // At once: a new revision and the batch totals; the analysis waits for the timer.
+    QCOMPARE(m_tab->recipeRevision, revision + 1);
+    QCOMPARE(m_tab->batchStageCount, batches + 1);
+    QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("ingredient_amount_immediate"));
+    QVERIFY(m_tab->refreshTimer->isActive());
+    QCOMPARE(m_tab->pendingRefreshReason, QStringLiteral("ingredient_amount"));
+    QCOMPARE(m_tab->analysisRunCount, 0);
+    const bool lab = workspace == RecipeWorkspace::RecipeLab;
+    QCOMPARE(myChanged.count(), lab ? 0 : 1);
+    QCOMPARE(labChanged.count(), lab ? 1 : 0);
+
+    if (expectedSource == 0) {
+        QCOMPARE(committed.count(), 0);
+    } else {
+        QCOMPARE(committed.count(), 1);
+        QCOMPARE(committed.first().at(0).toStringList(), QStringList{QStringLiteral("robin_red")});
+        QCOMPARE(int(committed.first().at(1).value<RecipesTab::IngredientUsageSource>()), expectedSource);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The edit gate
+
+void TestRecipesTabEdits::makeEdit(EditKind kind)
+{
+    switch (kind) {
+    case EditKind::Amount: type(1, 1, QStringLiteral("77")); break;
+    case EditKind::EggsPerKg:
+        m_tab->eggSourceWidget->setEggsPerKgValue(9.0);
+        emit m_tab->eggSourceWidget->eggsPerKgEdited(9.0);
+        break;
+    case EditKind::EggMode: emit m_tab->eggSourceWidget->modeSelected(EggSourceMode::WholeEggPowder); break;
+    case EditKind::ExtraWater: emit m_tab->eggSourceWidget->extraWaterEdited(123.0); break;
+    case EditKind::RemainingWater: emit m_tab->eggSourceWidget->applyRemainingWaterRequested(); break;
+    case EditKind::ConfirmMixed: emit m_tab->eggSourceWidget->confirmMixedRequested(); break;
+    case EditKind::EggsToZero: emit m_tab->eggSourceWidget->setFreshEggsToZeroRequested(); break;
+    case EditKind::TargetHydration: m_tab->applyTargetHydration(70.0); break;
+    case EditKind::Remove:
+        m_tab->recipeTable->setCurrentCell(1, 0);
+        m_tab->removeSelectedIngredient();
+        break;
+    }
+}
+
+void TestRecipesTabEdits::gate_data()
+{
+    QTest::addColumn<Blocker>("blocker");
+    QTest::addColumn<EditKind>("kind");
+    QTest::addColumn<bool>("applied");
+
+    const QList<QPair<EditKind, const char *>> kinds{
+        {EditKind::Amount, "amount"},
+        {EditKind::EggsPerKg, "eggs per kg"},
+        {EditKind::EggMode, "egg mode"},
+        {EditKind::ExtraWater, "extra water"},
+        {EditKind::RemainingWater, "remaining water"},
+        {EditKind::ConfirmMixed, "confirm mixed"},
+        {EditKind::EggsToZero, "eggs to zero"},
+        {EditKind::TargetHydration, "target hydration"},
+        {EditKind::Remove, "remove"},
+    };
+    for (const auto &[kind, name] : kinds) {
+        QTest::addRow("historical: %s", name) << Blocker::Historical << kind << false;
+        QTest::addRow("locked: %s", name) << Blocker::Locked << kind << false;
+    }
+    // Loading stops the egg edits only: they come from the egg widget while the editor fills it.
+    for (const auto &[kind, name] : kinds) {
+        const bool eggEdit = kind != EditKind::Amount && kind != EditKind::TargetHydration && kind != EditKind::Remove;
+        QTest::addRow("loading: %s", name) << Blocker::Loading << kind << !eggEdit;
+    }
+}
+
+void TestRecipesTabEdits::gate()
+{
+    QFETCH(Blocker, blocker);
+    QFETCH(EditKind, kind);
+    QFETCH(bool, applied);
+
+    // Fresh eggs and egg powder with water still missing, so every egg edit has something to change.
+    RecipeFamily family = familyOf({recipeLine("Semolina", 800.0), recipeLine("Whole Egg Powder", 100.0, "dry",
+                                                                              "whole_egg_powder"),
+                                    recipeLine("Robin red", 40.0, "dry", "robin_red")});
+    family.versions.first().eggsPerKg = 4.0;
+    family.versions.first().extraWaterMlPerKg = 10.0;
+    if (blocker == Blocker::Historical) {
+        RecipeVersion active = family.versions.first();
+        active.versionNumber = 2;
+        family.versions.first().isActive = false;
+        family.versions.append(active);
+    }
+    show(family);
+    if (blocker == Blocker::Historical) {
+        m_tab->selectedVersionIndex = 0;
+        QVERIFY(m_tab->isViewingHistoricalVersion());
+    } else if (blocker == Blocker::Locked) {
+        m_tab->activeVersion()->isLocked = true;
+    } else {
+        m_tab->editorLoading = true;
+    }
+    // The table and the egg widget are live even for a read-only version: the gate is what refuses.
+    m_tab->recipeTable->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_tab->eggSourceWidget->setEditingLocked(false);
+
+    const RecipeVersion before = *m_tab->currentVersion();
+    const quint64 revision = m_tab->recipeRevision;
+    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+
+    makeEdit(kind);
+    const RecipeVersion &after = *m_tab->currentVersion();
+    const bool same = after.items.size() == before.items.size() && after.eggsPerKg == before.eggsPerKg
+        && after.extraWaterMlPerKg == before.extraWaterMlPerKg && after.eggSourceMode == before.eggSourceMode
+        && after.eggSourceExplicitlySelected == before.eggSourceExplicitlySelected
+        && after.items.at(1).gramsPerKg == before.items.at(1).gramsPerKg;
+    QCOMPARE(!same, applied);
+    QCOMPARE(changed.count() > 0, applied);
+    if (!applied) {
+        QCOMPARE(m_tab->recipeRevision, revision);
+        QVERIFY(m_toasts.isEmpty());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Egg source
+
+void TestRecipesTabEdits::eggsPerKg_data()
+{
+    QTest::addColumn<bool>("powder");
+    QTest::addColumn<bool>("explicitMode");
+    QTest::addColumn<double>("eggs");
+    QTest::addColumn<EggSourceMode>("mode");
+    QTest::addColumn<bool>("review");
+
+    QTest::addRow("fresh eggs alone") << false << false << 6.0 << EggSourceMode::FreshEggs << false;
+    QTest::addRow("eggs and powder are mixed, to be reviewed") << true << false << 6.0 << EggSourceMode::Mixed
+                                                               << true;
+    QTest::addRow("powder alone") << true << false << 0.0 << EggSourceMode::WholeEggPowder << false;
+    QTest::addRow("neither") << false << false << 0.0 << EggSourceMode::None << false;
+    QTest::addRow("an explicit choice is kept") << false << true << 6.0 << EggSourceMode::WholeEggPowder << false;
+}
+
+void TestRecipesTabEdits::eggsPerKg()
+{
+    QFETCH(bool, powder);
+    QFETCH(bool, explicitMode);
+    QFETCH(double, eggs);
+    QFETCH(EggSourceMode, mode);
+    QFETCH(bool, review);
+
+    QList<RecipeLine> lines{recipeLine("Semolina", 900.0)};
+    if (powder)
+        lines << recipeLine("Whole Egg Powder", 100.0, "dry", "whole_egg_powder");
+    RecipeFamily family = familyOf(lines);
+    RecipeVersion &stored = family.versions.first();
+    stored.eggsPerKg = 2.0;
+    if (explicitMode) {
+        stored.eggSourceMode = EggSourceMode::WholeEggPowder;
+        stored.eggSourceExplicitlySelected = true;
+        stored.eggSourceModeSet = true;
+    }
+    show(family);
+    const quint64 revision = m_tab->recipeRevision;
+    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+
+    m_tab->eggSourceWidget->setEggsPerKgValue(eggs);
+    emit m_tab->eggSourceWidget->eggsPerKgEdited(eggs);
+    QCOMPARE(version().eggsPerKg, eggs);
+    QCOMPARE(version().eggSourceMode, mode);
+    QCOMPARE(version().eggSourceExplicitlySelected, explicitMode);
+    QCOMPARE(version().eggSourceModeSet, explicitMode);
+    QCOMPARE(version().eggSourceReviewRequired, review);
+    QCOMPARE(m_tab->recipeRevision, revision + 1);
+    QCOMPARE(m_tab->pendingRefreshReason, QStringLiteral("egg_settings"));
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestRecipesTabEdits::eggMode_data()
+{
+    QTest::addColumn<bool>("fromChangeRequest");
+    QTest::addColumn<EggSourceMode>("mode");
+    QTest::addColumn<int>("massMode");
+
+    QTest::addRow("fresh eggs split the egg system off") << false << EggSourceMode::FreshEggs << 1;
+    QTest::addRow("egg powder from the change request") << true << EggSourceMode::WholeEggPowder << 1;
+    QTest::addRow("mixed") << false << EggSourceMode::Mixed << 1;
+    QTest::addRow("none keeps the accounting") << false << EggSourceMode::None << 0;
+}
+
+void TestRecipesTabEdits::eggMode()
+{
+    QFETCH(bool, fromChangeRequest);
+    QFETCH(EggSourceMode, mode);
+    QFETCH(int, massMode);
+
+    RecipeFamily family = familyOf({recipeLine("Semolina", 900.0)});
+    family.versions.first().eggsPerKg = 5.0;
+    show(family);
+    const quint64 revision = m_tab->recipeRevision;
+    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+
+    if (fromChangeRequest)
+        emit m_tab->eggSourceWidget->changeModeRequested(mode);
+    else
+        emit m_tab->eggSourceWidget->modeSelected(mode);
+    QCOMPARE(version().eggSourceMode, mode);
+    QVERIFY(version().eggSourceExplicitlySelected);
+    QVERIFY(version().eggSourceModeSet);
+    QCOMPARE(int(version().massAccountingMode), massMode);
+    QCOMPARE(m_tab->recipeRevision, revision + 1);
+    QCOMPARE(m_tab->pendingRefreshReason, QStringLiteral("egg_mode"));
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestRecipesTabEdits::extraWater_data()
+{
+    QTest::addColumn<double>("ml");
+    QTest::addColumn<double>("stored");
+
+    // 1000 g dry with 450 ml: the slider starts at 45.
+    QTest::addRow("a value is stored") << 600.0 << 600.0;
+    QTest::addRow("0 is stored") << 0.0 << 0.0;
+    QTest::addRow("negative is ignored") << -5.0 << 450.0;
+    QTest::addRow("not a number is ignored") << std::numeric_limits<double>::quiet_NaN() << 450.0;
+    QTest::addRow("infinity is ignored") << std::numeric_limits<double>::infinity() << 450.0;
+}
+
+void TestRecipesTabEdits::extraWater()
+{
+    QFETCH(double, ml);
+    QFETCH(double, stored);
+
+    RecipeFamily family = familyOf({recipeLine("Semolina", 1000.0)});
+    family.versions.first().extraWaterMlPerKg = 450.0;
+    show(family);
+    QCOMPARE(m_tab->hydrationSlider->value(), 45);
+    const quint64 revision = m_tab->recipeRevision;
+
+    emit m_tab->eggSourceWidget->extraWaterEdited(ml);
+    QCOMPARE(version().extraWaterMlPerKg, stored);
+    const bool accepted = stored == ml;
+    QCOMPARE(m_tab->recipeRevision, accepted ? revision + 1 : revision);
+    // The slider follows the new hydration at once.
+    QCOMPARE(m_tab->hydrationSlider->value(), RecipesTab::hydrationSliderPosition(m_tab->currentHydrationPercent()));
+}
+
+void TestRecipesTabEdits::remainingWaterReachesTheRecommendation()
+{
+    RecipeFamily family = familyOf({recipeLine("Semolina", 800.0),
+                                    recipeLine("Whole Egg Powder", 200.0, "dry", "whole_egg_powder")});
+    family.versions.first().extraWaterMlPerKg = 10.0;
+    show(family);
+    const auto evaluate = [this] {
+        return RecipeMath::evaluateEggSourceMode(*m_tab->currentRecipe(), m_settings, {}, &fixture().catalog, false);
+    };
+    const EggSourceEditorState before = evaluate();
+    QVERIFY2(before.canApplyRemainingWater, qPrintable(near(before.remainingWaterMl, 0.0)));
+    QVERIFY(before.recommendedWaterMl > 10.0);
+    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+
+    emit m_tab->eggSourceWidget->applyRemainingWaterRequested();
+    // The water already planned counts: the recipe ends at the recommendation, not at the missing part.
+    QVERIFY2(std::abs(version().extraWaterMlPerKg - before.recommendedWaterMl) < 1e-9,
+             qPrintable(near(version().extraWaterMlPerKg, before.recommendedWaterMl)));
+    const EggSourceEditorState after = evaluate();
+    QVERIFY(after.recommendationMet);
+    QVERIFY(!after.canApplyRemainingWater);
+    QCOMPARE(changed.count(), 1);
+
+    // Nothing is missing any more: a second request changes nothing.
+    emit m_tab->eggSourceWidget->applyRemainingWaterRequested();
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestRecipesTabEdits::confirmMixedAndEggsToZeroKeepTheRevision()
+{
+    RecipeFamily family = familyOf({recipeLine("Semolina", 800.0),
+                                    recipeLine("Whole Egg Powder", 100.0, "dry", "whole_egg_powder")});
+    family.versions.first().eggsPerKg = 4.0;
+    show(family);
+    const quint64 revision = m_tab->recipeRevision;
+    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+
+    emit m_tab->eggSourceWidget->confirmMixedRequested();
+    QCOMPARE(version().eggSourceMode, EggSourceMode::Mixed);
+    QVERIFY(version().eggSourceExplicitlySelected);
+    QVERIFY(version().eggSourceModeSet);
+    QCOMPARE(version().massAccountingMode, MassAccountingMode::LegacyUnified);
+
+    emit m_tab->eggSourceWidget->setFreshEggsToZeroRequested();
+    QCOMPARE(version().eggsPerKg, 0.0);
+    // No new inference: the confirmed mode stays.
+    QCOMPARE(version().eggSourceMode, EggSourceMode::Mixed);
+    QCOMPARE(m_tab->eggSourceWidget->eggsPerKg(), 0.0);
+
+    QCOMPARE(m_tab->recipeRevision, revision);
+    QCOMPARE(changed.count(), 2);
+    // Both ran the display at once, without the timer.
+    QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("updateRecipeDisplay"));
+}
+
+void TestRecipesTabEdits::focusEggIngredientsSearchesThePicker()
+{
+    show(familyOf({recipeLine("Semolina", 900.0)}), RecipeWorkspace::RecipeLab);
+    m_tab->filterInventory(QString());
+    const int all = m_tab->pickerTable->rowCount();
+    QVERIFY(all > 0);
+    const quint64 revision = m_tab->recipeRevision;
+
+    emit m_tab->eggSourceWidget->focusEggIngredientsRequested();
+    QCOMPARE(m_tab->pickerFilterBar->searchText(), QStringLiteral("egg"));
+    const int eggRows = m_tab->pickerTable->rowCount();
+    QVERIFY2(eggRows > 0 && eggRows < all, qPrintable(QStringLiteral("%1 of %2").arg(eggRows).arg(all)));
+    QCOMPARE(m_tab->recipeRevision, revision);
+}
+
+// ---------------------------------------------------------------------------
+// Hydration
+
+void TestRecipesTabEdits::targetHydration_data()
+{
+    QTest::addColumn<double>("eggs");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<double>("extra");
+
+    // 1000 g dry; the default egg liquid is 55 ml per egg.
+    QTest::addRow("no eggs: the water is the whole target") << 0.0 << 60.0 << 600.0;
+    QTest::addRow("eggs supply part of it") << 4.0 << 60.0 << 380.0;
+    QTest::addRow("eggs already above the target: no extra water") << 10.0 << 40.0 << 0.0;
+}
+
+void TestRecipesTabEdits::targetHydration()
+{
+    QFETCH(double, eggs);
+    QFETCH(double, target);
+    QFETCH(double, extra);
+
+    QCOMPARE(m_settings.effectiveEggLiquidMl(), 55.0);
+    RecipeFamily family = familyOf({recipeLine("Semolina", 600.0), recipeLine("Soya flour", 400.0)});
+    family.versions.first().eggsPerKg = eggs;
+    family.versions.first().extraWaterMlPerKg = 5.0;
+    show(family);
+    const quint64 revision = m_tab->recipeRevision;
+
+    m_tab->applyTargetHydration(target);
+    QVERIFY2(std::abs(version().extraWaterMlPerKg - extra) < 1e-6,
+             qPrintable(near(version().extraWaterMlPerKg, extra)));
+    QCOMPARE(m_tab->recipeRevision, revision + 1);
+    QCOMPARE(m_tab->pendingRefreshReason, QStringLiteral("hydration_target"));
+    if (extra > 0.0)
+        QVERIFY2(std::abs(m_tab->currentHydrationPercent() - target) < 1e-6,
+                 qPrintable(near(m_tab->currentHydrationPercent(), target)));
+}
+
+void TestRecipesTabEdits::sliderLabelWithoutRecipe()
+{
+    QVERIFY(!m_tab->currentVersion());
+    m_tab->hydrationSliderChanged(7);
+    QCOMPARE(m_tab->hydrationValueLabel->text(), QStringLiteral("  7%"));
+    m_tab->hydrationSliderChanged(65);
+    QCOMPARE(m_tab->hydrationValueLabel->text(), QStringLiteral(" 65%"));
+}
+
+void TestRecipesTabEdits::presets_data()
+{
+    QTest::addColumn<RecipeType>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("target");
+
+    QTest::addRow("boilie 55") << RecipeType::Boilie << "Spring boilie" << 0 << 55;
+    QTest::addRow("boilie 65") << RecipeType::Boilie << "Spring boilie" << 2 << 65;
+    QTest::addRow("wafter 56") << RecipeType::Wafter << "Tiger wafter (wafter)" << 1 << 56;
+    QTest::addRow("renamed pop-up without its suffix 45") << RecipeType::Popup << "Pink one" << 0 << 45;
+    QTest::addRow("pop-up whose name says wafter 55") << RecipeType::Popup << "Old (wafter)" << 2 << 55;
+}
+
+void TestRecipesTabEdits::presets()
+{
+    QFETCH(RecipeType, type);
+    QFETCH(QString, name);
+    QFETCH(int, button);
+    QFETCH(int, target);
+
+    show(familyOf({recipeLine("Semolina", 600.0), recipeLine("Soya flour", 400.0)}, type, name));
+    QVERIFY(m_tab->hydrationSlider->isEnabled());
+    const QList<QPushButton *> buttons{m_tab->hydrationPresetButton55, m_tab->hydrationPresetButton60,
+                                       m_tab->hydrationPresetButton65};
+    buttons.at(button)->click();
+    QTRY_COMPARE(m_tab->hydrationSlider->value(), target);
+    // Each step of the glide went through the slider's edit: the recipe ends at the target.
+    QTRY_VERIFY2(std::abs(m_tab->currentHydrationPercent() - target) < 1e-6,
+                 qPrintable(near(m_tab->currentHydrationPercent(), target)));
+    QCOMPARE(m_tab->hydrationValueLabel->text(), QStringLiteral("%1%").arg(target));
+}
+
+void TestRecipesTabEdits::presetWhileDisabledDoesNothing()
+{
+    show(familyOf({recipeLine("Semolina", 1000.0)}));
+    m_tab->hydrationSlider->setEnabled(false);
+    const int before = m_tab->hydrationSlider->value();
+    m_tab->hydrationPresetClicked(65.0);
+    QTest::qWait(250);
+    QCOMPARE(m_tab->hydrationSlider->value(), before);
+    QCOMPARE(version().extraWaterMlPerKg, 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// Removal and batch weight
+
+void TestRecipesTabEdits::removeSelectedLine()
+{
+    show(familyOf({recipeLine("Semolina", 900.0, "dry", "semolina"), recipeLine("Robin red", 40.0, "dry", "robin_red"),
+                   recipeLine("Salmon oil", 30.0, "liquid", "salmon_oil")}));
+    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+
+    // No current line: nothing happens.
+    m_tab->recipeTable->setCurrentCell(-1, -1);
+    m_tab->removeSelectedIngredient();
+    QCOMPARE(version().items.size(), 3);
+    QVERIFY(m_toasts.isEmpty());
+
+    const quint64 revision = m_tab->recipeRevision;
+    m_tab->recipeTable->setCurrentCell(1, 0);
+    m_tab->removeIngredientButton->click();
+    QCOMPARE(version().items.size(), 2);
+    QCOMPARE(version().items.at(0).ingredientId, QStringLiteral("semolina"));
+    QCOMPARE(version().items.at(1).ingredientId, QStringLiteral("salmon_oil"));
+    QCOMPARE(m_tab->recipeTable->rowCount(), 2);
+    QCOMPARE(m_toasts.size(), 1);
+    QCOMPARE(m_toasts.first().text, QStringLiteral("Ingredient removed from recipe"));
+    QCOMPARE(m_toasts.first().type, int(ToastWidget::Info));
+    QCOMPARE(changed.count(), 1);
+    // The editor was loaded again: a new revision, the analysis deferred.
+    QVERIFY(m_tab->recipeRevision > revision);
+}
+
+void TestRecipesTabEdits::batchWeightScalesWithoutEditing()
+{
+    show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Salmon oil", 40.0, "liquid")}));
+    const quint64 revision = m_tab->recipeRevision;
+    const int batches = m_tab->batchStageCount;
+    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+
+    m_tab->batchWeightSpin->setValue(2.5);
+    QCOMPARE(m_tab->batchWeightKg, 2.5);
+    QCOMPARE(m_tab->batchScaleFactor, 2.5);
+    QCOMPARE(m_tab->scaleFactorLabel->text(), QStringLiteral("Scale factor: 2.50x"));
+    QCOMPARE(m_tab->recipeTable->item(0, 1)->text(), QStringLiteral("2250.0 g"));
+    QCOMPARE(m_tab->recipeTable->item(1, 1)->text(), QStringLiteral("100.0 ml"));
+    QCOMPARE(m_tab->batchStageCount, batches + 1);
+    QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("batch_weight"));
+    QCOMPARE(m_tab->recipeRevision, revision);
+    QCOMPARE(version().items.at(0).gramsPerKg, 900.0);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!m_tab->refreshTimer->isActive());
+    QTRY_VERIFY2(std::abs(m_tab->dryMassValue->value() - 2250.0) < 1e-6,
+                 qPrintable(near(m_tab->dryMassValue->value(), 2250.0)));
+}
+
+QTEST_MAIN(TestRecipesTabEdits)
+#include "TestRecipesTabEdits.moc"

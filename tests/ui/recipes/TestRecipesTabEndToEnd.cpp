@@ -1,0 +1,189 @@
+#include "analysis/ShowcaseFixture.h"
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "ui/common/AnimatedNumberLabel.h"
+#include "ui/diagnosis/RecipeDiagnosisPanel.h"
+#include "ui/diagnosis/RecipeDiagnosticMetricCard.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+ShowcaseFixture &fixture()
+{
+    static ShowcaseFixture fx;
+    return fx;
+}
+
+/** The texts the diagnosis cards show as their values, in card order. */
+QStringList diagnosisValues(RecipeDiagnosisPanel *panel)
+{
+    QStringList values;
+    for (RecipeDiagnosticMetricCard *card : panel->cards()) {
+        const auto *primary = card->findChild<QLabel *>(QStringLiteral("recipeDiagnosticMetricPrimary"));
+        values << (primary ? primary->text() : QString());
+    }
+    return values;
+}
+
+QString near(double actual, double expected)
+{
+    return QStringLiteral("%1 vs %2").arg(actual, 0, 'g', 12).arg(expected, 0, 'g', 12);
+}
+
+} // namespace
+
+/**
+ * A showcase recipe edited through the editor table as the user does it, with
+ * the real timer, cache and analysis behind it.
+ */
+class TestRecipesTabEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void typedAmountReachesTheAnalysis();
+
+private:
+    RecipeVersion &version() { return *m_tab->currentVersion(); }
+    void type(int row, const QString &text) { m_tab->recipeTable->item(row, 1)->setText(text); }
+    /** Selects the only family of `session` in `tab` and loads it. */
+    static void showFirst(RecipesTab &tab);
+    /** A tab on `session` with the full catalog and background advice that returns at once. */
+    static std::unique_ptr<RecipesTab> makeTab(AppSettings *settings, AppSession *session);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+};
+
+void TestRecipesTabEndToEnd::initTestCase()
+{
+    QVERIFY2(fixture().load(), qPrintable(fixture().error));
+    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+}
+
+void TestRecipesTabEndToEnd::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_settings = AppSettings();
+    m_tab = makeTab(&m_settings, m_session.get());
+
+    QList<RecipeFamily> families;
+    RecipesTab::appendBuiltInShowcaseFamilies(families);
+    QVERIFY(!families.isEmpty());
+    families = {families.first()};
+    RecipesTab::ensureRecipeFamilyIds(families);
+    m_session->myRecipeFamiliesForEditing() = families;
+    showFirst(*m_tab);
+    QVERIFY(!version().items.isEmpty());
+}
+
+void TestRecipesTabEndToEnd::cleanup()
+{
+    m_tab.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    m_session.reset();
+    m_dir.reset();
+}
+
+std::unique_ptr<RecipesTab> TestRecipesTabEndToEnd::makeTab(AppSettings *settings, AppSession *session)
+{
+    auto tab = std::make_unique<RecipesTab>(settings, nullptr);
+    tab->setSession(session);
+    tab->setCatalogIngredients(&fixture().catalog);
+    tab->bindingAdviceWorker = [](BindingAdviceRequest) { return BindingAdviceAsyncResult(); };
+    tab->solHardAdviceWorker = [](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); };
+    return tab;
+}
+
+void TestRecipesTabEndToEnd::showFirst(RecipesTab &tab)
+{
+    tab.recipeList->setRowCount(1);
+    tab.recipeList->setCurrentCell(0, 0);
+    tab.loadRecipeToEditor(false);
+}
+
+void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
+{
+    m_tab->updateRecipeDisplay();
+    const int analyses = m_tab->analysisRunCount;
+    const QStringList cardsBefore = diagnosisValues(m_tab->diagnosisPanel);
+
+    // The largest dry line is taken out almost entirely: the diagnosis must move.
+    int row = -1;
+    for (int i = 0; i < version().items.size(); ++i) {
+        const RecipeLine &line = version().items.at(i);
+        if (line.type == QLatin1String("dry") && (row < 0 || line.gramsPerKg > version().items.at(row).gramsPerKg))
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    const double original = version().items.at(row).gramsPerKg;
+    const double dryBefore = m_tab->totalDryMass();
+    const int batches = m_tab->batchStageCount;
+
+    type(row, QStringLiteral("5"));
+    // The totals follow at once; the analysis does not run yet.
+    QCOMPARE(m_tab->batchStageCount, batches + 1);
+    QCOMPARE(m_tab->analysisRunCount, analyses);
+    const double dryAfter = dryBefore - original + 5.0;
+    QVERIFY2(std::abs(m_tab->totalDryMass() - dryAfter) < 1e-9, qPrintable(near(m_tab->totalDryMass(), dryAfter)));
+    QTRY_VERIFY2(std::abs(m_tab->dryMassValue->value() - dryAfter) < 1e-6,
+                 qPrintable(near(m_tab->dryMassValue->value(), dryAfter)));
+    // One analysis once the 150 ms have passed.
+    QTRY_COMPARE(m_tab->analysisRunCount, analyses + 1);
+    QCOMPARE(m_tab->lastAnalysisReason, QStringLiteral("ingredient_amount"));
+    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("canonical_miss"));
+
+    // A second tab that loads the edited recipe and refreshes it in full shows what the edit must show.
+    {
+        AppSession referenceSession;
+        referenceSession.setDataDirectory(m_dir->path());
+        referenceSession.myRecipeFamiliesForEditing() = m_session->myRecipeFamiliesForEditing();
+        std::unique_ptr<RecipesTab> reference = makeTab(&m_settings, &referenceSession);
+        showFirst(*reference);
+        reference->updateRecipeDisplay();
+        const QStringList cardsExpected = diagnosisValues(reference->diagnosisPanel);
+        QCOMPARE(diagnosisValues(m_tab->diagnosisPanel), cardsExpected);
+        QVERIFY2(cardsExpected != cardsBefore, qPrintable(cardsExpected.join(QLatin1String(" | "))));
+        QVERIFY(!reference->diagnosticsSummaryLabel->text().isEmpty());
+        QCOMPARE(m_tab->diagnosticsSummaryLabel->text(), reference->diagnosticsSummaryLabel->text());
+    }
+
+    // Five quick edits cost one analysis, 150 ms after the last. The event
+    // loop turns between them, as it does between keystrokes; no sleeping, so
+    // a slow machine cannot stretch the burst past the timer.
+    const int beforeBurst = m_tab->analysisRunCount;
+    for (int i = 1; i <= 5; ++i) {
+        type(row, QString::number(5 + i));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_tab->analysisRunCount, beforeBurst);
+    QTRY_COMPARE(m_tab->analysisRunCount, beforeBurst + 1);
+    QTest::qWait(300);
+    QCOMPARE(m_tab->analysisRunCount, beforeBurst + 1);
+
+    // Typing the original amount back finds its analysis in the content cache.
+    type(row, QString::number(original, 'f', 3));
+    QVERIFY(m_tab->refreshTimer->isActive());
+    QTRY_VERIFY(!m_tab->refreshTimer->isActive() && m_tab->displayedRevision == m_tab->recipeRevision);
+    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("content_hit"));
+    QCOMPARE(m_tab->analysisRunCount, beforeBurst + 1);
+    QCOMPARE(diagnosisValues(m_tab->diagnosisPanel), cardsBefore);
+}
+
+QTEST_MAIN(TestRecipesTabEndToEnd)
+#include "TestRecipesTabEndToEnd.moc"
