@@ -964,6 +964,13 @@ private:
     QPair<int, QString> recipeTableContextTarget(const QPoint &viewportPos);
     /** The analysis settings of an impact run on `recipe`: only a boilie keeps its usage purpose. */
     InsightConfig controlledImpactConfig(const Recipe &recipe) const;
+    /**
+     * The catalog's revision for analysis options: the session's counter when
+     * the tab analyses against the session's catalog, else 0 (the analysis then
+     * fingerprints the catalog itself). Without it every refresh, cache hits
+     * included, hashed the whole catalog.
+     */
+    quint64 catalogRevisionForAnalysis() const;
     /** The menu of a line: knowledge, then the three impact analyses. */
     QMenu *buildRecipeTableContextMenu(QWidget *parent) const;
     void showRecipeTableContextMenu(const QPoint &viewportPos);

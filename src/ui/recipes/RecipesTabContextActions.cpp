@@ -104,6 +104,7 @@ InsightConfig RecipesTab::controlledImpactConfig(const Recipe &recipe) const
     InsightConfig config;
     config.eggLiquidMl = settings ? settings->effectiveEggLiquidMl() : config.eggLiquidMl;
     config.catalog = catalogIngredients;
+    config.catalogRevision = catalogRevisionForAnalysis();
     // Pop-ups and wafters are scored without a purpose, whatever the record carries.
     config.usagePurpose =
         detectBaitType(recipe) == qint32(BaitType::Boilie) ? recipe.usagePurpose : QString();

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "session/AppSession.h"
+
 #include "advisor/AdviceWarningEvidence.h"
 #include "advisor/RecipeImprovementAdvisor.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
@@ -122,6 +124,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     InsightConfig config;
     config.eggLiquidMl = eggLiquidMl;
     config.catalog = catalogIngredients;
+    config.catalogRevision = catalogRevisionForAnalysis();
     config.deferBinding = true;
     if (startupHydrationInProgress)
         config.skipPostScore = true;
@@ -510,4 +513,11 @@ void RecipesTab::showEmptyRecipeDisplay()
     }
     if (diagnosisPanel)
         diagnosisPanel->applyMetricRows(buildRecipeDiagnosisMetricRows(RecipeDiagnosisInput()));
+}
+
+quint64 RecipesTab::catalogRevisionForAnalysis() const
+{
+    if (m_session && catalogIngredients == &m_session->catalog())
+        return m_session->catalogRevision();
+    return 0;
 }

@@ -164,6 +164,7 @@ ProductionSheetWorkbookData RecipesTab::productionSheetWorkbookData() const
     InsightConfig config;
     config.eggLiquidMl = eggLiquid;
     config.catalog = catalogIngredients;
+    config.catalogRevision = catalogRevisionForAnalysis();
     const RecipeCompositionInsight insight =
         RecipeInsightsService::analyzeComposition(analysed, inventoryIngredients, config, false);
     const double displayScore = BaseOptimizer::selectDisplayScore(insight, analysed.baitType);
@@ -304,6 +305,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     InsightConfig config;
     config.eggLiquidMl = eggLiquid;
     config.catalog = catalogIngredients;
+    config.catalogRevision = catalogRevisionForAnalysis();
     const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, inventoryIngredients, config, 1);
 
     sheet.brandName = tr("Quorvane");
