@@ -260,6 +260,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         refreshEggSourceUi();
         refreshHookbaitSetupUi();
         refreshGoalProfileUi();
+        refreshRecipeCharacterUi();
     }
 
     if (recipeRevision == revision)
@@ -510,4 +511,5 @@ void RecipesTab::showEmptyRecipeDisplay()
     }
     if (diagnosisPanel)
         diagnosisPanel->applyMetricRows(buildRecipeDiagnosisMetricRows(RecipeDiagnosisInput()));
+    refreshRecipeCharacterUi();
 }
