@@ -11,7 +11,7 @@ struct RecipeVersion;
  * The pop-up plain base mix in the guided builder: the text tests that tell a
  * base-mix line or ingredient, the catalog search that finds the base mix, and
  * the pinning of a guided wafter version to one base-mix line. Pure functions
- * apart from their debug lines (category "qvn.guided"); GUI thread or any other.
+ * apart from their debug lines (category "qvn.guided.builder"); GUI thread or any other.
  */
 namespace GuidedSupport {
 

@@ -204,7 +204,7 @@ private slots:
         RecipeVersion version;
         version.items = lines;
 
-        LogCapture log("qvn.guided");
+        LogCapture log("qvn.guided.builder");
         ensureGuidedWafterBaseLine(version, catalog, QStringLiteral("Wafter One"));
 
         QCOMPARE(describe(version.items), expectedLines);
@@ -225,7 +225,7 @@ private slots:
         RecipeVersion version;
         version.items = {line(QStringLiteral("a"), QStringLiteral("Popup Base Mix"), 200.0),
                          line(QStringLiteral("b"), QStringLiteral("Popup Base Mix"), 150.0)};
-        LogCapture log("qvn.guided");
+        LogCapture log("qvn.guided.builder");
         ensureGuidedWafterBaseLine(version, nullptr, QStringLiteral("W"));
         const QStringList lock = log.linesContaining(QStringLiteral("[GUIDED_WAFTER_BASE_LOCK]"));
         QCOMPARE(lock.size(), 1);
