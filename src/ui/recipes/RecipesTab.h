@@ -753,7 +753,6 @@ private:
     std::shared_ptr<RecipeCharacterCache> ownCharacterCache;
 
 public slots:
-
     // ---------------------------------------------------------------------
     // Applied results and the improvement undo (RecipesTabApply.cpp)
 
