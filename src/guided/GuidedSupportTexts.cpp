@@ -386,6 +386,45 @@ bool isLiquidIngredient(const Ingredient &ingredient, const QString &searchText)
     return textContainsAnyKeyword(searchText, liquidWords);
 }
 
+QString ingredientSearchText(const Ingredient &ingredient)
+{
+    const QStringList parts{ingredient.name,           ingredient.id,          ingredient.category,
+                            ingredient.tab,            ingredient.functionalTags, ingredient.intelligenceTags,
+                            ingredient.functionalRole, ingredient.seasonal,     ingredient.description,
+                            ingredient.notes,          ingredient.matchedKey};
+    return parts.join(QStringLiteral(" \n ")).toLower();
+}
+
+bool isLiquidCandidate(const Ingredient &ingredient)
+{
+    const GuidedIngredientPhase phase = ingredientPhase(ingredient);
+    if (phase == GuidedIngredientPhase::Liquid || phase == GuidedIngredientPhase::Flavour)
+        return true;
+    if (phase == GuidedIngredientPhase::Dry)
+        return false;
+    static const QStringList liquidNames = QStringLiteral(
+        "propylene glycol|glycerin|glycerine|glycerol|syrup|csl|corn steep liquor|liquid preservative|"
+        "liquid hydrolysate|liquid yeast extract|liquid flavour|liquid flavor|liquid sweetener|liquid extract|"
+        "liquid bait|liquid food").split(QLatin1Char('|'));
+    return textContainsAnyKeyword(ingredient.name.trimmed().toLower(), liquidNames);
+}
+
+bool formMatches(const Ingredient &ingredient, const QString &searchText, bool expectLiquid)
+{
+    const GuidedIngredientPhase phase = ingredientPhase(ingredient);
+    const bool liquidPhase = phase == GuidedIngredientPhase::Liquid || phase == GuidedIngredientPhase::Flavour;
+    if (expectLiquid) {
+        return liquidPhase || ingredient.isOil
+               || ingredient.name.trimmed().startsWith(QLatin1String("liquid"), Qt::CaseInsensitive)
+               || isLiquidIngredient(ingredient, searchText);
+    }
+    if (liquidPhase || ingredient.isOil || isLiquidIngredient(ingredient, searchText))
+        return false;
+    if (phase == GuidedIngredientPhase::Dry)
+        return true;
+    return !isLiquidCandidate(ingredient);
+}
+
 bool matchesReferenceFamily(const QString &searchText)
 {
     static const QStringList fishmealWords{QStringLiteral("cpsp"), QStringLiteral("predigested fishmeal"),

@@ -43,6 +43,19 @@ bool textContainsAnyKeyword(const QString &text, const QStringList &keywords);
 GuidedIngredientPhase ingredientPhase(const Ingredient &ingredient);
 /** The planner's liquid test: phase first, then hydrolysate and liquid keywords of the search text. */
 bool isLiquidIngredient(const Ingredient &ingredient, const QString &searchText);
+/**
+ * The lower-cased text every keyword test of the guided rules searches: name,
+ * id, category, form, functional tags, intelligence tags, functional role,
+ * season, description, notes and the recognised knowledge key, joined by " \n ".
+ */
+QString ingredientSearchText(const Ingredient &ingredient);
+/** Liquid or flavour phase; for an unknown phase, a liquid word in the lower-cased name. */
+bool isLiquidCandidate(const Ingredient &ingredient);
+/**
+ * Whether the ingredient may stand for a reference line that expects a liquid
+ * (`expectLiquid`) or a dry ingredient. `searchText` is its `ingredientSearchText`.
+ */
+bool formMatches(const Ingredient &ingredient, const QString &searchText, bool expectLiquid);
 /** The text names a base family of the reference styles (hydrolysates only with a fishmeal word). */
 bool matchesReferenceFamily(const QString &searchText);
 /** The bucket of `ingredient` with its lower-cased search text: liquid, shelf additive, functional, base. */

@@ -83,6 +83,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_HOOKBAIT_TARGET_UI_DEBUG", R::NonZero, "qvn.analysis.hookbait.target"},
         {"QVN_DEBUG_BUOYANCY_DIRECTION", R::Set, "qvn.optimizer.buoyancy"},
         {"QVN_DEBUG_OPT_FINISHED_MODERATE", R::NonEmpty, "qvn.optimizer.finished"},
+        {"QVN_DEBUG_GUIDED_BUILDER", R::Set, "qvn.guided.builder"},
     };
     return table;
 }

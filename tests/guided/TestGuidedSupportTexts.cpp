@@ -136,6 +136,58 @@ private slots:
         QCOMPARE(int(guidedShelfKind(ingredient, searchText)), kind);
     }
 
+    void searchTextJoinsEveryTextInOrder()
+    {
+        Ingredient ingredient;
+        ingredient.name = QStringLiteral("Krill Meal");
+        ingredient.id = QStringLiteral("KRILL");
+        ingredient.tab = QStringLiteral("Dry");
+        ingredient.intelligenceTags = QStringLiteral("Marine");
+        ingredient.notes = QStringLiteral("Fine");
+        ingredient.matchedKey = QStringLiteral("krill_meal");
+        // Empty fields keep their place, so the separators always come in the same number.
+        QCOMPARE(ingredientSearchText(ingredient),
+                 QStringLiteral("krill meal \n krill \n  \n dry \n  \n marine \n  \n  \n  \n fine \n krill_meal"));
+    }
+
+    void formMatches_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isOil");
+        QTest::addColumn<bool>("asLiquid");
+        QTest::addColumn<bool>("asDry");
+
+        QTest::addRow("dry form flagged as oil") << QStringLiteral("dry") << QStringLiteral("Hemp Oil Cake") << true
+                                                 << true << false;
+        QTest::addRow("liquid form") << QStringLiteral("Liquid") << QStringLiteral("Salmon Oil") << false << true
+                                     << false;
+        QTest::addRow("unknown form, liquid name prefix")
+            << QString() << QStringLiteral("Liquid Liver") << false << true << true;
+        QTest::addRow("unknown form, liquid keyword in the text")
+            << QString() << QStringLiteral("Corn Steep Liquor") << false << true << false;
+        QTest::addRow("unknown form, liquid name only") << QString() << QStringLiteral("Liquid Yeast Extract") << false
+                                                        << true << false;
+        QTest::addRow("unknown form, nothing liquid") << QString() << QStringLiteral("Mystery Dust") << false << false
+                                                      << true;
+    }
+
+    void formMatches()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, name);
+        QFETCH(bool, isOil);
+        QFETCH(bool, asLiquid);
+        QFETCH(bool, asDry);
+        Ingredient ingredient;
+        ingredient.tab = tab;
+        ingredient.name = name;
+        ingredient.isOil = isOil;
+        const QString search = ingredientSearchText(ingredient);
+        QCOMPARE(GuidedSupport::formMatches(ingredient, search, true), asLiquid);
+        QCOMPARE(GuidedSupport::formMatches(ingredient, search, false), asDry);
+    }
+
     void listHelpers()
     {
         QStringList lines;

@@ -186,6 +186,8 @@ void MainWindow::buildWindow()
     resize(1500, 900);
     retranslateUi();
 
+    // The tabs take the character cache they share when they are built.
+    m_characterCache = std::make_unique<RecipeCharacterCache>();
     m_tabs = new QTabWidget(this);
     setCentralWidget(m_tabs);
     buildTabs();
@@ -194,7 +196,6 @@ void MainWindow::buildWindow()
 
     // Cached character profiles keep their key when an ingredient's data changes under the same id,
     // so every change of catalog or inventory rows empties the cache the tabs share.
-    m_characterCache = std::make_unique<RecipeCharacterCache>();
     const auto invalidateCharacters = [this] { RecipeCharacter::invalidateCache(*m_characterCache); };
     connect(m_session, &AppSession::catalogChanged, this, invalidateCharacters);
     connect(m_session, &AppSession::inventoryChanged, this, invalidateCharacters);
@@ -268,6 +269,7 @@ void MainWindow::buildTabs()
     m_recipesTab->setObjectName(QStringLiteral("recipesTab"));
     m_recipesTab->setSession(m_session);
     m_recipesTab->setIngredientIntelligence(&m_session->ingredientIntelligence());
+    m_recipesTab->setSharedCharacterCache(m_characterCache.get());
     // While the session is still filling its stores the tab skips its refreshes;
     // the last start-up step ends that.
     m_recipesTab->setStartupHydrationInProgress(startupHydrationInProgress());
@@ -378,6 +380,8 @@ void MainWindow::rebuildInventoryRows()
     if (m_recipesTab) {
         m_recipesTab->setInventoryIngredients(m_inventoryRows);
         m_recipesTab->setCatalogIngredients(&m_session->catalog());
+        // The rows carry the data the characters are classified from.
+        m_recipesTab->notifyCharacterDataChanged();
     }
     // The picker's search texts are built after the rows are shown, not while they are rebuilt.
     QTimer::singleShot(kSearchPrewarmDelayMs, this, [this] {

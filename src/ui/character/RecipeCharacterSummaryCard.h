@@ -29,6 +29,9 @@ public:
     /** Stores a copy of `description` and shows it; an invalid one hides the card. */
     void setDescription(const RecipeCharacterDescription &description);
 
+    /** The description shown (a copy of the last one handed in). */
+    const RecipeCharacterDescription &description() const { return m_description; }
+
     /** Shows the stored description again. */
     void refresh();
 

@@ -37,6 +37,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -98,6 +99,7 @@ struct RecipesSelectionCycleEntry
     QString recipeId;
 };
 
+class RecipeCharacterCache;
 class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
 class RecipeEggSourceWidget;
@@ -727,6 +729,32 @@ public slots:
     void emitRecipeCharacterDetailsRequest(bool focusCharacterChange);
 
     // ---------------------------------------------------------------------
+    // Recipe character card (RecipesTabCharacter.cpp)
+
+    /**
+     * Describes the current recipe's character on `recipeCharacterCard`, with the
+     * change from the family's version numbered just below the shown one. A
+     * refresh overtaken by a newer revision leaves the card as it is.
+     */
+    void refreshRecipeCharacterUi();
+
+public:
+    /**
+     * Catalog or inventory data changed: empties the profile cache and describes
+     * the recipe again. Nothing while start-up fills the stores.
+     */
+    void notifyCharacterDataChanged();
+    /** The profile cache shared with the other recipe views (not owned); null goes back to the tab's own. */
+    void setSharedCharacterCache(RecipeCharacterCache *cache);
+
+private:
+    /** The shared cache, else the tab's own (made on first use). */
+    RecipeCharacterCache &characterCache();
+    RecipeCharacterCache *sharedCharacterCache = nullptr;
+    std::shared_ptr<RecipeCharacterCache> ownCharacterCache;
+
+public slots:
+    // ---------------------------------------------------------------------
     // Applied results and the improvement undo (RecipesTabApply.cpp)
 
     /** The optimized recipe's lines, eggs and extra water into the current version (not a read-only one). */
@@ -890,6 +918,7 @@ private:
     friend class TestRecipesTabTraces;
     friend class TestRecipesTabEdits;
     friend class TestRecipesTabEndToEnd;
+    friend class TestRecipesTabCharacter;
 
     // ---------------------------------------------------------------------
     // Refresh traces and audit records (RecipesTabTraces.cpp)

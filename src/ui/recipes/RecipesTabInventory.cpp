@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "analysis/character/RecipeCharacterCache.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/AppSettings.h"
 #include "core/CurrencyFormat.h"
@@ -289,6 +290,9 @@ void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
         catalogSearchTextCache.clear();
         lastFillQuery.clear();
         lastFillCatalogCount = -1;
+        RecipeCharacter::invalidateCache(characterCache());
+        if (!startupHydrationInProgress)
+            refreshRecipeCharacterUi();
     }
     if (workspaceMode == RecipeWorkspace::RecipeLab && pickerFilterBar)
         filterInventory(pickerFilterBar->searchText());

@@ -263,6 +263,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         refreshEggSourceUi();
         refreshHookbaitSetupUi();
         refreshGoalProfileUi();
+        refreshRecipeCharacterUi();
     }
 
     if (recipeRevision == revision)
@@ -513,6 +514,7 @@ void RecipesTab::showEmptyRecipeDisplay()
     }
     if (diagnosisPanel)
         diagnosisPanel->applyMetricRows(buildRecipeDiagnosisMetricRows(RecipeDiagnosisInput()));
+    refreshRecipeCharacterUi();
 }
 
 quint64 RecipesTab::catalogRevisionForAnalysis() const

@@ -5,11 +5,13 @@
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/FixturePaths.h"
+#include "ui/recipes/RecipesTab.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -44,6 +46,8 @@ private slots:
     void initTestCase();
     void sessionChangesEmptyTheCache_data();
     void sessionChangesEmptyTheCache();
+    void recipesTabDescribesAgainFromTheSharedCache_data();
+    void recipesTabDescribesAgainFromTheSharedCache();
 
 private:
     QTemporaryDir m_data;
@@ -89,6 +93,47 @@ void TestMainWindowCharacterCache::sessionChangesEmptyTheCache()
 
     change(session);
     QVERIFY(RecipeCharacter::cachedKeyTexts(window->characterCache()).isEmpty());
+}
+
+void TestMainWindowCharacterCache::recipesTabDescribesAgainFromTheSharedCache_data()
+{
+    sessionChangesEmptyTheCache_data();
+}
+
+void TestMainWindowCharacterCache::recipesTabDescribesAgainFromTheSharedCache()
+{
+    QFETCH(SessionChange, change);
+    AppSession session;
+    session.setDataDirectory(m_data.path());
+    session.setCatalog(IngredientCatalog{fishmeal()});
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Carp");
+    RecipeVersion version;
+    version.versionNumber = 1;
+    version.isActive = true;
+    version.items = {TestSupport::recipeLine(QStringLiteral("Fishmeal"), 500, QStringLiteral("dry"),
+                                             QStringLiteral("test_fishmeal"))};
+    family.versions = {version};
+    session.myRecipeFamiliesForEditing() = {family};
+    auto window = std::make_unique<MainWindow>(&session, nullptr, nullptr);
+    auto *tab = window->findChild<RecipesTab *>(QStringLiteral("recipesTab"));
+    QVERIFY(tab);
+    tab->setStartupHydrationInProgress(false);
+    tab->refreshRecipeList(0);
+    tab->loadRecipeToEditor(false);
+    const QString recipeKey = tab->currentRecipeId() + QLatin1Char('|');
+    QVERIFY(recipeKey.size() > 1);
+    const Recipe other = TestSupport::recipeOf(version.items);
+    RecipeCharacter::profileForRecipe(window->characterCache(), &other, QStringLiteral("other"), &session.catalog());
+
+    change(session);
+
+    // The window emptied the cache; the tab described its recipe again into the same cache.
+    const QStringList keys = RecipeCharacter::cachedKeyTexts(window->characterCache());
+    QVERIFY2(std::none_of(keys.cbegin(), keys.cend(), [](const QString &key) { return key.startsWith(u"other|"); }),
+             qPrintable(keys.join(u' ')));
+    QVERIFY2(std::any_of(keys.cbegin(), keys.cend(), [&](const QString &key) { return key.startsWith(recipeKey); }),
+             qPrintable(keys.join(u' ')));
 }
 
 QTEST_MAIN(TestMainWindowCharacterCache)

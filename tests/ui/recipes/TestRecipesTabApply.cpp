@@ -129,6 +129,7 @@ private slots:
     void optimizedRecipeIntoReadOnlyVersionRefused();
     void goalAndReferenceProfileByIndex_data();
     void goalAndReferenceProfileByIndex();
+    void referenceProfileLeavesTheInspectedVersion();
     void improvementRefusals_data();
     void improvementRefusals();
     void improvementBannerAndUndo_data();
@@ -315,6 +316,7 @@ void TestRecipesTabApply::goalAndReferenceProfileByIndex()
     selection.profileId = QStringLiteral("popup");
 
     for (int pass = 0; pass < 2; ++pass) {
+        m_toasts.clear();
         families(RecipeWorkspace::RecipeLab) = {family(QStringLiteral("Lab One"), QStringLiteral("a"))};
         show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), lockOwn ? QStringLiteral("L") : QStringLiteral("a"))}, 0);
         QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
@@ -336,7 +338,27 @@ void TestRecipesTabApply::goalAndReferenceProfileByIndex()
         QCOMPARE(lab.count() > 0, labChanged);
         // The current workspace (My Recipes) is announced after any stored change.
         QCOMPARE(own.count() > 0, ownChanged || labChanged);
+        // A refused reference selection says why; a goal is refused silently.
+        QCOMPARE(m_toasts.size(), pass == 1 && lockOwn ? 1 : 0);
+        if (!m_toasts.isEmpty())
+            QVERIFY2(m_toasts.first().contains(QStringLiteral("locked")), qPrintable(m_toasts.first()));
     }
+}
+
+void TestRecipesTabApply::referenceProfileLeavesTheInspectedVersion()
+{
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("ia"))}, 0);
+    m_tab->selectedVersionIndex = 0;
+    QVERIFY(m_tab->isViewingHistoricalVersion());
+    ReferenceProfileSelection selection;
+    selection.profileId = QStringLiteral("popup");
+
+    m_tab->applyReferenceProfileSelectionAtIndex(0, selection);
+
+    const QList<RecipeVersion> &versions = families(RecipeWorkspace::MyRecipes).first().versions;
+    QVERIFY(versions.at(0).referenceProfileSelection.profileId.isEmpty());
+    QCOMPARE(versions.at(1).referenceProfileSelection.profileId, selection.profileId);
+    QVERIFY(m_toasts.isEmpty());
 }
 
 void TestRecipesTabApply::improvementRefusals_data()
@@ -459,20 +481,25 @@ void TestRecipesTabApply::eggSourceWriteBack_data()
 {
     QTest::addColumn<bool>("explicitChoice");
     QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("inspected");
     QTest::addColumn<int>("expectedMode");
 
     // Fresh eggs in the recipe evaluate to fresh eggs; an explicit whole-egg-powder choice must survive that.
-    QTest::addRow("explicit choice kept") << true << false << int(EggSourceMode::WholeEggPowder);
-    QTest::addRow("implicit mode follows the evaluation") << false << false << int(EggSourceMode::FreshEggs);
-    QTest::addRow("locked version untouched") << false << true << int(EggSourceMode::WholeEggPowder);
+    QTest::addRow("explicit choice kept") << true << false << false << int(EggSourceMode::WholeEggPowder);
+    QTest::addRow("implicit mode follows the evaluation") << false << false << false << int(EggSourceMode::FreshEggs);
+    QTest::addRow("locked version untouched") << false << true << false << int(EggSourceMode::WholeEggPowder);
+    QTest::addRow("inspected older version untouched") << false << false << true << int(EggSourceMode::WholeEggPowder);
 }
 
 void TestRecipesTabApply::eggSourceWriteBack()
 {
     QFETCH(bool, explicitChoice);
     QFETCH(bool, locked);
+    QFETCH(bool, inspected);
     QFETCH(int, expectedMode);
-    RecipeFamily f = family(QStringLiteral("Alpha"), locked ? QStringLiteral("L") : QStringLiteral("a"));
+    // The version under test is always the first; an inspected one has a newer active version beside it.
+    RecipeFamily f = family(QStringLiteral("Alpha"),
+                            locked ? QStringLiteral("L") : inspected ? QStringLiteral("ia") : QStringLiteral("a"));
     RecipeVersion &v = f.versions.first();
     v.eggSourceMode = EggSourceMode::WholeEggPowder;
     // Without a stored block the evaluation infers the mode from the eggs.
@@ -480,6 +507,10 @@ void TestRecipesTabApply::eggSourceWriteBack()
     v.eggSourceExplicitlySelected = explicitChoice;
     v.eggSourceReviewRequired = true;
     show(RecipeWorkspace::MyRecipes, {f}, 0);
+    if (inspected) {
+        m_tab->selectedVersionIndex = 0;
+        QVERIFY(m_tab->isViewingHistoricalVersion());
+    }
 
     m_tab->refreshEggSourceUi();
 
@@ -487,7 +518,7 @@ void TestRecipesTabApply::eggSourceWriteBack()
     QCOMPARE(int(stored.eggSourceMode), expectedMode);
     if (explicitChoice)
         QVERIFY(!stored.eggSourceReviewRequired);
-    if (locked)
+    if (locked || inspected)
         QVERIFY(stored.eggSourceReviewRequired);
 }
 

@@ -1,0 +1,123 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "analysis/character/RecipeCharacterCache.h"
+#include "analysis/character/RecipeCharacterComparison.h"
+#include "analysis/character/RecipeCharacterDescription.h"
+#include "analysis/hookbait/BaitTypeResolution.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "ui/character/RecipeCharacterSummaryCard.h"
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+/** Display names by id of every catalog ingredient that has an id. */
+CharacterIngredientNames ingredientNamesOf(const QList<Ingredient> *catalog)
+{
+    auto names = std::make_shared<QHash<QString, QString>>();
+    if (catalog) {
+        for (const Ingredient &ingredient : *catalog) {
+            if (!ingredient.id.isEmpty())
+                names->insert(ingredient.id, IngredientNameLocalizer::displayName(ingredient));
+        }
+    }
+    return names;
+}
+
+/** The version of `family` with the largest number below `versionNumber`; null when there is none. */
+const RecipeVersion *previousVersionOf(const RecipeFamily &family, int versionNumber)
+{
+    const RecipeVersion *previous = nullptr;
+    for (const RecipeVersion &version : family.versions) {
+        if (version.versionNumber < versionNumber && (!previous || version.versionNumber > previous->versionNumber))
+            previous = &version;
+    }
+    return previous;
+}
+
+} // namespace
+
+RecipeCharacterCache &RecipesTab::characterCache()
+{
+    if (sharedCharacterCache)
+        return *sharedCharacterCache;
+    if (!ownCharacterCache)
+        ownCharacterCache = std::make_shared<RecipeCharacterCache>();
+    return *ownCharacterCache;
+}
+
+void RecipesTab::setSharedCharacterCache(RecipeCharacterCache *cache)
+{
+    sharedCharacterCache = cache;
+}
+
+void RecipesTab::notifyCharacterDataChanged()
+{
+    if (startupHydrationInProgress)
+        return;
+    // Cached profiles keep their key when an ingredient changes under the same id.
+    RecipeCharacter::invalidateCache(characterCache());
+    refreshRecipeCharacterUi();
+}
+
+void RecipesTab::refreshRecipeCharacterUi()
+{
+    if (!recipeCharacterCard)
+        return;
+    RecipeCharacterDescriptionRequest request;
+    const Recipe *current = currentRecipe();
+    if (!current) {
+        recipeCharacterCard->setDescription(RecipeCharacter::describe(request));
+        return;
+    }
+
+    const quint64 revision = recipeRevision;
+    const QString recipeId = currentRecipeId();
+    Recipe copy = *current;
+    copy.baitType = resolveBaitType(copy);
+    copy.runtimeSessionId = recipeId;
+    const RecipeCharacterProfileResult profile =
+        RecipeCharacter::profileForRecipe(characterCache(), &copy, recipeId, catalogIngredients);
+    if (recipeRevision != revision)
+        return;
+
+    request.ingredientNames = ingredientNamesOf(catalogIngredients);
+    request.hasRecipe = true;
+    request.hasIngredients = !copy.items.isEmpty();
+    if (profile.state == CharacterProfileState::NoAmounts) {
+        request.hasIngredients = false;
+        recipeCharacterCard->setDescription(RecipeCharacter::describe(request));
+        return;
+    }
+    if (profile.state == CharacterProfileState::ComputedWithoutCatalog) {
+        request.metadataPending = true;
+        recipeCharacterCard->setDescription(RecipeCharacter::describe(request));
+        return;
+    }
+
+    std::optional<RecipeCharacterComparison> comparison;
+    if (profile.profile) {
+        request.profile = &*profile.profile;
+        const RecipeFamily *family = currentFamily();
+        const RecipeVersion *shown = currentVersion();
+        // The change is told against the version just below the one shown, so an
+        // inspected older version is never compared with a newer one.
+        const RecipeVersion *previous = family && shown ? previousVersionOf(*family, shown->versionNumber) : nullptr;
+        if (previous) {
+            Recipe before = Recipe::fromVersion(*previous, int(family->type));
+            before.runtimeSessionId = recipeId;
+            const RecipeCharacterProfileResult previousProfile =
+                RecipeCharacter::profileForRecipe(characterCache(), &before, recipeId, catalogIngredients);
+            if (previousProfile.profile) {
+                comparison = RecipeCharacter::compare(*previousProfile.profile, *profile.profile);
+                request.versionComparison = &*comparison;
+                request.hasPreviousVersion = true;
+                request.previousVersionLabel = tr("v%1").arg(previous->versionNumber);
+                request.currentVersionLabel = tr("v%1").arg(shown->versionNumber);
+            }
+        }
+    }
+    if (recipeRevision == revision)
+        recipeCharacterCard->setDescription(RecipeCharacter::describe(request));
+}
