@@ -77,6 +77,8 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     // 10. The family life-cycle buttons and the default prompts.
     installDefaultPrompts();
     connectLifecycleButtons();
+    // The metric selector recolours the effect column from the cached analysis.
+    connectContributionControls();
 }
 
 RecipesTab::~RecipesTab()
