@@ -609,8 +609,9 @@ public:
     /**
      * Writes the effect column of the editor table from `contributionMap`: the
      * header title of the metric, and per line its text, tool tip and colour
-     * (green raises, red lowers, amber caution, grey no effect). The table's
-     * signals are blocked meanwhile. Nothing without a table or a version.
+     * (green raises, red lowers, amber caution, grey no effect; lightened on a
+     * dark table). The table's signals are blocked meanwhile. Nothing without
+     * a table or a version.
      */
     void applyContributionPresentationToTable();
     /** Dough hardness estimate 0..100 of the current recipe; 0 without a recipe or dry mass. */
@@ -622,7 +623,7 @@ public slots:
 
 private:
     friend class TestRecipesTabContribution;
-    /** Connects the metric selector to `onContributionMetricChanged`. */
+    /** Connects the metric selector to `onContributionMetricChanged`, and a theme change to the column's colours. */
     void connectContributionControls();
     /**
      * The quick diagnostics report of `recipe` with its analysis: moisture,

@@ -11,9 +11,11 @@
 #include "analysis/explanations/MetricExplanationVocabulary.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/AppSettings.h"
+#include "ui/common/StyleManager.h"
 
 #include <QColor>
 #include <QComboBox>
+#include <QPalette>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -22,9 +24,15 @@ namespace {
 
 constexpr int kEffectColumn = 3;
 
-QColor colourOf(const MetricExplanation::EffectRgb &rgb)
+/**
+ * The effect colour on `base`. The colours are chosen for a light table; on a
+ * dark one the dark green and red fall to a contrast of about 3:1, so they are
+ * lightened there (same hue, at least 4.5:1 on the dark themes).
+ */
+QColor colourOn(const MetricExplanation::EffectRgb &rgb, const QColor &base)
 {
-    return QColor(rgb.red, rgb.green, rgb.blue);
+    const QColor colour(rgb.red, rgb.green, rgb.blue);
+    return base.lightness() < 128 ? colour.lighter(150) : colour;
 }
 
 } // namespace
@@ -34,6 +42,9 @@ void RecipesTab::connectContributionControls()
     if (contributionMetricCombo)
         connect(contributionMetricCombo, &QComboBox::currentIndexChanged, this,
                 &RecipesTab::onContributionMetricChanged, Qt::UniqueConnection);
+    // The column's colours depend on the table's background.
+    connect(StyleManager::instance(), &StyleManager::themeChanged, this,
+            &RecipesTab::applyContributionPresentationToTable, Qt::UniqueConnection);
 }
 
 void RecipesTab::onContributionMetricChanged(int index)
@@ -79,6 +90,7 @@ void RecipesTab::applyContributionPresentationToTable()
 
     const QString noEffectTip = tr("No direct contribution to the selected metric can be attributed to this "
                                    "ingredient from the current analysis ledgers.");
+    const QColor base = recipeTable->palette().color(QPalette::Base);
     const QSignalBlocker blocker(recipeTable);
     const int rows = int(std::min<qsizetype>(recipeTable->rowCount(), version->items.size()));
     for (int row = 0; row < rows; ++row) {
@@ -92,7 +104,7 @@ void RecipesTab::applyContributionPresentationToTable()
         item->setText(MetricExplanation::cellDisplayText(cell));
         const QString tip = MetricExplanation::cellToolTip(cell);
         item->setToolTip(tip.isEmpty() ? noEffectTip : tip);
-        item->setForeground(colourOf(MetricExplanation::cellColour(cell)));
+        item->setForeground(colourOn(MetricExplanation::cellColour(cell), base));
     }
 }
 

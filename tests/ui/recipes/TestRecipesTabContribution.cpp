@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 Q_DECLARE_METATYPE(IngredientEffectCell)
@@ -70,6 +71,21 @@ IngredientEffectCell cell(const QString &text, InfluenceDirection direction, int
     return c;
 }
 
+/** WCAG contrast ratio of two opaque colours. */
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 const QString kNoEffect = QStringLiteral("No relevant effect");
 const QString kNoAttributionTip = QStringLiteral("No direct contribution to the selected metric can be attributed to "
                                                  "this ingredient from the current analysis ledgers.");
@@ -88,6 +104,8 @@ private slots:
     void cellPresentation_data();
     void cellPresentation();
     void nameStandsInForAMissingId();
+    void darkTableKeepsTheColoursReadable_data();
+    void darkTableKeepsTheColoursReadable();
     void analysisColoursTheColumn();
     void metricChangeRecoloursWithoutAnalysis();
     void attributionsOfAnotherRevisionAreNotUsed();
@@ -229,6 +247,41 @@ void TestRecipesTabContribution::nameStandsInForAMissingId()
     m_tab->applyContributionPresentationToTable();
     QCOMPARE(effectTexts(), QStringList({kNoEffect, kNoEffect, "By name"}));
     QCOMPARE(changed.count(), 0);
+}
+
+void TestRecipesTabContribution::darkTableKeepsTheColoursReadable_data()
+{
+    QTest::addColumn<IngredientEffectCell>("entry");
+    QTest::addColumn<QColor>("lightColour");
+    QTest::addRow("raises") << cell("Binding ++", InfluenceDirection::Up, 2, false) << QColor(46, 125, 50);
+    QTest::addRow("lowers") << cell("Leakage -", InfluenceDirection::Down, 1, false) << QColor(198, 40, 40);
+    QTest::addRow("caution") << cell("Oil", InfluenceDirection::Up, 3, true) << QColor(160, 120, 40);
+    QTest::addRow("no effect") << IngredientEffectCell() << QColor(120, 120, 120);
+}
+
+void TestRecipesTabContribution::darkTableKeepsTheColoursReadable()
+{
+    QFETCH(IngredientEffectCell, entry);
+    QFETCH(QColor, lightColour);
+    show(RecipeType::Boilie, catalogLines());
+    m_tab->contributionMap.clear();
+    if (entry.present)
+        m_tab->contributionMap.insert(QStringLiteral("semolina"), entry);
+    // The dark theme's table background.
+    const QColor base(30, 34, 40);
+    QPalette palette = m_tab->recipeTable->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, base.lighter(115));
+    m_tab->recipeTable->setPalette(palette);
+    m_tab->applyContributionPresentationToTable();
+
+    const QColor shown = m_tab->recipeTable->item(1, 3)->foreground().color();
+    for (const QColor &background : {base, base.lighter(115)})
+        QVERIFY2(contrast(shown, background) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2: %3").arg(shown.name(), background.name())
+                                .arg(contrast(shown, background))));
+    // Still the same kind of colour: green stays green, grey stays grey.
+    QCOMPARE(shown.hue(), lightColour.hue());
 }
 
 void TestRecipesTabContribution::analysisColoursTheColumn()
