@@ -7,6 +7,7 @@
 #include "core/RecipeLine.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -333,4 +334,19 @@ EffectRgb cellColour(const IngredientEffectCell &cell)
 QString metricKeyForDiagnosisMetric(DiagnosisMetric metric)
 {
     return QLatin1String(textsOf(metric).key);
+}
+
+DiagnosisMetric diagnosisMetricFromKey(const QString &key)
+{
+    const QString text = key.trimmed().toLower();
+    for (qint32 v = 0; v < qint32(std::size(kMetricTexts)); ++v) {
+        if (text == QLatin1String(kMetricTexts[v].key))
+            return static_cast<DiagnosisMetric>(v);
+    }
+    // Short forms accepted beside the keys.
+    if (text == u"oil")
+        return DiagnosisMetric::FatOil;
+    if (text == u"quality")
+        return DiagnosisMetric::RecipeQuality;
+    return DiagnosisMetric::Overall;
 }

@@ -114,3 +114,9 @@ EffectRgb cellColour(const IngredientEffectCell &cell);
 
 /** The stored metric key of a metric ("binding", "fat_oil", ...); "overall" outside 1..8. */
 QString metricKeyForDiagnosisMetric(DiagnosisMetric metric);
+
+/**
+ * The metric a stored key names, compared trimmed and lower-cased; "oil" is
+ * read as Fat & Oil and "quality" as Recipe Quality. Any other text is Overall.
+ */
+DiagnosisMetric diagnosisMetricFromKey(const QString &key);

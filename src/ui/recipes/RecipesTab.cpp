@@ -78,6 +78,8 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     installDefaultPrompts();
     connectLifecycleButtons();
     connectEditControls();
+    // The metric selector recolours the effect column from the cached analysis.
+    connectContributionControls();
 }
 
 RecipesTab::~RecipesTab()

@@ -3,6 +3,7 @@
 #include "advisor/ControlledImpact.h"
 #include "advisor/GuidedImprovementUndo.h"
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
+#include "analysis/explanations/MetricExplanationRecords.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
@@ -597,6 +598,51 @@ public:
     void stopPopupJarSimulation();
     /** Draws the pop-up jar at `hoursInWater`: the view's fill and the status text. */
     void applyPopupJarSimulationFrame(double hoursInWater);
+
+    // ---------------------------------------------------------------------
+    // Contribution colouring and quick diagnostics (RecipesTabContribution.cpp)
+
+    /**
+     * Explains every line's effect on `contributionMetric` from the cached
+     * analysis into `contributionMap`. Without a valid analysis the map is
+     * emptied and its revision is 0; attributions of another revision are not
+     * used (the map is then built without them).
+     */
+    void rebuildContributionPresentation();
+    /**
+     * Writes the effect column of the editor table from `contributionMap`: the
+     * header title of the metric, and per line its text, tool tip and colour
+     * (green raises, red lowers, amber caution, grey no effect; lightened on a
+     * dark table). The table's signals are blocked meanwhile. Nothing without
+     * a table or a version.
+     */
+    void applyContributionPresentationToTable();
+    /** Dough hardness estimate 0..100 of the current recipe; 0 without a recipe or dry mass. */
+    double calculateDoughHardness() const;
+
+public slots:
+    /** The metric selector changed: the effect column follows from the cached analysis (no new analysis). */
+    void onContributionMetricChanged(int index);
+
+private:
+    friend class TestRecipesTabContribution;
+    /** Connects the metric selector to `onContributionMetricChanged`, and a theme change to the column's colours. */
+    void connectContributionControls();
+    /**
+     * The quick diagnostics report of `recipe` with its analysis: moisture,
+     * egg and water suggestions, dough hardness, nutrition, cost drivers and
+     * protein contribution, and for pop-ups and wafters the buoyancy section.
+     * `dryMass` is the recipe's dry grams per kilogram.
+     */
+    QString buildQuickDiagnosticsReport(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                        const QString &baitType, double dryMass) const;
+    /** The buoyancy text of `recipe` from its liquid load and its lift-booster and weighting lines. */
+    QString buoyancyTextFor(const Recipe &recipe, const QString &baitType, double dryMass) const;
+    /** Per ingredient key, the effect of its line on `contributionMapMetric`. */
+    IngredientEffectMap contributionMap;
+    /** The analysis revision the map was built for; 0 when it was built without an analysis. */
+    quint64 contributionMapRevision = 0;
+    int contributionMapMetric = 0;
 
 public slots:
     /** Locks the active version; unlocking asks for the typed confirmation word. */

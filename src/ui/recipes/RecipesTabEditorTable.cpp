@@ -4,15 +4,12 @@
 #include "models/RecipeDisplaySupport.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
 #include <QTableWidget>
 
 namespace {
 
-// Neutral grey of a line that has no attributable effect on the selected metric.
-const QColor kNoEffectGrey(120, 120, 120);
 // Column 0 keeps the line's trimmed ingredient id, so a rebuild finds the selected ingredient again.
 constexpr int kLineIdRole = Qt::UserRole + 1;
 
@@ -80,9 +77,6 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
             const QSignalBlocker blocker(recipeTable);
             recipeTable->setRowCount(0);
             const double baseMix = totalDryPlusFlavourMass();
-            const QString noEffect = QCoreApplication::translate("MetricExplanation", "No relevant effect");
-            const QString noEffectTip = tr("No direct contribution to the selected metric can be attributed to this "
-                                           "ingredient from the current analysis ledgers.");
 
             for (const RecipeLine &line : version->items) {
                 const int row = recipeTable->rowCount();
@@ -97,12 +91,9 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                 recipeTable->setItem(row, 2,
                                      readOnlyItem(RecipeDisplaySupport::usageRangeTextForLine(line, resolved,
                                                                                               catalogIngredients)));
-                // The contribution ledgers of the selected metric fill this column once an analysis ran.
-                QTableWidgetItem *effect = readOnlyItem(noEffect);
-                effect->setToolTip(noEffectTip);
-                effect->setForeground(kNoEffectGrey);
-                recipeTable->setItem(row, 3, effect);
             }
+            // The effect column from the contribution map of the last analysis; it never analyses.
+            applyContributionPresentationToTable();
             recipeTable->setEditTriggers(activeVersionEditingBlocked()
                                              ? QAbstractItemView::NoEditTriggers
                                              : QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);

@@ -13,6 +13,7 @@
 #include "analysis/diagnosis/DiagnosisAnalysis.h"
 #include "analysis/diagnosis/RecipeDiagnosisRows.h"
 #include "analysis/diagnosis/RecipeWarningEngine.h"
+#include "analysis/explanations/AnalysisAttributionCapture.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/insights/BaitType.h"
 #include "analysis/insights/RecipeInsightsService.h"
@@ -201,6 +202,10 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     }
 
     updateLiquidJarAvailability();
+    if (flags & RefreshQuickDiagnostics) {
+        diagnosticReportText = buildQuickDiagnosticsReport(copy, insight, baitType, dry);
+        quickDiagnosticsRevision = revision;
+    }
     showScoreAndConfidence(copy, insight, baitType, config);
 
     const bool hasScore = !copy.items.isEmpty() && dry + nonDry + eggLiquid + copy.extraWaterMlPerKg > 1e-9;
@@ -290,8 +295,8 @@ RecipeCompositionInsight RecipesTab::analyzeThroughCache(const Recipe &copy, con
         lastAnalysisCacheLevel = QStringLiteral("canonical_miss");
         cachedInsight = RecipeInsightsService::analyzeComposition(copy, inventoryIngredients, config, true);
         ++analysisRunCount;
-        // No side results are produced for the tab yet; the entry keeps what the analysis left.
-        analysisAttributions = AnalysisLedgers();
+        analysisAttributions = captureAnalysisAttributions(cachedInsight);
+        // No other side results are produced for the tab yet; the entry keeps what the analysis left.
         analysisDetails = LastAnalysisDetails();
         storeContentCacheEntry(key, AnalysisCacheEntry{cachedInsight, analysisAttributions, analysisDetails});
     }
@@ -299,6 +304,8 @@ RecipeCompositionInsight RecipesTab::analyzeThroughCache(const Recipe &copy, con
     cachedInsightRevision = revision;
     cachedInsightKey = key;
     analysisAttributionsRevision = revision;
+    rebuildContributionPresentation();
+    applyContributionPresentationToTable();
     return cachedInsight;
 }
 
@@ -503,6 +510,7 @@ void RecipesTab::showEmptyRecipeDisplay()
         diagnosticsSummaryLabel->setText(tr("No recipe selected"));
         diagnosticsSummaryLabel->setVisible(true);
     }
+    diagnosticReportText.clear();
     syncDiagnosticsSummary(false, tr("Select a recipe to open detailed diagnostics."));
     setActionAvailability(improveButton, false, tr("Review suggested recipe adjustments before applying any change."),
                           tr("Select a recipe to review improvements."));

@@ -55,6 +55,10 @@ void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
     cancelSolHardAdviceJob();
     ++solHardAdviceGeneration;
 
+    // The colouring belonged to the recipe that is leaving.
+    contributionMap = IngredientEffectMap();
+    contributionMapRevision = 0;
+
     recipeWarnings = RecipeWarningList();
     improvementAdvice = RecipeImprovementAdvice();
     if (findingsHost) {

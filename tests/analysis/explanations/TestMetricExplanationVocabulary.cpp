@@ -21,6 +21,8 @@ private slots:
     void metricTexts_data();
     void metricTexts();
     void allPropertiesInOrder();
+    void metricFromKey_data();
+    void metricFromKey();
     void strengthLevelBands_data();
     void strengthLevelBands();
     void levelMarks_data();
@@ -72,6 +74,28 @@ void TestMetricExplanationVocabulary::metricTexts()
     QCOMPARE(propertyLabel(m), label);
     QCOMPARE(effectColumnTitle(m), title);
     QCOMPARE(metricKeyForDiagnosisMetric(m), key);
+    // Every stored key reads back as its metric; out-of-range values come back as Overall.
+    QCOMPARE(static_cast<int>(diagnosisMetricFromKey(key)), (metric >= 0 && metric <= 8) ? metric : 0);
+}
+
+void TestMetricExplanationVocabulary::metricFromKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("metric");
+    QTest::addRow("oil with blanks and a capital") << " Oil " << 7;
+    QTest::addRow("quality") << "quality" << 8;
+    QTest::addRow("upper-case key") << "FAT_OIL" << 7;
+    QTest::addRow("overall") << "overall" << 0;
+    QTest::addRow("unknown word") << "crunch" << 0;
+    QTest::addRow("empty") << "" << 0;
+    QTest::addRow("label is no key") << "Recipe Quality" << 0;
+}
+
+void TestMetricExplanationVocabulary::metricFromKey()
+{
+    QFETCH(QString, key);
+    QFETCH(int, metric);
+    QCOMPARE(static_cast<int>(diagnosisMetricFromKey(key)), metric);
 }
 
 void TestMetricExplanationVocabulary::allPropertiesInOrder()

@@ -646,6 +646,9 @@ void TestRecipesTabLoading::readOnlyTableCannotBeEdited()
 void TestRecipesTabLoading::lineWithoutContributionIsNeutral()
 {
     install({family(QStringLiteral("Base"), QStringLiteral("a"), {line(QStringLiteral("a"), QStringLiteral("dry"), 10)})});
+    // The loading refresh explained the line; a rebuild without its entry shows it neutral.
+    m_tab->contributionMap.clear();
+    m_tab->refreshRecipeTable(false);
     const QTableWidgetItem *effect = m_tab->recipeTable->item(0, 3);
     QCOMPARE(effect->text(), QStringLiteral("No relevant effect"));
     QCOMPARE(effect->foreground().color(), QColor(120, 120, 120));

@@ -168,6 +168,8 @@ void TestRecipesTabStatus::warningsStatusLine()
     show(family);
     // Installing recalculates the calculation state; the case decides it here.
     m_tab->currentVersion()->costComplete = costComplete;
+    // The findings alone decide here: the report the loading refresh built is detail of its own (checked below).
+    m_tab->diagnosticReportText.clear();
     const Recipe recipe = *m_tab->currentRecipe();
     const int builds = m_tab->warningsBuildCount;
     m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());

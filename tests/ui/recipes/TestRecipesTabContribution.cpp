@@ -1,0 +1,460 @@
+#include "analysis/ShowcaseFixture.h"
+#include "analysis/explanations/MetricExplanationVocabulary.h"
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+Q_DECLARE_METATYPE(IngredientEffectCell)
+
+namespace {
+
+ShowcaseFixture &fixture()
+{
+    static ShowcaseFixture fx;
+    return fx;
+}
+
+RecipeLine line(const QString &id, const QString &name, double grams, const QString &type = QStringLiteral("dry"))
+{
+    RecipeLine l;
+    l.ingredientId = id;
+    l.name = name;
+    l.type = type;
+    l.gramsPerKg = grams;
+    return l;
+}
+
+/** A small boilie, pop-up or wafter of catalog ingredients, with eggs. */
+RecipeFamily family(RecipeType type, const QList<RecipeLine> &lines)
+{
+    RecipeFamily f;
+    f.familyName = QStringLiteral("Test bait");
+    f.type = type;
+    RecipeVersion v;
+    v.versionNumber = 1;
+    v.name = f.familyName;
+    v.isActive = true;
+    v.items = lines;
+    v.eggsPerKg = 6.0;
+    f.versions.append(v);
+    f.ensureValidIds();
+    return f;
+}
+
+QList<RecipeLine> catalogLines()
+{
+    return {line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 400.0),
+            line(QStringLiteral("semolina"), QStringLiteral("Semolina"), 350.0),
+            line(QStringLiteral("casein"), QStringLiteral("Casein"), 250.0)};
+}
+
+IngredientEffectCell cell(const QString &text, InfluenceDirection direction, int level, bool caution,
+                          const QString &detail = QString())
+{
+    IngredientEffectCell c;
+    c.present = true;
+    c.effectText = text;
+    c.ingredientName = QStringLiteral("Line");
+    c.detailText = detail;
+    c.direction = direction;
+    c.level = level;
+    c.cautionTone = caution;
+    return c;
+}
+
+/** WCAG contrast ratio of two opaque colours. */
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+const QString kNoEffect = QStringLiteral("No relevant effect");
+const QString kNoAttributionTip = QStringLiteral("No direct contribution to the selected metric can be attributed to "
+                                                 "this ingredient from the current analysis ledgers.");
+
+} // namespace
+
+class TestRecipesTabContribution : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cellPresentation_data();
+    void cellPresentation();
+    void nameStandsInForAMissingId();
+    void darkTableKeepsTheColoursReadable_data();
+    void darkTableKeepsTheColoursReadable();
+    void analysisColoursTheColumn();
+    void metricChangeRecoloursWithoutAnalysis();
+    void attributionsOfAnotherRevisionAreNotUsed();
+    void withoutAnalysisEveryCellIsGrey();
+    void tableRebuildKeepsTheColouring();
+    void loadingAnotherRecipeReleasesTheMap();
+    void doughHardness();
+    void quickDiagnosticsFollowTheFlag();
+    void buoyancySectionOnlyForHookbaits_data();
+    void buoyancySectionOnlyForHookbaits();
+
+private:
+    void show(RecipeType type, const QList<RecipeLine> &lines);
+    /** The effect column's texts, top to bottom. */
+    QStringList effectTexts() const;
+    /** Selects the metric in the selector as the user does. */
+    void chooseMetric(DiagnosisMetric metric);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+};
+
+void TestRecipesTabContribution::initTestCase()
+{
+    QVERIFY2(fixture().load(), qPrintable(fixture().error));
+    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+}
+
+void TestRecipesTabContribution::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_settings = AppSettings();
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->setSession(m_session.get());
+    m_tab->setCatalogIngredients(&fixture().catalog);
+}
+
+void TestRecipesTabContribution::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestRecipesTabContribution::show(RecipeType type, const QList<RecipeLine> &lines)
+{
+    m_session->myRecipeFamiliesForEditing() = {family(type, lines)};
+    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->refreshRecipeList(0);
+    m_tab->selectedVersionIndex = -1;
+    m_tab->loadRecipeToEditor(false);
+    QVERIFY(m_tab->currentVersion());
+    QCOMPARE(m_tab->recipeTable->rowCount(), lines.size());
+}
+
+QStringList TestRecipesTabContribution::effectTexts() const
+{
+    QStringList texts;
+    for (int row = 0; row < m_tab->recipeTable->rowCount(); ++row) {
+        const QTableWidgetItem *item = m_tab->recipeTable->item(row, 3);
+        texts << (item ? item->text() : QString());
+    }
+    return texts;
+}
+
+void TestRecipesTabContribution::chooseMetric(DiagnosisMetric metric)
+{
+    QComboBox *combo = m_tab->contributionMetricCombo;
+    const int index = combo->findData(metricKeyForDiagnosisMetric(metric));
+    QVERIFY(index >= 0);
+    combo->setCurrentIndex(index);
+}
+
+void TestRecipesTabContribution::cellPresentation_data()
+{
+    QTest::addColumn<IngredientEffectCell>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("explained");
+    const QColor green(46, 125, 50);
+    const QColor red(198, 40, 40);
+    const QColor amber(160, 120, 40);
+    const QColor grey(120, 120, 120);
+    QTest::addRow("raises") << cell("Binding ++", InfluenceDirection::Up, 2, false, "Why") << "Binding ++" << green
+                            << true;
+    QTest::addRow("lowers") << cell("Leakage -", InfluenceDirection::Down, 1, false, "Why") << "Leakage -" << red
+                            << true;
+    QTest::addRow("caution wins over the direction")
+        << cell("Oil", InfluenceDirection::Up, 3, true, "Why") << "Oil" << amber << true;
+    QTest::addRow("raises without a level") << cell("Context", InfluenceDirection::Up, 0, false) << "Context" << grey
+                                            << false;
+    QTest::addRow("lowers without a level") << cell("Context", InfluenceDirection::Down, 0, false) << "Context"
+                                            << grey << false;
+    QTest::addRow("neutral with a level") << cell("Aggregate", InfluenceDirection::Neutral, 2, false) << "Aggregate"
+                                          << grey << false;
+    QTest::addRow("blank text") << cell("  ", InfluenceDirection::Up, 2, false, "Why") << kNoEffect << green << true;
+    QTest::addRow("no entry") << IngredientEffectCell() << kNoEffect << grey << false;
+}
+
+void TestRecipesTabContribution::cellPresentation()
+{
+    QFETCH(IngredientEffectCell, entry);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    QFETCH(bool, explained);
+    show(RecipeType::Boilie, catalogLines());
+    m_tab->contributionMap.clear();
+    if (entry.present)
+        m_tab->contributionMap.insert(QStringLiteral("semolina"), entry);
+    m_tab->applyContributionPresentationToTable();
+
+    const QTableWidgetItem *item = m_tab->recipeTable->item(1, 3);
+    QVERIFY(item);
+    QCOMPARE(item->text(), text);
+    QCOMPARE(item->foreground().color(), colour);
+    QCOMPARE(item->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (explained) {
+        QVERIFY2(item->toolTip().startsWith(QStringLiteral("<div style=\"max-width:420px;\">Line<br/><br/>Why")),
+                 qPrintable(item->toolTip()));
+    } else {
+        QCOMPARE(item->toolTip(), kNoAttributionTip);
+    }
+    // The other lines have no entry.
+    QCOMPARE(m_tab->recipeTable->item(0, 3)->text(), kNoEffect);
+}
+
+void TestRecipesTabContribution::nameStandsInForAMissingId()
+{
+    show(RecipeType::Boilie, catalogLines());
+    m_tab->contributionMap.clear();
+    m_tab->contributionMap.insert(QStringLiteral("Casein"), cell("By name", InfluenceDirection::Up, 1, false));
+    // A cell change made while the column is written would reach the amount edit.
+    QSignalSpy changed(m_tab->recipeTable, &QTableWidget::itemChanged);
+    m_tab->applyContributionPresentationToTable();
+    QCOMPARE(effectTexts(), QStringList({kNoEffect, kNoEffect, "By name"}));
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestRecipesTabContribution::darkTableKeepsTheColoursReadable_data()
+{
+    QTest::addColumn<IngredientEffectCell>("entry");
+    QTest::addColumn<QColor>("lightColour");
+    QTest::addRow("raises") << cell("Binding ++", InfluenceDirection::Up, 2, false) << QColor(46, 125, 50);
+    QTest::addRow("lowers") << cell("Leakage -", InfluenceDirection::Down, 1, false) << QColor(198, 40, 40);
+    QTest::addRow("caution") << cell("Oil", InfluenceDirection::Up, 3, true) << QColor(160, 120, 40);
+    QTest::addRow("no effect") << IngredientEffectCell() << QColor(120, 120, 120);
+}
+
+void TestRecipesTabContribution::darkTableKeepsTheColoursReadable()
+{
+    QFETCH(IngredientEffectCell, entry);
+    QFETCH(QColor, lightColour);
+    show(RecipeType::Boilie, catalogLines());
+    m_tab->contributionMap.clear();
+    if (entry.present)
+        m_tab->contributionMap.insert(QStringLiteral("semolina"), entry);
+    // The dark theme's table background.
+    const QColor base(30, 34, 40);
+    QPalette palette = m_tab->recipeTable->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, base.lighter(115));
+    m_tab->recipeTable->setPalette(palette);
+    m_tab->applyContributionPresentationToTable();
+
+    const QColor shown = m_tab->recipeTable->item(1, 3)->foreground().color();
+    for (const QColor &background : {base, base.lighter(115)})
+        QVERIFY2(contrast(shown, background) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2: %3").arg(shown.name(), background.name())
+                                .arg(contrast(shown, background))));
+    // Still the same kind of colour: green stays green, grey stays grey.
+    QCOMPARE(shown.hue(), lightColour.hue());
+}
+
+void TestRecipesTabContribution::analysisColoursTheColumn()
+{
+    show(RecipeType::Boilie, catalogLines());
+    m_tab->updateRecipeDisplay();
+    QVERIFY(m_tab->cachedInsightValid);
+    QVERIFY(m_tab->analysisAttributions.valid);
+    QCOMPARE(m_tab->contributionMapRevision, m_tab->cachedInsightRevision);
+    QVERIFY(!m_tab->contributionMap.isEmpty());
+    QCOMPARE(m_tab->recipeTable->horizontalHeaderItem(3)->text(), QStringLiteral("Contribution"));
+    // Casein and fishmeal are known structural and protein ingredients: the overall column names effects.
+    int coloured = 0;
+    for (int row = 0; row < m_tab->recipeTable->rowCount(); ++row) {
+        const QTableWidgetItem *item = m_tab->recipeTable->item(row, 3);
+        if (item->foreground().color() != QColor(120, 120, 120)) {
+            ++coloured;
+            QVERIFY(item->text() != kNoEffect);
+            QVERIFY(item->toolTip() != kNoAttributionTip);
+        }
+    }
+    QVERIFY2(coloured > 0, qPrintable(effectTexts().join(QStringLiteral(" | "))));
+}
+
+void TestRecipesTabContribution::metricChangeRecoloursWithoutAnalysis()
+{
+    show(RecipeType::Boilie, catalogLines());
+    m_tab->updateRecipeDisplay();
+    const int runs = m_tab->analysisRunCount;
+    const quint64 revision = m_tab->contributionMapRevision;
+    QVERIFY(revision > 0);
+
+    // Digestibility reads the per-line shares that the analysis left beside its insight.
+    chooseMetric(DiagnosisMetric::Digestibility);
+    QCOMPARE(m_tab->contributionMetric, int(DiagnosisMetric::Digestibility));
+    QCOMPARE(m_tab->contributionMapMetric, int(DiagnosisMetric::Digestibility));
+    QCOMPARE(m_tab->recipeTable->horizontalHeaderItem(3)->text(), QStringLiteral("Digestibility Effect"));
+    const QStringList digestibility = effectTexts();
+    QVERIFY2(digestibility.count(kNoEffect) < digestibility.size(), qPrintable(digestibility.join(" | ")));
+
+    chooseMetric(DiagnosisMetric::Hardness);
+    QCOMPARE(m_tab->recipeTable->horizontalHeaderItem(3)->text(), QStringLiteral("Hardness Effect"));
+    QVERIFY(effectTexts() != digestibility);
+    QCOMPARE(m_tab->analysisRunCount, runs);
+    QCOMPARE(m_tab->contributionMapRevision, revision);
+}
+
+void TestRecipesTabContribution::attributionsOfAnotherRevisionAreNotUsed()
+{
+    show(RecipeType::Boilie, catalogLines());
+    m_tab->updateRecipeDisplay();
+    chooseMetric(DiagnosisMetric::Digestibility);
+    QVERIFY(effectTexts().count(kNoEffect) < effectTexts().size());
+
+    // Attributions kept from an earlier revision: the map is built as if there were none.
+    m_tab->analysisAttributionsRevision = m_tab->cachedInsightRevision + 1;
+    m_tab->rebuildContributionPresentation();
+    m_tab->applyContributionPresentationToTable();
+    QCOMPARE(effectTexts(), QStringList(3, kNoEffect));
+    QCOMPARE(m_tab->contributionMapRevision, m_tab->cachedInsightRevision);
+}
+
+void TestRecipesTabContribution::withoutAnalysisEveryCellIsGrey()
+{
+    show(RecipeType::Boilie, catalogLines());
+    m_tab->updateRecipeDisplay();
+    m_tab->clearAnalysisCache(QStringLiteral("edit"));
+    chooseMetric(DiagnosisMetric::Binding);
+    QVERIFY(m_tab->contributionMap.isEmpty());
+    QCOMPARE(m_tab->contributionMapRevision, quint64(0));
+    QCOMPARE(m_tab->recipeTable->horizontalHeaderItem(3)->text(), QStringLiteral("Binding Effect"));
+    for (int row = 0; row < 3; ++row) {
+        const QTableWidgetItem *item = m_tab->recipeTable->item(row, 3);
+        QCOMPARE(item->text(), kNoEffect);
+        QCOMPARE(item->toolTip(), kNoAttributionTip);
+        QCOMPARE(item->foreground().color(), QColor(120, 120, 120));
+    }
+}
+
+void TestRecipesTabContribution::tableRebuildKeepsTheColouring()
+{
+    show(RecipeType::Boilie, catalogLines());
+    m_tab->updateRecipeDisplay();
+    const QStringList before = effectTexts();
+    QVERIFY(before.count(kNoEffect) < before.size());
+    const int runs = m_tab->analysisRunCount;
+    m_tab->refreshRecipeTable(false);
+    QCOMPARE(effectTexts(), before);
+    QCOMPARE(m_tab->analysisRunCount, runs);
+}
+
+void TestRecipesTabContribution::loadingAnotherRecipeReleasesTheMap()
+{
+    show(RecipeType::Boilie, catalogLines());
+    m_tab->updateRecipeDisplay();
+    QVERIFY(!m_tab->contributionMap.isEmpty());
+    m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
+    QVERIFY(m_tab->contributionMap.isEmpty());
+    QCOMPARE(m_tab->contributionMapRevision, quint64(0));
+}
+
+void TestRecipesTabContribution::doughHardness()
+{
+    // 100 × (0.5 × 1.4 + 0.5 × 0.8) = 110 without eggs or liquid: limited to 100.
+    show(RecipeType::Boilie, {line(QStringLiteral("casein"), QStringLiteral("Casein"), 500.0),
+                              line(QStringLiteral("semolina"), QStringLiteral("Corn meal"), 500.0)});
+    m_tab->currentVersion()->eggsPerKg = 0.0;
+    QCOMPARE(m_tab->currentHydrationPercent(), 0.0);
+    QCOMPARE(m_tab->calculateDoughHardness(), 100.0);
+
+    // Birdfood alone with water: 100 × (0.6 − 0.01 × H), below the limit.
+    show(RecipeType::Boilie, {line(QString(), QStringLiteral("Birdfood"), 1000.0)});
+    m_tab->currentVersion()->eggsPerKg = 0.0;
+    m_tab->currentVersion()->extraWaterMlPerKg = 200.0;
+    const double hydration = m_tab->currentHydrationPercent();
+    QVERIFY(hydration > 0.0);
+    const double expected = std::clamp(100.0 * (0.6 - 0.01 * hydration), 0.0, 100.0);
+    QVERIFY2(qAbs(m_tab->calculateDoughHardness() - expected) < 1e-9,
+             qPrintable(QStringLiteral("%1 vs %2").arg(m_tab->calculateDoughHardness()).arg(expected)));
+
+    m_tab->recipeList->setRowCount(0);
+    QCOMPARE(m_tab->calculateDoughHardness(), 0.0);
+}
+
+void TestRecipesTabContribution::quickDiagnosticsFollowTheFlag()
+{
+    show(RecipeType::Boilie, catalogLines());
+    m_tab->updateRecipeDisplay();
+    QVERIFY2(m_tab->diagnosticReportText.startsWith(QStringLiteral("Recipe Quick Diagnostics\n")),
+             qPrintable(m_tab->diagnosticReportText));
+    QVERIFY(m_tab->diagnosticReportText.contains(QStringLiteral("Dry Mix Nutrition")));
+    QCOMPARE(m_tab->quickDiagnosticsRevision, m_tab->recipeRevision);
+
+    // An edit's scheduled refresh leaves the report at its older revision.
+    const QString report = m_tab->diagnosticReportText;
+    ++m_tab->recipeRevision;
+    m_tab->clearAnalysisCache(QStringLiteral("edit"));
+    m_tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("edit"));
+    QCOMPARE(m_tab->diagnosticReportText, report);
+    QCOMPARE(m_tab->quickDiagnosticsRevision, m_tab->recipeRevision - 1);
+
+    m_tab->runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
+    QCOMPARE(m_tab->quickDiagnosticsRevision, m_tab->recipeRevision);
+
+    // No recipe: the report is gone.
+    m_tab->recipeList->setRowCount(0);
+    m_tab->updateRecipeDisplay();
+    QVERIFY(m_tab->diagnosticReportText.isEmpty());
+}
+
+void TestRecipesTabContribution::buoyancySectionOnlyForHookbaits_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("heading");
+    QTest::addRow("boilie") << int(RecipeType::Boilie) << QString();
+    QTest::addRow("pop-up") << int(RecipeType::Popup) << QStringLiteral("Popup Lift: ");
+    QTest::addRow("wafter") << int(RecipeType::Wafter) << QStringLiteral("Wafter Balance: ");
+}
+
+void TestRecipesTabContribution::buoyancySectionOnlyForHookbaits()
+{
+    QFETCH(int, type);
+    QFETCH(QString, heading);
+    show(RecipeType(type), catalogLines());
+    m_tab->updateRecipeDisplay();
+    const QString report = m_tab->diagnosticReportText;
+    QCOMPARE(report.contains(QStringLiteral("\n\nBUOYANCY\n----------------\n")), !heading.isEmpty());
+    if (!heading.isEmpty()) {
+        // 1000 g dry, no liquid lines, 6 eggs of 55 ml: a liquid load of 33 %.
+        QVERIFY2(report.contains(heading), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("Liquid Load: 33 %")), qPrintable(report));
+    }
+}
+
+QTEST_MAIN(TestRecipesTabContribution)
+#include "TestRecipesTabContribution.moc"
