@@ -1083,6 +1083,8 @@ private:
     /** The knowledge view of the current recipe that the knowledge panel reads. */
     RecipeIngredientKnowledgeView ingredientKnowledgeContext;
     bool ingredientKnowledgeContextValid = false;
+    /** The version's line count when the context was built; the panel rebuilds it for another count. */
+    int ingredientKnowledgeContextLineCount = -1;
     /** How often the display refresh ran, and why the last time (tests and traces read them). */
     int displayRefreshCount = 0;
     QString lastDisplayRefreshReason;

@@ -126,8 +126,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
         }
         ingredientKnowledgeContextValid = false;
         refreshIngredientKnowledgeContext();
-        if (ingredientKnowledgePanel && recipeTable->currentRow() < 0)
-            ingredientKnowledgePanel->clear();
+        refreshRecipeIngredientKnowledgePanel();
     }
 
     syncReadOnlyControls();
@@ -144,6 +143,7 @@ void RecipesTab::refreshIngredientKnowledgeContext()
     const Recipe *recipe = currentRecipe();
     if (!version || !recipe) {
         ingredientKnowledgeContext = RecipeIngredientKnowledgeView();
+        ingredientKnowledgeContextLineCount = -1;
         return;
     }
     RecipeIngredientKnowledgeRequest request;
@@ -161,5 +161,6 @@ void RecipesTab::refreshIngredientKnowledgeContext()
             request.inventoryIngredientIds.insert(id);
     }
     ingredientKnowledgeContext = buildIngredientKnowledgeView(request);
+    ingredientKnowledgeContextLineCount = int(version->items.size());
     ingredientKnowledgeContextValid = true;
 }
