@@ -15,6 +15,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -23,6 +24,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -265,6 +267,10 @@ private slots:
                            .arg(type == int(RecipeType::Popup) ? QStringLiteral("popup") : QStringLiteral("wafter"),
                                 theme));
         QVERIFY(dialog->statusLabel()->text().startsWith(QStringLiteral("Status: ")));
+        // The style's black close icon would vanish on the dark theme's button.
+        auto *box = dialog->findChild<QDialogButtonBox *>();
+        QVERIFY(box);
+        QVERIFY(box->button(QDialogButtonBox::Close)->icon().isNull());
         const QStringList clipped = clippedLabels(dialog);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
         const QStringList faint = faintLabels(dialog, shot);
