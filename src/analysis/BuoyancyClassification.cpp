@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kHighBuoyancyFactor = 0.55;
@@ -136,4 +138,26 @@ bool isBuoyancyAidIngredient(const Ingredient &ingredient)
     if (anyTokenMatches(tokens, highBuoyancyMaterialWords()))
         return false;
     return anyTokenMatches(tokens, corkWords()) || nameHasBalsa(ingredient);
+}
+
+namespace {
+
+bool nameContainsAny(const QString &name, std::initializer_list<QLatin1String> words)
+{
+    const QString lower = name.toLower();
+    return std::any_of(words.begin(), words.end(), [&lower](QLatin1String word) { return lower.contains(word); });
+}
+
+} // namespace
+
+bool isWeightingIngredientName(const QString &name)
+{
+    return nameContainsAny(name, {QLatin1String("fishmeal"), QLatin1String("krill"), QLatin1String("liver"),
+                                  QLatin1String("blood"), QLatin1String("clay"), QLatin1String("mineral")});
+}
+
+bool isLiftBoosterName(const QString &name)
+{
+    return nameContainsAny(name, {QLatin1String("cork"), QLatin1String("microballoon"), QLatin1String("perlite"),
+                                  QLatin1String("foam"), QLatin1String("aircell")});
 }

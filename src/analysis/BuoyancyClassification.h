@@ -39,3 +39,15 @@ bool isPopupBuoyancyIngredient(const Ingredient &ingredient);
  * keyword.
  */
 bool isBuoyancyAidIngredient(const Ingredient &ingredient);
+
+/**
+ * A line name that marks a weighting ingredient: lower-cased, it contains
+ * "fishmeal", "krill", "liver", "blood", "clay" or "mineral".
+ */
+bool isWeightingIngredientName(const QString &name);
+
+/**
+ * A line name that marks a lift booster: lower-cased, it contains "cork",
+ * "microballoon", "perlite", "foam" or "aircell".
+ */
+bool isLiftBoosterName(const QString &name);

@@ -67,6 +67,35 @@ private slots:
         byIdOnly.name = "popup";
         QVERIFY(!isPopupBuoyancyIngredient(byIdOnly));
     }
+
+    void lineNameClasses_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("weighting");
+        QTest::addColumn<bool>("liftBooster");
+        QTest::addRow("fishmeal in capitals") << "LT94 FISHMEAL" << true << false;
+        QTest::addRow("krill inside a word") << "Antarctic krillmeal" << true << false;
+        QTest::addRow("liver powder") << "Liver powder" << true << false;
+        QTest::addRow("blood plasma") << "Blood plasma" << true << false;
+        QTest::addRow("clay") << "Bentonite clay" << true << false;
+        QTest::addRow("minerals") << "Sea minerals" << true << false;
+        QTest::addRow("cork dust") << "Cork dust" << false << true;
+        QTest::addRow("microballoons") << "Glass Microballoons" << false << true;
+        QTest::addRow("perlite") << "Expanded perlite" << false << true;
+        QTest::addRow("eva foam") << "EVA foam" << false << true;
+        QTest::addRow("aircell") << "Aircell granules" << false << true;
+        QTest::addRow("both classes") << "Cork and fishmeal blend" << true << true;
+        QTest::addRow("fish meal with a blank is not fishmeal") << "Fish meal" << false << false;
+        QTest::addRow("air alone is no booster") << "Air dried semolina" << false << false;
+        QTest::addRow("empty") << "" << false << false;
+    }
+
+    void lineNameClasses()
+    {
+        QFETCH(QString, name);
+        QTEST(isWeightingIngredientName(name), "weighting");
+        QTEST(isLiftBoosterName(name), "liftBooster");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBuoyancyClassification)

@@ -57,6 +57,14 @@ public:
     static QColor readableTextOn(const QColor &background);
 
     /**
+     * `accent` as text on `background`: unchanged when it stands out by at least
+     * 4.5 : 1, else its lightness moved toward black (on a light background) or
+     * white (on a dark one) just far enough, keeping its hue. The theme's amber
+     * reads well on dark cards but hardly on white ones.
+     */
+    static QColor readableAccentOn(const QColor &accent, const QColor &background);
+
+    /**
      * Joins sentences with ". ", without doubling the full stop of a sentence
      * that already ends with one.
      */

@@ -226,7 +226,9 @@ void HookbaitSetupWidget::applyThemeStyles()
         default:
             break;
         }
-        m_confidence->setStyleSheet(colorRule(confidence));
+        // The card is transparent: its text stands on the window colour.
+        const QColor background = palette().color(QPalette::Window);
+        m_confidence->setStyleSheet(colorRule(HookbaitSetupTexts::readableAccentOn(confidence, background)));
         QColor lift = StyleManager::secondaryTextColor();
         switch (static_cast<HookbaitLiftClass>(m_snapshot.liftClass)) {
         case HookbaitLiftClass::Weak:
@@ -241,7 +243,7 @@ void HookbaitSetupWidget::applyThemeStyles()
         default:
             break;
         }
-        m_liftValue->setStyleSheet(colorRule(lift));
+        m_liftValue->setStyleSheet(colorRule(HookbaitSetupTexts::readableAccentOn(lift, background)));
     }
     update();
 }

@@ -330,16 +330,20 @@ public:
     /** Hydration percent of the current recipe with its own extra water; 0 without dry mass. */
     double currentHydrationPercent() const;
     /**
-     * Text that changes whenever the liquid jar of `recipe` would be drawn
-     * differently: name, bait type, eggs, extra water, every line, fingerprint.
+     * Text that changes whenever the pop-up jar of `recipe` would float
+     * differently: name, bait type, eggs, extra water, every line, fingerprint,
+     * joined with "|". A new signature restarts the simulation.
      */
-    static QString liquidJarVisualKey(const Recipe &recipe);
+    static QString popupJarSignature(const Recipe &recipe);
     /** The bait type the current family's type stands for: "boilie", "wafter" or "popup". */
     QString currentFamilyBaitType() const;
     /**
      * Puts the open liquid jar in the state of the recipe shown: a wafter hovers
      * by its liquid load in percent of the dry mass (`hasDenseIngredient` sinks
-     * it), a pop-up floats; any other bait closes the jar. `hasLiftBooster` is
+     * it); a pop-up floats, and for a new `popupJarSignature` its lift seeds
+     * (fresh, soaked, decay rate) are taken from the lift model and the 33 ms
+     * simulation starts from 0 h. Any other bait stops the simulation and closes
+     * the jar. Nothing is drawn while the jar is closed. `hasLiftBooster` is
      * taken for the refresh's uniform call and not used.
      */
     void updateLiquidJarVisual(const QString &baitType, double hydrationPercent, bool hasLiftBooster,
@@ -1062,11 +1066,6 @@ private:
      * the display; the editor's refresh road is connected here by its owner.
      */
     std::function<void()> afterImpactApplied;
-    /** The knowledge of the current recipe's lines, rebuilt when the line count changed. */
-    RecipeIngredientKnowledgeView knowledgePanelView;
-    int knowledgePanelViewLineCount = -1;
-    bool knowledgePanelViewValid = false;
-    void rebuildKnowledgePanelView();
 
     // ---------------------------------------------------------------------
     // State helpers (RecipesTabState.cpp)
@@ -1253,6 +1252,8 @@ private:
     /** The knowledge view of the current recipe that the knowledge panel reads. */
     RecipeIngredientKnowledgeView ingredientKnowledgeContext;
     bool ingredientKnowledgeContextValid = false;
+    /** The version's line count when the context was built; the panel rebuilds it for another count. */
+    int ingredientKnowledgeContextLineCount = -1;
     /** How often the display refresh ran, and why the last time (tests and traces read them). */
     int displayRefreshCount = 0;
     QString lastDisplayRefreshReason;

@@ -133,7 +133,7 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
     version->eggsPerKg = applied.eggsPerKg;
     version->extraWaterMlPerKg = applied.extraWaterMlPerKg;
     ++recipeRevision;
-    knowledgePanelViewValid = false;
+    ingredientKnowledgeContextValid = false;
     if (afterImpactApplied)
         afterImpactApplied();
     if (workspaceMode == RecipeWorkspace::RecipeLab)
@@ -141,34 +141,6 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
     else
         announceRecipesChanged();
     return true;
-}
-
-void RecipesTab::rebuildKnowledgePanelView()
-{
-    const Recipe *recipe = currentRecipe();
-    if (!recipe) {
-        knowledgePanelView = RecipeIngredientKnowledgeView();
-        knowledgePanelViewValid = false;
-        knowledgePanelViewLineCount = -1;
-        return;
-    }
-    RecipeIngredientKnowledgeRequest request;
-    request.recipe = *recipe;
-    if (catalogIngredients) {
-        for (const Ingredient &ingredient : *catalogIngredients) {
-            const QString id = ingredient.id.trimmed();
-            if (!id.isEmpty())
-                request.catalogIngredientIds.insert(id);
-        }
-    }
-    for (const InventoryIngredientRow &row : inventoryIngredients) {
-        const QString id = row.id.trimmed();
-        if (!id.isEmpty())
-            request.inventoryIngredientIds.insert(id);
-    }
-    knowledgePanelView = buildIngredientKnowledgeView(request);
-    knowledgePanelViewLineCount = int(recipe->items.size());
-    knowledgePanelViewValid = true;
 }
 
 void RecipesTab::refreshRecipeIngredientKnowledgePanel()
@@ -182,13 +154,13 @@ void RecipesTab::refreshRecipeIngredientKnowledgePanel()
         return;
     }
     const QString lineId = version->items.at(row).ingredientId.trimmed();
-    if (!knowledgePanelViewValid || knowledgePanelViewLineCount != version->items.size())
-        rebuildKnowledgePanelView();
+    if (!ingredientKnowledgeContextValid || ingredientKnowledgeContextLineCount != version->items.size())
+        refreshIngredientKnowledgeContext();
 
     const auto show = [&]() {
-        if (!knowledgePanelViewValid || row >= knowledgePanelView.entries.size())
+        if (!ingredientKnowledgeContextValid || row >= ingredientKnowledgeContext.entries.size())
             return false;
-        const RecipeIngredientKnowledgeEntry &entry = knowledgePanelView.entries.at(row);
+        const RecipeIngredientKnowledgeEntry &entry = ingredientKnowledgeContext.entries.at(row);
         if (entry.ingredientId != lineId)
             return false;
         if (entry.hasPlainKnowledge || entry.hasTechnicalKnowledge) {
@@ -201,8 +173,8 @@ void RecipesTab::refreshRecipeIngredientKnowledgePanel()
     };
     if (show())
         return;
-    // The view may predate an edit of the same line count; one rebuild settles it.
-    rebuildKnowledgePanelView();
+    // The context may predate an edit of the same line count; one rebuild settles it.
+    refreshIngredientKnowledgeContext();
     if (!show())
         ingredientKnowledgePanel->clear();
 }

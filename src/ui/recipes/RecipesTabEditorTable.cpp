@@ -117,8 +117,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
         }
         ingredientKnowledgeContextValid = false;
         refreshIngredientKnowledgeContext();
-        if (ingredientKnowledgePanel && recipeTable->currentRow() < 0)
-            ingredientKnowledgePanel->clear();
+        refreshRecipeIngredientKnowledgePanel();
     }
 
     syncReadOnlyControls();
@@ -135,6 +134,7 @@ void RecipesTab::refreshIngredientKnowledgeContext()
     const Recipe *recipe = currentRecipe();
     if (!version || !recipe) {
         ingredientKnowledgeContext = RecipeIngredientKnowledgeView();
+        ingredientKnowledgeContextLineCount = -1;
         return;
     }
     RecipeIngredientKnowledgeRequest request;
@@ -152,5 +152,6 @@ void RecipesTab::refreshIngredientKnowledgeContext()
             request.inventoryIngredientIds.insert(id);
     }
     ingredientKnowledgeContext = buildIngredientKnowledgeView(request);
+    ingredientKnowledgeContextLineCount = int(version->items.size());
     ingredientKnowledgeContextValid = true;
 }

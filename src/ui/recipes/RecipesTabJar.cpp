@@ -54,7 +54,9 @@ void RecipesTab::ensureLiquidJarDialog()
     liquidJarView = dialog->waterView();
     liquidJarTitleLabel = dialog->titleLabel();
     liquidJarStatusLabel = dialog->statusLabel();
-    connect(dialog, &QObject::destroyed, this, [this] {
+    // The timer, created before any jar, is deleted before it when the tab goes: the tab's
+    // members are gone by then and must not be touched. A jar deleted on its own still reports.
+    connect(dialog, &QObject::destroyed, popupJarSimTimer, [this] {
         liquidJarView = nullptr;
         liquidJarTitleLabel = nullptr;
         liquidJarStatusLabel = nullptr;

@@ -293,6 +293,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         syncHydrationSlider();
         // The family's type, not the name: a renamed or imported pop-up may lack "(popup)".
         updateHydrationPresetLabels(currentFamilyBaitType());
+        applyToolTips();
         updateHydrationControls();
         updateLockState();
         lockButton->setText(version->isLocked ? tr("Unlock") : tr("Lock"));

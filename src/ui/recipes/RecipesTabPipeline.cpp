@@ -5,6 +5,7 @@
 #include "advisor/AdviceWarningEvidence.h"
 #include "advisor/RecipeImprovementAdvisor.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
+#include "analysis/BuoyancyClassification.h"
 #include "analysis/MetricStatus.h"
 #include "analysis/HydrationModel.h"
 #include "analysis/MoistureModel.h"
@@ -34,6 +35,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -264,6 +266,15 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
                                                        cachedInsightKey));
         findingsHost->updateLayoutForWidth(findingsHost->width());
     }
+    // The liquid jar: liquid load in percent of the dry mass, and what the line names say about lift.
+    const double liquidLoad = dry > 0.0 ? 100.0 * (nonDry + eggLiquid + copy.extraWaterMlPerKg) / dry : 0.0;
+    const auto anyLineNamed = [&copy](bool (*test)(const QString &)) {
+        return std::any_of(copy.items.cbegin(), copy.items.cend(),
+                           [test](const RecipeLine &line) { return test(line.name); });
+    };
+    updateLiquidJarVisual(baitType, liquidLoad, anyLineNamed(isLiftBoosterName),
+                          anyLineNamed(isWeightingIngredientName));
+
     if (flags & RefreshSideWidgets) {
         refreshEggSourceUi();
         refreshHookbaitSetupUi();
@@ -503,6 +514,8 @@ void RecipesTab::showEmptyRecipeDisplay()
     }
     updateNutritionDisplay();
     updateBaseMixTotalIndicator();
+    // Without a recipe the jar has nothing to show: its simulation stops and it closes.
+    updateLiquidJarVisual(QStringLiteral("boilie"), 0.0, false, false);
     if (liquidContributionButton)
         liquidContributionButton->hide();
     updateLiquidJarAvailability();

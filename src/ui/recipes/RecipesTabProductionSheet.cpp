@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "analysis/DryNutrition.h"
+#include "analysis/EggPreparationSummary.h"
 #include "analysis/MoistureModel.h"
 #include "analysis/RecipeFigures.h"
 #include "analysis/ShelfLifeEstimator.h"
@@ -22,6 +23,7 @@
 #include "optimizer/BaseOptimizer.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
+#include "production/EggSystemTexts.h"
 #include "production/ProductionSheetContent.h"
 #include "production/ProductionSheetWorkbook.h"
 #include "production/ui/ProductionSheetPrinter.h"
@@ -321,6 +323,8 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     sheet.eggsTotal = recipe.eggsPerKg * scale;
     sheet.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
     sheet.extraWaterTotalMl = recipe.extraWaterMlPerKg * scale;
+    sheet.eggSystemLines = EggSystemTexts::eggSystemDetailText(RecipeMath::eggPreparationForRecipe(
+        recipe, scale, appSettings, inventoryIngredients, catalogIngredients));
     sheet.eggSystemNote = tr("Egg-system values are a cross-reference summary. Physical ingredient amounts remain in "
                              "the ingredient list. Recommended reconstitution water is advisory and is not "
                              "automatically included unless it appears in Actual extra water.");

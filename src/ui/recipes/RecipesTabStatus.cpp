@@ -8,11 +8,14 @@
 #include "analysis/Workability.h"
 #include "analysis/diagnosis/RecipeWarningEngine.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
+#include "analysis/insights/PopupBuoyancyModel.h"
+#include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "core/AppSettings.h"
 #include "ui/UiLog.h"
 #include "ui/common/StyleManager.h"
 #include "ui/recipes/CleanRigWidget.h"
 #include "ui/recipes/LiquidJarDialog.h"
+#include "ui/recipes/PopupJarSimulation.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -343,36 +346,64 @@ void RecipesTab::updateLiquidJarVisual(const QString &baitType, double hydration
     const bool popup = baitType == QLatin1String("popup");
     const bool wafter = baitType == QLatin1String("wafter");
     const bool debug = qEnvironmentVariableIsSet("QVN_DEBUG_LIQUID_JAR") || qEnvironmentVariableIsSet("QVN_DEBUG_LIQUID");
-    LiquidJarDialog *dialog = liquidJarDialog.data();
     if (!popup && !wafter) {
-        if (dialog && dialog->isVisible())
-            dialog->close();
+        stopPopupJarSimulation();
+        closeLiquidJarDialogIfUnsupported();
         return;
     }
-    CleanRigWidget *water = dialog ? dialog->waterView() : nullptr;
-    if (!water || !dialog->isVisible())
+    closeLiquidJarDialogIfUnsupported();
+    if (!liquidJarView)
         return;
+    if (!liquidJarDialog || !liquidJarDialog->isVisible()) {
+        stopPopupJarSimulation();
+        return;
+    }
 
-    water->setSurfaceY(0.82f);
-    dialog->titleLabel()->show();
-    dialog->statusLabel()->show();
-    water->show();
+    liquidJarView->setSurfaceY(float(PopupJarSimulation::kJarSurfaceY));
+    if (liquidJarTitleLabel)
+        liquidJarTitleLabel->show();
+    if (liquidJarStatusLabel)
+        liquidJarStatusLabel->show();
+    liquidJarView->show();
 
     if (popup) {
-        water->setBaitVisualMode(0);
-        if (!currentVersion()) {
-            water->setBuoyancy(0.5);
-            dialog->statusLabel()->setText(tr("Status") + QStringLiteral(": —"));
+        liquidJarView->setBaitVisualMode(CleanRigWidget::PopupSurfaceFloat);
+        const Recipe *recipe = currentRecipe();
+        if (!recipe) {
+            stopPopupJarSimulation();
+            liquidJarView->setBuoyancy(0.5);
+            if (liquidJarStatusLabel)
+                liquidJarStatusLabel->setText(tr("Status") + QStringLiteral(": —"));
+        } else {
+            const QString signature = popupJarSignature(*recipe);
+            if (signature != popupJarSimKey) {
+                // The lift model reads the ingredient knowledge of the pinned snapshot.
+                (void)SharedAnalysisDataSnapshot::ensurePublished();
+                const SharedAnalysisDataSnapshot::ScopedPin pin(nullptr);
+                const PopupLiftPreview lift = RecipeInsightsService::popupRawLift(*recipe);
+                popupJarStartBuoyancy = lift.finalInitialBuoyancy;
+                popupJarSoakedBuoyancy = lift.soakedBuoyancyFinal;
+                popupJarDecayRate = lift.decayRate;
+                popupJarSimRunning = true;
+                popupJarSimKey = signature;
+                popupJarSimElapsedSeconds = 0.0;
+                popupJarLastDebugLogMs = 0;
+                applyPopupJarSimulationFrame(0.0);
+            }
+            if (popupJarSimTimer && !popupJarSimTimer->isActive())
+                popupJarSimTimer->start();
         }
         if (debug)
             qCDebug(lcUi).noquote() << "[LIQUID_JAR_VISUAL] baitType=popup visualMode=PopupSurfaceFloat";
         return;
     }
 
-    water->setBaitVisualMode(1);
+    stopPopupJarSimulation();
+    liquidJarView->setBaitVisualMode(CleanRigWidget::WafterLowHover);
     const auto [status, buoyancy] = wafterJarState(hydrationPercent, hasDenseIngredient);
-    water->setBuoyancy(buoyancy);
-    dialog->statusLabel()->setText(tr("Status") + QStringLiteral(": ") + tr(status));
+    liquidJarView->setBuoyancy(buoyancy);
+    if (liquidJarStatusLabel)
+        liquidJarStatusLabel->setText(tr("Status") + QStringLiteral(": ") + tr(status));
     if (debug) {
         qCDebug(lcUi).noquote() << "[LIQUID_JAR_VISUAL] baitType=wafter visualMode=WafterLowHover"
                                 << "status=" + QString::fromLatin1(status)
@@ -385,10 +416,15 @@ void RecipesTab::updateLiquidJarAvailability()
 {
     const Recipe *recipe = currentRecipe();
     const BaitType kind = recipe ? recipeBaitKind(*recipe) : BaitType::Boilie;
-    viewLiquidJarButton->setVisible(recipe && (kind == BaitType::Wafter || kind == BaitType::Popup));
+    const bool hookbait = recipe && (kind == BaitType::Wafter || kind == BaitType::Popup);
+    viewLiquidJarButton->setVisible(hookbait);
+    if (!hookbait)
+        closeLiquidJarDialogIfUnsupported();
+    // The button's row changes height; the column is laid out again once that took effect.
+    QTimer::singleShot(0, this, [this] { syncRecipeInfoColumnLayout(); });
 }
 
-QString RecipesTab::liquidJarVisualKey(const Recipe &recipe)
+QString RecipesTab::popupJarSignature(const Recipe &recipe)
 {
     QString key;
     key += recipe.name + QLatin1Char('|');

@@ -1,10 +1,12 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "analysis/explanations/MetricExplanationVocabulary.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
+#include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 
 #include <QEvent>
@@ -20,7 +22,15 @@ void RecipesTab::changeEvent(QEvent *event)
         retranslateWidgetTree();
         retranslateAnalysisPanel();
         retranslateTabTexts();
+        // The texts built from the recipe, the workspace's own forms and the tool tips follow the new language.
+        updateGuidedImprovementBar();
+        loadRecipeToEditor(false);
+        updateRecipeDisplay();
         applyToolTips();
+        updateRecipeEditorForMode();
+        if (pickerFilterBar)
+            pickerFilterBar->retranslate();
+        updatePickerEmptyState();
     }
     QWidget::changeEvent(event);
 }
@@ -30,6 +40,16 @@ void RecipesTab::retranslateTabTexts()
     if (recipeList) {
         recipeList->setHorizontalHeaderLabels(
             {workspaceMode == RecipeWorkspace::RecipeLab ? tr("Lab Recipes") : tr("Recipes")});
+    }
+    if (ingredientKnowledgePanel)
+        ingredientKnowledgePanel->retranslateUi();
+    // The bait type's own presets are put back when the recipe is loaded again.
+    const QList<std::pair<QPushButton *, QString>> presets{{hydrationPresetButton55, tr("55%")},
+                                                           {hydrationPresetButton60, tr("60%")},
+                                                           {hydrationPresetButton65, tr("65%")}};
+    for (const auto &[button, text] : presets) {
+        if (button)
+            button->setText(text);
     }
 }
 

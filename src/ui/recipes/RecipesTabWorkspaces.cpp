@@ -89,6 +89,8 @@ void RecipesTab::updateRecipeEditorForMode()
                               tr("Update this recipe to match the current Inventory quantities and availability."),
                               version ? tr("Inventory matches this recipe — nothing to accept.")
                                       : tr("Select a recipe to accept inventory changes."));
+        if (!lab)
+            applyToolTips();
     }
     if (exportProductionSheetButton) {
         exportProductionSheetButton->setVisible(!lab);

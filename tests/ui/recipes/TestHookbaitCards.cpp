@@ -11,6 +11,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 HookbaitSetupSnapshot hookbait(bool popup, int explicitCount, int estimatedCount, int missingCount, int flags)
@@ -179,6 +182,43 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(QColor, text);
         QCOMPARE(HookbaitSetupTexts::readableTextOn(background), text);
+    }
+
+    void accentTextStaysReadable_data()
+    {
+        QTest::addColumn<QColor>("accent");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("unchanged");
+        QTest::addRow("amber on white darkens") << QColor(QStringLiteral("#F9A825")) << QColor(Qt::white) << false;
+        QTest::addRow("orange on the light window darkens")
+            << QColor(QStringLiteral("#ED6C02")) << QColor(QStringLiteral("#f5f6f8")) << false;
+        QTest::addRow("green on white is kept") << QColor(QStringLiteral("#2E7D32")) << QColor(Qt::white) << true;
+        QTest::addRow("pale amber on a dark card is kept")
+            << QColor(QStringLiteral("#FFD54F")) << QColor(QStringLiteral("#1e1f22")) << true;
+        QTest::addRow("dark green on a dark card lightens")
+            << QColor(QStringLiteral("#1B5E20")) << QColor(QStringLiteral("#1e1f22")) << false;
+        QTest::addRow("grey on grey") << QColor(QStringLiteral("#808080")) << QColor(QStringLiteral("#7a7a7a"))
+                                      << false;
+    }
+
+    void accentTextStaysReadable()
+    {
+        QFETCH(QColor, accent);
+        QFETCH(QColor, background);
+        QFETCH(bool, unchanged);
+        const QColor text = HookbaitSetupTexts::readableAccentOn(accent, background);
+        const auto luminance = [](const QColor &c) {
+            auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        };
+        const double a = luminance(text);
+        const double b = luminance(background);
+        const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), background.name()).arg(ratio)));
+        QCOMPARE(text == accent, unchanged);
+        // A changed colour keeps the accent's hue, so amber stays amber.
+        if (!unchanged && accent.hslSaturation() > 0)
+            QVERIFY2(std::abs(text.hslHue() - accent.hslHue()) <= 2, qPrintable(text.name()));
     }
 
     void evidenceBarSegments_data()

@@ -370,8 +370,9 @@ void TestRecipesTabConstruction::toolTipSwitchAtConstruction()
         QCOMPARE(tab.exportProductionSheetButton->toolTip(),
                  QStringLiteral("Exports a production-ready sheet for this recipe."));
     }
-    // Plain tool tips do not depend on the switch.
-    QCOMPARE(tab.exportPdfButton->toolTip(), QStringLiteral("Export a print-ready production sheet as PDF."));
+    // The PDF button's hint is one of the action hints the switch governs; plain tool tips are not.
+    QCOMPARE(tab.exportPdfButton->toolTip(),
+             enabled ? QStringLiteral("Export a print-ready production sheet as PDF.") : QString());
     QCOMPARE(tab.historyButton->toolTip(), QStringLiteral("Browse version history, compare, and restore"));
 }
 
@@ -423,13 +424,14 @@ void TestRecipesTabConstruction::languageChangeKeepsChoicesAndStates()
     // The selector is refilled, not appended to, and keeps the chosen metric.
     QCOMPARE(m_tab->contributionMetricCombo->count(), 9);
     QCOMPARE(m_tab->contributionMetricCombo->currentIndex(), 3);
+    // Without a recipe the presets read their fixed texts again; a loaded recipe puts its own back.
+    QCOMPARE(m_tab->hydrationPresetButton55->text(), QStringLiteral("55%"));
     // Texts that follow the recipe are not reset to their start values.
-    QCOMPARE(m_tab->hydrationPresetButton55->text(), QStringLiteral("45%"));
     QCOMPARE(m_tab->scaleFactorLabel->text(), QStringLiteral("Scale factor: 2.50x"));
     // Availability and visibility are the tab's state, not texts.
+    // The display refresh that follows the new texts gives the reason for the empty tab.
     QVERIFY(!m_tab->viewDiagnosticsButton->isEnabled());
-    QCOMPARE(m_tab->viewDiagnosticsButton->toolTip(),
-             QStringLiteral("Select a recipe with diagnostic detail to open the report."));
+    QCOMPARE(m_tab->viewDiagnosticsButton->toolTip(), QStringLiteral("Select a recipe to open detailed diagnostics."));
     QVERIFY(m_tab->labModeNoticeLabel->isHidden());
     QCOMPARE(m_tab->recipeInfoGrid->rowCount(), 17);
 }

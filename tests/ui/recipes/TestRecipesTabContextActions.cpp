@@ -5,10 +5,12 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -60,6 +62,8 @@ private slots:
     void contextTargetOfAPosition_data();
     void contextTargetOfAPosition();
     void menuOffersKnowledgeAndThreeAnalyses();
+    void menuOnlyOnALineWithAnIngredient_data();
+    void menuOnlyOnALineWithAnIngredient();
     void impactConfigKeepsThePurposeOfABoilieOnly_data();
     void impactConfigKeepsThePurposeOfABoilieOnly();
     void impactResultOnlyChangesAnEditableVersion_data();
@@ -165,6 +169,41 @@ void TestRecipesTabContextActions::menuOffersKnowledgeAndThreeAnalyses()
                                  QStringLiteral("Analyze quantity change"), QStringLiteral("Analyze replacement")}));
 }
 
+void TestRecipesTabContextActions::menuOnlyOnALineWithAnIngredient_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("menuShown");
+    QTest::addRow("ingredient line") << 0 << true;
+    QTest::addRow("free-text line") << 1 << false;
+    QTest::addRow("below the rows") << 3 << false;
+}
+
+void TestRecipesTabContextActions::menuOnlyOnALineWithAnIngredient()
+{
+    QFETCH(int, row);
+    QFETCH(bool, menuShown);
+    show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    const QPoint at = row < m_tab->recipeTable->rowCount()
+        ? pointInRow(row)
+        : QPoint(10, m_tab->recipeTable->rowViewportPosition(2) + 3 * m_tab->recipeTable->rowHeight(2));
+
+    // A shown menu blocks until this closes it, choosing nothing.
+    bool seen = false;
+    QTimer::singleShot(100, this, [&seen] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            seen = qobject_cast<QMenu *>(popup) != nullptr;
+            popup->close();
+        }
+    });
+    m_tab->showRecipeTableContextMenu(at);
+    QTest::qWait(200);
+    QCOMPARE(seen, menuShown);
+    // Nothing was chosen, so nothing changed.
+    QCOMPARE(m_tab->currentVersion()->items.size(), 3);
+}
+
 void TestRecipesTabContextActions::impactConfigKeepsThePurposeOfABoilieOnly_data()
 {
     QTest::addColumn<QString>("baitType");
@@ -263,16 +302,16 @@ void TestRecipesTabContextActions::knowledgeViewFollowsAnAddedLine()
     show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
     m_tab->recipeTable->setCurrentCell(0, 0);
     m_tab->refreshRecipeIngredientKnowledgePanel();
-    QVERIFY(m_tab->knowledgePanelViewValid);
-    QCOMPARE(m_tab->knowledgePanelViewLineCount, 3);
+    QVERIFY(m_tab->ingredientKnowledgeContextValid);
+    QCOMPARE(m_tab->ingredientKnowledgeContextLineCount, 3);
 
     m_tab->currentVersion()->items.append(line(QStringLiteral("Salt"), QStringLiteral("salt"), 10.0));
     m_tab->recipeTable->setRowCount(4);
     m_tab->recipeTable->setCurrentCell(3, 0);
     m_tab->refreshRecipeIngredientKnowledgePanel();
-    QCOMPARE(m_tab->knowledgePanelViewLineCount, 4);
-    QCOMPARE(m_tab->knowledgePanelView.entries.size(), 4);
-    QCOMPARE(m_tab->knowledgePanelView.entries.at(3).ingredientId, QStringLiteral("salt"));
+    QCOMPARE(m_tab->ingredientKnowledgeContextLineCount, 4);
+    QCOMPARE(m_tab->ingredientKnowledgeContext.entries.size(), 4);
+    QCOMPARE(m_tab->ingredientKnowledgeContext.entries.at(3).ingredientId, QStringLiteral("salt"));
 }
 
 void TestRecipesTabContextActions::knowledgePanelClearsOutsideTheLines()

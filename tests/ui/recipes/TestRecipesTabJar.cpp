@@ -1,7 +1,11 @@
+#include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/NearCompare.h"
+#include "ui/recipes/CleanRigWidget.h"
 #include "ui/recipes/LiquidJarDialog.h"
+#include "ui/recipes/PopupJarSimulation.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QLabel>
@@ -10,11 +14,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
 
-RecipeFamily family(const QString &name, RecipeType type)
+RecipeFamily family(const QString &name, RecipeType type, const QString &lineId = QString(),
+                    const QString &lineName = QStringLiteral("Flour"))
 {
     RecipeFamily f;
     f.familyName = name;
@@ -24,7 +30,8 @@ RecipeFamily family(const QString &name, RecipeType type)
     v.name = name;
     v.isActive = true;
     RecipeLine flour;
-    flour.name = QStringLiteral("Flour");
+    flour.ingredientId = lineId;
+    flour.name = lineName;
     flour.type = QStringLiteral("dry");
     flour.gramsPerKg = 1000.0;
     v.items.append(flour);
@@ -50,6 +57,13 @@ private slots:
     void tickAdvancesTheSoak_data();
     void tickAdvancesTheSoak();
     void boilieStopsAndClosesTheJar();
+    void openingAPopupSeedsTheJar_data();
+    void openingAPopupSeedsTheJar();
+    void sameRecipeKeepsTheClockAChangeRestartsIt();
+    void reopeningRestartsTheSimulation();
+    void wafterShowsItsBalanceWithoutAClock_data();
+    void wafterShowsItsBalanceWithoutAClock();
+    void noRecipeClosesTheJar();
 
 private:
     void show(RecipeType type);
@@ -194,6 +208,169 @@ void TestRecipesTabJar::boilieStopsAndClosesTheJar()
     QVERIFY(!m_tab->popupJarSimRunning);
     QVERIFY(!m_tab->popupJarSimTimer->isActive());
     QVERIFY(!m_tab->liquidJarDialog->isVisible());
+}
+
+void TestRecipesTabJar::openingAPopupSeedsTheJar_data()
+{
+    QTest::addColumn<bool>("knowledge");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("decayRate");
+    QTest::addColumn<double>("soakedShare");
+
+    // Without knowledge the lift model's neutral mix: 77.3 fresh, 1 % per hour, exp(-0.24) left after a day.
+    QTest::addRow("line without knowledge") << false << 77.3 << 0.01 << std::exp(-0.24);
+    // A light, buoyant line decays at the floor rate; its fresh lift is the model's, not the neutral one.
+    QTest::addRow("airy line with knowledge") << true << -1.0 << 0.002 << std::exp(-0.048);
+}
+
+void TestRecipesTabJar::openingAPopupSeedsTheJar()
+{
+    QFETCH(bool, knowledge);
+    QFETCH(double, start);
+    QFETCH(double, decayRate);
+    QFETCH(double, soakedShare);
+
+    const QString id = knowledge ? QStringLiteral("jar_test_airball") : QString();
+    if (knowledge) {
+        IngredientIntelligence airy;
+        airy.density = 0.2;
+        airy.hasDensity = true;
+        airy.buoyancyFactor = 0.9;
+        airy.hasBuoyancyFactor = true;
+        QVERIFY(SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::create({{id, airy}})));
+    }
+    m_session->myRecipeFamiliesForEditing() = {
+        family(QStringLiteral("Pink"), RecipeType::Popup, id, QStringLiteral("Jar test base"))};
+    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->refreshRecipeList(0);
+    m_tab->selectedVersionIndex = -1;
+    m_tab->loadRecipeToEditor(false);
+    QVERIFY(!m_tab->popupJarSimRunning);
+
+    m_tab->openLiquidJarDialog();
+    QVERIFY(m_tab->liquidJarDialog && m_tab->liquidJarDialog->isVisible());
+    QVERIFY(m_tab->popupJarSimRunning);
+    QVERIFY(m_tab->popupJarSimTimer->isActive());
+    QCOMPARE(m_tab->popupJarSimTimer->interval(), 33);
+    QCOMPARE(m_tab->popupJarSimKey, RecipesTab::popupJarSignature(*m_tab->currentRecipe()));
+    QCOMPARE(m_tab->popupJarSimElapsedSeconds, 0.0);
+
+    if (start >= 0.0)
+        QVN_COMPARE_NEAR(m_tab->popupJarStartBuoyancy, start, 1e-9);
+    else
+        QVERIFY2(std::abs(m_tab->popupJarStartBuoyancy - 77.3) > 0.5,
+                 qPrintable(QString::number(m_tab->popupJarStartBuoyancy)));
+    QVN_COMPARE_NEAR(m_tab->popupJarDecayRate, decayRate, 1e-12);
+    QVN_COMPARE_NEAR(m_tab->popupJarSoakedBuoyancy / m_tab->popupJarStartBuoyancy, soakedShare, 1e-9);
+
+    // Frame 0 is drawn at once: the fresh lift sets the jar's fill and the status line.
+    const PopupJarSimulation::Frame frame =
+        PopupJarSimulation::frameAt(m_tab->popupJarStartBuoyancy, m_tab->popupJarSoakedBuoyancy, 0.0);
+    CleanRigWidget *view = m_tab->liquidJarDialog->waterView();
+    QVN_COMPARE_NEAR(view->targetBuoyancy(), frame.jarFill, 1e-12);
+    QCOMPARE(view->baitVisualMode(), int(CleanRigWidget::PopupSurfaceFloat));
+    QVN_COMPARE_NEAR(view->surfaceY(), 0.82, 1e-6);
+    QVERIFY(m_tab->liquidJarStatusLabel->text().startsWith(QStringLiteral("Status: ")));
+    QVERIFY(m_tab->liquidJarStatusLabel->text().endsWith(QStringLiteral("(~0.0 h in water)")));
+    if (start >= 58.0)
+        QCOMPARE(m_tab->liquidJarStatusLabel->text(), QStringLiteral("Status: High lift (~0.0 h in water)"));
+}
+
+void TestRecipesTabJar::sameRecipeKeepsTheClockAChangeRestartsIt()
+{
+    show(RecipeType::Popup);
+    m_tab->openLiquidJarDialog();
+    for (int i = 0; i < 5; ++i)
+        m_tab->onPopupJarSimTick();
+    const double elapsed = m_tab->popupJarSimElapsedSeconds;
+    QVN_COMPARE_NEAR(elapsed, 0.165, 1e-9);
+    const QString key = m_tab->popupJarSimKey;
+
+    // A refresh of the same recipe lets the soak go on.
+    m_tab->updateRecipeDisplay();
+    QCOMPARE(m_tab->popupJarSimElapsedSeconds, elapsed);
+    QCOMPARE(m_tab->popupJarSimKey, key);
+
+    // More eggs make another bait: the soak starts again from fresh.
+    m_session->myRecipeFamiliesForEditing()[0].versions[0].eggsPerKg = 10.0;
+    m_tab->updateRecipeDisplay();
+    QCOMPARE(m_tab->popupJarSimElapsedSeconds, 0.0);
+    QVERIFY(m_tab->popupJarSimKey != key);
+    QVERIFY(m_tab->popupJarSimTimer->isActive());
+    QVERIFY(m_tab->liquidJarStatusLabel->text().endsWith(QStringLiteral("(~0.0 h in water)")));
+}
+
+void TestRecipesTabJar::reopeningRestartsTheSimulation()
+{
+    show(RecipeType::Popup);
+    m_tab->openLiquidJarDialog();
+    m_tab->onPopupJarSimTick();
+    m_tab->liquidJarDialog->close();
+    QVERIFY(!m_tab->popupJarSimTimer->isActive());
+
+    m_tab->openLiquidJarDialog();
+    QVERIFY(m_tab->popupJarSimRunning);
+    QVERIFY(m_tab->popupJarSimTimer->isActive());
+    QCOMPARE(m_tab->popupJarSimElapsedSeconds, 0.0);
+    QCOMPARE(m_tab->popupJarSimKey, RecipesTab::popupJarSignature(*m_tab->currentRecipe()));
+}
+
+void TestRecipesTabJar::wafterShowsItsBalanceWithoutAClock_data()
+{
+    QTest::addColumn<QString>("lineName");
+    QTest::addColumn<double>("eggs");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<double>("fill");
+
+    // 1000 g dry; eight eggs of 55 ml are a liquid load of 44 %.
+    QTest::addRow("44 percent rises") << QStringLiteral("Flour") << 8.0 << QStringLiteral("Status: Slow Rise") << 0.55;
+    // Nine eggs: 49.5 %, inside the balanced band.
+    QTest::addRow("49.5 percent balances") << QStringLiteral("Flour") << 9.0 << QStringLiteral("Status: Critically Balanced")
+                                     << 0.25;
+    QTest::addRow("a fishmeal line sinks it")
+        << QStringLiteral("Fishmeal") << 9.0 << QStringLiteral("Status: Slow Sink") << 0.05;
+}
+
+void TestRecipesTabJar::wafterShowsItsBalanceWithoutAClock()
+{
+    QFETCH(QString, lineName);
+    QFETCH(double, eggs);
+    QFETCH(QString, status);
+    QFETCH(double, fill);
+
+    m_settings.eggLiquidMl = 55.0;
+    RecipeFamily wafter = family(QStringLiteral("Wafer"), RecipeType::Wafter, QString(), lineName);
+    wafter.versions[0].eggsPerKg = eggs;
+    m_session->myRecipeFamiliesForEditing() = {wafter};
+    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->refreshRecipeList(0);
+    m_tab->selectedVersionIndex = -1;
+    m_tab->loadRecipeToEditor(false);
+
+    m_tab->openLiquidJarDialog();
+    QVERIFY(m_tab->liquidJarDialog && m_tab->liquidJarDialog->isVisible());
+    QCOMPARE(m_tab->liquidJarStatusLabel->text(), status);
+    CleanRigWidget *view = m_tab->liquidJarDialog->waterView();
+    QCOMPARE(view->baitVisualMode(), int(CleanRigWidget::WafterLowHover));
+    QVN_COMPARE_NEAR(view->targetBuoyancy(), fill, 1e-12);
+    QVERIFY(!m_tab->popupJarSimRunning);
+    QVERIFY(!m_tab->popupJarSimTimer->isActive());
+}
+
+void TestRecipesTabJar::noRecipeClosesTheJar()
+{
+    show(RecipeType::Popup);
+    m_tab->openLiquidJarDialog();
+    QVERIFY(m_tab->popupJarSimTimer->isActive());
+
+    m_session->myRecipeFamiliesForEditing().clear();
+    m_tab->refreshRecipeList(0);
+    m_tab->selectedVersionIndex = -1;
+    m_tab->loadRecipeToEditor(false);
+    QVERIFY(!m_tab->currentRecipe());
+    QVERIFY(!m_tab->liquidJarDialog->isVisible());
+    QVERIFY(!m_tab->popupJarSimRunning);
+    QVERIFY(!m_tab->popupJarSimTimer->isActive());
 }
 
 QTEST_MAIN(TestRecipesTabJar)

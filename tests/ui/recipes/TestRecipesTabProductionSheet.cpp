@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -192,6 +193,22 @@ private slots:
                      qPrintable(QStringLiteral("%1 vs %2").arg(pair.first).arg(pair.second)));
         QVERIFY(!half.hasHookbait);
         QVERIFY(ProductionSheetBuilder::buildHtml(half).contains(QStringLiteral("<h1>Fish Mix</h1>")));
+
+        // The egg system is printed for the batch: six eggs and 40 ml of water per kilogram.
+        for (const auto &[sheet, eggs, water] : {std::tuple{full, QStringLiteral("6.0"), QStringLiteral("40")},
+                                                 std::tuple{half, QStringLiteral("3.0"), QStringLiteral("20")}}) {
+            const QString joined = sheet.eggSystemLines.join(QLatin1String(" | "));
+            QCOMPARE(sheet.eggSystemLines.value(0), QStringLiteral("Egg preparation"));
+            QVERIFY2(sheet.eggSystemLines.contains(QStringLiteral("Fresh eggs: %1").arg(eggs)), qPrintable(joined));
+            QVERIFY2(sheet.eggSystemLines.contains(QStringLiteral("Planned extra water: %1 ml").arg(water)),
+                     qPrintable(joined));
+            QVERIFY2(sheet.eggSystemLines.contains(QStringLiteral("Actual extra water: %1 ml").arg(water)),
+                     qPrintable(joined));
+        }
+        const QString html = ProductionSheetBuilder::buildHtml(half);
+        QVERIFY(html.contains(QStringLiteral("<th colspan=\"2\">Egg system</th>")));
+        QVERIFY(html.contains(QStringLiteral("<tr><td colspan=\"2\">Fresh eggs: 3.0</td></tr>")));
+        QVERIFY(html.contains(QStringLiteral("<em>Egg-system values are a cross-reference summary.")));
     }
 
 private:

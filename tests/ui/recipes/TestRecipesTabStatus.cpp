@@ -427,14 +427,16 @@ void TestRecipesTabStatus::jarFollowsTheBaitType()
 {
     show(familyOf(QStringLiteral("Wafer"), {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 1000)}, false,
                   RecipeType::Wafter));
-    auto *dialog = new LiquidJarDialog(m_tab.get());
-    m_tab->liquidJarDialog = dialog;
+    m_tab->ensureLiquidJarDialog();
+    LiquidJarDialog *dialog = m_tab->liquidJarDialog.data();
+    QVERIFY(dialog);
     dialog->show();
     m_tab->updateLiquidJarVisual(QStringLiteral("wafter"), 52.0, false, true);
     QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Status: Slow Sink"));
     m_tab->updateLiquidJarVisual(QStringLiteral("wafter"), 52.0, false, false);
     QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Status: Critically Balanced"));
-    // A boilie has no jar.
+    // The recipe shown becomes a boilie, which has no jar.
+    show(familyOf(QStringLiteral("Ball"), {line(QStringLiteral("semolina"), QStringLiteral("dry"), 1000)}));
     m_tab->updateLiquidJarVisual(QStringLiteral("boilie"), 52.0, false, false);
     QVERIFY(!dialog->isVisible());
 }
@@ -449,7 +451,7 @@ void TestRecipesTabStatus::jarKeyText()
     recipe.items = {line(QStringLiteral("cork"), QStringLiteral("dry"), 125.5),
                     line(QStringLiteral("trace"), QStringLiteral("flavour"), 1e-13)};
     recipe.inventoryFingerprint = QStringLiteral("fp1");
-    QCOMPARE(RecipesTab::liquidJarVisualKey(recipe),
+    QCOMPARE(RecipesTab::popupJarSignature(recipe),
              QStringLiteral("Pink|popup|4|12.5|cork:cork:dry:125.5|trace:trace:flavour:1e-13|fp1"));
 }
 
@@ -484,7 +486,7 @@ void TestRecipesTabStatus::jarKeyChanges()
     case 4: other.extraWaterMlPerKg = 1; break;
     default: break;
     }
-    QCOMPARE(RecipesTab::liquidJarVisualKey(other) != RecipesTab::liquidJarVisualKey(recipe), keyChanges);
+    QCOMPARE(RecipesTab::popupJarSignature(other) != RecipesTab::popupJarSignature(recipe), keyChanges);
 }
 
 QTEST_MAIN(TestRecipesTabStatus)

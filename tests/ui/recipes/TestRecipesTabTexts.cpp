@@ -1,6 +1,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesTab.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -30,6 +32,11 @@ private slots:
     void languageChangeNamesTheRecipeList_data();
     void languageChangeNamesTheRecipeList();
     void languageChangeKeepsTheContributionMetric();
+    void languageChangeRestoresTheWorkspaceForms_data();
+    void languageChangeRestoresTheWorkspaceForms();
+    void languageChangeReloadsTheRecipe();
+    void loadingAndMyRecipesFormsApplyTheSwitch_data();
+    void loadingAndMyRecipesFormsApplyTheSwitch();
     void toolTipsFollowTheSwitch_data();
     void toolTipsFollowTheSwitch();
     void everyButtonGetsItsTintedIcon_data();
@@ -38,6 +45,8 @@ private slots:
 
 private:
     void sendLanguageChange();
+    /** One family of one active version with a dry line, listed and selected in `workspace`. */
+    void showFamily(RecipeWorkspace workspace, RecipeType type);
     QWidget *widgetNamed(const QString &key) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -132,6 +141,101 @@ void TestRecipesTabTexts::languageChangeKeepsTheContributionMetric()
     sendLanguageChange();
     QCOMPARE(combo->currentData().toString(), key);
     QCOMPARE(changed.count(), 0);
+}
+
+void TestRecipesTabTexts::showFamily(RecipeWorkspace workspace, RecipeType type)
+{
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Pink");
+    family.type = type;
+    RecipeVersion version;
+    version.versionNumber = 1;
+    version.name = family.familyName;
+    version.isActive = true;
+    RecipeLine meal;
+    meal.name = QStringLiteral("Semolina");
+    meal.type = QStringLiteral("dry");
+    meal.gramsPerKg = 1000.0;
+    version.items = {meal};
+    family.versions = {version};
+    family.ensureValidIds();
+    if (workspace == RecipeWorkspace::RecipeLab)
+        m_session->recipeLabFamiliesForEditing() = {family};
+    else
+        m_session->myRecipeFamiliesForEditing() = {family};
+    m_tab->workspaceMode = workspace;
+    m_tab->recipeList->setRowCount(1);
+    m_tab->recipeList->setCurrentCell(0, 0);
+    m_tab->selectedVersionIndex = -1;
+}
+
+void TestRecipesTabTexts::languageChangeRestoresTheWorkspaceForms_data()
+{
+    QTest::addColumn<RecipeWorkspace>("workspace");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("pickerHeader");
+    QTest::addRow("my recipes") << RecipeWorkspace::MyRecipes << QStringLiteral("Search inventory…")
+                                << QStringLiteral("Inventory");
+    QTest::addRow("recipe lab") << RecipeWorkspace::RecipeLab << QStringLiteral("Search catalog…")
+                                << QStringLiteral("Ingredient Catalog");
+}
+
+void TestRecipesTabTexts::languageChangeRestoresTheWorkspaceForms()
+{
+    QFETCH(RecipeWorkspace, workspace);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, pickerHeader);
+    m_tab->workspaceMode = workspace;
+    m_tab->updateRecipeEditorForMode();
+    sendLanguageChange();
+    QCOMPARE(m_tab->pickerFilterBar->searchEdit()->placeholderText(), placeholder);
+    QTableWidgetItem *header = m_tab->pickerTable->horizontalHeaderItem(0);
+    QVERIFY(header);
+    QCOMPARE(header->text(), pickerHeader);
+}
+
+void TestRecipesTabTexts::languageChangeReloadsTheRecipe()
+{
+    showFamily(RecipeWorkspace::MyRecipes, RecipeType::Popup);
+    m_tab->loadRecipeToEditor(false);
+    QCOMPARE(m_tab->hydrationPresetButton55->text(), QStringLiteral("45%"));
+    const int refreshes = m_tab->displayRefreshCount;
+    m_tab->hydrationPresetButton55->setText(QStringLiteral("stale"));
+
+    sendLanguageChange();
+    // The fixed texts are set again, then the reload puts back the pop-up's presets.
+    QCOMPARE(m_tab->hydrationPresetButton55->text(), QStringLiteral("45%"));
+    QCOMPARE(m_tab->hydrationPresetButton65->text(), QStringLiteral("55%"));
+    QVERIFY(m_tab->displayRefreshCount > refreshes);
+}
+
+void TestRecipesTabTexts::loadingAndMyRecipesFormsApplyTheSwitch_data()
+{
+    QTest::addColumn<RecipeWorkspace>("workspace");
+    QTest::addColumn<bool>("load");
+    QTest::addColumn<bool>("tipsCleared");
+    QTest::addRow("loading a Lab recipe") << RecipeWorkspace::RecipeLab << true << true;
+    QTest::addRow("My Recipes forms") << RecipeWorkspace::MyRecipes << false << true;
+    QTest::addRow("Recipe Lab forms leave them") << RecipeWorkspace::RecipeLab << false << false;
+}
+
+void TestRecipesTabTexts::loadingAndMyRecipesFormsApplyTheSwitch()
+{
+    QFETCH(RecipeWorkspace, workspace);
+    QFETCH(bool, load);
+    QFETCH(bool, tipsCleared);
+    showFamily(workspace, RecipeType::Boilie);
+    const QString pdfTip = QStringLiteral("Export a print-ready production sheet as PDF.");
+    QCOMPARE(m_tab->exportPdfButton->toolTip(), pdfTip);
+
+    // Switched off elsewhere (the settings dialog); the tab learns it on its next pass.
+    setTooltipsEnabled(false);
+    if (load)
+        m_tab->loadRecipeToEditor(false);
+    else
+        m_tab->updateRecipeEditorForMode();
+    QCOMPARE(m_tab->exportPdfButton->toolTip(), tipsCleared ? QString() : pdfTip);
+    QCOMPARE(m_tab->hydrationSlider->toolTip().isEmpty(), tipsCleared);
 }
 
 void TestRecipesTabTexts::toolTipsFollowTheSwitch_data()
