@@ -33,16 +33,6 @@ QString rule(int dashes)
 
 } // namespace
 
-bool isWeightingIngredientName(const QString &name)
-{
-    return containsAny(name, {u"fishmeal", u"krill", u"liver", u"blood", u"clay", u"mineral"});
-}
-
-bool isLiftBoosterName(const QString &name)
-{
-    return containsAny(name, {u"cork", u"microballoon", u"perlite", u"foam", u"aircell"});
-}
-
 void sortNamedValuesDescending(QList<NamedValue> &values)
 {
     std::sort(values.begin(), values.end(),

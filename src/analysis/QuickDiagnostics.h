@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/BuoyancyClassification.h"
 #include "analysis/DryNutrition.h"
 
 #include <QCoreApplication>
@@ -11,12 +12,6 @@ struct Recipe;
 
 /** A display name with a value (a cost amount or a protein share). */
 using NamedValue = QPair<QString, double>;
-
-/** True when the lower-cased name contains "fishmeal", "krill", "liver", "blood", "clay" or "mineral". */
-bool isWeightingIngredientName(const QString &name);
-
-/** True when the lower-cased name contains "cork", "microballoon", "perlite", "foam" or "aircell". */
-bool isLiftBoosterName(const QString &name);
 
 /** Orders the pairs by value, larger first; equal values keep no defined order. */
 void sortNamedValuesDescending(QList<NamedValue> &values);

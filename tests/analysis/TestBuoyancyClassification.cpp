@@ -87,6 +87,7 @@ private slots:
         QTest::addRow("both classes") << "Cork and fishmeal blend" << true << true;
         QTest::addRow("fish meal with a blank is not fishmeal") << "Fish meal" << false << false;
         QTest::addRow("air alone is no booster") << "Air dried semolina" << false << false;
+        QTest::addRow("air cell with a blank is no aircell") << "Air cell granules" << false << false;
         QTest::addRow("empty") << "" << false << false;
     }
 

@@ -60,8 +60,6 @@ class TestQuickDiagnostics : public QObject
 private slots:
     void doughHardness_data();
     void doughHardness();
-    void nameClasses_data();
-    void nameClasses();
     void popupLiftWords_data();
     void popupLiftWords();
     void wafterBalance_data();
@@ -127,30 +125,6 @@ void TestQuickDiagnostics::doughHardness()
     QFETCH(double, expected);
     QVN_COMPARE_NEAR(QuickDiagnostics::doughHardness(recipe, dryMass, effects, effects, effects, hydration), expected,
                      1e-9);
-}
-
-void TestQuickDiagnostics::nameClasses_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("weighting");
-    QTest::addColumn<bool>("lift");
-    QTest::addRow("fishmeal") << "Fishmeal LT94" << true << false;
-    QTest::addRow("liver powder") << "Liver powder" << true << false;
-    QTest::addRow("clay") << "Attract CLAY" << true << false;
-    QTest::addRow("cork dust") << "Cork dust" << false << true;
-    QTest::addRow("upper-case microballoons") << "MICROBALLOONS" << false << true;
-    QTest::addRow("air cell with a blank is no aircell") << "Air cell granules" << false << false;
-    QTest::addRow("both classes") << "Krill foam" << true << true;
-    QTest::addRow("neither") << "Semolina" << false << false;
-}
-
-void TestQuickDiagnostics::nameClasses()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, weighting);
-    QFETCH(bool, lift);
-    QCOMPARE(isWeightingIngredientName(name), weighting);
-    QCOMPARE(isLiftBoosterName(name), lift);
 }
 
 void TestQuickDiagnostics::popupLiftWords_data()

@@ -334,13 +334,13 @@ public:
      * differently: name, bait type, eggs, extra water, every line, fingerprint,
      * joined with "|". A new signature restarts the simulation.
      */
-    static QString popupJarSignature(const Recipe &recipe);
+    static QString liquidJarVisualKey(const Recipe &recipe);
     /** The bait type the current family's type stands for: "boilie", "wafter" or "popup". */
     QString currentFamilyBaitType() const;
     /**
      * Puts the open liquid jar in the state of the recipe shown: a wafter hovers
      * by its liquid load in percent of the dry mass (`hasDenseIngredient` sinks
-     * it); a pop-up floats, and for a new `popupJarSignature` its lift seeds
+     * it); a pop-up floats, and for a new `liquidJarVisualKey` its lift seeds
      * (fresh, soaked, decay rate) are taken from the lift model and the 33 ms
      * simulation starts from 0 h. Any other bait stops the simulation and closes
      * the jar. Nothing is drawn while the jar is closed. `hasLiftBooster` is

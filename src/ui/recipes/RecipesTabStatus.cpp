@@ -375,7 +375,7 @@ void RecipesTab::updateLiquidJarVisual(const QString &baitType, double hydration
             if (liquidJarStatusLabel)
                 liquidJarStatusLabel->setText(tr("Status") + QStringLiteral(": —"));
         } else {
-            const QString signature = popupJarSignature(*recipe);
+            const QString signature = liquidJarVisualKey(*recipe);
             if (signature != popupJarSimKey) {
                 // The lift model reads the ingredient knowledge of the pinned snapshot.
                 (void)SharedAnalysisDataSnapshot::ensurePublished();
@@ -424,7 +424,7 @@ void RecipesTab::updateLiquidJarAvailability()
     QTimer::singleShot(0, this, [this] { syncRecipeInfoColumnLayout(); });
 }
 
-QString RecipesTab::popupJarSignature(const Recipe &recipe)
+QString RecipesTab::liquidJarVisualKey(const Recipe &recipe)
 {
     QString key;
     key += recipe.name + QLatin1Char('|');

@@ -252,7 +252,7 @@ void TestRecipesTabJar::openingAPopupSeedsTheJar()
     QVERIFY(m_tab->popupJarSimRunning);
     QVERIFY(m_tab->popupJarSimTimer->isActive());
     QCOMPARE(m_tab->popupJarSimTimer->interval(), 33);
-    QCOMPARE(m_tab->popupJarSimKey, RecipesTab::popupJarSignature(*m_tab->currentRecipe()));
+    QCOMPARE(m_tab->popupJarSimKey, RecipesTab::liquidJarVisualKey(*m_tab->currentRecipe()));
     QCOMPARE(m_tab->popupJarSimElapsedSeconds, 0.0);
 
     if (start >= 0.0)
@@ -312,7 +312,7 @@ void TestRecipesTabJar::reopeningRestartsTheSimulation()
     QVERIFY(m_tab->popupJarSimRunning);
     QVERIFY(m_tab->popupJarSimTimer->isActive());
     QCOMPARE(m_tab->popupJarSimElapsedSeconds, 0.0);
-    QCOMPARE(m_tab->popupJarSimKey, RecipesTab::popupJarSignature(*m_tab->currentRecipe()));
+    QCOMPARE(m_tab->popupJarSimKey, RecipesTab::liquidJarVisualKey(*m_tab->currentRecipe()));
 }
 
 void TestRecipesTabJar::wafterShowsItsBalanceWithoutAClock_data()

@@ -451,7 +451,7 @@ void TestRecipesTabStatus::jarKeyText()
     recipe.items = {line(QStringLiteral("cork"), QStringLiteral("dry"), 125.5),
                     line(QStringLiteral("trace"), QStringLiteral("flavour"), 1e-13)};
     recipe.inventoryFingerprint = QStringLiteral("fp1");
-    QCOMPARE(RecipesTab::popupJarSignature(recipe),
+    QCOMPARE(RecipesTab::liquidJarVisualKey(recipe),
              QStringLiteral("Pink|popup|4|12.5|cork:cork:dry:125.5|trace:trace:flavour:1e-13|fp1"));
 }
 
@@ -486,7 +486,7 @@ void TestRecipesTabStatus::jarKeyChanges()
     case 4: other.extraWaterMlPerKg = 1; break;
     default: break;
     }
-    QCOMPARE(RecipesTab::popupJarSignature(other) != RecipesTab::popupJarSignature(recipe), keyChanges);
+    QCOMPARE(RecipesTab::liquidJarVisualKey(other) != RecipesTab::liquidJarVisualKey(recipe), keyChanges);
 }
 
 QTEST_MAIN(TestRecipesTabStatus)
