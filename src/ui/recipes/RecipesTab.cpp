@@ -68,6 +68,9 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
         commitRecipeIngredients(ids, IngredientUsageSource(source));
     };
 
+    // The layout controls, the stored layout and the deferred first sizing.
+    connectLayoutControls();
+
     // 10. The controls start in the state of an empty "My Recipes".
     updateRecipeEditorForMode();
     updateHydrationControls();
