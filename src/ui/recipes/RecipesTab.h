@@ -960,6 +960,11 @@ private:
     /** Lays out the analysis body and scrolls it to its top, the diagnosis panel in view. */
     void forceAnalysisBodyScrollTop();
     void refreshAnalysisBodyGeometry();
+    /**
+     * Puts the ingredient picker above the ingredients while the editor is
+     * narrower than both side by side need, so neither covers the other.
+     */
+    void syncEditorPanelOrientation();
 
     RecipesWorkspaceLayoutState workspaceLayout;
     /** Writes the layout 400 ms after the last user change. */
@@ -970,6 +975,8 @@ private:
     bool applyingPanelVisibility = false;
     bool applyingRatios = false;
     bool firstShowDone = false;
+    /** The picker sits above the ingredients (narrow editor) instead of beside them. */
+    bool editorPanelStacked = false;
     /** The shown recipe changed while the analysis panel was hidden: re-open it at the top. */
     bool pendingAnalysisScrollReset = false;
     /** The analysis view state the analysis panel last showed. */

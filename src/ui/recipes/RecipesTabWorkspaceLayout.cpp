@@ -11,6 +11,7 @@
 #include "ui/recipes/RecipesWorkspacePanels.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -118,7 +119,7 @@ void RecipesTab::connectLayoutControls()
         for (QWidget *child : below)
             child->installEventFilter(this);
     }
-    for (QWidget *watched : {amountModeHost, recipeInfoDiagnosticsHost}) {
+    for (QWidget *watched : {amountModeHost, recipeInfoDiagnosticsHost, editorPanel}) {
         if (watched)
             watched->installEventFilter(this);
     }
@@ -625,6 +626,8 @@ bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
             updateRecipeInfoDiagnosticsOrientation();
         if (leftSidebarScroll && watched == leftSidebarScroll->viewport())
             syncLeftSidebarContentWidth();
+        if (editorPanel && watched == editorPanel)
+            syncEditorPanelOrientation();
     }
     // The user's own scrolling wins over the pin to the top.
     if (type == QEvent::Wheel && analysisBodyScroll && watched == analysisBodyScroll->viewport())
@@ -635,6 +638,27 @@ bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
             ensureLeftSidebarWidgetVerticallyVisible(widget);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void RecipesTab::syncEditorPanelOrientation()
+{
+    auto *box = editorPanel ? qobject_cast<QBoxLayout *>(editorPanel->layout()) : nullptr;
+    if (!box || !pickerHost || !ingredientsHost)
+        return;
+    const int width = editorPanel->width();
+    if (width <= 0)
+        return;
+    // Side by side the picker keeps its own minimum; squeezed below the sum,
+    // the layout would slide the ingredients over it.
+    const int pickerMinimum = std::max(pickerHost->minimumWidth(), 1);
+    const int needed = pickerMinimum + box->spacing() + ingredientsHost->minimumSizeHint().width();
+    // A band above the threshold keeps a width near it from flipping the layout.
+    constexpr int kUnstackMargin = 24;
+    const bool stacked = editorPanelStacked ? width < needed + kUnstackMargin : width < needed;
+    if (stacked == editorPanelStacked)
+        return;
+    editorPanelStacked = stacked;
+    box->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 // ---------------------------------------------------------------------------

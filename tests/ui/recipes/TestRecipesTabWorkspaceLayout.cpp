@@ -451,6 +451,16 @@ void TestRecipesTabWorkspaceLayout::widthClassesShowTheirPanels()
         right = geometry.right();
     }
     QVERIFY(right < m_tab->workspaceSplitter->width());
+    // Nor do the picker and the ingredients overlap inside the editor, or leave it.
+    const QRect picker = m_tab->pickerHost->geometry();
+    const QRect ingredients = m_tab->ingredientsHost->geometry();
+    QVERIFY2(!picker.intersects(ingredients),
+             qPrintable(QStringLiteral("picker %1..%2, ingredients %3..%4")
+                            .arg(picker.left())
+                            .arg(picker.right())
+                            .arg(ingredients.left())
+                            .arg(ingredients.right())));
+    QVERIFY(m_tab->editorPanel->rect().contains(picker.united(ingredients)));
 
     const QString shots = qEnvironmentVariable("QVN_LAYOUT_SHOTS_DIR");
     if (!shots.isEmpty())
