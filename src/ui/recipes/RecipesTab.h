@@ -105,7 +105,6 @@ class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
 class RecipeEggSourceWidget;
 class RecipeIngredientKnowledgePanel;
-class RecipesWorkspaceController;
 class ScrollableInsightCard;
 class UiEmptyStateWidget;
 struct AppSettings;
