@@ -17,20 +17,20 @@
 #include "core/RecipeVersionSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
 #include "models/AnalysisContentCache.h"
+#include "storage/RecipesWorkspaceLayoutState.h"
 #include "ui/recipes/RecipeInformationLayout.h"
 #include "ui/recipes/RecipeWorkspace.h"
 #include "ui/recipes/RecipesRefreshFlags.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
-#include "storage/RecipesWorkspaceLayoutState.h"
 
 #include "advisor/BackgroundAdviceServices.h"
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QHash>
-#include <QMetaObject>
 #include <QJsonObject>
 #include <QList>
+#include <QMetaObject>
 #include <QPair>
 #include <QPointer>
 #include <QSet>
