@@ -84,6 +84,10 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
 
 RecipesTab::~RecipesTab()
 {
+    // The analysis body's scroll hooks read members that die before the scroll bar does.
+    disconnect(analysisBodyValueHook);
+    disconnect(analysisBodyRangeHook);
+    disconnect(analysisBodySliderHook);
     SharedAnalysisDataSnapshot::clearPublishListener();
     cancelBindingAdviceJob();
     cancelSolHardAdviceJob();
