@@ -60,6 +60,8 @@ public:
     void updateRecipeInfoDiagnosticsOrientation();
     /** Keeps the Base Mix indicator in the amount row while it fits, else below it. */
     void syncAmountModeHostLayout();
+    /** Makes the next orientation update decide again, even at the width it last saw. */
+    void forgetOrientationWidth() { m_lastOrientationWidth.reset(); }
 
     /** True while the card and strip are stacked (the initial state). */
     bool infoDiagnosticsStacked() const { return m_infoStacked; }

@@ -68,6 +68,9 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
         commitRecipeIngredients(ids, IngredientUsageSource(source));
     };
 
+    // The layout controls, the stored layout and the deferred first sizing.
+    connectLayoutControls();
+
     // 10. The controls start in the state of an empty "My Recipes".
     updateRecipeEditorForMode();
     updateHydrationControls();
@@ -84,6 +87,10 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
 
 RecipesTab::~RecipesTab()
 {
+    // The analysis body's scroll hooks read members that die before the scroll bar does.
+    disconnect(analysisBodyValueHook);
+    disconnect(analysisBodyRangeHook);
+    disconnect(analysisBodySliderHook);
     SharedAnalysisDataSnapshot::clearPublishListener();
     cancelBindingAdviceJob();
     cancelSolHardAdviceJob();

@@ -18,9 +18,11 @@
 #include "core/RecipeVersionSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
 #include "models/AnalysisContentCache.h"
+#include "storage/RecipesWorkspaceLayoutState.h"
 #include "ui/recipes/RecipeInformationLayout.h"
 #include "ui/recipes/RecipeWorkspace.h"
 #include "ui/recipes/RecipesRefreshFlags.h"
+#include "ui/recipes/RecipesWorkspaceController.h"
 
 #include "advisor/BackgroundAdviceServices.h"
 
@@ -29,6 +31,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QMetaObject>
 #include <QPair>
 #include <QPointer>
 #include <QSet>
@@ -65,6 +68,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QScrollBar;
 class QSlider;
 class QSplitter;
 class QTableWidget;
@@ -105,7 +109,6 @@ class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
 class RecipeEggSourceWidget;
 class RecipeIngredientKnowledgePanel;
-class RecipesWorkspaceController;
 class ScrollableInsightCard;
 class UiEmptyStateWidget;
 struct AppSettings;
@@ -946,8 +949,43 @@ private:
     /** Whether `mode` chosen for `version` conflicts with its eggs and lines. */
     bool eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode) const;
 
+public:
+    // ---------------------------------------------------------------------
+    // Workspace layout, responsive panels and sidebar scrolling (RecipesTabWorkspaceLayout.cpp)
+
+    /**
+     * Writes the layout now (the window is closing): stops a pending save,
+     * captures the splitter into the active profile and saves. Returns the
+     * write's result; true when nothing had changed.
+     */
+    bool flushWorkspaceLayout();
+    /** 1280 × 720 px. */
+    QSize sizeHint() const override;
+    /** 900 × 520 px: the editor alone still fits. */
+    QSize minimumSizeHint() const override;
+
+signals:
+    /** The workspace controller moved to another width class. */
+    void workspaceModeChanged(RecipesWorkspaceMode mode);
+    /** The tab showed (true) or hid (false) the analysis panel. */
+    void analysisPanelVisibilityChanged(bool visible);
+    /** The tab showed (true) or hid (false) the navigation panel. */
+    void navigationPanelVisibilityChanged(bool visible);
+
+private slots:
+    /** Scrolls the recipe information card and the analysis body to their tops. */
+    void resetRecipeCardScrollPositions();
+    /** Scrolls the left sidebar so `target` (inside it) is in view with 12 px to spare. */
+    void ensureLeftSidebarWidgetVerticallyVisible(QWidget *target);
+    /** Puts the left sidebar's horizontal scroll back to 0 without announcing it. */
+    void lockLeftSidebarHorizontalOrigin();
+
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    /** Reacts to resizes, wheel and focus events of the watched panels; never consumes an event. */
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class TestRecipesTabState;
@@ -969,6 +1007,8 @@ private:
     friend class TestRecipesTabEdits;
     friend class TestRecipesTabEndToEnd;
     friend class TestRecipesTabCharacter;
+
+    friend class TestRecipesTabWorkspaceLayout;
 
     // ---------------------------------------------------------------------
     // Refresh traces and audit records (RecipesTabTraces.cpp)
@@ -1031,6 +1071,92 @@ private:
     void showRecipesHelpPanel();
     /** The help panel that is open, if any (it deletes itself on closing). */
     QPointer<InfoPanel> recipesHelpPanel;
+
+    // ---------------------------------------------------------------------
+    // Workspace layout, responsive panels and sidebar scrolling (RecipesTabWorkspaceLayout.cpp)
+
+    /**
+     * The layout action, panel toggles, sidebar scroll bar, splitter, width
+     * class forward and save timer; the event filters; then the stored layout
+     * is loaded and the deferred first sizing is posted.
+     */
+    void connectLayoutControls();
+    /** The splitter's width, else the tab's, else 0. */
+    int workspaceWidth() const;
+    /** The profile of the shown workspace and its key in `workspaceLayout`. */
+    RecipesWorkspaceLayoutState::Profile activeLayoutProfileKey() const;
+    RecipesWorkspaceProfile &activeLayoutProfile();
+    /** Sizes the splitter from `profile` (nothing below 1000 px), keeping every panel at its minimum. */
+    void applyRatiosToSplitter(const RecipesWorkspaceProfile &profile);
+    /** Stores the splitter's shares, open widths and the controller's pins into the active profile. */
+    void captureWorkspaceRatios();
+    /** Shows or hides the side panels as the controller wants them at the current width class. */
+    void applyResponsivePanelVisibility();
+    /** Hides a side panel: focus out, width remembered, minimum width 0. */
+    void hideWorkspacePanel(QWidget *panel, QWidget *toggle, bool analysis);
+    /** Re-opens the hidden analysis panel with its remembered (else a default) width. */
+    void restoreAnalysisPanel();
+    /** Re-opens the hidden navigation panel with its remembered (else a default) width. */
+    void restoreNavigationPanel();
+    /** Asks, then resets the active profile and shows the "Layout Reset" toast. */
+    void confirmResetLayout();
+    /** The active profile back to its defaults, applied and written at once. */
+    void resetLayout();
+    /** Saves the layout when a profile carries a change mark; false (marks kept) when the write failed. */
+    bool writeWorkspaceLayout();
+    /** The user changed the layout: the active profile is marked and the 400 ms save restarts. */
+    void markActiveLayoutProfileChanged();
+    /** Applies the active profile once the splitter is at least 1000 px wide; once per tab. */
+    void tryApplyStoredRatios();
+    /** The sidebar content follows the viewport's width; the sidebar never scrolls sideways. */
+    void syncLeftSidebarContentWidth();
+    /** Moves keyboard focus out of `panel` before it hides. */
+    void transferFocusFromPanel(QWidget *panel, QWidget *fallback);
+    void updateAnalysisPanelToggle();
+    void updateNavigationPanelToggle();
+    void onNavigationPanelToggled(bool checked);
+    void onAnalysisPanelToggled(bool checked);
+    /** The first sizing after construction, once the event loop runs. */
+    void runDeferredLayoutStart();
+    /** Posts one analysis-body scroll fix for the next event-loop turn; requests meanwhile only upgrade it. */
+    void scheduleRecipeCardScrollReset(bool toTop);
+    void runRecipeCardScrollReset(quint64 generation);
+    /** Value, range and slider hooks on the analysis body's scroll bar, and the wheel filter; once. */
+    void ensureAnalysisBodyScrollHooks();
+    /** Lays out the analysis body and scrolls it to its top, the diagnosis panel in view. */
+    void forceAnalysisBodyScrollTop();
+    void refreshAnalysisBodyGeometry();
+    /**
+     * Puts the ingredient picker above the ingredients while the editor is
+     * narrower than both side by side need, so neither covers the other.
+     */
+    void syncEditorPanelOrientation();
+
+    RecipesWorkspaceLayoutState workspaceLayout;
+    /** Writes the layout 400 ms after the last user change. */
+    QTimer *layoutSaveTimer = nullptr;
+    bool storedRatiosApplied = false;
+    /** Set while the tab itself sizes the splitter, shows/hides panels or applies ratios. */
+    bool applyingSplitterSizes = false;
+    bool applyingPanelVisibility = false;
+    bool applyingRatios = false;
+    bool firstShowDone = false;
+    /** The picker sits above the ingredients (narrow editor) instead of beside them. */
+    bool editorPanelStacked = false;
+    /** The shown recipe changed while the analysis panel was hidden: re-open it at the top. */
+    bool pendingAnalysisScrollReset = false;
+    /** The analysis view state the analysis panel last showed. */
+    QString lastShownViewKey;
+    /** The analysis body stays at its top until the user scrolls it by wheel or slider. */
+    bool analysisBodyPinnedToTop = false;
+    bool analysisBodyProgrammaticScroll = false;
+    bool recipeCardScrollResetPending = false;
+    bool recipeCardScrollResetToTop = false;
+    quint64 recipeCardScrollResetGeneration = 0;
+    QPointer<QScrollBar> analysisBodyHookedBar;
+    QMetaObject::Connection analysisBodyValueHook;
+    QMetaObject::Connection analysisBodyRangeHook;
+    QMetaObject::Connection analysisBodySliderHook;
 
     // ---------------------------------------------------------------------
     // Recipe table context actions (RecipesTabContextActions.cpp)

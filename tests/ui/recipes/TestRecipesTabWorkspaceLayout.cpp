@@ -1,0 +1,753 @@
+#include "core/AppSettings.h"
+#include "platform/AppDataPaths.h"
+#include "storage/RecipesWorkspaceLayoutFile.h"
+#include "support/FixtureFiles.h"
+#include "support/NearCompare.h"
+#include "ui/common/StandardMessages.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipesTab.h"
+#include "ui/recipes/RecipesWorkspaceController.h"
+
+#include <QAbstractSpinBox>
+#include <QFile>
+#include <QLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Split
+{
+    int navigation;
+    int editor;
+    int analysis;
+};
+
+RecipesWorkspaceProfile profileOf(double navigation, double editor, double analysis, int navigationWidth = 0,
+                                  int analysisWidth = 0)
+{
+    RecipesWorkspaceProfile profile;
+    profile.navigationRatio = navigation;
+    profile.editorRatio = editor;
+    profile.analysisRatio = analysis;
+    profile.lastExpandedNavigationWidth = navigationWidth;
+    profile.lastExpandedAnalysisWidth = analysisWidth;
+    return profile;
+}
+
+const QByteArray kValidProfile = R"({"navigationRatio": 0.2, "editorRatio": 0.5, "analysisRatio": 0.3,
+    "lastExpandedNavigationWidth": 300, "lastExpandedAnalysisWidth": 500,
+    "navigationUserPinnedClosed": false, "analysisUserPinnedClosed": true})";
+// "editorRatio" is missing.
+const QByteArray kBrokenProfile = R"({"navigationRatio": 0.2, "analysisRatio": 0.3,
+    "lastExpandedNavigationWidth": 300, "lastExpandedAnalysisWidth": 500,
+    "navigationUserPinnedClosed": false, "analysisUserPinnedClosed": true})";
+
+QByteArray layoutFile(int schema, const QByteArray &myRecipes, const QByteArray &recipeLab)
+{
+    return "{\"schemaVersion\": " + QByteArray::number(schema) + ", \"profiles\": {\"MyRecipes\": " + myRecipes
+           + ", \"RecipeLab\": " + recipeLab + "}}";
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Split)
+Q_DECLARE_METATYPE(RecipesWorkspaceProfile)
+
+class TestRecipesTabWorkspaceLayout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void splitterSizesFromProfile_data();
+    void splitterSizesFromProfile();
+    void captureIntoActiveProfile_data();
+    void captureIntoActiveProfile();
+    void loadMarksDamagedProfiles_data();
+    void loadMarksDamagedProfiles();
+    void splitterMoveMarksOnlyUserMoves_data();
+    void splitterMoveMarksOnlyUserMoves();
+    void panelToggle_data();
+    void panelToggle();
+    void widthClassesShowTheirPanels_data();
+    void widthClassesShowTheirPanels();
+    void reopenAnalysis_data();
+    void reopenAnalysis();
+    void resetLayout_data();
+    void resetLayout();
+    void sidebarKeepsFocusedWidgetInView_data();
+    void sidebarKeepsFocusedWidgetInView();
+    void scrollResetRequestsCoalesce_data();
+    void scrollResetRequestsCoalesce();
+    void userScrollingReleasesThePin_data();
+    void userScrollingReleasesThePin();
+
+private:
+    void makeTab();
+    /** Shows the tab so that its splitter is `splitterWidth` px wide (handles take no room). */
+    void showWithSplitterWidth(int splitterWidth, int height = 760);
+    /** A tab that is never shown, with its splitter `width` px wide. */
+    void sizeHiddenSplitter(int width);
+    Split sizes() const;
+    bool dirty(RecipesWorkspaceLayoutState::Profile profile) const
+    {
+        return m_tab->workspaceLayout.isChanged(profile);
+    }
+
+    std::unique_ptr<TestSupport::TemporaryDataFolder> m_data;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+};
+
+void TestRecipesTabWorkspaceLayout::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("QVNTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("TestRecipesTabWorkspaceLayout"));
+}
+
+void TestRecipesTabWorkspaceLayout::init()
+{
+    // Each test gets its own data folder, so layout files never leak between tests.
+    m_data = std::make_unique<TestSupport::TemporaryDataFolder>();
+    QVERIFY(m_data->isValid());
+    qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
+    m_settings = AppSettings();
+}
+
+void TestRecipesTabWorkspaceLayout::cleanup()
+{
+    m_tab.reset();
+    m_data.reset();
+}
+
+void TestRecipesTabWorkspaceLayout::makeTab()
+{
+    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab->workspaceSplitter->setHandleWidth(0);
+}
+
+void TestRecipesTabWorkspaceLayout::showWithSplitterWidth(int splitterWidth, int height)
+{
+    const QMargins margins = m_tab->layout()->contentsMargins();
+    m_tab->resize(splitterWidth + margins.left() + margins.right(), height);
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_tab->workspaceSplitter->width(), splitterWidth);
+}
+
+void TestRecipesTabWorkspaceLayout::sizeHiddenSplitter(int width)
+{
+    // Never shown, the tab does not lay its splitter out again.
+    m_tab->workspaceSplitter->resize(width, 600);
+}
+
+Split TestRecipesTabWorkspaceLayout::sizes() const
+{
+    const QList<int> list = m_tab->workspaceSplitter->sizes();
+    return list.size() == 3 ? Split{list[0], list[1], list[2]} : Split{-1, -1, -1};
+}
+
+// ---------------------------------------------------------------------------
+
+void TestRecipesTabWorkspaceLayout::splitterSizesFromProfile_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<RecipesWorkspaceProfile>("profile");
+    QTest::addColumn<Split>("expected");
+
+    const RecipesWorkspaceProfile defaults;
+    QTest::addRow("1200 px: navigation and analysis lifted to their minimums")
+        << 1200 << defaults << Split{220, 620, 360};
+    QTest::addRow("1000 px: every panel at its minimum") << 1000 << defaults << Split{220, 420, 360};
+    QTest::addRow("1600 px: the ratios") << 1600 << defaults << Split{272, 880, 448};
+    QTest::addRow("0.5/0.5/0 is replaced by the default ratios")
+        << 1600 << profileOf(0.5, 0.5, 0.0) << Split{272, 880, 448};
+    QTest::addRow("remembered widths win over the ratios")
+        << 1600 << profileOf(0.17, 0.55, 0.28, 300, 500) << Split{300, 800, 500};
+    QTest::addRow("a navigation width above W - 780 falls back to the ratio")
+        << 1600 << profileOf(0.17, 0.55, 0.28, 821, 0) << Split{272, 880, 448};
+    QTest::addRow("an analysis width above W - 640 falls back to the ratio")
+        << 1600 << profileOf(0.17, 0.55, 0.28, 0, 961) << Split{272, 880, 448};
+    QTest::addRow("the editor's shortfall comes half from each side")
+        << 1200 << profileOf(0.17, 0.55, 0.28, 400, 540) << Split{320, 420, 460};
+}
+
+void TestRecipesTabWorkspaceLayout::splitterSizesFromProfile()
+{
+    QFETCH(int, width);
+    QFETCH(RecipesWorkspaceProfile, profile);
+    QFETCH(Split, expected);
+
+    makeTab();
+    sizeHiddenSplitter(width);
+    QSignalSpy moved(m_tab->workspaceSplitter, &QSplitter::splitterMoved);
+    m_tab->applyRatiosToSplitter(profile);
+
+    const Split actual = sizes();
+    QVERIFY2(actual.navigation == expected.navigation && actual.editor == expected.editor
+                 && actual.analysis == expected.analysis,
+             qPrintable(QStringLiteral("got %1/%2/%3")
+                            .arg(actual.navigation)
+                            .arg(actual.editor)
+                            .arg(actual.analysis)));
+    QCOMPARE(moved.count(), 0);
+    QVERIFY(!m_tab->applyingRatios);
+    QVERIFY(!m_tab->applyingSplitterSizes);
+}
+
+void TestRecipesTabWorkspaceLayout::captureIntoActiveProfile_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<Split>("setSizes");
+    QTest::addColumn<bool>("analysisHidden");
+    QTest::addColumn<RecipesWorkspaceProfile>("before");
+    QTest::addColumn<bool>("userClosedAnalysis");
+    QTest::addColumn<RecipesWorkspaceProfile>("expected");
+
+    QTest::addRow("all panels open")
+        << 1200 << Split{220, 620, 360} << false << RecipesWorkspaceProfile() << false
+        << profileOf(220.0 / 1200, 620.0 / 1200, 360.0 / 1200, 220, 360);
+    QTest::addRow("a hidden analysis panel counts with its last open width")
+        << 1200 << Split{220, 980, 0} << true << profileOf(0.17, 0.55, 0.28, 0, 480) << true
+        << profileOf(220.0 / 1680, 980.0 / 1680, 480.0 / 1680, 220, 480);
+    QTest::addRow("a hidden analysis panel without a width counts with its ratio")
+        << 1200 << Split{220, 980, 0} << true << RecipesWorkspaceProfile() << true
+        << profileOf(220.0 / 1560, 980.0 / 1560, 360.0 / 1560, 220, 0);
+    QTest::addRow("shares that are not valid become the defaults")
+        << 6000 << Split{220, 5780, 0} << true << profileOf(0.02, 0.96, 0.02) << false
+        << profileOf(0.17, 0.55, 0.28, 220, 0);
+}
+
+void TestRecipesTabWorkspaceLayout::captureIntoActiveProfile()
+{
+    QFETCH(int, width);
+    QFETCH(Split, setSizes);
+    QFETCH(bool, analysisHidden);
+    QFETCH(RecipesWorkspaceProfile, before);
+    QFETCH(bool, userClosedAnalysis);
+    QFETCH(RecipesWorkspaceProfile, expected);
+
+    makeTab();
+    sizeHiddenSplitter(width);
+    m_tab->workspaceLayout.profile(RecipesWorkspaceLayoutState::MyRecipes) = before;
+    if (userClosedAnalysis)
+        m_tab->workspaceController->requestAnalysisVisible(false, width);
+    if (analysisHidden)
+        m_tab->analysisPanel->hide();
+    m_tab->workspaceSplitter->setSizes({setSizes.navigation, setSizes.editor, setSizes.analysis});
+
+    m_tab->captureWorkspaceRatios();
+
+    const RecipesWorkspaceProfile &captured = m_tab->workspaceLayout.profile(RecipesWorkspaceLayoutState::MyRecipes);
+    QVN_COMPARE_NEAR(captured.navigationRatio, expected.navigationRatio, 1e-9);
+    QVN_COMPARE_NEAR(captured.editorRatio, expected.editorRatio, 1e-9);
+    QVN_COMPARE_NEAR(captured.analysisRatio, expected.analysisRatio, 1e-9);
+    QCOMPARE(captured.lastExpandedNavigationWidth, expected.lastExpandedNavigationWidth);
+    QCOMPARE(captured.lastExpandedAnalysisWidth, expected.lastExpandedAnalysisWidth);
+    QCOMPARE(captured.analysisUserPinnedClosed, userClosedAnalysis);
+    QCOMPARE(captured.navigationUserPinnedClosed, false);
+    // The other workspace's profile is not touched.
+    const RecipesWorkspaceProfile &lab = m_tab->workspaceLayout.profile(RecipesWorkspaceLayoutState::RecipeLab);
+    QCOMPARE(lab.lastExpandedNavigationWidth, 0);
+    QVN_COMPARE_NEAR(lab.navigationRatio, 0.17, 1e-12);
+}
+
+void TestRecipesTabWorkspaceLayout::loadMarksDamagedProfiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("myRecipesMarked");
+    QTest::addColumn<bool>("recipeLabMarked");
+    QTest::addColumn<double>("myRecipesNavigationRatio");
+
+    QTest::addRow("no file") << QByteArray() << false << false << 0.17;
+    QTest::addRow("both profiles readable") << layoutFile(1, kValidProfile, kValidProfile) << false << false << 0.2;
+    QTest::addRow("broken Recipe Lab profile") << layoutFile(1, kValidProfile, kBrokenProfile) << false << true << 0.2;
+    QTest::addRow("broken My Recipes profile") << layoutFile(1, kBrokenProfile, kValidProfile) << true << false
+                                               << 0.17;
+    QTest::addRow("unknown schema version") << layoutFile(2, kValidProfile, kValidProfile) << true << true << 0.17;
+    QTest::addRow("not JSON") << QByteArray("{schemaVersion") << true << true << 0.17;
+}
+
+void TestRecipesTabWorkspaceLayout::loadMarksDamagedProfiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, myRecipesMarked);
+    QFETCH(bool, recipeLabMarked);
+    QFETCH(double, myRecipesNavigationRatio);
+
+    const QString path = AppDataPaths::recipesWorkspaceLayoutFile();
+    if (!file.isEmpty())
+        QVERIFY(TestSupport::writeFile(path, file));
+    makeTab();
+
+    QVERIFY(m_tab->workspaceLayout.isLoaded());
+    QCOMPARE(dirty(RecipesWorkspaceLayoutState::MyRecipes), myRecipesMarked);
+    QCOMPARE(dirty(RecipesWorkspaceLayoutState::RecipeLab), recipeLabMarked);
+    QVN_COMPARE_NEAR(m_tab->workspaceLayout.profile(RecipesWorkspaceLayoutState::MyRecipes).navigationRatio,
+                     myRecipesNavigationRatio, 1e-12);
+    // Loading itself writes nothing.
+    QVERIFY(!m_tab->layoutSaveTimer->isActive());
+    QCOMPARE(TestSupport::readFile(path), file.isEmpty() ? QByteArray("<unreadable>") : file);
+
+    // The next save rewrites exactly what was replaced; a sound file stays as it is.
+    QVERIFY(m_tab->writeWorkspaceLayout());
+    if (!myRecipesMarked && !recipeLabMarked) {
+        QCOMPARE(QFile::exists(path), !file.isEmpty());
+        return;
+    }
+    const RecipesWorkspaceLayoutLoadResult reread = loadRecipesWorkspaceLayout(path);
+    QCOMPARE(reread.status, int(RecipesWorkspaceLayoutOk));
+    QVN_COMPARE_NEAR(reread.myRecipes.navigationRatio, myRecipesNavigationRatio, 1e-12);
+    QVERIFY(!dirty(RecipesWorkspaceLayoutState::MyRecipes));
+    QVERIFY(!dirty(RecipesWorkspaceLayoutState::RecipeLab));
+}
+
+void TestRecipesTabWorkspaceLayout::splitterMoveMarksOnlyUserMoves_data()
+{
+    QTest::addColumn<QString>("guard");
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<bool>("myRecipesMarked");
+    QTest::addColumn<bool>("recipeLabMarked");
+
+    QTest::addRow("user drag in My Recipes") << QString() << false << true << false;
+    QTest::addRow("user drag in the Recipe Lab") << QString() << true << false << true;
+    QTest::addRow("while stored ratios are applied") << QStringLiteral("ratios") << false << false << false;
+    QTest::addRow("while the tab sizes the splitter") << QStringLiteral("sizes") << false << false << false;
+}
+
+void TestRecipesTabWorkspaceLayout::splitterMoveMarksOnlyUserMoves()
+{
+    QFETCH(QString, guard);
+    QFETCH(bool, lab);
+    QFETCH(bool, myRecipesMarked);
+    QFETCH(bool, recipeLabMarked);
+
+    makeTab();
+    sizeHiddenSplitter(1200);
+    m_tab->workspaceSplitter->setSizes({300, 540, 360});
+    if (lab)
+        m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+    m_tab->applyingRatios = guard == QLatin1String("ratios");
+    m_tab->applyingSplitterSizes = guard == QLatin1String("sizes");
+
+    emit m_tab->workspaceSplitter->splitterMoved(300, 1);
+
+    QCOMPARE(dirty(RecipesWorkspaceLayoutState::MyRecipes), myRecipesMarked);
+    QCOMPARE(dirty(RecipesWorkspaceLayoutState::RecipeLab), recipeLabMarked);
+    const bool saved = myRecipesMarked || recipeLabMarked;
+    QCOMPARE(m_tab->layoutSaveTimer->isActive(), saved);
+    QCOMPARE(m_tab->layoutSaveTimer->interval(), 400);
+    const auto key = lab ? RecipesWorkspaceLayoutState::RecipeLab : RecipesWorkspaceLayoutState::MyRecipes;
+    QCOMPARE(m_tab->workspaceLayout.profile(key).lastExpandedNavigationWidth, saved ? 300 : 0);
+
+    if (saved) {
+        // The timer's write lands in the file and clears the marks.
+        QTRY_VERIFY(!m_tab->layoutSaveTimer->isActive());
+        const RecipesWorkspaceLayoutLoadResult reread =
+            loadRecipesWorkspaceLayout(AppDataPaths::recipesWorkspaceLayoutFile());
+        QCOMPARE(reread.status, int(RecipesWorkspaceLayoutOk));
+        QCOMPARE((lab ? reread.recipeLab : reread.myRecipes).lastExpandedNavigationWidth, 300);
+        QVERIFY(!dirty(key));
+    }
+}
+
+void TestRecipesTabWorkspaceLayout::panelToggle_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("analysis");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("panelShownAfter");
+    QTest::addColumn<bool>("saved");
+
+    QTest::addRow("showing analysis in a narrow workspace is refused") << 950 << true << true << false << false;
+    QTest::addRow("showing navigation in a compact workspace is refused") << 760 << false << true << false << false;
+    QTest::addRow("closing analysis in a wide workspace") << 1400 << true << false << false << true;
+    QTest::addRow("closing navigation in a wide workspace") << 1400 << false << false << false << true;
+}
+
+void TestRecipesTabWorkspaceLayout::panelToggle()
+{
+    QFETCH(int, width);
+    QFETCH(bool, analysis);
+    QFETCH(bool, checked);
+    QFETCH(bool, panelShownAfter);
+    QFETCH(bool, saved);
+
+    makeTab();
+    showWithSplitterWidth(width);
+    QPushButton *toggle = analysis ? m_tab->analysisToggleButton : m_tab->navigationToggleButton;
+    QWidget *panel = analysis ? m_tab->analysisPanel : m_tab->navigationPanel;
+    QSignalSpy visibility(m_tab.get(), analysis ? &RecipesTab::analysisPanelVisibilityChanged
+                                                : &RecipesTab::navigationPanelVisibilityChanged);
+
+    toggle->setChecked(checked);
+
+    QCOMPARE(!panel->isHidden(), panelShownAfter);
+    QCOMPARE(toggle->isChecked(), panelShownAfter);
+    QCOMPARE(visibility.count(), saved ? 1 : 0);
+    QCOMPARE(dirty(RecipesWorkspaceLayoutState::MyRecipes), saved);
+    QCOMPARE(m_tab->layoutSaveTimer->isActive(), saved);
+    const RecipesWorkspaceProfile &profile = m_tab->workspaceLayout.profile(RecipesWorkspaceLayoutState::MyRecipes);
+    QCOMPARE(analysis ? profile.analysisUserPinnedClosed : profile.navigationUserPinnedClosed, saved);
+}
+
+void TestRecipesTabWorkspaceLayout::widthClassesShowTheirPanels_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<RecipesWorkspaceMode>("widthClass");
+    QTest::addColumn<bool>("navigationShown");
+    QTest::addColumn<bool>("analysisShown");
+
+    QTest::addRow("wide") << 1400 << RecipesWorkspaceMode::Wide << true << true;
+    QTest::addRow("standard at 1100 px") << 1100 << RecipesWorkspaceMode::Standard << true << true;
+    QTest::addRow("narrow") << 950 << RecipesWorkspaceMode::Narrow << true << false;
+    QTest::addRow("compact") << 760 << RecipesWorkspaceMode::Compact << false << false;
+}
+
+void TestRecipesTabWorkspaceLayout::widthClassesShowTheirPanels()
+{
+    QFETCH(int, width);
+    QFETCH(RecipesWorkspaceMode, widthClass);
+    QFETCH(bool, navigationShown);
+    QFETCH(bool, analysisShown);
+
+    makeTab();
+    QSignalSpy classes(m_tab.get(), &RecipesTab::workspaceModeChanged);
+    showWithSplitterWidth(width);
+
+    QVERIFY(!classes.isEmpty());
+    QCOMPARE(classes.last().at(0).value<RecipesWorkspaceMode>(), widthClass);
+    QCOMPARE(!m_tab->navigationPanel->isHidden(), navigationShown);
+    QCOMPARE(!m_tab->analysisPanel->isHidden(), analysisShown);
+    QCOMPARE(m_tab->navigationToggleButton->isChecked(), navigationShown);
+    QCOMPARE(m_tab->analysisToggleButton->isChecked(), analysisShown);
+
+    // The shown panels sit side by side inside the splitter, none under its minimum.
+    QList<QPair<QWidget *, int>> shown;
+    if (navigationShown)
+        shown.append({m_tab->navigationPanel, 220});
+    shown.append({m_tab->editorPanel, 420});
+    if (analysisShown)
+        shown.append({m_tab->analysisPanel, 360});
+    int right = -1;
+    for (const auto &[panel, minimum] : shown) {
+        const QRect geometry = panel->geometry();
+        QVERIFY2(geometry.left() > right, qPrintable(panel->objectName() + QStringLiteral(" overlaps")));
+        QVERIFY2(geometry.width() >= minimum,
+                 qPrintable(QStringLiteral("%1 is %2 px").arg(panel->objectName()).arg(geometry.width())));
+        right = geometry.right();
+    }
+    QVERIFY(right < m_tab->workspaceSplitter->width());
+    // Nor do the picker and the ingredients overlap inside the editor, or leave it.
+    const QRect picker = m_tab->pickerHost->geometry();
+    const QRect ingredients = m_tab->ingredientsHost->geometry();
+    QVERIFY2(!picker.intersects(ingredients),
+             qPrintable(QStringLiteral("picker %1..%2, ingredients %3..%4")
+                            .arg(picker.left())
+                            .arg(picker.right())
+                            .arg(ingredients.left())
+                            .arg(ingredients.right())));
+    QVERIFY(m_tab->editorPanel->rect().contains(picker.united(ingredients)));
+
+    const QString shots = qEnvironmentVariable("QVN_LAYOUT_SHOTS_DIR");
+    if (!shots.isEmpty())
+        m_tab->grab().save(shots + QStringLiteral("/recipes_tab_%1.png").arg(width));
+}
+
+void TestRecipesTabWorkspaceLayout::reopenAnalysis_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("minimumWidth");
+    QTest::addColumn<bool>("refreshed");
+
+    QTest::addRow("wide, after an edit") << 1400 << true << 360 << true;
+    QTest::addRow("wide, nothing changed") << 1400 << false << 360 << false;
+    QTest::addRow("900 px beside the navigation") << 900 << false << 0 << false;
+}
+
+void TestRecipesTabWorkspaceLayout::reopenAnalysis()
+{
+    QFETCH(int, width);
+    QFETCH(bool, edited);
+    QFETCH(int, minimumWidth);
+    QFETCH(bool, refreshed);
+
+    makeTab();
+    showWithSplitterWidth(width);
+    const int openWidth = sizes().analysis;
+    if (!m_tab->analysisPanel->isHidden())
+        m_tab->hideWorkspacePanel(m_tab->analysisPanel, m_tab->analysisToggleButton, true);
+    QVERIFY(m_tab->analysisPanel->isHidden());
+    if (edited)
+        ++m_tab->recipeRevision;
+    const int refreshesBefore = m_tab->displayRefreshCount;
+    const Split before = sizes();
+
+    m_tab->restoreAnalysisPanel();
+
+    QVERIFY(!m_tab->analysisPanel->isHidden());
+    QCOMPARE(m_tab->analysisPanel->minimumWidth(), minimumWidth);
+    QCOMPARE(m_tab->displayRefreshCount, refreshesBefore + (refreshed ? 1 : 0));
+    if (refreshed)
+        QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("analysis_restored"));
+    if (minimumWidth > 0) {
+        // Back with the width it had when it was closed.
+        QCOMPARE(sizes().analysis, openWidth);
+        QCOMPARE(sizes().navigation + sizes().editor + sizes().analysis, width);
+    } else {
+        // Too narrow for all three minimums: they are dropped, the sizes left to the splitter.
+        QCOMPARE(m_tab->editorPanel->minimumWidth(), 0);
+        QCOMPARE(m_tab->navigationPanel->minimumWidth(), 0);
+        QCOMPARE(sizes().navigation, before.navigation);
+    }
+}
+
+void TestRecipesTabWorkspaceLayout::resetLayout_data()
+{
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<QString>("details");
+
+    QTest::addRow("My Recipes") << false << true
+                                << QStringLiteral(
+                                       "This resets the active My Recipes layout only. Recipe data is not changed.");
+    QTest::addRow("Recipe Lab") << true << true
+                                << QStringLiteral(
+                                       "This resets the active Recipe Lab layout only. Recipe data is not changed.");
+    QTest::addRow("cancelled") << false << false
+                               << QStringLiteral(
+                                      "This resets the active My Recipes layout only. Recipe data is not changed.");
+}
+
+void TestRecipesTabWorkspaceLayout::resetLayout()
+{
+    QFETCH(bool, lab);
+    QFETCH(bool, confirmed);
+    QFETCH(QString, details);
+
+    const RecipesWorkspaceProfile custom = profileOf(0.2, 0.5, 0.3, 300, 500);
+    RecipesWorkspaceLayout stored;
+    stored.myRecipes = custom;
+    stored.recipeLab = custom;
+    QVERIFY(saveRecipesWorkspaceLayout(AppDataPaths::recipesWorkspaceLayoutFile(), stored, nullptr));
+
+    makeTab();
+    if (lab)
+        m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+    QList<UiDestructiveConfirmation> asked;
+    QStringList toasts;
+    m_tab->prompts.confirm = [&](const UiDestructiveConfirmation &confirmation) {
+        asked.append(confirmation);
+        return confirmed;
+    };
+    m_tab->prompts.toast = [&](const QString &text, int) { toasts.append(text); };
+    showWithSplitterWidth(1400);
+    QCOMPARE(sizes().navigation, 300);
+
+    m_tab->resetLayoutAction->trigger();
+
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].title, QStringLiteral("Reset Layout"));
+    QCOMPARE(asked[0].question, QStringLiteral("Reset the Recipes workspace layout?"));
+    QCOMPARE(asked[0].impact, details);
+    QCOMPARE(asked[0].confirmLabel, QStringLiteral("Reset Layout"));
+    QVERIFY(!asked[0].irreversible);
+    QCOMPARE(toasts, confirmed ? QStringList{QStringLiteral("Layout Reset")} : QStringList());
+
+    const RecipesWorkspaceLayoutLoadResult reread =
+        loadRecipesWorkspaceLayout(AppDataPaths::recipesWorkspaceLayoutFile());
+    const RecipesWorkspaceProfile &active = lab ? reread.recipeLab : reread.myRecipes;
+    const RecipesWorkspaceProfile &other = lab ? reread.myRecipes : reread.recipeLab;
+    QCOMPARE(other.lastExpandedNavigationWidth, 300);
+    QVN_COMPARE_NEAR(other.navigationRatio, 0.2, 1e-12);
+    if (!confirmed) {
+        QCOMPARE(active.lastExpandedNavigationWidth, 300);
+        QCOMPARE(sizes().navigation, 300);
+        return;
+    }
+    // Written at once with the default split, which the splitter now shows.
+    QVERIFY(!m_tab->layoutSaveTimer->isActive());
+    QCOMPARE(sizes().navigation, 238);
+    QCOMPARE(sizes().analysis, 392);
+    QVN_COMPARE_NEAR(active.navigationRatio, 0.17, 1e-9);
+    QVN_COMPARE_NEAR(active.editorRatio, 0.55, 1e-9);
+    QVN_COMPARE_NEAR(active.analysisRatio, 0.28, 1e-9);
+    QCOMPARE(active.analysisUserPinnedClosed, false);
+    QCOMPARE(m_tab->workspaceController->lastExpandedAnalysisWidth(), -1);
+}
+
+void TestRecipesTabWorkspaceLayout::sidebarKeepsFocusedWidgetInView_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("widget below the view: 12 px to spare below it")
+        << QStringLiteral("middle") << QStringLiteral("top") << QStringLiteral("bottom margin");
+    QTest::addRow("widget above the view: 12 px to spare above it")
+        << QStringLiteral("middle") << QStringLiteral("end") << QStringLiteral("top margin");
+    QTest::addRow("visible with room on both sides: no move")
+        << QStringLiteral("middle") << QStringLiteral("middle") << QStringLiteral("unchanged");
+    QTest::addRow("first widget from the end: clamped at the top")
+        << QStringLiteral("first") << QStringLiteral("end") << QStringLiteral("top");
+    QTest::addRow("focus entering the egg source below the view")
+        << QStringLiteral("egg field") << QStringLiteral("top") << QStringLiteral("bottom margin");
+}
+
+void TestRecipesTabWorkspaceLayout::sidebarKeepsFocusedWidgetInView()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, start);
+    QFETCH(QString, expected);
+
+    makeTab();
+    // Tall fillers push the sidebar's own widgets far below a short view.
+    auto *box = qobject_cast<QVBoxLayout *>(m_tab->leftSidebarContent->layout());
+    QVERIFY(box);
+    auto fixed = [](int height) {
+        auto *widget = new QWidget;
+        widget->setFixedHeight(height);
+        return widget;
+    };
+    QWidget *first = fixed(30);
+    QWidget *middle = fixed(30);
+    box->insertWidget(0, first);
+    box->insertWidget(1, fixed(1200));
+    box->insertWidget(2, middle);
+    box->insertWidget(3, fixed(1200));
+    showWithSplitterWidth(1400, 600);
+
+    QScrollBar *bar = m_tab->leftSidebarScroll->verticalScrollBar();
+    QWidget *viewport = m_tab->leftSidebarScroll->viewport();
+    QVERIFY(bar->maximum() > 2400);
+    QWidget *widget = target == QLatin1String("first") ? first : middle;
+    if (target == QLatin1String("egg field")) {
+        const QList<QAbstractSpinBox *> fields = m_tab->eggSourceWidget->findChildren<QAbstractSpinBox *>();
+        QVERIFY(!fields.isEmpty());
+        widget = fields.first();
+    }
+    const int top = widget->mapTo(m_tab->leftSidebarContent, QPoint(0, 0)).y();
+    if (start == QLatin1String("end"))
+        bar->setValue(bar->maximum());
+    else if (start == QLatin1String("middle"))
+        bar->setValue(top - 100);
+    else
+        bar->setValue(0);
+    const int startValue = bar->value();
+
+    if (target == QLatin1String("egg field")) {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(widget, &focusIn);
+    } else {
+        m_tab->ensureLeftSidebarWidgetVerticallyVisible(widget);
+    }
+
+    const int topInView = widget->mapTo(viewport, QPoint(0, 0)).y();
+    const int bottomInView = topInView + widget->height();
+    if (expected == QLatin1String("bottom margin"))
+        QCOMPARE(bottomInView + 12, viewport->height());
+    else if (expected == QLatin1String("top margin"))
+        QCOMPARE(topInView, 12);
+    else if (expected == QLatin1String("top"))
+        QCOMPARE(bar->value(), bar->minimum());
+    else
+        QCOMPARE(bar->value(), startValue);
+    QCOMPARE(m_tab->leftSidebarScroll->horizontalScrollBar()->value(), 0);
+}
+
+void TestRecipesTabWorkspaceLayout::scrollResetRequestsCoalesce_data()
+{
+    QTest::addColumn<bool>("firstToTop");
+    QTest::addColumn<bool>("secondToTop");
+    QTest::addColumn<bool>("atTop");
+
+    QTest::addRow("plain, then to the top") << false << true << true;
+    QTest::addRow("to the top, then plain") << true << false << true;
+    QTest::addRow("two plain requests keep the position") << false << false << false;
+}
+
+void TestRecipesTabWorkspaceLayout::scrollResetRequestsCoalesce()
+{
+    QFETCH(bool, firstToTop);
+    QFETCH(bool, secondToTop);
+    QFETCH(bool, atTop);
+
+    makeTab();
+    auto *tall = new QWidget;
+    tall->setFixedHeight(3000);
+    m_tab->analysisBody->layout()->addWidget(tall);
+    showWithSplitterWidth(1400, 600);
+    QTRY_VERIFY(!m_tab->recipeCardScrollResetPending);
+    QScrollBar *bar = m_tab->analysisBodyScroll->verticalScrollBar();
+    // The first show pins the body to its top; the user has scrolled away since.
+    m_tab->analysisBodyPinnedToTop = false;
+    bar->setValue(500);
+    QCOMPARE(bar->value(), 500);
+
+    const quint64 generation = m_tab->recipeCardScrollResetGeneration;
+    m_tab->scheduleRecipeCardScrollReset(firstToTop);
+    m_tab->scheduleRecipeCardScrollReset(secondToTop);
+    QCOMPARE(m_tab->recipeCardScrollResetGeneration, generation + 1);
+    QTRY_VERIFY(!m_tab->recipeCardScrollResetPending);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(bar->value(), atTop ? bar->minimum() : 500);
+    QCOMPARE(m_tab->analysisBodyPinnedToTop, atTop);
+}
+
+void TestRecipesTabWorkspaceLayout::userScrollingReleasesThePin_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("pinnedAfter");
+
+    QTest::addRow("wheel on the body") << QStringLiteral("wheel") << false;
+    QTest::addRow("slider pressed") << QStringLiteral("slider") << false;
+    QTest::addRow("no user input: the pin holds") << QString() << true;
+}
+
+void TestRecipesTabWorkspaceLayout::userScrollingReleasesThePin()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, pinnedAfter);
+
+    makeTab();
+    auto *tall = new QWidget;
+    tall->setFixedHeight(3000);
+    m_tab->analysisBody->layout()->addWidget(tall);
+    showWithSplitterWidth(1400, 600);
+    QScrollBar *bar = m_tab->analysisBodyScroll->verticalScrollBar();
+    m_tab->resetRecipeCardScrollPositions();
+    QTRY_VERIFY(m_tab->analysisBodyPinnedToTop);
+    QCoreApplication::processEvents();
+
+    QWidget *viewport = m_tab->analysisBodyScroll->viewport();
+    if (input == QLatin1String("wheel")) {
+        const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+    } else if (input == QLatin1String("slider")) {
+        emit bar->sliderPressed();
+    }
+    bar->setValue(400);
+
+    QCOMPARE(m_tab->analysisBodyPinnedToTop, pinnedAfter);
+    QCOMPARE(bar->value(), pinnedAfter ? bar->minimum() : 400);
+}
+
+QTEST_MAIN(TestRecipesTabWorkspaceLayout)
+#include "TestRecipesTabWorkspaceLayout.moc"
