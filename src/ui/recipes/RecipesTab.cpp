@@ -77,6 +77,8 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     // 10. The family life-cycle buttons and the default prompts.
     installDefaultPrompts();
     connectLifecycleButtons();
+    // 11. Every other button, list and panel to its handler.
+    connectWidgets();
 }
 
 RecipesTab::~RecipesTab()
