@@ -3,7 +3,9 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/FixturePaths.h"
+#include "support/NearCompare.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
@@ -32,16 +34,6 @@
 
 namespace {
 
-RecipeLine line(const QString &id, const QString &name, double grams)
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    l.type = QStringLiteral("dry");
-    l.gramsPerKg = grams;
-    return l;
-}
-
 /** Versions by letter: "a" active draft, "L" active and locked, "i" inactive draft, "l" inactive and locked. */
 RecipeFamily family(const QString &name, const QString &kinds = QStringLiteral("a"))
 {
@@ -55,21 +47,14 @@ RecipeFamily family(const QString &name, const QString &kinds = QStringLiteral("
         const QChar kind = kinds.at(i);
         v.isActive = kind == QLatin1Char('a') || kind == QLatin1Char('L');
         v.isLocked = kind == QLatin1Char('L') || kind == QLatin1Char('l');
-        v.items = {line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 600.0),
-                   line(QStringLiteral("semolina"), QStringLiteral("Semolina"), 400.0)};
+        v.items = {TestSupport::recipeLine(QStringLiteral("Fishmeal"), 600.0, QStringLiteral("dry"),
+                                           QStringLiteral("fishmeal")),
+                   TestSupport::recipeLine(QStringLiteral("Semolina"), 400.0, QStringLiteral("dry"),
+                                           QStringLiteral("semolina"))};
         f.versions.append(v);
     }
     f.ensureValidIds();
     return f;
-}
-
-Ingredient ingredient(const QString &id, const QString &name)
-{
-    Ingredient i;
-    i.id = id;
-    i.name = name;
-    i.tab = QStringLiteral("dry");
-    return i;
 }
 
 /** 20 g wheat gluten in for 20 g of `donor` out, proven by a simulation. */
@@ -212,9 +197,10 @@ void TestRecipesTabWiring::init()
     m_session->setDataDirectory(m_dir->path());
     m_settings = AppSettings();
     m_settings.showPrebuiltRecipes = false;
-    m_catalog = {ingredient(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal")),
-                 ingredient(QStringLiteral("salmon_meal"), QStringLiteral("Salmon Meal")),
-                 ingredient(QStringLiteral("semolina"), QStringLiteral("Semolina"))};
+    const QString dry = QStringLiteral("dry");
+    m_catalog = {TestSupport::identityRow(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), dry),
+                 TestSupport::identityRow(QStringLiteral("salmon_meal"), QStringLiteral("Salmon Meal"), dry),
+                 TestSupport::identityRow(QStringLiteral("semolina"), QStringLiteral("Semolina"), dry)};
     m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
     m_tab->setSession(m_session.get());
     m_tab->setCatalogIngredients(&m_catalog);
@@ -382,8 +368,10 @@ void TestRecipesTabWiring::whyNeedsACachedAnalysis()
     QFETCH(bool, withRecipe);
     QFETCH(int, dialogs);
 
-    show(RecipeWorkspace::MyRecipes, withRecipe ? QList<RecipeFamily>{family(QStringLiteral("One"))} : QList<RecipeFamily>{},
-         0);
+    QList<RecipeFamily> list;
+    if (withRecipe)
+        list.append(family(QStringLiteral("One")));
+    show(RecipeWorkspace::MyRecipes, list, 0);
     m_tab->cachedInsightValid = cached;
     RecipeSuggestedImprovementsPanel *panel = m_tab->findingsHost->suggestedImprovementsPanel();
     QVERIFY(panel);
@@ -589,7 +577,7 @@ void TestRecipesTabWiring::previewAppliesOnlyWhenConfirmed()
             fishmeal = l.gramsPerKg;
         hasGluten = hasGluten || l.ingredientId == QLatin1String("wheat_gluten");
     }
-    QVERIFY2(qAbs(fishmeal - fishmealAfter) < 1e-9, qPrintable(QStringLiteral("%1 vs %2").arg(fishmeal).arg(fishmealAfter)));
+    QVN_COMPARE_NEAR(fishmeal, fishmealAfter, 1e-9);
     QCOMPARE(hasGluten, confirm);
     QCOMPARE(m_tab->guidedImprovementUndo.active, confirm);
 }
