@@ -7,6 +7,8 @@
 #include "support/FixturePaths.h"
 #include "support/NearCompare.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/character/RecipeCharacterSummaryCard.h"
+#include "ui/common/UiEmptyStateWidget.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
@@ -22,6 +24,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -161,6 +164,13 @@ private slots:
     void pickerDoubleClickAddsALine();
     void filterBarSearchesThePicker();
     void modeButtonsSwitchTheWorkspace();
+    void navigationButtonsReachTheirOperations_data();
+    void navigationButtonsReachTheirOperations();
+    void addLabIngredientsButtonAsksThenRequests();
+    void emptyStateActions_data();
+    void emptyStateActions();
+    void characterCardRequests_data();
+    void characterCardRequests();
 
 private:
     QList<RecipeFamily> &families(RecipeWorkspace workspace)
@@ -649,6 +659,123 @@ void TestRecipesTabWiring::modeButtonsSwitchTheWorkspace()
     m_tab->myRecipesModeButton->click();
     QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::MyRecipes);
     QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("Mine"));
+}
+
+void TestRecipesTabWiring::navigationButtonsReachTheirOperations_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected"); // what the operation answers without a recipe
+
+    QTest::addRow("export recipe") << "exportRecipeButton" << "Please select a recipe to export.";
+    QTest::addRow("export PDF") << "exportPdfButton" << "Please select a recipe first.";
+    QTest::addRow("notes") << "notesButton" << "Recipe Notes|Please select a recipe first";
+}
+
+void TestRecipesTabWiring::navigationButtonsReachTheirOperations()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, expected);
+
+    show(RecipeWorkspace::MyRecipes, {}, 0);
+    QPushButton *target = button == QLatin1String("exportRecipeButton") ? m_tab->exportRecipeButton
+                          : button == QLatin1String("exportPdfButton")  ? m_tab->exportPdfButton
+                                                                         : m_tab->notesButton;
+    // Availability is another matter: the click itself must reach the operation.
+    target->setEnabled(true);
+    QStringList answers;
+    dialogsOpenedBy<QMessageBox>([target] { target->click(); },
+                                 [&answers](QMessageBox *box) { answers.append(box->text()); });
+    answers += m_messages;
+    QCOMPARE(answers, QStringList{expected});
+}
+
+void TestRecipesTabWiring::addLabIngredientsButtonAsksThenRequests()
+{
+    show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Trial"))}, 0);
+    QSignalSpy requested(m_tab.get(), &RecipesTab::addLabIngredientsToInventoryRequested);
+    m_tab->addLabIngredientsButton->setEnabled(true);
+    const int asked = dialogsOpenedBy<QMessageBox>([this] { m_tab->addLabIngredientsButton->click(); },
+                                                  [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    QCOMPARE(asked, 1);
+    QCOMPARE(requested.count(), 1);
+    QCOMPARE(requested.at(0).at(0).toStringList(),
+             (QStringList{QStringLiteral("fishmeal"), QStringLiteral("semolina")}));
+}
+
+void TestRecipesTabWiring::emptyStateActions_data()
+{
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<bool>("primary");
+    QTest::addColumn<int>("newRecipeDialogs");
+    QTest::addColumn<int>("filePicks");
+
+    QTest::addRow("My Recipes: new recipe") << false << true << 1 << 0;
+    QTest::addRow("My Recipes: import") << false << false << 0 << 1;
+    QTest::addRow("Recipe Lab: start recipe") << true << true << 1 << 0;
+    QTest::addRow("Recipe Lab: no second action") << true << false << 0 << 0;
+}
+
+void TestRecipesTabWiring::emptyStateActions()
+{
+    QFETCH(bool, lab);
+    QFETCH(bool, primary);
+    QFETCH(int, newRecipeDialogs);
+    QFETCH(int, filePicks);
+
+    show(lab ? RecipeWorkspace::RecipeLab : RecipeWorkspace::MyRecipes, {}, 0);
+    int picks = 0;
+    m_tab->prompts.pickImportFile = [&picks](const QString &, const QString &, const QString &) {
+        ++picks;
+        return QString();
+    };
+    UiEmptyStateWidget *empty = m_tab->recipeListEmptyState;
+    const int dialogs = dialogsOpenedBy<QDialog>([empty, primary] {
+        if (primary)
+            emit empty->primaryActionClicked();
+        else
+            emit empty->secondaryActionClicked();
+    });
+    QCOMPARE(dialogs, newRecipeDialogs);
+    QCOMPARE(picks, filePicks);
+    QVERIFY(families(RecipeWorkspace::MyRecipes).isEmpty());
+    QVERIFY(families(RecipeWorkspace::RecipeLab).isEmpty());
+}
+
+void TestRecipesTabWiring::characterCardRequests_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QList<bool>>("focusFlags"); // one entry per request sent
+
+    QTest::addRow("details") << "details" << QList<bool>{false};
+    QTest::addRow("change") << "change" << QList<bool>{true};
+    QTest::addRow("help action 2") << "help2" << QList<bool>{false};
+    QTest::addRow("help action 1 is not the card's") << "help1" << QList<bool>{};
+}
+
+void TestRecipesTabWiring::characterCardRequests()
+{
+    QFETCH(QString, request);
+    QFETCH(QList<bool>, focusFlags);
+
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"), QStringLiteral("ia"))}, 0);
+    QSignalSpy spy(m_tab.get(), &RecipesTab::viewRecipeCharacterDetailsRequested);
+    RecipeCharacterSummaryCard *card = m_tab->recipeCharacterCard;
+    if (request == QLatin1String("details"))
+        emit card->viewCharacterDetailsRequested();
+    else if (request == QLatin1String("change"))
+        emit card->viewCharacterChangeRequested();
+    else
+        emit card->helpRelatedActionRequested(request == QLatin1String("help2")
+                                                  ? HelpRelatedAction::OpenCharacterDetails
+                                                  : HelpRelatedAction::OpenDetailedDiagnostics);
+
+    QList<bool> flags;
+    for (const QList<QVariant> &arguments : std::as_const(spy)) {
+        QCOMPARE(arguments.at(0).toString(), m_tab->currentRecipeId());
+        QCOMPARE(arguments.at(1).toString(), QStringLiteral("2"));
+        flags.append(arguments.at(2).toBool());
+    }
+    QCOMPARE(flags, focusFlags);
 }
 
 QTEST_MAIN(TestRecipesTabWiring)
