@@ -171,7 +171,7 @@ void RecipesTab::onBackToCurrentClicked()
 
 void RecipesTab::onAmountModeClicked(QAbstractButton *button)
 {
-    percentMode = button && button == percentButton;
+    percentMode = button == percentButton;
     refreshRecipeTable(true);
     emit amountDisplayModeChanged(percentMode);
 }

@@ -158,6 +158,8 @@ private slots:
     void previewRefusals();
     void previewAppliesOnlyWhenConfirmed_data();
     void previewAppliesOnlyWhenConfirmed();
+    void suggestionMetricFromTheCachedAnalysis_data();
+    void suggestionMetricFromTheCachedAnalysis();
 
     void listSelectionLoadsTheRecipe();
     void versionSelectorAndBackToCurrent();
@@ -590,6 +592,43 @@ void TestRecipesTabWiring::previewAppliesOnlyWhenConfirmed()
     QVN_COMPARE_NEAR(fishmeal, fishmealAfter, 1e-9);
     QCOMPARE(hasGluten, confirm);
     QCOMPARE(m_tab->guidedImprovementUndo.active, confirm);
+}
+
+void TestRecipesTabWiring::suggestionMetricFromTheCachedAnalysis_data()
+{
+    QTest::addColumn<QString>("metric");
+    QTest::addColumn<bool>("cached");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("found");
+
+    QTest::addRow("binding") << "binding" << true << 0.41 << true;
+    QTest::addRow("trimmed, any case") << " Hardness " << true << 0.62 << true;
+    QTest::addRow("named inside a longer key") << "solubility_release" << true << 0.33 << true;
+    QTest::addRow("leakage") << "leakage" << true << 0.27 << true;
+    QTest::addRow("structure on the 0..1 scale") << "structure" << true << 0.58 << true;
+    QTest::addRow("a metric the analysis does not hold") << "oil" << true << 0.0 << false;
+    QTest::addRow("no cached analysis") << "binding" << false << 0.0 << false;
+}
+
+void TestRecipesTabWiring::suggestionMetricFromTheCachedAnalysis()
+{
+    QFETCH(QString, metric);
+    QFETCH(bool, cached);
+    QFETCH(double, value);
+    QFETCH(bool, found);
+
+    m_tab->cachedInsightValid = cached;
+    m_tab->cachedInsight.bindingScore = 0.41;
+    m_tab->cachedInsight.hardnessScore = 0.62;
+    m_tab->cachedInsight.solubilityScore = 0.33;
+    m_tab->cachedInsight.leakageScore = 0.27;
+    m_tab->cachedInsight.structureScore = 58.0;
+    RecipeImprovementItem item = exchangeSuggestion();
+    item.targetMetric = metric;
+
+    bool isFound = !found;
+    QVN_COMPARE_NEAR(m_tab->currentMetricValueForSuggestion(item, &isFound), value, 1e-12);
+    QCOMPARE(isFound, found);
 }
 
 // ---------------------------------------------------------------------------
