@@ -423,10 +423,15 @@ void MainWindow::finalShow()
                                   {QStringLiteral("pfsLabel"), QStringLiteral("PFS0")}});
         GuiFreezeAudit::phase(QStringLiteral("PFS0 postFinalShow callback"), QStringLiteral("begin"),
                               {{QStringLiteral("regardlessOfActiveTab"), true}});
-        if (startupHydrationInProgress()) {
+        if (!m_recipesTab || startupHydrationInProgress()) {
             GuiFreezeAudit::phase(QStringLiteral("PFS0 postFinalShow callback"), QStringLiteral("end"),
                                   {{QStringLiteral("aborted"), true}});
             return;
+        }
+        {
+            // Start-up skipped the tab's refreshes: the picker and the shown recipe's analysis come now.
+            GuiFreezeAuditScope refresh(QStringLiteral("PFS1 RecipesTab::refreshAfterStartupHydration"));
+            m_recipesTab->refreshAfterStartupHydration();
         }
         {
             GuiFreezeAuditScope push(QStringLiteral("PFS5 call updateBatchesRecipes"));
