@@ -10,6 +10,7 @@
 #include "app/ui/WindowStateFile.h"
 #include "catalog/IngredientCatalogFile.h"
 #include "catalog/IngredientNameLocalizer.h"
+#include "catalog/IngredientUserMetaController.h"
 #include "core/Recipe.h"
 #include "inventory/InventoryFingerprint.h"
 #include "platform/AppDataPaths.h"
@@ -54,6 +55,8 @@
 namespace {
 
 constexpr int kDownstreamDebounceMs = 200;
+// The usage source of ingredients that are acquired rather than used.
+constexpr int kUsageSourceAcquire = 7;
 // Long enough after an inventory rebuild that building search texts does not delay it.
 constexpr int kSearchPrewarmDelayMs = 800;
 constexpr int kManagedFolderNoticeVersion = 1;
@@ -280,6 +283,17 @@ void MainWindow::buildTabs()
     m_recipesTab->setCatalogIngredients(&m_session->catalog());
     connect(m_recipesTab, &::RecipesTab::addLabIngredientsToInventoryRequested, this,
             &MainWindow::onAddLabIngredientsToInventory);
+    // Ingredients put into a recipe join My Ingredients; all but an acquisition also count as a use.
+    connect(m_recipesTab, &::RecipesTab::recipeIngredientsCommitted, this,
+            [this](const QStringList &ids, ::RecipesTab::IngredientUsageSource source) {
+                IngredientUserMetaController *controller = m_session->userMetaController();
+                if (!controller)
+                    return;
+                if (int(source) == kUsageSourceAcquire)
+                    controller->acquireIngredients(ids);
+                else
+                    controller->recordIngredientUses(ids, int(source));
+            });
     // Read at every call: the versions compare against the stock as it is now.
     m_recipesTab->setInventoryFingerprintProvider(
         [session = m_session] { return inventoryFingerprint(session->inventoryItems()); });
@@ -419,7 +433,7 @@ void MainWindow::finalShow()
             return;
         }
         {
-            // The loads during start-up skipped the analysis; the first shown recipe gets it now.
+            // Start-up skipped the tab's refreshes: the picker and the shown recipe's analysis come now.
             GuiFreezeAuditScope refresh(QStringLiteral("PFS1 RecipesTab::refreshAfterStartupHydration"));
             m_recipesTab->refreshAfterStartupHydration();
         }
@@ -767,6 +781,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     m_closing = true;
     qCDebug(lcUi).noquote() << "[APP_CLOSE_EVENT] begin";
+    // An edit still waiting for its display refresh is finished before anything is written.
+    if (m_recipesTab) {
+        m_recipesTab->flushPendingRecipeRefresh();
+        // A layout change made in the last 400 ms has not been written yet.
+        m_recipesTab->flushWorkspaceLayout();
+    }
     if (m_recipesDownstreamDebounce->isActive()) {
         m_recipesDownstreamDebounce->stop();
         updateBatchesRecipes();

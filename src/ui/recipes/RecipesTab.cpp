@@ -83,6 +83,8 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     connectEditControls();
     // The metric selector recolours the effect column from the cached analysis.
     connectContributionControls();
+    // 11. Every other button, list and panel to its handler.
+    connectWidgets();
 }
 
 RecipesTab::~RecipesTab()

@@ -56,6 +56,7 @@ class IngredientPickerFilterBar;
 class LiquidContributionDialog;
 class LiquidJarDialog;
 class MetricStatusIndicator;
+class QAbstractButton;
 class QAction;
 class QBoxLayout;
 class QButtonGroup;
@@ -112,6 +113,7 @@ class RecipeIngredientKnowledgePanel;
 class ScrollableInsightCard;
 class UiEmptyStateWidget;
 struct AppSettings;
+struct RecipeSuggestedImprovementPresentation;
 struct UiDestructiveConfirmation;
 
 /**
@@ -752,6 +754,8 @@ signals:
     void compareRecipeVersionsRequested(const QString &recipeName, int leftVersionNumber, int rightVersionNumber);
     /** Ingredient ids that were added to a recipe or given an amount, and why. */
     void recipeIngredientsCommitted(const QStringList &ingredientIds, RecipesTab::IngredientUsageSource source);
+    /** The editor table was switched to percent (true) or grams; sent on every click of the switch. */
+    void amountDisplayModeChanged(bool percentMode);
 
 signals:
     /** The optimizer action of the tab asks the main window for a run. */
@@ -780,6 +784,12 @@ public slots:
     void openNotesEditor();
     /** Asks the insights tab to show the current version's character. */
     void emitRecipeCharacterDetailsRequest(bool focusCharacterChange);
+    /**
+     * Opens every finding of the current recipe with the quick diagnostics
+     * report, after bringing them up to date. Nothing while the view button is
+     * disabled, while the view is already open, or when there is nothing to show.
+     */
+    void openDetailedDiagnostics();
 
     // ---------------------------------------------------------------------
     // Recipe character card (RecipesTabCharacter.cpp)
@@ -820,6 +830,13 @@ public slots:
     void applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalProfileId);
     /** Applies the suggestion to the active version and keeps one undo record. */
     void applyImprovementSuggestion(const RecipeImprovementItem &suggestion);
+    /**
+     * Shows the exchange a suggestion would make and applies it when the user
+     * confirms. Nothing while a historical version is shown or the active
+     * version is locked; a suggestion that no longer fits the recipe is
+     * explained in a message instead.
+     */
+    void previewImprovementSuggestion(const RecipeImprovementItem &suggestion);
     void requestRecipeOptimization();
     /** The optimizer backend is off: says so in a toast. */
     void runRecipeOptimizer();
@@ -832,6 +849,27 @@ public slots:
     /** Puts the recipe from before the improvement back when that is still possible. */
     void undoGuidedImprovement();
 
+public:
+    // ---------------------------------------------------------------------
+    // Widget connections and their handlers (RecipesTabWiring.cpp)
+
+    /** Whether the current family's active version is locked; false without a family or an active version. */
+    bool isActiveVersionLocked() const;
+
+private:
+    /** Connects the tab's own buttons, lists and panels to their handlers; called once by the constructor. */
+    void connectWidgets();
+    /** The Lab selector chose entry `index`: selects the list row it carries and loads it once. */
+    void onLabRecipeSelected(int index);
+    /** Back from an inspected version to the family's active one. */
+    void onBackToCurrentClicked();
+    /** Grams or percent was clicked: rebuilds the table and announces the mode, also when it did not change. */
+    void onAmountModeClicked(QAbstractButton *button);
+    /** The advisor's full advice for the current recipe, read-only; nothing without advice items. */
+    void onImproveClicked();
+    /** Why a suggestion was made; nothing before an analysis is cached or without a current recipe. */
+    void onSuggestionWhyRequested(const RecipeSuggestedImprovementPresentation &presentation);
+
 private:
     /**
      * The version that the insights list's `recipeIndex` names (My Recipes
@@ -842,6 +880,12 @@ private:
     /** The version's workspace signal, then the current workspace's (as the insights slots announce). */
     void announceInsightsChange(RecipeWorkspace workspace);
     void connectGuidedImprovementBar();
+    /**
+     * The cached analysis value of the metric the suggestion targets (matched
+     * by containment; structure scaled to 0..1). `found` is false, and the
+     * value 0, without a cached analysis or for another metric.
+     */
+    double currentMetricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const;
 
 public:
     /**
@@ -1009,6 +1053,7 @@ private:
     friend class TestRecipesTabCharacter;
 
     friend class TestRecipesTabWorkspaceLayout;
+    friend class TestRecipesTabWiring;
 
     // ---------------------------------------------------------------------
     // Refresh traces and audit records (RecipesTabTraces.cpp)
@@ -1383,6 +1428,8 @@ private:
     /** How often the display refresh ran, and why the last time (tests and traces read them). */
     int displayRefreshCount = 0;
     QString lastDisplayRefreshReason;
+    /** Set while the detailed diagnostics view is open: a second request is ignored. */
+    bool detailedDiagnosticsOpen = false;
 
     /** Level 2 of the analysis cache: analyses by content key. */
     AnalysisContentCache insightContentCache;

@@ -1,9 +1,11 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "advisor/RecommendationMutationApply.h"
+#include "advisor/SuggestedImprovementsPresentation.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -166,6 +168,66 @@ void RecipesTab::runRecipeOptimizer()
 
 // ---------------------------------------------------------------------------
 // Improvement suggestions
+
+double RecipesTab::currentMetricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const
+{
+    if (found)
+        *found = false;
+    if (!cachedInsightValid)
+        return 0.0;
+    const QString metric = suggestion.targetMetric.trimmed().toLower();
+    std::optional<double> value;
+    if (metric.contains(QLatin1String("binding")))
+        value = cachedInsight.bindingScore;
+    else if (metric.contains(QLatin1String("hardness")))
+        value = cachedInsight.hardnessScore;
+    else if (metric.contains(QLatin1String("solubility")))
+        value = cachedInsight.solubilityScore;
+    else if (metric.contains(QLatin1String("leakage")))
+        value = cachedInsight.leakageScore;
+    else if (metric.contains(QLatin1String("structure")))
+        // Structure runs 0..100; the suggestion's predicted change is on the 0..1 scale of the others.
+        value = cachedInsight.structureScore / 100.0;
+    if (!value)
+        return 0.0;
+    if (found)
+        *found = true;
+    return *value;
+}
+
+void RecipesTab::previewImprovementSuggestion(const RecipeImprovementItem &suggestion)
+{
+    if (isViewingHistoricalVersion())
+        return;
+    if (const RecipeVersion *active = activeVersion(); active && active->isLocked)
+        return;
+    const Recipe *current = currentRecipe();
+    if (!current || activeVersionEditingBlocked()) {
+        prompts.message(0, tr("Preview"), notApplicableText());
+        return;
+    }
+    const Recipe recipe = *current;
+    const QString key = buildAnalysisCacheKey(recipe);
+    bool found = false;
+    const double baseline = currentMetricValueForSuggestion(suggestion, &found);
+    // As when applying: the advice belongs to the analysed content.
+    const RecommendationMutationPlan plan =
+        planRecommendationMutation(suggestion, recipe, cachedInsightKey, key, baseline, found);
+    if (!plan.ready) {
+        prompts.message(0, tr("Preview"),
+                        plan.planStatus == MutationApplyStatus::StaleRecommendation ? staleSuggestionText()
+                                                                                     : notApplicableText());
+        return;
+    }
+    RecipeSuggestedImprovementPresentation presentation;
+    presentation.item = suggestion;
+    presentation.title = suggestionActionText(suggestion);
+    presentation.metricLabel = suggestionMetricLabel(suggestion);
+    GuidedImprovementPreviewDialog dialog(this);
+    dialog.setPreview(presentation, plan);
+    if (dialog.exec() == QDialog::Accepted && dialog.applyConfirmed())
+        applyImprovementSuggestion(suggestion);
+}
 
 void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggestion)
 {

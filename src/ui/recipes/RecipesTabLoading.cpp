@@ -127,7 +127,6 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
                 content.description =
                     tr("Start a temporary formulation or use Guided Builder before saving it to My Recipes.");
                 content.primaryText = tr("Start Recipe");
-                content.secondaryText = tr("Guided Builder");
             } else {
                 content.title = tr("No saved recipes");
                 content.description = tr("Create a recipe or import one to begin working in My Recipes.");
@@ -136,7 +135,8 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
             }
             content.primaryVisible = true;
             content.primaryEnabled = true;
-            content.secondaryVisible = true;
+            // The Lab's second action, the guided builder, is not offered until its dialog exists.
+            content.secondaryVisible = !lab;
             recipeListEmptyState->setContent(content);
         }
     }

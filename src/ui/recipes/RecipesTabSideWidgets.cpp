@@ -6,6 +6,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "core/AppSettings.h"
 #include "reference/ReferenceProfileLibrary.h"
+#include "ui/diagnosis/RecipeWarningDialog.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/NotesEditorDialog.h"
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 
 // ---------------------------------------------------------------------------
@@ -163,4 +165,25 @@ void RecipesTab::emitRecipeCharacterDetailsRequest(bool focusCharacterChange)
     emit viewRecipeCharacterDetailsRequested(currentRecipeId(),
                                              version ? QString::number(version->versionNumber) : QString(),
                                              focusCharacterChange);
+}
+
+// ---------------------------------------------------------------------------
+// Detailed diagnostics
+
+void RecipesTab::openDetailedDiagnostics()
+{
+    if (detailedDiagnosticsOpen || (viewDiagnosticsButton && !viewDiagnosticsButton->isEnabled()))
+        return;
+    detailedDiagnosticsOpen = true;
+    flushPendingRecipeRefresh();
+    // The report is built only on request; one for the shown revision is reused.
+    if (quickDiagnosticsRevision != recipeRevision || diagnosticReportText.trimmed().isEmpty())
+        runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
+    if (recipeWarnings.findings.isEmpty() && diagnosticReportText.trimmed().isEmpty()) {
+        detailedDiagnosticsOpen = false;
+        return;
+    }
+    RecipeWarningDialog dialog(recipeWarnings, this, diagnosticReportText);
+    dialog.exec();
+    detailedDiagnosticsOpen = false;
 }

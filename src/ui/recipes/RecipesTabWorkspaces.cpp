@@ -124,7 +124,8 @@ void RecipesTab::updateRecipeEditorForMode()
                                   : tr("Switch to Recipe Lab to add missing ingredients to Inventory."));
     }
     if (guidedBuilderButton) {
-        guidedBuilderButton->setVisible(lab);
+        // Hidden until the guided builder dialog exists: the button would lead nowhere.
+        guidedBuilderButton->setVisible(false);
         setActionAvailability(guidedBuilderButton, lab,
                               tr("Open Guided Builder to explore formulation options in Recipe Lab."),
                               tr("Switch to Recipe Lab to use Guided Builder."));

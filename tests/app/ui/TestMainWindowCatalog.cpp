@@ -11,6 +11,7 @@
 #include "ui/catalog/CatalogTab.h"
 #include "ui/catalog/CatalogTabPrompts.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipesTab.h"
 #include "ui/settings/SettingsTab.h"
 
 #include <QComboBox>
@@ -141,6 +142,8 @@ private slots:
     void withoutInventoryNothingIsStocked();
     void labIngredientsAreStockedOnce();
     void missingIngredientsOpenTheInventory();
+    void recipeIngredientsJoinMyIngredients_data();
+    void recipeIngredientsJoinMyIngredients();
     void addToastOnlyAfterTheFileWasWritten_data();
     void addToastOnlyAfterTheFileWasWritten();
     void editRefreshesWhatItTouches_data();
@@ -269,6 +272,36 @@ void TestMainWindowCatalog::missingIngredientsOpenTheInventory()
     QCOMPARE(w->tabs()->currentIndex(), int(MainWindow::InventoryTab));
     QCOMPARE(m_inventory->highlighted, (QList<QStringList>{{QStringLiteral("molasses"), QStringLiteral("scopex")}}));
     QVERIFY(toastTexts().isEmpty());
+}
+
+void TestMainWindowCatalog::recipeIngredientsJoinMyIngredients_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("uses");
+
+    QTest::addRow("added from the picker counts a use") << 1 << 1;
+    QTest::addRow("an optimizer result counts a use") << 9 << 1;
+    QTest::addRow("acquired without use") << 7 << 0;
+}
+
+void TestMainWindowCatalog::recipeIngredientsJoinMyIngredients()
+{
+    QFETCH(int, source);
+    QFETCH(int, uses);
+
+    MainWindow *w = makeWindow();
+    const int krill = indexOf(*m_session, QStringLiteral("krill_meal"));
+    const int whey = indexOf(*m_session, QStringLiteral("whey_protein"));
+    QVERIFY(krill >= 0 && whey >= 0);
+    QVERIFY(!m_session->catalog().at(krill).owned);
+    QCOMPARE(m_session->catalog().at(krill).usageCount, 0);
+
+    emit w->recipesTab()->recipeIngredientsCommitted({QStringLiteral("krill_meal")},
+                                                     RecipesTab::IngredientUsageSource(source));
+    QVERIFY(m_session->catalog().at(krill).owned);
+    QCOMPARE(m_session->catalog().at(krill).usageCount, uses);
+    // Only the named ingredient is touched.
+    QVERIFY(!m_session->catalog().at(whey).owned);
 }
 
 void TestMainWindowCatalog::addToastOnlyAfterTheFileWasWritten_data()

@@ -156,6 +156,8 @@ void TestRecipesTabInventory::show(RecipeWorkspace workspace, const QList<Recipe
         m_session->myRecipeFamiliesForEditing() = families;
     m_tab->workspaceMode = workspace;
     m_tab->recipeList->setRowCount(qMax(1, int(families.size())));
+    // Point the list at the family without loading it: loading would repair the lines itself.
+    const QSignalBlocker blocker(m_tab->recipeList);
     m_tab->recipeList->setCurrentCell(0, 0);
 }
 

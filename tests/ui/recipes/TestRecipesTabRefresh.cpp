@@ -117,7 +117,11 @@ void TestRecipesTabRefresh::init()
     RecipesTab::ensureRecipeFamilyIds(families);
     m_session->myRecipeFamiliesForEditing() = families;
     m_tab->recipeList->setRowCount(1);
-    m_tab->recipeList->setCurrentCell(0, 0);
+    {
+        // Point the list at the family without loading it: each test drives its own refreshes.
+        const QSignalBlocker blocker(m_tab->recipeList);
+        m_tab->recipeList->setCurrentCell(0, 0);
+    }
     QVERIFY(m_tab->currentRecipe());
     QVERIFY(!version().items.isEmpty());
 }

@@ -1,0 +1,217 @@
+#include "ui/recipes/RecipesTab.h"
+
+#include "advisor/DecisionExplanationBuilders.h"
+#include "advisor/SuggestedImprovementsPresentation.h"
+#include "core/AppSettings.h"
+#include "ui/UiLog.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/character/RecipeCharacterSummaryCard.h"
+#include "ui/common/HelpTopic.h"
+#include "ui/common/UiEmptyStateWidget.h"
+#include "ui/diagnosis/RecipeDiagnosisPanel.h"
+#include "ui/diagnosis/RecipeFindingsPanels.h"
+#include "ui/diagnosis/RecipeImprovementDialog.h"
+#include "ui/explain/OptimizerDecisionExplanationDialog.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+// ---------------------------------------------------------------------------
+// Connections
+
+void RecipesTab::connectWidgets()
+{
+    // Header
+    if (myRecipesModeButton)
+        connect(myRecipesModeButton, &QPushButton::clicked, this, [this] { setMode(RecipeWorkspace::MyRecipes); });
+    if (recipeLabModeButton)
+        connect(recipeLabModeButton, &QPushButton::clicked, this, [this] { setMode(RecipeWorkspace::RecipeLab); });
+    if (infoButton)
+        connect(infoButton, &QToolButton::clicked, this, [this] { showRecipesHelpPanel(); });
+
+    // Navigation panel. The guided builder button stays unconnected (and hidden)
+    // until the builder dialog exists.
+    if (exportProductionSheetButton)
+        connect(exportProductionSheetButton, &QPushButton::clicked, this, &RecipesTab::exportProductionSheet);
+    if (exportPdfButton)
+        connect(exportPdfButton, &QPushButton::clicked, this, &RecipesTab::exportProductionSheetPdf);
+    if (exportRecipeButton)
+        connect(exportRecipeButton, &QPushButton::clicked, this, &RecipesTab::exportRecipeFile);
+    if (importRecipeButton)
+        connect(importRecipeButton, &QPushButton::clicked, this, &RecipesTab::importRecipeFile);
+    if (notesButton)
+        connect(notesButton, &QPushButton::clicked, this, &RecipesTab::openNotesEditor);
+    if (recipeListEmptyState) {
+        connect(recipeListEmptyState, &UiEmptyStateWidget::primaryActionClicked, this, [this] { newRecipe(); });
+        // The Lab's empty state offers no second action while the guided builder is missing.
+        connect(recipeListEmptyState, &UiEmptyStateWidget::secondaryActionClicked, this, [this] {
+            if (workspaceMode == RecipeWorkspace::MyRecipes)
+                importRecipeFile();
+        });
+    }
+    if (recipeList)
+        connect(recipeList, &QTableWidget::itemSelectionChanged, this, &RecipesTab::recipeSelectionChanged);
+    if (labRecipeSelector)
+        connect(labRecipeSelector, &QComboBox::currentIndexChanged, this, &RecipesTab::onLabRecipeSelected);
+    if (versionCombo)
+        connect(versionCombo, &QComboBox::currentIndexChanged, this, &RecipesTab::versionSelectionChanged);
+    if (backToCurrentButton)
+        connect(backToCurrentButton, &QPushButton::clicked, this, &RecipesTab::onBackToCurrentClicked);
+
+    // Editor panel
+    if (pickerFilterBar) {
+        connect(pickerFilterBar, &IngredientPickerFilterBar::filtersChanged, this, [this] {
+            filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
+        });
+    }
+    if (pickerTable)
+        connect(pickerTable, &QTableWidget::cellDoubleClicked, this, &RecipesTab::inventoryDoubleClicked);
+    if (amountModeGroup)
+        connect(amountModeGroup, &QButtonGroup::buttonClicked, this, &RecipesTab::onAmountModeClicked);
+    if (recipeTable) {
+        connect(recipeTable, &QTableWidget::itemSelectionChanged, this,
+                &RecipesTab::refreshRecipeIngredientKnowledgePanel);
+        connect(recipeTable, &QTableWidget::currentCellChanged, this,
+                [this] { refreshRecipeIngredientKnowledgePanel(); });
+        connect(recipeTable, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint &pos) { showRecipeTableContextMenu(pos); });
+    }
+    if (addLabIngredientsButton)
+        connect(addLabIngredientsButton, &QPushButton::clicked, this, &RecipesTab::addMissingLabIngredientsToInventory);
+
+    // Analysis panel
+    if (acceptInventoryButton)
+        connect(acceptInventoryButton, &QPushButton::clicked, this, &RecipesTab::acceptInventoryChanges);
+    if (viewDiagnosticsButton)
+        connect(viewDiagnosticsButton, &QPushButton::clicked, this, [this] { openDetailedDiagnostics(); });
+    if (improveButton)
+        connect(improveButton, &QPushButton::clicked, this, &RecipesTab::onImproveClicked);
+    if (liquidContributionButton)
+        connect(liquidContributionButton, &QPushButton::clicked, this, &RecipesTab::openLiquidContributionDialog);
+    if (viewLiquidJarButton)
+        connect(viewLiquidJarButton, &QPushButton::clicked, this, &RecipesTab::openLiquidJarDialog);
+    if (diagnosisPanel) {
+        connect(diagnosisPanel, &RecipeDiagnosisPanel::helpRelatedActionRequested, this,
+                [this](HelpRelatedAction action) {
+                    if (action == HelpRelatedAction::OpenDetailedDiagnostics)
+                        openDetailedDiagnostics();
+                });
+    }
+    if (recipeCharacterCard) {
+        connect(recipeCharacterCard, &RecipeCharacterSummaryCard::viewCharacterDetailsRequested, this,
+                [this] { emitRecipeCharacterDetailsRequest(false); });
+        connect(recipeCharacterCard, &RecipeCharacterSummaryCard::viewCharacterChangeRequested, this,
+                [this] { emitRecipeCharacterDetailsRequest(true); });
+        connect(recipeCharacterCard, &RecipeCharacterSummaryCard::helpRelatedActionRequested, this,
+                [this](HelpRelatedAction action) {
+                    if (action == HelpRelatedAction::OpenCharacterDetails)
+                        emitRecipeCharacterDetailsRequest(false);
+                });
+    }
+    if (RecipeSuggestedImprovementsPanel *suggestions =
+            findingsHost ? findingsHost->suggestedImprovementsPanel() : nullptr) {
+        connect(suggestions, &RecipeSuggestedImprovementsPanel::whyRequested, this,
+                &RecipesTab::onSuggestionWhyRequested);
+        connect(suggestions, &RecipeSuggestedImprovementsPanel::previewRequested, this,
+                [this](const RecipeSuggestedImprovementPresentation &presentation) {
+                    previewImprovementSuggestion(presentation.item);
+                });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+bool RecipesTab::isActiveVersionLocked() const
+{
+    const RecipeFamily *family = currentFamily();
+    if (!family)
+        return false;
+    const int index = family->activeFlagIndex();
+    return index >= 0 && family->versions.at(index).isLocked;
+}
+
+void RecipesTab::onLabRecipeSelected(int index)
+{
+    if (workspaceMode != RecipeWorkspace::RecipeLab || !labRecipeSelector || !recipeList)
+        return;
+    const QVariant data = labRecipeSelector->itemData(index, Qt::UserRole);
+    if (!data.isValid())
+        return;
+    const int row = data.toInt();
+    if (row < 0 || row >= recipeList->rowCount())
+        return;
+    qCDebug(lcUi).noquote() << "[LAB_RECIPE_SELECTOR]" << "row=" << row << "name=" << labRecipeSelector->currentText();
+    // The list's own signal would load the recipe a second time.
+    const bool wasBlocked = recipeList->blockSignals(true);
+    recipeList->selectRow(row);
+    recipeList->blockSignals(wasBlocked);
+    recipeSelectionChanged();
+}
+
+void RecipesTab::onBackToCurrentClicked()
+{
+    if (!recipeList)
+        return;
+    const int familyIndex = familyIndexForRow(recipeList->currentRow());
+    QList<RecipeFamily> &families = currentFamilies();
+    if (familyIndex < 0 || familyIndex >= families.size())
+        return;
+    RecipeFamily &family = families[familyIndex];
+    family.normalizeActiveVersion();
+    const int active = family.activeFlagIndex();
+    if (active < 0)
+        return;
+    clearGuidedImprovementState(QStringLiteral("return_to_current"));
+    inspectVersion(active, true);
+}
+
+void RecipesTab::onAmountModeClicked(QAbstractButton *button)
+{
+    percentMode = button == percentButton;
+    refreshRecipeTable(true);
+    emit amountDisplayModeChanged(percentMode);
+}
+
+void RecipesTab::onImproveClicked()
+{
+    // The button may still be enabled from an earlier recipe; the advice decides.
+    if (!improvementAdvice.valid || improvementAdvice.items.isEmpty())
+        return;
+    RecipeImprovementContext context;
+    if (const Recipe *recipe = currentRecipe())
+        context.recipe = *recipe;
+    context.catalog = catalogIngredients;
+    RecipeImprovementDialog dialog(improvementAdvice, context, this);
+    dialog.exec();
+}
+
+void RecipesTab::onSuggestionWhyRequested(const RecipeSuggestedImprovementPresentation &presentation)
+{
+    if (!cachedInsightValid)
+        return;
+    const Recipe *current = currentRecipe();
+    if (!current)
+        return;
+    // The explanation reads through pointers: keep the recipe and analysis alive for the call.
+    const Recipe recipe = *current;
+    const RecipeCompositionInsight insight = cachedInsight;
+    DecisionExplanationContext context;
+    context.recipe = &recipe;
+    context.insight = &insight;
+    if (settings)
+        context.settings = *settings;
+    context.catalog = catalogIngredients;
+    context.options.eggLiquidMl = context.settings.effectiveEggLiquidMl();
+    context.options.catalog = catalogIngredients;
+    context.generation = qint64(cachedInsightRevision);
+    const OptimizerDecisionExplanationReport report =
+        OptimizerDecisionExplanation::explainRecipeImprovement(presentation.item, context);
+
+    OptimizerDecisionExplanationDialog dialog(this);
+    dialog.setReport(report);
+    dialog.exec();
+}
