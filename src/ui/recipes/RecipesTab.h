@@ -1419,7 +1419,7 @@ private:
     double popupJarDecayRate = 0.0;
     qint64 popupJarLastDebugLogMs = 0;
     /** The diagnostic report text of the last refresh; a non-blank text counts as diagnostic detail. */
-    QString diagnosticReportText;
+    QString quickDiagnosticsText;
     /** The knowledge view of the current recipe that the knowledge panel reads. */
     RecipeIngredientKnowledgeView ingredientKnowledgeContext;
     bool ingredientKnowledgeContextValid = false;

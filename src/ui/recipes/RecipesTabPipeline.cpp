@@ -205,7 +205,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 
     updateLiquidJarAvailability();
     if (flags & RefreshQuickDiagnostics) {
-        diagnosticReportText = buildQuickDiagnosticsReport(copy, insight, baitType, dry);
+        quickDiagnosticsText = buildQuickDiagnosticsReport(copy, insight, baitType, dry);
         quickDiagnosticsRevision = revision;
     }
     showScoreAndConfidence(copy, insight, baitType, config);
@@ -226,7 +226,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     }
 
     if (viewDiagnosticsButton || diagnosisPanel)
-        syncDiagnosticsSummary(!recipeWarnings.findings.isEmpty() || !diagnosticReportText.trimmed().isEmpty(),
+        syncDiagnosticsSummary(!recipeWarnings.findings.isEmpty() || !quickDiagnosticsText.trimmed().isEmpty(),
                                currentVersion() ? tr("No diagnostic detail is available for the current recipe.")
                                                 : tr("Select a recipe to open detailed diagnostics."));
     updateNutritionDisplay();
@@ -523,7 +523,7 @@ void RecipesTab::showEmptyRecipeDisplay()
         diagnosticsSummaryLabel->setText(tr("No recipe selected"));
         diagnosticsSummaryLabel->setVisible(true);
     }
-    diagnosticReportText.clear();
+    quickDiagnosticsText.clear();
     syncDiagnosticsSummary(false, tr("Select a recipe to open detailed diagnostics."));
     setActionAvailability(improveButton, false, tr("Review suggested recipe adjustments before applying any change."),
                           tr("Select a recipe to review improvements."));

@@ -177,13 +177,13 @@ void RecipesTab::openDetailedDiagnostics()
     detailedDiagnosticsOpen = true;
     flushPendingRecipeRefresh();
     // The report is built only on request; one for the shown revision is reused.
-    if (quickDiagnosticsRevision != recipeRevision || diagnosticReportText.trimmed().isEmpty())
+    if (quickDiagnosticsRevision != recipeRevision || quickDiagnosticsText.trimmed().isEmpty())
         runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
-    if (recipeWarnings.findings.isEmpty() && diagnosticReportText.trimmed().isEmpty()) {
+    if (recipeWarnings.findings.isEmpty() && quickDiagnosticsText.trimmed().isEmpty()) {
         detailedDiagnosticsOpen = false;
         return;
     }
-    RecipeWarningDialog dialog(recipeWarnings, this, diagnosticReportText);
+    RecipeWarningDialog dialog(recipeWarnings, this, quickDiagnosticsText);
     dialog.exec();
     detailedDiagnosticsOpen = false;
 }

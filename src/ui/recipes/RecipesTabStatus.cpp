@@ -108,7 +108,7 @@ void RecipesTab::updateRecipeWarnings(const Recipe &recipe, const RecipeComposit
     const MetricStatus severity = MetricStatus::evaluateWarningSeverity(statusClass, recipeWarnings.summary);
     const QColor colour = StyleManager::severityColor(severity.band);
 
-    const bool hasDetail = !recipeWarnings.findings.isEmpty() || !diagnosticReportText.trimmed().isEmpty();
+    const bool hasDetail = !recipeWarnings.findings.isEmpty() || !quickDiagnosticsText.trimmed().isEmpty();
     QString reason = tr("Select a recipe with diagnostic detail to open the report.");
     if (!currentVersion())
         reason = tr("Select a recipe to open detailed diagnostics.");

@@ -410,17 +410,17 @@ void TestRecipesTabContribution::quickDiagnosticsFollowTheFlag()
 {
     show(RecipeType::Boilie, catalogLines());
     m_tab->updateRecipeDisplay();
-    QVERIFY2(m_tab->diagnosticReportText.startsWith(QStringLiteral("Recipe Quick Diagnostics\n")),
-             qPrintable(m_tab->diagnosticReportText));
-    QVERIFY(m_tab->diagnosticReportText.contains(QStringLiteral("Dry Mix Nutrition")));
+    QVERIFY2(m_tab->quickDiagnosticsText.startsWith(QStringLiteral("Recipe Quick Diagnostics\n")),
+             qPrintable(m_tab->quickDiagnosticsText));
+    QVERIFY(m_tab->quickDiagnosticsText.contains(QStringLiteral("Dry Mix Nutrition")));
     QCOMPARE(m_tab->quickDiagnosticsRevision, m_tab->recipeRevision);
 
     // An edit's scheduled refresh leaves the report at its older revision.
-    const QString report = m_tab->diagnosticReportText;
+    const QString report = m_tab->quickDiagnosticsText;
     ++m_tab->recipeRevision;
     m_tab->clearAnalysisCache(QStringLiteral("edit"));
     m_tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("edit"));
-    QCOMPARE(m_tab->diagnosticReportText, report);
+    QCOMPARE(m_tab->quickDiagnosticsText, report);
     QCOMPARE(m_tab->quickDiagnosticsRevision, m_tab->recipeRevision - 1);
 
     m_tab->runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
@@ -429,7 +429,7 @@ void TestRecipesTabContribution::quickDiagnosticsFollowTheFlag()
     // No recipe: the report is gone.
     m_tab->recipeList->setRowCount(0);
     m_tab->updateRecipeDisplay();
-    QVERIFY(m_tab->diagnosticReportText.isEmpty());
+    QVERIFY(m_tab->quickDiagnosticsText.isEmpty());
 }
 
 void TestRecipesTabContribution::buoyancySectionOnlyForHookbaits_data()
@@ -447,7 +447,7 @@ void TestRecipesTabContribution::buoyancySectionOnlyForHookbaits()
     QFETCH(QString, heading);
     show(RecipeType(type), catalogLines());
     m_tab->updateRecipeDisplay();
-    const QString report = m_tab->diagnosticReportText;
+    const QString report = m_tab->quickDiagnosticsText;
     QCOMPARE(report.contains(QStringLiteral("\n\nBUOYANCY\n----------------\n")), !heading.isEmpty());
     if (!heading.isEmpty()) {
         // 1000 g dry, no liquid lines, 6 eggs of 55 ml: a liquid load of 33 %.

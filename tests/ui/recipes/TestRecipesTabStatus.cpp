@@ -169,7 +169,7 @@ void TestRecipesTabStatus::warningsStatusLine()
     // Installing recalculates the calculation state; the case decides it here.
     m_tab->currentVersion()->costComplete = costComplete;
     // The findings alone decide here: the report the loading refresh built is detail of its own (checked below).
-    m_tab->diagnosticReportText.clear();
+    m_tab->quickDiagnosticsText.clear();
     const Recipe recipe = *m_tab->currentRecipe();
     const int builds = m_tab->warningsBuildCount;
     m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());
@@ -184,7 +184,7 @@ void TestRecipesTabStatus::warningsStatusLine()
         QCOMPARE(m_tab->viewDiagnosticsButton->toolTip(),
                  QStringLiteral("No diagnostic detail is available for the current recipe."));
         // A report text of the refresh is detail of its own.
-        m_tab->diagnosticReportText = QStringLiteral("Buoyancy\n---");
+        m_tab->quickDiagnosticsText = QStringLiteral("Buoyancy\n---");
         m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());
         QVERIFY(m_tab->viewDiagnosticsButton->isEnabled());
     }

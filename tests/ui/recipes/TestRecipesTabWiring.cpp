@@ -446,7 +446,7 @@ void TestRecipesTabWiring::detailedDiagnosticsRequests()
     // No recipe: the refresh before opening finds no warnings.
     show(RecipeWorkspace::MyRecipes, {}, 0);
     if (withReport) {
-        m_tab->diagnosticReportText = QStringLiteral("Dough hardness estimate: firm");
+        m_tab->quickDiagnosticsText = QStringLiteral("Dough hardness estimate: firm");
         m_tab->quickDiagnosticsRevision = m_tab->recipeRevision;
     }
     m_tab->viewDiagnosticsButton->setEnabled(buttonEnabled);
@@ -478,7 +478,7 @@ void TestRecipesTabWiring::detailedDiagnosticsRequests()
 void TestRecipesTabWiring::secondDiagnosticsRequestWhileOpenIsIgnored()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"))}, 0);
-    m_tab->diagnosticReportText = QStringLiteral("Report");
+    m_tab->quickDiagnosticsText = QStringLiteral("Report");
     m_tab->quickDiagnosticsRevision = m_tab->recipeRevision;
     m_tab->viewDiagnosticsButton->setEnabled(true);
 
@@ -652,7 +652,8 @@ void TestRecipesTabWiring::versionSelectorAndBackToCurrent()
     m_tab->versionCombo->setCurrentIndex(0);
     QCOMPARE(m_tab->selectedVersionIndex, 0);
     QVERIFY(m_tab->isViewingHistoricalVersion());
-    QVERIFY(m_tab->backToCurrentButton->isVisibleTo(m_tab.get()));
+    // Not isVisibleTo: a narrow tab may hide the whole navigation pane.
+    QVERIFY(!m_tab->backToCurrentButton->isHidden());
 
     m_tab->guidedImprovementUndo.active = true;
     m_tab->backToCurrentButton->click();
