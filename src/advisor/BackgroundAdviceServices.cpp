@@ -245,7 +245,7 @@ bool SolHardAdviceAsyncResult::matchesRequest(const QString &sessionId, const QS
 
 namespace BindingAdviceAsyncService {
 
-void warmSharedDependencies(const IngredientCatalog &catalog)
+void warmSharedDependencies(const IngredientCatalog &catalog, quint64 catalogRevision)
 {
     GuiFreezeAuditScope audit(QStringLiteral("BindingAdviceAsyncService::warmSharedDependencies"),
                               QJsonObject{{QStringLiteral("catalogRows"), int(catalog.size())}});
@@ -282,6 +282,8 @@ void warmSharedDependencies(const IngredientCatalog &catalog)
     warm.items.append(line);
     InsightConfig config;
     config.catalog = &catalog;
+    // The owner's revision spares the warm-up a fingerprint of the whole catalog.
+    config.catalogRevision = catalogRevision;
     config.deferBinding = true;
     config.deferSolHard = false;
     config.skipPostScore = true;
@@ -308,9 +310,9 @@ BindingAdviceRequest makeRequest(const Recipe &recipe, const QList<InventoryIngr
 
 namespace SolHardAdviceAsyncService {
 
-void warmSharedDependencies(const IngredientCatalog &catalog)
+void warmSharedDependencies(const IngredientCatalog &catalog, quint64 catalogRevision)
 {
-    BindingAdviceAsyncService::warmSharedDependencies(catalog);
+    BindingAdviceAsyncService::warmSharedDependencies(catalog, catalogRevision);
 }
 
 SolHardAdviceRequest makeRequest(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,

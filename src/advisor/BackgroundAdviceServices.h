@@ -105,7 +105,7 @@ struct SolHardAdviceAsyncResult
 namespace BindingAdviceAsyncService {
 
 /** Loads the relationship database, the functional systems and the snapshot, and runs one warm-up analysis. */
-void warmSharedDependencies(const IngredientCatalog &catalog);
+void warmSharedDependencies(const IngredientCatalog &catalog, quint64 catalogRevision = 0);
 
 /** A request for the binding job; `cancelFlag` (created false for this launch) moves into it. */
 BindingAdviceRequest makeRequest(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
@@ -118,7 +118,7 @@ BindingAdviceRequest makeRequest(const Recipe &recipe, const QList<InventoryIngr
 namespace SolHardAdviceAsyncService {
 
 /** The binding warm-up. */
-void warmSharedDependencies(const IngredientCatalog &catalog);
+void warmSharedDependencies(const IngredientCatalog &catalog, quint64 catalogRevision = 0);
 
 /** A request for the solubility/hardness job. */
 SolHardAdviceRequest makeRequest(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,

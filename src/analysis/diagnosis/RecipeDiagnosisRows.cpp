@@ -506,6 +506,7 @@ std::optional<MetricEvidenceMap> diagnosisEvidenceMap(const RecipeDiagnosisInput
         return std::nullopt;
     InsightConfig config;
     config.catalog = input.catalog;
+    config.catalogRevision = input.catalogRevision;
     const RecipeConfidence confidence = RecipeConfidence::evaluate(*input.recipe, *input.insight, config, input.catalog);
     const DiagnosisAnalysis analysis = diagnosisAnalysisOf(*input.insight);
     MetricEvidenceContext context;

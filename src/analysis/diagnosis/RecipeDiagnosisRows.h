@@ -42,6 +42,8 @@ struct RecipeDiagnosisInput
     std::optional<MetricTarget> referenceHardnessTarget;
     const Recipe *recipe = nullptr;
     const IngredientCatalog *catalog = nullptr;
+    /** The owner's revision of `catalog` (0: unversioned, fingerprinted per call). */
+    quint64 catalogRevision = 0;
 };
 
 /** One metric card of the diagnosis panel. */

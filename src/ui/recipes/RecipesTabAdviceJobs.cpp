@@ -53,7 +53,7 @@ void RecipesTab::launchBindingAdviceAsync(const Recipe &recipe, const RecipeComp
         return;
     cancelBindingAdviceJob();
     bindingAdviceCancelFlag = std::make_shared<std::atomic_bool>(false);
-    BindingAdviceAsyncService::warmSharedDependencies(*catalogIngredients);
+    BindingAdviceAsyncService::warmSharedDependencies(*catalogIngredients, config.catalogRevision);
     // Read after the warm-up: a first publish there moves the generation on.
     BindingAdviceRequest request = BindingAdviceAsyncService::makeRequest(
         recipe, inventoryIngredients, *catalogIngredients, config, insight, recipe.runtimeSessionId,
@@ -83,7 +83,7 @@ void RecipesTab::launchSolHardAdviceAsync(const Recipe &recipe, const RecipeComp
         return;
     cancelSolHardAdviceJob();
     solHardAdviceCancelFlag = std::make_shared<std::atomic_bool>(false);
-    SolHardAdviceAsyncService::warmSharedDependencies(*catalogIngredients);
+    SolHardAdviceAsyncService::warmSharedDependencies(*catalogIngredients, config.catalogRevision);
     SolHardAdviceRequest request = SolHardAdviceAsyncService::makeRequest(
         recipe, inventoryIngredients, *catalogIngredients, config, insight, recipe.runtimeSessionId,
         solHardAdviceGeneration, solHardAdviceCancelFlag);

@@ -222,6 +222,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         input.analysisDetails = &analysisDetails;
         input.recipe = &copy;
         input.catalog = catalogIngredients;
+        input.catalogRevision = catalogRevisionForAnalysis();
         diagnosisPanel->applyMetricRows(buildRecipeDiagnosisMetricRows(input));
     }
 
