@@ -117,6 +117,10 @@ QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<Invento
     QList<AdviceTarget> targets;
     QSet<QString> seenKeys;
     const QStringList preferred = normalizeKeywordList(preferredKeywords);
+    // Normalised once per call, when first needed: every request scans the same rows,
+    // and normalising each row per request was most of the advice's time.
+    QList<std::pair<QString, QString>> inventoryKeys;
+    QList<std::pair<QString, QString>> catalogKeys;
     for (int i = 0; i < requests.size(); ++i) {
         const AdviceTargetRequest &request = requests.at(i);
         const double recipeAmount = recipeAmountForKeywords(recipe, request);
@@ -129,11 +133,17 @@ QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<Invento
 
         const InventoryIngredientRow *bestRow = nullptr;
         double bestRowScore = 0.0;
-        for (const InventoryIngredientRow &row : inventoryRows) {
+        if (inventoryKeys.isEmpty() && !inventoryRows.isEmpty()) {
+            inventoryKeys.reserve(inventoryRows.size());
+            for (const InventoryIngredientRow &row : inventoryRows)
+                inventoryKeys.append({normalizeMatchText(row.name), normalizeMatchText(row.id.trimmed())});
+        }
+        for (qsizetype r = 0; r < inventoryRows.size(); ++r) {
+            const InventoryIngredientRow &row = inventoryRows.at(r);
             if (!(row.quantity > 0.0))
                 continue;
-            const QString name = normalizeMatchText(row.name);
-            const QString id = normalizeMatchText(row.id.trimmed());
+            const QString &name = inventoryKeys.at(r).first;
+            const QString &id = inventoryKeys.at(r).second;
             if (!matchesNormalized(name, id, keywords))
                 continue;
             double score = std::min(row.quantity, 9999.0) * 0.001 + base + 200.0;
@@ -155,9 +165,15 @@ QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<Invento
             continue;
         const Ingredient *bestIngredient = nullptr;
         double bestIngredientScore = 0.0;
-        for (const Ingredient &ingredient : *config.catalog) {
-            const QString name = normalizeMatchText(ingredient.name);
-            const QString id = normalizeMatchText(ingredient.id);
+        if (catalogKeys.isEmpty() && !config.catalog->isEmpty()) {
+            catalogKeys.reserve(config.catalog->size());
+            for (const Ingredient &ingredient : *config.catalog)
+                catalogKeys.append({normalizeMatchText(ingredient.name), normalizeMatchText(ingredient.id)});
+        }
+        for (qsizetype r = 0; r < config.catalog->size(); ++r) {
+            const Ingredient &ingredient = config.catalog->at(r);
+            const QString &name = catalogKeys.at(r).first;
+            const QString &id = catalogKeys.at(r).second;
             if (!matchesNormalized(name, id, keywords))
                 continue;
             double score = (ingredient.userAdded ? 1.0 : 0.0) + base + 100.0;
