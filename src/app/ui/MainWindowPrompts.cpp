@@ -104,8 +104,6 @@ void MainWindowPrompts::showDataHealthReport(QWidget *parent, const DataHealthCh
     report->setPlainText(text);
     layout->addWidget(report, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    // Only the standard button would carry an icon, and the dark themes barely show it.
-    buttons->button(QDialogButtonBox::Close)->setIcon(QIcon());
     QPushButton *copy = buttons->addButton(QCoreApplication::translate("MainWindow", "Copy Report"),
                                            QDialogButtonBox::ActionRole);
     QPushButton *save = buttons->addButton(QCoreApplication::translate("MainWindow", "Save Report"),

@@ -182,6 +182,15 @@ QTabBar::tab:focus { outline: none; border: 2px solid palette(highlight); }
         .arg(primaryHover, selectedTab);
 }
 
+// Desktop platforms put the style's stock pictures on dialog buttons. They are
+// drawn for light buttons (Close is black) and vanish on the dark themes; the
+// button texts say enough, so no theme shows them. The hint is read when a box
+// creates its buttons, so boxes made before a theme change keep what they had.
+QString dialogButtonBlock()
+{
+    return QStringLiteral("\nQDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }\n");
+}
+
 } // namespace
 
 StyleManager::StyleManager()
@@ -231,7 +240,7 @@ void StyleManager::applyTheme(QApplication *app, Theme theme)
     // Later rules win at equal specificity, so the program blocks override the
     // theme sheet where both style the same thing.
     const QString sheet = readThemeSheet(theme) + comboBoxStyleSheet() + spinBoxStyleSheet()
-        + scrollBarBlock() + toolTipBlock(theme) + microInteractionBlock(theme);
+        + scrollBarBlock() + toolTipBlock(theme) + microInteractionBlock(theme) + dialogButtonBlock();
     app->setStyleSheet(sheet);
 
     const QWidgetList widgets = QApplication::allWidgets();

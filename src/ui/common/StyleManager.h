@@ -47,7 +47,8 @@ public:
      * Applies `theme` to `app`: palette, style sheet and a re-polish of every
      * widget, then records the theme and emits `themeChanged` (also when the
      * theme did not change). An unreadable theme sheet leaves only the program
-     * blocks. A null application does nothing and emits nothing.
+     * blocks. Dialog button boxes created afterwards show their buttons without
+     * the style's stock icons. A null application does nothing and emits nothing.
      */
     void applyTheme(QApplication *app, Theme theme);
 

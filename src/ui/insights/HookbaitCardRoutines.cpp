@@ -52,6 +52,12 @@ void applyInsightCardFrame(QFrame *frame)
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
+void applyInsightColumnFrame(QFrame *frame)
+{
+    frame->setObjectName(QStringLiteral("insightCardColumn"));
+    frame->setFrameShape(QFrame::StyledPanel);
+}
+
 QString hookbaitOneDecimal(double value)
 {
     QString text = QString::number(value, 'f', 1);

@@ -32,6 +32,13 @@ QLabel *makeMutedBulletLabel(QWidget *parent, const QString &text);
 /** Object name "insightCard", property "card", Expanding × Preferred: the theme draws the frame. */
 void applyInsightCardFrame(QFrame *frame);
 
+/**
+ * Object name "insightCardColumn" and a styled panel for a framed column inside
+ * a card: the theme draws its border in the card border colour. The style's own
+ * panel frame is shaded from the window colour and vanishes on dark cards.
+ */
+void applyInsightColumnFrame(QFrame *frame);
+
 /** `value` with one decimal and a point; a value that rounds to zero never shows "-0.0". */
 QString hookbaitOneDecimal(double value);
 

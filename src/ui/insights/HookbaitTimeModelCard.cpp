@@ -149,7 +149,7 @@ void HookbaitTimeModelCard::rebuildDetailRows()
 
     for (const HookbaitTimeCheckpointRow &checkpoint : m_view.checkpoints) {
         auto *column = new QFrame(m_checkpoints);
-        column->setFrameShape(QFrame::StyledPanel);
+        applyInsightColumnFrame(column);
         column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         auto *layout = new QVBoxLayout(column);
         layout->setContentsMargins(8, 8, 8, 8);

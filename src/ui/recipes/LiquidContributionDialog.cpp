@@ -5,9 +5,7 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QIcon>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 LiquidContributionDialog::LiquidContributionDialog(QWidget *parent)
@@ -30,8 +28,6 @@ LiquidContributionDialog::LiquidContributionDialog(QWidget *parent)
     layout->addWidget(m_note);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    // The style's close icon is drawn black, which vanishes on the dark theme's buttons.
-    buttons->button(QDialogButtonBox::Close)->setIcon(QIcon());
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
 

@@ -6,9 +6,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 LiquidJarDialog::LiquidJarDialog(QWidget *parent)
@@ -50,8 +48,6 @@ LiquidJarDialog::LiquidJarDialog(QWidget *parent)
     layout->addWidget(m_waterView, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    // The style's close icon is drawn black, which vanishes on the dark theme's buttons.
-    buttons->button(QDialogButtonBox::Close)->setIcon(QIcon());
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);

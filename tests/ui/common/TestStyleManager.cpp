@@ -2,12 +2,16 @@
 #include "ui/common/UiInputModality.h"
 #include "ui/common/UiScale.h"
 #include "platform/DiagnosticSwitches.h"
+#include "support/ColourContrast.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMetaType>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -61,6 +65,24 @@ QString describe(const QColor &c)
 {
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
+
+/**
+ * The base style as desktop sessions see it: their platform themes put the
+ * style's stock icons on standard dialog buttons, the offscreen one never does.
+ */
+class DesktopButtonIconsStyle : public QProxyStyle
+{
+public:
+    explicit DesktopButtonIconsStyle(const QString &base) : QProxyStyle(base) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *answer) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
 
 } // namespace
 
@@ -419,6 +441,39 @@ private slots:
         const QPalette palette = button.palette();
         QVERIFY(palette.color(QPalette::Disabled, QPalette::ButtonText)
                 != palette.color(QPalette::Active, QPalette::ButtonText));
+    }
+
+    void dialogCloseIconReadable_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addRow("light") << Theme::Light;
+        QTest::addRow("dark") << Theme::Dark;
+        QTest::addRow("gold") << Theme::QvnGold;
+    }
+
+    void dialogCloseIconReadable()
+    {
+        QFETCH(Theme, theme);
+        const QString baseStyle = QApplication::style()->name();
+        QApplication::setStyle(new DesktopButtonIconsStyle(baseStyle));
+        const auto restoreStyle = qScopeGuard([baseStyle] { QApplication::setStyle(baseStyle); });
+        apply(theme);
+
+        QDialogButtonBox box(QDialogButtonBox::Close);
+        QPushButton *close = box.button(QDialogButtonBox::Close);
+        QVERIFY(close);
+        close->ensurePolished();
+        const QIcon icon = close->icon();
+        if (!icon.isNull()) {
+            // A glyph needs 3:1 against its button to be made out at all.
+            const QColor background = close->palette().color(QPalette::Button);
+            const QColor ink = TestSupport::inkOver(icon.pixmap(close->iconSize()).toImage(), background);
+            QVERIFY(ink.isValid());
+            const double ratio = TestSupport::contrastRatio(ink, background);
+            QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("icon %1 on button %2: %3:1")
+                                                  .arg(describe(ink), describe(background))
+                                                  .arg(ratio, 0, 'f', 2)));
+        }
     }
 
     void debugLine_data()

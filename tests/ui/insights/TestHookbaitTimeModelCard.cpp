@@ -1,11 +1,15 @@
 #include "analysis/hookbait/HookbaitAnalysisPresentation.h"
 #include "analysis/hookbait/HookbaitTimeModel.h"
+#include "support/ColourContrast.h"
 #include "ui/common/MarkingTranslator.h"
+#include "ui/common/StyleManager.h"
 #include "ui/insights/HookbaitCardProbe.h"
 #include "ui/insights/HookbaitTimeModelCard.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QtTest>
 
@@ -61,6 +65,8 @@ private slots:
     void unknownKeysShownVerbatim();
     void emptyDisclaimersKeepHeader();
     void languageChangeRebuildsColumns();
+    void columnBordersVisible_data();
+    void columnBordersVisible();
 };
 
 void TestHookbaitTimeModelCard::newCardIsHidden()
@@ -167,6 +173,40 @@ void TestHookbaitTimeModelCard::languageChangeRebuildsColumns()
     QVERIFY(visibleTexts(&card).contains(MarkingTranslator::marked(QStringLiteral("%1: %2"))
                                              .arg(MarkingTranslator::marked(QStringLiteral("Initial balance suitability")),
                                                   QStringLiteral("82.5%"))));
+}
+
+void TestHookbaitTimeModelCard::columnBordersVisible_data()
+{
+    QTest::addColumn<StyleManager::Theme>("theme");
+    QTest::addRow("light") << StyleManager::Theme::Light;
+    QTest::addRow("dark") << StyleManager::Theme::Dark;
+    QTest::addRow("gold") << StyleManager::Theme::QvnGold;
+}
+
+void TestHookbaitTimeModelCard::columnBordersVisible()
+{
+    QFETCH(StyleManager::Theme, theme);
+    StyleManager::instance()->applyTheme(qApp, theme);
+    HookbaitTimeModelCard card;
+    card.setView(builtView(0));
+    card.resize(900, 420);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    const QImage image = card.grab().toImage();
+    const QList<QFrame *> framed = ::columns(card);
+    QCOMPARE(framed.size(), 4);
+    for (const QFrame *column : framed) {
+        // Left edge against the column's margin, half-way down where no corner rounds it.
+        const QPoint edge = column->mapTo(&card, QPoint(0, column->height() / 2));
+        const QColor border = image.pixelColor(edge);
+        const QColor inside = image.pixelColor(edge + QPoint(5, 0));
+        // The sheets' card borders stand about 1.25:1 off the gold card fill; the
+        // style's own panel frame is shaded from the window colour and stays near 1:1.
+        const double ratio = TestSupport::contrastRatio(border, inside);
+        QVERIFY2(ratio >= 1.15, qPrintable(QStringLiteral("%1 border %2 on %3: %4:1")
+                                               .arg(column->objectName(), border.name(), inside.name())
+                                               .arg(ratio, 0, 'f', 2)));
+    }
 }
 
 QTEST_MAIN(TestHookbaitTimeModelCard)
