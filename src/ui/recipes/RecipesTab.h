@@ -815,6 +815,16 @@ private:
     RecipeCharacterCache &characterCache();
     RecipeCharacterCache *sharedCharacterCache = nullptr;
     std::shared_ptr<RecipeCharacterCache> ownCharacterCache;
+    /**
+     * The character card's ingredient display names, kept while the catalog,
+     * its revision and the interface language stay; rebuilt per refresh for an
+     * unversioned catalog.
+     */
+    std::shared_ptr<const QHash<QString, QString>> characterIngredientNames();
+    std::shared_ptr<const QHash<QString, QString>> characterNamesMemo;
+    const void *characterNamesCatalog = nullptr;
+    quint64 characterNamesRevision = 0;
+    QString characterNamesLanguage;
 
 public slots:
     // ---------------------------------------------------------------------

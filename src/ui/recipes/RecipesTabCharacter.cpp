@@ -82,7 +82,7 @@ void RecipesTab::refreshRecipeCharacterUi()
     if (recipeRevision != revision)
         return;
 
-    request.ingredientNames = ingredientNamesOf(catalogIngredients);
+    request.ingredientNames = characterIngredientNames();
     request.hasRecipe = true;
     request.hasIngredients = !copy.items.isEmpty();
     if (profile.state == CharacterProfileState::NoAmounts) {
@@ -120,4 +120,18 @@ void RecipesTab::refreshRecipeCharacterUi()
     }
     if (recipeRevision == revision)
         recipeCharacterCard->setDescription(RecipeCharacter::describe(request));
+}
+
+std::shared_ptr<const QHash<QString, QString>> RecipesTab::characterIngredientNames()
+{
+    const quint64 revision = catalogRevisionForAnalysis();
+    const QString language = IngredientNameLocalizer::currentLanguage();
+    if (revision == 0 || !characterNamesMemo || characterNamesCatalog != catalogIngredients
+        || characterNamesRevision != revision || characterNamesLanguage != language) {
+        characterNamesMemo = ingredientNamesOf(catalogIngredients);
+        characterNamesCatalog = catalogIngredients;
+        characterNamesRevision = revision;
+        characterNamesLanguage = language;
+    }
+    return characterNamesMemo;
 }
