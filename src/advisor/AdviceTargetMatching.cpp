@@ -34,25 +34,48 @@ QStringList normalizeKeywordList(const QStringList &keywords)
     return out;
 }
 
-namespace {
-
-/** The keyword test on texts and keywords that are both normalised already. */
-bool matchesNormalized(const QString &name, const QString &id, const QStringList &normalizedKeywords)
+bool matchesNormalizedKeywords(const QString &normalizedName, const QString &normalizedId,
+                               const QStringList &normalizedKeywords)
 {
     for (const QString &keyword : normalizedKeywords) {
-        if ((!name.isEmpty() && name.contains(keyword)) || (!id.isEmpty() && id.contains(keyword)))
+        if ((!normalizedName.isEmpty() && normalizedName.contains(keyword))
+            || (!normalizedId.isEmpty() && normalizedId.contains(keyword)))
             return true;
     }
     return false;
 }
 
-} // namespace
+std::shared_ptr<const QList<NormalizedMatchKeys>> normalizedCatalogMatchKeys(const IngredientCatalog &catalog,
+                                                                             quint64 revision)
+{
+    // Per thread: the background advice jobs search the same catalog on the pool.
+    struct Memo
+    {
+        const Ingredient *data = nullptr;
+        qsizetype size = -1;
+        quint64 revision = 0;
+        std::shared_ptr<const QList<NormalizedMatchKeys>> keys;
+    };
+    thread_local Memo memo;
+    if (revision == 0 || !memo.keys || memo.data != catalog.constData() || memo.size != catalog.size()
+        || memo.revision != revision) {
+        auto keys = std::make_shared<QList<NormalizedMatchKeys>>();
+        keys->reserve(catalog.size());
+        for (const Ingredient &ingredient : catalog)
+            keys->append({normalizeMatchText(ingredient.name), normalizeMatchText(ingredient.id)});
+        memo.keys = std::move(keys);
+        memo.data = catalog.constData();
+        memo.size = catalog.size();
+        memo.revision = revision;
+    }
+    return memo.keys;
+}
 
 bool matchesAnyKeyword(const QString &name, const QString &id, const QStringList &keywords)
 {
     if (keywords.isEmpty())
         return false;
-    return matchesNormalized(normalizeMatchText(name), normalizeMatchText(id), normalizeKeywordList(keywords));
+    return matchesNormalizedKeywords(normalizeMatchText(name), normalizeMatchText(id), normalizeKeywordList(keywords));
 }
 
 bool containsAnyNormalizedKeyword(const QString &normalizedText, std::initializer_list<const char *> keywords)
@@ -75,7 +98,7 @@ double recipeAmountForKeywords(const Recipe &recipe, const AdviceTargetRequest &
         return 0.0;
     double sum = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (matchesNormalized(normalizeMatchText(line.name), normalizeMatchText(line.ingredientId), keywords))
+        if (matchesNormalizedKeywords(normalizeMatchText(line.name), normalizeMatchText(line.ingredientId), keywords))
             sum += std::max(line.gramsPerKg, 0.0);
     }
     return sum;
@@ -117,10 +140,10 @@ QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<Invento
     QList<AdviceTarget> targets;
     QSet<QString> seenKeys;
     const QStringList preferred = normalizeKeywordList(preferredKeywords);
-    // Normalised once per call, when first needed: every request scans the same rows,
-    // and normalising each row per request was most of the advice's time.
-    QList<std::pair<QString, QString>> inventoryKeys;
-    QList<std::pair<QString, QString>> catalogKeys;
+    // Normalised once, when first needed: every request scans the same rows, and
+    // normalising each row per request was most of the advice's time. The
+    // catalog's keys are kept per catalog revision.
+    QList<NormalizedMatchKeys> inventoryKeys;
     for (int i = 0; i < requests.size(); ++i) {
         const AdviceTargetRequest &request = requests.at(i);
         const double recipeAmount = recipeAmountForKeywords(recipe, request);
@@ -144,10 +167,10 @@ QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<Invento
                 continue;
             const QString &name = inventoryKeys.at(r).first;
             const QString &id = inventoryKeys.at(r).second;
-            if (!matchesNormalized(name, id, keywords))
+            if (!matchesNormalizedKeywords(name, id, keywords))
                 continue;
             double score = std::min(row.quantity, 9999.0) * 0.001 + base + 200.0;
-            if (!preferred.isEmpty() && matchesNormalized(name, id, preferred))
+            if (!preferred.isEmpty() && matchesNormalizedKeywords(name, id, preferred))
                 score += 25.0;
             // Only a strictly higher score replaces, so the earlier row wins a tie.
             if (!bestRow || score > bestRowScore) {
@@ -165,19 +188,16 @@ QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<Invento
             continue;
         const Ingredient *bestIngredient = nullptr;
         double bestIngredientScore = 0.0;
-        if (catalogKeys.isEmpty() && !config.catalog->isEmpty()) {
-            catalogKeys.reserve(config.catalog->size());
-            for (const Ingredient &ingredient : *config.catalog)
-                catalogKeys.append({normalizeMatchText(ingredient.name), normalizeMatchText(ingredient.id)});
-        }
+        const auto catalogKeysHeld = normalizedCatalogMatchKeys(*config.catalog, config.catalogRevision);
+        const QList<NormalizedMatchKeys> &catalogKeys = *catalogKeysHeld;
         for (qsizetype r = 0; r < config.catalog->size(); ++r) {
             const Ingredient &ingredient = config.catalog->at(r);
             const QString &name = catalogKeys.at(r).first;
             const QString &id = catalogKeys.at(r).second;
-            if (!matchesNormalized(name, id, keywords))
+            if (!matchesNormalizedKeywords(name, id, keywords))
                 continue;
             double score = (ingredient.userAdded ? 1.0 : 0.0) + base + 100.0;
-            if (!preferred.isEmpty() && matchesNormalized(name, id, preferred))
+            if (!preferred.isEmpty() && matchesNormalizedKeywords(name, id, preferred))
                 score += 25.0;
             if (!bestIngredient || score > bestIngredientScore) {
                 bestIngredient = &ingredient;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
+#include "core/Ingredient.h"
+
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeImprovementAdvice.h"
 
@@ -55,6 +60,21 @@ QStringList normalizeKeywordList(const QStringList &keywords);
 
 /** True when one keyword (normalised here) occurs in the normalised name or id. */
 bool matchesAnyKeyword(const QString &name, const QString &id, const QStringList &keywords);
+
+/** `matchesAnyKeyword` on a name, an id and keywords that are all normalised already. */
+bool matchesNormalizedKeywords(const QString &normalizedName, const QString &normalizedId,
+                               const QStringList &normalizedKeywords);
+
+/** Normalised name and id of one catalog row. */
+using NormalizedMatchKeys = std::pair<QString, QString>;
+
+/**
+ * `normalizeMatchText` of every catalog row's name and id, row for row. Kept per
+ * thread while the catalog's data, size and owner revision stay (revision 0,
+ * unversioned, builds them on every call).
+ */
+std::shared_ptr<const QList<NormalizedMatchKeys>> normalizedCatalogMatchKeys(const IngredientCatalog &catalog,
+                                                                             quint64 revision);
 
 /** True when one of the literal keywords, normalised, occurs in the already normalised text. */
 bool containsAnyNormalizedKeyword(const QString &normalizedText, std::initializer_list<const char *> keywords);

@@ -288,9 +288,13 @@ QList<AdviceTarget> findProteinCandidates(const Recipe &recipe, const QList<Inve
             && row.protein.value >= 20.0)
             appendAminoHintTarget(seen, recipe, targets, row.name, row.id, row.quantity, true, false);
     }
-    if (config.catalog) {
-        for (const Ingredient &ingredient : *config.catalog) {
-            if (!matchesAnyKeyword(ingredient.name, ingredient.id, preferred))
+    const QStringList preferredKeys = normalizeKeywordList(preferred);
+    if (config.catalog && !preferredKeys.isEmpty()) {
+        const auto held = normalizedCatalogMatchKeys(*config.catalog, config.catalogRevision);
+        const QList<NormalizedMatchKeys> &keys = *held;
+        for (qsizetype r = 0; r < config.catalog->size(); ++r) {
+            const Ingredient &ingredient = config.catalog->at(r);
+            if (!matchesNormalizedKeywords(keys.at(r).first, keys.at(r).second, preferredKeys))
                 continue;
             if ((ingredient.protein.has && ingredient.protein.value >= 20.0) || ingredient.hasUsableAminoProfile())
                 appendAminoHintTarget(seen, recipe, targets, ingredient.name, ingredient.id, 0.0, false, true);
