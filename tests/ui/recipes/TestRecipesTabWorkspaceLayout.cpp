@@ -640,7 +640,10 @@ void TestRecipesTabWorkspaceLayout::workspaceSwitchKeepsEachLayout()
 
     const Split back = sizes();
     QVERIFY2(back.navigation == 300 && back.editor == 700 && back.analysis == 400,
-             qPrintable(QStringLiteral("My Recipes %1/%2/%3").arg(back.navigation).arg(back.editor).arg(back.analysis)));
+             qPrintable(QStringLiteral("My Recipes %1/%2/%3")
+                            .arg(back.navigation)
+                            .arg(back.editor)
+                            .arg(back.analysis)));
     QVERIFY(!m_tab->analysisPanel->isHidden());
     QVERIFY(m_tab->analysisToggleButton->isChecked());
 }
