@@ -1,12 +1,11 @@
 #pragma once
 
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
+#include "ui/recipes/HookbaitCardParts.h"
 
 #include <QWidget>
 
-class ContextHelpButton;
 class MetricStatusIndicator;
-class QFrame;
 class QLabel;
 
 /**
@@ -46,10 +45,7 @@ private:
     HookbaitPerformancePresentation m_presentation;
     bool m_hasPresentation = false;
 
-    QFrame *m_card = nullptr;
-    QLabel *m_title = nullptr;
-    ContextHelpButton *m_help = nullptr;
-    QLabel *m_typeBadge = nullptr;
+    HookbaitCardParts::Shell m_shell;
     QLabel *m_behaviourTitle = nullptr;
     QLabel *m_behaviour = nullptr;
     QLabel *m_confidence = nullptr;

@@ -9,29 +9,13 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QVBoxLayout>
+
+using HookbaitCardParts::colorRule;
+using HookbaitCardParts::wrappedLabel;
 
 namespace {
-
-QLabel *makeWrappedLabel(QWidget *parent, const QString &objectName = {})
-{
-    auto *label = new QLabel(parent);
-    if (!objectName.isEmpty())
-        label->setObjectName(objectName);
-    label->setWordWrap(true);
-    label->setMinimumSize(0, 0);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setFocusPolicy(Qt::NoFocus);
-    return label;
-}
-
-QString colorRule(const QColor &color)
-{
-    return QStringLiteral("color: %1;").arg(color.name());
-}
 
 QString evidenceToolTip()
 {
@@ -56,65 +40,30 @@ HookbaitSetupWidget::HookbaitSetupWidget(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("recipesHookbaitSetup"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    setMinimumWidth(0);
-    setFocusPolicy(Qt::NoFocus);
+    m_shell = HookbaitCardParts::buildShell(this, {.cardName = QStringLiteral("hookbaitSetupCard"),
+                                                   .badgeName = QStringLiteral("hookbaitSetupTypeBadge"),
+                                                   .helpTopic = QStringLiteral("hookbait_setup"),
+                                                   .topMargin = UiScale::spacing(),
+                                                   .cardMargin = 6,
+                                                   .headerSpacing = 4});
+    // No part of this card takes keyboard focus, its help button included.
+    m_shell.help->setFocusPolicy(Qt::NoFocus);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, UiScale::spacing(), 0, 0);
-    outer->setSpacing(0);
-
-    m_card = new QFrame(this);
-    m_card->setObjectName(QStringLiteral("hookbaitSetupCard"));
-    m_card->setFocusPolicy(Qt::NoFocus);
-    outer->addWidget(m_card);
-
-    auto *box = new QVBoxLayout(m_card);
-    box->setContentsMargins(6, 6, 6, 6);
-    box->setSpacing(UiScale::spacing());
-
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(4);
-    m_title = makeWrappedLabel(m_card);
-    QFont titleFont = m_title->font();
-    titleFont.setBold(true);
-    titleFont.setWeight(QFont::Bold);
-    m_title->setFont(titleFont);
-    m_help = new ContextHelpButton(m_card);
-    m_help->setFocusPolicy(Qt::NoFocus);
-    m_help->setTopic(HelpContent::topic(QStringLiteral("hookbait_setup")));
-    m_typeBadge = new QLabel(m_card);
-    m_typeBadge->setObjectName(QStringLiteral("hookbaitSetupTypeBadge"));
-    m_typeBadge->setAlignment(Qt::AlignCenter);
-    m_typeBadge->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_typeBadge->setFocusPolicy(Qt::NoFocus);
-    header->addWidget(m_title, 1);
-    header->addWidget(m_help);
-    header->addWidget(m_typeBadge);
-    box->addLayout(header);
-
-    m_confidence = makeWrappedLabel(m_card, QStringLiteral("hookbaitSetupConfidence"));
-    m_liftHeading = makeWrappedLabel(m_card);
-    m_liftValue = makeWrappedLabel(m_card, QStringLiteral("hookbaitSetupLiftValue"));
-    QFont strong = m_liftValue->font();
-    strong.setBold(true);
-    strong.setWeight(QFont::Bold);
-    m_liftValue->setFont(strong);
-    m_evidenceHeading = makeWrappedLabel(m_card);
-    m_evidenceBar = new QFrame(m_card);
+    m_confidence = wrappedLabel(m_shell.card, QStringLiteral("hookbaitSetupConfidence"));
+    m_liftHeading = wrappedLabel(m_shell.card);
+    m_liftValue = wrappedLabel(m_shell.card, QStringLiteral("hookbaitSetupLiftValue"));
+    HookbaitCardParts::makeBold(m_liftValue);
+    m_evidenceHeading = wrappedLabel(m_shell.card);
+    m_evidenceBar = new QFrame(m_shell.card);
     m_evidenceBar->setObjectName(QStringLiteral("hookbaitSetupEvidenceBar"));
     m_evidenceBar->setFixedHeight(10);
     m_evidenceBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_evidenceBar->setFocusPolicy(Qt::NoFocus);
-    m_evidenceLegend = makeWrappedLabel(m_card, QStringLiteral("hookbaitSetupEvidenceLegend"));
-    m_limitationsHeading = makeWrappedLabel(m_card);
-    m_limitations = makeWrappedLabel(m_card, QStringLiteral("hookbaitSetupLimitations"));
-    for (QWidget *w : {static_cast<QWidget *>(m_confidence), static_cast<QWidget *>(m_liftHeading),
-                       static_cast<QWidget *>(m_liftValue), static_cast<QWidget *>(m_evidenceHeading),
-                       static_cast<QWidget *>(m_evidenceBar), static_cast<QWidget *>(m_evidenceLegend),
-                       static_cast<QWidget *>(m_limitationsHeading), static_cast<QWidget *>(m_limitations)})
-        box->addWidget(w);
+    m_evidenceLegend = wrappedLabel(m_shell.card, QStringLiteral("hookbaitSetupEvidenceLegend"));
+    m_limitationsHeading = wrappedLabel(m_shell.card);
+    m_limitations = wrappedLabel(m_shell.card, QStringLiteral("hookbaitSetupLimitations"));
+    HookbaitCardParts::addRows(m_shell, {m_confidence, m_liftHeading, m_liftValue, m_evidenceHeading, m_evidenceBar,
+                                         m_evidenceLegend, m_limitationsHeading, m_limitations});
 
     retranslateFixedTexts();
     applyThemeStyles();
@@ -124,10 +73,10 @@ HookbaitSetupWidget::HookbaitSetupWidget(QWidget *parent)
 
 void HookbaitSetupWidget::retranslateFixedTexts()
 {
-    m_title->setText(tr("Hookbait Setup"));
+    m_shell.title->setText(tr("Hookbait Setup"));
     m_evidenceHeading->setText(tr("Physics evidence"));
     m_limitationsHeading->setText(tr("Prediction limitations"));
-    m_help->setTopic(HelpContent::topic(QStringLiteral("hookbait_setup")));
+    m_shell.help->setTopic(HelpContent::topic(QStringLiteral("hookbait_setup")));
 }
 
 void HookbaitSetupWidget::setSnapshot(const HookbaitSetupSnapshot &snapshot)
@@ -157,7 +106,7 @@ void HookbaitSetupWidget::clear()
 
 void HookbaitSetupWidget::applySnapshotTexts()
 {
-    m_typeBadge->setText(HookbaitSetupTexts::typeWord(m_snapshot));
+    m_shell.typeBadge->setText(HookbaitSetupTexts::typeWord(m_snapshot));
     m_confidence->setText(tr("Physics Confidence: %1")
                               .arg(HookbaitSetupTexts::confidenceWord(m_snapshot.physicsConfidence)));
     m_confidence->setToolTip(confidenceExplanation());
@@ -188,7 +137,7 @@ void HookbaitSetupWidget::applySnapshotTexts()
     const QString lines = HookbaitSetupTexts::limitationLines(m_snapshot.limitationFlags).join(QLatin1Char('\n'));
     m_limitations->setText(HookbaitSetupTexts::limitationShortForm(m_snapshot.limitationFlags));
     m_limitations->setToolTip(lines);
-    m_card->setToolTip(lines);
+    m_shell.card->setToolTip(lines);
 
     applyThemeStyles();
     updateGeometry();
@@ -197,20 +146,8 @@ void HookbaitSetupWidget::applySnapshotTexts()
 
 void HookbaitSetupWidget::applyThemeStyles()
 {
-    m_card->setStyleSheet(QStringLiteral("#hookbaitSetupCard {  border: 1px solid %1;  border-radius: 4px;  "
-                                         "background: transparent;}")
-                              .arg(StyleManager::borderColor().name()));
-    const QString text = colorRule(StyleManager::textColor());
-    for (QLabel *label : {m_title, m_liftHeading, m_evidenceHeading, m_limitationsHeading})
-        label->setStyleSheet(text);
-    m_evidenceLegend->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 11px;").arg(StyleManager::textColor().name()));
-    m_limitations->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 11px;").arg(StyleManager::primaryColor().name()));
-    m_typeBadge->setStyleSheet(QStringLiteral("#hookbaitSetupTypeBadge {  color: %1;  background: %2;  "
-                                              "border-radius: 3px;  padding: 1px 6px;  font-weight: 600;}")
-                                   .arg(HookbaitSetupTexts::readableTextOn(StyleManager::primaryColor()).name(),
-                                        StyleManager::primaryColor().name()));
+    HookbaitCardParts::applyShellTheme(m_shell, {m_liftHeading, m_evidenceHeading, m_limitationsHeading},
+                                       m_evidenceLegend, m_limitations);
     if (m_hasSnapshot) {
         QColor confidence = StyleManager::secondaryTextColor();
         switch (static_cast<HookbaitPhysicsConfidence>(m_snapshot.physicsConfidence)) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/HookbaitSetupSnapshot.h"
+#include "ui/recipes/HookbaitCardParts.h"
 
 #include <QWidget>
 
-class ContextHelpButton;
 class QFrame;
 class QLabel;
 
@@ -50,10 +50,7 @@ private:
     int m_missingPercent = 0;
     bool m_hasEvidence = false;
 
-    QFrame *m_card = nullptr;
-    QLabel *m_title = nullptr;
-    ContextHelpButton *m_help = nullptr;
-    QLabel *m_typeBadge = nullptr;
+    HookbaitCardParts::Shell m_shell;
     QLabel *m_confidence = nullptr;
     QLabel *m_liftHeading = nullptr;
     QLabel *m_liftValue = nullptr;

@@ -285,7 +285,12 @@ public:
     // ---------------------------------------------------------------------
     // Workspaces and editor state (RecipesTabWorkspaces.cpp)
 
-    /** Switches to `mode`, keeping each workspace's list row; nothing when it is already shown. */
+    /**
+     * Switches to `mode`; nothing when it is already shown. The leaving
+     * workspace's split is captured and a changed layout written at once; the
+     * entering workspace gets back its list row, picker filters and its own
+     * layout profile (split, closed panels).
+     */
     void setMode(RecipeWorkspace mode);
     void showMyRecipes();
     void showRecipeLab();
@@ -1163,6 +1168,13 @@ private:
     void markActiveLayoutProfileChanged();
     /** Applies the active profile once the splitter is at least 1000 px wide; once per tab. */
     void tryApplyStoredRatios();
+    /** The active profile's split reaches the splitter (from 1000 px), its pins and open widths the controller. */
+    void loadActiveLayoutProfile();
+    /**
+     * The controller takes the workspace width's class and the side panels
+     * follow it; nothing without a width or while panels are being shown or hidden.
+     */
+    void evaluateWorkspaceWidth();
     /** The sidebar content follows the viewport's width; the sidebar never scrolls sideways. */
     void syncLeftSidebarContentWidth();
     /** Moves keyboard focus out of `panel` before it hides. */

@@ -134,6 +134,11 @@ void RecipesTab::connectLayoutControls()
 void RecipesTab::runDeferredLayoutStart()
 {
     tryApplyStoredRatios();
+    evaluateWorkspaceWidth();
+}
+
+void RecipesTab::evaluateWorkspaceWidth()
+{
     if (!workspaceController || applyingPanelVisibility)
         return;
     const int width = workspaceWidth();
@@ -280,6 +285,12 @@ void RecipesTab::tryApplyStoredRatios()
 {
     if (storedRatiosApplied || !workspaceSplitter || workspaceSplitter->width() < kRatiosMinimumWidth)
         return;
+    loadActiveLayoutProfile();
+    storedRatiosApplied = true;
+}
+
+void RecipesTab::loadActiveLayoutProfile()
+{
     const RecipesWorkspaceProfile &profile = activeLayoutProfile();
     applyRatiosToSplitter(profile);
     if (workspaceController) {
@@ -287,7 +298,6 @@ void RecipesTab::tryApplyStoredRatios()
                                              profile.lastExpandedNavigationWidth,
                                              profile.lastExpandedAnalysisWidth);
     }
-    storedRatiosApplied = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -318,18 +328,8 @@ void RecipesTab::resetLayout()
         workspaceController->forgetExpandedWidths();
     workspaceLayout.markChanged(activeLayoutProfileKey());
     if (workspaceSplitter && workspaceSplitter->width() >= kRatiosMinimumWidth) {
-        applyRatiosToSplitter(profile);
-        if (workspaceController) {
-            workspaceController->setProfileState(profile.navigationUserPinnedClosed,
-                                                 profile.analysisUserPinnedClosed,
-                                                 profile.lastExpandedNavigationWidth,
-                                                 profile.lastExpandedAnalysisWidth);
-            const int width = workspaceWidth();
-            if (!applyingPanelVisibility && width > 0) {
-                workspaceController->updateForWidth(width);
-                applyResponsivePanelVisibility();
-            }
-        }
+        loadActiveLayoutProfile();
+        evaluateWorkspaceWidth();
     }
     if (layoutSaveTimer)
         layoutSaveTimer->stop();
@@ -578,13 +578,7 @@ void RecipesTab::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     syncRecipeInfoColumnLayout();
     syncLeftSidebarContentWidth();
-    if (!workspaceController || applyingPanelVisibility)
-        return;
-    const int width = workspaceWidth();
-    if (width > 0) {
-        workspaceController->updateForWidth(width);
-        applyResponsivePanelVisibility();
-    }
+    evaluateWorkspaceWidth();
 }
 
 void RecipesTab::showEvent(QShowEvent *event)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -36,6 +37,13 @@ void RecipesTab::setMode(RecipeWorkspace mode)
 {
     if (mode == workspaceMode)
         return;
+    // The leaving workspace's split is kept, and a pending save lands now, before
+    // the other profile reaches the splitter.
+    if (layoutSaveTimer)
+        layoutSaveTimer->stop();
+    captureWorkspaceRatios();
+    writeWorkspaceLayout();
+
     // Each workspace comes back to the row it was left on.
     const int leavingRow = recipeList ? recipeList->currentRow() : -1;
     if (workspaceMode == RecipeWorkspace::MyRecipes)
@@ -44,6 +52,7 @@ void RecipesTab::setMode(RecipeWorkspace mode)
         labListRow = leavingRow;
     savePickerFilterStateForCurrentMode();
 
+    // The active layout profile is the one of `workspaceMode` from here on.
     workspaceMode = mode;
     selectedVersionIndex = -1;
     const int remembered = mode == RecipeWorkspace::MyRecipes ? myRecipesListRow : labListRow;
@@ -53,8 +62,11 @@ void RecipesTab::setMode(RecipeWorkspace mode)
     loadRecipeToEditor(false);
     updateRecipeDisplay();
     filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
-    if (recipeInfoCard)
-        recipeInfoCard->scrollToTop();
+    resetRecipeCardScrollPositions();
+    if (workspaceLayout.isLoaded()) {
+        loadActiveLayoutProfile();
+        evaluateWorkspaceWidth();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -727,6 +727,10 @@ void TestRecipesTabLoading::workspaceControls()
     QFETCH(QString, pickerHeader);
 
     install({family(QStringLiteral("Mine"))}, {family(QStringLiteral("Trial"))});
+    // The switch weighs the workspace width again; a narrow one would close the navigation panel.
+    m_tab->resize(1400, 800);
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
     if (lab)
         m_tab->showRecipeLab();
     RecipesTab *tab = m_tab.get();

@@ -62,6 +62,7 @@ QByteArray layoutFile(int schema, const QByteArray &myRecipes, const QByteArray 
 
 Q_DECLARE_METATYPE(Split)
 Q_DECLARE_METATYPE(RecipesWorkspaceProfile)
+Q_DECLARE_METATYPE(RecipeWorkspace)
 
 class TestRecipesTabWorkspaceLayout : public QObject
 {
@@ -87,6 +88,10 @@ private slots:
     void reopenAnalysis();
     void resetLayout_data();
     void resetLayout();
+    void workspaceSwitchKeepsEachLayout_data();
+    void workspaceSwitchKeepsEachLayout();
+    void workspaceSwitchWritesTheLayout_data();
+    void workspaceSwitchWritesTheLayout();
     void sidebarKeepsFocusedWidgetInView_data();
     void sidebarKeepsFocusedWidgetInView();
     void scrollResetRequestsCoalesce_data();
@@ -588,6 +593,110 @@ void TestRecipesTabWorkspaceLayout::resetLayout()
     QVN_COMPARE_NEAR(active.analysisRatio, 0.28, 1e-9);
     QCOMPARE(active.analysisUserPinnedClosed, false);
     QCOMPARE(m_tab->workspaceController->lastExpandedAnalysisWidth(), -1);
+}
+
+void TestRecipesTabWorkspaceLayout::workspaceSwitchKeepsEachLayout_data()
+{
+    QTest::addColumn<RecipesWorkspaceProfile>("labStored");
+    QTest::addColumn<Split>("labSplit");
+    QTest::addColumn<bool>("labAnalysisShown");
+
+    QTest::addRow("the Lab's own open widths") << profileOf(0.25, 0.45, 0.30, 350, 420) << Split{350, 630, 420} << true;
+    QTest::addRow("the Lab's ratios without open widths")
+        << profileOf(0.2, 0.5, 0.3) << Split{280, 700, 420} << true;
+    RecipesWorkspaceProfile closedAnalysis = profileOf(0.25, 0.45, 0.30, 350, 420);
+    closedAnalysis.analysisUserPinnedClosed = true;
+    QTest::addRow("the Lab keeps its analysis panel closed") << closedAnalysis << Split{350, 1050, 0} << false;
+}
+
+void TestRecipesTabWorkspaceLayout::workspaceSwitchKeepsEachLayout()
+{
+    QFETCH(RecipesWorkspaceProfile, labStored);
+    QFETCH(Split, labSplit);
+    QFETCH(bool, labAnalysisShown);
+
+    RecipesWorkspaceLayout stored;
+    stored.recipeLab = labStored;
+    QVERIFY(saveRecipesWorkspaceLayout(AppDataPaths::recipesWorkspaceLayoutFile(), stored, nullptr));
+    makeTab();
+    showWithSplitterWidth(1400);
+    // The user drags My Recipes away from its default split.
+    m_tab->workspaceSplitter->setSizes({300, 700, 400});
+    emit m_tab->workspaceSplitter->splitterMoved(300, 1);
+
+    m_tab->setMode(RecipeWorkspace::RecipeLab);
+    // The splitter lays out a hidden or re-shown panel on its next event.
+    QCoreApplication::processEvents();
+
+    const Split lab = sizes();
+    QVERIFY2(lab.navigation == labSplit.navigation && lab.editor == labSplit.editor
+                 && lab.analysis == labSplit.analysis,
+             qPrintable(QStringLiteral("Lab %1/%2/%3").arg(lab.navigation).arg(lab.editor).arg(lab.analysis)));
+    QCOMPARE(!m_tab->analysisPanel->isHidden(), labAnalysisShown);
+    QCOMPARE(m_tab->analysisToggleButton->isChecked(), labAnalysisShown);
+
+    m_tab->setMode(RecipeWorkspace::MyRecipes);
+    QCoreApplication::processEvents();
+
+    const Split back = sizes();
+    QVERIFY2(back.navigation == 300 && back.editor == 700 && back.analysis == 400,
+             qPrintable(QStringLiteral("My Recipes %1/%2/%3")
+                            .arg(back.navigation)
+                            .arg(back.editor)
+                            .arg(back.analysis)));
+    QVERIFY(!m_tab->analysisPanel->isHidden());
+    QVERIFY(m_tab->analysisToggleButton->isChecked());
+}
+
+void TestRecipesTabWorkspaceLayout::workspaceSwitchWritesTheLayout_data()
+{
+    QTest::addColumn<bool>("userMoved");
+    QTest::addColumn<RecipeWorkspace>("target");
+    QTest::addColumn<bool>("written");
+
+    QTest::addRow("a dragged split is written at once") << true << RecipeWorkspace::RecipeLab << true;
+    QTest::addRow("an untouched layout writes nothing") << false << RecipeWorkspace::RecipeLab << false;
+    QTest::addRow("the shown workspace again: nothing, the pending save keeps waiting")
+        << true << RecipeWorkspace::MyRecipes << false;
+}
+
+void TestRecipesTabWorkspaceLayout::workspaceSwitchWritesTheLayout()
+{
+    QFETCH(bool, userMoved);
+    QFETCH(RecipeWorkspace, target);
+    QFETCH(bool, written);
+
+    makeTab();
+    // The Lab's own split moves the splitter when the Lab opens; the tab's own sizing counts as no change.
+    m_tab->workspaceLayout.profile(RecipesWorkspaceLayoutState::RecipeLab) = profileOf(0.2, 0.5, 0.3, 350, 420);
+    showWithSplitterWidth(1400);
+    if (userMoved) {
+        m_tab->workspaceSplitter->setSizes({300, 700, 400});
+        emit m_tab->workspaceSplitter->splitterMoved(300, 1);
+        QVERIFY(m_tab->layoutSaveTimer->isActive());
+    }
+    const QString path = AppDataPaths::recipesWorkspaceLayoutFile();
+    QVERIFY(!QFile::exists(path));
+
+    m_tab->setMode(target);
+
+    const bool switched = target == RecipeWorkspace::RecipeLab;
+    QCOMPARE(m_tab->workspaceMode, target);
+    QCOMPARE(QFile::exists(path), written);
+    // What is still to be saved waits for the timer; a switch leaves nothing behind for it.
+    const bool pending = userMoved && !switched;
+    QCOMPARE(m_tab->layoutSaveTimer->isActive(), pending);
+    QCOMPARE(dirty(RecipesWorkspaceLayoutState::MyRecipes), pending);
+    QVERIFY(!dirty(RecipesWorkspaceLayoutState::RecipeLab));
+    if (switched)
+        QCOMPARE(sizes().navigation, 350);
+    if (written) {
+        const RecipesWorkspaceLayoutLoadResult reread = loadRecipesWorkspaceLayout(path);
+        QCOMPARE(reread.status, int(RecipesWorkspaceLayoutOk));
+        QCOMPARE(reread.myRecipes.lastExpandedNavigationWidth, 300);
+        QCOMPARE(reread.myRecipes.lastExpandedAnalysisWidth, 400);
+        QCOMPARE(reread.recipeLab.lastExpandedNavigationWidth, 350);
+    }
 }
 
 void TestRecipesTabWorkspaceLayout::sidebarKeepsFocusedWidgetInView_data()
