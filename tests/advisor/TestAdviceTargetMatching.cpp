@@ -59,6 +59,8 @@ private slots:
     void keywordTest_data();
     void keywordTest();
     void recipeAmountCountsOnlyPositiveMatchingLines();
+    void catalogKeysFollowTheRevision_data();
+    void catalogKeysFollowTheRevision();
     void stockWinsOverCatalog_data();
     void stockWinsOverCatalog();
     void duplicateKeyIsRefusedWithoutCatalogFallback();
@@ -138,6 +140,38 @@ void TestAdviceTargetMatching::stockWinsOverCatalog_data()
                                                 << 1209.999;
     QTest::addRow("equal stock keeps the earlier row") << QList<double>{500.0, 500.0} << "inventory_match" << 0
                                                        << 1200.5;
+}
+
+void TestAdviceTargetMatching::catalogKeysFollowTheRevision_data()
+{
+    QTest::addColumn<quint64>("before");
+    QTest::addColumn<quint64>("after");
+    QTest::newRow("unversioned catalog") << quint64(0) << quint64(0);
+    QTest::newRow("revision bumped by the owner") << quint64(7) << quint64(8);
+}
+
+void TestAdviceTargetMatching::catalogKeysFollowTheRevision()
+{
+    // The catalog's normalised names are kept between calls; a row edited in
+    // place must still be found once its owner says the catalog changed.
+    QFETCH(quint64, before);
+    QFETCH(quint64, after);
+    IngredientCatalog catalog{TestSupport::identityRow("wheat_gluten", "Wheat Gluten", "dry")};
+    InsightConfig config;
+    config.catalog = &catalog;
+    config.catalogRevision = before;
+    QCOMPARE(RecipeImprovementAdvisor::matchAdviceTargets(Recipe(), {}, config, {requestOf({"Gluten"})}, {}).size(), 1);
+
+    const Ingredient *data = catalog.constData();
+    catalog[0].name = QStringLiteral("Rye Flour");
+    catalog[0].id = QStringLiteral("rye_flour");
+    QCOMPARE(catalog.constData(), data);
+    config.catalogRevision = after;
+    const QList<AdviceTarget> targets =
+        RecipeImprovementAdvisor::matchAdviceTargets(Recipe(), {}, config, {requestOf({"Rye"})}, {});
+    QCOMPARE(targets.size(), 1);
+    QCOMPARE(targets.first().key, QStringLiteral("rye_flour"));
+    QVERIFY(RecipeImprovementAdvisor::matchAdviceTargets(Recipe(), {}, config, {requestOf({"Gluten"})}, {}).isEmpty());
 }
 
 void TestAdviceTargetMatching::stockWinsOverCatalog()
