@@ -15,6 +15,7 @@
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipeTableColumnFitter.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -574,12 +575,8 @@ void RecipesTab::buildIngredientsHost()
     recipeTable->setAlternatingRowColors(true);
     recipeTable->setShowGrid(false);
     recipeTable->verticalHeader()->hide();
-    QHeaderView *tableHeader = recipeTable->horizontalHeader();
-    tableHeader->setSectionResizeMode(0, QHeaderView::Stretch);
-    tableHeader->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    tableHeader->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    tableHeader->setSectionResizeMode(3, QHeaderView::Interactive);
-    recipeTable->setColumnWidth(3, 120);
+    // Names elide before the effect texts do; the effect cells' tool tips hold their full text.
+    new RecipeTableColumnFitter(recipeTable, 0, 3);
     recipeTable->setContextMenuPolicy(Qt::CustomContextMenu);
 
     recipeTableEmptyState = new UiEmptyStateWidget;
