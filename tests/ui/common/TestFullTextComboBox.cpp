@@ -11,6 +11,8 @@ private slots:
     void toolTipLeadsWithTheText_data();
     void toolTipLeadsWithTheText();
     void hoverShowsTheFullTip();
+    void narrowComboElides_data();
+    void narrowComboElides();
 };
 
 void TestFullTextComboBox::toolTipLeadsWithTheText_data()
@@ -55,6 +57,36 @@ void TestFullTextComboBox::hoverShowsTheFullTip()
     QCoreApplication::sendEvent(&combo, &hover);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("v2 — Historical • Production\nOwn tip"));
     QToolTip::hideText();
+}
+
+void TestFullTextComboBox::narrowComboElides_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("whole");
+    QTest::addRow("wide") << 400 << true;
+    QTest::addRow("narrow") << 120 << false;
+}
+
+void TestFullTextComboBox::narrowComboElides()
+{
+    QFETCH(int, width);
+    QFETCH(bool, whole);
+    const QString text = QStringLiteral("v12 — Current • Draft • Modified");
+    FullTextComboBox combo;
+    combo.addItem(text);
+    combo.setMinimumWidth(0);
+    combo.resize(width, combo.sizeHint().height());
+    QCOMPARE(combo.width(), width);
+
+    const QString shown = combo.shownText();
+    QCOMPARE(shown == text, whole);
+    if (!whole) {
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(text.startsWith(shown.chopped(1)), qPrintable(shown));
+        QVERIFY(combo.fullToolTip().startsWith(text));
+    }
+    // The current text itself is never changed by the drawing.
+    QCOMPARE(combo.currentText(), text);
 }
 
 QTEST_MAIN(TestFullTextComboBox)
