@@ -2,6 +2,7 @@
 
 #include "ui/catalog/CategoryFilterCombos.h"
 #include "ui/catalog/IngredientTagFilterButton.h"
+#include "ui/common/FullTextComboBox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,9 +26,27 @@ void setupCombo(QComboBox *combo, const QString &accessibleName, const QString &
     combo->setAccessibleName(accessibleName);
     combo->setToolTip(toolTip);
     combo->setMinimumHeight(30);
-    combo->setMinimumWidth(0);
-    combo->setMaximumWidth(170);
+    // No size hint from the longest item: a long category name must not widen the pane. The combo
+    // fills its share of the row and `fitFirstItem` sets the width below which it does not go.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(0);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+/**
+ * The combo never gets narrower than its first item ("All …") needs, so the
+ * unfiltered state always reads whole; longer items may clip, and the tool
+ * tip holds them in full.
+ */
+void fitFirstItem(QComboBox *combo)
+{
+    if (combo->count() == 0)
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QFontMetrics metrics = combo->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(combo->itemText(0)), metrics.height());
+    combo->setMinimumWidth(combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width());
 }
 
 void selectData(QComboBox *combo, const QString &data)
@@ -48,13 +69,13 @@ IngredientPickerFilterBar::IngredientPickerFilterBar(QWidget *parent)
     m_searchEdit->setAccessibleName(tr("Search ingredients"));
     m_searchEdit->setToolTip(tr("Search ingredients by name or keyword"));
 
-    m_primaryCombo = new QComboBox(this);
+    m_primaryCombo = new FullTextComboBox(this);
     setupCombo(m_primaryCombo, tr("Primary category"), tr("Filter ingredients by primary ingredient category"));
-    m_secondaryCombo = new QComboBox(this);
+    m_secondaryCombo = new FullTextComboBox(this);
     setupCombo(m_secondaryCombo, tr("Secondary category"), tr("Filter by secondary ingredient class"));
     m_tagButton = new IngredientTagFilterButton(this);
     m_tagButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_viewCombo = new QComboBox(this);
+    m_viewCombo = new FullTextComboBox(this);
     setupCombo(m_viewCombo, tr("Ingredient view"), tr("Filter ingredients by collection or usage"));
 
     auto *layout = new QVBoxLayout(this);
@@ -75,6 +96,7 @@ IngredientPickerFilterBar::IngredientPickerFilterBar(QWidget *parent)
     layout->addLayout(views);
 
     populatePrimaryCategoryCombo(m_primaryCombo, allCategoriesLabel());
+    fitFirstItem(m_primaryCombo);
     refillSecondary(false);
     fillViewCombo();
     syncCriteria();
@@ -102,6 +124,7 @@ void IngredientPickerFilterBar::refillSecondary(bool reset)
         return;
     const QString primary = m_primaryCombo ? m_primaryCombo->currentData().toString() : QString();
     populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Secondary"), primary, reset);
+    fitFirstItem(m_secondaryCombo);
 }
 
 void IngredientPickerFilterBar::fillViewCombo()
@@ -115,6 +138,7 @@ void IngredientPickerFilterBar::fillViewCombo()
     m_viewCombo->addItem(QCoreApplication::translate("MainWindow", "Recent"), QStringLiteral("RECENT"));
     const int index = m_viewCombo->findData(previous, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_viewCombo->setCurrentIndex(index >= 0 ? index : 0);
+    fitFirstItem(m_viewCombo);
 }
 
 QString IngredientPickerFilterBar::searchText() const
@@ -192,6 +216,7 @@ void IngredientPickerFilterBar::retranslate()
     int mode = TagMatchMode::Any;
     readFilterState(nullptr, &primary, &secondary, &view, &tags, &mode);
     populatePrimaryCategoryCombo(m_primaryCombo, allCategoriesLabel());
+    fitFirstItem(m_primaryCombo);
     refillSecondary(false);
     fillViewCombo();
     {
@@ -205,5 +230,10 @@ void IngredientPickerFilterBar::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && m_searchEdit)
         retranslate();
+    // A new theme brings other paddings and drop-down widths.
+    if (event->type() == QEvent::StyleChange && m_viewCombo) {
+        for (QComboBox *combo : {m_primaryCombo, m_secondaryCombo, m_viewCombo})
+            fitFirstItem(combo);
+    }
     QWidget::changeEvent(event);
 }

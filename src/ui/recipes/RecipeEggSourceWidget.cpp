@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,6 +33,21 @@ QString oneDecimal(double value)
 QString noDecimals(double value)
 {
     return QString::number(value, 'f', 0);
+}
+
+/**
+ * `text` with every number kept on one line with its unit: the space after a
+ * number becomes a no-break space and a slash inside a unit gets a word
+ * joiner, so a narrow column never shows "0.0 ml/" above "kg".
+ */
+QString keepUnitsWhole(const QString &text)
+{
+    static const QRegularExpression numberSpace(QStringLiteral("(\\d) +(?=[\\p{L}/])"));
+    static const QRegularExpression unitSlash(QStringLiteral("(?<=\\p{L})/(?=\\p{L})"));
+    QString glued = text;
+    glued.replace(numberSpace, QStringLiteral("\\1") + QChar(0x00A0));
+    glued.replace(unitSlash, QStringLiteral("/") + QChar(0x2060));
+    return glued;
 }
 
 double shownValue(double value)
@@ -429,8 +445,8 @@ void RecipeEggSourceWidget::refreshDisplay()
         const QString names = state.wholeEggPowderLines.size() >= 2
                                   ? QStringLiteral("\n") + state.wholeEggPowderLines.join(QStringLiteral(", "))
                                   : QString();
-        m_wepValueLabel->setText(
-            tr("%1 g/kg\n%2 egg equivalents%3").arg(oneDecimal(wepGrams), oneDecimal(wepEquivalents), names));
+        m_wepValueLabel->setText(keepUnitsWhole(
+            tr("%1 g/kg\n%2 egg equivalents%3").arg(oneDecimal(wepGrams), oneDecimal(wepEquivalents), names)));
         m_wepValueLabel->setAccessibleName(tr("Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs")
                                                .arg(oneDecimal(wepGrams), oneDecimal(wepEquivalents)));
         setRowVisible(m_wepHeading, true);
@@ -446,26 +462,30 @@ void RecipeEggSourceWidget::refreshDisplay()
     }
 
     if (compoundGrams > kPresent) {
-        m_compoundLabel->setText(tr("Egg Compound: %1 g/kg\n%2 compound equivalent")
-                                     .arg(oneDecimal(compoundGrams), oneDecimal(compoundEquivalents)));
+        m_compoundLabel->setText(keepUnitsWhole(tr("Egg Compound: %1 g/kg\n%2 compound equivalent")
+                                                    .arg(oneDecimal(compoundGrams), oneDecimal(compoundEquivalents))));
         setRowVisible(m_compoundLabel, true);
     } else {
         m_compoundLabel->clear();
         setRowVisible(m_compoundLabel, false);
     }
     if (eggs.albuminG > kPresent) {
-        m_albuminLabel->setText(tr("Albumin: %1 g/kg\nStructural support only").arg(oneDecimal(eggs.albuminG)));
+        m_albuminLabel->setText(
+            keepUnitsWhole(tr("Albumin: %1 g/kg\nStructural support only").arg(oneDecimal(eggs.albuminG))));
         setRowVisible(m_albuminLabel, true);
     } else {
         m_albuminLabel->clear();
         setRowVisible(m_albuminLabel, false);
     }
 
-    m_recommendedWaterLabel->setText(tr("Recommended for WEP: %1 ml/kg").arg(oneDecimal(state.recommendedWaterMl)));
+    m_recommendedWaterLabel->setText(
+        keepUnitsWhole(tr("Recommended for WEP: %1 ml/kg").arg(oneDecimal(state.recommendedWaterMl))));
     m_recommendedWaterLabel->setAccessibleName(
         tr("Recommended reconstitution water, %1 millilitres per kilogram").arg(oneDecimal(state.recommendedWaterMl)));
-    m_currentWaterLabel->setText(tr("Current extra water: %1 ml/kg").arg(noDecimals(state.extraWaterMlPerKg)));
-    m_remainingWaterLabel->setText(tr("Remaining recommendation: %1 ml/kg").arg(oneDecimal(state.remainingWaterMl)));
+    m_currentWaterLabel->setText(
+        keepUnitsWhole(tr("Current extra water: %1 ml/kg").arg(noDecimals(state.extraWaterMlPerKg))));
+    m_remainingWaterLabel->setText(
+        keepUnitsWhole(tr("Remaining recommendation: %1 ml/kg").arg(oneDecimal(state.remainingWaterMl))));
 
     if (state.recommendationMet) {
         m_applyWaterButton->setText(tr("Recommendation met"));
@@ -487,12 +507,12 @@ void RecipeEggSourceWidget::refreshDisplay()
     const bool showBanner =
         state.needsReview && !state.explicitlySelected && state.inferredMode == EggSourceMode::Mixed;
     if (showBanner) {
-        m_reviewBody->setText(tr("This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN "
+        m_reviewBody->setText(keepUnitsWhole(tr("This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN "
                                  "classified it as Mixed. Review the values and confirm the egg source.\n"
                                  "Fresh eggs: %1 /kg\nWEP: %2 g/kg\nEgg Compound: %3 g/kg\nExtra water: %4 ml/kg\n"
                                  "Inferred mode: Mixed")
                                   .arg(oneDecimal(state.eggsPerKg), oneDecimal(wepGrams), oneDecimal(compoundGrams),
-                                       noDecimals(state.extraWaterMlPerKg)));
+                                       noDecimals(state.extraWaterMlPerKg))));
     }
     setRowVisible(m_reviewBanner, showBanner);
 
@@ -532,7 +552,7 @@ void RecipeEggSourceWidget::refreshDisplay()
     details += tr("\nManual extra water: %1 ml/kg\nWorkability uses full fresh egg liquid.\nMoisture uses true egg "
                   "water.\nRecommended WEP water is advisory until applied.")
                    .arg(noDecimals(state.extraWaterMlPerKg));
-    m_detailsLabel->setText(details);
+    m_detailsLabel->setText(keepUnitsWhole(details));
 
     m_eggsSpin->setAccessibleName(tr("Fresh eggs, %1 eggs per kilogram").arg(oneDecimal(m_eggsSpin->value())));
 

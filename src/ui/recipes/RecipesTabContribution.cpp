@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QPalette>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -33,6 +35,21 @@ QColor colourOn(const MetricExplanation::EffectRgb &rgb, const QColor &base)
 {
     const QColor colour(rgb.red, rgb.green, rgb.blue);
     return base.lightness() < 128 ? colour.lighter(150) : colour;
+}
+
+/**
+ * The cell's tip, led by the shown text when the tip does not already hold it:
+ * a narrow column elides that text, and the tip is where it reads whole.
+ */
+QString tipHoldingText(const QString &shown, const QString &tip)
+{
+    const bool rich = Qt::mightBeRichText(tip);
+    const QString plain = rich ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    if (shown.isEmpty() || plain.contains(shown))
+        return tip;
+    if (rich)
+        return QStringLiteral("<p><b>%1</b></p>").arg(shown.toHtmlEscaped()) + tip;
+    return shown + QStringLiteral("\n\n") + tip;
 }
 
 } // namespace
@@ -101,9 +118,10 @@ void RecipesTab::applyContributionPresentationToTable()
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             recipeTable->setItem(row, kEffectColumn, item);
         }
-        item->setText(MetricExplanation::cellDisplayText(cell));
+        const QString shown = MetricExplanation::cellDisplayText(cell);
+        item->setText(shown);
         const QString tip = MetricExplanation::cellToolTip(cell);
-        item->setToolTip(tip.isEmpty() ? noEffectTip : tip);
+        item->setToolTip(tipHoldingText(shown, tip.isEmpty() ? noEffectTip : tip));
         item->setForeground(colourOn(MetricExplanation::cellColour(cell), base));
     }
 }

@@ -5,6 +5,7 @@
 #include "analysis/metrics/ScorePresentation.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/AccessibilityHelpers.h"
+#include "ui/common/FullTextComboBox.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ScrollBarFader.h"
 #include "ui/common/StyleManager.h"
@@ -15,6 +16,7 @@
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipeTableColumnFitter.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -316,41 +318,47 @@ QWidget *RecipesTab::buildNavigationPanel()
     versionTitleLabel->setWordWrap(true);
     versionTitleLabel->setMinimumWidth(0);
 
+    // The combo, and "Back to Current" while an older version is shown, get full-width lines of their
+    // own: "v12 — Current • Draft • Modified" does not fit beside the buttons in a narrow pane.
+    // Creation order is the tab order: top to bottom, left to right.
     versionRow = new QWidget;
     versionRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     versionRow->setMinimumWidth(0);
-    auto *versionBox = new QHBoxLayout(versionRow);
+    auto *versionBox = new QVBoxLayout(versionRow);
     versionBox->setContentsMargins(0, 0, 0, 0);
     versionBox->setSpacing(UiScale::spacing());
-    versionCombo = new QComboBox;
+    versionCombo = new FullTextComboBox;
     versionCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     versionCombo->setMinimumContentsLength(3);
     versionCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     versionCombo->setMinimumWidth(0);
     versionCombo->setEnabled(false);
+    backToCurrentButton = makeRoleButton("secondary", 0, nullptr);
+    backToCurrentButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    backToCurrentButton->setMinimumWidth(0);
+    backToCurrentButton->hide();
     historyButton = makeRoleButton("secondary", 0, nullptr);
     historyButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     historyButton->setMinimumWidth(0);
-    historyButton->setMaximumWidth(72);
-    backToCurrentButton = makeRoleButton("secondary", 0, nullptr);
-    backToCurrentButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    backToCurrentButton->setMinimumWidth(0);
-    backToCurrentButton->hide();
     lockButton = makeRoleButton("secondary", 0, nullptr);
     lockButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lockButton->setMinimumWidth(0);
-    lockButton->setMaximumWidth(56);
     deleteVersionButton = makeRoleButton("danger", 0, nullptr);
     deleteVersionButton->setProperty("compact", true);
     deleteVersionButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     deleteVersionButton->setMinimumWidth(0);
     deleteVersionButton->setMaximumWidth(28);
     deleteVersionButton->setEnabled(false);
-    versionBox->addWidget(versionCombo, 1);
-    versionBox->addWidget(historyButton);
+    auto *versionButtons = new QHBoxLayout;
+    versionButtons->setContentsMargins(0, 0, 0, 0);
+    versionButtons->setSpacing(UiScale::spacing());
+    versionButtons->addWidget(historyButton);
+    versionButtons->addWidget(lockButton);
+    versionButtons->addStretch(1);
+    versionButtons->addWidget(deleteVersionButton);
+    versionBox->addWidget(versionCombo);
     versionBox->addWidget(backToCurrentButton);
-    versionBox->addWidget(lockButton);
-    versionBox->addWidget(deleteVersionButton);
+    versionBox->addLayout(versionButtons);
 
     versionStatusLabel = makeGreyNote();
     goalProfileLabel = makeGreyNote();
@@ -449,8 +457,8 @@ void RecipesTab::buildPickerHost()
     pickerHost->resize(300, pickerHost->height());
     auto *box = new QVBoxLayout(pickerHost);
 
+    // The bar keeps its own minimum width: below it the filter combos clip "All Categories".
     pickerFilterBar = new IngredientPickerFilterBar(pickerHost);
-    pickerFilterBar->setMinimumWidth(0);
     pickerFilterBar->setMaximumWidth(kWidgetMax);
 
     pickerEmptyLabel = new QLabel(pickerHost);
@@ -574,12 +582,8 @@ void RecipesTab::buildIngredientsHost()
     recipeTable->setAlternatingRowColors(true);
     recipeTable->setShowGrid(false);
     recipeTable->verticalHeader()->hide();
-    QHeaderView *tableHeader = recipeTable->horizontalHeader();
-    tableHeader->setSectionResizeMode(0, QHeaderView::Stretch);
-    tableHeader->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    tableHeader->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    tableHeader->setSectionResizeMode(3, QHeaderView::Interactive);
-    recipeTable->setColumnWidth(3, 120);
+    // Names elide before the effect texts do; the effect cells' tool tips hold their full text.
+    new RecipeTableColumnFitter(recipeTable, 0, 3);
     recipeTable->setContextMenuPolicy(Qt::CustomContextMenu);
 
     recipeTableEmptyState = new UiEmptyStateWidget;

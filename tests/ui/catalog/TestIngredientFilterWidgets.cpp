@@ -11,7 +11,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -43,6 +46,17 @@ QAction *actionWithText(const IngredientTagFilterButton &button, const QString &
     return nullptr;
 }
 
+/** The width the combo's style leaves for the shown text. */
+int textRoom(const QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+}
+
+// The picker pane never gets narrower than this.
+constexpr int kNarrowestPicker = 280;
+
 } // namespace
 
 class TestIngredientFilterWidgets : public QObject
@@ -63,6 +77,8 @@ private slots:
     void replacedSecondaryIsFoundAgain();
     void groupLabels_data();
     void groupLabels();
+    void combosShowTheirUnfilteredText_data();
+    void combosShowTheirUnfilteredText();
 };
 
 void TestIngredientFilterWidgets::initTestCase()
@@ -306,6 +322,45 @@ void TestIngredientFilterWidgets::groupLabels()
     QFETCH(QString, key);
     QFETCH(QString, label);
     QCOMPARE(tagGroupDisplayName(key), label);
+}
+
+void TestIngredientFilterWidgets::combosShowTheirUnfilteredText_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addRow("narrowest the bar allows") << 0;
+    QTest::addRow("narrow picker") << kNarrowestPicker;
+    QTest::addRow("wide picker") << 520;
+}
+
+void TestIngredientFilterWidgets::combosShowTheirUnfilteredText()
+{
+    QFETCH(int, width);
+    QWidget pane;
+    auto *layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new IngredientPickerFilterBar;
+    layout->addWidget(bar);
+    // A long selection must not widen the bar: the pane decides the width.
+    bar->primaryCombo()->setCurrentIndex(bar->primaryCombo()->count() - 1);
+    bar->primaryCombo()->setCurrentIndex(0);
+    QVERIFY2(bar->minimumSizeHint().width() <= kNarrowestPicker, qPrintable(QString::number(bar->minimumSizeHint().width())));
+    QVERIFY2(bar->sizeHint().width() <= kNarrowestPicker + 40, qPrintable(QString::number(bar->sizeHint().width())));
+
+    pane.resize(std::max(width, pane.minimumSizeHint().width()), 120);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    for (QComboBox *combo : {bar->primaryCombo(), bar->secondaryCombo(), bar->viewCombo()}) {
+        QVERIFY(combo->currentText().startsWith(QStringLiteral("All ")));
+        const int advance = combo->fontMetrics().horizontalAdvance(combo->currentText());
+        QVERIFY2(advance <= textRoom(combo), qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3 px")
+                                                            .arg(combo->currentText())
+                                                            .arg(advance)
+                                                            .arg(textRoom(combo))));
+    }
+    // The two category combos share their line without a gap.
+    const int shared = bar->primaryCombo()->width() + bar->secondaryCombo()->width();
+    QVERIFY2(shared + 2 * bar->layout()->spacing() >= bar->width(),
+             qPrintable(QStringLiteral("%1 px of %2 px").arg(shared).arg(bar->width())));
 }
 
 QTEST_MAIN(TestIngredientFilterWidgets)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -48,10 +49,19 @@ QPushButton *buttonWithText(const QWidget &widget, const QString &text)
     return nullptr;
 }
 
+/** The label's text with the no-break spaces and word joiners that glue units read as plain spaces and nothing. */
+QString plainText(const QLabel *label)
+{
+    QString text = label->text();
+    text.replace(QChar(0x00A0), QLatin1Char(' '));
+    text.remove(QChar(0x2060));
+    return text;
+}
+
 QLabel *labelContaining(const QWidget &widget, const QString &text)
 {
     for (QLabel *label : widget.findChildren<QLabel *>()) {
-        if (label->text().contains(text))
+        if (plainText(label).contains(text))
             return label;
     }
     return nullptr;
@@ -87,6 +97,8 @@ private slots:
     void compactNoteAfterLanguageChange();
     void wrappedTextsGetTheirHeight_data();
     void wrappedTextsGetTheirHeight();
+    void numbersKeepTheirUnits_data();
+    void numbersKeepTheirUnits();
 };
 
 void TestRecipeEggSourceWidget::mismatchOffersActions_data()
@@ -217,7 +229,7 @@ void TestRecipeEggSourceWidget::wholeEggPowderLines()
     if (!expected.isEmpty()) {
         QLabel *value = nullptr;
         for (QLabel *label : panel.findChildren<QLabel *>()) {
-            if (label->text() == expected)
+            if (plainText(label) == expected)
                 value = label;
         }
         QVERIFY2(shown(value, panel), qPrintable(QStringLiteral("no visible label reads \"%1\"").arg(expected)));
@@ -378,6 +390,57 @@ void TestRecipeEggSourceWidget::wrappedTextsGetTheirHeight()
                                                            .arg(label->height())
                                                            .arg(needed)));
     }
+}
+
+void TestRecipeEggSourceWidget::numbersKeepTheirUnits_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("quantity");
+    QTest::addRow("recommended water") << "Recommended for WEP:" << "340.0 ml/kg";
+    QTest::addRow("current water") << "Current extra water:" << "100 ml/kg";
+    QTest::addRow("remaining water") << "Remaining recommendation:" << "240.0 ml/kg";
+    QTest::addRow("powder per kilogram") << "egg equivalents" << "100.0 g/kg";
+    QTest::addRow("egg equivalents") << "egg equivalents" << "8.0 egg";
+}
+
+void TestRecipeEggSourceWidget::numbersKeepTheirUnits()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, quantity);
+
+    RecipeEggSourceWidget panel;
+    panel.setEvaluation(evaluate({wholeEggPowder()}, 0.0, 100.0, EggSourceMode::WholeEggPowder, true));
+    const QLabel *label = labelContaining(panel, line);
+    QVERIFY2(label, qPrintable(line));
+    const QString plain = plainText(label);
+    const qsizetype start = plain.indexOf(quantity);
+    QVERIFY2(start >= 0, qPrintable(plain));
+
+    // The label's own text may hold word joiners: find each plain character in it.
+    const QString text = label->text();
+    const auto textIndex = [&text](qsizetype plainIndex) {
+        qsizetype index = 0;
+        for (qsizetype counted = 0; counted < plainIndex || (index < text.size() && text.at(index) == QChar(0x2060));
+             ++index) {
+            if (text.at(index) != QChar(0x2060))
+                ++counted;
+        }
+        return index;
+    };
+    // A line may not break after the space between number and unit, nor after a slash inside the unit.
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    int gluePoints = 0;
+    for (qsizetype i = 1; i < quantity.size(); ++i) {
+        if (quantity.at(i - 1) != QLatin1Char(' ') && quantity.at(i - 1) != QLatin1Char('/'))
+            continue;
+        ++gluePoints;
+        for (qsizetype at = textIndex(start + i - 1) + 1; at <= textIndex(start + i); ++at) {
+            lines.setPosition(int(at));
+            QVERIFY2(!lines.isAtBoundary(), qPrintable(QStringLiteral("\"%1\" may break before \"%2\"")
+                                                           .arg(plain, plain.mid(start + i))));
+        }
+    }
+    QVERIFY(gluePoints > 0);
 }
 
 QTEST_MAIN(TestRecipeEggSourceWidget)

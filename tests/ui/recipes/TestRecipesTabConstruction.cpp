@@ -2,6 +2,7 @@
 #include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/AnimatedNumberLabel.h"
+#include "ui/common/FullTextComboBox.h"
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
@@ -48,6 +49,8 @@ private slots:
     void toolTipSwitchAtConstruction();
     void headerButtonsFitTheirText();
     void navigationButtonsFollowThePanel();
+    void versionSelectorHasItsOwnLine_data();
+    void versionSelectorHasItsOwnLine();
     void languageChangeKeepsChoicesAndStates();
 
 private:
@@ -411,6 +414,40 @@ void TestRecipesTabConstruction::navigationButtonsFollowThePanel()
         QCOMPARE(button->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(m_tab->newRecipeButton->property("role").toString(), QStringLiteral("primary"));
     QCOMPARE(m_tab->deleteRecipeButton->property("role").toString(), QStringLiteral("danger"));
+}
+
+void TestRecipesTabConstruction::versionSelectorHasItsOwnLine_data()
+{
+    QTest::addColumn<int>("paneWidth");
+    QTest::addRow("narrow pane") << 180;
+    QTest::addRow("usual pane") << 220;
+    QTest::addRow("wide pane") << 360;
+}
+
+void TestRecipesTabConstruction::versionSelectorHasItsOwnLine()
+{
+    QFETCH(int, paneWidth);
+    auto *combo = qobject_cast<FullTextComboBox *>(m_tab->versionCombo);
+    QVERIFY2(combo, "the selector's tool tip must hold its full text");
+    combo->addItem(QStringLiteral("v12 — Current • Draft • Modified"));
+    QCOMPARE(combo->fullToolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("v12 — Current • Draft • Modified"));
+
+    m_tab->backToCurrentButton->show();
+    QWidget *row = m_tab->versionRow;
+    row->resize(paneWidth, row->sizeHint().height());
+    row->layout()->activate();
+    // The selector spans the pane; every button sits below it.
+    QCOMPARE(combo->width(), paneWidth);
+    for (QWidget *button : std::initializer_list<QWidget *>{m_tab->backToCurrentButton, m_tab->historyButton,
+                                                            m_tab->lockButton, m_tab->deleteVersionButton}) {
+        QVERIFY2(button->geometry().top() > combo->geometry().bottom(), qPrintable(button->objectName()));
+        QVERIFY2(button->geometry().right() < paneWidth, qPrintable(button->objectName()));
+    }
+    // Tab goes top to bottom, then left to right.
+    QCOMPARE(combo->nextInFocusChain(), static_cast<QWidget *>(m_tab->backToCurrentButton));
+    QCOMPARE(m_tab->backToCurrentButton->nextInFocusChain(), static_cast<QWidget *>(m_tab->historyButton));
+    QCOMPARE(m_tab->historyButton->nextInFocusChain(), static_cast<QWidget *>(m_tab->lockButton));
+    QCOMPARE(m_tab->lockButton->nextInFocusChain(), static_cast<QWidget *>(m_tab->deleteVersionButton));
 }
 
 void TestRecipesTabConstruction::languageChangeKeepsChoicesAndStates()

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <cmath>
@@ -190,24 +192,32 @@ void TestRecipesTabContribution::cellPresentation_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<bool>("explained");
+    // The explanation already holds the shown text, so the tip is not led by it.
+    QTest::addColumn<bool>("explanationHoldsText");
     const QColor green(46, 125, 50);
     const QColor red(198, 40, 40);
     const QColor amber(160, 120, 40);
     const QColor grey(120, 120, 120);
     QTest::addRow("raises") << cell("Binding ++", InfluenceDirection::Up, 2, false, "Why") << "Binding ++" << green
-                            << true;
+                            << true << false;
+    QTest::addRow("explanation names the effect")
+        << cell("Binding ++", InfluenceDirection::Up, 2, false, "Why: Binding ++ from gluten") << "Binding ++" << green
+        << true << true;
     QTest::addRow("lowers") << cell("Leakage -", InfluenceDirection::Down, 1, false, "Why") << "Leakage -" << red
-                            << true;
+                            << true << false;
     QTest::addRow("caution wins over the direction")
-        << cell("Oil", InfluenceDirection::Up, 3, true, "Why") << "Oil" << amber << true;
+        << cell("Oil", InfluenceDirection::Up, 3, true, "Why") << "Oil" << amber << true << false;
+    QTest::addRow("markup in the text") << cell("Fat & Oil <+>", InfluenceDirection::Up, 1, false, "Why")
+                                        << "Fat & Oil <+>" << green << true << false;
     QTest::addRow("raises without a level") << cell("Context", InfluenceDirection::Up, 0, false) << "Context" << grey
-                                            << false;
+                                            << false << false;
     QTest::addRow("lowers without a level") << cell("Context", InfluenceDirection::Down, 0, false) << "Context"
-                                            << grey << false;
+                                            << grey << false << false;
     QTest::addRow("neutral with a level") << cell("Aggregate", InfluenceDirection::Neutral, 2, false) << "Aggregate"
-                                          << grey << false;
-    QTest::addRow("blank text") << cell("  ", InfluenceDirection::Up, 2, false, "Why") << kNoEffect << green << true;
-    QTest::addRow("no entry") << IngredientEffectCell() << kNoEffect << grey << false;
+                                          << grey << false << false;
+    QTest::addRow("blank text") << cell("  ", InfluenceDirection::Up, 2, false, "Why") << kNoEffect << green << true
+                                << false;
+    QTest::addRow("no entry") << IngredientEffectCell() << kNoEffect << grey << false << false;
 }
 
 void TestRecipesTabContribution::cellPresentation()
@@ -216,6 +226,7 @@ void TestRecipesTabContribution::cellPresentation()
     QFETCH(QString, text);
     QFETCH(QColor, colour);
     QFETCH(bool, explained);
+    QFETCH(bool, explanationHoldsText);
     show(RecipeType::Boilie, catalogLines());
     m_tab->contributionMap.clear();
     if (entry.present)
@@ -227,11 +238,16 @@ void TestRecipesTabContribution::cellPresentation()
     QCOMPARE(item->text(), text);
     QCOMPARE(item->foreground().color(), colour);
     QCOMPARE(item->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    // A narrow column elides the text: the tip holds it whole, once.
+    const QString tip = item->toolTip();
+    const QString tipText = Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    QVERIFY2(tipText.count(text) == 1, qPrintable(tip));
     if (explained) {
-        QVERIFY2(item->toolTip().startsWith(QStringLiteral("<div style=\"max-width:420px;\">Line<br/><br/>Why")),
-                 qPrintable(item->toolTip()));
+        const QString explanation = QStringLiteral("<div style=\"max-width:420px;\">Line<br/><br/>Why");
+        QVERIFY2(tip.contains(explanation), qPrintable(tip));
+        QVERIFY2(tip.startsWith(explanation) == explanationHoldsText, qPrintable(tip));
     } else {
-        QCOMPARE(item->toolTip(), kNoAttributionTip);
+        QCOMPARE(tip, text + QStringLiteral("\n\n") + kNoAttributionTip);
     }
     // The other lines have no entry.
     QCOMPARE(m_tab->recipeTable->item(0, 3)->text(), kNoEffect);
@@ -300,7 +316,7 @@ void TestRecipesTabContribution::analysisColoursTheColumn()
         if (item->foreground().color() != QColor(120, 120, 120)) {
             ++coloured;
             QVERIFY(item->text() != kNoEffect);
-            QVERIFY(item->toolTip() != kNoAttributionTip);
+            QVERIFY(!item->toolTip().contains(kNoAttributionTip));
         }
     }
     QVERIFY2(coloured > 0, qPrintable(effectTexts().join(QStringLiteral(" | "))));
@@ -356,7 +372,7 @@ void TestRecipesTabContribution::withoutAnalysisEveryCellIsGrey()
     for (int row = 0; row < 3; ++row) {
         const QTableWidgetItem *item = m_tab->recipeTable->item(row, 3);
         QCOMPARE(item->text(), kNoEffect);
-        QCOMPARE(item->toolTip(), kNoAttributionTip);
+        QCOMPARE(item->toolTip(), kNoEffect + QStringLiteral("\n\n") + kNoAttributionTip);
         QCOMPARE(item->foreground().color(), QColor(120, 120, 120));
     }
 }

@@ -652,7 +652,8 @@ void TestRecipesTabLoading::lineWithoutContributionIsNeutral()
     const QTableWidgetItem *effect = m_tab->recipeTable->item(0, 3);
     QCOMPARE(effect->text(), QStringLiteral("No relevant effect"));
     QCOMPARE(effect->foreground().color(), QColor(120, 120, 120));
-    QVERIFY(effect->toolTip().startsWith(QStringLiteral("No direct contribution")));
+    // The tip leads with the shown text, which a narrow column elides.
+    QVERIFY(effect->toolTip().startsWith(QStringLiteral("No relevant effect\n\nNo direct contribution")));
 }
 
 void TestRecipesTabLoading::renamedIngredientIsShown()

@@ -1,0 +1,61 @@
+#include "FullTextComboBox.h"
+
+#include <QHelpEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
+
+FullTextComboBox::FullTextComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+}
+
+QString FullTextComboBox::fullToolTip() const
+{
+    const QString text = currentText().trimmed();
+    const QString own = toolTip().trimmed();
+    if (text.isEmpty() || own == text)
+        return own;
+    if (own.isEmpty())
+        return text;
+    return text + QLatin1Char('\n') + own;
+}
+
+bool FullTextComboBox::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QComboBox::event(event);
+    const QString tip = fullToolTip();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
+    }
+    return true;
+}
+
+QString FullTextComboBox::shownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+}
+
+void FullTextComboBox::paintEvent(QPaintEvent *event)
+{
+    // QComboBox's own painting with an elided label. An editable combo shows its line edit instead,
+    // and a placeholder is left to QComboBox.
+    if (isEditable() || (currentIndex() < 0 && !placeholderText().isEmpty())) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = shownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
