@@ -1,9 +1,9 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/ui/WhenShown.h"
 #include "ui/recipes/RecipesTab.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,10 +12,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(RecipeLine)
@@ -58,20 +56,6 @@ RecipeLine line(const QString &id, const QString &name, int index = -1)
     l.type = QStringLiteral("dry");
     l.gramsPerKg = 100.0;
     return l;
-}
-
-template<typename T>
-void whenShown(std::function<void(T *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<T *>(widget); found && found->isVisible()) {
-                action(found);
-                return;
-            }
-        }
-        whenShown<T>(action);
-    });
 }
 
 } // namespace
@@ -238,7 +222,7 @@ void TestRecipesTabAdding::emptyLabAsksForANewRecipe()
 
     show(RecipeWorkspace::RecipeLab, {}, 0);
     QString title;
-    whenShown<QDialog>([&](QDialog *dialog) {
+    TestSupport::whenShown<QDialog>([&](QDialog *dialog) {
         title = dialog->windowTitle();
         dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit"))->setText(QStringLiteral("Zig"));
         dialog->findChild<QComboBox *>(QStringLiteral("newRecipeTypeCombo"))->setCurrentIndex(2);

@@ -3,12 +3,12 @@
 #include "core/HookbaitSetupSnapshot.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/ui/WhenShown.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/NotesEditorDialog.h"
 #include "ui/recipes/RecipesTab.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,10 +16,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -95,21 +93,6 @@ double gramsOf(const RecipeVersion &v, const QString &id)
             return l.gramsPerKg;
     }
     return -1.0;
-}
-
-/** Runs `action` on the first visible top-level widget of type T once the event loop runs. */
-template<typename T>
-void whenShown(std::function<void(T *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<T *>(widget); found && found->isVisible()) {
-                action(found);
-                return;
-            }
-        }
-        whenShown<T>(action);
-    });
 }
 
 } // namespace
@@ -632,7 +615,7 @@ void TestRecipesTabApply::notesOfReadOnlyVersionOpenReadOnly()
 
     int seenReason = -1;
     bool saveEnabled = false;
-    whenShown<NotesEditorDialog>([&](NotesEditorDialog *dialog) {
+    TestSupport::whenShown<NotesEditorDialog>([&](NotesEditorDialog *dialog) {
         seenReason = int(dialog->readOnlyReason());
         if (auto *editor = dialog->findChild<QPlainTextEdit *>())
             editor->setPlainText(QStringLiteral("new notes"));

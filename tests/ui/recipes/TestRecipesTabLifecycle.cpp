@@ -2,11 +2,11 @@
 #include "core/RecipeFamily.h"
 #include "core/RecipeUsagePurpose.h"
 #include "session/AppSession.h"
+#include "support/ui/WhenShown.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/recipes/RecipeVersionHistoryDialog.h"
 #include "ui/recipes/RecipesTab.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -16,10 +16,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -62,21 +60,6 @@ QList<int> versionNumbers(const RecipeFamily &f)
     for (const RecipeVersion &v : f.versions)
         numbers.append(v.versionNumber);
     return numbers;
-}
-
-/** Runs `action` on the first visible top-level widget of type T once the event loop runs. */
-template<typename T>
-void whenShown(std::function<void(T *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<T *>(widget); found && found->isVisible()) {
-                action(found);
-                return;
-            }
-        }
-        whenShown<T>(action);
-    });
 }
 
 } // namespace
@@ -569,7 +552,7 @@ void TestRecipesTabLifecycle::historyOffersRestoreOnlyForOwnRecipes()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), kinds)}, 0);
     bool seen = false;
     bool enabled = !restoreEnabled;
-    whenShown<RecipeVersionHistoryDialog>([&](RecipeVersionHistoryDialog *dialog) {
+    TestSupport::whenShown<RecipeVersionHistoryDialog>([&](RecipeVersionHistoryDialog *dialog) {
         seen = true;
         // The selected version is the older one, which could be restored.
         auto *restore = dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryRestoreButton"));
@@ -589,7 +572,7 @@ void TestRecipesTabLifecycle::historyRestoreAndCompareAreCarriedOut()
     // The editor follows Inspect while the dialog is open; the old version is read-only there.
     m_tab->selectedVersionIndex = 0;
     bool historicalWhileOpen = false;
-    whenShown<RecipeVersionHistoryDialog>([this, &historicalWhileOpen](RecipeVersionHistoryDialog *dialog) {
+    TestSupport::whenShown<RecipeVersionHistoryDialog>([this, &historicalWhileOpen](RecipeVersionHistoryDialog *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryInspectButton"))->click();
         historicalWhileOpen = m_tab->isViewingHistoricalVersion() && m_tab->selectedVersionIndex == 0
             && m_tab->versionCombo->currentIndex() == 0;
@@ -605,8 +588,8 @@ void TestRecipesTabLifecycle::historyRestoreAndCompareAreCarriedOut()
 
     // Restore: confirmed in the dialog, carried out by the tab.
     m_tab->selectedVersionIndex = 0;
-    whenShown<RecipeVersionHistoryDialog>([](RecipeVersionHistoryDialog *dialog) {
-        whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    TestSupport::whenShown<RecipeVersionHistoryDialog>([](RecipeVersionHistoryDialog *dialog) {
+        TestSupport::whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryRestoreButton"))->click();
     });
     m_tab->openVersionHistory();
@@ -653,7 +636,7 @@ void TestRecipesTabLifecycle::newRecipeName()
         families(RecipeWorkspace::RecipeLab) = {family(existingLab, QStringLiteral("a"))};
     bool stillOpenAfterOk = false;
     QString title;
-    whenShown<QDialog>([&](QDialog *dialog) {
+    TestSupport::whenShown<QDialog>([&](QDialog *dialog) {
         title = dialog->windowTitle();
         dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit"))->setText(typed);
         dialog->findChild<QComboBox *>(QStringLiteral("newRecipeTypeCombo"))->setCurrentIndex(type);
@@ -702,7 +685,7 @@ void TestRecipesTabLifecycle::newRecipesStartAsTheWorkspaceWants()
     show(ws, {family(QStringLiteral("Old"), QStringLiteral("a"))}, 0);
     QSignalSpy myChanged(m_tab.get(), &RecipesTab::recipesChanged);
     QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
-    whenShown<QDialog>([](QDialog *dialog) {
+    TestSupport::whenShown<QDialog>([](QDialog *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit"))->setText(QStringLiteral("Hard"));
         dialog->findChild<QComboBox *>(QStringLiteral("newRecipeUsagePurposeCombo"))->setCurrentIndex(2);
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
