@@ -3,6 +3,7 @@
 #include "core/HookbaitSetupSnapshot.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "support/ui/WhenShown.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
@@ -97,7 +98,7 @@ double gramsOf(const RecipeVersion &v, const QString &id)
 
 } // namespace
 
-class TestRecipesTabApply : public QObject
+class TestRecipesTabApply : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 
@@ -131,32 +132,20 @@ private slots:
     void notesOfReadOnlyVersionOpenReadOnly();
 
 private:
-    QList<RecipeFamily> &families(RecipeWorkspace workspace)
-    {
-        return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamiliesForEditing()
-                                                       : m_session->myRecipeFamiliesForEditing();
-    }
     void show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row);
     /** Marks the current content as analysed, as a finished analysis run would. */
     void markAnalysed();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
     QStringList m_messages;
     QStringList m_toasts;
 };
 
 void TestRecipesTabApply::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_messages.clear();
     m_toasts.clear();
     m_tab->prompts.message = [this](int, const QString &title, const QString &text) {
@@ -167,9 +156,7 @@ void TestRecipesTabApply::init()
 
 void TestRecipesTabApply::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabApply::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row)

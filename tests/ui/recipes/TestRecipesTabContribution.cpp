@@ -3,6 +3,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QComboBox>
@@ -92,7 +93,7 @@ const QString kNoAttributionTip = QStringLiteral("No direct contribution to the 
 
 } // namespace
 
-class TestRecipesTabContribution : public QObject
+class TestRecipesTabContribution : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 
@@ -123,11 +124,6 @@ private:
     QStringList effectTexts() const;
     /** Selects the metric in the selector as the user does. */
     void chooseMetric(DiagnosisMetric metric);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabContribution::initTestCase()
@@ -138,21 +134,16 @@ void TestRecipesTabContribution::initTestCase()
 
 void TestRecipesTabContribution::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_tab->setCatalogIngredients(&fixture().catalog);
 }
 
 void TestRecipesTabContribution::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabContribution::show(RecipeType type, const QList<RecipeLine> &lines)

@@ -4,6 +4,7 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "support/Builders.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/AnimatedNumberLabel.h"
 #include "ui/common/ToastWidget.h"
@@ -64,7 +65,7 @@ enum class EditKind {
 };
 Q_DECLARE_METATYPE(EditKind)
 
-class TestRecipesTabEdits : public QObject
+class TestRecipesTabEdits : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -114,10 +115,6 @@ private:
     void type(int row, int column, const QString &text) { m_tab->recipeTable->item(row, column)->setText(text); }
     void makeEdit(EditKind kind);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
     QList<Toast> m_toasts;
 };
 
@@ -130,12 +127,9 @@ void TestRecipesTabEdits::initTestCase()
 void TestRecipesTabEdits::init()
 {
     QLocale::setDefault(QLocale::c());
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
+    openSession();
     m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_tab->setCatalogIngredients(&fixture().catalog);
     m_toasts.clear();
     m_tab->prompts.toast = [this](const QString &text, int type) { m_toasts.append({text, type}); };
@@ -162,12 +156,9 @@ RecipeFamily TestRecipesTabEdits::familyOf(const QList<RecipeLine> &lines, Recip
 
 void TestRecipesTabEdits::show(const RecipeFamily &family, RecipeWorkspace workspace)
 {
-    QList<RecipeFamily> families{family};
-    RecipesTab::ensureRecipeFamilyIds(families);
-    if (workspace == RecipeWorkspace::RecipeLab)
-        m_session->recipeLabFamiliesForEditing() = families;
-    else
-        m_session->myRecipeFamiliesForEditing() = families;
+    QList<RecipeFamily> list{family};
+    RecipesTab::ensureRecipeFamilyIds(list);
+    families(workspace) = list;
     m_tab->workspaceMode = workspace;
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);

@@ -2,6 +2,7 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "storage/RecipeExchangeFile.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QApplication>
@@ -60,7 +61,7 @@ void closeNextMessageBox(QString *title)
 
 } // namespace
 
-class TestRecipesTabImport : public QObject
+class TestRecipesTabImport : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -74,10 +75,6 @@ private slots:
 
 private:
     QTemporaryDir m_home;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
     QString m_picked;
     QStringList m_messages;
 };
@@ -92,12 +89,9 @@ void TestRecipesTabImport::initTestCase()
 
 void TestRecipesTabImport::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_messages.clear();
     m_tab->prompts.message = [this](int, const QString &title, const QString &) { m_messages.append(title); };
     m_tab->prompts.toast = [](const QString &, int) {};
@@ -110,9 +104,7 @@ void TestRecipesTabImport::init()
 
 void TestRecipesTabImport::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabImport::exportedFileComesBackAsANewFamily()

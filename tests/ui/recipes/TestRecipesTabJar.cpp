@@ -3,6 +3,7 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "support/NearCompare.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/CleanRigWidget.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
@@ -43,7 +44,7 @@ RecipeFamily family(const QString &name, RecipeType type, const QString &lineId 
 
 } // namespace
 
-class TestRecipesTabJar : public QObject
+class TestRecipesTabJar : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -69,28 +70,18 @@ private:
     void show(RecipeType type);
     /** Opens the jar for a pop-up and lets its simulation run from `start` to `soaked`. */
     void runPopup(double start, double soaked);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabJar::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
 }
 
 void TestRecipesTabJar::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabJar::show(RecipeType type)

@@ -2,6 +2,7 @@
 #include "core/RecipeFamily.h"
 #include "core/RecipeUsagePurpose.h"
 #include "session/AppSession.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "support/ui/WhenShown.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/recipes/RecipeVersionHistoryDialog.h"
@@ -64,7 +65,7 @@ QList<int> versionNumbers(const RecipeFamily &f)
 
 } // namespace
 
-class TestRecipesTabLifecycle : public QObject
+class TestRecipesTabLifecycle : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -112,14 +113,9 @@ private slots:
 private:
     /** Puts `families` into `workspace`, shows it and selects list row `row`. */
     void show(RecipeWorkspace workspace, const QList<RecipeFamily> &families, int row);
-    QList<RecipeFamily> &families(RecipeWorkspace workspace);
     /** Rows as the list has them: listed families with an active version. */
     int listedRows() const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 
     bool m_confirmAnswer = true;
     int m_confirmCount = 0;
@@ -132,13 +128,10 @@ private:
 
 void TestRecipesTabLifecycle::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
 
     m_confirmAnswer = true;
     m_confirmCount = 0;
@@ -165,15 +158,7 @@ void TestRecipesTabLifecycle::init()
 
 void TestRecipesTabLifecycle::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
-}
-
-QList<RecipeFamily> &TestRecipesTabLifecycle::families(RecipeWorkspace workspace)
-{
-    return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamiliesForEditing()
-                                                   : m_session->myRecipeFamiliesForEditing();
+    closeTab();
 }
 
 int TestRecipesTabLifecycle::listedRows() const

@@ -2,6 +2,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/common/AnimatedNumberLabel.h"
 #include "platform/AsyncAdviceAuditCounters.h"
 #include "ui/recipes/RecipesTab.h"
@@ -50,7 +51,7 @@ bool adviceHasTitle(const RecipeImprovementAdvice &advice, const QString &title)
 
 } // namespace
 
-class TestRecipesTabRefresh : public QObject
+class TestRecipesTabRefresh : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -86,11 +87,6 @@ private:
     RecipeVersion &version() { return m_session->myRecipeFamiliesForEditing()[0].versions[0]; }
     /** One edit as the editor makes it: the batch totals at once, the analysis scheduled. */
     void edit(double grams, const QString &reason);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabRefresh::initTestCase()
@@ -101,21 +97,13 @@ void TestRecipesTabRefresh::initTestCase()
 
 void TestRecipesTabRefresh::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
+    openSession();
     m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_tab->setCatalogIngredients(&fixture().catalog);
 
     // The first built-in showcase: a real recipe against the full catalog.
-    QList<RecipeFamily> families;
-    RecipesTab::appendBuiltInShowcaseFamilies(families);
-    QVERIFY(!families.isEmpty());
-    families = {families.first()};
-    RecipesTab::ensureRecipeFamilyIds(families);
-    m_session->myRecipeFamiliesForEditing() = families;
+    QVERIFY(listFirstShowcase());
     m_tab->recipeList->setRowCount(1);
     {
         // Point the list at the family without loading it: each test drives its own refreshes.
@@ -128,9 +116,7 @@ void TestRecipesTabRefresh::init()
 
 void TestRecipesTabRefresh::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabRefresh::edit(double grams, const QString &reason)

@@ -4,6 +4,7 @@
 #include "session/AppSession.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QJsonDocument>
@@ -41,7 +42,7 @@ QList<QJsonObject> auditRecords(const LogCapture &log, const QString &function)
 
 } // namespace
 
-class TestRecipesTabTraces : public QObject
+class TestRecipesTabTraces : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -66,10 +67,6 @@ private slots:
 private:
     /** Lists `users` user families and `builtIns` built-in showcase families, in that order. */
     void listFamilies(int users, int builtIns, const QString &firstUserName = QStringLiteral("User 0"));
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabTraces::initTestCase()
@@ -80,20 +77,12 @@ void TestRecipesTabTraces::initTestCase()
 
 void TestRecipesTabTraces::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
+    openSession();
     m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_tab->setCatalogIngredients(&fixture().catalog);
 
-    QList<RecipeFamily> families;
-    RecipesTab::appendBuiltInShowcaseFamilies(families);
-    QVERIFY(!families.isEmpty());
-    families = {families.first()};
-    RecipesTab::ensureRecipeFamilyIds(families);
-    m_session->myRecipeFamiliesForEditing() = families;
+    QVERIFY(listFirstShowcase());
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);
     QVERIFY(m_tab->currentRecipe());
@@ -101,9 +90,7 @@ void TestRecipesTabTraces::init()
 
 void TestRecipesTabTraces::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabTraces::scoreSourceLineWithoutSwitches_data()
