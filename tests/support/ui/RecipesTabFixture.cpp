@@ -37,3 +37,9 @@ bool RecipesTabFixture::listFirstShowcase()
     m_session->myRecipeFamiliesForEditing() = first;
     return true;
 }
+
+ShowcaseFixture &RecipesTabFixture::showcase()
+{
+    static ShowcaseFixture fixture;
+    return fixture;
+}

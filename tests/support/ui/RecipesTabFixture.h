@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/ShowcaseFixture.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
@@ -37,6 +38,13 @@ protected:
      * "My Recipes" family of the session; false when there is no showcase.
      */
     bool listFirstShowcase();
+
+    /**
+     * The shipped catalog and knowledge snapshot, one for the whole test
+     * program, so that it outlives every tab pointed at its catalog. Empty
+     * until a test calls its load().
+     */
+    static ShowcaseFixture &showcase();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppSession> m_session;

@@ -1,4 +1,3 @@
-#include "analysis/ShowcaseFixture.h"
 #include "analysis/explanations/MetricExplanationVocabulary.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
@@ -17,12 +16,6 @@
 Q_DECLARE_METATYPE(IngredientEffectCell)
 
 namespace {
-
-ShowcaseFixture &fixture()
-{
-    static ShowcaseFixture fx;
-    return fx;
-}
 
 RecipeLine line(const QString &id, const QString &name, double grams, const QString &type = QStringLiteral("dry"))
 {
@@ -128,8 +121,8 @@ private:
 
 void TestRecipesTabContribution::initTestCase()
 {
-    QVERIFY2(fixture().load(), qPrintable(fixture().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+    QVERIFY2(showcase().load(), qPrintable(showcase().error));
+    QVERIFY(SharedAnalysisDataSnapshot::publish(showcase().snapshot));
 }
 
 void TestRecipesTabContribution::init()
@@ -138,7 +131,7 @@ void TestRecipesTabContribution::init()
     QVERIFY(m_dir->isValid());
     m_settings = AppSettings();
     openTab();
-    m_tab->setCatalogIngredients(&fixture().catalog);
+    m_tab->setCatalogIngredients(&showcase().catalog);
 }
 
 void TestRecipesTabContribution::cleanup()

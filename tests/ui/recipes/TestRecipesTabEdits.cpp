@@ -1,5 +1,4 @@
 #include "analysis/EggSourceEditorState.h"
-#include "analysis/ShowcaseFixture.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
@@ -27,12 +26,6 @@
 using TestSupport::recipeLine;
 
 namespace {
-
-ShowcaseFixture &fixture()
-{
-    static ShowcaseFixture fx;
-    return fx;
-}
 
 struct Toast
 {
@@ -120,8 +113,8 @@ private:
 
 void TestRecipesTabEdits::initTestCase()
 {
-    QVERIFY2(fixture().load(), qPrintable(fixture().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+    QVERIFY2(showcase().load(), qPrintable(showcase().error));
+    QVERIFY(SharedAnalysisDataSnapshot::publish(showcase().snapshot));
 }
 
 void TestRecipesTabEdits::init()
@@ -130,7 +123,7 @@ void TestRecipesTabEdits::init()
     openSession();
     m_settings = AppSettings();
     openTab();
-    m_tab->setCatalogIngredients(&fixture().catalog);
+    m_tab->setCatalogIngredients(&showcase().catalog);
     m_toasts.clear();
     m_tab->prompts.toast = [this](const QString &text, int type) { m_toasts.append({text, type}); };
     // The background advice is not what these tests look at; it must not outlive a case.
@@ -593,7 +586,7 @@ void TestRecipesTabEdits::remainingWaterReachesTheRecommendation()
     family.versions.first().extraWaterMlPerKg = 10.0;
     show(family);
     const auto evaluate = [this] {
-        return RecipeMath::evaluateEggSourceMode(*m_tab->currentRecipe(), m_settings, {}, &fixture().catalog, false);
+        return RecipeMath::evaluateEggSourceMode(*m_tab->currentRecipe(), m_settings, {}, &showcase().catalog, false);
     };
     const EggSourceEditorState before = evaluate();
     QVERIFY2(before.canApplyRemainingWater, qPrintable(near(before.remainingWaterMl, 0.0)));

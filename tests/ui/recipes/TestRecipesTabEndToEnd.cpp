@@ -1,4 +1,3 @@
-#include "analysis/ShowcaseFixture.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
@@ -17,12 +16,6 @@
 #include <memory>
 
 namespace {
-
-ShowcaseFixture &fixture()
-{
-    static ShowcaseFixture fx;
-    return fx;
-}
 
 /** The texts the diagnosis cards show as their values, in card order. */
 QStringList diagnosisValues(RecipeDiagnosisPanel *panel)
@@ -66,8 +59,8 @@ private:
 
 void TestRecipesTabEndToEnd::initTestCase()
 {
-    QVERIFY2(fixture().load(), qPrintable(fixture().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+    QVERIFY2(showcase().load(), qPrintable(showcase().error));
+    QVERIFY(SharedAnalysisDataSnapshot::publish(showcase().snapshot));
 }
 
 void TestRecipesTabEndToEnd::init()
@@ -93,7 +86,7 @@ std::unique_ptr<RecipesTab> TestRecipesTabEndToEnd::makeTab(AppSettings *setting
 {
     auto tab = std::make_unique<RecipesTab>(settings, nullptr);
     tab->setSession(session);
-    tab->setCatalogIngredients(&fixture().catalog);
+    tab->setCatalogIngredients(&showcase().catalog);
     tab->bindingAdviceWorker = [](BindingAdviceRequest) { return BindingAdviceAsyncResult(); };
     tab->solHardAdviceWorker = [](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); };
     return tab;

@@ -1,4 +1,3 @@
-#include "analysis/ShowcaseFixture.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
@@ -20,12 +19,6 @@
 #include <thread>
 
 namespace {
-
-ShowcaseFixture &fixture()
-{
-    static ShowcaseFixture fx;
-    return fx;
-}
 
 /** A binding result that echoes the request, so the test can tell which job's result was merged. */
 BindingAdviceAsyncResult echoBinding(const BindingAdviceRequest &request, const QString &title)
@@ -91,8 +84,8 @@ private:
 
 void TestRecipesTabRefresh::initTestCase()
 {
-    QVERIFY2(fixture().load(), qPrintable(fixture().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+    QVERIFY2(showcase().load(), qPrintable(showcase().error));
+    QVERIFY(SharedAnalysisDataSnapshot::publish(showcase().snapshot));
 }
 
 void TestRecipesTabRefresh::init()
@@ -100,7 +93,7 @@ void TestRecipesTabRefresh::init()
     openSession();
     m_settings = AppSettings();
     openTab();
-    m_tab->setCatalogIngredients(&fixture().catalog);
+    m_tab->setCatalogIngredients(&showcase().catalog);
 
     // The first built-in showcase: a real recipe against the full catalog.
     QVERIFY(listFirstShowcase());
@@ -290,7 +283,7 @@ void TestRecipesTabRefresh::catalogChangeForgetsBothLevels()
     m_tab->updateRecipeDisplay();
     QCOMPARE(m_tab->analysisRunCount, 1);
     switch (change) {
-    case 0: m_tab->setCatalogIngredients(&fixture().catalog); break;
+    case 0: m_tab->setCatalogIngredients(&showcase().catalog); break;
     case 1: m_tab->refreshCatalogNames(); break;
     case 2: m_tab->invalidateCatalogDependentCaches(); break;
     default: m_tab->onSharedAnalysisInvalidated(m_tab->adviceSnapshotGeneration); break;
@@ -527,7 +520,7 @@ void TestRecipesTabRefresh::publishDropsSolHardAndItsPendingItems()
     m_tab->launchSolHardAdviceAsync(*m_tab->currentRecipe(), RecipeCompositionInsight(), InsightConfig());
 
     // Published on the GUI thread, so the tab hears it at once.
-    QVERIFY(SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::create(fixture().snapshot->intelligence())));
+    QVERIFY(SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::create(showcase().snapshot->intelligence())));
     QCOMPARE(m_tab->adviceSnapshotGeneration, SharedAnalysisDataSnapshot::currentGeneration());
     QVERIFY(!m_tab->improvementAdvice.solHardPending);
     QCOMPARE(m_tab->improvementAdvice.items.size(), 1);

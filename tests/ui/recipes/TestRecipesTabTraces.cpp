@@ -1,4 +1,3 @@
-#include "analysis/ShowcaseFixture.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
@@ -16,12 +15,6 @@
 #include <memory>
 
 namespace {
-
-ShowcaseFixture &fixture()
-{
-    static ShowcaseFixture fx;
-    return fx;
-}
 
 const char *const kAudit = "QVN_AUDIT_GUI_FREEZE";
 const char *const kEditTrace = "QVN_RECIPES_EDIT_TRACE";
@@ -71,8 +64,8 @@ private:
 
 void TestRecipesTabTraces::initTestCase()
 {
-    QVERIFY2(fixture().load(), qPrintable(fixture().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+    QVERIFY2(showcase().load(), qPrintable(showcase().error));
+    QVERIFY(SharedAnalysisDataSnapshot::publish(showcase().snapshot));
 }
 
 void TestRecipesTabTraces::init()
@@ -80,7 +73,7 @@ void TestRecipesTabTraces::init()
     openSession();
     m_settings = AppSettings();
     openTab();
-    m_tab->setCatalogIngredients(&fixture().catalog);
+    m_tab->setCatalogIngredients(&showcase().catalog);
 
     QVERIFY(listFirstShowcase());
     m_tab->recipeList->setRowCount(1);
