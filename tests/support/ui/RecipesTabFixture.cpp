@@ -13,6 +13,14 @@ void RecipesTabFixture::openTab()
     m_tab->setSession(m_session.get());
 }
 
+void RecipesTabFixture::openShowcaseTab()
+{
+    openSession();
+    m_settings = AppSettings();
+    openTab();
+    m_tab->setCatalogIngredients(&showcase().catalog);
+}
+
 void RecipesTabFixture::closeTab()
 {
     m_tab.reset();
@@ -42,4 +50,9 @@ ShowcaseFixture &RecipesTabFixture::showcase()
 {
     static ShowcaseFixture fixture;
     return fixture;
+}
+
+bool RecipesTabFixture::publishShowcase()
+{
+    return showcase().load() && SharedAnalysisDataSnapshot::publish(showcase().snapshot);
 }

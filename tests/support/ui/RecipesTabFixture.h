@@ -28,6 +28,8 @@ protected:
     void openSession();
     /** A tab on the session that reads `m_settings`; call openSession() first. */
     void openTab();
+    /** openSession(), default settings, and a tab on them that reads the catalog of showcase(). */
+    void openShowcaseTab();
     /** Drops the tab, then the session, then the data folder. */
     void closeTab();
 
@@ -42,9 +44,11 @@ protected:
     /**
      * The shipped catalog and knowledge snapshot, one for the whole test
      * program, so that it outlives every tab pointed at its catalog. Empty
-     * until a test calls its load().
+     * until publishShowcase() loads it.
      */
     static ShowcaseFixture &showcase();
+    /** Loads showcase() and publishes its snapshot to the analyses; false on failure, the reason in showcase().error. */
+    static bool publishShowcase();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppSession> m_session;

@@ -121,17 +121,13 @@ private:
 
 void TestRecipesTabContribution::initTestCase()
 {
-    QVERIFY2(showcase().load(), qPrintable(showcase().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(showcase().snapshot));
+    QVERIFY2(publishShowcase(), qPrintable(showcase().error));
 }
 
 void TestRecipesTabContribution::init()
 {
-    openSession();
+    openShowcaseTab();
     QVERIFY(m_dir->isValid());
-    m_settings = AppSettings();
-    openTab();
-    m_tab->setCatalogIngredients(&showcase().catalog);
 }
 
 void TestRecipesTabContribution::cleanup()

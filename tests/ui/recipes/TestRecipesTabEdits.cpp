@@ -113,17 +113,13 @@ private:
 
 void TestRecipesTabEdits::initTestCase()
 {
-    QVERIFY2(showcase().load(), qPrintable(showcase().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(showcase().snapshot));
+    QVERIFY2(publishShowcase(), qPrintable(showcase().error));
 }
 
 void TestRecipesTabEdits::init()
 {
     QLocale::setDefault(QLocale::c());
-    openSession();
-    m_settings = AppSettings();
-    openTab();
-    m_tab->setCatalogIngredients(&showcase().catalog);
+    openShowcaseTab();
     m_toasts.clear();
     m_tab->prompts.toast = [this](const QString &text, int type) { m_toasts.append({text, type}); };
     // The background advice is not what these tests look at; it must not outlive a case.

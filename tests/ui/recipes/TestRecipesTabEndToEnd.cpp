@@ -59,8 +59,7 @@ private:
 
 void TestRecipesTabEndToEnd::initTestCase()
 {
-    QVERIFY2(showcase().load(), qPrintable(showcase().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(showcase().snapshot));
+    QVERIFY2(publishShowcase(), qPrintable(showcase().error));
 }
 
 void TestRecipesTabEndToEnd::init()

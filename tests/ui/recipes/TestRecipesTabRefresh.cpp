@@ -84,16 +84,12 @@ private:
 
 void TestRecipesTabRefresh::initTestCase()
 {
-    QVERIFY2(showcase().load(), qPrintable(showcase().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(showcase().snapshot));
+    QVERIFY2(publishShowcase(), qPrintable(showcase().error));
 }
 
 void TestRecipesTabRefresh::init()
 {
-    openSession();
-    m_settings = AppSettings();
-    openTab();
-    m_tab->setCatalogIngredients(&showcase().catalog);
+    openShowcaseTab();
 
     // The first built-in showcase: a real recipe against the full catalog.
     QVERIFY(listFirstShowcase());

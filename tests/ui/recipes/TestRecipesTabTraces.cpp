@@ -64,16 +64,12 @@ private:
 
 void TestRecipesTabTraces::initTestCase()
 {
-    QVERIFY2(showcase().load(), qPrintable(showcase().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(showcase().snapshot));
+    QVERIFY2(publishShowcase(), qPrintable(showcase().error));
 }
 
 void TestRecipesTabTraces::init()
 {
-    openSession();
-    m_settings = AppSettings();
-    openTab();
-    m_tab->setCatalogIngredients(&showcase().catalog);
+    openShowcaseTab();
 
     QVERIFY(listFirstShowcase());
     m_tab->recipeList->setRowCount(1);
