@@ -63,6 +63,25 @@ Recipe makeRecipe(std::initializer_list<TestLine> lines, double eggsPerKg)
     return recipe;
 }
 
+RecipeImprovementItem glutenExchange(const QString &donorId, const QString &donorName)
+{
+    RecipeImprovementItem item;
+    item.title = QStringLiteral("Improve Binding");
+    item.suggestion = QStringLiteral("Add 20 g Wheat Gluten");
+    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    item.simulated = true;
+    item.targetOutcome = QStringLiteral("MEANINGFUL_TARGET_IMPROVEMENT");
+    item.targetMetric = QStringLiteral("binding");
+    item.candidateId = QStringLiteral("wheat_gluten");
+    item.candidateName = QStringLiteral("Wheat Gluten");
+    item.donorId = donorId;
+    item.donorName = donorName;
+    item.suggestedAmount = 20.0;
+    item.donorAmount = 20.0;
+    item.predictedDelta = 0.03;
+    return item;
+}
+
 InsightConfig configFor(const SharedAnalysisDataSnapshot::Ptr &snapshot)
 {
     InsightConfig config;

@@ -8,6 +8,7 @@
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
+#include "core/RecipeImprovementAdvice.h"
 #include "core/RecipeLine.h"
 
 #include <QList>
@@ -46,6 +47,12 @@ struct TestLine
 
 /** "Test recipe" with 55 ml per egg and the given lines. */
 Recipe makeRecipe(std::initializer_list<TestLine> lines, double eggsPerKg = 0.0);
+
+/**
+ * A binding suggestion proven by a simulation: 20 g/kg of wheat gluten in for
+ * 20 g/kg of the donor out, predicted to lift binding by 0.03.
+ */
+RecipeImprovementItem glutenExchange(const QString &donorId, const QString &donorName);
 
 /** Options that pin `snapshot` and carry no catalog. */
 InsightConfig configFor(const SharedAnalysisDataSnapshot::Ptr &snapshot);

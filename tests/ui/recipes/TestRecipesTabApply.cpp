@@ -3,6 +3,7 @@
 #include "core/HookbaitSetupSnapshot.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "support/ui/WhenShown.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
@@ -70,21 +71,7 @@ Recipe optimizedRecipe()
 /** A proven exchange: 20 g wheat gluten in, 20 g fishmeal out. */
 RecipeImprovementItem exchangeSuggestion()
 {
-    RecipeImprovementItem item;
-    item.title = QStringLiteral("Improve Binding");
-    item.suggestion = QStringLiteral("Add 20 g Wheat Gluten");
-    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
-    item.simulated = true;
-    item.targetOutcome = QStringLiteral("MEANINGFUL_TARGET_IMPROVEMENT");
-    item.targetMetric = QStringLiteral("binding");
-    item.candidateId = QStringLiteral("wheat_gluten");
-    item.candidateName = QStringLiteral("Wheat Gluten");
-    item.donorId = QStringLiteral("fishmeal");
-    item.donorName = QStringLiteral("Fishmeal");
-    item.suggestedAmount = 20.0;
-    item.donorAmount = 20.0;
-    item.predictedDelta = 0.03;
-    return item;
+    return TestSupport::glutenExchange(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"));
 }
 
 double gramsOf(const RecipeVersion &v, const QString &id)

@@ -64,21 +64,7 @@ RecipeFamily family(const QString &name, const QString &kinds = QStringLiteral("
 /** 20 g wheat gluten in for 20 g of `donor` out, proven by a simulation. */
 RecipeImprovementItem exchangeSuggestion(const QString &donor = QStringLiteral("fishmeal"))
 {
-    RecipeImprovementItem item;
-    item.title = QStringLiteral("Improve Binding");
-    item.suggestion = QStringLiteral("Add 20 g Wheat Gluten");
-    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
-    item.simulated = true;
-    item.targetOutcome = QStringLiteral("MEANINGFUL_TARGET_IMPROVEMENT");
-    item.targetMetric = QStringLiteral("binding");
-    item.candidateId = QStringLiteral("wheat_gluten");
-    item.candidateName = QStringLiteral("Wheat Gluten");
-    item.donorId = donor;
-    item.donorName = donor;
-    item.suggestedAmount = 20.0;
-    item.donorAmount = 20.0;
-    item.predictedDelta = 0.03;
-    return item;
+    return TestSupport::glutenExchange(donor, donor);
 }
 
 /** Every family as stored, for comparing before and after. */
