@@ -13,6 +13,26 @@ RecipeLine recipeLine(const QString &name, double grams, const QString &type, co
     return line;
 }
 
+RecipeLine catalogLine(const QString &id, const QString &name, double grams, const QString &type)
+{
+    return recipeLine(name, grams, type, id);
+}
+
+RecipeFamily oneVersionFamily(const QString &name, RecipeType type, const QList<RecipeLine> &items)
+{
+    RecipeFamily family;
+    family.familyName = name;
+    family.type = type;
+    RecipeVersion version;
+    version.versionNumber = 1;
+    version.name = name;
+    version.isActive = true;
+    version.items = items;
+    family.versions.append(version);
+    family.ensureValidIds();
+    return family;
+}
+
 Recipe recipeOf(const QList<RecipeLine> &items, double eggsPerKg, double extraWaterMlPerKg)
 {
     Recipe recipe;

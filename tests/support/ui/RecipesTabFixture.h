@@ -47,7 +47,10 @@ protected:
      * until publishShowcase() loads it.
      */
     static ShowcaseFixture &showcase();
-    /** Loads showcase() and publishes its snapshot to the analyses; false on failure, the reason in showcase().error. */
+    /**
+     * Loads showcase() and publishes its snapshot to the analyses; false on
+     * failure, with the reason in showcase().error.
+     */
     static bool publishShowcase();
 
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -22,17 +22,9 @@
 
 #include <memory>
 
-namespace {
+using TestSupport::catalogLine;
 
-RecipeLine line(const QString &id, const QString &name, double grams, const QString &type = QStringLiteral("dry"))
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    l.type = type;
-    l.gramsPerKg = grams;
-    return l;
-}
+namespace {
 
 /** Versions by letter: "a" active, "i" inactive, "L" locked and active; numbers from `numbers` or 1, 2, … */
 RecipeFamily family(const QString &name, const QString &kinds, const QList<int> &numbers = {})
@@ -47,8 +39,8 @@ RecipeFamily family(const QString &name, const QString &kinds, const QList<int> 
         const QChar kind = kinds.at(i);
         v.isActive = kind == QLatin1Char('a') || kind == QLatin1Char('L');
         v.isLocked = kind == QLatin1Char('L');
-        v.items = {line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 600.0),
-                   line(QStringLiteral("semolina"), QStringLiteral("Semolina"), 400.0)};
+        v.items = {catalogLine(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 600.0),
+                   catalogLine(QStringLiteral("semolina"), QStringLiteral("Semolina"), 400.0)};
         v.eggsPerKg = 4.0;
         v.mlPerEgg = 55.0;
         v.extraWaterMlPerKg = 50.0;
@@ -61,8 +53,8 @@ RecipeFamily family(const QString &name, const QString &kinds, const QList<int> 
 Recipe optimizedRecipe()
 {
     Recipe r;
-    r.items = {line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 500.0),
-               line(QStringLiteral("birdfood"), QStringLiteral("Birdfood"), 500.0)};
+    r.items = {catalogLine(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 500.0),
+               catalogLine(QStringLiteral("birdfood"), QStringLiteral("Birdfood"), 500.0)};
     r.eggsPerKg = 7.0;
     r.extraWaterMlPerKg = 20.0;
     return r;

@@ -2,6 +2,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 
@@ -15,40 +16,23 @@
 
 Q_DECLARE_METATYPE(IngredientEffectCell)
 
-namespace {
+using TestSupport::catalogLine;
 
-RecipeLine line(const QString &id, const QString &name, double grams, const QString &type = QStringLiteral("dry"))
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    l.type = type;
-    l.gramsPerKg = grams;
-    return l;
-}
+namespace {
 
 /** A small boilie, pop-up or wafter of catalog ingredients, with eggs. */
 RecipeFamily family(RecipeType type, const QList<RecipeLine> &lines)
 {
-    RecipeFamily f;
-    f.familyName = QStringLiteral("Test bait");
-    f.type = type;
-    RecipeVersion v;
-    v.versionNumber = 1;
-    v.name = f.familyName;
-    v.isActive = true;
-    v.items = lines;
-    v.eggsPerKg = 6.0;
-    f.versions.append(v);
-    f.ensureValidIds();
+    RecipeFamily f = TestSupport::oneVersionFamily(QStringLiteral("Test bait"), type, lines);
+    f.versions[0].eggsPerKg = 6.0;
     return f;
 }
 
 QList<RecipeLine> catalogLines()
 {
-    return {line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 400.0),
-            line(QStringLiteral("semolina"), QStringLiteral("Semolina"), 350.0),
-            line(QStringLiteral("casein"), QStringLiteral("Casein"), 250.0)};
+    return {catalogLine(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 400.0),
+            catalogLine(QStringLiteral("semolina"), QStringLiteral("Semolina"), 350.0),
+            catalogLine(QStringLiteral("casein"), QStringLiteral("Casein"), 250.0)};
 }
 
 IngredientEffectCell cell(const QString &text, InfluenceDirection direction, int level, bool caution,
@@ -366,14 +350,14 @@ void TestRecipesTabContribution::loadingAnotherRecipeReleasesTheMap()
 void TestRecipesTabContribution::doughHardness()
 {
     // 100 × (0.5 × 1.4 + 0.5 × 0.8) = 110 without eggs or liquid: limited to 100.
-    show(RecipeType::Boilie, {line(QStringLiteral("casein"), QStringLiteral("Casein"), 500.0),
-                              line(QStringLiteral("semolina"), QStringLiteral("Corn meal"), 500.0)});
+    show(RecipeType::Boilie, {catalogLine(QStringLiteral("casein"), QStringLiteral("Casein"), 500.0),
+                              catalogLine(QStringLiteral("semolina"), QStringLiteral("Corn meal"), 500.0)});
     m_tab->currentVersion()->eggsPerKg = 0.0;
     QCOMPARE(m_tab->currentHydrationPercent(), 0.0);
     QCOMPARE(m_tab->calculateDoughHardness(), 100.0);
 
     // Birdfood alone with water: 100 × (0.6 − 0.01 × H), below the limit.
-    show(RecipeType::Boilie, {line(QString(), QStringLiteral("Birdfood"), 1000.0)});
+    show(RecipeType::Boilie, {catalogLine(QString(), QStringLiteral("Birdfood"), 1000.0)});
     m_tab->currentVersion()->eggsPerKg = 0.0;
     m_tab->currentVersion()->extraWaterMlPerKg = 200.0;
     const double hydration = m_tab->currentHydrationPercent();

@@ -2,6 +2,7 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "storage/RecipeExchangeFile.h"
+#include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 
@@ -20,27 +21,12 @@ namespace {
 
 RecipeFamily family(const QString &name, RecipeType type = RecipeType::Boilie)
 {
-    RecipeFamily f;
-    f.familyName = name;
-    f.type = type;
-    RecipeVersion v;
-    v.versionNumber = 3;
-    v.name = name;
-    v.isActive = true;
-    v.eggsPerKg = 9.0;
-    RecipeLine meal;
-    meal.ingredientId = QStringLiteral("fishmeal");
-    meal.name = QStringLiteral("Fishmeal");
-    meal.type = QStringLiteral("dry");
-    meal.gramsPerKg = 400.0;
-    RecipeLine semolina;
-    semolina.ingredientId = QStringLiteral("semolina");
-    semolina.name = QStringLiteral("Semolina");
-    semolina.type = QStringLiteral("dry");
-    semolina.gramsPerKg = 600.0;
-    v.items = {meal, semolina};
-    f.versions.append(v);
-    f.ensureValidIds();
+    RecipeFamily f = TestSupport::oneVersionFamily(
+        name, type,
+        {TestSupport::catalogLine(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 400.0),
+         TestSupport::catalogLine(QStringLiteral("semolina"), QStringLiteral("Semolina"), 600.0)});
+    f.versions[0].versionNumber = 3;
+    f.versions[0].eggsPerKg = 9.0;
     return f;
 }
 

@@ -2,6 +2,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/NearCompare.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/CleanRigWidget.h"
@@ -23,22 +24,8 @@ namespace {
 RecipeFamily family(const QString &name, RecipeType type, const QString &lineId = QString(),
                     const QString &lineName = QStringLiteral("Flour"))
 {
-    RecipeFamily f;
-    f.familyName = name;
-    f.type = type;
-    RecipeVersion v;
-    v.versionNumber = 1;
-    v.name = name;
-    v.isActive = true;
-    RecipeLine flour;
-    flour.ingredientId = lineId;
-    flour.name = lineName;
-    flour.type = QStringLiteral("dry");
-    flour.gramsPerKg = 1000.0;
-    v.items.append(flour);
-    v.eggsPerKg = 8.0;
-    f.versions.append(v);
-    f.ensureValidIds();
+    RecipeFamily f = TestSupport::oneVersionFamily(name, type, {TestSupport::catalogLine(lineId, lineName, 1000.0)});
+    f.versions[0].eggsPerKg = 8.0;
     return f;
 }
 

@@ -1,6 +1,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
@@ -136,21 +137,8 @@ void TestRecipesTabTexts::languageChangeKeepsTheContributionMetric()
 
 void TestRecipesTabTexts::showFamily(RecipeWorkspace workspace, RecipeType type)
 {
-    RecipeFamily family;
-    family.familyName = QStringLiteral("Pink");
-    family.type = type;
-    RecipeVersion version;
-    version.versionNumber = 1;
-    version.name = family.familyName;
-    version.isActive = true;
-    RecipeLine meal;
-    meal.name = QStringLiteral("Semolina");
-    meal.type = QStringLiteral("dry");
-    meal.gramsPerKg = 1000.0;
-    version.items = {meal};
-    family.versions = {version};
-    family.ensureValidIds();
-    families(workspace) = {family};
+    const RecipeLine meal = TestSupport::recipeLine(QStringLiteral("Semolina"), 1000.0);
+    families(workspace) = {TestSupport::oneVersionFamily(QStringLiteral("Pink"), type, {meal})};
     m_tab->workspaceMode = workspace;
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);
