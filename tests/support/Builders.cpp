@@ -13,6 +13,26 @@ RecipeLine recipeLine(const QString &name, double grams, const QString &type, co
     return line;
 }
 
+RecipeLine catalogLine(const QString &id, const QString &name, double grams, const QString &type)
+{
+    return recipeLine(name, grams, type, id);
+}
+
+RecipeFamily oneVersionFamily(const QString &name, RecipeType type, const QList<RecipeLine> &items)
+{
+    RecipeFamily family;
+    family.familyName = name;
+    family.type = type;
+    RecipeVersion version;
+    version.versionNumber = 1;
+    version.name = name;
+    version.isActive = true;
+    version.items = items;
+    family.versions.append(version);
+    family.ensureValidIds();
+    return family;
+}
+
 Recipe recipeOf(const QList<RecipeLine> &items, double eggsPerKg, double extraWaterMlPerKg)
 {
     Recipe recipe;
@@ -61,6 +81,25 @@ Recipe makeRecipe(std::initializer_list<TestLine> lines, double eggsPerKg)
         recipe.items.append(recipeLine(QString::fromLatin1(l.name), l.grams, QString::fromLatin1(l.kind),
                                        QString::fromLatin1(l.id)));
     return recipe;
+}
+
+RecipeImprovementItem glutenExchange(const QString &donorId, const QString &donorName)
+{
+    RecipeImprovementItem item;
+    item.title = QStringLiteral("Improve Binding");
+    item.suggestion = QStringLiteral("Add 20 g Wheat Gluten");
+    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    item.simulated = true;
+    item.targetOutcome = QStringLiteral("MEANINGFUL_TARGET_IMPROVEMENT");
+    item.targetMetric = QStringLiteral("binding");
+    item.candidateId = QStringLiteral("wheat_gluten");
+    item.candidateName = QStringLiteral("Wheat Gluten");
+    item.donorId = donorId;
+    item.donorName = donorName;
+    item.suggestedAmount = 20.0;
+    item.donorAmount = 20.0;
+    item.predictedDelta = 0.03;
+    return item;
 }
 
 InsightConfig configFor(const SharedAnalysisDataSnapshot::Ptr &snapshot)

@@ -8,6 +8,8 @@
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
+#include "core/RecipeFamily.h"
+#include "core/RecipeImprovementAdvice.h"
 #include "core/RecipeLine.h"
 
 #include <QList>
@@ -23,6 +25,13 @@ namespace TestSupport {
 /** A recipe line of `grams` per kg; `index` is the catalog row index (−1: none). */
 RecipeLine recipeLine(const QString &name, double grams, const QString &type = QStringLiteral("dry"),
                       const QString &id = QString(), int index = -1);
+
+/** A recipe line of a catalog ingredient: `id` and `name`, `grams` per kg, no catalog row index. */
+RecipeLine catalogLine(const QString &id, const QString &name, double grams,
+                       const QString &type = QStringLiteral("dry"));
+
+/** A family of one active version, number 1, named after the family and holding `items`; with fresh ids. */
+RecipeFamily oneVersionFamily(const QString &name, RecipeType type, const QList<RecipeLine> &items);
 
 /** A recipe of `items` with the given eggs and extra water per kg of dry mix. */
 Recipe recipeOf(const QList<RecipeLine> &items, double eggsPerKg = 0.0, double extraWaterMlPerKg = 0.0);
@@ -46,6 +55,12 @@ struct TestLine
 
 /** "Test recipe" with 55 ml per egg and the given lines. */
 Recipe makeRecipe(std::initializer_list<TestLine> lines, double eggsPerKg = 0.0);
+
+/**
+ * A binding suggestion proven by a simulation: 20 g/kg of wheat gluten in for
+ * 20 g/kg of the donor out, predicted to lift binding by 0.03.
+ */
+RecipeImprovementItem glutenExchange(const QString &donorId, const QString &donorName);
 
 /** Options that pin `snapshot` and carry no catalog. */
 InsightConfig configFor(const SharedAnalysisDataSnapshot::Ptr &snapshot);

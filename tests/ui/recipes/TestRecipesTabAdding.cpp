@@ -1,9 +1,10 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/ui/RecipesTabFixture.h"
+#include "support/ui/WhenShown.h"
 #include "ui/recipes/RecipesTab.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,10 +13,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(RecipeLine)
@@ -60,23 +59,9 @@ RecipeLine line(const QString &id, const QString &name, int index = -1)
     return l;
 }
 
-template<typename T>
-void whenShown(std::function<void(T *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<T *>(widget); found && found->isVisible()) {
-                action(found);
-                return;
-            }
-        }
-        whenShown<T>(action);
-    });
-}
-
 } // namespace
 
-class TestRecipesTabAdding : public QObject
+class TestRecipesTabAdding : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -102,27 +87,19 @@ private:
     void show(RecipeWorkspace workspace, const QList<RecipeFamily> &families, int row, int version = -1);
     /** A one-row picker whose column 0 carries `index`. */
     void setPicker(int index);
-    QList<RecipeFamily> &families(RecipeWorkspace workspace);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
     QList<Ingredient> m_catalog;
-    std::unique_ptr<RecipesTab> m_tab;
     QStringList m_toasts;
 };
 
 void TestRecipesTabAdding::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_catalog = {ingredient(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry")),
                  ingredient(QStringLiteral("salmon_oil"), QStringLiteral("Salmon Oil"), QStringLiteral("Oil")),
                  ingredient(QStringLiteral("scopex"), QStringLiteral("Scopex"), QStringLiteral("Flavor"))};
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_tab->catalogIngredients = &m_catalog;
     m_toasts.clear();
     m_tab->prompts.toast = [this](const QString &text, int) { m_toasts.append(text); };
@@ -131,15 +108,7 @@ void TestRecipesTabAdding::init()
 
 void TestRecipesTabAdding::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
-}
-
-QList<RecipeFamily> &TestRecipesTabAdding::families(RecipeWorkspace workspace)
-{
-    return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamiliesForEditing()
-                                                   : m_session->myRecipeFamiliesForEditing();
+    closeTab();
 }
 
 void TestRecipesTabAdding::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row, int version)
@@ -238,7 +207,7 @@ void TestRecipesTabAdding::emptyLabAsksForANewRecipe()
 
     show(RecipeWorkspace::RecipeLab, {}, 0);
     QString title;
-    whenShown<QDialog>([&](QDialog *dialog) {
+    TestSupport::whenShown<QDialog>([&](QDialog *dialog) {
         title = dialog->windowTitle();
         dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit"))->setText(QStringLiteral("Zig"));
         dialog->findChild<QComboBox *>(QStringLiteral("newRecipeTypeCombo"))->setCurrentIndex(2);

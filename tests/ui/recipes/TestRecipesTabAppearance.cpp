@@ -7,6 +7,7 @@
 #include "production/ProductionSheetContent.h"
 #include "production/ui/ProductionSheetPrinter.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "ui/common/StyleManager.h"
 #include "ui/recipes/CleanRigWidget.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
@@ -145,21 +146,10 @@ HookbaitSetupSnapshot popupSnapshot()
 
 RecipeFamily hookbaitFamily(RecipeType type)
 {
-    RecipeFamily f;
-    f.familyName = type == RecipeType::Popup ? QStringLiteral("Pink Pop-up") : QStringLiteral("Fish Wafter");
-    f.type = type;
-    RecipeVersion v;
-    v.versionNumber = 1;
-    v.name = f.familyName;
-    v.isActive = true;
-    v.eggsPerKg = 10.0;
-    RecipeLine base;
-    base.name = QStringLiteral("Semolina");
-    base.type = QStringLiteral("dry");
-    base.gramsPerKg = 1000.0;
-    v.items = {base};
-    f.versions = {v};
-    f.ensureValidIds();
+    RecipeFamily f = TestSupport::oneVersionFamily(
+        type == RecipeType::Popup ? QStringLiteral("Pink Pop-up") : QStringLiteral("Fish Wafter"), type,
+        {TestSupport::recipeLine(QStringLiteral("Semolina"), 1000.0)});
+    f.versions[0].eggsPerKg = 10.0;
     return f;
 }
 

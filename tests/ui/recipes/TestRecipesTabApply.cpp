@@ -3,12 +3,14 @@
 #include "core/HookbaitSetupSnapshot.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
+#include "support/ui/RecipesTabFixture.h"
+#include "support/ui/WhenShown.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/NotesEditorDialog.h"
 #include "ui/recipes/RecipesTab.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,23 +18,13 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
-namespace {
+using TestSupport::catalogLine;
 
-RecipeLine line(const QString &id, const QString &name, double grams, const QString &type = QStringLiteral("dry"))
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    l.type = type;
-    l.gramsPerKg = grams;
-    return l;
-}
+namespace {
 
 /** Versions by letter: "a" active, "i" inactive, "L" locked and active; numbers from `numbers` or 1, 2, … */
 RecipeFamily family(const QString &name, const QString &kinds, const QList<int> &numbers = {})
@@ -47,8 +39,8 @@ RecipeFamily family(const QString &name, const QString &kinds, const QList<int> 
         const QChar kind = kinds.at(i);
         v.isActive = kind == QLatin1Char('a') || kind == QLatin1Char('L');
         v.isLocked = kind == QLatin1Char('L');
-        v.items = {line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 600.0),
-                   line(QStringLiteral("semolina"), QStringLiteral("Semolina"), 400.0)};
+        v.items = {catalogLine(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 600.0),
+                   catalogLine(QStringLiteral("semolina"), QStringLiteral("Semolina"), 400.0)};
         v.eggsPerKg = 4.0;
         v.mlPerEgg = 55.0;
         v.extraWaterMlPerKg = 50.0;
@@ -61,8 +53,8 @@ RecipeFamily family(const QString &name, const QString &kinds, const QList<int> 
 Recipe optimizedRecipe()
 {
     Recipe r;
-    r.items = {line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 500.0),
-               line(QStringLiteral("birdfood"), QStringLiteral("Birdfood"), 500.0)};
+    r.items = {catalogLine(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 500.0),
+               catalogLine(QStringLiteral("birdfood"), QStringLiteral("Birdfood"), 500.0)};
     r.eggsPerKg = 7.0;
     r.extraWaterMlPerKg = 20.0;
     return r;
@@ -71,21 +63,7 @@ Recipe optimizedRecipe()
 /** A proven exchange: 20 g wheat gluten in, 20 g fishmeal out. */
 RecipeImprovementItem exchangeSuggestion()
 {
-    RecipeImprovementItem item;
-    item.title = QStringLiteral("Improve Binding");
-    item.suggestion = QStringLiteral("Add 20 g Wheat Gluten");
-    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
-    item.simulated = true;
-    item.targetOutcome = QStringLiteral("MEANINGFUL_TARGET_IMPROVEMENT");
-    item.targetMetric = QStringLiteral("binding");
-    item.candidateId = QStringLiteral("wheat_gluten");
-    item.candidateName = QStringLiteral("Wheat Gluten");
-    item.donorId = QStringLiteral("fishmeal");
-    item.donorName = QStringLiteral("Fishmeal");
-    item.suggestedAmount = 20.0;
-    item.donorAmount = 20.0;
-    item.predictedDelta = 0.03;
-    return item;
+    return TestSupport::glutenExchange(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"));
 }
 
 double gramsOf(const RecipeVersion &v, const QString &id)
@@ -97,24 +75,9 @@ double gramsOf(const RecipeVersion &v, const QString &id)
     return -1.0;
 }
 
-/** Runs `action` on the first visible top-level widget of type T once the event loop runs. */
-template<typename T>
-void whenShown(std::function<void(T *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<T *>(widget); found && found->isVisible()) {
-                action(found);
-                return;
-            }
-        }
-        whenShown<T>(action);
-    });
-}
-
 } // namespace
 
-class TestRecipesTabApply : public QObject
+class TestRecipesTabApply : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 
@@ -148,32 +111,20 @@ private slots:
     void notesOfReadOnlyVersionOpenReadOnly();
 
 private:
-    QList<RecipeFamily> &families(RecipeWorkspace workspace)
-    {
-        return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamiliesForEditing()
-                                                       : m_session->myRecipeFamiliesForEditing();
-    }
     void show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row);
     /** Marks the current content as analysed, as a finished analysis run would. */
     void markAnalysed();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
     QStringList m_messages;
     QStringList m_toasts;
 };
 
 void TestRecipesTabApply::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_messages.clear();
     m_toasts.clear();
     m_tab->prompts.message = [this](int, const QString &title, const QString &text) {
@@ -184,9 +135,7 @@ void TestRecipesTabApply::init()
 
 void TestRecipesTabApply::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabApply::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row)
@@ -632,7 +581,7 @@ void TestRecipesTabApply::notesOfReadOnlyVersionOpenReadOnly()
 
     int seenReason = -1;
     bool saveEnabled = false;
-    whenShown<NotesEditorDialog>([&](NotesEditorDialog *dialog) {
+    TestSupport::whenShown<NotesEditorDialog>([&](NotesEditorDialog *dialog) {
         seenReason = int(dialog->readOnlyReason());
         if (auto *editor = dialog->findChild<QPlainTextEdit *>())
             editor->setPlainText(QStringLiteral("new notes"));

@@ -4,6 +4,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/recipes/RecipesTab.h"
 
@@ -72,7 +73,7 @@ RecipeFamily family(const QList<int> &numbers, int activeIndex, const QList<int>
 
 } // namespace
 
-class TestRecipesTabCharacter : public QObject
+class TestRecipesTabCharacter : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 
@@ -99,36 +100,27 @@ private:
     void storeForeignProfile();
     bool foreignProfileCached() const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
     QList<Ingredient> m_catalog;
     RecipeCharacterCache m_cache;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabCharacter::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_catalog = {catalogRow(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("MARINE"),
                             QStringLiteral("FISHMEAL")),
                  catalogRow(QStringLiteral("semolina"), QStringLiteral("Semolina"), QStringLiteral("CEREAL"),
                             QStringLiteral("CEREAL"))};
     RecipeCharacter::invalidateCache(m_cache);
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_tab->setSharedCharacterCache(&m_cache);
     m_tab->catalogIngredients = &m_catalog;
 }
 
 void TestRecipesTabCharacter::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabCharacter::show(const QList<RecipeFamily> &list, int versionIndex)

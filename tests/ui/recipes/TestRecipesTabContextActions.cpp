@@ -1,6 +1,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipesTab.h"
 
@@ -52,7 +53,7 @@ RecipeFamily family(const QString &versions)
 
 } // namespace
 
-class TestRecipesTabContextActions : public QObject
+class TestRecipesTabContextActions : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -74,38 +75,25 @@ private slots:
 private:
     void show(RecipeWorkspace workspace, const RecipeFamily &f, int selectedVersion);
     QPoint pointInRow(int row) const;
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabContextActions::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_tab->resize(1400, 900);
 }
 
 void TestRecipesTabContextActions::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabContextActions::show(RecipeWorkspace workspace, const RecipeFamily &f, int selectedVersion)
 {
-    if (workspace == RecipeWorkspace::RecipeLab)
-        m_session->recipeLabFamiliesForEditing() = {f};
-    else
-        m_session->myRecipeFamiliesForEditing() = {f};
+    families(workspace) = {f};
     m_tab->workspaceMode = workspace;
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);

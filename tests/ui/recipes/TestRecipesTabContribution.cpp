@@ -1,8 +1,9 @@
-#include "analysis/ShowcaseFixture.h"
 #include "analysis/explanations/MetricExplanationVocabulary.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QComboBox>
@@ -17,46 +18,23 @@
 
 Q_DECLARE_METATYPE(IngredientEffectCell)
 
+using TestSupport::catalogLine;
+
 namespace {
-
-ShowcaseFixture &fixture()
-{
-    static ShowcaseFixture fx;
-    return fx;
-}
-
-RecipeLine line(const QString &id, const QString &name, double grams, const QString &type = QStringLiteral("dry"))
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    l.type = type;
-    l.gramsPerKg = grams;
-    return l;
-}
 
 /** A small boilie, pop-up or wafter of catalog ingredients, with eggs. */
 RecipeFamily family(RecipeType type, const QList<RecipeLine> &lines)
 {
-    RecipeFamily f;
-    f.familyName = QStringLiteral("Test bait");
-    f.type = type;
-    RecipeVersion v;
-    v.versionNumber = 1;
-    v.name = f.familyName;
-    v.isActive = true;
-    v.items = lines;
-    v.eggsPerKg = 6.0;
-    f.versions.append(v);
-    f.ensureValidIds();
+    RecipeFamily f = TestSupport::oneVersionFamily(QStringLiteral("Test bait"), type, lines);
+    f.versions[0].eggsPerKg = 6.0;
     return f;
 }
 
 QList<RecipeLine> catalogLines()
 {
-    return {line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 400.0),
-            line(QStringLiteral("semolina"), QStringLiteral("Semolina"), 350.0),
-            line(QStringLiteral("casein"), QStringLiteral("Casein"), 250.0)};
+    return {catalogLine(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 400.0),
+            catalogLine(QStringLiteral("semolina"), QStringLiteral("Semolina"), 350.0),
+            catalogLine(QStringLiteral("casein"), QStringLiteral("Casein"), 250.0)};
 }
 
 IngredientEffectCell cell(const QString &text, InfluenceDirection direction, int level, bool caution,
@@ -94,7 +72,7 @@ const QString kNoAttributionTip = QStringLiteral("No direct contribution to the 
 
 } // namespace
 
-class TestRecipesTabContribution : public QObject
+class TestRecipesTabContribution : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 
@@ -125,36 +103,22 @@ private:
     QStringList effectTexts() const;
     /** Selects the metric in the selector as the user does. */
     void chooseMetric(DiagnosisMetric metric);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabContribution::initTestCase()
 {
-    QVERIFY2(fixture().load(), qPrintable(fixture().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+    QVERIFY2(publishShowcase(), qPrintable(showcase().error));
 }
 
 void TestRecipesTabContribution::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openShowcaseTab();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
-    m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
-    m_tab->setCatalogIngredients(&fixture().catalog);
 }
 
 void TestRecipesTabContribution::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabContribution::show(RecipeType type, const QList<RecipeLine> &lines)
@@ -402,14 +366,14 @@ void TestRecipesTabContribution::loadingAnotherRecipeReleasesTheMap()
 void TestRecipesTabContribution::doughHardness()
 {
     // 100 × (0.5 × 1.4 + 0.5 × 0.8) = 110 without eggs or liquid: limited to 100.
-    show(RecipeType::Boilie, {line(QStringLiteral("casein"), QStringLiteral("Casein"), 500.0),
-                              line(QStringLiteral("semolina"), QStringLiteral("Corn meal"), 500.0)});
+    show(RecipeType::Boilie, {catalogLine(QStringLiteral("casein"), QStringLiteral("Casein"), 500.0),
+                              catalogLine(QStringLiteral("semolina"), QStringLiteral("Corn meal"), 500.0)});
     m_tab->currentVersion()->eggsPerKg = 0.0;
     QCOMPARE(m_tab->currentHydrationPercent(), 0.0);
     QCOMPARE(m_tab->calculateDoughHardness(), 100.0);
 
     // Birdfood alone with water: 100 × (0.6 − 0.01 × H), below the limit.
-    show(RecipeType::Boilie, {line(QString(), QStringLiteral("Birdfood"), 1000.0)});
+    show(RecipeType::Boilie, {catalogLine(QString(), QStringLiteral("Birdfood"), 1000.0)});
     m_tab->currentVersion()->eggsPerKg = 0.0;
     m_tab->currentVersion()->extraWaterMlPerKg = 200.0;
     const double hydration = m_tab->currentHydrationPercent();

@@ -1,9 +1,9 @@
 #include "analysis/EggSourceEditorState.h"
-#include "analysis/ShowcaseFixture.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "support/Builders.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/AnimatedNumberLabel.h"
 #include "ui/common/ToastWidget.h"
@@ -26,12 +26,6 @@
 using TestSupport::recipeLine;
 
 namespace {
-
-ShowcaseFixture &fixture()
-{
-    static ShowcaseFixture fx;
-    return fx;
-}
 
 struct Toast
 {
@@ -64,7 +58,7 @@ enum class EditKind {
 };
 Q_DECLARE_METATYPE(EditKind)
 
-class TestRecipesTabEdits : public QObject
+class TestRecipesTabEdits : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -114,29 +108,18 @@ private:
     void type(int row, int column, const QString &text) { m_tab->recipeTable->item(row, column)->setText(text); }
     void makeEdit(EditKind kind);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
     QList<Toast> m_toasts;
 };
 
 void TestRecipesTabEdits::initTestCase()
 {
-    QVERIFY2(fixture().load(), qPrintable(fixture().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+    QVERIFY2(publishShowcase(), qPrintable(showcase().error));
 }
 
 void TestRecipesTabEdits::init()
 {
     QLocale::setDefault(QLocale::c());
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
-    m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
-    m_tab->setCatalogIngredients(&fixture().catalog);
+    openShowcaseTab();
     m_toasts.clear();
     m_tab->prompts.toast = [this](const QString &text, int type) { m_toasts.append({text, type}); };
     // The background advice is not what these tests look at; it must not outlive a case.
@@ -162,12 +145,9 @@ RecipeFamily TestRecipesTabEdits::familyOf(const QList<RecipeLine> &lines, Recip
 
 void TestRecipesTabEdits::show(const RecipeFamily &family, RecipeWorkspace workspace)
 {
-    QList<RecipeFamily> families{family};
-    RecipesTab::ensureRecipeFamilyIds(families);
-    if (workspace == RecipeWorkspace::RecipeLab)
-        m_session->recipeLabFamiliesForEditing() = families;
-    else
-        m_session->myRecipeFamiliesForEditing() = families;
+    QList<RecipeFamily> list{family};
+    RecipesTab::ensureRecipeFamilyIds(list);
+    families(workspace) = list;
     m_tab->workspaceMode = workspace;
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);
@@ -602,7 +582,7 @@ void TestRecipesTabEdits::remainingWaterReachesTheRecommendation()
     family.versions.first().extraWaterMlPerKg = 10.0;
     show(family);
     const auto evaluate = [this] {
-        return RecipeMath::evaluateEggSourceMode(*m_tab->currentRecipe(), m_settings, {}, &fixture().catalog, false);
+        return RecipeMath::evaluateEggSourceMode(*m_tab->currentRecipe(), m_settings, {}, &showcase().catalog, false);
     };
     const EggSourceEditorState before = evaluate();
     QVERIFY2(before.canApplyRemainingWater, qPrintable(near(before.remainingWaterMl, 0.0)));

@@ -1,7 +1,7 @@
-#include "analysis/ShowcaseFixture.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/common/AnimatedNumberLabel.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeDiagnosticMetricCard.h"
@@ -16,12 +16,6 @@
 #include <memory>
 
 namespace {
-
-ShowcaseFixture &fixture()
-{
-    static ShowcaseFixture fx;
-    return fx;
-}
 
 /** The texts the diagnosis cards show as their values, in card order. */
 QStringList diagnosisValues(RecipeDiagnosisPanel *panel)
@@ -45,7 +39,7 @@ QString near(double actual, double expected)
  * A showcase recipe edited through the editor table as the user does it, with
  * the real timer, cache and analysis behind it.
  */
-class TestRecipesTabEndToEnd : public QObject
+class TestRecipesTabEndToEnd : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -61,33 +55,20 @@ private:
     static void showFirst(RecipesTab &tab);
     /** A tab on `session` with the full catalog and background advice that returns at once. */
     static std::unique_ptr<RecipesTab> makeTab(AppSettings *settings, AppSession *session);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabEndToEnd::initTestCase()
 {
-    QVERIFY2(fixture().load(), qPrintable(fixture().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+    QVERIFY2(publishShowcase(), qPrintable(showcase().error));
 }
 
 void TestRecipesTabEndToEnd::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
+    openSession();
     m_settings = AppSettings();
     m_tab = makeTab(&m_settings, m_session.get());
 
-    QList<RecipeFamily> families;
-    RecipesTab::appendBuiltInShowcaseFamilies(families);
-    QVERIFY(!families.isEmpty());
-    families = {families.first()};
-    RecipesTab::ensureRecipeFamilyIds(families);
-    m_session->myRecipeFamiliesForEditing() = families;
+    QVERIFY(listFirstShowcase());
     showFirst(*m_tab);
     QVERIFY(!version().items.isEmpty());
 }
@@ -104,7 +85,7 @@ std::unique_ptr<RecipesTab> TestRecipesTabEndToEnd::makeTab(AppSettings *setting
 {
     auto tab = std::make_unique<RecipesTab>(settings, nullptr);
     tab->setSession(session);
-    tab->setCatalogIngredients(&fixture().catalog);
+    tab->setCatalogIngredients(&showcase().catalog);
     tab->bindingAdviceWorker = [](BindingAdviceRequest) { return BindingAdviceAsyncResult(); };
     tab->solHardAdviceWorker = [](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); };
     return tab;

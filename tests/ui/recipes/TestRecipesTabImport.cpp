@@ -2,6 +2,8 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "storage/RecipeExchangeFile.h"
+#include "support/Builders.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QApplication>
@@ -19,27 +21,12 @@ namespace {
 
 RecipeFamily family(const QString &name, RecipeType type = RecipeType::Boilie)
 {
-    RecipeFamily f;
-    f.familyName = name;
-    f.type = type;
-    RecipeVersion v;
-    v.versionNumber = 3;
-    v.name = name;
-    v.isActive = true;
-    v.eggsPerKg = 9.0;
-    RecipeLine meal;
-    meal.ingredientId = QStringLiteral("fishmeal");
-    meal.name = QStringLiteral("Fishmeal");
-    meal.type = QStringLiteral("dry");
-    meal.gramsPerKg = 400.0;
-    RecipeLine semolina;
-    semolina.ingredientId = QStringLiteral("semolina");
-    semolina.name = QStringLiteral("Semolina");
-    semolina.type = QStringLiteral("dry");
-    semolina.gramsPerKg = 600.0;
-    v.items = {meal, semolina};
-    f.versions.append(v);
-    f.ensureValidIds();
+    RecipeFamily f = TestSupport::oneVersionFamily(
+        name, type,
+        {TestSupport::catalogLine(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 400.0),
+         TestSupport::catalogLine(QStringLiteral("semolina"), QStringLiteral("Semolina"), 600.0)});
+    f.versions[0].versionNumber = 3;
+    f.versions[0].eggsPerKg = 9.0;
     return f;
 }
 
@@ -60,7 +47,7 @@ void closeNextMessageBox(QString *title)
 
 } // namespace
 
-class TestRecipesTabImport : public QObject
+class TestRecipesTabImport : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -74,10 +61,6 @@ private slots:
 
 private:
     QTemporaryDir m_home;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
     QString m_picked;
     QStringList m_messages;
 };
@@ -92,12 +75,9 @@ void TestRecipesTabImport::initTestCase()
 
 void TestRecipesTabImport::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_messages.clear();
     m_tab->prompts.message = [this](int, const QString &title, const QString &) { m_messages.append(title); };
     m_tab->prompts.toast = [](const QString &, int) {};
@@ -110,9 +90,7 @@ void TestRecipesTabImport::init()
 
 void TestRecipesTabImport::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabImport::exportedFileComesBackAsANewFamily()

@@ -4,6 +4,7 @@
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/NearCompare.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
 
@@ -80,7 +81,7 @@ int indexOf(const InventoryIngredientRow *found)
 
 } // namespace
 
-class TestRecipesTabInventory : public QObject
+class TestRecipesTabInventory : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -111,51 +112,39 @@ private slots:
     void unmatchedIngredientsToast();
 
 private:
-    /** Puts `families` into `workspace`, shows it with list row 0, and installs the rows. */
-    void show(RecipeWorkspace workspace, const QList<RecipeFamily> &families);
+    /** Puts `list` into `workspace`, shows it with list row 0, and installs the rows. */
+    void show(RecipeWorkspace workspace, const QList<RecipeFamily> &list);
     void installProvider() { m_tab->setInventoryFingerprintProvider([this] { return m_fingerprint; }); }
     RecipeVersion &activeVersion(RecipeWorkspace workspace, int family = 0);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
     ManualClock m_clock;
     QString m_fingerprint = QStringLiteral("fp-now");
 };
 
 void TestRecipesTabInventory::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_settings = AppSettings();
     m_settings.showPrebuiltRecipes = false;
     m_clock = ManualClock();
     Clock::setInstance(&m_clock);
     m_fingerprint = QStringLiteral("fp-now");
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_tab->setInventoryIngredients(fixtureRows());
 }
 
 void TestRecipesTabInventory::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
     Clock::setInstance(nullptr);
 }
 
-void TestRecipesTabInventory::show(RecipeWorkspace workspace, const QList<RecipeFamily> &families)
+void TestRecipesTabInventory::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list)
 {
-    if (workspace == RecipeWorkspace::RecipeLab)
-        m_session->recipeLabFamiliesForEditing() = families;
-    else
-        m_session->myRecipeFamiliesForEditing() = families;
+    families(workspace) = list;
     m_tab->workspaceMode = workspace;
-    m_tab->recipeList->setRowCount(qMax(1, int(families.size())));
+    m_tab->recipeList->setRowCount(qMax(1, int(list.size())));
     // Point the list at the family without loading it: loading would repair the lines itself.
     const QSignalBlocker blocker(m_tab->recipeList);
     m_tab->recipeList->setCurrentCell(0, 0);

@@ -2,7 +2,9 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/NearCompare.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/CleanRigWidget.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
@@ -22,28 +24,14 @@ namespace {
 RecipeFamily family(const QString &name, RecipeType type, const QString &lineId = QString(),
                     const QString &lineName = QStringLiteral("Flour"))
 {
-    RecipeFamily f;
-    f.familyName = name;
-    f.type = type;
-    RecipeVersion v;
-    v.versionNumber = 1;
-    v.name = name;
-    v.isActive = true;
-    RecipeLine flour;
-    flour.ingredientId = lineId;
-    flour.name = lineName;
-    flour.type = QStringLiteral("dry");
-    flour.gramsPerKg = 1000.0;
-    v.items.append(flour);
-    v.eggsPerKg = 8.0;
-    f.versions.append(v);
-    f.ensureValidIds();
+    RecipeFamily f = TestSupport::oneVersionFamily(name, type, {TestSupport::catalogLine(lineId, lineName, 1000.0)});
+    f.versions[0].eggsPerKg = 8.0;
     return f;
 }
 
 } // namespace
 
-class TestRecipesTabJar : public QObject
+class TestRecipesTabJar : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -69,28 +57,18 @@ private:
     void show(RecipeType type);
     /** Opens the jar for a pop-up and lets its simulation run from `start` to `soaked`. */
     void runPopup(double start, double soaked);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabJar::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
 }
 
 void TestRecipesTabJar::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabJar::show(RecipeType type)

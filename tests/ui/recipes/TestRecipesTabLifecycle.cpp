@@ -2,11 +2,12 @@
 #include "core/RecipeFamily.h"
 #include "core/RecipeUsagePurpose.h"
 #include "session/AppSession.h"
+#include "support/ui/RecipesTabFixture.h"
+#include "support/ui/WhenShown.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/recipes/RecipeVersionHistoryDialog.h"
 #include "ui/recipes/RecipesTab.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -16,10 +17,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -64,24 +63,9 @@ QList<int> versionNumbers(const RecipeFamily &f)
     return numbers;
 }
 
-/** Runs `action` on the first visible top-level widget of type T once the event loop runs. */
-template<typename T>
-void whenShown(std::function<void(T *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<T *>(widget); found && found->isVisible()) {
-                action(found);
-                return;
-            }
-        }
-        whenShown<T>(action);
-    });
-}
-
 } // namespace
 
-class TestRecipesTabLifecycle : public QObject
+class TestRecipesTabLifecycle : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -129,14 +113,9 @@ private slots:
 private:
     /** Puts `families` into `workspace`, shows it and selects list row `row`. */
     void show(RecipeWorkspace workspace, const QList<RecipeFamily> &families, int row);
-    QList<RecipeFamily> &families(RecipeWorkspace workspace);
     /** Rows as the list has them: listed families with an active version. */
     int listedRows() const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 
     bool m_confirmAnswer = true;
     int m_confirmCount = 0;
@@ -149,13 +128,10 @@ private:
 
 void TestRecipesTabLifecycle::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
 
     m_confirmAnswer = true;
     m_confirmCount = 0;
@@ -182,15 +158,7 @@ void TestRecipesTabLifecycle::init()
 
 void TestRecipesTabLifecycle::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
-}
-
-QList<RecipeFamily> &TestRecipesTabLifecycle::families(RecipeWorkspace workspace)
-{
-    return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamiliesForEditing()
-                                                   : m_session->myRecipeFamiliesForEditing();
+    closeTab();
 }
 
 int TestRecipesTabLifecycle::listedRows() const
@@ -569,7 +537,7 @@ void TestRecipesTabLifecycle::historyOffersRestoreOnlyForOwnRecipes()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), kinds)}, 0);
     bool seen = false;
     bool enabled = !restoreEnabled;
-    whenShown<RecipeVersionHistoryDialog>([&](RecipeVersionHistoryDialog *dialog) {
+    TestSupport::whenShown<RecipeVersionHistoryDialog>([&](RecipeVersionHistoryDialog *dialog) {
         seen = true;
         // The selected version is the older one, which could be restored.
         auto *restore = dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryRestoreButton"));
@@ -589,7 +557,7 @@ void TestRecipesTabLifecycle::historyRestoreAndCompareAreCarriedOut()
     // The editor follows Inspect while the dialog is open; the old version is read-only there.
     m_tab->selectedVersionIndex = 0;
     bool historicalWhileOpen = false;
-    whenShown<RecipeVersionHistoryDialog>([this, &historicalWhileOpen](RecipeVersionHistoryDialog *dialog) {
+    TestSupport::whenShown<RecipeVersionHistoryDialog>([this, &historicalWhileOpen](RecipeVersionHistoryDialog *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryInspectButton"))->click();
         historicalWhileOpen = m_tab->isViewingHistoricalVersion() && m_tab->selectedVersionIndex == 0
             && m_tab->versionCombo->currentIndex() == 0;
@@ -605,8 +573,8 @@ void TestRecipesTabLifecycle::historyRestoreAndCompareAreCarriedOut()
 
     // Restore: confirmed in the dialog, carried out by the tab.
     m_tab->selectedVersionIndex = 0;
-    whenShown<RecipeVersionHistoryDialog>([](RecipeVersionHistoryDialog *dialog) {
-        whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    TestSupport::whenShown<RecipeVersionHistoryDialog>([](RecipeVersionHistoryDialog *dialog) {
+        TestSupport::whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryRestoreButton"))->click();
     });
     m_tab->openVersionHistory();
@@ -653,7 +621,7 @@ void TestRecipesTabLifecycle::newRecipeName()
         families(RecipeWorkspace::RecipeLab) = {family(existingLab, QStringLiteral("a"))};
     bool stillOpenAfterOk = false;
     QString title;
-    whenShown<QDialog>([&](QDialog *dialog) {
+    TestSupport::whenShown<QDialog>([&](QDialog *dialog) {
         title = dialog->windowTitle();
         dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit"))->setText(typed);
         dialog->findChild<QComboBox *>(QStringLiteral("newRecipeTypeCombo"))->setCurrentIndex(type);
@@ -702,7 +670,7 @@ void TestRecipesTabLifecycle::newRecipesStartAsTheWorkspaceWants()
     show(ws, {family(QStringLiteral("Old"), QStringLiteral("a"))}, 0);
     QSignalSpy myChanged(m_tab.get(), &RecipesTab::recipesChanged);
     QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
-    whenShown<QDialog>([](QDialog *dialog) {
+    TestSupport::whenShown<QDialog>([](QDialog *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit"))->setText(QStringLiteral("Hard"));
         dialog->findChild<QComboBox *>(QStringLiteral("newRecipeUsagePurposeCombo"))->setCurrentIndex(2);
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();

@@ -2,6 +2,7 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/recipes/RecipesTab.h"
 
@@ -51,7 +52,7 @@ RecipeFamily family(const QString &name, const QString &kinds = QStringLiteral("
     return f;
 }
 
-QList<RecipeFamily> families(int count)
+QList<RecipeFamily> numberedFamilies(int count)
 {
     QList<RecipeFamily> list;
     for (int i = 0; i < count; ++i)
@@ -61,7 +62,7 @@ QList<RecipeFamily> families(int count)
 
 } // namespace
 
-class TestRecipesTabLoading : public QObject
+class TestRecipesTabLoading : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -123,31 +124,21 @@ private slots:
 private:
     void install(const QList<RecipeFamily> &my, const QList<RecipeFamily> &lab = {});
     void selectRow(int row);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabLoading::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_settings = AppSettings();
     // Showcases only where a test asks for them: the rows stay countable.
     m_settings.showPrebuiltRecipes = false;
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
 }
 
 void TestRecipesTabLoading::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabLoading::install(const QList<RecipeFamily> &my, const QList<RecipeFamily> &lab)
@@ -187,7 +178,7 @@ void TestRecipesTabLoading::preferredRowIsClamped()
     QFETCH(int, preferred);
     QFETCH(int, expected);
 
-    install(families(6));
+    install(numberedFamilies(6));
     selectRow(qMin(formerRow, 5));
     QCOMPARE(m_tab->recipeList->currentRow(), qMin(formerRow, 5));
     // Three families remain; the list keeps its current row until rebuilt.
@@ -690,7 +681,7 @@ void TestRecipesTabLoading::eachWorkspaceKeepsItsRow()
     QFETCH(int, myRow);
     QFETCH(int, labRowOnFirstVisit);
 
-    install(families(5), families(4));
+    install(numberedFamilies(5), numberedFamilies(4));
     selectRow(myRow);
     m_tab->showRecipeLab();
     QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::RecipeLab);
@@ -705,7 +696,7 @@ void TestRecipesTabLoading::eachWorkspaceKeepsItsRow()
 
 void TestRecipesTabLoading::switchingToTheShownWorkspaceChangesNothing()
 {
-    install(families(3));
+    install(numberedFamilies(3));
     selectRow(2);
     const int before = m_tab->displayRefreshCount;
     m_tab->showMyRecipes();

@@ -5,6 +5,7 @@
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/FixturePaths.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/recipes/RecipesTab.h"
 
@@ -61,7 +62,7 @@ InventoryIngredientRow stock(const QList<Ingredient> &catalog, int index, double
 
 } // namespace
 
-class TestRecipesTabPicker : public QObject
+class TestRecipesTabPicker : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -89,11 +90,7 @@ private:
     QList<int> pickerIndices() const;
     void setView(const QString &viewKey);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
     QList<Ingredient> m_catalog;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabPicker::initTestCase()
@@ -106,20 +103,15 @@ void TestRecipesTabPicker::initTestCase()
 
 void TestRecipesTabPicker::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
+    openSession();
     m_catalog = fixtureCatalog();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_tab->setCatalogIngredients(&m_catalog);
 }
 
 void TestRecipesTabPicker::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 QStringList TestRecipesTabPicker::pickerNames() const

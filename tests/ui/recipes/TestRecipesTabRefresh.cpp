@@ -1,7 +1,7 @@
-#include "analysis/ShowcaseFixture.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/common/AnimatedNumberLabel.h"
 #include "platform/AsyncAdviceAuditCounters.h"
 #include "ui/recipes/RecipesTab.h"
@@ -19,12 +19,6 @@
 #include <thread>
 
 namespace {
-
-ShowcaseFixture &fixture()
-{
-    static ShowcaseFixture fx;
-    return fx;
-}
 
 /** A binding result that echoes the request, so the test can tell which job's result was merged. */
 BindingAdviceAsyncResult echoBinding(const BindingAdviceRequest &request, const QString &title)
@@ -50,7 +44,7 @@ bool adviceHasTitle(const RecipeImprovementAdvice &advice, const QString &title)
 
 } // namespace
 
-class TestRecipesTabRefresh : public QObject
+class TestRecipesTabRefresh : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -86,36 +80,19 @@ private:
     RecipeVersion &version() { return m_session->myRecipeFamiliesForEditing()[0].versions[0]; }
     /** One edit as the editor makes it: the batch totals at once, the analysis scheduled. */
     void edit(double grams, const QString &reason);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabRefresh::initTestCase()
 {
-    QVERIFY2(fixture().load(), qPrintable(fixture().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+    QVERIFY2(publishShowcase(), qPrintable(showcase().error));
 }
 
 void TestRecipesTabRefresh::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
-    m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
-    m_tab->setCatalogIngredients(&fixture().catalog);
+    openShowcaseTab();
 
     // The first built-in showcase: a real recipe against the full catalog.
-    QList<RecipeFamily> families;
-    RecipesTab::appendBuiltInShowcaseFamilies(families);
-    QVERIFY(!families.isEmpty());
-    families = {families.first()};
-    RecipesTab::ensureRecipeFamilyIds(families);
-    m_session->myRecipeFamiliesForEditing() = families;
+    QVERIFY(listFirstShowcase());
     m_tab->recipeList->setRowCount(1);
     {
         // Point the list at the family without loading it: each test drives its own refreshes.
@@ -128,9 +105,7 @@ void TestRecipesTabRefresh::init()
 
 void TestRecipesTabRefresh::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabRefresh::edit(double grams, const QString &reason)
@@ -304,7 +279,7 @@ void TestRecipesTabRefresh::catalogChangeForgetsBothLevels()
     m_tab->updateRecipeDisplay();
     QCOMPARE(m_tab->analysisRunCount, 1);
     switch (change) {
-    case 0: m_tab->setCatalogIngredients(&fixture().catalog); break;
+    case 0: m_tab->setCatalogIngredients(&showcase().catalog); break;
     case 1: m_tab->refreshCatalogNames(); break;
     case 2: m_tab->invalidateCatalogDependentCaches(); break;
     default: m_tab->onSharedAnalysisInvalidated(m_tab->adviceSnapshotGeneration); break;
@@ -541,7 +516,7 @@ void TestRecipesTabRefresh::publishDropsSolHardAndItsPendingItems()
     m_tab->launchSolHardAdviceAsync(*m_tab->currentRecipe(), RecipeCompositionInsight(), InsightConfig());
 
     // Published on the GUI thread, so the tab hears it at once.
-    QVERIFY(SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::create(fixture().snapshot->intelligence())));
+    QVERIFY(SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::create(showcase().snapshot->intelligence())));
     QCOMPARE(m_tab->adviceSnapshotGeneration, SharedAnalysisDataSnapshot::currentGeneration());
     QVERIFY(!m_tab->improvementAdvice.solHardPending);
     QCOMPARE(m_tab->improvementAdvice.items.size(), 1);

@@ -2,6 +2,7 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QSignalSpy>
@@ -41,7 +42,7 @@ QString showcaseName(int index)
 
 } // namespace
 
-class TestRecipesTabState : public QObject
+class TestRecipesTabState : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -74,42 +75,29 @@ private slots:
     void contentCacheKeepsTheNewest();
 
 private:
-    /** Puts `families` into workspace `workspace` of the session and selects list row `row`. */
-    void show(RecipeWorkspace workspace, const QList<RecipeFamily> &families, int row);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
+    /** Puts `list` into workspace `workspace` of the session and selects list row `row`. */
+    void show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row);
 };
 
 void TestRecipesTabState::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
 }
 
 void TestRecipesTabState::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
-void TestRecipesTabState::show(RecipeWorkspace workspace, const QList<RecipeFamily> &families, int row)
+void TestRecipesTabState::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row)
 {
-    if (workspace == RecipeWorkspace::RecipeLab)
-        m_session->recipeLabFamiliesForEditing() = families;
-    else
-        m_session->myRecipeFamiliesForEditing() = families;
+    families(workspace) = list;
     m_tab->workspaceMode = workspace;
     // The list's rows are filled by the loading code; the mapping only needs the current row.
-    m_tab->recipeList->setRowCount(qMax(families.size(), row + 1));
+    m_tab->recipeList->setRowCount(qMax(list.size(), row + 1));
     m_tab->recipeList->setCurrentCell(row, 0);
 }
 

@@ -1,6 +1,8 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
@@ -22,7 +24,7 @@
 
 #include <memory>
 
-class TestRecipesTabTexts : public QObject
+class TestRecipesTabTexts : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -48,30 +50,20 @@ private:
     /** One family of one active version with a dry line, listed and selected in `workspace`. */
     void showFamily(RecipeWorkspace workspace, RecipeType type);
     QWidget *widgetNamed(const QString &key) const;
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabTexts::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     setTooltipsEnabled(true);
 }
 
 void TestRecipesTabTexts::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
     setTooltipsEnabled(true);
 }
 
@@ -145,24 +137,8 @@ void TestRecipesTabTexts::languageChangeKeepsTheContributionMetric()
 
 void TestRecipesTabTexts::showFamily(RecipeWorkspace workspace, RecipeType type)
 {
-    RecipeFamily family;
-    family.familyName = QStringLiteral("Pink");
-    family.type = type;
-    RecipeVersion version;
-    version.versionNumber = 1;
-    version.name = family.familyName;
-    version.isActive = true;
-    RecipeLine meal;
-    meal.name = QStringLiteral("Semolina");
-    meal.type = QStringLiteral("dry");
-    meal.gramsPerKg = 1000.0;
-    version.items = {meal};
-    family.versions = {version};
-    family.ensureValidIds();
-    if (workspace == RecipeWorkspace::RecipeLab)
-        m_session->recipeLabFamiliesForEditing() = {family};
-    else
-        m_session->myRecipeFamiliesForEditing() = {family};
+    const RecipeLine meal = TestSupport::recipeLine(QStringLiteral("Semolina"), 1000.0);
+    families(workspace) = {TestSupport::oneVersionFamily(QStringLiteral("Pink"), type, {meal})};
     m_tab->workspaceMode = workspace;
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);

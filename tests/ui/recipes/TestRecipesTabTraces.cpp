@@ -1,9 +1,9 @@
-#include "analysis/ShowcaseFixture.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QJsonDocument>
@@ -15,12 +15,6 @@
 #include <memory>
 
 namespace {
-
-ShowcaseFixture &fixture()
-{
-    static ShowcaseFixture fx;
-    return fx;
-}
 
 const char *const kAudit = "QVN_AUDIT_GUI_FREEZE";
 const char *const kEditTrace = "QVN_RECIPES_EDIT_TRACE";
@@ -41,7 +35,7 @@ QList<QJsonObject> auditRecords(const LogCapture &log, const QString &function)
 
 } // namespace
 
-class TestRecipesTabTraces : public QObject
+class TestRecipesTabTraces : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -66,34 +60,18 @@ private slots:
 private:
     /** Lists `users` user families and `builtIns` built-in showcase families, in that order. */
     void listFamilies(int users, int builtIns, const QString &firstUserName = QStringLiteral("User 0"));
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 void TestRecipesTabTraces::initTestCase()
 {
-    QVERIFY2(fixture().load(), qPrintable(fixture().error));
-    QVERIFY(SharedAnalysisDataSnapshot::publish(fixture().snapshot));
+    QVERIFY2(publishShowcase(), qPrintable(showcase().error));
 }
 
 void TestRecipesTabTraces::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
-    m_settings = AppSettings();
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
-    m_tab->setCatalogIngredients(&fixture().catalog);
+    openShowcaseTab();
 
-    QList<RecipeFamily> families;
-    RecipesTab::appendBuiltInShowcaseFamilies(families);
-    QVERIFY(!families.isEmpty());
-    families = {families.first()};
-    RecipesTab::ensureRecipeFamilyIds(families);
-    m_session->myRecipeFamiliesForEditing() = families;
+    QVERIFY(listFirstShowcase());
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);
     QVERIFY(m_tab->currentRecipe());
@@ -101,9 +79,7 @@ void TestRecipesTabTraces::init()
 
 void TestRecipesTabTraces::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabTraces::scoreSourceLineWithoutSwitches_data()

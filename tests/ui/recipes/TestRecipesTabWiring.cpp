@@ -6,6 +6,7 @@
 #include "support/Builders.h"
 #include "support/FixturePaths.h"
 #include "support/NearCompare.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/common/UiEmptyStateWidget.h"
@@ -63,21 +64,7 @@ RecipeFamily family(const QString &name, const QString &kinds = QStringLiteral("
 /** 20 g wheat gluten in for 20 g of `donor` out, proven by a simulation. */
 RecipeImprovementItem exchangeSuggestion(const QString &donor = QStringLiteral("fishmeal"))
 {
-    RecipeImprovementItem item;
-    item.title = QStringLiteral("Improve Binding");
-    item.suggestion = QStringLiteral("Add 20 g Wheat Gluten");
-    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
-    item.simulated = true;
-    item.targetOutcome = QStringLiteral("MEANINGFUL_TARGET_IMPROVEMENT");
-    item.targetMetric = QStringLiteral("binding");
-    item.candidateId = QStringLiteral("wheat_gluten");
-    item.candidateName = QStringLiteral("Wheat Gluten");
-    item.donorId = donor;
-    item.donorName = donor;
-    item.suggestedAmount = 20.0;
-    item.donorAmount = 20.0;
-    item.predictedDelta = 0.03;
-    return item;
+    return TestSupport::glutenExchange(donor, donor);
 }
 
 /** Every family as stored, for comparing before and after. */
@@ -132,7 +119,7 @@ int dialogsOpenedBy(const std::function<void()> &action, const std::function<voi
  * The tab's buttons, lists and panels reach their handlers, and the handlers
  * that exist only as connection targets keep to their conditions.
  */
-class TestRecipesTabWiring : public QObject
+class TestRecipesTabWiring : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 
@@ -175,21 +162,12 @@ private slots:
     void characterCardRequests();
 
 private:
-    QList<RecipeFamily> &families(RecipeWorkspace workspace)
-    {
-        return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamiliesForEditing()
-                                                       : m_session->myRecipeFamiliesForEditing();
-    }
     /** Shows `list` in `workspace` with row `row` loaded (its active version unless `version` ≥ 0). */
     void show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row, int version = -1);
     /** Runs the refreshes that loading posted to the event loop. */
     static void drainPosted();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
     QList<Ingredient> m_catalog;
-    std::unique_ptr<RecipesTab> m_tab;
     QStringList m_messages;
 };
 
@@ -203,18 +181,15 @@ void TestRecipesTabWiring::initTestCase()
 
 void TestRecipesTabWiring::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    openSession();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
     m_settings = AppSettings();
     m_settings.showPrebuiltRecipes = false;
     const QString dry = QStringLiteral("dry");
     m_catalog = {TestSupport::identityRow(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), dry),
                  TestSupport::identityRow(QStringLiteral("salmon_meal"), QStringLiteral("Salmon Meal"), dry),
                  TestSupport::identityRow(QStringLiteral("semolina"), QStringLiteral("Semolina"), dry)};
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->setSession(m_session.get());
+    openTab();
     m_tab->setCatalogIngredients(&m_catalog);
     m_messages.clear();
     m_tab->prompts.message = [this](int, const QString &title, const QString &text) {
@@ -225,9 +200,7 @@ void TestRecipesTabWiring::init()
 
 void TestRecipesTabWiring::cleanup()
 {
-    m_tab.reset();
-    m_session.reset();
-    m_dir.reset();
+    closeTab();
 }
 
 void TestRecipesTabWiring::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row, int version)

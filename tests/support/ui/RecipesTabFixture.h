@@ -1,0 +1,60 @@
+#pragma once
+
+#include "analysis/ShowcaseFixture.h"
+#include "core/AppSettings.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "ui/recipes/RecipeWorkspace.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+/**
+ * What most recipes-tab tests stand on: a temporary data folder, a session on
+ * it, the settings and a tab on the session.
+ *
+ * A test class inherits it beside QObject (QObject first, for moc), calls
+ * openSession() and openTab() from init() and closeTab() from cleanup(). It
+ * uses only the tab's public interface; whatever a test does with the tab's
+ * private members stays in the test class, which the tab names as a friend.
+ */
+class RecipesTabFixture
+{
+protected:
+    /** A fresh temporary data folder and a session on it. The settings are left as they are. */
+    void openSession();
+    /** A tab on the session that reads `m_settings`; call openSession() first. */
+    void openTab();
+    /** openSession(), default settings, and a tab on them that reads the catalog of showcase(). */
+    void openShowcaseTab();
+    /** Drops the tab, then the session, then the data folder. */
+    void closeTab();
+
+    /** The session's families of `workspace`, for editing in place. */
+    QList<RecipeFamily> &families(RecipeWorkspace workspace);
+    /**
+     * Makes the first built-in showcase family, with its runtime id, the only
+     * "My Recipes" family of the session; false when there is no showcase.
+     */
+    bool listFirstShowcase();
+
+    /**
+     * The shipped catalog and knowledge snapshot, one for the whole test
+     * program, so that it outlives every tab pointed at its catalog. Empty
+     * until publishShowcase() loads it.
+     */
+    static ShowcaseFixture &showcase();
+    /**
+     * Loads showcase() and publishes its snapshot to the analyses; false on
+     * failure, with the reason in showcase().error.
+     */
+    static bool publishShowcase();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    AppSettings m_settings;
+    std::unique_ptr<RecipesTab> m_tab;
+};
