@@ -2,6 +2,7 @@
 
 #include "analysis/EggSystem.h"
 #include "ui/common/ContextHelpButton.h"
+#include "ui/common/FullTextPushButton.h"
 #include "ui/common/HelpContent.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/UiScale.h"
@@ -67,7 +68,8 @@ QLabel *wrappingLabel(QWidget *parent)
 
 QPushButton *squeezableButton(QWidget *parent, const char *role)
 {
-    auto *button = new QPushButton(parent);
+    // Elides in a narrow pane instead of clipping the text on both sides.
+    auto *button = new FullTextPushButton(parent);
     button->setProperty("role", QString::fromLatin1(role));
     button->setMinimumWidth(0);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

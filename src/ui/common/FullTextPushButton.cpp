@@ -1,0 +1,62 @@
+#include "FullTextPushButton.h"
+
+#include <QHelpEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QToolTip>
+
+#include <algorithm>
+
+FullTextPushButton::FullTextPushButton(QWidget *parent)
+    : QPushButton(parent)
+{
+}
+
+QString FullTextPushButton::shownText() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (!option.icon.isNull())
+        contents.setLeft(contents.left() + option.iconSize.width() + 4);
+    // Keep a character's room free: styles pad the label inside the contents rectangle.
+    const int room = contents.width() - fontMetrics().averageCharWidth();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, std::max(room, 0));
+}
+
+QString FullTextPushButton::fullToolTip() const
+{
+    const QString own = toolTip().trimmed();
+    const QString whole = text().trimmed();
+    if (whole.isEmpty() || shownText() == text() || own == whole)
+        return own;
+    return own.isEmpty() ? whole : whole + QLatin1Char('\n') + own;
+}
+
+bool FullTextPushButton::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QPushButton::event(event);
+    const QString tip = fullToolTip();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
+    }
+    return true;
+}
+
+void FullTextPushButton::paintEvent(QPaintEvent *event)
+{
+    const QString shown = shownText();
+    if (shown == text()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = shown;
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
