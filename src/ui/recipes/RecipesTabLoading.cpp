@@ -153,8 +153,12 @@ void RecipesTab::refreshLabRecipeSelector()
     for (const RecipeFamily &family : familiesOf(RecipeWorkspace::RecipeLab)) {
         if (!familyListed(family, RecipeWorkspace::RecipeLab) || !firstActiveVersion(family))
             continue;
-        // The type key is a stored word, shown as it is.
-        labRecipeSelector->addItem(QStringLiteral("%1 (%2)").arg(family.familyName, typeKey(family.type)), ordinal);
+        // The type key is a stored word, shown as it is; a name that already ends
+        // with it (new recipes get the suffix) is not suffixed twice.
+        const QString suffix = QStringLiteral(" (%1)").arg(typeKey(family.type));
+        const QString name = family.familyName.trimmed();
+        labRecipeSelector->addItem(name.endsWith(suffix, Qt::CaseInsensitive) ? name : family.familyName + suffix,
+                                   ordinal);
         ++ordinal;
     }
     if (ordinal == 0) {

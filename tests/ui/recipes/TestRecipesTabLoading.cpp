@@ -333,11 +333,14 @@ void TestRecipesTabLoading::labSelectorListsLabFamilies()
     QVERIFY(!m_tab->labRecipeSelector->isEnabled());
 
     install({}, {family(QStringLiteral("Alpha")), family(QStringLiteral("Hidden"), QStringLiteral("i")),
-                 family(QStringLiteral("Beta"), QStringLiteral("a"), {}, RecipeType::Popup)});
+                 family(QStringLiteral("Beta"), QStringLiteral("a"), {}, RecipeType::Popup),
+                 family(QStringLiteral("Gamma (Popup)"), QStringLiteral("a"), {}, RecipeType::Popup)});
     m_tab->refreshRecipeList(1);
     QVERIFY(m_tab->labRecipeSelector->isEnabled());
-    QCOMPARE(m_tab->labRecipeSelector->count(), 2);
+    QCOMPARE(m_tab->labRecipeSelector->count(), 3);
     QCOMPARE(m_tab->labRecipeSelector->itemText(1), QStringLiteral("Beta (popup)"));
+    // A name that carries its type already (new recipes get it) is not suffixed twice.
+    QCOMPARE(m_tab->labRecipeSelector->itemText(2), QStringLiteral("Gamma (Popup)"));
     // The data is the list row, so the family without a row is not counted.
     QCOMPARE(m_tab->labRecipeSelector->itemData(1).toInt(), 1);
     QCOMPARE(m_tab->labRecipeSelector->currentIndex(), 1);
