@@ -18,23 +18,11 @@ namespace {
 
 const QString kKey = QStringLiteral("items=a|eggs=4");
 
-/** A proven replacement: 20 g/kg of gluten taken from fishmeal. */
+/** A proven replacement: 20 g/kg of gluten taken from fishmeal, its metric key with blanks around it. */
 RecipeImprovementItem provenItem()
 {
-    RecipeImprovementItem item;
-    item.title = QStringLiteral("Improve Binding");
-    item.suggestion = QStringLiteral("Add 20 g Wheat Gluten");
-    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
-    item.simulated = true;
-    item.targetOutcome = QStringLiteral("MEANINGFUL_TARGET_IMPROVEMENT");
+    RecipeImprovementItem item = TestSupport::glutenExchange(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"));
     item.targetMetric = QStringLiteral(" Binding ");
-    item.candidateId = QStringLiteral("wheat_gluten");
-    item.candidateName = QStringLiteral("Wheat Gluten");
-    item.donorId = QStringLiteral("fishmeal");
-    item.donorName = QStringLiteral("Fishmeal");
-    item.suggestedAmount = 20.0;
-    item.donorAmount = 20.0;
-    item.predictedDelta = 0.03;
     return item;
 }
 

@@ -1,9 +1,9 @@
 #include "FullTextComboBox.h"
 
-#include <QHelpEvent>
+#include "ui/common/FullTextToolTip.h"
+
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QToolTip>
 
 FullTextComboBox::FullTextComboBox(QWidget *parent)
     : QComboBox(parent)
@@ -25,14 +25,7 @@ bool FullTextComboBox::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QComboBox::event(event);
-    const QString tip = fullToolTip();
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-    } else {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
-    }
-    return true;
+    return showFullToolTip(this, event, fullToolTip());
 }
 
 QString FullTextComboBox::shownText() const

@@ -1,9 +1,9 @@
 #include "FullTextPushButton.h"
 
-#include <QHelpEvent>
+#include "ui/common/FullTextToolTip.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -37,14 +37,7 @@ bool FullTextPushButton::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QPushButton::event(event);
-    const QString tip = fullToolTip();
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-    } else {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
-    }
-    return true;
+    return showFullToolTip(this, event, fullToolTip());
 }
 
 void FullTextPushButton::paintEvent(QPaintEvent *event)
