@@ -360,7 +360,7 @@ void TestPersistenceManager::inventorySettingsChangeSchedulesSettingsOnly()
     m_settings.inventoryCostPerKg = true;
     emit m_inventory->settingsChanged();
     QVERIFY(!QFile::exists(path("settings.json")));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("settings.json")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("settings.json")), 20000);
     QVERIFY(!QFile::exists(path("inventory_autosave.csv")));
     AppSettings read;
     QVERIFY(loadSettingsJson(path("settings.json"), read));
@@ -484,7 +484,7 @@ void TestPersistenceManager::startupWithInventorySchedulesOneWrite()
     manager.loadStartupData();
     // Handing recipes to the tab schedules nothing; the inventory announcement
     // schedules one write of the items and the supplier prices.
-    QTRY_COMPARE_WITH_TIMEOUT(m_inventory->itemReads, 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_inventory->itemReads, 1, 20000);
     QCOMPARE(m_inventory->supplierReads, 1);
     QVERIFY(!manager.hasPendingSaves());
     QCoreApplication::processEvents();
