@@ -3,6 +3,7 @@
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
+#include "catalog/QvnCategoryRegistry.h"
 #include "platform/InstallDataPath.h"
 #include "storage/ShowcaseRecipes.h"
 
@@ -64,6 +65,28 @@ inline int runWithBuiltInKnowledge(int argc, char **argv, IngredientCatalog *cat
 {
     QCoreApplication app(argc, argv);
     if (!loadBuiltInCatalogAndKnowledge(catalog))
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+/**
+ * The `main` of a benchmark that searches the built-in catalog: loads the
+ * installed category registry (a failure is reported, the run goes on) and the
+ * catalog into `catalog` (failing with 1 when it cannot be read), then runs the
+ * registered benchmarks under an application object of type `App`.
+ */
+template<typename App>
+int runWithBuiltInCatalog(int argc, char **argv, IngredientCatalog *catalog)
+{
+    App app(argc, argv);
+    if (const OperationStatus registry = QvnCategoryRegistry::instance().ensureLoaded(
+            installDataFilePath(QStringLiteral("category_registry_v1.json")));
+        !registry)
+        std::fprintf(stderr, "registry: %s\n", qPrintable(registry.message));
+    if (!loadBuiltInCatalog(catalog))
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

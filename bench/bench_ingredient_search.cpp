@@ -2,6 +2,7 @@
 // liquid, flavour): the search-text prewarm the main window runs after a catalog
 // rebuild, and one keystroke's filter and relevance sort over the three proxies,
 // cold (no search text built yet) and warm (after the prewarm).
+#include "BenchKnowledge.h"
 #include "catalog/CatalogConstruction.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "models/IngredientFilterProxy.h"
@@ -116,20 +117,5 @@ BENCHMARK(BM_KeystrokeWarmBroad)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    if (const OperationStatus registry = QvnCategoryRegistry::instance().ensureLoaded(
-            installDataFilePath(QStringLiteral("category_registry_v1.json")));
-        !registry)
-        std::fprintf(stderr, "registry: %s\n", qPrintable(registry.message));
-    const OperationStatus built =
-        loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"),
-                                installDataFilePath(QStringLiteral("ingredient_intelligence.json")), &g_catalog);
-    if (!built) {
-        std::fprintf(stderr, "catalog: %s\n", qPrintable(built.message));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBuiltInCatalog<QCoreApplication>(argc, argv, &g_catalog);
 }

@@ -3,6 +3,7 @@
 // stock), when the list must be refilled (result cache miss, search texts built
 // already), when the search texts are not built yet (first search after a catalog
 // or language change), and when nothing changed (result cache hit).
+#include "BenchKnowledge.h"
 #include "catalog/CatalogConstruction.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/AppSettings.h"
@@ -114,20 +115,5 @@ BENCHMARK(BM_PickerHit)->Arg(0)->Arg(1)->ArgName("lab")->Unit(benchmark::kMicros
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const OperationStatus registry = QvnCategoryRegistry::instance().ensureLoaded(
-            installDataFilePath(QStringLiteral("category_registry_v1.json")));
-        !registry)
-        std::fprintf(stderr, "registry: %s\n", qPrintable(registry.message));
-    const OperationStatus built =
-        loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"),
-                                installDataFilePath(QStringLiteral("ingredient_intelligence.json")), &g_catalog);
-    if (!built) {
-        std::fprintf(stderr, "catalog: %s\n", qPrintable(built.message));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBuiltInCatalog<QApplication>(argc, argv, &g_catalog);
 }
