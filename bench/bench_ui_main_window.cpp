@@ -2,16 +2,15 @@
 // loaded a large user's data: the full shipped catalog, 200 recipe families,
 // 300 inventory items and 500 batches. The window is built while the splash
 // waits, so this is time the user watches.
+#include "BenchWidgets.h"
 #include "BenchWorkspace.h"
 #include "app/ui/MainWindow.h"
 #include "core/BatchRecord.h"
 #include "core/InventoryItem.h"
-#include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -67,13 +66,5 @@ BENCHMARK(BM_MainWindowConstruction)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    // Beside the application, as the installed program reads them.
-    setInstallDataDirOverride(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

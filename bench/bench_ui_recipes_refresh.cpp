@@ -5,14 +5,13 @@
 // analysis, score, diagnosis rows, warnings, advice and findings. Beside it,
 // the editor table rebuild and an amount typed into the table, which run on
 // every keystroke that is committed and must never wait for the analysis.
+#include "BenchWidgets.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
-#include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -144,12 +143,5 @@ BENCHMARK(BM_RecipeAmountEdit)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    setInstallDataDirOverride(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/InstallDataPath.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <benchmark/benchmark.h>
+
+/**
+ * The `main` of a benchmark that builds widgets: an offscreen application whose
+ * standard paths are the test ones (nothing of the user's data is read or
+ * written) and whose built-in data is the folder installed beside it, as the
+ * installed program reads it. Runs the registered benchmarks.
+ */
+inline int runWidgetBenchmarks(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    setInstallDataDirOverride(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
