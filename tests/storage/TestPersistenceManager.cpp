@@ -9,6 +9,7 @@
 #include "storage/ProductionLogFile.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
+#include "support/Builders.h"
 #include "support/FixtureFiles.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestSupport::identityRow;
 using TestSupport::writeFile;
 
 namespace {
@@ -161,15 +163,6 @@ RecipeFamily family(const QString &name, const QList<RecipeLine> &lines = {})
     result.versions.append(version);
     result.ensureValidIds();
     result.normalizeActiveVersion();
-    return result;
-}
-
-Ingredient ingredient(const QString &id, const QString &name, const QString &tab = "dry")
-{
-    Ingredient result;
-    result.id = id;
-    result.name = name;
-    result.tab = tab;
     return result;
 }
 
@@ -873,7 +866,7 @@ void TestPersistenceManager::unmatchedLinesNoticedForMyRecipesOnly()
     QVERIFY(saveRecipeFamiliesJson(path("recipes_autosave.json"), {family("Mine", lines)}).ok);
     QVERIFY(saveRecipeFamiliesJson(path("recipe_lab_autosave.json"), {family("Lab", lines)}).ok);
     m_recipes->hasCatalog = true;
-    m_recipes->catalog = {ingredient("fish_meal_lt94", "Fish Meal LT94")};
+    m_recipes->catalog = {identityRow("fish_meal_lt94", "Fish Meal LT94", QStringLiteral("dry"))};
 
     PersistenceManager manager;
     attach(manager);
@@ -889,8 +882,8 @@ void TestPersistenceManager::unmatchedLinesNoticedForMyRecipesOnly()
 void TestPersistenceManager::repairedLinesHandedBackWithoutNewSave()
 {
     m_recipes->hasCatalog = true;
-    m_recipes->catalog = {ingredient("salmon_oil", "Salmon Oil", "oil"),
-                          ingredient("krill_meal", "Krill Meal")};
+    m_recipes->catalog = {identityRow("salmon_oil", "Salmon Oil", "oil"),
+                          identityRow("krill_meal", "Krill Meal", QStringLiteral("dry"))};
     m_recipes->myFamilies = {family("Clean", {RecipeLine{1, "Krill Meal", "dry", 200, "krill_meal"}})};
 
     PersistenceManager manager;
