@@ -408,8 +408,10 @@ void TestMainWindowCatalog::welcomeActions_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("inventoryCalls");
     const int settings = MainWindow::SettingsTabIndex;
-    QTest::addRow("0 my recipes: no recipes tab yet") << 0 << settings << QStringList();
-    QTest::addRow("1 recipe lab: no recipes tab yet") << 1 << settings << QStringList();
+    // Today My Recipes and Recipe Lab leave the page as it was although the recipes
+    // tab exists; when the welcome actions are completed these two rows change.
+    QTest::addRow("0 my recipes: not connected yet") << 0 << settings << QStringList();
+    QTest::addRow("1 recipe lab: not connected yet") << 1 << settings << QStringList();
     QTest::addRow("2 guided builder: no recipes tab yet") << 2 << settings << QStringList();
     QTest::addRow("3 catalog") << 3 << int(MainWindow::CatalogTab) << QStringList();
     QTest::addRow("4 my inventory") << 4 << int(MainWindow::InventoryTab) << QStringList{"focus"};
@@ -437,6 +439,11 @@ void TestMainWindowCatalog::welcomeActions()
     w->handleWelcomeAction(action);
     QCOMPARE(w->tabs()->currentIndex(), tab);
     QCOMPARE(m_inventory->calls, inventoryCalls);
+    // What makes rows 0 and 1 a gap and not a missing tab: the page they will open is there.
+    if (action == MainWindow::OpenMyRecipes || action == MainWindow::OpenRecipeLab) {
+        QVERIFY(w->recipesTab());
+        QCOMPARE(w->tabs()->widget(MainWindow::RecipesTab), static_cast<QWidget *>(w->recipesTab()));
+    }
     // Typing after "Open Catalog" goes straight into the search.
     if (action == MainWindow::OpenCatalog)
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->catalogTab()->searchEdit()));
