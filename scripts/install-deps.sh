@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libxlsxwriter-dev libzip-dev libgl-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth libgl1-mesa-dri
 )
 # Extra packages a make target needs only for itself (clang for `make fuzz`).
 packages+=("$@")

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 
+#include <functional>
+
 /**
  * Time source that tests can replace. Production code asks `Clock::instance()`;
  * a test installs a `ManualClock` and moves time by hand instead of sleeping.
@@ -21,6 +23,19 @@ public:
     static const Clock &instance();
     /** Installs `clock` (not owned) or, with nullptr, the system clock again. */
     static void setInstance(const Clock *clock);
+
+    /**
+     * Registers `listener`, called on the moving thread each time a manual clock
+     * is moved; returns the id `removeMoveListener` takes. Timers that read the
+     * clock use it to fire as soon as a test moves time past their deadline.
+     */
+    static int addMoveListener(std::function<void()> listener);
+    /** Forgets the listener `id`; once this returns it is not called again. */
+    static void removeMoveListener(int id);
+
+protected:
+    /** Calls every move listener, those registered meanwhile included. */
+    static void notifyMoved();
 };
 
 /** Clock a test moves by hand. */
@@ -30,7 +45,12 @@ public:
     qint64 monotonicMs() const override { return m_ms; }
     QDateTime currentUtc() const override { return m_utc.addMSecs(m_ms); }
 
-    void advanceMs(qint64 ms) { m_ms += ms; }
+    /** Moves time forward; timers whose deadline is now reached fire before this returns. */
+    void advanceMs(qint64 ms)
+    {
+        m_ms += ms;
+        notifyMoved();
+    }
     void setUtcBase(const QDateTime &utc) { m_utc = utc; }
 
 private:

@@ -168,17 +168,15 @@ DataFileRecoveryResult pendingDataFileNotice(const QString &path, const DataFile
 PersistenceManager::PersistenceManager(QObject *parent)
     : QObject(parent)
 {
-    for (QTimer *timer : {&m_inventoryTimer, &m_recipesTimer, &m_labRecipesTimer, &m_settingsTimer}) {
-        timer->setSingleShot(true);
+    for (DebounceTimer *timer : {&m_inventoryTimer, &m_recipesTimer, &m_labRecipesTimer, &m_settingsTimer})
         timer->setInterval(kAutosaveDelay);
-    }
-    connect(&m_inventoryTimer, &QTimer::timeout, this, [this] {
+    connect(&m_inventoryTimer, &DebounceTimer::timeout, this, [this] {
         saveInventoryAutosave();
         saveSupplierPriceStore();
     });
-    connect(&m_recipesTimer, &QTimer::timeout, this, &PersistenceManager::saveRecipes);
-    connect(&m_labRecipesTimer, &QTimer::timeout, this, &PersistenceManager::saveLabRecipes);
-    connect(&m_settingsTimer, &QTimer::timeout, this, &PersistenceManager::saveSettings);
+    connect(&m_recipesTimer, &DebounceTimer::timeout, this, &PersistenceManager::saveRecipes);
+    connect(&m_labRecipesTimer, &DebounceTimer::timeout, this, &PersistenceManager::saveLabRecipes);
+    connect(&m_settingsTimer, &DebounceTimer::timeout, this, &PersistenceManager::saveSettings);
 }
 
 PersistenceManager::~PersistenceManager()
@@ -233,7 +231,7 @@ QString PersistenceManager::dataDirectory() const
 
 void PersistenceManager::setAutosaveDelay(std::chrono::milliseconds delay)
 {
-    for (QTimer *timer : {&m_inventoryTimer, &m_recipesTimer, &m_labRecipesTimer, &m_settingsTimer})
+    for (DebounceTimer *timer : {&m_inventoryTimer, &m_recipesTimer, &m_labRecipesTimer, &m_settingsTimer})
         timer->setInterval(delay);
 }
 

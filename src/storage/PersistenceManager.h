@@ -2,6 +2,7 @@
 
 #include "core/ProductionRecord.h"
 #include "platform/DataFileRecovery.h"
+#include "platform/DebounceTimer.h"
 #include "platform/OperationStatus.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
@@ -10,7 +11,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -25,8 +25,8 @@ struct RecipeIngredientIndexRecoveryStats;
  * a recipes host (both recipe workspaces), an inventory host (items, lot store,
  * supplier prices) and a settings record; the application session is all three.
  *
- * Each store has its own single-shot timer (500 ms): a burst of change signals
- * gives one save 500 ms after the last one. A save takes a snapshot of the store
+ * Each store has its own debounce timer (500 ms on `Clock::instance()`): a burst
+ * of change signals gives one save 500 ms after the last one. A save takes a snapshot of the store
  * on the calling (GUI) thread — a copy of implicitly shared containers — and
  * serialises and writes it on one writer thread, in submission order, so a large
  * store never stalls the interface. Every file is written atomically; a failed
@@ -299,10 +299,10 @@ private:
     bool m_inventoryHostGuarded = false;
     AppSettings *m_settings = nullptr;
 
-    QTimer m_inventoryTimer;
-    QTimer m_recipesTimer;
-    QTimer m_labRecipesTimer;
-    QTimer m_settingsTimer;
+    DebounceTimer m_inventoryTimer;
+    DebounceTimer m_recipesTimer;
+    DebounceTimer m_labRecipesTimer;
+    DebounceTimer m_settingsTimer;
     bool m_recipesLoading = false;
     bool m_labRecipesLoading = false;
     // Set when a damaged workspace file could be neither restored nor set aside:

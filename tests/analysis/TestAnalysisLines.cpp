@@ -8,23 +8,9 @@
 
 #include <QtTest>
 
+using TestSupport::catalogLine;
+using TestSupport::recipeLine;
 using TestSupport::recipeOf;
-
-namespace {
-
-RecipeLine line(const QString &id, double grams, const QString &type = "dry", int index = -1,
-                const QString &name = QString())
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.gramsPerKg = grams;
-    l.type = type;
-    l.ingredientIndex = index;
-    l.name = name.isEmpty() ? id : name;
-    return l;
-}
-
-} // namespace
 
 class TestAnalysisLines : public QObject
 {
@@ -36,26 +22,30 @@ private slots:
         QTest::addColumn<QList<RecipeLine>>("input");
         QTest::addColumn<QList<RecipeLine>>("expected");
 
-        QTest::addRow("same id in two spellings")
-            << QList<RecipeLine>{line("Anchovy Meal", 300), line("Semolina", 100), line("anchovy_meal", 200)}
-            << QList<RecipeLine>{line("anchovy_meal", 500, "dry", -1, "Anchovy Meal"), line("Semolina", 100)};
+        QTest::addRow("same id in two spellings") << QList<RecipeLine>{catalogLine("Anchovy Meal", "Anchovy Meal", 300),
+                                                                       catalogLine("Semolina", "Semolina", 100),
+                                                                       catalogLine("anchovy_meal", "anchovy_meal", 200)}
+                                                  << QList<RecipeLine>{catalogLine("anchovy_meal", "Anchovy Meal", 500),
+                                                                       catalogLine("Semolina", "Semolina", 100)};
         QTest::addRow("legacy flavour id")
-            << QList<RecipeLine>{line("squid_flavor", 5, "flavour"), line("squid_flavour", 10, "flavour")}
-            << QList<RecipeLine>{line("squid_flavour", 15, "flavour", -1, "squid_flavor")};
+            << QList<RecipeLine>{catalogLine("squid_flavor", "squid_flavor", 5, "flavour"),
+                                 catalogLine("squid_flavour", "squid_flavour", 10, "flavour")}
+            << QList<RecipeLine>{catalogLine("squid_flavour", "squid_flavor", 15, "flavour")};
         QTest::addRow("dry and liquid stay apart")
-            << QList<RecipeLine>{line("krill", 50, "dry"), line("krill", 20, "liquid")}
-            << QList<RecipeLine>{line("krill", 50, "dry"), line("krill", 20, "liquid")};
+            << QList<RecipeLine>{catalogLine("krill", "krill", 50), catalogLine("krill", "krill", 20, "liquid")}
+            << QList<RecipeLine>{catalogLine("krill", "krill", 50), catalogLine("krill", "krill", 20, "liquid")};
         QTest::addRow("same index without id")
-            << QList<RecipeLine>{line("", 100, "dry", 7, "Meal A"), line("", 50, "dry", 7, "Meal B")}
-            << QList<RecipeLine>{line("idx:7", 150, "dry", 7, "Meal A")};
+            << QList<RecipeLine>{recipeLine("Meal A", 100, "dry", "", 7), recipeLine("Meal B", 50, "dry", "", 7)}
+            << QList<RecipeLine>{recipeLine("Meal A", 150, "dry", "idx:7", 7)};
         QTest::addRow("no id no index never merged")
-            << QList<RecipeLine>{line("", 100, "dry", -1, "Salt"), line("", 50, "dry", -1, "Salt")}
-            << QList<RecipeLine>{line("", 100, "dry", -1, "Salt"), line("", 50, "dry", -1, "Salt")};
+            << QList<RecipeLine>{recipeLine("Salt", 100), recipeLine("Salt", 50)}
+            << QList<RecipeLine>{recipeLine("Salt", 100), recipeLine("Salt", 50)};
         QTest::addRow("index and empty name taken from later line")
-            << QList<RecipeLine>{line("fishmeal", 100, "dry", -1, " "), line("fishmeal", 50, "dry", 4, "Fishmeal")}
-            << QList<RecipeLine>{line("fishmeal", 150, "dry", 4, "Fishmeal")};
+            << QList<RecipeLine>{catalogLine("fishmeal", " ", 100), recipeLine("Fishmeal", 50, "dry", "fishmeal", 4)}
+            << QList<RecipeLine>{recipeLine("Fishmeal", 150, "dry", "fishmeal", 4)};
         QTest::addRow("one line copied unchanged")
-            << QList<RecipeLine>{line("squid_flavor", 5, "flavour")} << QList<RecipeLine>{line("squid_flavor", 5, "flavour")};
+            << QList<RecipeLine>{catalogLine("squid_flavor", "squid_flavor", 5, "flavour")}
+            << QList<RecipeLine>{catalogLine("squid_flavor", "squid_flavor", 5, "flavour")};
     }
 
     void merge()
@@ -84,14 +74,19 @@ private slots:
         QTest::addColumn<double>("factor");
         QTest::addColumn<bool>("normalized");
         QTest::addColumn<bool>("deviates");
-        QTest::addRow("800 g scaled")
-            << QList<RecipeLine>{line("a", 500), line("b", 300, "DRY"), line("oil", 40, "liquid")} << 800.0 << 1.25 << true << true;
-        QTest::addRow("exactly 1000") << QList<RecipeLine>{line("a", 1000)} << 1000.0 << 1.0 << false << false;
-        QTest::addRow("no dry lines") << QList<RecipeLine>{line("oil", 40, "liquid")} << 0.0 << 1.0 << false << false;
+        QTest::addRow("800 g scaled") << QList<RecipeLine>{catalogLine("a", "a", 500),
+                                                           catalogLine("b", "b", 300, "DRY"),
+                                                           catalogLine("oil", "oil", 40, "liquid")}
+                                      << 800.0 << 1.25 << true << true;
+        QTest::addRow("exactly 1000") << QList<RecipeLine>{catalogLine("a", "a", 1000)} << 1000.0 << 1.0 << false
+                                      << false;
+        QTest::addRow("no dry lines") << QList<RecipeLine>{catalogLine("oil", "oil", 40, "liquid")} << 0.0 << 1.0
+                                      << false << false;
         QTest::addRow("small deviation still scaled")
-            << QList<RecipeLine>{line("a", 1000.3)} << 1000.3 << 1000.0 / 1000.3 << true << false;
+            << QList<RecipeLine>{catalogLine("a", "a", 1000.3)} << 1000.3 << 1000.0 / 1000.3 << true << false;
         QTest::addRow("leading space is not dry")
-            << QList<RecipeLine>{line("a", 500), line("b", 500, " dry")} << 500.0 << 2.0 << true << true;
+            << QList<RecipeLine>{catalogLine("a", "a", 500), catalogLine("b", "b", 500, " dry")} << 500.0 << 2.0 << true
+            << true;
     }
 
     void normalize()

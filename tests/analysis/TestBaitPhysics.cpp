@@ -12,19 +12,11 @@
 #include <cmath>
 #include <limits>
 
+using TestSupport::catalogLine;
+using TestSupport::recipeLine;
 using TestSupport::recipeOf;
 
 namespace {
-
-RecipeLine line(const QString &name, double grams, const QString &id = QString())
-{
-    RecipeLine l;
-    l.name = name;
-    l.gramsPerKg = grams;
-    l.type = QStringLiteral("dry");
-    l.ingredientId = id;
-    return l;
-}
 
 Ingredient entry(double lift, double density, double absorption = 0.0, double oilAffinity = 0.0,
                  bool hasDensity = true)
@@ -132,19 +124,21 @@ private slots:
         QTest::addColumn<double>("lift");
         QTest::addColumn<double>("density");
         QTest::addColumn<double>("balance");
-        QTest::addRow("lines weigh nothing") << QList<RecipeLine>{line("Cork Dust", 0, "cork_dust")} << 0.0 << 0.0 << 0.0;
-        QTest::addRow("nothing in the table") << QList<RecipeLine>{line("Mystery", 100, "mystery")} << 50.0 << 50.0
-                                              << 100.0;
-        QTest::addRow("cork only") << QList<RecipeLine>{line("Cork Dust", 100, "cork_dust")} << 100.0 << 0.0 << 0.0;
+        QTest::addRow("lines weigh nothing")
+            << QList<RecipeLine>{catalogLine("cork_dust", "Cork Dust", 0)} << 0.0 << 0.0 << 0.0;
+        QTest::addRow("nothing in the table")
+            << QList<RecipeLine>{catalogLine("mystery", "Mystery", 100)} << 50.0 << 50.0 << 100.0;
+        QTest::addRow("cork only") << QList<RecipeLine>{catalogLine("cork_dust", "Cork Dust", 100)} << 100.0 << 0.0
+                                   << 0.0;
         QTest::addRow("unmatched lines do not dilute")
-            << QList<RecipeLine>{line("Cork Dust", 100, "cork_dust"), line("Mystery", 900, "mystery")} << 100.0 << 0.0
-            << 0.0;
-        QTest::addRow("half cork half chalk")
-            << QList<RecipeLine>{line("Cork Dust", 500, "cork_dust"), line("Chalk", 500, "calcium_carbonate")} << 50.0
-            << 50.0 << 100.0;
+            << QList<RecipeLine>{catalogLine("cork_dust", "Cork Dust", 100), catalogLine("mystery", "Mystery", 900)}
+            << 100.0 << 0.0 << 0.0;
+        QTest::addRow("half cork half chalk") << QList<RecipeLine>{catalogLine("cork_dust", "Cork Dust", 500),
+                                                                   catalogLine("calcium_carbonate", "Chalk", 500)}
+                                              << 50.0 << 50.0 << 100.0;
         QTest::addRow("id wins over name")
-            << QList<RecipeLine>{line("Cork Dust", 100, "home_blend")} << 50.0 << 50.0 << 100.0;
-        QTest::addRow("name without id") << QList<RecipeLine>{line("Cork Dust", 100)} << 100.0 << 0.0 << 0.0;
+            << QList<RecipeLine>{catalogLine("home_blend", "Cork Dust", 100)} << 50.0 << 50.0 << 100.0;
+        QTest::addRow("name without id") << QList<RecipeLine>{recipeLine("Cork Dust", 100)} << 100.0 << 0.0 << 0.0;
     }
 
     void estimates()
@@ -164,10 +158,10 @@ private slots:
         BaitPhysics::PhysicsTable t;
         t.insert(QStringLiteral("foam"), entry(0.5, 0.0, 0, 0, false));
         PhysicsAggregates a;
-        QVERIFY(BaitPhysics::aggregate(recipeOf({line("Foam", 10, "foam")}), &t, &a));
+        QVERIFY(BaitPhysics::aggregate(recipeOf({catalogLine("foam", "Foam", 10)}), &t, &a));
         QCOMPARE(a.density, 0.6);
         QVERIFY(a.usesDefaults);
-        QVERIFY(BaitPhysics::estimate(recipeOf({line("Foam", 10, "foam")}), &t).usesDefaults);
+        QVERIFY(BaitPhysics::estimate(recipeOf({catalogLine("foam", "Foam", 10)}), &t).usesDefaults);
         QVERIFY(!BaitPhysics::aggregate(Recipe(), &t, &a));
     }
 
@@ -175,7 +169,7 @@ private slots:
     {
         const BaitPhysics::PhysicsTable t = table();
         // Cork: A 1, B 0.2, C 0.1, D 0.2: retention c = 0.85 − 0.045 + 0.03 = 0.835.
-        const Recipe cork = recipeOf({line("Cork Dust", 100, "cork_dust")});
+        const Recipe cork = recipeOf({catalogLine("cork_dust", "Cork Dust", 100)});
         BaitPhysicsEstimate e = EggVolumeModel::estimate(cork, &t, 0);
         QVERIFY2(near(e.liftScore, 97.5), qPrintable(QString::number(e.liftScore))); // 0.95 of lift 1 on −1..1
         const double r24 = 1.0 - (1.0 - std::exp(-0.18 * 24)) * (1.0 - 0.835);
@@ -186,13 +180,14 @@ private slots:
         QCOMPARE(EggVolumeModel::estimate(cork, &t, -5).liftScore, EggVolumeModel::estimate(cork, &t, 0).liftScore);
 
         // Semolina absorbs fully: density rises by 0.45 × (1 − e^−4.8) at 24 h.
-        const Recipe semolina = recipeOf({line("Semolina", 100, "semolina")});
+        const Recipe semolina = recipeOf({catalogLine("semolina", "Semolina", 100)});
         e = EggVolumeModel::estimate(semolina, &t, 24);
         const double soaked = 0.8 + 0.45 * (1.0 - std::exp(-4.8));
         QVN_COMPARE_NEAR(e.densityScore, (soaked - 0.2) / 1.2 * 100.0, 1e-9);
 
         QCOMPARE(EggVolumeModel::estimate(Recipe(), &t, 24).balanceScore, 0.0);
-        QCOMPARE(EggVolumeModel::estimate(recipeOf({line("Mystery", 1, "mystery")}), &t, 24).balanceScore, 100.0);
+        QCOMPARE(EggVolumeModel::estimate(recipeOf({catalogLine("mystery", "Mystery", 1)}), &t, 24).balanceScore,
+                 100.0);
     }
 
     void liftFloor()
@@ -201,7 +196,7 @@ private slots:
         BaitPhysics::PhysicsTable t;
         t.insert(QStringLiteral("lifter"), entry(1.0, 0.9, 1.0));
         t.insert(QStringLiteral("sinker"), entry(-1.0, 2.0));
-        const Recipe recipe = recipeOf({line("Lifter", 100, "lifter")});
+        const Recipe recipe = recipeOf({catalogLine("lifter", "Lifter", 100)});
         const BaitPhysicsEstimate e = EggVolumeModel::estimate(recipe, &t, 100);
         // c = 0.85 − 0.45 − 0.105 = 0.295; r ≈ 0.295; B' = 1.35 > 1, so no floor: A' = 0.295.
         QVERIFY2(near(e.liftScore, (0.295 + 1.0) / 2.0 * 100.0, 1e-6), qPrintable(QString::number(e.liftScore)));

@@ -11,21 +11,12 @@
 
 #include <QtTest>
 
+using TestSupport::catalogLine;
+using TestSupport::recipeLine;
+
 Q_DECLARE_METATYPE(CoverageState)
 
 namespace {
-
-RecipeLine line(const QString &id, double grams, const QString &type = "dry", const QString &name = QString(),
-                int index = -1)
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name.isEmpty() ? id : name;
-    l.gramsPerKg = grams;
-    l.type = type;
-    l.ingredientIndex = index;
-    return l;
-}
 
 Ingredient food(const QString &id, const QString &name, double protein, double fat = qQNaN(), double fiber = qQNaN())
 {
@@ -85,18 +76,27 @@ private slots:
         QTest::addColumn<double>("fiber");
         QTest::addColumn<double>("proteinCoverage");
         QTest::addColumn<double>("fatCoverage");
-        QTest::addRow("one known meal") << QList<RecipeLine>{line("fishmeal", 1000)} << 50.0 << 0.0 << 2.0 << 1.0 << 0.0;
+        QTest::addRow("one known meal") << QList<RecipeLine>{catalogLine("fishmeal", "fishmeal", 1000)} << 50.0 << 0.0
+                                        << 2.0 << 1.0 << 0.0;
         QTest::addRow("half a kilo more without data")
-            << QList<RecipeLine>{line("fishmeal", 1000), line("mystery", 500)} << 100.0 / 3.0 << 0.0 << 4.0 / 3.0
-            << 2.0 / 3.0 << 0.0;
-        QTest::addRow("quarter nutrition weight") << QList<RecipeLine>{line("amino_blend", 1000)} << 20.0 << 1.0 << 0.0 << 1.0 << 1.0;
-        QTest::addRow("weight above 1 counts as 1") << QList<RecipeLine>{line("heavy_blend", 1000)} << 40.0 << 0.0 << 0.0 << 1.0 << 0.0;
+            << QList<RecipeLine>{catalogLine("fishmeal", "fishmeal", 1000), catalogLine("mystery", "mystery", 500)}
+            << 100.0 / 3.0 << 0.0 << 4.0 / 3.0 << 2.0 / 3.0 << 0.0;
+        QTest::addRow("quarter nutrition weight")
+            << QList<RecipeLine>{catalogLine("amino_blend", "amino_blend", 1000)} << 20.0 << 1.0 << 0.0 << 1.0 << 1.0;
+        QTest::addRow("weight above 1 counts as 1")
+            << QList<RecipeLine>{catalogLine("heavy_blend", "heavy_blend", 1000)} << 40.0 << 0.0 << 0.0 << 1.0 << 0.0;
         QTest::addRow("propylene glycol counts nowhere")
-            << QList<RecipeLine>{line("fishmeal", 1000), line("", 20, "dry", "Propylene Glycol")} << 50.0 << 0.0 << 2.0 << 1.0 << 0.0;
+            << QList<RecipeLine>{catalogLine("fishmeal", "fishmeal", 1000), recipeLine("Propylene Glycol", 20)} << 50.0
+            << 0.0 << 2.0 << 1.0 << 0.0;
         QTest::addRow("oil is ignored on the dry basis")
-            << QList<RecipeLine>{line("fishmeal", 1000), line("salmon_oil", 40, "liquid")} << 50.0 << 0.0 << 2.0 << 1.0 << 0.0;
-        QTest::addRow("id alias") << QList<RecipeLine>{line("CPSP 90 Pre-Digested Fishmeal", 1000)} << 70.0 << 10.0 << 0.0 << 1.0 << 1.0;
-        QTest::addRow("name alias") << QList<RecipeLine>{line("", 1000, "dry", "Predigested fishmeal")} << 70.0 << 10.0 << 0.0 << 1.0 << 1.0;
+            << QList<RecipeLine>{catalogLine("fishmeal", "fishmeal", 1000),
+                                 catalogLine("salmon_oil", "salmon_oil", 40, "liquid")}
+            << 50.0 << 0.0 << 2.0 << 1.0 << 0.0;
+        QTest::addRow("id alias") << QList<RecipeLine>{catalogLine("CPSP 90 Pre-Digested Fishmeal",
+                                                                   "CPSP 90 Pre-Digested Fishmeal", 1000)}
+                                  << 70.0 << 10.0 << 0.0 << 1.0 << 1.0;
+        QTest::addRow("name alias") << QList<RecipeLine>{recipeLine("Predigested fishmeal", 1000)} << 70.0 << 10.0
+                                    << 0.0 << 1.0 << 1.0;
     }
 
     void dryBasis()
@@ -123,7 +123,8 @@ private slots:
     {
         const QList<Ingredient> cat = catalog();
         const DryNutritionResult r = RecipeMath::computeDryNutrition(
-            recipeOf({line("fishmeal", 1000), line("mystery", 500)}), {}, &cat, 55.0, NutritionBasis::DryMix, 0.0);
+            recipeOf({catalogLine("fishmeal", "fishmeal", 1000), catalogLine("mystery", "mystery", 500)}), {}, &cat,
+            55.0, NutritionBasis::DryMix, 0.0);
         QCOMPARE(QString::number(r.proteinPct, 'f', 2), QString("33.33"));
         QCOMPARE(r.proteinCoverage().state, CoverageState::Partial);
         QCOMPARE(coveragePercentText(r.proteinCoverage()), QString("67%"));
@@ -134,7 +135,8 @@ private slots:
     void wetAndFinishedBases()
     {
         const QList<Ingredient> cat = catalog();
-        const Recipe recipe = recipeOf({line("fishmeal", 1000), line("salmon_oil", 40, "liquid")}, 4);
+        const Recipe recipe = recipeOf(
+            {catalogLine("fishmeal", "fishmeal", 1000), catalogLine("salmon_oil", "salmon_oil", 40, "liquid")}, 4);
         NutritionBreakdown breakdown;
         const DryNutritionResult wet
             = RecipeMath::computeDryNutrition(recipe, {}, &cat, 55.0, NutritionBasis::AsMixed, 0.0, &breakdown);
@@ -168,7 +170,8 @@ private slots:
     {
         const QList<Ingredient> cat = catalog();
         const DryNutritionResult r = RecipeMath::computeDryNutrition(
-            recipeOf({line("fishmeal", 1000), line("mystery", 1000)}), {}, &cat, 55.0, NutritionBasis::FinishedBait, 0.0);
+            recipeOf({catalogLine("fishmeal", "fishmeal", 1000), catalogLine("mystery", "mystery", 1000)}), {}, &cat,
+            55.0, NutritionBasis::FinishedBait, 0.0);
         QVERIFY(!r.valid);
         QCOMPARE(r.proteinPct, 0.0);
         // The dry data covered half the mix; the missing finished mass does not make it complete.
@@ -181,8 +184,8 @@ private slots:
     {
         QTest::addColumn<QList<RecipeLine>>("lines");
         QTest::addRow("empty recipe") << QList<RecipeLine>{};
-        QTest::addRow("liquids only") << QList<RecipeLine>{line("liquid_liver", 100, "liquid")};
-        QTest::addRow("zero dry grams") << QList<RecipeLine>{line("fishmeal", 0)};
+        QTest::addRow("liquids only") << QList<RecipeLine>{catalogLine("liquid_liver", "liquid_liver", 100, "liquid")};
+        QTest::addRow("zero dry grams") << QList<RecipeLine>{catalogLine("fishmeal", "fishmeal", 0)};
     }
 
     void emptyRecipeHasNoCoverage()
@@ -244,17 +247,19 @@ private slots:
     {
         const QList<Ingredient> cat = catalog();
         NutritionBreakdown breakdown;
-        const DryNutritionResult r = RecipeMath::computeDryNutrition(
-            recipeOf({line("fishmeal", 1000), line("liquid_liver", 100, "liquid"), line("", 50, "liquid", "Unknown juice")}),
-            {}, &cat, 55.0, NutritionBasis::AsMixed, 0.0, &breakdown);
+        const DryNutritionResult r
+            = RecipeMath::computeDryNutrition(recipeOf({catalogLine("fishmeal", "fishmeal", 1000),
+                                                        catalogLine("liquid_liver", "liquid_liver", 100, "liquid"),
+                                                        recipeLine("Unknown juice", 50, "liquid")}),
+                                              {}, &cat, 55.0, NutritionBasis::AsMixed, 0.0, &breakdown);
         QCOMPARE(r.proteinCoverage01, 1.0);
         QCOMPARE(breakdown.liquidProteinGrams, 10.0);
         QCOMPARE(breakdown.lines.size(), 3);
         QCOMPARE(breakdown.lines.at(2).label, QString("idx_-1"));
         QVERIFY(!breakdown.lines.at(2).hasData);
         // A kind written "Dry" is a liquid line for nutrition.
-        const DryNutritionResult upper = RecipeMath::computeDryNutrition(recipeOf({line("fishmeal", 1000, "Dry")}), {}, &cat,
-                                                                          55.0, NutritionBasis::DryMix, 0.0);
+        const DryNutritionResult upper = RecipeMath::computeDryNutrition(
+            recipeOf({catalogLine("fishmeal", "fishmeal", 1000, "Dry")}), {}, &cat, 55.0, NutritionBasis::DryMix, 0.0);
         QVERIFY(!upper.valid);
     }
 
@@ -268,8 +273,9 @@ private slots:
         ScopedSwitch on("QVN_DEBUG_NUTRITION_HANDLING", "1");
         AnalysisLogCapture capture;
         const QList<Ingredient> cat = catalog();
-        const DryNutritionResult r = RecipeMath::computeDryNutrition(
-            recipeOf({line("house_meal_old", 1000, "dry", "House meal", 3)}), {row}, &cat, 55.0, NutritionBasis::DryMix, 0.0);
+        const DryNutritionResult r
+            = RecipeMath::computeDryNutrition(recipeOf({recipeLine("House meal", 1000, "dry", "house_meal_old", 3)}),
+                                              {row}, &cat, 55.0, NutritionBasis::DryMix, 0.0);
         QCOMPARE(r.proteinPct, 40.0);
         const QStringList lines = capture.containing("[DRY_NUTRITION_LINE]");
         QCOMPARE(lines.size(), 1);
@@ -282,13 +288,15 @@ private slots:
         ScopedSwitch off("QVN_DEBUG_NUTRITION_HANDLING");
         AnalysisLogCapture capture;
         const QList<Ingredient> cat = catalog();
-        RecipeMath::computeDryNutrition(recipeOf({line("fishmeal", 1000), line("amino_blend", 10)}), {}, &cat, 55.0,
-                                        NutritionBasis::DryMix, 0.0);
+        RecipeMath::computeDryNutrition(
+            recipeOf({catalogLine("fishmeal", "fishmeal", 1000), catalogLine("amino_blend", "amino_blend", 10)}), {},
+            &cat, 55.0, NutritionBasis::DryMix, 0.0);
         QVERIFY(capture.all().isEmpty());
 
         ScopedSwitch on("QVN_DEBUG_NUTRITION_HANDLING", "1");
-        RecipeMath::computeDryNutrition(recipeOf({line("fishmeal", 1000), line("amino_blend", 10)}), {}, &cat, 55.0,
-                                        NutritionBasis::AsMixed, 0.0);
+        RecipeMath::computeDryNutrition(
+            recipeOf({catalogLine("fishmeal", "fishmeal", 1000), catalogLine("amino_blend", "amino_blend", 10)}), {},
+            &cat, 55.0, NutritionBasis::AsMixed, 0.0);
         const QStringList weighted = capture.containing("[NUTRITION_HANDLING_MACRO_WEIGHT]");
         QCOMPARE(weighted.size(), 1);
         QVERIFY2(weighted.at(0).contains("id=amino_blend") && weighted.at(0).contains("weight=0.250"),

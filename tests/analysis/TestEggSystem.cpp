@@ -15,19 +15,11 @@
 #include <limits>
 
 using TestSupport::recipeLine;
+using TestSupport::recipeOf;
 
 Q_DECLARE_METATYPE(EggSourceMode)
 
 namespace {
-
-Recipe recipeOf(double eggs, const QList<RecipeLine> &lines, double extraWater = 0.0)
-{
-    Recipe recipe;
-    recipe.eggsPerKg = eggs;
-    recipe.extraWaterMlPerKg = extraWater;
-    recipe.items = lines;
-    return recipe;
-}
 
 bool near(double a, double b)
 {
@@ -79,7 +71,8 @@ private slots:
         QFETCH(double, eggs);
         QFETCH(QList<RecipeLine>, lines);
         QFETCH(double, extraWater);
-        const EggSystemState s = RecipeMath::computeEggSystem(recipeOf(eggs, lines, extraWater), AppSettings(), {}, nullptr);
+        const EggSystemState s
+            = RecipeMath::computeEggSystem(recipeOf(lines, eggs, extraWater), AppSettings(), {}, nullptr);
         QFETCH(double, liquid);
         QFETCH(double, water);
         QFETCH(double, solids);
@@ -107,7 +100,7 @@ private slots:
         catalog[0].id = "popup_plain_base_mix";
         catalog[0].name = "Popup Plain Base Mix";
         catalog[0].dryEggPowderPercent = 10;
-        const Recipe recipe = recipeOf(0, {recipeLine("Base Mix", 500, "dry", "popup_plain_base_mix")});
+        const Recipe recipe = recipeOf({recipeLine("Base Mix", 500, "dry", "popup_plain_base_mix")}, 0);
         const EggSystemState s = RecipeMath::computeEggSystem(recipe, AppSettings(), {}, &catalog);
         QCOMPARE(s.embeddedDryEggG, 50.0);
         QCOMPARE(s.explicitDryEggG, 0.0);
@@ -121,7 +114,7 @@ private slots:
         catalog[0].dryEggPowderPercent = 0;
         QVERIFY(!RecipeMath::computeEggSystem(recipe, AppSettings(), {}, &catalog).unknownBaseMix);
         // A plain-mix text without a base-mix key word leaves the egg content simply unknown.
-        const Recipe plainMix = recipeOf(0, {recipeLine("Plain Mix", 500)});
+        const Recipe plainMix = recipeOf({recipeLine("Plain Mix", 500)}, 0);
         QVERIFY(!RecipeMath::computeEggSystem(plainMix, AppSettings(), {}, nullptr).unknownBaseMix);
     }
 
@@ -131,14 +124,15 @@ private slots:
         row.ingredientIndex = 4;
         row.name = "House pop-up mix";
         row.dryEggPowderPercent = 20;
-        const Recipe recipe = recipeOf(0, {recipeLine("House pop-up mix", 200, "dry", QString(), 4)});
+        const Recipe recipe = recipeOf({recipeLine("House pop-up mix", 200, "dry", QString(), 4)}, 0);
         QCOMPARE(RecipeMath::computeEggSystem(recipe, AppSettings(), {row}, nullptr).embeddedDryEggG, 40.0);
     }
 
     void liquidEggAndSources()
     {
-        const Recipe recipe = recipeOf(0, {recipeLine("Liquid egg", 100, "liquid"), recipeLine("Whole Egg Powder", 10),
-                                           recipeLine("Whole egg powder", 15), recipeLine("Egg albumin", 20)});
+        const Recipe recipe = recipeOf({recipeLine("Liquid egg", 100, "liquid"), recipeLine("Whole Egg Powder", 10),
+                                        recipeLine("Whole egg powder", 15), recipeLine("Egg albumin", 20)},
+                                       0);
         const EggSystemState s = RecipeMath::computeEggSystem(recipe, AppSettings(), {}, nullptr);
         QCOMPARE(s.liquidEggG, 100.0);
         QCOMPARE(s.sources, QStringList({"liquid_egg_line", "whole_egg_powder", "albumin"}));
@@ -149,7 +143,8 @@ private slots:
         QCOMPARE(s.eggSolids, 45.0); // the liquid egg adds no solids
         QCOMPARE(s.explicitDryEggG, 45.0);
 
-        const EggSystemState heavy = RecipeMath::computeEggSystem(recipeOf(0, {recipeLine("Egg albumin", 300)}), AppSettings(), {}, nullptr);
+        const EggSystemState heavy
+            = RecipeMath::computeEggSystem(recipeOf({recipeLine("Egg albumin", 300)}, 0), AppSettings(), {}, nullptr);
         QCOMPARE(heavy.bindingEffect, 1.0);
         QCOMPARE(heavy.tighteningEffect, 1.0);
     }
@@ -189,7 +184,8 @@ private slots:
         QFETCH(bool, storedReview);
         QFETCH(double, eggs);
         QFETCH(double, powder);
-        Recipe recipe = recipeOf(eggs, powder > 0 ? QList<RecipeLine>{recipeLine("Whole Egg Powder", powder)} : QList<RecipeLine>{});
+        Recipe recipe = recipeOf(
+            powder > 0 ? QList<RecipeLine>{recipeLine("Whole Egg Powder", powder)} : QList<RecipeLine>{}, eggs);
         recipe.eggSourceModeSet = blockSet;
         recipe.eggSourceMode = storedMode;
         recipe.eggSourceExplicitlySelected = storedExplicit;
@@ -205,14 +201,14 @@ private slots:
     {
         AppSettings settings;
         settings.eggLiquidMl = 0.0;
-        const Recipe recipe = recipeOf(2, {});
+        const Recipe recipe = recipeOf({}, 2);
         QCOMPARE(RecipeMath::computeEggSystem(recipe, settings, {}, nullptr).freshEggLiquidMl, 110.0);
         QCOMPARE(RecipeMath::detectEggSources(recipe, settings, {}, nullptr).freshEggLiquidMl, 0.0);
         settings.eggLiquidMl = std::numeric_limits<double>::quiet_NaN();
         QCOMPARE(RecipeMath::computeEggSystem(recipe, settings, {}, nullptr).freshEggLiquidMl, 110.0);
         QCOMPARE(RecipeMath::detectEggSources(recipe, settings, {}, nullptr).freshEggLiquidMl, 0.0);
         settings.eggLiquidMl = 60.0;
-        QCOMPARE(RecipeMath::computeEggSystem(recipeOf(0, {recipeLine("Whole Egg Powder", 25)}), settings, {}, nullptr)
+        QCOMPARE(RecipeMath::computeEggSystem(recipeOf({recipeLine("Whole Egg Powder", 25)}, 0), settings, {}, nullptr)
                      .recommendedWepWaterMl,
                  95.0);
     }
@@ -242,7 +238,7 @@ private slots:
 
     void traceOnlyWithSwitch()
     {
-        const Recipe recipe = recipeOf(1, {recipeLine("Whole Egg Powder", 25), recipeLine("Egg Compound", 21)});
+        const Recipe recipe = recipeOf({recipeLine("Whole Egg Powder", 25), recipeLine("Egg Compound", 21)}, 1);
         {
             ScopedSwitch off("QVN_DEBUG_EGG");
             AnalysisLogCapture capture;
@@ -288,7 +284,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QList<RecipeLine>, lines);
         QFETCH(double, eggs);
-        Recipe recipe = recipeOf(eggs, lines);
+        Recipe recipe = recipeOf(lines, eggs);
         recipe.items << recipeLine("Liver", 50, "liquid");
         recipe.extraWaterMlPerKg = 20;
         const DryMassAccounting a = RecipeMath::computeDryMassAccounting(recipe, AppSettings(), {}, nullptr,
@@ -303,7 +299,7 @@ private slots:
 
     void dryMassFreshEggs()
     {
-        Recipe recipe = recipeOf(2, {});
+        Recipe recipe = recipeOf({}, 2);
         recipe.mlPerEgg = 0;
         const DryMassAccounting a
             = RecipeMath::computeDryMassAccounting(recipe, AppSettings(), {}, nullptr, MassAccountingMode::BasePlusEggSystem);

@@ -11,10 +11,11 @@
 #include <cmath>
 #include <memory>
 
-using TestSupport::TestLine;
+using TestSupport::catalogLine;
 using TestSupport::configFor;
 using TestSupport::knowledge;
 using TestSupport::makeRecipe;
+using TestSupport::TestLine;
 
 using namespace RecipeInsightsService;
 
@@ -42,16 +43,6 @@ struct LoopFixture
         return *state;
     }
 };
-
-RecipeLine line(const char *id, const char *name, const char *kind, double grams)
-{
-    RecipeLine l;
-    l.ingredientId = QString::fromLatin1(id);
-    l.name = QString::fromLatin1(name);
-    l.type = QString::fromLatin1(kind);
-    l.gramsPerKg = grams;
-    return l;
-}
 
 } // namespace
 
@@ -81,7 +72,7 @@ void TestIngredientEvaluation::unknownIngredientTakesTheDefaults()
 {
     LoopFixture f;
     CompositionCoreState &s = f.begin();
-    const CoreLine l = identifyLine(s, line("mystery_meal_x", "Mystery", "dry", 100));
+    const CoreLine l = identifyLine(s, catalogLine("mystery_meal_x", "Mystery", 100));
     QVERIFY(l.knowledgeMissing);
     QCOMPARE(l.knowledge.binding, 0.3);
     QCOMPARE(l.knowledge.solubility, 0.3);
@@ -112,8 +103,8 @@ void TestIngredientEvaluation::catalogOverlayIsLogged()
     CompositionCoreState &s = f.begin();
     s.verbose = true;
     AnalysisLogCapture capture;
-    const CoreLine overlaid = identifyLine(s, line("maize_meal", "maize", "dry", 100));
-    const CoreLine plain = identifyLine(s, line("rice_flour", "rice", "dry", 100));
+    const CoreLine overlaid = identifyLine(s, catalogLine("maize_meal", "maize", 100));
+    const CoreLine plain = identifyLine(s, catalogLine("rice_flour", "rice", 100));
     QCOMPARE(overlaid.displayName, QStringLiteral("Maize Meal"));
     QCOMPARE(overlaid.knowledge.digestibility, 0.9);
     const QStringList lines = capture.containing(QStringLiteral("[CATALOG_OVERLAY_APPLIED]"));
@@ -130,10 +121,10 @@ void TestIngredientEvaluation::tagsAndSignalTags()
     f.map.insert(QStringLiteral("blend_x"), knowledge(0.3, 0.3, 0.5, 0.05, 0.3, -1, 0.6, 0.3, QString(),
                                                       QStringLiteral("Marine Protein, fish-meal, , Oil")));
     CompositionCoreState &s = f.begin();
-    const CoreLine tagged = identifyLine(s, line("blend_x", "Blend", "dry", 100));
+    const CoreLine tagged = identifyLine(s, catalogLine("blend_x", "Blend", 100));
     QCOMPARE(tagged.tags.mid(0, 3), (QStringList{"marine_protein", "fish_meal", "oil"}));
 
-    const CoreLine fishmeal = identifyLine(s, line("", "LT94 Fishmeal", "dry", 100));
+    const CoreLine fishmeal = identifyLine(s, catalogLine("", "LT94 Fishmeal", 100));
     QVERIFY(fishmeal.signalFlags.isFishmeal);
     QCOMPARE(fishmeal.tags.count(QStringLiteral("marine")), 1);
     QCOMPARE(fishmeal.tags.count(QStringLiteral("protein")), 1);
@@ -155,7 +146,7 @@ void TestIngredientEvaluation::preservationLineIsQualityNeutral()
     CompositionCoreState &s = f.begin();
     s.verbose = true;
     AnalysisLogCapture capture;
-    evaluateIngredientLine(s, line("potassium_sorbate", "Potassium sorbate", "dry", 100));
+    evaluateIngredientLine(s, catalogLine("potassium_sorbate", "Potassium sorbate", 100));
     const CoreLine &l = s.lines.first();
     QVERIFY(l.preservation);
     QCOMPARE(l.qualityWeight, 0.0);
@@ -209,7 +200,7 @@ void TestIngredientEvaluation::fatAndOxidation()
     k.oilContent = oilContent;
     f.map.insert(QStringLiteral("item"), k);
     CompositionCoreState &s = f.begin();
-    RecipeLine l = line("item", "", "dry", grams);
+    RecipeLine l = catalogLine("item", "", grams);
     l.name = name;
     l.type = kind;
     evaluateIngredientLine(s, l);
@@ -228,10 +219,10 @@ void TestIngredientEvaluation::glycerineIsNeutralised()
     CompositionCoreState &s = f.begin();
     s.verbose = true;
     AnalysisLogCapture capture;
-    evaluateIngredientLine(s, line("salmon_oil", "Salmon Oil", "liquid", 20));
+    evaluateIngredientLine(s, catalogLine("salmon_oil", "Salmon Oil", 20, "liquid"));
     QVERIFY(s.liquidOil);
     const double before = s.fatPercent;
-    evaluateIngredientLine(s, line("glycerine", "Glycerine", "liquid", 30));
+    evaluateIngredientLine(s, catalogLine("glycerine", "Glycerine", 30, "liquid"));
     QVERIFY(!s.liquidOil);
     QVN_COMPARE_NEAR(s.fatPercent - before, 0.18, 1e-9);
     QVN_COMPARE_NEAR(s.freeOilPercent, 1.9, 1e-9);
@@ -244,7 +235,7 @@ void TestIngredientEvaluation::attractorSignals()
     f.map.insert(QStringLiteral("yeast_extract"),
                  knowledge(0.1, 0.9, 0.7, 0.01, 0.5, -1, 0.6, 0.3, QString(), QStringLiteral("yeast, extract")));
     CompositionCoreState &s = f.begin();
-    CoreLine l = identifyLine(s, line("yeast_extract", "Yeast Extract", "dry", 15));
+    CoreLine l = identifyLine(s, catalogLine("yeast_extract", "Yeast Extract", 15));
     accumulateAttractantSignals(s, l);
     QVN_COMPARE_NEAR(s.dryAttractorLoad, 0.018, 1e-9);
     QVN_COMPARE_NEAR(s.digestiveSignalLoad, 0.018, 1e-9);
@@ -280,7 +271,7 @@ void TestIngredientEvaluation::liquidAttractors()
     LoopFixture f;
     f.map.insert(QStringLiteral("liquid_x"), knowledge(0, 0.5, 0.5, 0.05, 0.4, -1, 1.0, 0, QString(), tags));
     CompositionCoreState &s = f.begin();
-    RecipeLine l = line("liquid_x", "", "liquid", 50);
+    RecipeLine l = catalogLine("liquid_x", "", 50, "liquid");
     l.name = name;
     accumulateAttractantSignals(s, identifyLine(s, l));
     QVN_COMPARE_NEAR(s.liquidAttractorLoad, load, 1e-9);
@@ -296,7 +287,7 @@ void TestIngredientEvaluation::knowledgeAdjustments()
     f.map.insert(QStringLiteral("binder_additive"), knowledge(0.6, 0.2, 0.5, 0.02, 0.2, 0.4, 0.6, 0.3, QString(),
                                                               QStringLiteral("additive, binder")));
     CompositionCoreState &s = f.begin();
-    evaluateIngredientLine(s, line("cereal_x", "Cereal X", "dry", 100));
+    evaluateIngredientLine(s, catalogLine("cereal_x", "Cereal X", 100));
     const CoreLine &cereal = s.lines.last();
     QCOMPARE(cereal.knowledge.binding, 0.55);
     QCOMPARE(cereal.knowledge.solubility, 0.25);
@@ -304,12 +295,12 @@ void TestIngredientEvaluation::knowledgeAdjustments()
     QVERIFY(!cereal.hasHardness);
     QCOMPARE(s.hardnessGrams, 0.0);
 
-    evaluateIngredientLine(s, line("additive_x", "Additive X", "dry", 100));
+    evaluateIngredientLine(s, catalogLine("additive_x", "Additive X", 100));
     QCOMPARE(s.lines.last().knowledge.binding, 0.3);
     QCOMPARE(s.lines.last().knowledge.solubility, 0.5);
     QVN_COMPARE_NEAR(s.hardnessGrams, 100.0, 1e-9);
     QVN_COMPARE_NEAR(s.ingredientHardnessSum, 40.0, 1e-9);
-    evaluateIngredientLine(s, line("binder_additive", "Binder Additive", "dry", 100));
+    evaluateIngredientLine(s, catalogLine("binder_additive", "Binder Additive", 100));
     QCOMPARE(s.lines.last().knowledge.binding, 0.6);
 }
 
@@ -320,7 +311,7 @@ void TestIngredientEvaluation::contributionTextsAreLimited()
     for (int n = 0; n < 9; ++n) {
         const QString key = QStringLiteral("binder_%1").arg(n);
         f.map.insert(key, knowledge(0.8, 0.1, 0.5, 0.02, 0.2, -1, 0.6, 0.3, QString(), QString()));
-        RecipeLine l = line("", "", "dry", 80);
+        RecipeLine l = catalogLine("", "", 80);
         l.ingredientId = key;
         l.name = QStringLiteral("Binder %1").arg(n);
         evaluateIngredientLine(s, l);
@@ -337,7 +328,7 @@ void TestIngredientEvaluation::structureOnlyWritesNoTexts()
     f.map.insert(QStringLiteral("rich"), k);
     CompositionCoreState &s = f.begin();
     s.structureOnly = true;
-    evaluateIngredientLine(s, line("rich", "Rich", "dry", 100));
+    evaluateIngredientLine(s, catalogLine("rich", "Rich", 100));
     QVERIFY(s.insight.structureDetails.isEmpty());
     QVERIFY(s.insight.attractionDetails.isEmpty());
     QVERIFY(s.insight.nutritionDetails.isEmpty());
@@ -355,8 +346,8 @@ void TestIngredientEvaluation::digestibilityEvidence()
     row.digestibility.set(0.8);
     f.catalog << row;
     CompositionCoreState &s = f.begin();
-    evaluateIngredientLine(s, line("catalog_only", "Catalog Only", "dry", 100));
-    evaluateIngredientLine(s, line("nowhere", "Nowhere", "dry", 100));
+    evaluateIngredientLine(s, catalogLine("catalog_only", "Catalog Only", 100));
+    evaluateIngredientLine(s, catalogLine("nowhere", "Nowhere", 100));
     QCOMPARE(s.digestibilitySources.at(0).source, QStringLiteral("EXPLICIT"));
     QCOMPARE(s.digestibilitySources.at(0).sourceConfidence, 0.9);
     QCOMPARE(s.digestibilitySources.at(0).digestibility, 0.8);
@@ -384,9 +375,9 @@ void TestIngredientEvaluation::usageRangeTexts()
     f.map.insert(QStringLiteral("under"), under);
     f.map.insert(QStringLiteral("tiny"), tiny);
     CompositionCoreState &s = f.begin();
-    evaluateIngredientLine(s, line("over", "Over", "dry", 200));
-    evaluateIngredientLine(s, line("under", "Under", "dry", 10));
-    evaluateIngredientLine(s, line("tiny", "Tiny", "dry", 0.000001));
+    evaluateIngredientLine(s, catalogLine("over", "Over", 200));
+    evaluateIngredientLine(s, catalogLine("under", "Under", 10));
+    evaluateIngredientLine(s, catalogLine("tiny", "Tiny", 0.000001));
     QCOMPARE(s.insight.performanceWarnings,
              (QStringList{"Over exceeds optimal functional range", "Over exceeds safe functional limit"}));
     QCOMPARE(s.insight.formulationSuggestions,

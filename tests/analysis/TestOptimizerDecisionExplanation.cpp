@@ -4,32 +4,16 @@
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "core/Recipe.h"
+#include "support/Builders.h"
 
 #include <QTest>
 
 #include <cmath>
 
+using TestSupport::catalogLine;
+using TestSupport::identityRow;
+
 using namespace OptimizerDecisionExplanation;
-
-namespace {
-
-RecipeLine line(const QString &id, const QString &name)
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    return l;
-}
-
-Ingredient ingredient(const QString &id, const QString &name)
-{
-    Ingredient i;
-    i.id = id;
-    i.name = name;
-    return i;
-}
-
-} // namespace
 
 class TestOptimizerDecisionExplanation : public QObject
 {
@@ -94,10 +78,11 @@ private slots:
         QFETCH(bool, withCatalog);
         QFETCH(QString, name);
         Recipe recipe;
-        recipe.items << line(QStringLiteral("whey"), QStringLiteral("  ")) << line(QStringLiteral("semolina"),
-                                                                                 QStringLiteral(" Durum Semolina "));
-        const IngredientCatalog catalog{ingredient(QStringLiteral("whey"), QStringLiteral("Whey Concentrate")),
-                                        ingredient(QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"))};
+        recipe.items << catalogLine(QStringLiteral("whey"), QStringLiteral("  "), 0.0, QString())
+                     << catalogLine(QStringLiteral("semolina"), QStringLiteral(" Durum Semolina "), 0.0, QString());
+        const IngredientCatalog catalog{
+            identityRow(QStringLiteral("whey"), QStringLiteral("Whey Concentrate"), QString()),
+            identityRow(QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"), QString())};
         QCOMPARE(OptimizerDecisionExplanation::ingredientDisplayName(reference, withRecipe ? &recipe : nullptr,
                                                                      withCatalog ? &catalog : nullptr),
                  name);
@@ -362,7 +347,8 @@ private slots:
         QFETCH(int, change);
         QFETCH(bool, unchanged);
         Recipe live;
-        live.items << line(QStringLiteral("a"), QStringLiteral("A")) << line(QStringLiteral("b"), QStringLiteral("B"));
+        live.items << catalogLine(QStringLiteral("a"), QStringLiteral("A"), 0.0, QString())
+                   << catalogLine(QStringLiteral("b"), QStringLiteral("B"), 0.0, QString());
         live.items[0].gramsPerKg = 600.0;
         live.items[1].gramsPerKg = 400.0;
         Recipe copy = live;

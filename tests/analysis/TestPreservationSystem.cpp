@@ -10,17 +10,10 @@
 
 #include <QtTest>
 
-namespace {
+using TestSupport::catalogLine;
+using TestSupport::recipeLine;
 
-RecipeLine line(const QString &name, double grams, const QString &id = QString(), const QString &type = "liquid")
-{
-    RecipeLine l;
-    l.name = name;
-    l.gramsPerKg = grams;
-    l.ingredientId = id;
-    l.type = type;
-    return l;
-}
+namespace {
 
 Ingredient withBlock(const QString &id, const QString &role, double activePct = -1.0)
 {
@@ -88,36 +81,39 @@ private slots:
         QTest::addColumn<bool>("gate");
         QTest::addColumn<bool>("seaSalt");
 
-        QTest::addRow("pg by words") << line("Propylene Glycol", 50) << "" << "" << -1.0
-                                     << 35.0 << 50.0 << 0.0 << 0.0 << 0.0 << 50.0 << false << false;
-        QTest::addRow("pg by block at half strength") << line("Propylene Glycol", 50, "propylene_glycol")
-                                             << "propylene_glycol" << "humectant" << 50.0
-                                             << 17.5 << 25.0 << 0.0 << 0.0 << 0.0 << 25.0 << false << false;
-        QTest::addRow("glycerine by words") << line("Glycerine", 20) << "" << "" << -1.0
-                                            << 16.0 << 0.0 << 20.0 << 0.0 << 0.0 << 20.0 << false << false;
-        QTest::addRow("benzoate gate only") << line("Sodium benzoate", 2) << "" << "" << -1.0
-                                            << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << true << false;
-        QTest::addRow("sorbate by words") << line("Potassium Sorbate", 3) << "" << "" << -1.0
-                                          << 6.0 << 0.0 << 0.0 << 0.0 << 3.0 << 0.0 << true << false;
-        QTest::addRow("polysorbate is nothing") << line("Polysorbate 80", 3) << "" << "" << -1.0
-                                                << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << false;
-        QTest::addRow("sea salt") << line("Sea Salt", 10, "", "dry") << "" << "" << -1.0
-                                  << 5.0 << 0.0 << 0.0 << 10.0 << 0.0 << 0.0 << false << true;
-        QTest::addRow("unsalted is not salt") << line("Unsalted butter", 10) << "" << "" << -1.0
-                                              << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << false;
-        QTest::addRow("propionate by block") << line("Calcium propionate", 2, "calcium_propionate")
-                                             << "calcium_propionate" << "preservative" << -1.0
-                                             << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << false;
-        QTest::addRow("sorbate by block id") << line("Preservative K", 4, "potassium_sorbate")
-                                             << "potassium_sorbate" << "preservative" << 50.0
-                                             << 4.0 << 0.0 << 0.0 << 0.0 << 2.0 << 0.0 << true << false;
-        QTest::addRow("acidifier takes the word rule") << line("Citric acid", 5, "citric_acid")
-                                                       << "citric_acid" << "acidifier" << -1.0
-                                                       << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << false;
-        QTest::addRow("zero grams") << line("Potassium Sorbate", 0) << "" << "" << -1.0
-                                    << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << false;
-        QTest::addRow("negative grams") << line("Sea Salt", -5) << "" << "" << -1.0
-                                        << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << false;
+        QTest::addRow("pg by words") << recipeLine("Propylene Glycol", 50, QStringLiteral("liquid")) << ""
+                                     << "" << -1.0 << 35.0 << 50.0 << 0.0 << 0.0 << 0.0 << 50.0 << false << false;
+        QTest::addRow("pg by block at half strength")
+            << catalogLine("propylene_glycol", "Propylene Glycol", 50, QStringLiteral("liquid")) << "propylene_glycol"
+            << "humectant" << 50.0 << 17.5 << 25.0 << 0.0 << 0.0 << 0.0 << 25.0 << false << false;
+        QTest::addRow("glycerine by words")
+            << recipeLine("Glycerine", 20, QStringLiteral("liquid")) << ""
+            << "" << -1.0 << 16.0 << 0.0 << 20.0 << 0.0 << 0.0 << 20.0 << false << false;
+        QTest::addRow("benzoate gate only") << recipeLine("Sodium benzoate", 2, QStringLiteral("liquid")) << ""
+                                            << "" << -1.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << true << false;
+        QTest::addRow("sorbate by words") << recipeLine("Potassium Sorbate", 3, QStringLiteral("liquid")) << ""
+                                          << "" << -1.0 << 6.0 << 0.0 << 0.0 << 0.0 << 3.0 << 0.0 << true << false;
+        QTest::addRow("polysorbate is nothing")
+            << recipeLine("Polysorbate 80", 3, QStringLiteral("liquid")) << ""
+            << "" << -1.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << false;
+        QTest::addRow("sea salt") << recipeLine("Sea Salt", 10) << ""
+                                  << "" << -1.0 << 5.0 << 0.0 << 0.0 << 10.0 << 0.0 << 0.0 << false << true;
+        QTest::addRow("unsalted is not salt") << recipeLine("Unsalted butter", 10, QStringLiteral("liquid")) << ""
+                                              << "" << -1.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << false;
+        QTest::addRow("propionate by block")
+            << catalogLine("calcium_propionate", "Calcium propionate", 2, QStringLiteral("liquid"))
+            << "calcium_propionate"
+            << "preservative" << -1.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << false;
+        QTest::addRow("sorbate by block id")
+            << catalogLine("potassium_sorbate", "Preservative K", 4, QStringLiteral("liquid")) << "potassium_sorbate"
+            << "preservative" << 50.0 << 4.0 << 0.0 << 0.0 << 0.0 << 2.0 << 0.0 << true << false;
+        QTest::addRow("acidifier takes the word rule")
+            << catalogLine("citric_acid", "Citric acid", 5, QStringLiteral("liquid")) << "citric_acid"
+            << "acidifier" << -1.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << false;
+        QTest::addRow("zero grams") << recipeLine("Potassium Sorbate", 0, QStringLiteral("liquid")) << ""
+                                    << "" << -1.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << false;
+        QTest::addRow("negative grams") << recipeLine("Sea Salt", -5, QStringLiteral("liquid")) << ""
+                                        << "" << -1.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << false;
     }
 
     void classifyLine()
@@ -144,7 +140,8 @@ private slots:
         Ingredient ing = withBlock("sea_salt", "  Salt ", 150.0);
         ing.preservation.moldInhibitionStrength = 0.3;
         ing.preservation.sourceQuality = "class_estimate";
-        const PreservationLineMeta fromBlock = PreservationSystem::lineMeta(line("Sea salt", 10), &ing);
+        const PreservationLineMeta fromBlock
+            = PreservationSystem::lineMeta(recipeLine("Sea salt", 10, QStringLiteral("liquid")), &ing);
         QVERIFY(fromBlock.relevant && fromBlock.fromMetadata);
         QCOMPARE(fromBlock.role, QString("salt"));
         QCOMPARE(fromBlock.activeFraction, 1.0); // 150 % is out of range
@@ -152,14 +149,17 @@ private slots:
         QCOMPARE(fromBlock.sourceQuality, QString("class_estimate"));
 
         const Ingredient emptyRole = withBlock("x", "");
-        QCOMPARE(PreservationSystem::lineMeta(line("X", 1), &emptyRole).role, QString("none"));
+        QCOMPARE(PreservationSystem::lineMeta(recipeLine("X", 1, QStringLiteral("liquid")), &emptyRole).role,
+                 QString("none"));
 
-        const PreservationLineMeta byWords = PreservationSystem::lineMeta(line("Mould guard", 1, "liquid_preservative"), nullptr);
+        const PreservationLineMeta byWords = PreservationSystem::lineMeta(
+            catalogLine("liquid_preservative", "Mould guard", 1, QStringLiteral("liquid")), nullptr);
         QVERIFY(byWords.relevant);
         QVERIFY(!byWords.fromMetadata);
         QCOMPARE(byWords.role, QString("preservative_blend"));
 
-        const PreservationLineMeta nothing = PreservationSystem::lineMeta(line("Fish oil", 10), nullptr);
+        const PreservationLineMeta nothing
+            = PreservationSystem::lineMeta(recipeLine("Fish oil", 10, QStringLiteral("liquid")), nullptr);
         QVERIFY(!nothing.relevant);
         QCOMPARE(nothing.role, QString("none"));
     }
@@ -169,11 +169,19 @@ private slots:
         QTest::addColumn<QList<RecipeLine>>("lines");
         QTest::addColumn<bool>("expected");
         QTest::addRow("no lines") << QList<RecipeLine>{} << false;
-        QTest::addRow("pg 60") << QList<RecipeLine>{line("Propylene glycol", 40), line("Propylene glycol", 20)} << true;
-        QTest::addRow("pg 59 glycerin 79") << QList<RecipeLine>{line("Propylene glycol", 59), line("Glycerin", 79)} << false;
-        QTest::addRow("glycerin 80") << QList<RecipeLine>{line("Glycerol", 80)} << true;
-        QTest::addRow("benzoate gate") << QList<RecipeLine>{line("Sodium benzoate", 0.5)} << true;
-        QTest::addRow("sorbate gate") << QList<RecipeLine>{line("Potassium sorbate", 1)} << true;
+        QTest::addRow("pg 60") << QList<RecipeLine>{recipeLine("Propylene glycol", 40, QStringLiteral("liquid")),
+                                                    recipeLine("Propylene glycol", 20, QStringLiteral("liquid"))}
+                               << true;
+        QTest::addRow("pg 59 glycerin 79")
+            << QList<RecipeLine>{recipeLine("Propylene glycol", 59, QStringLiteral("liquid")),
+                                 recipeLine("Glycerin", 79, QStringLiteral("liquid"))}
+            << false;
+        QTest::addRow("glycerin 80") << QList<RecipeLine>{recipeLine("Glycerol", 80, QStringLiteral("liquid"))} << true;
+        QTest::addRow("benzoate gate") << QList<RecipeLine>{recipeLine("Sodium benzoate", 0.5,
+                                                                       QStringLiteral("liquid"))}
+                                       << true;
+        QTest::addRow("sorbate gate") << QList<RecipeLine>{recipeLine("Potassium sorbate", 1, QStringLiteral("liquid"))}
+                                      << true;
     }
 
     void formulatedStabilization()
@@ -194,11 +202,17 @@ private slots:
         b.name = "Glycerin";
         catalog << a << b;
 
-        QCOMPARE(ShelfLifeEstimator::findCatalogIngredientForLine(nullptr, line("Sea Salt", 1)), nullptr);
-        QCOMPARE(ShelfLifeEstimator::findCatalogIngredientForLine(&catalog, line("x", 1, "glycerin")), &catalog[1]);
+        QCOMPARE(ShelfLifeEstimator::findCatalogIngredientForLine(nullptr,
+                                                                  recipeLine("Sea Salt", 1, QStringLiteral("liquid"))),
+                 nullptr);
+        QCOMPARE(ShelfLifeEstimator::findCatalogIngredientForLine(
+                     &catalog, catalogLine("glycerin", "x", 1, QStringLiteral("liquid"))),
+                 &catalog[1]);
         // An unknown id falls back to the name, compared without case.
-        QCOMPARE(ShelfLifeEstimator::findCatalogIngredientForLine(&catalog, line("sea salt", 1, "old_id")), &catalog[0]);
-        RecipeLine byIndex = line("Unknown", 1);
+        QCOMPARE(ShelfLifeEstimator::findCatalogIngredientForLine(
+                     &catalog, catalogLine("old_id", "sea salt", 1, QStringLiteral("liquid"))),
+                 &catalog[0]);
+        RecipeLine byIndex = recipeLine("Unknown", 1, QStringLiteral("liquid"));
         byIndex.ingredientIndex = 1;
         QCOMPARE(ShelfLifeEstimator::findCatalogIngredientForLine(&catalog, byIndex), &catalog[1]);
         byIndex.ingredientIndex = 2;
@@ -260,7 +274,7 @@ private slots:
         ScopedSwitch off("QVN_DEBUG_PRESERVATION_COMPARE");
         AnalysisLogCapture capture;
         Recipe recipe;
-        recipe.items << line("Potassium Sorbate", 3);
+        recipe.items << recipeLine("Potassium Sorbate", 3, QStringLiteral("liquid"));
         PreservationSystem::compareLegacyRoles(recipe, nullptr, 6.0);
         QVERIFY(capture.containing("[PRESERVATION_COMPARE").isEmpty());
     }
@@ -278,7 +292,8 @@ private slots:
         catalog << sorbate;
         Recipe recipe;
         recipe.name = "Trace";
-        recipe.items << line("Potassium Sorbate", 2, "potassium_sorbate") << line("Sodium benzoate", 1, "sodium_benzoate");
+        recipe.items << catalogLine("potassium_sorbate", "Potassium Sorbate", 2, QStringLiteral("liquid"))
+                     << catalogLine("sodium_benzoate", "Sodium benzoate", 1, QStringLiteral("liquid"));
         PreservationSystem::compareLegacyRoles(recipe, &catalog, 2.0);
 
         QCOMPARE(capture.containing("[PRESERVATION_COMPARE] recipe=Trace baitType=boilie begin").size(), 1);

@@ -3,31 +3,24 @@
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/Recipe.h"
+#include "support/Builders.h"
 
 #include <QtTest>
 
 #include <thread>
 
+using TestSupport::catalogLine;
+
 using namespace RecipeInsightsService;
 
 namespace {
-
-RecipeLine line(const QString &id, const QString &name, const QString &type, double grams)
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    l.type = type;
-    l.gramsPerKg = grams;
-    return l;
-}
 
 Recipe baseRecipe(double scale = 1.0)
 {
     Recipe recipe;
     recipe.name = QStringLiteral("Fishmeal mix");
-    recipe.items = {line("fishmeal", "Fishmeal", "dry", 400 * scale), line("semolina", "Semolina", "dry", 600 * scale),
-                    line("salmon_oil", "Salmon oil", "liquid", 20)};
+    recipe.items = {catalogLine("fishmeal", "Fishmeal", 400 * scale), catalogLine("semolina", "Semolina", 600 * scale),
+                    catalogLine("salmon_oil", "Salmon oil", 20, "liquid")};
     return recipe;
 }
 
@@ -154,7 +147,7 @@ private slots:
     void fingerprintAndSignature()
     {
         Recipe recipe;
-        recipe.items = {line(" Semolina ", "x", " DRY", 600.0), line("", " Fish Meal ", "dry", 400.125)};
+        recipe.items = {catalogLine(" Semolina ", "x", 600.0, " DRY"), catalogLine("", " Fish Meal ", 400.125)};
         QCOMPARE(recipeFingerprint(recipe), QStringLiteral("dry|fish meal|400.125;dry|semolina|600.000"));
         QCOMPARE(itemsSignature(recipe), QStringLiteral("fish meal_400.13|x_600.00"));
         QCOMPARE(recipeFingerprint(Recipe{}), QString());
@@ -325,7 +318,7 @@ private slots:
         InventoryIngredientRow semolinaRow;
         semolinaRow.ingredientIndex = 1;
         semolinaRow.id = QStringLiteral("semolina");
-        RecipeLine stockLine = line(QString(), QStringLiteral("Stock item"), QStringLiteral("dry"), 300);
+        RecipeLine stockLine = catalogLine(QString(), QStringLiteral("Stock item"), 300);
         stockLine.ingredientIndex = 0;
         switch (variant) {
         case 0:
@@ -333,7 +326,7 @@ private slots:
             break;
         case 1:
         case 2:
-            first.recipe.items << line("mystery_meal", "Mystery meal", "dry", 200);
+            first.recipe.items << catalogLine("mystery_meal", "Mystery meal", 200);
             second.recipe = first.recipe;
             first.config.catalogCategoryMap = &binderCategories;
             second.config.catalogCategoryMap = variant == 1 ? &proteinCategories : nullptr;
@@ -369,7 +362,7 @@ private slots:
         // hinted result is never stored and a hinted hit computes them again.
         static const QHash<QString, QString> hints{{QStringLiteral("mystery_meal"), QStringLiteral("wheat gluten")}};
         Recipe recipe = baseRecipe();
-        recipe.items << line("mystery_meal", "Mystery meal", "dry", 200);
+        recipe.items << catalogLine("mystery_meal", "Mystery meal", 200);
         Ingredient meal = catalogRow(QStringLiteral("mystery_meal"), 0.3);
         meal.name = QStringLiteral("Mystery meal");
         meal.tab = QStringLiteral("dry");
@@ -468,7 +461,7 @@ private slots:
         // A recipe without dry mix is not scored and returns a fresh trace,
         // whatever the thread scored before.
         Recipe liquids;
-        liquids.items = {line("salmon_oil", "Salmon oil", "liquid", 20)};
+        liquids.items = {catalogLine("salmon_oil", "Salmon oil", 20, "liquid")};
         const RecipeCompositionInsight none = analyzeComposition(liquids, {}, InsightConfig{}, false);
         QCOMPARE(none.bindingScore, 0.0);
         QCOMPARE(lastBindingTrace(none).bindingScore, 0.0);

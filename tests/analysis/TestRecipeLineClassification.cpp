@@ -8,28 +8,9 @@
 
 #include <QtTest>
 
-namespace {
-
-RecipeLine line(const QString &name, const QString &type = "liquid", const QString &id = QString(), int index = -1)
-{
-    RecipeLine l;
-    l.name = name;
-    l.type = type;
-    l.ingredientId = id;
-    l.ingredientIndex = index;
-    l.gramsPerKg = 10;
-    return l;
-}
-
-Ingredient ingredient(const QString &id, const QString &name)
-{
-    Ingredient i;
-    i.id = id;
-    i.name = name;
-    return i;
-}
-
-} // namespace
+using TestSupport::catalogLine;
+using TestSupport::identityRow;
+using TestSupport::recipeLine;
 
 class TestRecipeLineClassification : public QObject
 {
@@ -51,35 +32,36 @@ private slots:
     void water()
     {
         QFETCH(QString, name);
-        QTEST(RecipeMath::isWaterLine(line(name), nullptr, nullptr), "water");
+        QTEST(RecipeMath::isWaterLine(recipeLine(name, 10, QStringLiteral("liquid")), nullptr, nullptr), "water");
     }
 
     void waterByIngredientOrRowName()
     {
-        const Ingredient wellWater = ingredient("x1", "Well water");
-        QVERIFY(RecipeMath::isWaterLine(line("Liquid X"), nullptr, &wellWater));
+        const Ingredient wellWater = identityRow("x1", "Well water", QString());
+        QVERIFY(RecipeMath::isWaterLine(recipeLine("Liquid X", 10, QStringLiteral("liquid")), nullptr, &wellWater));
         InventoryIngredientRow row;
         row.id = "aqua";
-        QVERIFY(RecipeMath::isWaterLine(line("Something"), &row, nullptr));
+        QVERIFY(RecipeMath::isWaterLine(recipeLine("Something", 10, QStringLiteral("liquid")), &row, nullptr));
     }
 
     void oil()
     {
-        Ingredient flagged = ingredient("fish_x", "Fish X");
+        Ingredient flagged = identityRow("fish_x", "Fish X", QString());
         flagged.isOil = true;
-        QVERIFY(RecipeMath::isOilLine(line("Whatever"), nullptr, &flagged));
-        QVERIFY(!RecipeMath::isOilLine(line("Coconut oil", "dry"), nullptr, nullptr));
-        QVERIFY(RecipeMath::isOilLine(line("Hemp OIL", "flavour"), nullptr, nullptr));
-        QVERIFY(!RecipeMath::isOilLine(line("Hemp oil", "oil"), nullptr, nullptr)); // only liquid and flavour lines
-        Ingredient tagged = ingredient("krill_x", "Krill X");
+        QVERIFY(RecipeMath::isOilLine(recipeLine("Whatever", 10, QStringLiteral("liquid")), nullptr, &flagged));
+        QVERIFY(!RecipeMath::isOilLine(recipeLine("Coconut oil", 10), nullptr, nullptr));
+        QVERIFY(RecipeMath::isOilLine(recipeLine("Hemp OIL", 10, "flavour"), nullptr, nullptr));
+        QVERIFY(!RecipeMath::isOilLine(recipeLine("Hemp oil", 10, "oil"), nullptr,
+                                       nullptr)); // only liquid and flavour lines
+        Ingredient tagged = identityRow("krill_x", "Krill X", QString());
         tagged.intelligenceTags = "Marine Oil";
-        QVERIFY(RecipeMath::isOilLine(line("Krill X"), nullptr, &tagged));
+        QVERIFY(RecipeMath::isOilLine(recipeLine("Krill X", 10, QStringLiteral("liquid")), nullptr, &tagged));
         // The ingredient decides when there is one.
-        const Ingredient liver = ingredient("liquid_liver", "Liquid liver");
-        QVERIFY(!RecipeMath::isOilLine(line("Liver oil blend"), nullptr, &liver));
+        const Ingredient liver = identityRow("liquid_liver", "Liquid liver", QString());
+        QVERIFY(!RecipeMath::isOilLine(recipeLine("Liver oil blend", 10, QStringLiteral("liquid")), nullptr, &liver));
         InventoryIngredientRow row;
         row.name = "Tuna oil";
-        QVERIFY(RecipeMath::isOilLine(line("Tuna"), &row, nullptr));
+        QVERIFY(RecipeMath::isOilLine(recipeLine("Tuna", 10, QStringLiteral("liquid")), &row, nullptr));
     }
 
     void humectantText_data()
@@ -103,23 +85,26 @@ private slots:
 
     void humectantLine()
     {
-        QVERIFY(!MoistureModel::isHumectantLine(line("Glycerine", "dry"), nullptr, nullptr));
-        QVERIFY(MoistureModel::isHumectantLine(line("Glycerine"), nullptr, nullptr));
-        Ingredient flagged = ingredient("sorbitol_syrup", "Sorbitol syrup");
+        QVERIFY(!MoistureModel::isHumectantLine(recipeLine("Glycerine", 10), nullptr, nullptr));
+        QVERIFY(
+            MoistureModel::isHumectantLine(recipeLine("Glycerine", 10, QStringLiteral("liquid")), nullptr, nullptr));
+        Ingredient flagged = identityRow("sorbitol_syrup", "Sorbitol syrup", QString());
         flagged.isHumectant = true;
-        QVERIFY(MoistureModel::isHumectantLine(line("Syrup"), nullptr, &flagged));
-        Ingredient tagged = ingredient("x", "X");
+        QVERIFY(MoistureModel::isHumectantLine(recipeLine("Syrup", 10, QStringLiteral("liquid")), nullptr, &flagged));
+        Ingredient tagged = identityRow("x", "X", QString());
         tagged.functionalTags = "Humectant";
-        QVERIFY(MoistureModel::isHumectantLine(line("X"), nullptr, &tagged));
-        const Ingredient liver = ingredient("liquid_liver", "Liquid liver");
-        QVERIFY(!MoistureModel::isHumectantLine(line("Liver"), nullptr, &liver));
+        QVERIFY(MoistureModel::isHumectantLine(recipeLine("X", 10, QStringLiteral("liquid")), nullptr, &tagged));
+        const Ingredient liver = identityRow("liquid_liver", "Liquid liver", QString());
+        QVERIFY(!MoistureModel::isHumectantLine(recipeLine("Liver", 10, QStringLiteral("liquid")), nullptr, &liver));
         // The line's own words still count when the ingredient says nothing.
-        QVERIFY(MoistureModel::isHumectantLine(line("Liver with glycerol"), nullptr, &liver));
+        QVERIFY(MoistureModel::isHumectantLine(recipeLine("Liver with glycerol", 10, QStringLiteral("liquid")), nullptr,
+                                               &liver));
     }
 
     void findById()
     {
-        QList<Ingredient> catalog{ingredient("Salmon_Oil", "Salmon oil"), ingredient("salmon_oil", "Exact")};
+        QList<Ingredient> catalog{identityRow("Salmon_Oil", "Salmon oil", QString()),
+                                  identityRow("salmon_oil", "Exact", QString())};
         QCOMPARE(RecipeMath::findCatalogIngredientById(&catalog, "salmon_oil"), &catalog[1]); // exact first
         QCOMPARE(RecipeMath::findCatalogIngredientById(&catalog, "Salmon Oil"), &catalog[0]);
         QCOMPARE(RecipeMath::findCatalogIngredientById(&catalog, ""), nullptr);
@@ -128,7 +113,8 @@ private slots:
 
     void lookupsFollowCatalogEdits()
     {
-        QList<Ingredient> catalog{ingredient("Fish_Meal", "Fish meal"), ingredient("krill_meal", "Krill meal")};
+        QList<Ingredient> catalog{identityRow("Fish_Meal", "Fish meal", QString()),
+                                  identityRow("krill_meal", "Krill meal", QString())};
         QCOMPARE(RecipeMath::findCatalogIngredientById(&catalog, "fish meal"), &catalog[0]);
         // Keys remembered from an earlier lookup must not outlive an edit in place.
         catalog[0].id = "Herring_Meal";
@@ -142,24 +128,29 @@ private slots:
 
     void resolveLine()
     {
-        QList<Ingredient> catalog{ingredient("Salmon_Oil", "Salmon oil"), ingredient("semolina", "Semolina"),
-                                  ingredient("fish_meal_lt94", "LT94 fishmeal")};
+        QList<Ingredient> catalog{identityRow("Salmon_Oil", "Salmon oil", QString()),
+                                  identityRow("semolina", "Semolina", QString()),
+                                  identityRow("fish_meal_lt94", "LT94 fishmeal", QString())};
         // An id resolves by canonical key.
-        QCOMPARE(RecipeMath::resolveLineIngredient(&catalog, line("x", "liquid", "salmon_oil"), nullptr), &catalog[0]);
+        QCOMPARE(RecipeMath::resolveLineIngredient(&catalog, catalogLine("salmon_oil", "x", 10, "liquid"), nullptr),
+                 &catalog[0]);
         // An unknown id never falls back to an unrelated indexed entry.
-        QCOMPARE(RecipeMath::resolveLineIngredient(&catalog, line("x", "dry", "unknown_meal", 1), nullptr), nullptr);
+        QCOMPARE(RecipeMath::resolveLineIngredient(&catalog, recipeLine("x", 10, "dry", "unknown_meal", 1), nullptr),
+                 nullptr);
         // An id in other letters resolves by its canonical key.
-        QCOMPARE(RecipeMath::resolveLineIngredient(&catalog, line("x", "dry", "SEMOLINA", 1), nullptr), &catalog[1]);
+        QCOMPARE(RecipeMath::resolveLineIngredient(&catalog, recipeLine("x", 10, "dry", "SEMOLINA", 1), nullptr),
+                 &catalog[1]);
         // Without an id: the name's candidate keys, then the row's id.
-        QCOMPARE(RecipeMath::resolveLineIngredient(&catalog, line("Semolina", "dry"), nullptr), &catalog[1]);
+        QCOMPARE(RecipeMath::resolveLineIngredient(&catalog, recipeLine("Semolina", 10), nullptr), &catalog[1]);
         InventoryIngredientRow row;
         row.ingredientIndex = 2;
         row.id = "semolina";
-        QCOMPARE(RecipeMath::resolveLineIngredient(&catalog, line("", "dry", "", 2), &row), &catalog[1]);
+        QCOMPARE(RecipeMath::resolveLineIngredient(&catalog, recipeLine("", 10, "dry", "", 2), &row), &catalog[1]);
         // Nothing matches: the indexed entry.
-        QCOMPARE(RecipeMath::resolveLineIngredient(&catalog, line("Mystery", "dry", "", 2), nullptr), &catalog[2]);
-        QCOMPARE(RecipeMath::resolveLineIngredient(nullptr, line("Semolina", "dry"), nullptr), nullptr);
-        QCOMPARE(MoistureModel::resolveLineIngredient(&catalog, line("Semolina", "dry"), nullptr), &catalog[1]);
+        QCOMPARE(RecipeMath::resolveLineIngredient(&catalog, recipeLine("Mystery", 10, "dry", "", 2), nullptr),
+                 &catalog[2]);
+        QCOMPARE(RecipeMath::resolveLineIngredient(nullptr, recipeLine("Semolina", 10), nullptr), nullptr);
+        QCOMPARE(MoistureModel::resolveLineIngredient(&catalog, recipeLine("Semolina", 10), nullptr), &catalog[1]);
     }
 };
 

@@ -1,20 +1,13 @@
 #include "analysis/insights/RoleGroups.h"
 #include "core/Recipe.h"
+#include "support/Builders.h"
 
 #include <QtTest>
 
-namespace {
+using TestSupport::catalogLine;
+using TestSupport::recipeLine;
 
-RecipeLine line(const QString &id, const QString &name, const QString &type, double grams, int index = -1)
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    l.type = type;
-    l.gramsPerKg = grams;
-    l.ingredientIndex = index;
-    return l;
-}
+namespace {
 
 IngredientIntelligence knowledge(const QString &category, const QString &tags)
 {
@@ -58,20 +51,20 @@ private slots:
         QTest::addColumn<QList<RecipeLine>>("lines");
         QTest::addColumn<bool>("option");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("no dry grams") << QList<RecipeLine>{line("salmon_oil", "", "liquid", 50)} << true << "";
+        QTest::addRow("no dry grams") << QList<RecipeLine>{catalogLine("salmon_oil", "", 50, "liquid")} << true << "";
         QTest::addRow("protein and binder split with the option")
-            << QList<RecipeLine>{line("egg_albumin", "", "dry", 100)} << true << "binder:45.00,protein:55.00";
+            << QList<RecipeLine>{catalogLine("egg_albumin", "", 100)} << true << "binder:45.00,protein:55.00";
         QTest::addRow("protein whole without the option")
-            << QList<RecipeLine>{line("egg_albumin", "", "dry", 100)} << false << "protein:100.00";
+            << QList<RecipeLine>{catalogLine("egg_albumin", "", 100)} << false << "protein:100.00";
         QTest::addRow("liquid lines never count")
-            << QList<RecipeLine>{line("maize_meal", "", "dry", 100), line("salmon_oil", "", "liquid", 80)} << false
-            << "binder:35.00,cereal:65.00";
+            << QList<RecipeLine>{catalogLine("maize_meal", "", 100), catalogLine("salmon_oil", "", 80, "liquid")}
+            << false << "binder:35.00,cereal:65.00";
         QTest::addRow("unknown catalog category goes to additive")
-            << QList<RecipeLine>{line("mystery", "Wheat flour", "dry", 100)} << false << "additive:100.00";
+            << QList<RecipeLine>{catalogLine("mystery", "Wheat flour", 100)} << false << "additive:100.00";
         QTest::addRow("keyword rules without entry or category")
-            << QList<RecipeLine>{line("", "Wheat flour", "dry", 100)} << false << "binder:85.00,cereal:15.00";
+            << QList<RecipeLine>{recipeLine("Wheat flour", 100)} << false << "binder:85.00,cereal:15.00";
         QTest::addRow("dry type compared exactly")
-            << QList<RecipeLine>{line("maize_meal", "", "dry", 100), line("maize_meal", "", "Dry", 100)} << false
+            << QList<RecipeLine>{catalogLine("maize_meal", "", 100), catalogLine("maize_meal", "", 100, "Dry")} << false
             << "binder:35.00,cereal:65.00";
     }
     void grams()
@@ -91,28 +84,28 @@ private slots:
     {
         QTest::addColumn<QList<RecipeLine>>("lines");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("only liquid lines") << QList<RecipeLine>{line("salmon_oil", "", "liquid", 50)} << "";
-        QTest::addRow("cereal split") << QList<RecipeLine>{line("maize_meal", "", "dry", 300)}
+        QTest::addRow("only liquid lines") << QList<RecipeLine>{catalogLine("salmon_oil", "", 50, "liquid")} << "";
+        QTest::addRow("cereal split") << QList<RecipeLine>{catalogLine("maize_meal", "", 300)}
                                       << "binder:35.00,cereal:65.00";
-        QTest::addRow("hookbait tech alone") << QList<RecipeLine>{line("cork_dust", "", "dry", 20)}
-                                             << "additive:100.00";
+        QTest::addRow("hookbait tech alone")
+            << QList<RecipeLine>{catalogLine("cork_dust", "", 20)} << "additive:100.00";
         // Dry maize 0.5 of the mix, liquid oil tagged oil weighs 0.04.
         QTest::addRow("liquid oil weighs 0.04")
-            << QList<RecipeLine>{line("maize_meal", "", "dry", 500), line("maize_meal", "", "dry", 500),
-                                 line("salmon_oil", "", "liquid", 30)}
+            << QList<RecipeLine>{catalogLine("maize_meal", "", 500), catalogLine("maize_meal", "", 500),
+                                 catalogLine("salmon_oil", "", 30, "liquid")}
             << "binder:33.65,cereal:62.50,oil:3.85";
         QTest::addRow("liquid without signal contributes nothing")
-            << QList<RecipeLine>{line("maize_meal", "", "dry", 100), line("", "Liquid fish oil", "liquid", 30)}
+            << QList<RecipeLine>{catalogLine("maize_meal", "", 100), recipeLine("Liquid fish oil", 30, "liquid")}
             << "binder:35.00,cereal:65.00";
         QTest::addRow("binder category wins over tags, also when liquid")
-            << QList<RecipeLine>{line("maize_meal", "", "dry", 100), line("gum_binder", "", "liquid", 10)}
+            << QList<RecipeLine>{catalogLine("maize_meal", "", 100), catalogLine("gum_binder", "", 10, "liquid")}
             << "binder:36.89,cereal:63.11";
         // A key that names yeast without a yeast tag weighs 1.15 of its share.
         QTest::addRow("yeast key without yeast tag")
-            << QList<RecipeLine>{line("yeast_powder", "", "dry", 500), line("maize_meal", "", "dry", 500)}
+            << QList<RecipeLine>{catalogLine("yeast_powder", "", 500), catalogLine("maize_meal", "", 500)}
             << "binder:16.28,cereal:30.23,protein:53.49";
         QTest::addRow("yeast key with yeast tag")
-            << QList<RecipeLine>{line("yeast_tagged", "", "dry", 500), line("maize_meal", "", "dry", 500)}
+            << QList<RecipeLine>{catalogLine("yeast_tagged", "", 500), catalogLine("maize_meal", "", 500)}
             << "binder:17.50,cereal:32.50,soluble:50.00";
     }
     void shares()
@@ -128,7 +121,7 @@ private slots:
     void inventoryRowNameReplacesLineName()
     {
         Recipe recipe;
-        recipe.items = {line("", "Unknown stuff", "dry", 100, 4)};
+        recipe.items = {recipeLine("Unknown stuff", 100, "dry", "", 4)};
         InventoryIngredientRow row;
         row.ingredientIndex = 4;
         row.name = QStringLiteral("Maize Meal");

@@ -12,6 +12,8 @@
 
 #include <QtTest>
 
+using TestSupport::recipeLine;
+
 Q_DECLARE_METATYPE(ShelfLifeInputs)
 
 namespace {
@@ -57,15 +59,6 @@ ShelfLifeInputs dryEggWaterPhase(double preservation)
     in.saltG = 6;
     in.rawFreeWater = 300;
     return in;
-}
-
-RecipeLine line(const QString &name, double grams, const QString &type)
-{
-    RecipeLine l;
-    l.name = name;
-    l.gramsPerKg = grams;
-    l.type = type;
-    return l;
 }
 
 } // namespace
@@ -179,7 +172,7 @@ private slots:
     {
         Recipe recipe;
         recipe.name = QStringLiteral("Shelf life");
-        recipe.items = {line("Semolina", 1000, "dry"), line("Propylene Glycol", 100, "liquid")};
+        recipe.items = {recipeLine("Semolina", 1000), recipeLine("Propylene Glycol", 100, "liquid")};
         const int before = asyncAdviceAuditCounters().shelfEstimates.loadRelaxed();
         const ShelfLifeEstimate e = ShelfLifeEstimator::estimate(recipe, {}, InsightConfig(), 1);
         QVERIFY(e.valid);

@@ -1,22 +1,17 @@
 #include "catalog/CatalogKeyLookup.h"
+#include "support/Builders.h"
 
 #include <QtTest>
 
-namespace {
+using TestSupport::identityRow;
 
-Ingredient row(const QString &id, const QString &name)
-{
-    Ingredient ingredient;
-    ingredient.id = id;
-    ingredient.name = name;
-    return ingredient;
-}
+namespace {
 
 IngredientCatalog catalog()
 {
     // "Krill Meal" is the name of the second row and the id of the third: the first in order wins.
-    return {row("fishmeal", "Fish Meal LT94"), row("my_krill", "Krill Meal"), row("krill_meal", "Antarctic Krill"),
-            row("", "Nameless Mix")};
+    return {identityRow("fishmeal", "Fish Meal LT94", QString()), identityRow("my_krill", "Krill Meal", QString()),
+            identityRow("krill_meal", "Antarctic Krill", QString()), identityRow("", "Nameless Mix", QString())};
 }
 
 } // namespace
@@ -65,7 +60,7 @@ void TestCatalogKeyLookup::keyOfARow()
     QFETCH(QString, id);
     QFETCH(QString, name);
     QFETCH(QString, key);
-    QCOMPARE(catalogIngredientKey(row(id, name)), key);
+    QCOMPARE(catalogIngredientKey(identityRow(id, name, QString())), key);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogKeyLookup)

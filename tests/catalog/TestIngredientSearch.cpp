@@ -3,23 +3,17 @@
 #include "catalog/IngredientSearch.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
+#include "support/Builders.h"
 #include "support/FixturePaths.h"
 
 #include <QCoreApplication>
 #include <QtTest>
 
+using TestSupport::identityRow;
+
 namespace S = IngredientSearch;
 
 namespace {
-
-Ingredient ingredient(const QString &id, const QString &name)
-{
-    Ingredient i;
-    i.id = id;
-    i.name = name;
-    i.tab = QStringLiteral("dry");
-    return i;
-}
 
 /** Whether the search text holds `term` as whole words (terms may hold spaces). */
 bool hasTerm(const QString &searchText, const QString &term)
@@ -113,7 +107,8 @@ void TestIngredientSearch::queryMatching()
 
 void TestIngredientSearch::everySearchTextHasTheBaseWords()
 {
-    const QString text = S::searchTextForIngredient(ingredient(QStringLiteral("plain_x"), QStringLiteral("Plain")));
+    const QString text = S::searchTextForIngredient(
+        identityRow(QStringLiteral("plain_x"), QStringLiteral("Plain"), QStringLiteral("dry")));
     for (const char *word : {"protein", "fat", "oil", "digestibility", "digestible", "attraction", "attractor",
                              "solubility", "soluble", "leakage", "release", "binding", "binder", "structure"})
         QVERIFY2(hasTerm(text, QLatin1String(word)), qPrintable(QStringLiteral("%1 missing in: %2").arg(word, text)));
@@ -172,7 +167,7 @@ void TestIngredientSearch::nutritionWords()
     QFETCH(double, value2);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
-    Ingredient i = ingredient(QStringLiteral("test_row"), QStringLiteral("Test Row"));
+    Ingredient i = identityRow(QStringLiteral("test_row"), QStringLiteral("Test Row"), QStringLiteral("dry"));
     const auto set = [&i](const QString &name, double v) {
         if (name == QLatin1String("protein"))
             i.protein.set(v);
@@ -203,7 +198,7 @@ void TestIngredientSearch::nutritionWords()
 
 void TestIngredientSearch::textGroupsAndSynonyms()
 {
-    Ingredient i = ingredient(QStringLiteral("pop_up_mix"), QStringLiteral("Pop-Up Mix"));
+    Ingredient i = identityRow(QStringLiteral("pop_up_mix"), QStringLiteral("Pop-Up Mix"), QStringLiteral("dry"));
     i.description = QStringLiteral("Cork dust and krill");
     i.isHumectant = true;
     i.buoyancyFactor = 0.4;
@@ -238,7 +233,7 @@ void TestIngredientSearch::referenceNamesJoinTheSearchText()
 {
     QFETCH(int, status);
     QFETCH(bool, included);
-    Ingredient custom = ingredient(QStringLiteral("my_blend"), QStringLiteral("My Blend"));
+    Ingredient custom = identityRow(QStringLiteral("my_blend"), QStringLiteral("My Blend"), QStringLiteral("dry"));
     custom.userAdded = true;
     custom.hasReferenceAssignment = true;
     custom.referenceAssignment.referenceIngredientId = QStringLiteral(" fish_meal ");
@@ -266,7 +261,7 @@ void TestIngredientSearch::inventoryRowText()
 
 void TestIngredientSearch::cacheKeys()
 {
-    Ingredient i = ingredient(QStringLiteral("fish_meal"), QStringLiteral("Fish Meal"));
+    Ingredient i = identityRow(QStringLiteral("fish_meal"), QStringLiteral("Fish Meal"), QStringLiteral("dry"));
     i.protein.set(65.0);
     const QString key = S::ingredientCacheKey(i);
     QVERIFY2(key.startsWith(QStringLiteral("fish meal|fish meal||dry|65|-1|-1||")), qPrintable(key));
@@ -309,7 +304,7 @@ void TestIngredientSearch::uniqueIds()
 {
     QList<Ingredient> catalog;
     for (int n = 0; n < 10; ++n)
-        catalog << ingredient(QStringLiteral("row_%1").arg(n), QString());
+        catalog << identityRow(QStringLiteral("row_%1").arg(n), QString(), QStringLiteral("dry"));
     catalog[5].id = QStringLiteral(" Krill_Meal ");
     catalog[6].id = QStringLiteral("krill_meal");
     catalog[7].id = QStringLiteral("   ");
@@ -376,7 +371,7 @@ void TestIngredientSearch::relevance()
 
 void TestIngredientSearch::relevanceWrappers()
 {
-    Ingredient krill = ingredient(QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"));
+    Ingredient krill = identityRow(QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"), QStringLiteral("dry"));
     QCOMPARE(S::relevanceForIngredient(krill, QString(), QStringLiteral("krill meal")), 1900.0);
     InventoryIngredientRow row;
     row.name = QStringLiteral("Krill Meal");

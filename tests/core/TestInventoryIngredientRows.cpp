@@ -1,17 +1,11 @@
 #include "core/InventoryIngredientRow.h"
+#include "support/Builders.h"
 
 #include <QtTest>
 
-namespace {
+using TestSupport::identityRow;
 
-Ingredient ingredient(const QString &id, const QString &name)
-{
-    Ingredient i;
-    i.id = id;
-    i.name = name;
-    i.tab = QStringLiteral("dry");
-    return i;
-}
+namespace {
 
 InventoryItem item(int index, double quantity, double cost)
 {
@@ -37,7 +31,9 @@ private slots:
 
 void TestInventoryIngredientRows::rowsFollowCatalogOrderWithStockValues()
 {
-    const QList<Ingredient> catalog{ingredient("a", "Alpha"), ingredient("b", "Beta"), ingredient("c", "Gamma")};
+    const QList<Ingredient> catalog{identityRow("a", "Alpha", QStringLiteral("dry")),
+                                    identityRow("b", "Beta", QStringLiteral("dry")),
+                                    identityRow("c", "Gamma", QStringLiteral("dry"))};
     // Stock listed out of catalog order, and an item whose index lies outside the catalog.
     const QList<InventoryItem> items{item(2, 300.0, 0.03), item(0, 100.0, 0.01), item(7, 5.0, 1.0)};
     const QList<InventoryIngredientRow> rows = buildInventoryIngredientRows(catalog, items);
@@ -54,8 +50,9 @@ void TestInventoryIngredientRows::rowsFollowCatalogOrderWithStockValues()
 void TestInventoryIngredientRows::sameNamedIngredientsBothGetARow()
 {
     // Membership goes by name, the stock by index: the unstocked twin shows with nothing in stock.
-    const QList<Ingredient> catalog{ingredient("fishmeal_a", "Fishmeal"), ingredient("fishmeal_b", "Fishmeal"),
-                                    ingredient("other", "fishmeal")};
+    const QList<Ingredient> catalog{identityRow("fishmeal_a", "Fishmeal", QStringLiteral("dry")),
+                                    identityRow("fishmeal_b", "Fishmeal", QStringLiteral("dry")),
+                                    identityRow("other", "fishmeal", QStringLiteral("dry"))};
     const QList<InventoryIngredientRow> rows = buildInventoryIngredientRows(catalog, {item(0, 500.0, 0.02)});
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0).id, QStringLiteral("fishmeal_a"));
@@ -67,13 +64,13 @@ void TestInventoryIngredientRows::sameNamedIngredientsBothGetARow()
 
 void TestInventoryIngredientRows::catalogValuesAreCopiedAsPairs()
 {
-    Ingredient stocked = ingredient("egg", "Egg powder");
+    Ingredient stocked = identityRow("egg", "Egg powder", QStringLiteral("dry"));
     stocked.usageMax.set(8.0);
     stocked.bindingRating.set(0.7);
     stocked.oilContent.set(0.1);
     stocked.categoryFactor = 0.2;
     stocked.dryEggPowderPercent = 100;
-    Ingredient bare = ingredient("bare", "Bare");
+    Ingredient bare = identityRow("bare", "Bare", QStringLiteral("dry"));
     const QList<InventoryIngredientRow> rows =
         buildInventoryIngredientRows({stocked, bare}, {item(0, 1.0, 0.0), item(1, 1.0, 0.0)});
     QCOMPARE(rows.size(), 2);
@@ -90,7 +87,7 @@ void TestInventoryIngredientRows::catalogValuesAreCopiedAsPairs()
 
 void TestInventoryIngredientRows::emptyInventoryGivesNoRows()
 {
-    QVERIFY(buildInventoryIngredientRows({ingredient("a", "Alpha")}, {}).isEmpty());
+    QVERIFY(buildInventoryIngredientRows({identityRow("a", "Alpha", QStringLiteral("dry"))}, {}).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestInventoryIngredientRows)

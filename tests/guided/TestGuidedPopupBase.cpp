@@ -1,8 +1,11 @@
 #include "core/RecipeVersion.h"
 #include "guided/GuidedPopupBase.h"
+#include "support/Builders.h"
 #include "support/LogCapture.h"
 
 #include <QTest>
+
+using TestSupport::catalogLine;
 
 using namespace GuidedSupport;
 
@@ -17,16 +20,6 @@ Ingredient ingredient(const QString &id, const QString &name, const QString &tab
     i.tab = tab;
     i.description = description;
     return i;
-}
-
-RecipeLine line(const QString &id, const QString &name, double grams)
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    l.type = QStringLiteral("dry");
-    l.gramsPerKg = grams;
-    return l;
 }
 
 /** "id=grams" per line, in order. */
@@ -156,7 +149,7 @@ private slots:
         QTest::addColumn<QStringList>("expectedLines");
         QTest::addColumn<QString>("expectedAction");
 
-        const RecipeLine semolina = line(QStringLiteral("semolina"), QStringLiteral("Semolina"), 700.0);
+        const RecipeLine semolina = catalogLine(QStringLiteral("semolina"), QStringLiteral("Semolina"), 700.0);
         QTest::addRow("no line: the catalog's base in front")
             << QList<RecipeLine>{semolina} << int(WithBase)
             << QStringList{QStringLiteral("base_wep=300"), QStringLiteral("semolina=700")}
@@ -171,21 +164,24 @@ private slots:
             << QStringList{QStringLiteral("popup_plain_base_mix_with_whole_egg_powder=300")}
             << QStringLiteral("add_fallback_catalog_missing");
         QTest::addRow("egg powder alone is no base")
-            << QList<RecipeLine>{line(QStringLiteral("wep"), QStringLiteral("Whole Egg Powder"), 50.0)} << int(WithBase)
-            << QStringList{QStringLiteral("base_wep=300"), QStringLiteral("wep=50")}
+            << QList<RecipeLine>{catalogLine(QStringLiteral("wep"), QStringLiteral("Whole Egg Powder"), 50.0)}
+            << int(WithBase) << QStringList{QStringLiteral("base_wep=300"), QStringLiteral("wep=50")}
             << QStringLiteral("add_from_catalog");
         QTest::addRow("one line at 300 kept")
-            << QList<RecipeLine>{semolina, line(QString(), QStringLiteral("Pop-up Base Mix"), 300.0)} << int(WithBase)
-            << QStringList{QStringLiteral("semolina=700"), QStringLiteral("=300")} << QStringLiteral("kept_ok");
+            << QList<RecipeLine>{semolina, catalogLine(QString(), QStringLiteral("Pop-up Base Mix"), 300.0)}
+            << int(WithBase) << QStringList{QStringLiteral("semolina=700"), QStringLiteral("=300")}
+            << QStringLiteral("kept_ok");
         QTest::addRow("one line by its id set to 300")
-            << QList<RecipeLine>{line(QStringLiteral("popup_plain_base_mix"), QStringLiteral("House"), 250.0), semolina}
+            << QList<RecipeLine>{catalogLine(QStringLiteral("popup_plain_base_mix"), QStringLiteral("House"), 250.0),
+                                 semolina}
             << int(NoCatalog) << QStringList{QStringLiteral("popup_plain_base_mix=300"), QStringLiteral("semolina=700")}
             << QStringLiteral("kept_fixed");
         QTest::addRow("duplicates collapse onto the first")
-            << QList<RecipeLine>{semolina, line(QStringLiteral("a"), QStringLiteral("Popup Plain Base Mix"), 200.0),
-                                 line(QStringLiteral("b"), QStringLiteral("Pop-up Plain Base Mix"), 150.0),
-                                 line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 100.0),
-                                 line(QStringLiteral("popup_base_mix"), QString(), 50.0)}
+            << QList<RecipeLine>{semolina,
+                                 catalogLine(QStringLiteral("a"), QStringLiteral("Popup Plain Base Mix"), 200.0),
+                                 catalogLine(QStringLiteral("b"), QStringLiteral("Pop-up Plain Base Mix"), 150.0),
+                                 catalogLine(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 100.0),
+                                 catalogLine(QStringLiteral("popup_base_mix"), QString(), 50.0)}
             << int(WithBase)
             << QStringList{QStringLiteral("semolina=700"), QStringLiteral("a=300"), QStringLiteral("fishmeal=100")}
             << QStringLiteral("remove_duplicates");
@@ -223,8 +219,8 @@ private slots:
     void duplicatesReportTheSumBefore()
     {
         RecipeVersion version;
-        version.items = {line(QStringLiteral("a"), QStringLiteral("Popup Base Mix"), 200.0),
-                         line(QStringLiteral("b"), QStringLiteral("Popup Base Mix"), 150.0)};
+        version.items = {catalogLine(QStringLiteral("a"), QStringLiteral("Popup Base Mix"), 200.0),
+                         catalogLine(QStringLiteral("b"), QStringLiteral("Popup Base Mix"), 150.0)};
         LogCapture log("qvn.guided.builder");
         ensureGuidedWafterBaseLine(version, nullptr, QStringLiteral("W"));
         const QStringList lock = log.linesContaining(QStringLiteral("[GUIDED_WAFTER_BASE_LOCK]"));

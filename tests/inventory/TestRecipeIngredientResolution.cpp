@@ -1,7 +1,11 @@
 #include "core/RecipeLine.h"
 #include "inventory/RecipeIngredientResolution.h"
+#include "support/Builders.h"
 
 #include <QtTest>
+
+using TestSupport::catalogLine;
+using TestSupport::recipeLine;
 
 namespace {
 
@@ -14,17 +18,6 @@ InventoryIngredientRow row(int index, const QString &id, const QString &name,
     r.name = name;
     r.tab = tab;
     return r;
-}
-
-RecipeLine line(int index, const QString &id, const QString &name,
-                const QString &type = QStringLiteral("dry"))
-{
-    RecipeLine l;
-    l.ingredientIndex = index;
-    l.ingredientId = id;
-    l.name = name;
-    l.type = type;
-    return l;
 }
 
 // Positions: 0 fishmeal, 1 birdfood, 2 a row without id or name key, 3/4 names
@@ -132,7 +125,8 @@ void TestRecipeIngredientResolution::resolve()
     const QList<InventoryIngredientRow> rows = fixtureRows();
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
-    QCOMPARE(positionOf(rows, resolveRecipeIngredient(line(index, id, name), rows, lookup)),
+    QCOMPARE(positionOf(rows,
+                        resolveRecipeIngredient(recipeLine(name, 0.0, QStringLiteral("dry"), id, index), rows, lookup)),
              expected);
 }
 
@@ -141,7 +135,7 @@ void TestRecipeIngredientResolution::failuresAreMemoisedUntilRebuild()
     QList<InventoryIngredientRow> rows = fixtureRows();
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
-    const RecipeLine missing = line(-1, QStringLiteral("hemp_seed"), QStringLiteral("Hemp Seed"));
+    const RecipeLine missing = catalogLine(QStringLiteral("hemp_seed"), QStringLiteral("Hemp Seed"), 0.0);
     QVERIFY(!resolveRecipeIngredient(missing, rows, lookup));
     QCOMPARE(lookup.unresolvedMemo.size(), 1);
 
@@ -156,8 +150,8 @@ void TestRecipeIngredientResolution::failuresAreMemoisedUntilRebuild()
     const QList<InventoryIngredientRow> empty;
     InventoryRowLookup emptyLookup;
     emptyLookup.rebuild(empty);
-    QVERIFY(!resolveRecipeIngredient(line(0, QString(), QStringLiteral("Fishmeal LT94")), empty,
-                                     emptyLookup));
+    QVERIFY(!resolveRecipeIngredient(
+        recipeLine(QStringLiteral("Fishmeal LT94"), 0.0, QStringLiteral("dry"), QString(), 0), empty, emptyLookup));
 }
 
 void TestRecipeIngredientResolution::liquidLinePrefersFlavourRow()
@@ -169,9 +163,9 @@ void TestRecipeIngredientResolution::liquidLinePrefersFlavourRow()
     };
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
-    const RecipeLine liquid = line(-1, QString(), QStringLiteral("SCOPEX"), QStringLiteral("liquid"));
+    const RecipeLine liquid = recipeLine(QStringLiteral("SCOPEX"), 0.0, QStringLiteral("liquid"));
     QCOMPARE(positionOf(rows, resolveRecipeIngredient(liquid, rows, lookup)), 1);
-    const RecipeLine dry = line(-1, QString(), QStringLiteral("SCOPEX"), QStringLiteral("dry"));
+    const RecipeLine dry = recipeLine(QStringLiteral("SCOPEX"), 0.0);
     QCOMPARE(positionOf(rows, resolveRecipeIngredient(dry, rows, lookup)), 0);
 }
 
@@ -183,7 +177,7 @@ void TestRecipeIngredientResolution::identityTieKeepsEarlierRow()
     };
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
-    const RecipeLine l = line(-1, QString(), QStringLiteral("KRILL"), QStringLiteral("liquid"));
+    const RecipeLine l = recipeLine(QStringLiteral("KRILL"), 0.0, QStringLiteral("liquid"));
     const QStringList keys = QStringList{QStringLiteral("krill")};
     QCOMPARE(positionOf(rows, pickIdentityCandidateRow(lookup, rows, l, keys, true)), 0);
 }
@@ -218,10 +212,11 @@ void TestRecipeIngredientResolution::lineIdFromRows()
         row(4, QString(), QStringLiteral("No id")),
         row(4, QStringLiteral("second"), QStringLiteral("With id")),
     };
-    QCOMPARE(resolveLineIngredientId(line(4, QStringLiteral("own"), QString()), rows),
+    QCOMPARE(resolveLineIngredientId(recipeLine(QString(), 0.0, QStringLiteral("dry"), QStringLiteral("own"), 4), rows),
              QStringLiteral("own"));
-    QCOMPARE(resolveLineIngredientId(line(4, QString(), QString()), rows), QStringLiteral("second"));
-    QCOMPARE(resolveLineIngredientId(line(-1, QString(), QString()), rows), QString());
+    QCOMPARE(resolveLineIngredientId(recipeLine(QString(), 0.0, QStringLiteral("dry"), QString(), 4), rows),
+             QStringLiteral("second"));
+    QCOMPARE(resolveLineIngredientId(recipeLine(QString(), 0.0), rows), QString());
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
     QCOMPARE(positionOf(rows, findInventoryRowByIndex(4, rows, lookup)), 1);

@@ -12,24 +12,16 @@ Q_DECLARE_METATYPE(Recipe)
 
 using TestSupport::recipeLine;
 using TestSupport::recipeOf;
+using TestSupport::taggedRow;
 
 namespace {
-
-Ingredient row(const QString &name, const QString &tags)
-{
-    Ingredient i;
-    i.id = name.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
-    i.name = name;
-    i.functionalTags = tags;
-    return i;
-}
 
 const QList<Ingredient> &catalog()
 {
     static const QList<Ingredient> rows{
-        row(QStringLiteral("Cork base"), QStringLiteral("popup,base")),
-        row(QStringLiteral("Cork dust"), QStringLiteral("cork")),
-        row(QStringLiteral("Fishmeal"), QStringLiteral("protein,marine")),
+        taggedRow(QStringLiteral("Cork base"), QStringLiteral("popup,base")),
+        taggedRow(QStringLiteral("Cork dust"), QStringLiteral("cork")),
+        taggedRow(QStringLiteral("Fishmeal"), QStringLiteral("protein,marine")),
     };
     return rows;
 }

@@ -20,23 +20,15 @@
 
 using TestSupport::recipeLine;
 using TestSupport::recipeOf;
+using TestSupport::taggedRow;
 
 namespace {
-
-Ingredient row(const QString &name, const QString &tags)
-{
-    Ingredient i;
-    i.id = name.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
-    i.name = name;
-    i.functionalTags = tags;
-    return i;
-}
 
 /** A pop-up at 80 % base mix and the context of its strategic search. */
 struct Fixture
 {
-    QList<Ingredient> catalog{row("Popup base mix", "popup,base"), row("Semolina", "cereal"),
-                              row("Krill meal", "protein")};
+    QList<Ingredient> catalog{taggedRow("Popup base mix", "popup,base"), taggedRow("Semolina", "cereal"),
+                              taggedRow("Krill meal", "protein")};
     Recipe start;
     OptimizationBaseline baseline;
     OptimizerConstraints constraints;

@@ -21,17 +21,9 @@ Q_DECLARE_METATYPE(Recipe)
 
 using TestSupport::recipeLine;
 using TestSupport::recipeOf;
+using TestSupport::taggedRow;
 
 namespace {
-
-Ingredient row(const QString &name, const QString &tags)
-{
-    Ingredient i;
-    i.id = name.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
-    i.name = name;
-    i.functionalTags = tags;
-    return i;
-}
 
 // One search's worth of context around a source recipe, scored by the fake engine.
 struct Fixture
@@ -40,9 +32,9 @@ struct Fixture
                      int profile = 0)
         : source(recipe)
     {
-        catalog = {row(QStringLiteral("Cork base"), QStringLiteral("popup,base")),
-                   row(QStringLiteral("Fishmeal"), QStringLiteral("protein,marine")),
-                   row(QStringLiteral("Milk powder"), QStringLiteral("milk"))};
+        catalog = {taggedRow(QStringLiteral("Cork base"), QStringLiteral("popup,base")),
+                   taggedRow(QStringLiteral("Fishmeal"), QStringLiteral("protein,marine")),
+                   taggedRow(QStringLiteral("Milk powder"), QStringLiteral("milk"))};
         baseline.styleId = styleId;
         baseline.baitType = source.baitType;
         engine->weightPerGram = {{QStringLiteral("casein"), 0.1}, {QStringLiteral("milk powder"), 0.2}};
@@ -241,8 +233,8 @@ private slots:
 
     void addedIngredientLines()
     {
-        Ingredient glycerol = row(QStringLiteral("Glycerol"), QStringLiteral("humectant"));
-        Ingredient unnamed = row(QString(), QStringLiteral("protein"));
+        Ingredient glycerol = taggedRow(QStringLiteral("Glycerol"), QStringLiteral("humectant"));
+        Ingredient unnamed = taggedRow(QString(), QStringLiteral("protein"));
         unnamed.id = QStringLiteral("lt94_fishmeal");
         const Recipe base = recipeOf({recipeLine("Glycerol", 10.0, "liquid")});
         const Recipe a = recipeWithAddedIngredient(base, glycerol, -5.0);

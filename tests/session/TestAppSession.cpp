@@ -1,4 +1,5 @@
 #include "core/ProductionRecord.h"
+#include "platform/Clock.h"
 #include "session/AppSession.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/PersistenceManager.h"
@@ -103,6 +104,7 @@ void TestAppSession::init()
 
 void TestAppSession::cleanup()
 {
+    Clock::setInstance(nullptr);
     m_dir.reset();
 }
 
@@ -297,7 +299,11 @@ void TestAppSession::loadingSchedulesNoRecipeSave()
 
 void TestAppSession::changesAfterLoadingAreSavedDebounced()
 {
+    // Time moves only by hand here, so a busy machine cannot let a save slip in or out.
+    ManualClock clock;
+    Clock::setInstance(&clock);
     auto session = loadedSession();
+    const qint64 delay_ms = session->persistenceManager()->autosaveDelay().count();
     session->setRecipeFamilies({family("One")});
     session->setRecipeFamilies({family("Two")});
     session->setLabRecipeFamilies({family("Lab")});
@@ -305,9 +311,14 @@ void TestAppSession::changesAfterLoadingAreSavedDebounced()
     settings.currency = QStringLiteral("USD");
     session->setSettings(settings);
     QVERIFY(session->persistenceManager()->hasPendingSaves());
+    clock.advanceMs(delay_ms - 1);
+    QCoreApplication::processEvents();
+    QVERIFY(session->persistenceManager()->hasPendingSaves());
+    session->persistenceManager()->waitForPendingWrites();
     QVERIFY2(!QFileInfo::exists(path("recipes_autosave.json")), "saved before the debounce ran out");
 
-    QTRY_VERIFY(!session->persistenceManager()->hasPendingSaves());
+    clock.advanceMs(1);
+    QVERIFY(!session->persistenceManager()->hasPendingSaves());
     session->persistenceManager()->waitForPendingWrites();
     QList<RecipeFamily> read;
     QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);

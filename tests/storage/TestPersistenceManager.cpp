@@ -9,10 +9,10 @@
 #include "storage/ProductionLogFile.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
+#include "support/Builders.h"
 #include "support/FixtureFiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestSupport::identityRow;
 using TestSupport::writeFile;
 
 namespace {
@@ -44,16 +45,13 @@ public:
     int myReads = 0;
     int labReads = 0;
     QList<int> unmatchedNotices;
-    QList<qint64> myReadTimes;
-    QElapsedTimer clock;
-
-    FakeRecipesTab() { clock.start(); }
+    QList<qint64> myReadTimes; // on Clock::instance()
 
     QList<RecipeFamily> getMyRecipeFamilies() const override
     {
         auto *self = const_cast<FakeRecipesTab *>(this);
         ++self->myReads;
-        self->myReadTimes.append(clock.elapsed());
+        self->myReadTimes.append(Clock::instance().monotonicMs());
         return myFamilies;
     }
     void setRecipeFamilies(const QList<RecipeFamily> &families) override
@@ -165,15 +163,6 @@ RecipeFamily family(const QString &name, const QList<RecipeLine> &lines = {})
     result.versions.append(version);
     result.ensureValidIds();
     result.normalizeActiveVersion();
-    return result;
-}
-
-Ingredient ingredient(const QString &id, const QString &name, const QString &tab = "dry")
-{
-    Ingredient result;
-    result.id = id;
-    result.name = name;
-    result.tab = tab;
     return result;
 }
 
@@ -297,32 +286,35 @@ void TestPersistenceManager::defaultDelayIs500ms()
 
 void TestPersistenceManager::burstOfChangesSavesOnceAfterTheLast()
 {
-    // The gaps between the changes are a small part of the delay, so a busy
-    // machine that stretches a gap does not let the save slip in early.
-    constexpr std::chrono::milliseconds burstDelay{1000};
-    constexpr int gap_ms = 100;
+    ManualClock clock;
+    Clock::setInstance(&clock);
     PersistenceManager manager;
     attach(manager);
-    manager.setAutosaveDelay(burstDelay);
     m_recipes->myFamilies = {family("Krill")};
 
+    // The burst lasts longer than the delay: only a timer that restarts on
+    // every change keeps the save back until after the last one.
+    const qint64 gap_ms = kShortDelay.count() * 4 / 5;
     qint64 lastSignal = 0;
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
-            QTest::qWait(gap_ms);
-        lastSignal = m_recipes->clock.elapsed();
+            clock.advanceMs(gap_ms);
+        QCOMPARE(m_recipes->myReads, 0);
+        lastSignal = clock.monotonicMs();
         emit m_recipes->recipesChanged();
     }
+    QVERIFY(manager.hasPendingSaves());
+    clock.advanceMs(kShortDelay.count() - 1);
+    QCoreApplication::processEvents();
     QCOMPARE(m_recipes->myReads, 0);
     QVERIFY(manager.hasPendingSaves());
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_recipes->myReads, 1, 10000);
-    const qint64 waited = m_recipes->myReadTimes.first() - lastSignal;
-    // The timer restarts on every change; coarse timers may fire up to 5 % early.
-    QVERIFY2(waited >= burstDelay.count() * 95 / 100,
-             qPrintable(QStringLiteral("saved %1 ms after the last change").arg(waited)));
+    clock.advanceMs(1);
+    QCOMPARE(m_recipes->myReads, 1);
+    QCOMPARE(m_recipes->myReadTimes.first() - lastSignal, kShortDelay.count());
     // No timer left running: no second save can follow.
     QVERIFY(!manager.hasPendingSaves());
+    clock.advanceMs(10 * kShortDelay.count());
     QCoreApplication::processEvents();
     QCOMPARE(m_recipes->myReads, 1);
     manager.waitForPendingWrites();
@@ -355,12 +347,17 @@ void TestPersistenceManager::loadingFlagsHoldRecipeSaves()
 
 void TestPersistenceManager::inventorySettingsChangeSchedulesSettingsOnly()
 {
+    ManualClock clock;
+    Clock::setInstance(&clock);
     PersistenceManager manager;
     attach(manager);
     m_settings.inventoryCostPerKg = true;
     emit m_inventory->settingsChanged();
     QVERIFY(!QFile::exists(path("settings.json")));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("settings.json")), 20000);
+    clock.advanceMs(kShortDelay.count());
+    QVERIFY(!manager.hasPendingSaves());
+    manager.waitForPendingWrites();
+    QVERIFY(QFile::exists(path("settings.json")));
     QVERIFY(!QFile::exists(path("inventory_autosave.csv")));
     AppSettings read;
     QVERIFY(loadSettingsJson(path("settings.json"), read));
@@ -479,12 +476,16 @@ void TestPersistenceManager::startupWithInventorySchedulesOneWrite()
 {
     QVERIFY(writeFile(path("inventory_autosave.csv"), "1,2,kg,0,0,\n"));
     QVERIFY(saveRecipeFamiliesJson(path("recipes_autosave.json"), {family("Mine")}).ok);
+    ManualClock clock;
+    Clock::setInstance(&clock);
     PersistenceManager manager;
     attach(manager);
     manager.loadStartupData();
     // Handing recipes to the tab schedules nothing; the inventory announcement
     // schedules one write of the items and the supplier prices.
-    QTRY_COMPARE_WITH_TIMEOUT(m_inventory->itemReads, 1, 20000);
+    QCOMPARE(m_inventory->itemReads, 0);
+    clock.advanceMs(kShortDelay.count());
+    QCOMPARE(m_inventory->itemReads, 1);
     QCOMPARE(m_inventory->supplierReads, 1);
     QVERIFY(!manager.hasPendingSaves());
     QCoreApplication::processEvents();
@@ -865,7 +866,7 @@ void TestPersistenceManager::unmatchedLinesNoticedForMyRecipesOnly()
     QVERIFY(saveRecipeFamiliesJson(path("recipes_autosave.json"), {family("Mine", lines)}).ok);
     QVERIFY(saveRecipeFamiliesJson(path("recipe_lab_autosave.json"), {family("Lab", lines)}).ok);
     m_recipes->hasCatalog = true;
-    m_recipes->catalog = {ingredient("fish_meal_lt94", "Fish Meal LT94")};
+    m_recipes->catalog = {identityRow("fish_meal_lt94", "Fish Meal LT94", QStringLiteral("dry"))};
 
     PersistenceManager manager;
     attach(manager);
@@ -881,8 +882,8 @@ void TestPersistenceManager::unmatchedLinesNoticedForMyRecipesOnly()
 void TestPersistenceManager::repairedLinesHandedBackWithoutNewSave()
 {
     m_recipes->hasCatalog = true;
-    m_recipes->catalog = {ingredient("salmon_oil", "Salmon Oil", "oil"),
-                          ingredient("krill_meal", "Krill Meal")};
+    m_recipes->catalog = {identityRow("salmon_oil", "Salmon Oil", "oil"),
+                          identityRow("krill_meal", "Krill Meal", QStringLiteral("dry"))};
     m_recipes->myFamilies = {family("Clean", {RecipeLine{1, "Krill Meal", "dry", 200, "krill_meal"}})};
 
     PersistenceManager manager;

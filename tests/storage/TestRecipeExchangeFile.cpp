@@ -2,6 +2,7 @@
 #include "storage/RecipeExchangeFile.h"
 #include "storage/RecipeExchangeImport.h"
 #include "QvnVersion.h"
+#include "support/Builders.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -9,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestSupport::catalogLine;
 
 namespace {
 
@@ -46,16 +49,6 @@ QList<InventoryIngredientRow> stockRows()
 {
     return {stock(0, "semolina", "Semolina", "dry"), stock(1, "krill_meal", "Krill Meal", "dry"),
             stock(2, "fish_oil", "Fish Oil", "liquid")};
-}
-
-RecipeLine line(const QString &id, const QString &name, const QString &type, double grams)
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    l.type = type;
-    l.gramsPerKg = grams;
-    return l;
 }
 
 } // namespace
@@ -150,8 +143,8 @@ void TestRecipeExchangeFile::blankPathWritesNothing()
 void TestRecipeExchangeFile::linesGoToTheirArrays()
 {
     RecipeVersion version;
-    version.items = {line("fish_oil", "Fish Oil", " Liquid ", 10), line("hemp_oil", "Hemp Oil", "oil", 6),
-                     line("semolina", "Semolina", "dry", 500), line("scopex", "Scopex", "flavour", 5)};
+    version.items = {catalogLine("fish_oil", "Fish Oil", 10, " Liquid "), catalogLine("hemp_oil", "Hemp Oil", 6, "oil"),
+                     catalogLine("semolina", "Semolina", 500), catalogLine("scopex", "Scopex", 5, "flavour")};
     const QJsonObject recipe =
         recipeExportDocument(RecipeFamily(), version, QDateTime()).value(QLatin1String("recipe")).toObject();
     const QJsonArray ingredients = recipe.value(QLatin1String("ingredients")).toArray();
@@ -240,7 +233,7 @@ void TestRecipeExchangeFile::documentKeys()
 
 void TestRecipeExchangeFile::legacyIdRewrittenOnlyAgainstCatalog()
 {
-    const RecipeLine legacy = line("super_red_haiths", "Super Red", "dry", 20);
+    const RecipeLine legacy = catalogLine("super_red_haiths", "Super Red", 20);
     const QList<Ingredient> cat = catalog();
     const QJsonObject rewritten = recipeLineExportJson(legacy, &cat);
     QCOMPARE(rewritten.value(QLatin1String("ingredientId")).toString(), QStringLiteral("haiths_super_red"));
@@ -603,8 +596,9 @@ void TestRecipeExchangeFile::exportImportRoundTrip()
     version.usagePurpose = QStringLiteral("Feeding boilie");
     version.referenceProfileSelection = readReferenceProfileSelectionJson(QJsonDocument::fromJson(
         R"({"profileId":"winter","source":"suggested_accepted","metadata":{"targetSnapshot":{"protein":40}}})").object());
-    version.items = {line("semolina", "Semolina", "dry", 600), line("krill_meal", "Krill Meal", "dry", 400),
-                     line("fish_oil", "Fish Oil", "liquid", 10), line("", "Garden Secret", "flavour", 2.5)};
+    version.items
+        = {catalogLine("semolina", "Semolina", 600), catalogLine("krill_meal", "Krill Meal", 400),
+           catalogLine("fish_oil", "Fish Oil", 10, "liquid"), catalogLine("", "Garden Secret", 2.5, "flavour")};
 
     const QString path = m_dir->filePath(QStringLiteral("round.qvnrecipe"));
     QVERIFY(writeRecipeExportFile(path, family, version).ok);

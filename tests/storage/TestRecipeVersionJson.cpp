@@ -1,9 +1,12 @@
 #include "core/RecipeVersion.h"
 #include "storage/RecipeVersionJson.h"
+#include "support/Builders.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
+
+using TestSupport::recipeLine;
 
 Q_DECLARE_METATYPE(EggSourceMode)
 Q_DECLARE_METATYPE(MassAccountingMode)
@@ -17,18 +20,6 @@ QJsonObject parseObject(const QByteArray &json)
     if (error.error != QJsonParseError::NoError)
         qFatal("bad fixture: %s", qPrintable(error.errorString()));
     return document.object();
-}
-
-RecipeLine line(const QString &name, const QString &type, double grams, const QString &id,
-                int index = -1)
-{
-    RecipeLine result;
-    result.name = name;
-    result.type = type;
-    result.gramsPerKg = grams;
-    result.ingredientId = id;
-    result.ingredientIndex = index;
-    return result;
 }
 
 RecipeVersion fullVersion()
@@ -55,9 +46,9 @@ RecipeVersion fullVersion()
     version.eggSourceReviewRequired = true;
     version.eggSourceModeSet = true;
     version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
-    version.items = {line("Fish Meal LT94", "dry", 400, "fish_meal_lt94", 12),
-                     line("Whole Egg Powder", "dry", 25, "whole_egg_powder", 40),
-                     line("Salmon Oil", "liquid", 30.5, "salmon_oil", 7)};
+    version.items = {recipeLine("Fish Meal LT94", 400, "dry", "fish_meal_lt94", 12),
+                     recipeLine("Whole Egg Powder", 25, "dry", "whole_egg_powder", 40),
+                     recipeLine("Salmon Oil", 30.5, "liquid", "salmon_oil", 7)};
     version.inventoryFingerprint = QStringLiteral("fp-1234");
     version.lastCalculatedAtUtc = QStringLiteral("2025-03-01T14:30:00Z");
     version.analyticalCoverage.hasCoverage = true;

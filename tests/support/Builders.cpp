@@ -52,6 +52,15 @@ Ingredient identityRow(const QString &id, const QString &name, const QString &ta
     return row;
 }
 
+Ingredient taggedRow(const QString &name, const QString &tags)
+{
+    Ingredient row;
+    row.id = name.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+    row.name = name;
+    row.functionalTags = tags;
+    return row;
+}
+
 IngredientIntelligence knowledge(double binding, double solubility, double digestibility, double oil,
                                  double leakage, double hardness, double density, double waterAbsorption,
                                  const QString &category, const QString &tags)

@@ -39,6 +39,9 @@ Recipe recipeOf(const QList<RecipeLine> &items, double eggsPerKg = 0.0, double e
 /** A catalog row with just the identity fields set. */
 Ingredient identityRow(const QString &id, const QString &name, const QString &tab, bool userAdded = false);
 
+/** A catalog row named `name`, its id the name in lower case with "_" for spaces, with keyword tags `tags`. */
+Ingredient taggedRow(const QString &name, const QString &tags);
+
 /** One knowledge record with the values the core reads; the rest keeps the record defaults. */
 IngredientIntelligence knowledge(double binding, double solubility, double digestibility, double oil,
                                  double leakage, double hardness, double density, double waterAbsorption,

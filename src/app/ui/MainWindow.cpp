@@ -14,6 +14,7 @@
 #include "core/Recipe.h"
 #include "inventory/InventoryFingerprint.h"
 #include "platform/AppDataPaths.h"
+#include "platform/DebounceTimer.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "platform/ManagedFileService.h"
@@ -216,13 +217,12 @@ void MainWindow::buildWindow()
     });
 
     // A burst of recipe edits reaches the tabs that work on copies once, after the last.
-    m_recipesDownstreamDebounce = new QTimer(this);
+    m_recipesDownstreamDebounce = new DebounceTimer(this);
     m_recipesDownstreamDebounce->setObjectName(QStringLiteral("m_recipesDownstreamDebounce"));
-    m_recipesDownstreamDebounce->setSingleShot(true);
-    m_recipesDownstreamDebounce->setInterval(kDownstreamDebounceMs);
-    connect(m_recipesDownstreamDebounce, &QTimer::timeout, this, &MainWindow::onRecipesDownstreamDebounceTimeout);
-    connect(m_session, &AppSession::recipesChanged, m_recipesDownstreamDebounce, qOverload<>(&QTimer::start));
-    connect(m_session, &AppSession::labRecipesChanged, m_recipesDownstreamDebounce, qOverload<>(&QTimer::start));
+    m_recipesDownstreamDebounce->setInterval(std::chrono::milliseconds(kDownstreamDebounceMs));
+    connect(m_recipesDownstreamDebounce, &DebounceTimer::timeout, this, &MainWindow::onRecipesDownstreamDebounceTimeout);
+    connect(m_session, &AppSession::recipesChanged, m_recipesDownstreamDebounce, &DebounceTimer::start);
+    connect(m_session, &AppSession::labRecipesChanged, m_recipesDownstreamDebounce, &DebounceTimer::start);
 
     connect(m_session, &AppSession::inventoryChanged, this, &MainWindow::rebuildInventoryRows);
     connect(m_session, &AppSession::catalogChanged, this, &MainWindow::rebuildInventoryRows);
@@ -805,23 +805,24 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::shutdown()
 {
-    QSet<QTimer *> named;
     if (m_recipesDownstreamDebounce) {
-        named.insert(m_recipesDownstreamDebounce);
         const bool active = m_recipesDownstreamDebounce->isActive();
         qCDebug(lcUi).noquote() << "[APP_SHUTDOWN_STOP_TIMER] name= m_recipesDownstreamDebounce activeBefore="
                                 << (active ? "true" : "false");
         m_recipesDownstreamDebounce->stop();
     }
-    const QList<QTimer *> timers = findChildren<QTimer *>();
-    for (QTimer *timer : timers) {
-        if (named.contains(timer) || !timer->isActive())
-            continue;
+    const auto stopRunning = [](auto *timer) {
+        if (!timer->isActive())
+            return;
         const QString name = timer->objectName().isEmpty() ? QString::fromLatin1(timer->metaObject()->className())
                                                            : timer->objectName();
         qCDebug(lcUi).noquote() << "[APP_SHUTDOWN_STOP_TIMER] name=" << name << "activeBefore= true";
         timer->stop();
-    }
+    };
+    for (QTimer *timer : findChildren<QTimer *>())
+        stopRunning(timer);
+    for (DebounceTimer *timer : findChildren<DebounceTimer *>())
+        stopRunning(timer);
     qCDebug(lcUi).noquote()
         << "[APP_SHUTDOWN_THREAD] name=<global-scan-unavailable> runningBefore=<n/a> stopped=<n/a>";
     const QWidgetList windows = QApplication::topLevelWidgets();

@@ -8,6 +8,7 @@
 #include "core/Vocabulary.h"
 #include "models/IngredientFilterProxy.h"
 #include "models/IngredientTableModel.h"
+#include "platform/DebounceTimer.h"
 #include "session/AppSession.h"
 #include "ui/catalog/CatalogTabPrompts.h"
 #include "ui/catalog/CategoryFilterCombos.h"
@@ -144,10 +145,9 @@ CatalogTab::CatalogTab(AppSession *session, QWidget *parent)
     header->addLayout(searchRow);
     header->addLayout(filterRow);
 
-    m_searchDebounce = new QTimer(this);
+    m_searchDebounce = new DebounceTimer(this);
     m_searchDebounce->setObjectName(QStringLiteral("searchDebounceTimer"));
-    m_searchDebounce->setSingleShot(true);
-    m_searchDebounce->setInterval(kSearchDebounceMs);
+    m_searchDebounce->setInterval(std::chrono::milliseconds(kSearchDebounceMs));
 
     connect(m_compactCheck, &QCheckBox::toggled, this, &CatalogTab::applyCatalogCompactView);
     connect(m_categoryCombo, &QComboBox::currentIndexChanged, this, [this] {
@@ -246,7 +246,7 @@ CatalogTab::CatalogTab(AppSession *session, QWidget *parent)
         m_searchText = text;
         m_searchDebounce->start();
     });
-    connect(m_searchDebounce, &QTimer::timeout, this, &CatalogTab::applyCatalogSearch);
+    connect(m_searchDebounce, &DebounceTimer::timeout, this, &CatalogTab::applyCatalogSearch);
     connect(m_model, &QAbstractItemModel::modelReset, this, &CatalogTab::updateCatalogTypeCounts);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, &CatalogTab::updateCatalogTypeCounts);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &CatalogTab::updateCatalogTypeCounts);

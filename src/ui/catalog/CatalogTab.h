@@ -9,6 +9,7 @@
 
 class AppSession;
 class CatalogTabPrompts;
+class DebounceTimer;
 class IngredientFilterProxy;
 class IngredientInfoPanel;
 class IngredientTableModel;
@@ -21,7 +22,6 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-class QTimer;
 class QToolButton;
 
 /**
@@ -83,7 +83,7 @@ public:
     int currentCatalogIndex() const;
 
     QLineEdit *searchEdit() const { return m_searchEdit; }
-    QTimer *searchDebounceTimer() const { return m_searchDebounce; }
+    DebounceTimer *searchDebounceTimer() const { return m_searchDebounce; }
     QTabWidget *typeTabs() const { return m_typeTabs; }
     QTableView *view(int page) const;
     IngredientFilterProxy *proxy(int page) const;
@@ -149,7 +149,7 @@ private:
     QLabel *m_emptyLabel = nullptr;
     IngredientTableModel *m_model = nullptr;
     IngredientInfoPanel *m_infoPanel = nullptr;
-    QTimer *m_searchDebounce = nullptr;
+    DebounceTimer *m_searchDebounce = nullptr;
     QString m_searchText;
     QColor m_iconColour;
     bool m_compact = false;

@@ -6,8 +6,12 @@
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "support/Builders.h"
 
 #include <QTest>
+
+using TestSupport::catalogLine;
+using TestSupport::recipeLine;
 
 namespace {
 
@@ -15,16 +19,6 @@ const QString kModelNote = QStringLiteral("Estimate is model-based, not laborato
 const QString kColdStore = QStringLiteral("Fresh bait should be stored cold/frozen unless a preservation system is added.");
 const QString kShelfStore = QStringLiteral("Shelf-stable results require controlled drying and correct storage.");
 const QString kMetadataNote = QStringLiteral("Preservation detection uses catalog metadata with name fallback.");
-
-RecipeLine line(const QString &name, const QString &type, double amount, const QString &id = QString())
-{
-    RecipeLine l;
-    l.name = name;
-    l.type = type;
-    l.gramsPerKg = amount;
-    l.ingredientId = id;
-    return l;
-}
 
 Recipe recipeWith(const QList<RecipeLine> &lines)
 {
@@ -35,7 +29,7 @@ Recipe recipeWith(const QList<RecipeLine> &lines)
 
 Recipe plainRecipe()
 {
-    return recipeWith({line(QStringLiteral("Semolina"), QStringLiteral("dry"), 500)});
+    return recipeWith({recipeLine(QStringLiteral("Semolina"), 500)});
 }
 
 ShelfLifeEstimate validEstimate(const QString &risk = QStringLiteral("Moderate stability"))
@@ -168,19 +162,20 @@ void TestShelfLifeExplanation::preservationAmounts_data()
     QTest::addColumn<QList<RecipeLine>>("lines");
     QTest::addColumn<QStringList>("support");
     QTest::addRow("propylene glycol as liquid")
-        << QList<RecipeLine>{line("Semolina", "dry", 500), line("Propylene glycol", "liquid", 12)}
+        << QList<RecipeLine>{recipeLine("Semolina", 500), recipeLine("Propylene glycol", 12, "liquid")}
         << QStringList{"Propylene glycol support is present (12.0 ml/kg).",
                        "Lower finished moisture plus preservation support helps shelf life."};
     QTest::addRow("propylene glycol as dry line")
-        << QList<RecipeLine>{line("Semolina", "dry", 500), line("Propylene glycol", "dry", 12)}
+        << QList<RecipeLine>{recipeLine("Semolina", 500), recipeLine("Propylene glycol", 12)}
         << QStringList{"Propylene glycol support is present (12.0 g/kg).",
                        "Lower finished moisture plus preservation support helps shelf life."};
-    QTest::addRow("salt and sorbate")
-        << QList<RecipeLine>{line("Sea salt", "dry", 8), line("Potassium sorbate", "dry", 1.5)}
-        << QStringList{"Salt detected at 8.0 g/kg.", "Potassium sorbate detected at 1.5 g/kg.",
-                       "Lower finished moisture plus preservation support helps shelf life."};
+    QTest::addRow("salt and sorbate") << QList<RecipeLine>{recipeLine("Sea salt", 8),
+                                                           recipeLine("Potassium sorbate", 1.5)}
+                                      << QStringList{
+                                             "Salt detected at 8.0 g/kg.", "Potassium sorbate detected at 1.5 g/kg.",
+                                             "Lower finished moisture plus preservation support helps shelf life."};
     QTest::addRow("glycerine by name as flavour")
-        << QList<RecipeLine>{line("Glycerine", "flavour", 20)}
+        << QList<RecipeLine>{recipeLine("Glycerine", 20, "flavour")}
         << QStringList{"Glycerin humectant support is present (20.0 ml/kg).",
                        "Lower finished moisture plus preservation support helps shelf life."};
 }
@@ -211,7 +206,7 @@ void TestShelfLifeExplanation::storageWatchOut()
     QFETCH(QString, watch);
     Recipe recipe = plainRecipe();
     if (salt)
-        recipe.items.append(line(QStringLiteral("Salt"), QStringLiteral("dry"), 2));
+        recipe.items.append(recipeLine(QStringLiteral("Salt"), 2));
     RecipeCompositionInsight insight = moistInsight(20);
     insight.hasPreservationSupport = stabilized;
     const ShelfLifeExplanationSections s = explain(recipe, insight);
@@ -220,8 +215,8 @@ void TestShelfLifeExplanation::storageWatchOut()
 
 void TestShelfLifeExplanation::eggNotes()
 {
-    Recipe recipe = recipeWith({line(QStringLiteral("Semolina"), QStringLiteral("dry"), 500),
-                                line(QStringLiteral("Whole egg powder"), QStringLiteral("dry"), 50)});
+    Recipe recipe
+        = recipeWith({recipeLine(QStringLiteral("Semolina"), 500), recipeLine(QStringLiteral("Whole egg powder"), 50)});
     recipe.eggsPerKg = 4;
     const ShelfLifeExplanationSections s = explain(recipe, moistInsight(20), validEstimate(), ShelfLifeExplanation::kAirDried);
     QCOMPARE(s.dataNotes.constFirst(), QStringLiteral("Fresh eggs and powder contribute separately."));
@@ -252,11 +247,11 @@ void TestShelfLifeExplanation::riskNote()
 
 void TestShelfLifeExplanation::listsAreCapped()
 {
-    Recipe recipe = recipeWith({line(QStringLiteral("Salt"), QStringLiteral("dry"), 5),
-                                line(QStringLiteral("Potassium sorbate"), QStringLiteral("dry"), 1),
-                                line(QStringLiteral("Propylene glycol"), QStringLiteral("liquid"), 10),
-                                line(QStringLiteral("Glycerin"), QStringLiteral("liquid"), 10),
-                                line(QStringLiteral("Albumin"), QStringLiteral("dry"), 20)});
+    Recipe recipe
+        = recipeWith({recipeLine(QStringLiteral("Salt"), 5), recipeLine(QStringLiteral("Potassium sorbate"), 1),
+                      recipeLine(QStringLiteral("Propylene glycol"), 10, QStringLiteral("liquid")),
+                      recipeLine(QStringLiteral("Glycerin"), 10, QStringLiteral("liquid")),
+                      recipeLine(QStringLiteral("Albumin"), 20)});
     RecipeCompositionInsight insight = moistInsight(22);
     insight.finishedWaterSources = {QStringLiteral("Water")};
     insight.oilScore = 0.8;
@@ -277,11 +272,12 @@ void TestShelfLifeExplanation::liquidAmountFor_data()
 {
     QTest::addColumn<QList<RecipeLine>>("lines");
     QTest::addColumn<double>("amount");
-    QTest::addRow("dry line ignored") << QList<RecipeLine>{line("Propylene glycol", "dry", 12)} << -1.0;
-    QTest::addRow("by id") << QList<RecipeLine>{line("PG", "LIQUID", 7, "propylene_glycol_usp")} << 7.0;
-    QTest::addRow("first match") << QList<RecipeLine>{line("Propylene A", "liquid", 3), line("Propylene B", "liquid", 9)}
+    QTest::addRow("dry line ignored") << QList<RecipeLine>{recipeLine("Propylene glycol", 12)} << -1.0;
+    QTest::addRow("by id") << QList<RecipeLine>{catalogLine("propylene_glycol_usp", "PG", 7, "LIQUID")} << 7.0;
+    QTest::addRow("first match") << QList<RecipeLine>{recipeLine("Propylene A", 3, "liquid"),
+                                                      recipeLine("Propylene B", 9, "liquid")}
                                  << 3.0;
-    QTest::addRow("negative is 0") << QList<RecipeLine>{line("Propylene", "flavour", -2)} << 0.0;
+    QTest::addRow("negative is 0") << QList<RecipeLine>{recipeLine("Propylene", -2, "flavour")} << 0.0;
 }
 
 void TestShelfLifeExplanation::liquidAmountFor()

@@ -3,10 +3,13 @@
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
 
+#include "support/Builders.h"
 #include "support/FixturePaths.h"
 
 #include <QCoreApplication>
 #include <QTest>
+
+using TestSupport::catalogLine;
 
 namespace {
 
@@ -15,27 +18,18 @@ QString fixture(const QString &relative)
     return TestPaths::testDataFile(QStringLiteral("functional_knowledge/") + relative);
 }
 
-RecipeLine line(const QString &id, const QString &name, double gramsPerKg, const QString &kind = QStringLiteral("dry"))
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    l.gramsPerKg = gramsPerKg;
-    l.type = kind;
-    return l;
-}
-
 /** Catalog holds the fixture ingredients; the inventory holds semolina and a custom line. */
 RecipeIngredientKnowledgeRequest request()
 {
     RecipeIngredientKnowledgeRequest r;
     r.recipe.baitType = QStringLiteral("popup");
-    r.recipe.items = {line(QStringLiteral("acid_casein"), QStringLiteral("My casein"), 150.0),
-                      line(QString(), QStringLiteral("  Secret mix "), 20.0, QStringLiteral("flavour")),
-                      line(QStringLiteral(" semolina "), QStringLiteral("Semolina"), 100.0),
-                      line(QStringLiteral("acid_casein"), QString(), 50.0),
-                      line(QStringLiteral("whey_protein"), QStringLiteral("Whey"), 30.0),
-                      line(QStringLiteral("custom_thing"), QStringLiteral("Custom thing"), 12.5, QStringLiteral("liquid"))};
+    r.recipe.items
+        = {catalogLine(QStringLiteral("acid_casein"), QStringLiteral("My casein"), 150.0),
+           catalogLine(QString(), QStringLiteral("  Secret mix "), 20.0, QStringLiteral("flavour")),
+           catalogLine(QStringLiteral(" semolina "), QStringLiteral("Semolina"), 100.0),
+           catalogLine(QStringLiteral("acid_casein"), QString(), 50.0),
+           catalogLine(QStringLiteral("whey_protein"), QStringLiteral("Whey"), 30.0),
+           catalogLine(QStringLiteral("custom_thing"), QStringLiteral("Custom thing"), 12.5, QStringLiteral("liquid"))};
     r.catalogIngredientIds = {QStringLiteral("acid_casein"), QStringLiteral("semolina"), QStringLiteral("whey_protein")};
     r.inventoryIngredientIds = {QStringLiteral("semolina"), QStringLiteral("custom_thing")};
     return r;

@@ -3,6 +3,7 @@
 #include "app/ui/MainWindowPrompts.h"
 #include "core/BatchRecord.h"
 #include "core/RecipeFamily.h"
+#include "platform/Clock.h"
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
@@ -284,6 +285,7 @@ void TestMainWindow::init()
 
 void TestMainWindow::cleanup()
 {
+    Clock::setInstance(nullptr);
     AppRelaunch::clear();
     m_data.reset();
 }
@@ -445,16 +447,25 @@ void TestMainWindow::savedTabOutsideTheRangeIsIgnored()
 
 void TestMainWindow::recipeEditsArePushedOnceAfterTheLast()
 {
+    // The 200 ms pause runs on a clock moved by hand, so no wait races it.
+    ManualClock clock;
+    Clock::setInstance(&clock);
     auto session = loadedSession();
     std::unique_ptr<MainWindow> w(window(*session));
     const int before = w->downstreamPushCount();
     session->setRecipeFamilies({family("One")});
-    QTest::qWait(100);
+    clock.advanceMs(100);
     session->setRecipeFamilies({family("One"), family("Two")});
-    QTest::qWait(150);
+    clock.advanceMs(150);
+    QCoreApplication::processEvents();
     QCOMPARE(w->downstreamPushCount(), before);
-    QTRY_COMPARE_WITH_TIMEOUT(w->downstreamPushCount(), before + 1, 1000);
-    QTest::qWait(300);
+    clock.advanceMs(49);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->downstreamPushCount(), before);
+    clock.advanceMs(1);
+    QCOMPARE(w->downstreamPushCount(), before + 1);
+    clock.advanceMs(300);
+    QCoreApplication::processEvents();
     QCOMPARE(w->downstreamPushCount(), before + 1);
 }
 

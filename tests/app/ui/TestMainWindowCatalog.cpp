@@ -3,6 +3,7 @@
 #include "app/ui/MainWindowPrompts.h"
 #include "catalog/IngredientEditDiff.h"
 #include "models/IngredientFilterProxy.h"
+#include "platform/Clock.h"
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
@@ -167,6 +168,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<AppSession> m_session;
     std::unique_ptr<MainWindow> m_window;
+    ManualClock m_clock;
     std::unique_ptr<FakeInventory> m_inventory;
     QStringList m_prompted;
 };
@@ -195,6 +197,7 @@ void TestMainWindowCatalog::cleanup()
     m_session.reset();
     m_root.reset();
     qunsetenv("QVN_GEOMETRY_TRACE");
+    Clock::setInstance(nullptr);
 }
 
 MainWindow *TestMainWindowCatalog::makeWindow()
@@ -365,6 +368,8 @@ void TestMainWindowCatalog::editRefreshesWhatItTouches()
 
 void TestMainWindowCatalog::restoreFromTheSettings()
 {
+    // The dated copy of the catalog is named by the second: time moves by hand.
+    Clock::setInstance(&m_clock);
     MainWindow *w = makeWindow();
     Ingredient own;
     own.id = QStringLiteral("own_mix");
@@ -388,7 +393,7 @@ void TestMainWindowCatalog::restoreFromTheSettings()
 
     // A failed write says so and still shows the restored catalog.
     m_prompted.clear();
-    QTest::qWait(1100); // the dated copy of the file is named by the second
+    m_clock.advanceMs(1000); // a new second, so the second restore's dated copy gets a name of its own
     m_session->sealWrites();
     QVERIFY(!w->restoreDefaultIngredientCatalog(true));
     QCOMPARE(m_prompted.size(), 1);
@@ -403,8 +408,10 @@ void TestMainWindowCatalog::welcomeActions_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("inventoryCalls");
     const int settings = MainWindow::SettingsTabIndex;
-    QTest::addRow("0 my recipes: no recipes tab yet") << 0 << settings << QStringList();
-    QTest::addRow("1 recipe lab: no recipes tab yet") << 1 << settings << QStringList();
+    // Today My Recipes and Recipe Lab leave the page as it was although the recipes
+    // tab exists; when the welcome actions are completed these two rows change.
+    QTest::addRow("0 my recipes: not connected yet") << 0 << settings << QStringList();
+    QTest::addRow("1 recipe lab: not connected yet") << 1 << settings << QStringList();
     QTest::addRow("2 guided builder: no recipes tab yet") << 2 << settings << QStringList();
     QTest::addRow("3 catalog") << 3 << int(MainWindow::CatalogTab) << QStringList();
     QTest::addRow("4 my inventory") << 4 << int(MainWindow::InventoryTab) << QStringList{"focus"};
@@ -432,6 +439,11 @@ void TestMainWindowCatalog::welcomeActions()
     w->handleWelcomeAction(action);
     QCOMPARE(w->tabs()->currentIndex(), tab);
     QCOMPARE(m_inventory->calls, inventoryCalls);
+    // What makes rows 0 and 1 a gap and not a missing tab: the page they will open is there.
+    if (action == MainWindow::OpenMyRecipes || action == MainWindow::OpenRecipeLab) {
+        QVERIFY(w->recipesTab());
+        QCOMPARE(w->tabs()->widget(MainWindow::RecipesTab), static_cast<QWidget *>(w->recipesTab()));
+    }
     // Typing after "Open Catalog" goes straight into the search.
     if (action == MainWindow::OpenCatalog)
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->catalogTab()->searchEdit()));

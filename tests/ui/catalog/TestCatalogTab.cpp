@@ -1,6 +1,8 @@
 #include "core/Vocabulary.h"
 #include "models/IngredientFilterProxy.h"
 #include "models/IngredientTableModel.h"
+#include "platform/Clock.h"
+#include "platform/DebounceTimer.h"
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
@@ -22,7 +24,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<AppSession> m_session;
     std::unique_ptr<CatalogTab> m_tab;
+    ManualClock m_clock;
     PromptScript m_script;
 };
 
@@ -156,6 +158,7 @@ void TestCatalogTab::init()
 
 void TestCatalogTab::cleanup()
 {
+    Clock::setInstance(nullptr);
     m_tab.reset();
     m_session.reset();
     m_root.reset();
@@ -281,17 +284,27 @@ void TestCatalogTab::searchPicksThePage()
 
 void TestCatalogTab::searchWaitsForThePause()
 {
+    // The pause is measured on a clock moved by hand: no real wait can race it.
+    Clock::setInstance(&m_clock);
     QSignalSpy applied(m_tab.get(), &CatalogTab::catalogSearchApplied);
+    // Keystrokes 150 ms apart: together longer than the pause, each shorter.
     for (const QString &prefix : {QStringLiteral("s"), QStringLiteral("sc"), QStringLiteral("sco"),
-                                  QStringLiteral("scop")})
+                                  QStringLiteral("scop")}) {
         m_tab->searchEdit()->setText(prefix);
+        m_clock.advanceMs(150);
+    }
     // Each keystroke only restarts the pause; the lists have not been touched yet.
     QVERIFY(m_tab->searchDebounceTimer()->isActive());
     QCOMPARE(m_tab->searchDebounceTimer()->interval(), 200);
     QCOMPARE(applied.count(), 0);
     QCOMPARE(m_tab->proxy(CatalogTab::FlavourPage)->rowCount(), 2);
-    QTRY_COMPARE(applied.count(), 1);
-    QTest::qWait(300);
+    m_clock.advanceMs(49);
+    QCoreApplication::processEvents();
+    QCOMPARE(applied.count(), 0);
+    m_clock.advanceMs(1);
+    QCOMPARE(applied.count(), 1);
+    m_clock.advanceMs(300);
+    QCoreApplication::processEvents();
     QCOMPARE(applied.count(), 1);
     QCOMPARE(m_tab->typeTabs()->currentIndex(), int(CatalogTab::FlavourPage));
 }

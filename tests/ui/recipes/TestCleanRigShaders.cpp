@@ -1,10 +1,11 @@
+#include "support/ui/OpenGlTests.h"
 #include "ui/recipes/CleanRigWidget.h"
 
 #include <QOpenGLContext>
 #include <QtTest>
 
-// Needs a platform with OpenGL (run under Xvfb with QT_QPA_PLATFORM=xcb); headless
-// platforms without it skip.
+// Needs a platform with OpenGL: CTest runs it under xvfb-run with QT_QPA_PLATFORM=xcb
+// and Mesa's software renderer; headless platforms without it skip.
 class TestCleanRigShaders : public QObject
 {
     Q_OBJECT
@@ -31,8 +32,7 @@ private slots:
     void shadersBuildCleanly()
     {
         CleanRigWidget view;
-        if (!showView(view))
-            QSKIP("No OpenGL context on this platform");
+        QVN_SKIP_WITHOUT_GL(showView(view));
         QVERIFY(view.shaderReady());
         QVERIFY2(view.shaderLog().isEmpty(), qPrintable(view.shaderLog()));
     }
@@ -56,8 +56,7 @@ private slots:
         QFETCH(double, buoyancy);
         QFETCH(double, centreY);
         CleanRigWidget view;
-        if (!showView(view))
-            QSKIP("No OpenGL context on this platform");
+        QVN_SKIP_WITHOUT_GL(showView(view));
         view.setSurfaceY(0.82f);
         view.setBaitVisualMode(mode);
         view.setBuoyancy(buoyancy);

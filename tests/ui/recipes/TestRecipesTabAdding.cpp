@@ -1,6 +1,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "support/ui/WhenShown.h"
 #include "ui/recipes/RecipesTab.h"
@@ -17,18 +18,11 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(RecipeLine)
+using TestSupport::catalogLine;
+using TestSupport::identityRow;
+using TestSupport::recipeLine;
 
 namespace {
-
-Ingredient ingredient(const QString &id, const QString &name, const QString &tab)
-{
-    Ingredient i;
-    i.id = id;
-    i.name = name;
-    i.tab = tab;
-    return i;
-}
 
 /** One family whose only version is active ("a"), locked and active ("L"), or an inactive one before an active ("ia"). */
 RecipeFamily family(const QString &name, const QString &kinds, const QList<RecipeLine> &lines = {})
@@ -46,17 +40,6 @@ RecipeFamily family(const QString &name, const QString &kinds, const QList<Recip
     }
     f.ensureValidIds();
     return f;
-}
-
-RecipeLine line(const QString &id, const QString &name, int index = -1)
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    l.ingredientIndex = index;
-    l.type = QStringLiteral("dry");
-    l.gramsPerKg = 100.0;
-    return l;
 }
 
 } // namespace
@@ -96,9 +79,9 @@ void TestRecipesTabAdding::init()
 {
     openSession();
     QVERIFY(m_dir->isValid());
-    m_catalog = {ingredient(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry")),
-                 ingredient(QStringLiteral("salmon_oil"), QStringLiteral("Salmon Oil"), QStringLiteral("Oil")),
-                 ingredient(QStringLiteral("scopex"), QStringLiteral("Scopex"), QStringLiteral("Flavor"))};
+    m_catalog = {identityRow(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry")),
+                 identityRow(QStringLiteral("salmon_oil"), QStringLiteral("Salmon Oil"), QStringLiteral("Oil")),
+                 identityRow(QStringLiteral("scopex"), QStringLiteral("Scopex"), QStringLiteral("Flavor"))};
     openTab();
     m_tab->catalogIngredients = &m_catalog;
     m_toasts.clear();
@@ -172,8 +155,9 @@ void TestRecipesTabAdding::labDuplicateAddsNothing_data()
     QTest::addColumn<int>("expectedLines");
 
     QTest::addRow("second double click") << QList<RecipeLine>{} << 2 << 1;
-    QTest::addRow("id in other case with spaces") << QList<RecipeLine>{line(QStringLiteral(" FISHMEAL "), QStringLiteral("Other"))} << 1 << 1;
-    QTest::addRow("name in other case") << QList<RecipeLine>{line(QString(), QStringLiteral("fishMEAL"))} << 1 << 1;
+    QTest::addRow("id in other case with spaces")
+        << QList<RecipeLine>{catalogLine(QStringLiteral(" FISHMEAL "), QStringLiteral("Other"), 100.0)} << 1 << 1;
+    QTest::addRow("name in other case") << QList<RecipeLine>{recipeLine(QStringLiteral("fishMEAL"), 100.0)} << 1 << 1;
 }
 
 void TestRecipesTabAdding::labDuplicateAddsNothing()
@@ -298,13 +282,17 @@ void TestRecipesTabAdding::rowAlreadyInVersion_data()
     QTest::addColumn<QString>("rowId");
     QTest::addColumn<bool>("present");
 
-    QTest::addRow("same catalog index") << line(QString(), QStringLiteral("Other"), 7) << "x" << true;
-    QTest::addRow("same id any case") << line(QStringLiteral(" HEMP "), QStringLiteral("Other")) << "hemp" << true;
-    QTest::addRow("lookup key of the name") << line(QStringLiteral("hemp_seed_meal"), QStringLiteral("Other")) << ""
-                                            << true;
-    QTest::addRow("name any case") << line(QString(), QStringLiteral("HEMP seed meal")) << "x" << true;
-    QTest::addRow("nothing in common") << line(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 2) << "x"
-                                       << false;
+    QTest::addRow("same catalog index") << recipeLine(QStringLiteral("Other"), 100.0, QStringLiteral("dry"), QString(),
+                                                      7)
+                                        << "x" << true;
+    QTest::addRow("same id any case") << catalogLine(QStringLiteral(" HEMP "), QStringLiteral("Other"), 100.0) << "hemp"
+                                      << true;
+    QTest::addRow("lookup key of the name")
+        << catalogLine(QStringLiteral("hemp_seed_meal"), QStringLiteral("Other"), 100.0) << "" << true;
+    QTest::addRow("name any case") << recipeLine(QStringLiteral("HEMP seed meal"), 100.0) << "x" << true;
+    QTest::addRow("nothing in common") << recipeLine(QStringLiteral("Fishmeal"), 100.0, QStringLiteral("dry"),
+                                                     QStringLiteral("fishmeal"), 2)
+                                       << "x" << false;
 }
 
 void TestRecipesTabAdding::rowAlreadyInVersion()

@@ -8,6 +8,7 @@
 #include "production/ui/ProductionSheetPrinter.h"
 #include "session/AppSession.h"
 #include "support/Builders.h"
+#include "support/ui/OpenGlTests.h"
 #include "ui/common/StyleManager.h"
 #include "ui/recipes/CleanRigWidget.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
@@ -226,8 +227,7 @@ private slots:
     {
         QFETCH(QString, theme);
         QFETCH(int, type);
-        if (!glAvailable())
-            QSKIP("No OpenGL context on this platform");
+        QVN_SKIP_WITHOUT_GL(glAvailable());
         applyTheme(theme);
 
         QTemporaryDir dir;

@@ -4,6 +4,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/recipes/RecipesTab.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <memory>
+
+using TestSupport::catalogLine;
 
 namespace {
 
@@ -27,25 +30,17 @@ Ingredient catalogRow(const QString &id, const QString &name, const QString &pri
     return i;
 }
 
-RecipeLine line(const QString &id, double grams)
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = id;
-    l.type = QStringLiteral("dry");
-    l.gramsPerKg = grams;
-    return l;
-}
-
 /** A fishmeal-led mix, or a cereal-led one: two characters far apart. */
 QList<RecipeLine> marineLines()
 {
-    return {line(QStringLiteral("fishmeal"), 800.0), line(QStringLiteral("semolina"), 200.0)};
+    return {catalogLine(QStringLiteral("fishmeal"), QStringLiteral("fishmeal"), 800.0),
+            catalogLine(QStringLiteral("semolina"), QStringLiteral("semolina"), 200.0)};
 }
 
 QList<RecipeLine> cerealLines()
 {
-    return {line(QStringLiteral("fishmeal"), 50.0), line(QStringLiteral("semolina"), 950.0)};
+    return {catalogLine(QStringLiteral("fishmeal"), QStringLiteral("fishmeal"), 50.0),
+            catalogLine(QStringLiteral("semolina"), QStringLiteral("semolina"), 950.0)};
 }
 
 /**

@@ -1,6 +1,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipesTab.h"
@@ -16,17 +17,9 @@
 
 #include <memory>
 
-namespace {
+using TestSupport::catalogLine;
 
-RecipeLine line(const QString &name, const QString &id, double grams)
-{
-    RecipeLine l;
-    l.name = name;
-    l.type = QStringLiteral("dry");
-    l.ingredientId = id;
-    l.gramsPerKg = grams;
-    return l;
-}
+namespace {
 
 /** One family whose versions are "a" (active), "l" (active and locked) or "i" (inactive), each with three lines. */
 RecipeFamily family(const QString &versions)
@@ -43,9 +36,9 @@ RecipeFamily family(const QString &versions)
         v.eggsPerKg = 8.0;
         v.extraWaterMlPerKg = 20.0;
         v.versionNote = QStringLiteral("keep me");
-        v.items = {line(QStringLiteral("Fishmeal"), QStringLiteral("  fishmeal_lt94 "), 400.0),
-                   line(QStringLiteral("Secret crumb"), QString(), 100.0),
-                   line(QStringLiteral("Semolina"), QStringLiteral("semolina"), 500.0)};
+        v.items = {catalogLine(QStringLiteral("  fishmeal_lt94 "), QStringLiteral("Fishmeal"), 400.0),
+                   catalogLine(QString(), QStringLiteral("Secret crumb"), 100.0),
+                   catalogLine(QStringLiteral("semolina"), QStringLiteral("Semolina"), 500.0)};
         f.versions.append(v);
     }
     return f;
@@ -248,7 +241,7 @@ void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
 
     Recipe result;
     result.name = QStringLiteral("Other name");
-    result.items = {line(QStringLiteral("Semolina"), QStringLiteral("semolina"), 1000.0)};
+    result.items = {catalogLine(QStringLiteral("semolina"), QStringLiteral("Semolina"), 1000.0)};
     result.eggsPerKg = 10.0;
     result.extraWaterMlPerKg = 35.0;
 
@@ -293,7 +286,7 @@ void TestRecipesTabContextActions::knowledgeViewFollowsAnAddedLine()
     QVERIFY(m_tab->ingredientKnowledgeContextValid);
     QCOMPARE(m_tab->ingredientKnowledgeContextLineCount, 3);
 
-    m_tab->currentVersion()->items.append(line(QStringLiteral("Salt"), QStringLiteral("salt"), 10.0));
+    m_tab->currentVersion()->items.append(catalogLine(QStringLiteral("salt"), QStringLiteral("Salt"), 10.0));
     m_tab->recipeTable->setRowCount(4);
     m_tab->recipeTable->setCurrentCell(3, 0);
     m_tab->refreshRecipeIngredientKnowledgePanel();

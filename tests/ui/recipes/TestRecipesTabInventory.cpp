@@ -22,6 +22,9 @@
 
 #include <memory>
 
+using TestSupport::catalogLine;
+using TestSupport::recipeLine;
+
 namespace {
 
 InventoryIngredientRow row(int index, const QString &id, const QString &name, const QString &tab = QStringLiteral("dry"),
@@ -35,18 +38,6 @@ InventoryIngredientRow row(int index, const QString &id, const QString &name, co
     r.costPerUnit = cost;
     r.quantity = 1000.0;
     return r;
-}
-
-RecipeLine line(int index, const QString &id, const QString &name, const QString &type = QStringLiteral("dry"),
-                double grams = 100.0)
-{
-    RecipeLine l;
-    l.ingredientIndex = index;
-    l.ingredientId = id;
-    l.name = name;
-    l.type = type;
-    l.gramsPerKg = grams;
-    return l;
 }
 
 // Catalog indices: 0 fishmeal, 5 krill, 7 and 8 one flavour as powder and as liquid, 9 a liquid.
@@ -167,14 +158,15 @@ void TestRecipesTabInventory::resolvesThroughTheTab_data()
     QTest::addColumn<int>("expectedIndex");
 
     QTest::addRow("stale index, right id: the id wins")
-        << line(0, QStringLiteral("KRILL"), QStringLiteral("Krill Meal")) << 5;
-    QTest::addRow("index without id") << line(0, QString(), QStringLiteral("Anything")) << 0;
+        << recipeLine(QStringLiteral("Krill Meal"), 100.0, QStringLiteral("dry"), QStringLiteral("KRILL"), 0) << 5;
+    QTest::addRow("index without id") << recipeLine(QStringLiteral("Anything"), 100.0, QStringLiteral("dry"), QString(),
+                                                    0)
+                                      << 0;
     QTest::addRow("liquid line prefers the flavour row")
-        << line(-1, QString(), QStringLiteral("SCOPEX"), QStringLiteral("liquid")) << 8;
-    QTest::addRow("dry line takes the dry row")
-        << line(-1, QString(), QStringLiteral("SCOPEX"), QStringLiteral("dry")) << 7;
-    QTest::addRow("unknown id") << line(-1, QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut")) << -1;
-    QTest::addRow("unique name, any spelling") << line(-1, QString(), QStringLiteral("salmon-oil")) << 9;
+        << recipeLine(QStringLiteral("SCOPEX"), 100.0, QStringLiteral("liquid")) << 8;
+    QTest::addRow("dry line takes the dry row") << recipeLine(QStringLiteral("SCOPEX"), 100.0) << 7;
+    QTest::addRow("unknown id") << catalogLine(QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut"), 100.0) << -1;
+    QTest::addRow("unique name, any spelling") << recipeLine(QStringLiteral("salmon-oil"), 100.0) << 9;
 }
 
 void TestRecipesTabInventory::resolvesThroughTheTab()
@@ -188,9 +180,9 @@ void TestRecipesTabInventory::staleIndexIsRepaired()
 {
     RecipeVersion version;
     version.items = {
-        line(0, QStringLiteral("krill"), QStringLiteral("Krill Meal")),
-        line(9, QStringLiteral("salmon_oil"), QStringLiteral("Salmon Oil"), QStringLiteral("liquid")),
-        line(3, QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut")),
+        recipeLine(QStringLiteral("Krill Meal"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 0),
+        recipeLine(QStringLiteral("Salmon Oil"), 100.0, QStringLiteral("liquid"), QStringLiteral("salmon_oil"), 9),
+        recipeLine(QStringLiteral("Tiger Nut"), 100.0, QStringLiteral("dry"), QStringLiteral("tiger_nut"), 3),
     };
     QVERIFY(m_tab->syncVersionLineIndexes(version));
     QCOMPARE(version.items.at(0).ingredientIndex, 5);
@@ -202,7 +194,7 @@ void TestRecipesTabInventory::staleIndexIsRepaired()
 
 void TestRecipesTabInventory::newRowsClearTheMemoAndTheLookup()
 {
-    const RecipeLine tigerNut = line(-1, QString(), QStringLiteral("Tiger Nut Flour"));
+    const RecipeLine tigerNut = recipeLine(QStringLiteral("Tiger Nut Flour"), 100.0);
     QVERIFY(!m_tab->ingredientRowForLine(tigerNut));
     QVERIFY(!m_tab->inventoryRowLookup.unresolvedMemo.isEmpty());
     QVERIFY(!m_tab->ingredientRowForLine(tigerNut));
@@ -232,10 +224,12 @@ void TestRecipesTabInventory::outOfDate_data()
     QTest::addColumn<bool>("expected");
     QTest::addColumn<QString>("details");
 
-    const QList<RecipeLine> stocked = {line(5, QStringLiteral("krill"), QStringLiteral("Krill Meal"))};
-    const QList<RecipeLine> withMissing = {line(5, QStringLiteral("krill"), QStringLiteral("Krill Meal")),
-                                           line(-1, QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut")),
-                                           line(-1, QString(), QStringLiteral("Hemp Seed"))};
+    const QList<RecipeLine> stocked
+        = {recipeLine(QStringLiteral("Krill Meal"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5)};
+    const QList<RecipeLine> withMissing
+        = {recipeLine(QStringLiteral("Krill Meal"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5),
+           catalogLine(QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut"), 100.0),
+           recipeLine(QStringLiteral("Hemp Seed"), 100.0)};
     const double noSnapshot = -1.0;
 
     QTest::addRow("no lines: never out of date, even with another fingerprint")
@@ -322,9 +316,10 @@ void TestRecipesTabInventory::rebaseStampsCostsAndTime()
     m_settings.eggCostPerUnit = 0.25;
     RecipeVersion version;
     version.eggsPerKg = 4.0;
-    version.items = {line(5, QStringLiteral("krill"), QStringLiteral("Krill Meal"), QStringLiteral("dry"), 100.0),
-                     line(9, QStringLiteral("salmon_oil"), QStringLiteral("Salmon Oil"), QStringLiteral("liquid"), 20.0),
-                     line(8, QStringLiteral("scopex_liquid"), QStringLiteral("Scopex"), QStringLiteral("flavour"), 5.0)};
+    version.items
+        = {recipeLine(QStringLiteral("Krill Meal"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5),
+           recipeLine(QStringLiteral("Salmon Oil"), 20.0, QStringLiteral("liquid"), QStringLiteral("salmon_oil"), 9),
+           recipeLine(QStringLiteral("Scopex"), 5.0, QStringLiteral("flavour"), QStringLiteral("scopex_liquid"), 8)};
 
     // Before the main window installs the provider nothing is stamped.
     m_tab->rebaseInventoryFingerprint(&version);
@@ -348,7 +343,7 @@ void TestRecipesTabInventory::rebaseStampsCostsAndTime()
     QVN_COMPARE_NEAR(version.totalCost, 5.0, 1e-9);
     QVERIFY(version.costComplete);
 
-    version.items.append(line(-1, QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut")));
+    version.items.append(catalogLine(QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut"), 100.0));
     m_tab->rebaseInventoryFingerprint(&version);
     QVERIFY(!version.costComplete);
     QVN_COMPARE_NEAR(version.totalCost, 5.0, 1e-9);
@@ -384,7 +379,9 @@ void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace()
     const auto ws = RecipeWorkspace(workspace);
     QList<RecipeFamily> families;
     if (withFamily)
-        families.append(familyOf(QStringLiteral("Krill"), {line(5, QStringLiteral("krill"), QStringLiteral("Krill"))}));
+        families.append(
+            familyOf(QStringLiteral("Krill"),
+                     {recipeLine(QStringLiteral("Krill"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5)}));
     show(ws, families);
     if (withProvider)
         installProvider();
@@ -405,13 +402,17 @@ void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace()
 void TestRecipesTabInventory::calculationStateOfActiveVersions()
 {
     m_settings.eggCostPerUnit = 0.5;
-    RecipeFamily complete = familyOf(QStringLiteral("Complete"), {line(5, QStringLiteral("krill"), QStringLiteral("Krill"))}, 2.0);
+    RecipeFamily complete = familyOf(
+        QStringLiteral("Complete"),
+        {recipeLine(QStringLiteral("Krill"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5)}, 2.0);
     RecipeVersion older = complete.versions.first();
     older.isActive = false;
-    older.items = {line(0, QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"))};
+    older.items = {recipeLine(QStringLiteral("Fishmeal"), 100.0, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0)};
     complete.versions.prepend(older);
-    RecipeFamily unresolved = familyOf(QStringLiteral("Unresolved"), {line(5, QStringLiteral("krill"), QStringLiteral("Krill")),
-                                                                     line(-1, QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut"))});
+    RecipeFamily unresolved
+        = familyOf(QStringLiteral("Unresolved"),
+                   {recipeLine(QStringLiteral("Krill"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5),
+                    catalogLine(QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut"), 100.0)});
     unresolved.versions[0].lastCalculatedAtUtc = QStringLiteral("2025-06-01T00:00:00Z");
     unresolved.versions[0].totalCost = 7.0;
     RecipeFamily empty = familyOf(QStringLiteral("Empty"), {});
@@ -473,7 +474,9 @@ void TestRecipesTabInventory::newRowsRepairTheActiveVersion()
     QFETCH(int, selectedVersion);
     QFETCH(bool, repaired);
 
-    RecipeFamily family = familyOf(QStringLiteral("Krill"), {line(0, QStringLiteral("krill"), QStringLiteral("Krill"))});
+    RecipeFamily family
+        = familyOf(QStringLiteral("Krill"),
+                   {recipeLine(QStringLiteral("Krill"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 0)});
     RecipeVersion older = family.versions.first();
     older.isActive = false;
     family.versions.prepend(older);
@@ -503,12 +506,11 @@ void TestRecipesTabInventory::newRowsRepairTheActiveVersion()
 void TestRecipesTabInventory::missingLabIdsOncePerIngredient()
 {
     show(RecipeWorkspace::RecipeLab,
-         {familyOf(QStringLiteral("Lab"), {line(5, QStringLiteral("krill"), QStringLiteral("Krill")),
-                                           line(-1, QStringLiteral(" tiger_nut "), QStringLiteral("Tiger Nut")),
-                                           line(-1, QString(), QStringLiteral("Tiger-Nut")),
-                                           line(-1, QString(), QStringLiteral("Hemp Seed")),
-                                           line(-1, QString(), QStringLiteral("hemp seed!")),
-                                           line(-1, QString(), QStringLiteral("   "))})});
+         {familyOf(QStringLiteral("Lab"),
+                   {recipeLine(QStringLiteral("Krill"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5),
+                    catalogLine(QStringLiteral(" tiger_nut "), QStringLiteral("Tiger Nut"), 100.0),
+                    recipeLine(QStringLiteral("Tiger-Nut"), 100.0), recipeLine(QStringLiteral("Hemp Seed"), 100.0),
+                    recipeLine(QStringLiteral("hemp seed!"), 100.0), recipeLine(QStringLiteral("   "), 100.0)})});
     QCOMPARE(m_tab->missingLabIngredientIds(), (QStringList{"tiger_nut", "Hemp Seed"}));
     m_tab->recipeList->setCurrentCell(-1, 0);
     QVERIFY(m_tab->missingLabIngredientIds().isEmpty());
@@ -543,7 +545,7 @@ QList<RecipeLine> missingLines(int count)
 {
     QList<RecipeLine> lines;
     for (int i = 0; i < count; ++i)
-        lines.append(line(-1, QStringLiteral("missing_%1").arg(QChar(u'a' + i)), QStringLiteral("Missing")));
+        lines.append(catalogLine(QStringLiteral("missing_%1").arg(QChar(u'a' + i)), QStringLiteral("Missing"), 100.0));
     return lines;
 }
 

@@ -2,6 +2,7 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/recipes/RecipesTab.h"
@@ -16,17 +17,10 @@
 
 #include <memory>
 
-namespace {
+using TestSupport::catalogLine;
+using TestSupport::recipeLine;
 
-RecipeLine line(const QString &id, const QString &type, double grams)
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = id.isEmpty() ? QStringLiteral("Unnamed") : id;
-    l.type = type;
-    l.gramsPerKg = grams;
-    return l;
-}
+namespace {
 
 /**
  * A family named `name` with one version per letter of `kinds`: "a" active
@@ -240,7 +234,7 @@ void TestRecipesTabLoading::listMarksInventoryChanges()
     m_tab->setInventoryFingerprintProvider([] { return QStringLiteral("fp"); });
     m_tab->setInventoryIngredients(inStock ? QList<InventoryIngredientRow>{row} : QList<InventoryIngredientRow>{});
 
-    RecipeLine meal = line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 600);
+    RecipeLine meal = catalogLine(QStringLiteral("fishmeal"), QStringLiteral("fishmeal"), 600);
     meal.name = QStringLiteral("Fish meal");
     RecipeFamily f = family(QStringLiteral("Base"), locked ? QStringLiteral("l") : QStringLiteral("a"), {meal});
     f.versions[0].inventoryFingerprint = fingerprint;
@@ -371,7 +365,7 @@ void TestRecipesTabLoading::versionSelectorStates()
 
     RecipeFamily f = family(QStringLiteral("Base"), kinds);
     for (int i = 0; i < f.versions.size(); ++i)
-        f.versions[i].items = {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), grams.at(i))};
+        f.versions[i].items = {catalogLine(QStringLiteral("fishmeal"), QStringLiteral("fishmeal"), grams.at(i))};
     install({f});
 
     QStringList texts;
@@ -512,7 +506,7 @@ void TestRecipesTabLoading::loadingRepairsLineIndices()
     row.name = QStringLiteral("Fish meal");
     row.tab = QStringLiteral("dry");
     m_tab->setInventoryIngredients({row});
-    RecipeLine meal = line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 600);
+    RecipeLine meal = catalogLine(QStringLiteral("fishmeal"), QStringLiteral("fishmeal"), 600);
     meal.ingredientIndex = 2;
     RecipeFamily f = family(QStringLiteral("Base"), QStringLiteral("a"), {meal});
     if (showcase)
@@ -540,22 +534,25 @@ void TestRecipesTabLoading::amountTexts_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("expected");
 
-    const RecipeLine dry125 = line(QStringLiteral("a"), QStringLiteral("dry"), 125);
-    const RecipeLine dry950 = line(QStringLiteral("b"), QStringLiteral("dry"), 950);
-    const RecipeLine liquid95 = line(QStringLiteral("c"), QStringLiteral("liquid"), 95);
+    const RecipeLine dry125 = catalogLine(QStringLiteral("a"), QStringLiteral("a"), 125);
+    const RecipeLine dry950 = catalogLine(QStringLiteral("b"), QStringLiteral("b"), 950);
+    const RecipeLine liquid95 = catalogLine(QStringLiteral("c"), QStringLiteral("c"), 95, QStringLiteral("liquid"));
     QTest::addRow("percent: dry 125 g/kg") << true << 1.0 << QList<RecipeLine>{dry125} << 0 << "12.5 %";
     QTest::addRow("percent: liquid over a Base Mix of 950")
         << true << 1.0 << QList<RecipeLine>{dry950, liquid95} << 1 << "10.0 %";
     QTest::addRow("percent: liquid without Base Mix") << true << 1.0 << QList<RecipeLine>{liquid95} << 0 << "0.0 %";
     QTest::addRow("percent: negative dry shows 0")
-        << true << 1.0 << QList<RecipeLine>{line(QStringLiteral("n"), QStringLiteral("dry"), -40)} << 0 << "0.0 %";
+        << true << 1.0 << QList<RecipeLine>{catalogLine(QStringLiteral("n"), QStringLiteral("n"), -40)} << 0 << "0.0 %";
     QTest::addRow("grams: dry 40 at 2.5 kg")
-        << false << 2.5 << QList<RecipeLine>{line(QStringLiteral("d"), QStringLiteral("dry"), 40)} << 0 << "100.0 g";
+        << false << 2.5 << QList<RecipeLine>{catalogLine(QStringLiteral("d"), QStringLiteral("d"), 40)} << 0
+        << "100.0 g";
     QTest::addRow("grams: flavour 10 at 2.5 kg is poured")
-        << false << 2.5 << QList<RecipeLine>{line(QStringLiteral("f"), QStringLiteral("flavour"), 10)} << 0
+        << false << 2.5
+        << QList<RecipeLine>{catalogLine(QStringLiteral("f"), QStringLiteral("f"), 10, QStringLiteral("flavour"))} << 0
         << "25.0 ml";
     QTest::addRow("grams: negative dry keeps its sign")
-        << false << 1.0 << QList<RecipeLine>{line(QStringLiteral("n"), QStringLiteral("dry"), -40)} << 0 << "-40.0 g";
+        << false << 1.0 << QList<RecipeLine>{catalogLine(QStringLiteral("n"), QStringLiteral("n"), -40)} << 0
+        << "-40.0 g";
 }
 
 void TestRecipesTabLoading::amountTexts()
@@ -590,10 +587,10 @@ void TestRecipesTabLoading::selectionFollowsTheIngredient()
     QFETCH(QString, selectedId);
     QFETCH(int, expectedRow);
 
-    const QList<RecipeLine> before{line(QStringLiteral("b"), QStringLiteral("dry"), 10),
-                                   line(QStringLiteral("a"), QStringLiteral("dry"), 20),
-                                   line(QString(), QStringLiteral("dry"), 5),
-                                   line(QStringLiteral("c"), QStringLiteral("dry"), 30)};
+    const QList<RecipeLine> before{catalogLine(QStringLiteral("b"), QStringLiteral("b"), 10),
+                                   catalogLine(QStringLiteral("a"), QStringLiteral("a"), 20),
+                                   recipeLine(QStringLiteral("Unnamed"), 5),
+                                   catalogLine(QStringLiteral("c"), QStringLiteral("c"), 30)};
     install({family(QStringLiteral("Base"), QStringLiteral("a"), before)});
     int startRow = 2;
     for (int i = 0; i < before.size(); ++i) {
@@ -626,7 +623,7 @@ void TestRecipesTabLoading::readOnlyTableCannotBeEdited()
     QFETCH(int, inspect);
     QFETCH(bool, editable);
 
-    install({family(QStringLiteral("Base"), kinds, {line(QStringLiteral("a"), QStringLiteral("dry"), 10)})});
+    install({family(QStringLiteral("Base"), kinds, {catalogLine(QStringLiteral("a"), QStringLiteral("a"), 10)})});
     if (inspect >= 0)
         m_tab->inspectVersion(inspect, true);
     QCOMPARE(m_tab->recipeTable->editTriggers() != QAbstractItemView::NoEditTriggers, editable);
@@ -639,7 +636,8 @@ void TestRecipesTabLoading::readOnlyTableCannotBeEdited()
 
 void TestRecipesTabLoading::lineWithoutContributionIsNeutral()
 {
-    install({family(QStringLiteral("Base"), QStringLiteral("a"), {line(QStringLiteral("a"), QStringLiteral("dry"), 10)})});
+    install({family(QStringLiteral("Base"), QStringLiteral("a"),
+                    {catalogLine(QStringLiteral("a"), QStringLiteral("a"), 10)})});
     // The loading refresh explained the line; a rebuild without its entry shows it neutral.
     m_tab->contributionMap.clear();
     m_tab->refreshRecipeTable(false);
@@ -653,8 +651,8 @@ void TestRecipesTabLoading::lineWithoutContributionIsNeutral()
 void TestRecipesTabLoading::renamedIngredientIsShown()
 {
     install({family(QStringLiteral("Base"), QStringLiteral("a"),
-                    {line(QStringLiteral("custom_meal"), QStringLiteral("dry"), 10),
-                     line(QStringLiteral("other"), QStringLiteral("dry"), 5)})});
+                    {catalogLine(QStringLiteral("custom_meal"), QStringLiteral("custom_meal"), 10),
+                     catalogLine(QStringLiteral("other"), QStringLiteral("other"), 5)})});
     m_tab->refreshIngredientName(QStringLiteral("  CUSTOM_meal "), QStringLiteral("House Meal"));
     QCOMPARE(m_tab->currentVersion()->items.at(0).name, QStringLiteral("House Meal"));
     QCOMPARE(m_tab->currentVersion()->items.at(1).name, QStringLiteral("other"));
@@ -767,7 +765,7 @@ void TestRecipesTabLoading::lockStateFollowsTheVersion()
     QFETCH(bool, readOnly);
     QFETCH(bool, backVisible);
 
-    install({family(QStringLiteral("Base"), kinds, {line(QStringLiteral("a"), QStringLiteral("dry"), 1000)})});
+    install({family(QStringLiteral("Base"), kinds, {catalogLine(QStringLiteral("a"), QStringLiteral("a"), 1000)})});
     if (inspect >= 0) {
         m_tab->versionCombo->setCurrentIndex(inspect);
         m_tab->versionSelectionChanged(inspect);
@@ -876,7 +874,8 @@ void TestRecipesTabLoading::editorEmptyState()
     if (setup == 0)
         install({});
     else if (setup == 2)
-        install({family(QStringLiteral("Base"), QStringLiteral("a"), {line(QStringLiteral("a"), QStringLiteral("dry"), 1)})});
+        install({family(QStringLiteral("Base"), QStringLiteral("a"),
+                        {catalogLine(QStringLiteral("a"), QStringLiteral("a"), 1)})});
     else
         install({family(QStringLiteral("Base"))});
     if (setup == 3) {

@@ -3,6 +3,7 @@
 #include "production/ProductionSheetContent.h"
 #include "production/ProductionSheetWorkbook.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/XlsxSheetReader.h"
 #include "ui/recipes/RecipesTab.h"
 
@@ -15,17 +16,9 @@
 #include <memory>
 #include <tuple>
 
-namespace {
+using TestSupport::catalogLine;
 
-RecipeLine line(const QString &id, const QString &name, const QString &type, double grams)
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = name;
-    l.type = type;
-    l.gramsPerKg = grams;
-    return l;
-}
+namespace {
 
 InventoryIngredientRow row(const QString &id, const QString &name, const QString &type, double costPerGram)
 {
@@ -98,9 +91,9 @@ private slots:
         version.versionNumber = 2;
         version.isActive = true;
         version.notes = QStringLiteral("Roll at 18 mm.");
-        version.items = {line(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 400.0),
-                         line(QStringLiteral("ghost_meal"), QStringLiteral("Ghost meal"), QStringLiteral("dry"), 50.0),
-                         line(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"), 600.0)};
+        version.items = {catalogLine(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), 400.0),
+                         catalogLine(QStringLiteral("ghost_meal"), QStringLiteral("Ghost meal"), 50.0),
+                         catalogLine(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), 600.0)};
         family.versions = {version};
         m_session->myRecipeFamiliesForEditing() = {family};
         m_tab->inventoryIngredients = {
@@ -223,12 +216,13 @@ private:
         version.eggsPerKg = 6.0;
         version.extraWaterMlPerKg = 40.0;
         if (withLines) {
-            version.items = {
-                line(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 500.0),
-                line(QStringLiteral("qvn_liver"), QStringLiteral("Liver liquid"), QStringLiteral("Liquid"), 30.0),
-                line(QStringLiteral("qvn_salmon_oil"), QStringLiteral("Salmon oil"), QStringLiteral("oil"), 20.0)};
+            version.items = {catalogLine(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), 500.0),
+                             catalogLine(QStringLiteral("qvn_liver"), QStringLiteral("Liver liquid"), 30.0,
+                                         QStringLiteral("Liquid")),
+                             catalogLine(QStringLiteral("qvn_salmon_oil"), QStringLiteral("Salmon oil"), 20.0,
+                                         QStringLiteral("oil"))};
         } else {
-            version.items = {line(QStringLiteral("ghost"), QStringLiteral("Ghost"), QStringLiteral("dry"), 500.0)};
+            version.items = {catalogLine(QStringLiteral("ghost"), QStringLiteral("Ghost"), 500.0)};
         }
         family.versions = {version};
         if (workspace == RecipeWorkspace::RecipeLab)

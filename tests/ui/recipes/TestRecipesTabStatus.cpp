@@ -3,6 +3,7 @@
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/Builders.h"
 #include "support/FixturePaths.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/RecipesTab.h"
@@ -19,18 +20,9 @@
 #include <limits>
 #include <memory>
 
-namespace {
+using TestSupport::recipeLine;
 
-RecipeLine line(const QString &id, const QString &type, double grams, int catalogIndex = 0)
-{
-    RecipeLine l;
-    l.ingredientId = id;
-    l.name = id;
-    l.type = type;
-    l.gramsPerKg = grams;
-    l.ingredientIndex = catalogIndex;
-    return l;
-}
+namespace {
 
 RecipeFamily familyOf(const QString &name, const QList<RecipeLine> &items, bool locked = false,
                       RecipeType type = RecipeType::Boilie)
@@ -160,8 +152,9 @@ void TestRecipesTabStatus::warningsStatusLine()
     m_tab->setInventoryFingerprintProvider([] { return QStringLiteral("fp-now"); });
     m_tab->setInventoryIngredients(inventory == 1 ? QList<InventoryIngredientRow>{} : QList<InventoryIngredientRow>{stock});
 
-    RecipeFamily family = familyOf(QStringLiteral("Base"), {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 500,
-                                                                 brokenLine ? -1 : 0)},
+    RecipeFamily family = familyOf(QStringLiteral("Base"),
+                                   {recipeLine(QStringLiteral("fishmeal"), 500, QStringLiteral("dry"),
+                                               QStringLiteral("fishmeal"), brokenLine ? -1 : 0)},
                                    locked);
     family.versions[0].costComplete = costComplete;
     family.versions[0].inventoryFingerprint = inventory == 2 ? QStringLiteral("fp-before") : QStringLiteral("fp-now");
@@ -218,9 +211,11 @@ void TestRecipesTabStatus::baseMixNote()
     QFETCH(double, dryTotal);
     QFETCH(QString, noted);
 
-    show(familyOf(QStringLiteral("Base"), {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), dryTotal - 200),
-                                           line(QStringLiteral("semolina"), QStringLiteral("Dry"), 200),
-                                           line(QStringLiteral("salmon_oil"), QStringLiteral("liquid"), 30)}));
+    show(familyOf(
+        QStringLiteral("Base"),
+        {recipeLine(QStringLiteral("fishmeal"), dryTotal - 200, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0),
+         recipeLine(QStringLiteral("semolina"), 200, QStringLiteral("Dry"), QStringLiteral("semolina"), 0),
+         recipeLine(QStringLiteral("salmon_oil"), 30, QStringLiteral("liquid"), QStringLiteral("salmon_oil"), 0)}));
     const QLabel *label = m_tab->baseMixTotalLabel;
     QVERIFY2(label->text().startsWith(QStringLiteral("Base Mix: ")), qPrintable(label->text()));
     const QString note = QStringLiteral("Dry mix total: %1 g. Analysis normalized to a 1000 g basis.").arg(noted);
@@ -265,7 +260,9 @@ void TestRecipesTabStatus::presetLabelsFollowTheFamilyType()
     QFETCH(QString, name);
     QFETCH(QStringList, labels);
 
-    show(familyOf(name, {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 1000)}, false, RecipeType(type)));
+    show(familyOf(name,
+                  {recipeLine(QStringLiteral("fishmeal"), 1000, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0)},
+                  false, RecipeType(type)));
     QCOMPARE((QStringList{m_tab->hydrationPresetButton55->text(), m_tab->hydrationPresetButton60->text(),
                           m_tab->hydrationPresetButton65->text()}),
              labels);
@@ -297,10 +294,12 @@ void TestRecipesTabStatus::sliderFollowsTheRecipe_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("enabled");
 
-    const QList<RecipeLine> dry{line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 1000)};
+    const QList<RecipeLine> dry{
+        recipeLine(QStringLiteral("fishmeal"), 1000, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0)};
     QTest::addRow("very wet stops at the top") << dry << 2000.0 << "80%" << true;
     QTest::addRow("dry dough stops at the bottom") << dry << 0.0 << "40%" << true;
-    QTest::addRow("no dry lines") << QList<RecipeLine>{line(QStringLiteral("salmon_oil"), QStringLiteral("liquid"), 50)}
+    QTest::addRow("no dry lines") << QList<RecipeLine>{recipeLine(
+        QStringLiteral("salmon_oil"), 50, QStringLiteral("liquid"), QStringLiteral("salmon_oil"), 0)}
                                   << 100.0 << "-" << false;
 }
 
@@ -390,8 +389,9 @@ void TestRecipesTabStatus::liquidJarButtonOnlyForHookbaits()
     QFETCH(int, type);
     QFETCH(bool, visible);
 
-    show(familyOf(QStringLiteral("Hook"), {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 1000)}, false,
-                  RecipeType(type)));
+    show(familyOf(QStringLiteral("Hook"),
+                  {recipeLine(QStringLiteral("fishmeal"), 1000, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0)},
+                  false, RecipeType(type)));
     m_tab->updateLiquidJarAvailability();
     QCOMPARE(m_tab->viewLiquidJarButton->isVisibleTo(m_tab.get()), visible);
 }
@@ -425,8 +425,9 @@ void TestRecipesTabStatus::wafterJarState()
 
 void TestRecipesTabStatus::jarFollowsTheBaitType()
 {
-    show(familyOf(QStringLiteral("Wafer"), {line(QStringLiteral("fishmeal"), QStringLiteral("dry"), 1000)}, false,
-                  RecipeType::Wafter));
+    show(familyOf(QStringLiteral("Wafer"),
+                  {recipeLine(QStringLiteral("fishmeal"), 1000, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0)},
+                  false, RecipeType::Wafter));
     m_tab->ensureLiquidJarDialog();
     LiquidJarDialog *dialog = m_tab->liquidJarDialog.data();
     QVERIFY(dialog);
@@ -436,7 +437,9 @@ void TestRecipesTabStatus::jarFollowsTheBaitType()
     m_tab->updateLiquidJarVisual(QStringLiteral("wafter"), 52.0, false, false);
     QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Status: Critically Balanced"));
     // The recipe shown becomes a boilie, which has no jar.
-    show(familyOf(QStringLiteral("Ball"), {line(QStringLiteral("semolina"), QStringLiteral("dry"), 1000)}));
+    show(
+        familyOf(QStringLiteral("Ball"),
+                 {recipeLine(QStringLiteral("semolina"), 1000, QStringLiteral("dry"), QStringLiteral("semolina"), 0)}));
     m_tab->updateLiquidJarVisual(QStringLiteral("boilie"), 52.0, false, false);
     QVERIFY(!dialog->isVisible());
 }
@@ -448,8 +451,8 @@ void TestRecipesTabStatus::jarKeyText()
     recipe.baitType = QStringLiteral("popup");
     recipe.eggsPerKg = 4;
     recipe.extraWaterMlPerKg = 12.5;
-    recipe.items = {line(QStringLiteral("cork"), QStringLiteral("dry"), 125.5),
-                    line(QStringLiteral("trace"), QStringLiteral("flavour"), 1e-13)};
+    recipe.items = {recipeLine(QStringLiteral("cork"), 125.5, QStringLiteral("dry"), QStringLiteral("cork"), 0),
+                    recipeLine(QStringLiteral("trace"), 1e-13, QStringLiteral("flavour"), QStringLiteral("trace"), 0)};
     recipe.inventoryFingerprint = QStringLiteral("fp1");
     QCOMPARE(RecipesTab::liquidJarVisualKey(recipe),
              QStringLiteral("Pink|popup|4|12.5|cork:cork:dry:125.5|trace:trace:flavour:1e-13|fp1"));
@@ -476,7 +479,8 @@ void TestRecipesTabStatus::jarKeyChanges()
     recipe.name = QStringLiteral("Wafer");
     recipe.baitType = QStringLiteral("wafter");
     recipe.mlPerEgg = 55;
-    recipe.items = {line(QStringLiteral("a"), QStringLiteral("dry"), 600), line(QStringLiteral("b"), QStringLiteral("dry"), 400)};
+    recipe.items = {recipeLine(QStringLiteral("a"), 600, QStringLiteral("dry"), QStringLiteral("a"), 0),
+                    recipeLine(QStringLiteral("b"), 400, QStringLiteral("dry"), QStringLiteral("b"), 0)};
     Recipe other = recipe;
     switch (change) {
     case 0: other.mlPerEgg = 48; break;
