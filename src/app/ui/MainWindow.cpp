@@ -38,6 +38,7 @@
 #include "QvnVersion.h"
 
 #include <QApplication>
+#include <QStackedWidget>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -241,19 +242,24 @@ void MainWindow::buildWindow()
 
 void MainWindow::buildTabs()
 {
+    // Pages are born inside the tab widget's page stack: adding a finished page from
+    // elsewhere re-applies the style sheet to every widget in it, a seventh of start-up.
+    QWidget *pageParent = m_tabs->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!pageParent)
+        pageParent = this;
     for (int index = 0; index < TabCount; ++index) {
         QWidget *page = nullptr;
         if (index == SettingsTabIndex) {
-            m_settingsTab = new SettingsTab(&m_session->settingsForEditing(), this);
+            m_settingsTab = new SettingsTab(&m_session->settingsForEditing(), pageParent);
             page = m_settingsTab;
         } else if (index == RecipesTab) {
-            page = createRecipesTab();
+            page = createRecipesTab(pageParent);
         } else if (index == CatalogTab) {
-            m_catalogTab = new ::CatalogTab(m_session, this);
+            m_catalogTab = new ::CatalogTab(m_session, pageParent);
             m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
             page = m_catalogTab;
         } else {
-            page = makeUnavailablePage(this);
+            page = makeUnavailablePage(pageParent);
         }
         m_tabs->addTab(page, tabTitle(index));
         m_tabs->setTabToolTip(index, tabToolTip(index));
@@ -266,9 +272,9 @@ void MainWindow::buildTabs()
     connectCatalogTab();
 }
 
-::RecipesTab *MainWindow::createRecipesTab()
+::RecipesTab *MainWindow::createRecipesTab(QWidget *pageParent)
 {
-    m_recipesTab = new ::RecipesTab(&m_session->settingsForEditing(), this);
+    m_recipesTab = new ::RecipesTab(&m_session->settingsForEditing(), pageParent);
     m_recipesTab->setObjectName(QStringLiteral("recipesTab"));
     m_recipesTab->setSession(m_session);
     m_recipesTab->setIngredientIntelligence(&m_session->ingredientIntelligence());

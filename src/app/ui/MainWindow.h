@@ -222,7 +222,7 @@ private:
     void connectSettingsTab();
     void connectCatalogTab();
     /** Creates the recipes tab over the session and installs both workspaces' families in it. */
-    ::RecipesTab *createRecipesTab();
+    ::RecipesTab *createRecipesTab(QWidget *pageParent);
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();

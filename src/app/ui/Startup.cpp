@@ -10,6 +10,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/SessionLoader.h"
 #include "app/ui/UiTranslator.h"
+#include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "session/AppSession.h"
 #include "platform/ManagedFileService.h"
 #include "QvnVersion.h"
@@ -22,6 +23,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 
@@ -72,6 +74,9 @@ int runApplication(int argc, char *argv[])
 
     // Owns the user's data for the whole run; the window only shows it.
     auto session = std::make_unique<AppSession>();
+    // The built-in ingredient knowledge is read-only and the first window needs it:
+    // a pool thread reads it while the session loads the user's files.
+    QThreadPool::globalInstance()->start([] { (void)IngredientFunctionalKnowledge::instance().isAvailable(); });
     auto splash = std::make_unique<SplashScreen>(true);
     splash->show();
     StartupSequence sequence(splash.get());

@@ -400,6 +400,7 @@ void RecipesTab::refreshAfterStartupHydration()
     }
     postStartupRefreshRunning = false;
     postSelectionDiagnostics();
+    schedulePrewarmIngredientSearchCaches();
 }
 
 void RecipesTab::focusRecipeList()

@@ -460,7 +460,10 @@ void RecipesTab::schedulePrewarmIngredientSearchCaches()
     prewarmPending = true;
     QTimer::singleShot(kPrewarmDelayMs, this, [this] {
         prewarmPending = false;
-        prewarmIngredientSearchCaches();
+        // Not while start-up fills the stores: the window would wait for it. The refresh
+        // after start-up asks again once the window is shown.
+        if (!startupHydrationInProgress)
+            prewarmIngredientSearchCaches();
     });
 }
 
