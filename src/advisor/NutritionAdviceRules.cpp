@@ -3,6 +3,7 @@
 #include "analysis/EggSystem.h"
 #include "analysis/insights/InsightConfig.h"
 #include "core/AppSettings.h"
+#include "core/BaitType.h"
 #include "core/OptimizationProfile.h"
 #include "core/Recipe.h"
 
@@ -60,8 +61,7 @@ void addShelfSupportRule(QList<RuleHit> &hits, int &sequence, const Recipe &reci
 
 void addPopupWafterBalanceRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe)
 {
-    const QString baitType = recipe.baitType.toLower();
-    if (!baitType.contains(QLatin1String("popup")) && !baitType.contains(QLatin1String("wafter")))
+    if (!isHookbaitType(detectBaitType(recipe)))
         return;
     // A structure or release suggestion already tunes the same balance.
     const QStringList structureTitles{tr("Improve Binding"), tr("Reduce Hardness"), tr("Improve soluble attraction"),
@@ -87,7 +87,7 @@ void addEggRules(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
     const EggSystemState egg = RecipeMath::computeEggSystem(recipe, settings, inventoryRows, config.catalog);
     const double remainingWater = RecipeMath::remainingRecommendation(
         EggSystem::recommendedWepWaterMl(egg, settings.effectiveEggLiquidMl()), recipe.extraWaterMlPerKg);
-    const QString baitType = recipe.baitType.toLower();
+    const bool boilie = detectBaitType(recipe) == BaitType::Boilie;
 
     if (egg.albuminG > 1e-9 && egg.wholeEggPowderG < 1e-9 && egg.eggCompoundG < 1e-9
         && recipe.eggSourceMode == EggSourceMode::WholeEggPowder)
@@ -99,7 +99,7 @@ void addEggRules(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
                       "replace whole egg."),
                    0.82);
 
-    if (egg.wholeEggPowderG > 1e-9 && remainingWater > 0.5 && baitType.contains(QLatin1String("boilie")))
+    if (egg.wholeEggPowderG > 1e-9 && remainingWater > 0.5 && boilie)
         addRuleHit(hits, sequence, QStringLiteral("improve.egg_wep_water_advisory"),
                    tr("Suggested physical extra water"),
                    tr("Additional physical water may improve rolling workability. The value is advisory and has not "

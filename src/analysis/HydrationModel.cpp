@@ -2,11 +2,12 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/EggSystem.h"
-#include "catalog/IngredientIntelligenceLookup.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/RecipeLineClassification.h"
 #include "analysis/Workability.h"
+#include "catalog/IngredientIntelligenceLookup.h"
 #include "core/AppSettings.h"
+#include "core/BaitType.h"
 #include "core/BatchRecipeSnapshot.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -58,11 +59,14 @@ struct BandThresholds
 
 BandThresholds thresholdsFor(const QString &baitType)
 {
-    const QString type = baitType.trimmed().toLower();
-    if (type == QLatin1String("popup"))
+    switch (baitTypeFromText(baitType)) {
+    case BaitType::Popup:
         return {40.0, 44.0, 50.0, 55.0};
-    if (type == QLatin1String("wafter"))
+    case BaitType::Wafter:
         return {47.0, 51.0, 57.0, 62.0};
+    case BaitType::Boilie:
+        break;
+    }
     return {50.0, 54.0, 60.0, 66.0};
 }
 

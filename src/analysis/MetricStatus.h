@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/insights/BaitType.h"
 #include "analysis/metrics/RecipeConfidence.h"
+#include "core/BaitType.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -2,6 +2,7 @@
 
 #include "analysis/NutritionCoverage.h"
 #include "core/AnalyticalCoverage.h"
+#include "core/BaitType.h"
 #include "core/CurrencyFormat.h"
 #include "core/Recipe.h"
 
@@ -99,12 +100,13 @@ QString QuickDiagnostics::buoyancyText(const QString &baitType, double liquidLoa
                                        bool hasWeighting)
 {
     const QString load = number(liquidLoad_pct, 0);
-    if (baitType == QLatin1String("popup")) {
+    const BaitType kind = baitTypeFromText(baitType);
+    if (kind == BaitType::Popup) {
         return tr("Popup Lift: %1\nLiquid Load: %2 %\n\n").arg(popupLiftWord(liquidLoad_pct), load)
             + (hasLiftBooster ? tr("Lift boosters improve buoyancy stability.")
                               : tr("Consider lift boosters for improved stability."));
     }
-    if (baitType != QLatin1String("wafter"))
+    if (kind != BaitType::Wafter)
         return QString();
     QString word;
     QString hint;

@@ -108,8 +108,8 @@ public:
     static WafterBalance wafterBalance(double liquidLoad_pct, bool hasLiftBooster, bool hasWeighting);
 
     /**
-     * The buoyancy text of a "popup" or "wafter" (the word, the load and a
-     * hint); empty for any other bait type.
+     * The buoyancy text of a pop-up or wafter text (`baitTypeFromText`: the
+     * word, the load and a hint); empty for any other bait type.
      */
     static QString buoyancyText(const QString &baitType, double liquidLoad_pct, bool hasLiftBooster,
                                 bool hasWeighting);

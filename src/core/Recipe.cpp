@@ -2,7 +2,7 @@
 
 #include <QUuid>
 
-Recipe Recipe::fromVersion(const RecipeVersion &version, int familyType)
+Recipe Recipe::fromVersion(const RecipeVersion &version, RecipeType familyType)
 {
     Recipe recipe;
     recipe.name = version.name;
@@ -24,7 +24,7 @@ Recipe Recipe::fromVersion(const RecipeVersion &version, int familyType)
     recipe.eggCost = version.eggCost;
     recipe.totalCost = version.totalCost;
     recipe.costComplete = version.costComplete;
-    recipe.baitType = baitTypeForFamilyType(familyType);
+    recipe.baitType = baitTypeWord(familyType);
     recipe.usagePurpose = version.usagePurpose;
     recipe.goalProfileId = version.goalProfileId;
     recipe.referenceProfileSelection = version.referenceProfileSelection;

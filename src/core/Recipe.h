@@ -46,7 +46,7 @@ struct Recipe
      * snapshot and the reference-profile selection are copied, and `baitType`
      * follows the family's integer type (1 "wafter", 2 "popup", else "boilie").
      */
-    static Recipe fromVersion(const RecipeVersion &version, int familyType);
+    static Recipe fromVersion(const RecipeVersion &version, RecipeType familyType);
 };
 
 /**

@@ -16,12 +16,6 @@ constexpr NamedEnum<MassAccountingMode> kMassAccountingNames[] = {
     {MassAccountingMode::BasePlusEggSystem, "base_plus_egg_system"},
 };
 
-constexpr NamedEnum<RecipeType> kRecipeTypeNames[] = {
-    {RecipeType::Boilie, "boilie"},
-    {RecipeType::Wafter, "wafter"},
-    {RecipeType::Popup, "popup"},
-};
-
 constexpr const char *kUsagePurposes[] = {"Feeding boilie", "Hookbait", "Hard hookbait"};
 
 } // namespace
@@ -44,28 +38,6 @@ QString massAccountingModeToString(MassAccountingMode mode)
 MassAccountingMode massAccountingModeFromString(const QString &text, bool *ok)
 {
     return enumValueOf(kMassAccountingNames, text, kMassAccountingNames[0].value, ok);
-}
-
-QString recipeTypeToString(RecipeType type)
-{
-    return enumNameOf(kRecipeTypeNames, type, kRecipeTypeNames[0].name);
-}
-
-RecipeType recipeTypeFromString(const QString &text, bool *ok)
-{
-    return enumValueOf(kRecipeTypeNames, text, kRecipeTypeNames[0].value, ok);
-}
-
-QString baitTypeForFamilyType(int familyType)
-{
-    switch (familyType) {
-    case static_cast<int>(RecipeType::Wafter):
-        return recipeTypeToString(RecipeType::Wafter);
-    case static_cast<int>(RecipeType::Popup):
-        return recipeTypeToString(RecipeType::Popup);
-    default:
-        return recipeTypeToString(RecipeType::Boilie);
-    }
 }
 
 QString storableUsagePurpose(const QString &text)

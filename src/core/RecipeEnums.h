@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QString>
 
 /** Where a recipe's egg system comes from. */
@@ -16,12 +18,8 @@ enum class MassAccountingMode : int {
     BasePlusEggSystem = 1,
 };
 
-/** Kind of bait a recipe family makes. */
-enum class RecipeType : int {
-    Boilie = 0,
-    Wafter = 1,
-    Popup = 2,
-};
+/** Kind of bait a recipe family makes: the bait type itself, under the family's name for it. */
+using RecipeType = BaitType;
 
 /** Stored text of a mode: "none", "freshEggs", "wholeEggPowder" or "mixed". */
 QString eggSourceModeToString(EggSourceMode mode);
@@ -35,17 +33,6 @@ EggSourceMode eggSourceModeFromString(const QString &text, bool *ok = nullptr);
 QString massAccountingModeToString(MassAccountingMode mode);
 /** The mode stored as `text` (trimmed); unknown texts give LegacyUnified and set `*ok` false. */
 MassAccountingMode massAccountingModeFromString(const QString &text, bool *ok = nullptr);
-
-/** Stored text of a type: "boilie", "wafter" or "popup". */
-QString recipeTypeToString(RecipeType type);
-/** The type stored as `text` (trimmed); unknown texts give Boilie and set `*ok` false. */
-RecipeType recipeTypeFromString(const QString &text, bool *ok = nullptr);
-
-/**
- * The bait-type text of a recipe taken from a family whose type is the
- * integer `familyType`: 1 "wafter", 2 "popup", any other value "boilie".
- */
-QString baitTypeForFamilyType(int familyType);
 
 /**
  * The usage purpose as it may be stored: "Feeding boilie", "Hookbait" or

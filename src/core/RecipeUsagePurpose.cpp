@@ -46,15 +46,15 @@ QString canonicalUsagePurposeText(const QString &label)
     return {};
 }
 
-void applyVersionUsageFields(Recipe &recipe, const RecipeVersion &version, int familyType,
+void applyVersionUsageFields(Recipe &recipe, const RecipeVersion &version, RecipeType familyType,
                              const QString &target)
 {
-    recipe.usagePurpose = familyType == 0 ? normalizedUsagePurposeText(version.usagePurpose) : QString();
+    recipe.usagePurpose = familyType == RecipeType::Boilie ? normalizedUsagePurposeText(version.usagePurpose) : QString();
     recipe.goalProfileId = version.goalProfileId.trimmed();
     recipe.referenceProfileSelection = version.referenceProfileSelection;
     if (qEnvironmentVariableIsSet("QVN_DEBUG_USAGE_PURPOSE")) {
         qCDebug(lcCore).noquote() << "[USAGE_PURPOSE_FLOW]"
-                           << "recipe=" + recipe.name << "type=" + baitTypeForFamilyType(familyType)
+                           << "recipe=" + recipe.name << "type=" + baitTypeWord(familyType)
                            << "usagePurpose=" + recipe.usagePurpose << "target=" + target;
     }
 }
@@ -63,12 +63,5 @@ QString appendRecipeTypeSuffix(const QString &name, int type)
 {
     if (name.contains(QLatin1Char('(')))
         return name;
-    switch (type) {
-    case 1:
-        return name + QStringLiteral(" (wafter)");
-    case 2:
-        return name + QStringLiteral(" (popup)");
-    default:
-        return name + QStringLiteral(" (boilie)");
-    }
+    return name + QStringLiteral(" (%1)").arg(baitTypeWord(baitTypeFromInt(type)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecipeEnums.h"
+
 #include <QString>
 
 struct Recipe;
@@ -28,7 +30,7 @@ QString canonicalUsagePurposeText(const QString &label);
  * trimmed goal profile id and its reference profile selection into `recipe`.
  * `target` names the caller in the optional debug trace.
  */
-void applyVersionUsageFields(Recipe &recipe, const RecipeVersion &version, int familyType,
+void applyVersionUsageFields(Recipe &recipe, const RecipeVersion &version, RecipeType familyType,
                              const QString &target);
 
 /**

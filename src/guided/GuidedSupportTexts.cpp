@@ -495,14 +495,7 @@ void appendUniqueNonBlank(QStringList &list, const QString &text)
 
 QString recipeTypeKey(RecipeType type)
 {
-    switch (type) {
-    case RecipeType::Wafter:
-        return QStringLiteral("wafter");
-    case RecipeType::Popup:
-        return QStringLiteral("popup");
-    default:
-        return QStringLiteral("boilie");
-    }
+    return baitTypeWord(type);
 }
 
 double optionalNumberOrZero(const OptionalNumber &number)

@@ -1,17 +1,18 @@
 #include "optimizer/BaitTypePredicates.h"
 
+#include "core/BaitType.h"
+
 bool isPopupBaitType(const QString &baitType)
 {
-    const QString text = baitType.trimmed().toLower();
-    return text == QLatin1String("popup") || text == QLatin1String("pop_up");
+    return baitTypeFromText(baitType) == BaitType::Popup;
 }
 
 bool isWafterBaitType(const QString &baitType)
 {
-    return baitType.trimmed().toLower() == QLatin1String("wafter");
+    return baitTypeFromText(baitType) == BaitType::Wafter;
 }
 
 bool isBoilieBaitType(const QString &baitType)
 {
-    return !isPopupBaitType(baitType) && !isWafterBaitType(baitType);
+    return baitTypeFromText(baitType) == BaitType::Boilie;
 }

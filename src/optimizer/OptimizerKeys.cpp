@@ -1,6 +1,7 @@
 #include "optimizer/OptimizerKeys.h"
 
 #include "catalog/CanonicalIngredientKey.h"
+#include "core/BaitType.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 
@@ -53,19 +54,5 @@ bool recipeContainsIngredient(const Recipe &recipe, const Ingredient &ingredient
 
 QString canonicalBaitType(const Recipe &recipe)
 {
-    const QString stored = recipe.baitType.trimmed().toLower();
-    if (!stored.isEmpty()) {
-        if (stored.contains(QLatin1String("popup")) || stored == QLatin1String("pop_up"))
-            return QStringLiteral("popup");
-        if (stored.contains(QLatin1String("wafter")))
-            return QStringLiteral("wafter");
-        return QStringLiteral("boilie");
-    }
-    const QString name = recipe.name.toLower();
-    if (name.contains(QLatin1String("popup")) || name.contains(QLatin1String("pop-up"))
-        || name.contains(QLatin1String("pop_up")))
-        return QStringLiteral("popup");
-    if (name.contains(QLatin1String("wafter")))
-        return QStringLiteral("wafter");
-    return QStringLiteral("boilie");
+    return baitTypeWord(detectBaitType(recipe));
 }

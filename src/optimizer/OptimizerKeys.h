@@ -38,9 +38,5 @@ double lineAmountForKey(const Recipe &recipe, const QString &key);
 /** Some line carries the ingredient's id key (by line id) or its name key (by line name). */
 bool recipeContainsIngredient(const Recipe &recipe, const Ingredient &ingredient);
 
-/**
- * "popup", "wafter" or "boilie". A stored bait type decides when not blank
- * ("popup" inside it or exactly "pop_up"; "wafter" inside it; anything else a
- * boilie); a blank one falls back to the recipe name, where "pop-up" counts too.
- */
+/** The stored word of the recipe's kind (`detectBaitType`): "boilie", "popup" or "wafter". */
 QString canonicalBaitType(const Recipe &recipe);

@@ -66,7 +66,7 @@ QJsonObject recipeExportDocument(const RecipeFamily &family, const RecipeVersion
     const bool isBoilie = family.type != RecipeType::Wafter && family.type != RecipeType::Popup;
     QJsonObject recipe;
     recipe.insert(QStringLiteral("name"), family.familyName);
-    recipe.insert(QStringLiteral("type"), isBoilie ? QStringLiteral("boilie") : recipeTypeToString(family.type));
+    recipe.insert(QStringLiteral("type"), isBoilie ? QStringLiteral("boilie") : baitTypeWord(family.type));
     recipe.insert(QStringLiteral("version"), version.versionNumber);
     recipe.insert(QStringLiteral("ingredients"), ingredients);
     recipe.insert(QStringLiteral("liquids"), liquids);

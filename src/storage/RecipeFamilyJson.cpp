@@ -10,28 +10,11 @@ namespace {
 
 const QLatin1String kUsagePurpose("usagePurpose");
 
-QString typeWord(RecipeType type)
-{
-    switch (type) {
-    case RecipeType::Wafter:
-        return QStringLiteral("wafter");
-    case RecipeType::Popup:
-        return QStringLiteral("popup");
-    case RecipeType::Boilie:
-        break;
-    }
-    return QStringLiteral("boilie");
-}
-
-// Exact words only: older files with other spellings have always read as boilies.
+// Files keep the stored word; older files with another spelling of a kind
+// ("pop-up", "Wafter") read as that kind, as the analysis reads the text.
 RecipeType typeFromWord(const QJsonValue &value)
 {
-    const QString word = value.toString();
-    if (word == QLatin1String("wafter"))
-        return RecipeType::Wafter;
-    if (word == QLatin1String("popup"))
-        return RecipeType::Popup;
-    return RecipeType::Boilie;
+    return baitTypeFromText(value.toString());
 }
 
 } // namespace
@@ -43,7 +26,7 @@ QJsonObject RecipeFamily::toJson() const
     const QString trimmedId = familyId.trimmed();
     if (!trimmedId.isEmpty())
         object.insert(QLatin1String("familyId"), trimmedId);
-    object.insert(QLatin1String("type"), typeWord(type));
+    object.insert(QLatin1String("type"), baitTypeWord(type));
     object.insert(QLatin1String("activeVersionIndex"), activeVersionIndex);
 
     QJsonArray versionArray;
@@ -53,7 +36,7 @@ QJsonObject RecipeFamily::toJson() const
             if (versionObject.contains(kUsagePurpose)) {
                 qCDebug(lcStorage).noquote()
                     << "[RECIPE_USAGE_PURPOSE_CLEARED_NON_BOILIE]" << "recipe=" + version.name
-                    << "type=" + typeWord(type)
+                    << "type=" + baitTypeWord(type)
                     << "oldUsagePurpose=" + versionObject.value(kUsagePurpose).toString();
                 versionObject.remove(kUsagePurpose);
             }
@@ -102,7 +85,7 @@ RecipeFamily RecipeFamily::fromJson(const QJsonObject &object)
         } else {
             qCDebug(lcStorage).noquote()
                 << "[RECIPE_USAGE_PURPOSE_CLEARED_NON_BOILIE]" << "recipe=" + version.name
-                << "type=" + typeWord(family.type) << "oldUsagePurpose=" + version.usagePurpose;
+                << "type=" + baitTypeWord(family.type) << "oldUsagePurpose=" + version.usagePurpose;
             version.usagePurpose.clear();
         }
     }

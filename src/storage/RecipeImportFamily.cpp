@@ -36,11 +36,7 @@ QString makeUniqueImportedFamilyName(const QString &name, const QList<RecipeFami
 
 RecipeType recipeTypeFromText(const QString &text)
 {
-    if (text == QLatin1String("wafter"))
-        return RecipeType::Wafter;
-    if (text == QLatin1String("popup"))
-        return RecipeType::Popup;
-    return RecipeType::Boilie;
+    return baitTypeFromText(text);
 }
 
 RecipeFamily familyFromImport(const RecipeImportResult &imported, const QList<RecipeFamily> &families,

@@ -23,7 +23,7 @@ namespace RecipeImportFamily {
  */
 QString makeUniqueImportedFamilyName(const QString &name, const QList<RecipeFamily> &families);
 
-/** Exactly "wafter" → wafter, exactly "popup" → pop-up, anything else → boilie (no trimming, case-sensitive). */
+/** The kind an imported type text spells (`baitTypeFromText`); anything else is a boilie. */
 RecipeType recipeTypeFromText(const QString &text);
 
 /**

@@ -288,7 +288,8 @@ void TestRecipeImprovementAdvisor::surfaceBaitBalance_data()
     QTest::addColumn<bool>("fires");
     QTest::addRow("popup") << "popup" << true;
     QTest::addRow("Wafter") << "Wafter" << true;
-    QTest::addRow("Pop-up is not popup") << "Pop-up" << false;
+    QTest::addRow("Pop-up is a pop-up") << "Pop-up" << true;
+    QTest::addRow("popup_mix is no type") << "popup_mix" << false;
     QTest::addRow("boilie") << "boilie" << false;
 }
 

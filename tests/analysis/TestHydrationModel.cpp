@@ -51,7 +51,8 @@ private slots:
         QTest::addRow("popup 55") << "popup" << 55.0 << 3;
         QTest::addRow("popup 55.01") << "popup" << 55.01 << 4;
         QTest::addRow("spaced mixed-case popup") << " PopUp " << 44.0 << 2;
-        QTest::addRow("pop-up is not popup") << "pop-up" << 44.0 << 0;
+        QTest::addRow("pop-up spelling is popup") << "pop-up" << 44.0 << 2;
+        QTest::addRow("unknown text is a boilie") << "hookbait" << 44.0 << 0;
         QTest::addRow("wafter 46.99") << "wafter" << 46.99 << 0;
         QTest::addRow("wafter 51") << "wafter" << 51.0 << 2;
         QTest::addRow("wafter 57.01") << "wafter" << 57.01 << 3;

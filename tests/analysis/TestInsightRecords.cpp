@@ -1,4 +1,4 @@
-#include "analysis/insights/BaitType.h"
+#include "core/BaitType.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "core/Recipe.h"
@@ -87,7 +87,7 @@ private slots:
         Recipe recipe;
         recipe.baitType = baitType;
         recipe.name = name;
-        QCOMPARE(::detectBaitType(recipe), expected);
+        QCOMPARE(int(::detectBaitType(recipe)), expected);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "analysis/AnalysisLines.h"
-#include "analysis/insights/BaitType.h"
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "core/BaitType.h"
 #include "core/Recipe.h"
 #include "support/Builders.h"
 
@@ -34,7 +34,7 @@ Recipe analysisCopy(const Recipe &recipe)
 InsightCacheKey keyOf(const Recipe &recipe, const InsightConfig &config, quint64 generation = 0)
 {
     const Recipe copy = analysisCopy(recipe);
-    return cacheKey(copy, config, detectBaitType(copy), generation);
+    return cacheKey(copy, config, qint32(detectBaitType(copy)), generation);
 }
 
 Ingredient catalogRow(const QString &id, double binding)

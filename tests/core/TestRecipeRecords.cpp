@@ -154,7 +154,7 @@ void TestRecipeRecords::recipeFromVersionCopiesFieldsAndSetsBaitType()
     v.referenceProfileSelection.profileId = QStringLiteral("ref.wafter");
     v.referenceProfileSelection.status = ReferenceSelectionStatus::Active;
 
-    const Recipe r = Recipe::fromVersion(v, familyType);
+    const Recipe r = Recipe::fromVersion(v, baitTypeFromInt(familyType));
     QCOMPARE(r.baitType, baitType);
     QCOMPARE(r.name, v.name);
     QCOMPARE(r.notes, v.notes);
@@ -310,12 +310,17 @@ void TestRecipeRecords::recipeTypeRoundTrip_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("known");
+    QTest::addColumn<QString>("stored");
 
-    QTest::addRow("boilie") << QStringLiteral("boilie") << 0 << true;
-    QTest::addRow("wafter") << QStringLiteral("wafter") << 1 << true;
-    QTest::addRow("popup") << QStringLiteral("popup") << 2 << true;
-    QTest::addRow("hyphenated pop-up is not a stored type") << QStringLiteral("pop-up") << 0 << false;
-    QTest::addRow("empty") << QString() << 0 << false;
+    QTest::addRow("boilie") << QStringLiteral("boilie") << 0 << true << QStringLiteral("boilie");
+    QTest::addRow("wafter") << QStringLiteral("wafter") << 1 << true << QStringLiteral("wafter");
+    QTest::addRow("popup") << QStringLiteral("popup") << 2 << true << QStringLiteral("popup");
+    QTest::addRow("hyphenated pop-up is stored as popup") << QStringLiteral("pop-up") << 2 << true
+                                                         << QStringLiteral("popup");
+    QTest::addRow("Pop_Up with blanks") << QStringLiteral(" Pop_Up ") << 2 << true << QStringLiteral("popup");
+    QTest::addRow("BOIL") << QStringLiteral("BOIL") << 0 << true << QStringLiteral("boilie");
+    QTest::addRow("plural wafters is unknown") << QStringLiteral("wafters") << 0 << false << QStringLiteral("boilie");
+    QTest::addRow("empty") << QString() << 0 << false << QStringLiteral("boilie");
 }
 
 void TestRecipeRecords::recipeTypeRoundTrip()
@@ -323,15 +328,16 @@ void TestRecipeRecords::recipeTypeRoundTrip()
     QFETCH(QString, text);
     QFETCH(int, type);
     QFETCH(bool, known);
+    QFETCH(QString, stored);
 
     bool ok = !known;
-    const RecipeType parsed = recipeTypeFromString(text, &ok);
+    const RecipeType parsed = baitTypeFromText(text, &ok);
     QCOMPARE(int(parsed), type);
     QCOMPARE(ok, known);
-    if (known) {
-        QCOMPARE(recipeTypeToString(parsed), text);
-        QCOMPARE(baitTypeForFamilyType(type), text);
-    }
+    QCOMPARE(baitTypeWord(parsed), stored);
+    // The stored word reads back as the same kind.
+    QCOMPARE(baitTypeFromText(baitTypeWord(parsed)), parsed);
+    QCOMPARE(baitTypeFromInt(type), parsed);
 }
 
 void TestRecipeRecords::coverageStateRoundTrip_data()

@@ -144,7 +144,7 @@ void TestRecipeDisplaySupport::massTotals()
     QFETCH(double, baseMix);
 
     const RecipeVersion version = versionOf(lines);
-    const Recipe recipe = Recipe::fromVersion(version, 0);
+    const Recipe recipe = Recipe::fromVersion(version, RecipeType::Boilie);
     const double actualDry = totalDryMass(&version);
     const double actualNonDry = totalNonDryMass(&recipe);
     const double actualBase = totalDryPlusFlavourMass(&version, {}, nullptr);

@@ -18,7 +18,7 @@ private slots:
         QTest::addRow("popup with blanks") << "  popup " << true << false << false << 80.0;
         QTest::addRow("POPUP") << "POPUP" << true << false << false << 80.0;
         QTest::addRow("pop_up") << "pop_up" << true << false << false << 80.0;
-        QTest::addRow("pop-up is not a stored pop-up text") << "pop-up" << false << false << true << 60.0;
+        QTest::addRow("pop-up spelling is a pop-up") << "pop-up" << true << false << false << 80.0;
         QTest::addRow("popup_mix") << "popup_mix" << false << false << true << 60.0;
         QTest::addRow("Pop_Up") << "Pop_Up" << true << false << false << 80.0;
         QTest::addRow("wafter") << "Wafter" << false << true << false << 80.0;

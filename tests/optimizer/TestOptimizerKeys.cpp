@@ -143,10 +143,11 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("Popup Mix") << "Popup Mix" << "" << "popup";
+        QTest::addRow("unknown Popup Mix, plain name") << "Popup Mix" << "Winter mix" << "boilie";
+        QTest::addRow("unknown Popup Mix, name decides") << "Popup Mix" << "Night popup" << "popup";
         QTest::addRow("POP_UP") << "POP_UP" << "" << "popup";
-        QTest::addRow("stored Pop-Up is not tested for pop-up") << "Pop-Up" << "" << "boilie";
-        QTest::addRow("Wafters") << "Wafters" << "" << "wafter";
+        QTest::addRow("stored Pop-Up") << "Pop-Up" << "" << "popup";
+        QTest::addRow("plural Wafters is not a type") << "Wafters" << "" << "boilie";
         QTest::addRow("boilie") << "boilie" << "My Pop-Up" << "boilie";
         QTest::addRow("empty, name says Pop-Up") << "" << "Spring POP-UP" << "popup";
         QTest::addRow("empty, name says wafter") << "  " << "Winter Wafter" << "wafter";

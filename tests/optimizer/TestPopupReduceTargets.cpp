@@ -186,8 +186,11 @@ private slots:
             << recipeOf({recipeLine("Cereal flavour", 90.0, "flavor"), recipeLine("Semolina", 10.0)}) << "boilie"
             << "Cereal flavour";
         QTest::addRow("0 g can be chosen") << recipeOf({recipeLine("Semolina", 0.0)}) << "boilie" << "Semolina";
-        QTest::addRow("pop-up text uses the boilie chooser")
-            << recipeOf({recipeLine("Fishmeal", 300.0), recipeLine("Rice flour", 100.0)}) << "pop-up" << "Rice flour";
+        QTest::addRow("pop-up text uses the hook-bait chooser")
+            << recipeOf({recipeLine("Fishmeal", 300.0), recipeLine("Rice flour", 100.0)}) << "pop-up" << "Fishmeal";
+        QTest::addRow("unknown text uses the boilie chooser")
+            << recipeOf({recipeLine("Fishmeal", 300.0), recipeLine("Rice flour", 100.0)}) << "popup_mix"
+            << "Rice flour";
     }
     void dominantBaseLine()
     {

@@ -66,9 +66,12 @@ void TestRecipeFamilyFile::typeWords_data()
     QTest::addColumn<RecipeType>("type");
     QTest::addRow("wafter") << "wafter" << RecipeType::Wafter;
     QTest::addRow("popup") << "popup" << RecipeType::Popup;
-    QTest::addRow("capitalised Wafter") << "Wafter" << RecipeType::Boilie;
-    QTest::addRow("pop-up spelling") << "pop-up" << RecipeType::Boilie;
-    QTest::addRow("padded popup") << " popup" << RecipeType::Boilie;
+    QTest::addRow("capitalised Wafter") << "Wafter" << RecipeType::Wafter;
+    QTest::addRow("pop-up spelling") << "pop-up" << RecipeType::Popup;
+    QTest::addRow("pop_up spelling") << "pop_up" << RecipeType::Popup;
+    QTest::addRow("padded popup") << " popup" << RecipeType::Popup;
+    QTest::addRow("unknown word") << "hookbait" << RecipeType::Boilie;
+    QTest::addRow("no word") << "" << RecipeType::Boilie;
     QTest::addRow("boilie") << "boilie" << RecipeType::Boilie;
 }
 

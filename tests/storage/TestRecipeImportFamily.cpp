@@ -59,9 +59,10 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addRow("wafter") << QStringLiteral("wafter") << int(RecipeType::Wafter);
         QTest::addRow("popup") << QStringLiteral("popup") << int(RecipeType::Popup);
-        QTest::addRow("capital Popup is a boilie") << QStringLiteral("Popup") << int(RecipeType::Boilie);
-        QTest::addRow("leading blank is a boilie") << QStringLiteral(" popup") << int(RecipeType::Boilie);
-        QTest::addRow("pop-up spelling is a boilie") << QStringLiteral("pop-up") << int(RecipeType::Boilie);
+        QTest::addRow("capital Popup") << QStringLiteral("Popup") << int(RecipeType::Popup);
+        QTest::addRow("leading blank") << QStringLiteral(" popup") << int(RecipeType::Popup);
+        QTest::addRow("pop-up spelling") << QStringLiteral("pop-up") << int(RecipeType::Popup);
+        QTest::addRow("unknown word is a boilie") << QStringLiteral("hookbait") << int(RecipeType::Boilie);
         QTest::addRow("empty") << QString() << int(RecipeType::Boilie);
     }
 

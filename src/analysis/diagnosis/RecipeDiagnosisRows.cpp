@@ -30,18 +30,6 @@ double clamp01(double value)
     return std::clamp(value, 0.0, 1.0);
 }
 
-BaitType baitTypeOf(qint32 baitType)
-{
-    switch (baitType) {
-    case 1:
-        return BaitType::Wafter;
-    case 2:
-        return BaitType::Popup;
-    default:
-        return BaitType::Boilie;
-    }
-}
-
 /** Only a boilie has the calibrated normal-food ranges; other baits stay unspecified. */
 PropertyTarget targetFor(qint32 baitType)
 {
@@ -51,12 +39,12 @@ PropertyTarget targetFor(qint32 baitType)
 PropertyMetricDescription describe(int metricId, double value01, qint32 baitType, const QString &band)
 {
     return PropertyMetricSemantics::describe(static_cast<PropertyMetric>(metricId), value01 * 100.0,
-                                             baitTypeOf(baitType), targetFor(baitType), band);
+                                             baitTypeFromInt(baitType), targetFor(baitType), band);
 }
 
 std::optional<MetricTarget> builtInTarget(int metricId, qint32 baitType)
 {
-    return PropertyMetricSemantics::metricTarget(static_cast<PropertyMetric>(metricId), baitTypeOf(baitType),
+    return PropertyMetricSemantics::metricTarget(static_cast<PropertyMetric>(metricId), baitTypeFromInt(baitType),
                                                  targetFor(baitType));
 }
 
@@ -217,7 +205,7 @@ RecipeDiagnosisMetricRow leakageRow(const RecipeDiagnosisInput &input, const Rec
     const PropertyMetricDescription d = describe(4, clamp01(leakage), input.baitType, insight.leakageText);
     row.hasValue = true;
     row.valueText = percentText(leakage);
-    row.status = MetricStatus::evaluateLeakage(leakage, baitTypeOf(input.baitType), true, true, insight.leakageText);
+    row.status = MetricStatus::evaluateLeakage(leakage, baitTypeFromInt(input.baitType), true, true, insight.leakageText);
     const bool targetStatus = !row.status.bands.isEmpty() && row.status.scaleKind == MetricScaleKind::Point;
     row.usesTargetSegments = targetStatus;
     row.indicatorMode = targetStatus ? DiagnosisIndicatorMode::OwnSegments : DiagnosisIndicatorMode::ProfileScale;

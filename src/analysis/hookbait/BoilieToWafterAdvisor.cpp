@@ -7,7 +7,7 @@
 #include "analysis/hookbait/RecipeIdentity.h"
 #include "analysis/hookbait/WafterProposalEvaluation.h"
 #include "analysis/hookbait/WafterProposals.h"
-#include "analysis/insights/BaitType.h"
+#include "core/BaitType.h"
 #include "core/Recipe.h"
 
 #include <algorithm>
@@ -218,7 +218,7 @@ BoilieToWafterAdvice adviseBoilieToWafter(const BoilieToWafterAdviceRequest &req
         return refuseBoilieToWafterAdvice(advice, "missing_input");
     const Recipe &recipe = *request.recipe;
     const BoilieWafterCandidateAnalysis &candidate = *request.candidate;
-    if (detectBaitType(recipe) != kHookbaitKindBoilie)
+    if (detectBaitType(recipe) != BaitType::Boilie)
         return refuseBoilieToWafterAdvice(advice, "not_boilie");
     if (!candidate.applicable)
         return refuseBoilieToWafterAdvice(advice, "candidate_not_applicable");

@@ -4,10 +4,10 @@
 #include "analysis/hookbait/HookbaitLog.h"
 #include "analysis/hookbait/HookbaitModelSupport.h"
 #include "analysis/hookbait/RecipeIdentity.h"
-#include "analysis/insights/BaitType.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "core/BaitType.h"
 #include "core/Recipe.h"
 
 #include <algorithm>
@@ -136,7 +136,7 @@ BoilieWafterCandidateAnalysis analyzeBoilieAsWafterCandidate(const BoilieWafterC
     }
     const Recipe &recipe = *input.recipe;
     result.contentFingerprint = recipeContentFingerprint(recipe);
-    result.sourceBaitType = detectBaitType(recipe);
+    result.sourceBaitType = int(detectBaitType(recipe));
     const QString sessionId = recipeSessionId(recipe).left(24);
     if (result.sourceBaitType != kHookbaitKindBoilie) {
         // A wafter or pop-up is analysed natively, never as a candidate.

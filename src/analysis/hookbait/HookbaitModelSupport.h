@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QString>
 
 struct RecipeCompositionInsight;
@@ -10,10 +12,10 @@ struct RecipeCompositionInsight;
  * stands for each analysis value they read. Pure functions, safe on any thread.
  */
 
-/** Bait kinds of the hook-bait models: 0 boilie, 1 wafter, 2 pop-up. */
-inline constexpr int kHookbaitKindBoilie = 0;
-inline constexpr int kHookbaitKindWafter = 1;
-inline constexpr int kHookbaitKindPopup = 2;
+/** The bait kinds the hook-bait model records carry as integers: those of `BaitType`. */
+inline constexpr int kHookbaitKindBoilie = int(BaitType::Boilie);
+inline constexpr int kHookbaitKindWafter = int(BaitType::Wafter);
+inline constexpr int kHookbaitKindPopup = int(BaitType::Popup);
 
 /** True for a wafter and a pop-up, and for a boilie only when `boilieAuditEnabled`. */
 bool isHookbaitModelApplicable(int baitKind, bool boilieAuditEnabled);

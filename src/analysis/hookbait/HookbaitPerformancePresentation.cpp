@@ -1,6 +1,6 @@
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
 
-#include "analysis/insights/BaitType.h"
+#include "core/BaitType.h"
 #include "core/ReferenceProfile.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 #include "analysis/hookbait/HookbaitModelSupport.h"
 #include "analysis/hookbait/HookbaitReleaseEvidenceModel.h"
 #include "analysis/hookbait/HookbaitTimeModelBuilder.h"
-#include "analysis/insights/BaitType.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "analysis/metrics/RecipeConfidence.h"
+#include "core/BaitType.h"
 #include "core/Recipe.h"
 #include "platform/DiagnosticSwitch.h"
 

@@ -1,8 +1,8 @@
 #include "PerformanceEngines.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/insights/BaitType.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
+#include "core/BaitType.h"
 #include "core/Recipe.h"
 
 #include <algorithm>
@@ -76,7 +76,7 @@ int FishingPerformanceEngine::fishingScorePercent(double score)
 double FishingPerformanceEngine::applyCarpAttractionEliteFloor(double score, const RecipeCompositionInsight &insight,
                                                                const Recipe &recipe)
 {
-    const bool elite = detectBaitType(recipe) == qint32(BaitType::Boilie)
+    const bool elite = detectBaitType(recipe) == BaitType::Boilie
                        && recipe.baitType.compare(QLatin1String("boilie"), Qt::CaseInsensitive) == 0
                        && insight.recipeQualityScore >= 88.0 && insight.solubilityScore >= 0.65
                        && insight.leakageScore >= 0.58 && insight.digestibilityScore >= 0.9;

@@ -6,7 +6,6 @@
 #include "analysis/RecipeLineIdentity.h"
 #include "analysis/amino/AminoLimitingModel.h"
 #include "analysis/insights/AdviceStage.h"
-#include "analysis/insights/BaitType.h"
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/CompositionCore.h"
@@ -22,6 +21,7 @@
 #include "platform/AuditThreadDepth.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
+#include "core/BaitType.h"
 #include "core/Recipe.h"
 
 #include <QCoreApplication>
@@ -396,7 +396,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     (void)SharedAnalysisDataSnapshot::ensurePublished();
     const SharedAnalysisDataSnapshot::ScopedPin pin(working.snapshot);
 
-    const qint32 baitType = detectBaitType(copy);
+    const qint32 baitType = qint32(detectBaitType(copy));
     qCDebug(lcAnalysis).noquote() << "[BAIT_TYPE_DEBUG] baitType=" + baitTypeName(baitType);
 
     const bool debugCache = lcAnalysisCache().isDebugEnabled();

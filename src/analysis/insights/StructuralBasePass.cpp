@@ -1,8 +1,8 @@
 #include "analysis/insights/StructuralBasePass.h"
 
-#include "analysis/insights/BaitType.h"
 #include "analysis/insights/CompositionCore.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "core/BaitType.h"
 #include "core/Recipe.h"
 
 namespace RecipeInsightsService {
@@ -20,7 +20,7 @@ HookbaitBaseAnalysis structuralBasePass(const Recipe &recipe, const QList<Invent
         return base;
 
     const RecipeCompositionInsight core =
-        analyzeCompositionCore(recipe, inventoryRows, config, useCache, false, true, detectBaitType(recipe));
+        analyzeCompositionCore(recipe, inventoryRows, config, useCache, false, true, qint32(detectBaitType(recipe)));
     base.engaged = true;
     base.physics = BaitPhysics::estimate(recipe, SharedAnalysisDataSnapshot::pinnedPhysicsTable());
     base.roleGroupPercentages = core.roleGroupPercentages;

@@ -1,10 +1,10 @@
 #include "analysis/insights/UsagePurposeWarnings.h"
 
-#include "analysis/insights/BaitType.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/InsightStageLog.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
+#include "core/BaitType.h"
 #include "core/Recipe.h"
 #include "core/RecipeEnums.h"
 
@@ -44,7 +44,7 @@ void addUsagePurposeWarning(RecipeCompositionInsight &insight, const QString &re
 
 void applyUsagePurposeWarnings(const Recipe &recipe, const InsightConfig &config, RecipeCompositionInsight &insight)
 {
-    if (detectBaitType(recipe) != qint32(BaitType::Boilie))
+    if (detectBaitType(recipe) != BaitType::Boilie)
         return;
     const QString purpose = storableUsagePurpose(config.usagePurpose);
     if (purpose.isEmpty())

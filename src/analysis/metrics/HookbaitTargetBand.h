@@ -2,7 +2,7 @@
 
 #include "analysis/MetricStatus.h"
 #include "analysis/hookbait/HookbaitTargetMetricRow.h"
-#include "analysis/insights/BaitType.h"
+#include "core/BaitType.h"
 
 #include <QString>
 

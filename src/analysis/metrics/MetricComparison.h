@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/MetricStatus.h"
-#include "analysis/insights/BaitType.h"
+#include "core/BaitType.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -3,12 +3,12 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/ClampUnit.h"
 #include "analysis/PreparedCatalog.h"
-#include "analysis/insights/BaitType.h"
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "analysis/metrics/RecipeConfidenceRules.h"
+#include "core/BaitType.h"
 #include "core/Recipe.h"
 
 #include <QStringList>
@@ -257,7 +257,7 @@ RecipeConfidenceFactor RecipeConfidence::makeFactor(const QString &id, const QSt
 RecipeConfidence RecipeConfidence::evaluate(const Recipe &recipe, const RecipeCompositionInsight &insight,
                                             const InsightConfig &config, const QList<Ingredient> *catalog)
 {
-    const qint32 baitKind = detectBaitType(recipe);
+    const qint32 baitKind = qint32(detectBaitType(recipe));
     const QList<Ingredient> *chosen = catalog ? catalog : config.catalog;
     PreparedCatalog::Ptr prepared;
     if (chosen) {

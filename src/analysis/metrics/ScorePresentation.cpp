@@ -106,21 +106,14 @@ ScoreDescriptor ScorePresentation::scoreDescriptor(BaitType type)
 
 ScoreDescriptor ScorePresentation::descriptorForBaitTypeText(const QString &text)
 {
-    const QString t = text.trimmed().toLower();
-    if (t == QLatin1String("wafter"))
-        return scoreDescriptor(BaitType::Wafter);
-    if (t == QLatin1String("popup") || t == QLatin1String("pop-up") || t == QLatin1String("pop_up"))
-        return scoreDescriptor(BaitType::Popup);
-    return scoreDescriptor(BaitType::Boilie);
+    return scoreDescriptor(baitTypeFromText(text));
 }
 
 QString ScorePresentation::normalizedBaitTypeText(const QString &text)
 {
-    if (text == QLatin1String("pop-up") || text == QLatin1String("pop_up"))
-        return QStringLiteral("popup");
-    if (text == QLatin1String("boil"))
-        return QStringLiteral("boilie");
-    return text;
+    bool known = false;
+    const BaitType type = baitTypeFromText(text, &known);
+    return known ? baitTypeWord(type) : text;
 }
 
 bool ScorePresentation::isCrossTypeComparison(const QString &textA, const QString &textB)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/insights/BaitType.h"
+#include "core/BaitType.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -45,10 +45,10 @@ public:
     /** Descriptor of the headline score of `type`; empty texts for an unknown type. */
     static ScoreDescriptor scoreDescriptor(BaitType type);
 
-    /** Descriptor for a free bait-type text: "wafter" or "popup"/"pop-up"/"pop_up" (trimmed, any case), else boilie. */
+    /** Descriptor for a free bait-type text, read with `baitTypeFromText` (unknown texts give the boilie one). */
     static ScoreDescriptor descriptorForBaitTypeText(const QString &text);
 
-    /** "pop-up"/"pop_up" → "popup", "boil" → "boilie" (exact, case-sensitive); other texts unchanged. */
+    /** The stored word of a text `baitTypeFromText` knows ("Pop-Up" → "popup", "boil" → "boilie"); other texts unchanged. */
     static QString normalizedBaitTypeText(const QString &text);
 
     /** Whether two recipes' bait-type texts select different score models; false when either is blank. */

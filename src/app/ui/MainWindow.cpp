@@ -127,7 +127,7 @@ QList<Recipe> activeRecipesOf(const QList<RecipeFamily> &families)
         if (family.versions.isEmpty())
             continue;
         const int index = qBound(0, family.activeVersionIndex, int(family.versions.size()) - 1);
-        recipes.append(Recipe::fromVersion(family.versions.at(index), int(family.type)));
+        recipes.append(Recipe::fromVersion(family.versions.at(index), family.type));
     }
     return recipes;
 }

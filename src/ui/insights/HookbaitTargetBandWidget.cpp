@@ -1,7 +1,7 @@
 #include "ui/insights/HookbaitTargetBandWidget.h"
 
-#include "analysis/insights/BaitType.h"
 #include "analysis/metrics/HookbaitTargetBand.h"
+#include "core/BaitType.h"
 #include "ui/common/StyleManager.h"
 #include "ui/diagnosis/MetricStatusIndicator.h"
 #include "ui/insights/HookbaitCardRoutines.h"

@@ -105,7 +105,7 @@ void RecipesTab::refreshRecipeCharacterUi()
         // inspected older version is never compared with a newer one.
         const RecipeVersion *previous = family && shown ? previousVersionOf(*family, shown->versionNumber) : nullptr;
         if (previous) {
-            Recipe before = Recipe::fromVersion(*previous, int(family->type));
+            Recipe before = Recipe::fromVersion(*previous, family->type);
             before.runtimeSessionId = recipeId;
             const RecipeCharacterProfileResult previousProfile =
                 RecipeCharacter::profileForRecipe(characterCache(), &before, recipeId, catalogIngredients);

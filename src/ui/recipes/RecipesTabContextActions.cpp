@@ -1,9 +1,9 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/insights/BaitType.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/AppSettings.h"
+#include "core/BaitType.h"
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 
@@ -107,7 +107,7 @@ InsightConfig RecipesTab::controlledImpactConfig(const Recipe &recipe) const
     config.catalogRevision = catalogRevisionForAnalysis();
     // Pop-ups and wafters are scored without a purpose, whatever the record carries.
     config.usagePurpose =
-        detectBaitType(recipe) == qint32(BaitType::Boilie) ? recipe.usagePurpose : QString();
+        detectBaitType(recipe) == BaitType::Boilie ? recipe.usagePurpose : QString();
     return config;
 }
 

@@ -207,7 +207,7 @@ QString RecipesTab::buildQuickDiagnosticsReport(const Recipe &recipe, const Reci
 
     QString report = QuickDiagnostics::report(in);
     const QString buoyancy = buoyancyTextFor(recipe, baitType, dryMass);
-    if (!buoyancy.isEmpty() && baitType != QLatin1String("boilie"))
+    if (!buoyancy.isEmpty() && baitTypeFromText(baitType) != BaitType::Boilie)
         report += QuickDiagnostics::buoyancySection(buoyancy);
     return report;
 }

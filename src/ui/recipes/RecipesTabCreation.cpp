@@ -36,7 +36,9 @@ bool RecipesTab::askNewRecipeDetails(bool labMode, QString *name, int *type, QSt
     nameEdit->setPlaceholderText(tr("Recipe name"));
     auto *typeCombo = new QComboBox(&dialog);
     typeCombo->setObjectName(QStringLiteral("newRecipeTypeCombo"));
-    typeCombo->addItems({tr("Boilie"), tr("Wafter"), tr("Popup")});
+    // The item index is the type's integer.
+    for (const BaitType type : {BaitType::Boilie, BaitType::Wafter, BaitType::Popup})
+        typeCombo->addItem(baitTypeLabel(type));
     auto *purposeCombo = new QComboBox(&dialog);
     purposeCombo->setObjectName(QStringLiteral("newRecipeUsagePurposeCombo"));
     for (const QString &value :
@@ -146,12 +148,12 @@ void RecipesTab::newRecipe()
             }
         }
         qCDebug(lcUi).noquote() << "[RECIPE_USAGE_PURPOSE_SAVE]" << "recipe=" + name
-                                << "type=" + baitTypeForFamilyType(type) << "usagePurpose=" + version.usagePurpose
+                                << "type=" + baitTypeWord(baitTypeFromInt(type)) << "usagePurpose=" + version.usagePurpose
                                 << "source=new_recipe_dialog";
 
         RecipeFamily family;
         family.familyName = name;
-        family.type = RecipeType(type);
+        family.type = baitTypeFromInt(type);
         family.versions.append(version);
         family.ensureValidIds();
         family.normalizeActiveVersion();

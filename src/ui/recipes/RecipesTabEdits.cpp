@@ -307,10 +307,14 @@ void RecipesTab::onEggSourceFocusIngredients()
 
 std::array<double, 3> RecipesTab::hydrationPresetTargets(const QString &baitType)
 {
-    if (baitType == QLatin1String("popup"))
+    switch (baitTypeFromText(baitType)) {
+    case BaitType::Popup:
         return {45.0, 50.0, 55.0};
-    if (baitType == QLatin1String("wafter"))
+    case BaitType::Wafter:
         return {52.0, 56.0, 60.0};
+    case BaitType::Boilie:
+        break;
+    }
     return {55.0, 60.0, 65.0};
 }
 

@@ -83,7 +83,7 @@ void RecipesTab::importRecipeFile()
     ensureRecipeFamilyId(family);
     const RecipeVersion &version = family.versions.constFirst();
     qCInfo(lcUi).noquote() << "[RECIPE_USAGE_PURPOSE_LOAD]" << "recipe=" + version.name
-                           << "type=" + baitTypeForFamilyType(int(family.type))
+                           << "type=" + baitTypeWord(family.type)
                            << "usagePurpose=" + version.usagePurpose << "source=import";
     QStringList ids;
     for (const RecipeLine &line : version.items)

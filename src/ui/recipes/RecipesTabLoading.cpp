@@ -28,19 +28,6 @@ namespace {
 // Grey of a recipe whose inventory data is out of date: readable in every theme, clearly muted.
 const QColor kStaleRecipeGrey(150, 150, 150);
 
-QString typeKey(RecipeType type)
-{
-    switch (type) {
-    case RecipeType::Wafter:
-        return QStringLiteral("wafter");
-    case RecipeType::Popup:
-        return QStringLiteral("popup");
-    case RecipeType::Boilie:
-        break;
-    }
-    return QStringLiteral("boilie");
-}
-
 const RecipeVersion *firstActiveVersion(const RecipeFamily &family)
 {
     const int index = family.activeFlagIndex();
@@ -90,7 +77,7 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
             } else {
                 // The marks are symbols, not words: they stay untranslated.
                 QString text = (version->isLocked ? QStringLiteral("🔒 %1") : QStringLiteral("✏ %1")).arg(version->name);
-                const Recipe recipe = Recipe::fromVersion(*version, int(family.type));
+                const Recipe recipe = Recipe::fromVersion(*version, family.type);
                 QString reason;
                 if (inventoryChangesOf(recipe, &reason, nullptr)) {
                     text.prepend(QStringLiteral("⚠️ "));
@@ -155,7 +142,7 @@ void RecipesTab::refreshLabRecipeSelector()
             continue;
         // The type key is a stored word, shown as it is; a name that already ends
         // with it (new recipes get the suffix) is not suffixed twice.
-        const QString suffix = QStringLiteral(" (%1)").arg(typeKey(family.type));
+        const QString suffix = QStringLiteral(" (%1)").arg(baitTypeWord(family.type));
         const QString name = family.familyName.trimmed();
         labRecipeSelector->addItem(name.endsWith(suffix, Qt::CaseInsensitive) ? name : family.familyName + suffix,
                                    ordinal);

@@ -6,8 +6,8 @@
 #include "advisor/RecipeImprovementAdvisor.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "analysis/BuoyancyClassification.h"
-#include "analysis/MetricStatus.h"
 #include "analysis/HydrationModel.h"
+#include "analysis/MetricStatus.h"
 #include "analysis/MoistureModel.h"
 #include "analysis/Workability.h"
 #include "analysis/diagnosis/CriticalPointsPresentation.h"
@@ -16,11 +16,11 @@
 #include "analysis/diagnosis/RecipeWarningEngine.h"
 #include "analysis/explanations/AnalysisAttributionCapture.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
-#include "analysis/insights/BaitType.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "core/AppSettings.h"
+#include "core/BaitType.h"
 #include "optimizer/BaseOptimizer.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
@@ -211,7 +211,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     showScoreAndConfidence(copy, insight, baitType, config);
 
     const bool hasScore = !copy.items.isEmpty() && dry + nonDry + eggLiquid + copy.extraWaterMlPerKg > 1e-9;
-    const qint32 code = detectBaitType(copy);
+    const qint32 code = qint32(detectBaitType(copy));
     if ((flags & RefreshFindings) && diagnosisPanel) {
         RecipeDiagnosisInput input;
         input.enabled = true;
@@ -381,7 +381,7 @@ void RecipesTab::showScoreAndConfidence(const Recipe &copy, const RecipeComposit
     const double eggLiquid = copy.eggsPerKg * config.eggLiquidMl;
     const double score = BaseOptimizer::selectDisplayScore(insight, baitType);
     const bool hasScore = !copy.items.isEmpty() && dry + nonDry + eggLiquid + copy.extraWaterMlPerKg > 1e-9;
-    const auto code = BaitType(detectBaitType(copy));
+    const BaitType code = detectBaitType(copy);
     const MetricStatus quality = MetricStatus::evaluateQualityScore(
         hasScore ? std::optional<double>(score) : std::nullopt, code, hasScore, hasScore);
     if (qualityIndicator)

@@ -11,13 +11,13 @@
 #include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
-#include "analysis/insights/BaitType.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/AppSettings.h"
+#include "core/BaitType.h"
 #include "core/BatchRecipeSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
 #include "optimizer/BaseOptimizer.h"
@@ -192,7 +192,7 @@ ProductionSheetWorkbookData RecipesTab::productionSheetWorkbookData() const
     f.summerText = seasons.summer;
 
     f.scoreLabel = ScorePresentation::descriptorForBaitTypeText(analysed.baitType).scoreName;
-    if (detectBaitType(analysed) == 0) {
+    if (detectBaitType(analysed) == BaitType::Boilie) {
         const double calibrated = ScorePresentation::calibratedQualityScore(displayScore);
         f.scoreValueText = QStringLiteral("%1 / 100").arg(QString::number(calibrated, 'f', 1));
         f.scoreBand = RecipeQualityDisplay::bandLabel(calibrated);

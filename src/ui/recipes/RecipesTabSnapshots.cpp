@@ -61,7 +61,7 @@ QList<RecipeVersionSnapshot> RecipesTab::getBatchSnapshot()
             continue;
         RecipeVersionSnapshot snapshot = makeBatchRecipeSnapshot(family.versions.at(active));
         snapshot.familyId = family.familyId.trimmed();
-        snapshot.baitType = baitTypeForFamilyType(int(family.type));
+        snapshot.baitType = baitTypeWord(family.type);
         snapshots.append(snapshot);
     }
     return snapshots;
@@ -77,7 +77,7 @@ RecipeVersionSnapshot RecipesTab::batchSnapshotForVersion(int familyIndex, int v
         return {};
     RecipeVersionSnapshot snapshot = makeBatchRecipeSnapshot(family.versions.at(versionIndex));
     snapshot.familyId = family.familyId.trimmed();
-    snapshot.baitType = baitTypeForFamilyType(int(family.type));
+    snapshot.baitType = baitTypeWord(family.type);
     return snapshot;
 }
 
@@ -104,7 +104,7 @@ QList<RecipeVersionSnapshot> RecipesTab::getCompareSnapshots()
             snapshot.batchScaleFactor = batchScaleFactor;
             snapshot.batchWeightKg = batchWeightKg;
             snapshot.isLocked = version.isLocked;
-            snapshot.baitType = baitTypeForFamilyType(int(family.type));
+            snapshot.baitType = baitTypeWord(family.type);
             snapshot.usagePurpose = version.usagePurpose;
             snapshot.referenceProfileSelection = version.referenceProfileSelection;
             snapshot.goalProfileId = version.goalProfileId.trimmed();
@@ -120,7 +120,7 @@ QList<RecipeVersionSnapshot> RecipesTab::getCompareSnapshots()
 Recipe RecipesTab::snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, const QString &name,
                                   const QString &target) const
 {
-    const int familyType = int(family.type);
+    const RecipeType familyType = family.type;
     Recipe recipe = Recipe::fromVersion(version, familyType);
     recipe.name = name;
     // The egg source and mass accounting are decided by the receiving tab's own analysis.

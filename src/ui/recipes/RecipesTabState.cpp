@@ -21,11 +21,7 @@ QString newRuntimeId()
 
 RecipeType recipeTypeForBaitText(const QString &baitType)
 {
-    if (baitType == QLatin1String("wafter"))
-        return RecipeType::Wafter;
-    if (baitType == QLatin1String("popup"))
-        return RecipeType::Popup;
-    return RecipeType::Boilie;
+    return baitTypeFromText(baitType);
 }
 
 bool hasActiveVersion(const RecipeFamily &family)
@@ -185,7 +181,7 @@ bool RecipesTab::fillCurrentRecipe(Recipe &recipe, const char *callerTag) const
     if (!version)
         return false;
     const RecipeFamily *family = currentFamily();
-    const int familyType = int(family->type);
+    const RecipeType familyType = family->type;
 
     // The session id belongs to the kept object, not to the version.
     const QString sessionId = recipe.runtimeSessionId;

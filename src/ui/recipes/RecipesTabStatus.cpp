@@ -301,9 +301,10 @@ void RecipesTab::updateHydrationControls()
 void RecipesTab::updateHydrationPresetLabels(const QString &baitType)
 {
     QStringList labels{tr("55%"), tr("60%"), tr("65%")};
-    if (baitType == QLatin1String("popup"))
+    const BaitType kind = baitTypeFromText(baitType);
+    if (kind == BaitType::Popup)
         labels = {tr("45%"), tr("50%"), tr("55%")};
-    else if (baitType == QLatin1String("wafter"))
+    else if (kind == BaitType::Wafter)
         labels = {tr("52%"), tr("56%"), tr("60%")};
     hydrationPresetButton55->setText(labels.at(0));
     hydrationPresetButton60->setText(labels.at(1));
@@ -313,17 +314,7 @@ void RecipesTab::updateHydrationPresetLabels(const QString &baitType)
 QString RecipesTab::currentFamilyBaitType() const
 {
     const RecipeFamily *family = currentFamily();
-    if (!family)
-        return QStringLiteral("boilie");
-    switch (family->type) {
-    case RecipeType::Wafter:
-        return QStringLiteral("wafter");
-    case RecipeType::Popup:
-        return QStringLiteral("popup");
-    case RecipeType::Boilie:
-        break;
-    }
-    return QStringLiteral("boilie");
+    return baitTypeWord(family ? family->type : BaitType::Boilie);
 }
 
 // ---------------------------------------------------------------------------
@@ -343,8 +334,9 @@ void RecipesTab::updateLiquidJarVisual(const QString &baitType, double hydration
                                        bool hasDenseIngredient)
 {
     Q_UNUSED(hasLiftBooster);
-    const bool popup = baitType == QLatin1String("popup");
-    const bool wafter = baitType == QLatin1String("wafter");
+    const BaitType kind = baitTypeFromText(baitType);
+    const bool popup = kind == BaitType::Popup;
+    const bool wafter = kind == BaitType::Wafter;
     const bool debug = qEnvironmentVariableIsSet("QVN_DEBUG_LIQUID_JAR") || qEnvironmentVariableIsSet("QVN_DEBUG_LIQUID");
     if (!popup && !wafter) {
         stopPopupJarSimulation();

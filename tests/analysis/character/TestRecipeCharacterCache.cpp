@@ -232,8 +232,8 @@ void TestRecipeCharacterCache::baitTypeEntersTheKeyResolved()
     QCOMPARE(RecipeCharacter::cachedKeyTexts(cache).size(), 2);
     QCOMPARE(popup.profile->baitType, QStringLiteral("popup"));
 
-    // An old recipe marks its kind in the name only.
-    recipe.baitType = QStringLiteral("boilie");
+    // An old recipe without a bait-type text marks its kind in the name only.
+    recipe.baitType.clear();
     recipe.name = QStringLiteral("Night bait (wafter)");
     const RecipeCharacterProfileResult wafter =
         RecipeCharacter::profileForRecipe(cache, &recipe, QStringLiteral("r"), &m_catalog, QStringLiteral("2"));

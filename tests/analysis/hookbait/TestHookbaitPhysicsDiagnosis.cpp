@@ -99,13 +99,13 @@ void TestHookbaitPhysicsDiagnosis::baitTypeResolution_data()
 
     QTest::addRow("empty type, (popup) marker") << "" << "Night Hook (popup)" << "popup" << int(BaitType::Popup);
     QTest::addRow("empty type, (Wafter) marker") << "" << "Fast (Wafter)" << "wafter" << int(BaitType::Wafter);
-    QTest::addRow("empty type, bare popup word") << "" << "Night popup" << "boilie" << int(BaitType::Boilie);
-    QTest::addRow("boilie type, space popup") << "boilie" << "Night popup" << "popup" << int(BaitType::Popup);
-    QTest::addRow("boil type, space wafter") << "boil" << "Sweet wafter" << "wafter" << int(BaitType::Wafter);
+    QTest::addRow("empty type, bare popup word") << "" << "Night popup" << "popup" << int(BaitType::Popup);
+    QTest::addRow("boilie type wins over a popup name") << "boilie" << "Night popup" << "boilie" << int(BaitType::Boilie);
+    QTest::addRow("boil type wins over a wafter name") << "boil" << "Sweet wafter" << "boilie" << int(BaitType::Boilie);
     QTest::addRow("boilie type, popup without leading space") << "boilie" << "Popup base" << "boilie"
                                                               << int(BaitType::Boilie);
-    QTest::addRow("Boil stays boil") << "Boil" << "Plain mix" << "boil" << int(BaitType::Boilie);
-    QTest::addRow("pop-up kept as written") << " Pop-Up " << "Plain" << "pop-up" << int(BaitType::Popup);
+    QTest::addRow("Boil reads as boilie") << "Boil" << "Plain mix" << "boilie" << int(BaitType::Boilie);
+    QTest::addRow("Pop-Up spelled as stored") << " Pop-Up " << "Plain" << "popup" << int(BaitType::Popup);
     QTest::addRow("wafter type wins over popup name") << "wafter" << "Night (popup)" << "wafter"
                                                       << int(BaitType::Wafter);
     QTest::addRow("both markers, popup first") << "" << "x (wafter) (popup)" << "popup" << int(BaitType::Popup);

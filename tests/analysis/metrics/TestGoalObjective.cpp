@@ -109,8 +109,10 @@ private slots:
             << "boilie" << "hardness" << "hardness" << 4 << 3 << "2.55";
         QTest::addRow("hardness wafter: objective, one decimal")
             << "wafter" << "hardness" << "hardness" << 4 << 4 << "43.0";
-        QTest::addRow("pop-up with a hyphen is no pop-up text")
-            << "pop-up" << "attraction" << "attraction" << 2 << 3 << "4.50";
+        QTest::addRow("pop-up with a hyphen is a pop-up text")
+            << "pop-up" << "attraction" << "attraction" << 2 << 4 << "60.0";
+        QTest::addRow("unknown text is a boilie")
+            << "popup_mix" << "attraction" << "attraction" << 2 << 3 << "4.50";
         QTest::addRow("structural robustness on a pop_up")
             << "pop_up" << " structural_robustness " << "structural_robustness" << 3 << 4 << "47.0";
         QTest::addRow("legacy goal has no result") << "boilie" << "legacy_freezer" << "legacy_freezer" << 6 << 0 << "";

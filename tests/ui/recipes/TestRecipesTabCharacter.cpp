@@ -129,7 +129,7 @@ void TestRecipesTabCharacter::show(const QList<RecipeFamily> &list, int versionI
 
 void TestRecipesTabCharacter::storeForeignProfile()
 {
-    const Recipe other = Recipe::fromVersion(family({1}, 0).versions.first(), int(RecipeType::Boilie));
+    const Recipe other = Recipe::fromVersion(family({1}, 0).versions.first(), RecipeType::Boilie);
     RecipeCharacter::profileForRecipe(m_cache, &other, QStringLiteral("foreign"), &m_catalog);
     QVERIFY(foreignProfileCached());
 }

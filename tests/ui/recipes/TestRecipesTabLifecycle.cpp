@@ -829,10 +829,10 @@ void TestRecipesTabLifecycle::usagePurposeHelpers()
     RecipeVersion version;
     version.usagePurpose = text;
     version.goalProfileId = QStringLiteral(" goal ");
-    applyVersionUsageFields(recipe, version, 0, QStringLiteral("test"));
+    applyVersionUsageFields(recipe, version, RecipeType::Boilie, QStringLiteral("test"));
     QCOMPARE(recipe.usagePurpose, normalized);
     QCOMPARE(recipe.goalProfileId, QStringLiteral("goal"));
-    applyVersionUsageFields(recipe, version, 1, QStringLiteral("test"));
+    applyVersionUsageFields(recipe, version, RecipeType::Wafter, QStringLiteral("test"));
     QCOMPARE(recipe.usagePurpose, QString());
 }
 

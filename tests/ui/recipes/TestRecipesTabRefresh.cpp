@@ -1,9 +1,18 @@
+#include "analysis/HydrationModel.h"
+#include "analysis/Workability.h"
+#include "analysis/diagnosis/RecipeDiagnosisRows.h"
 #include "core/AppSettings.h"
+#include "core/BaitType.h"
 #include "core/RecipeFamily.h"
+#include "optimizer/BaseOptimizer.h"
+#include "optimizer/OptimizationBaseline.h"
+#include "platform/AsyncAdviceAuditCounters.h"
 #include "session/AppSession.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/AnimatedNumberLabel.h"
-#include "platform/AsyncAdviceAuditCounters.h"
+#include "ui/diagnosis/RecipeDiagnosisPanel.h"
+#include "ui/diagnosis/RecipeDiagnosticMetricCard.h"
+#include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QLabel>
@@ -34,6 +43,15 @@ BindingAdviceAsyncResult echoBinding(const BindingAdviceRequest &request, const 
     result.item.ruleKey = QStringLiteral("improve.low_binding");
     result.item.title = title;
     return result;
+}
+
+/** The tool tips the labels of a diagnosis card carry: the row's tip sits on its interpretation. */
+QStringList labelToolTips(const QWidget *card)
+{
+    QStringList tips;
+    for (const QLabel *label : card->findChildren<QLabel *>())
+        tips.append(label->toolTip());
+    return tips;
 }
 
 bool adviceHasTitle(const RecipeImprovementAdvice &advice, const QString &title)
@@ -75,6 +93,8 @@ private slots:
     void publishDropsSolHardAndItsPendingItems();
     void destructorWaitsForRunningJobs();
     void publishFromAnotherThreadIsQueued();
+    void oneBaitKindInEveryView_data();
+    void oneBaitKindInEveryView();
 
 private:
     RecipeVersion &version() { return m_session->myRecipeFamiliesForEditing()[0].versions[0]; }
@@ -565,6 +585,119 @@ void TestRecipesTabRefresh::publishFromAnotherThreadIsQueued()
     QTRY_COMPARE(m_tab->adviceSnapshotGeneration, published);
     QVERIFY(!m_tab->cachedInsightValid);
     QVERIFY(m_tab->insightContentCache.isEmpty());
+}
+
+void TestRecipesTabRefresh::oneBaitKindInEveryView_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+
+    const struct
+    {
+        const char *stored;
+        BaitType kind;
+    } types[] = {{"boilie", BaitType::Boilie},
+                 {"pop-up", BaitType::Popup},
+                 {"pop_up", BaitType::Popup},
+                 {"wafter", BaitType::Wafter},
+                 {"", BaitType::Boilie}};
+    const char *names[] = {"Trial mix", "Trial popup", "Trial wafter"};
+    for (const auto &type : types) {
+        for (const char *name : names) {
+            QTest::addRow("type \"%s\", name \"%s\"", type.stored, name)
+                << QString::fromLatin1(type.stored) << QString::fromLatin1(name) << int(type.kind);
+        }
+    }
+}
+
+void TestRecipesTabRefresh::oneBaitKindInEveryView()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    const BaitType expected = BaitType(kind);
+    const QString word = baitTypeWord(expected);
+
+    // The type comes in as a family file spells it; the name is the version's.
+    RecipeFamily &family = m_session->myRecipeFamiliesForEditing()[0];
+    QJsonObject file = family.toJson();
+    file.insert(QStringLiteral("type"), stored);
+    family.type = RecipeFamily::fromJson(file).type;
+    version().name = name;
+
+    // Water for about 52 % hydration, where the three kinds fall in three different bands.
+    const QList<int> bands{RecipeMath::classifyHydrationBand(52.0, QStringLiteral("boilie")),
+                           RecipeMath::classifyHydrationBand(52.0, QStringLiteral("wafter")),
+                           RecipeMath::classifyHydrationBand(52.0, QStringLiteral("popup"))};
+    QVERIFY(bands[0] != bands[1] && bands[1] != bands[2] && bands[0] != bands[2]);
+    // Without eggs the water alone sets the hydration, from dry upwards.
+    version().eggsPerKg = 0.0;
+    WorkabilityState workability;
+    for (double water = 0.0; water <= 800.0; water += 2.0) {
+        version().extraWaterMlPerKg = water;
+        workability = MoistureModel::computeWorkability(*m_tab->currentRecipe(), m_settings,
+                                                        m_tab->inventoryIngredients, m_tab->catalogIngredients, -1.0);
+        if (workability.effectiveHydrationPct >= 51.5)
+            break;
+    }
+    QVERIFY2(workability.effectiveHydrationPct >= 51.5 && workability.effectiveHydrationPct <= 53.0,
+             qPrintable(QString::number(workability.effectiveHydrationPct)));
+
+    ++m_tab->recipeRevision;
+    m_tab->clearAnalysisCache(QStringLiteral("test"));
+    m_tab->updateRecipeDisplay();
+    const Recipe recipe = *m_tab->currentRecipe();
+    QCOMPARE(detectBaitType(recipe), expected);
+
+    // The analysis: the pop-up and wafter scorers label their insight, the boilie scorer does not.
+    QVERIFY(m_tab->cachedInsightValid);
+    const QString scorer = expected == BaitType::Boilie ? QString() : baitTypeLabel(expected);
+    QCOMPARE(m_tab->cachedInsight.baitTypeLabel, scorer);
+
+    // The hydration band.
+    QCOMPARE(m_tab->interpretedValueLabel->text(),
+             MoistureModel::workabilityLabel(RecipeMath::classifyHydrationBand(workability.effectiveHydrationPct, word),
+                                             workability.humectantPresent));
+
+    // The quick report's buoyancy section.
+    QCOMPARE(m_tab->quickDiagnosticsText.contains(QStringLiteral("Popup Lift:")), expected == BaitType::Popup);
+    QCOMPARE(m_tab->quickDiagnosticsText.contains(QStringLiteral("Wafter Balance:")), expected == BaitType::Wafter);
+
+    // The diagnosis cards show the rows of this kind, and those differ from the rows of the other road.
+    RecipeDiagnosisInput input;
+    input.enabled = true;
+    input.hasComposition = true;
+    input.insight = &m_tab->cachedInsight;
+    input.analysisDetails = &m_tab->analysisDetails;
+    input.recipe = &recipe;
+    input.catalog = m_tab->catalogIngredients;
+    input.catalogRevision = m_tab->catalogRevisionForAnalysis();
+    input.baitType = qint32(expected);
+    const RecipeDiagnosisMetrics rows = buildRecipeDiagnosisMetricRows(input);
+    input.baitType = qint32(isHookbaitType(expected) ? BaitType::Boilie : BaitType::Popup);
+    const RecipeDiagnosisMetrics otherRows = buildRecipeDiagnosisMetricRows(input);
+    const QList<RecipeDiagnosticMetricCard *> cards = m_tab->diagnosisPanel->cards();
+    QCOMPARE(cards.size(), rows.valueRows.size() + 1);
+    int differing = 0;
+    for (qsizetype i = 0; i < rows.valueRows.size(); ++i) {
+        const QString tip = rows.valueRows.at(i).toolTip;
+        QVERIFY2(labelToolTips(cards.at(i + 1)).contains(tip), qPrintable(tip));
+        if (otherRows.valueRows.at(i).toolTip != tip)
+            ++differing;
+    }
+    QVERIFY(differing > 0);
+
+    // The optimizer's baseline.
+    const OptimizationBaseline baseline =
+        BaseOptimizer::buildBaseline(recipe, m_tab->inventoryIngredients, 0, *m_tab->catalogIngredients);
+    QCOMPARE(baseline.baitType, word);
+    QCOMPARE(baseline.isPopup, expected == BaitType::Popup);
+    QCOMPARE(baseline.isWafter, expected == BaitType::Wafter);
+
+    // The hook-bait setup card.
+    QCOMPARE(m_tab->hookbaitSetupWidget->snapshot().baitKind, kind);
+    QCOMPARE(m_tab->hookbaitSetupWidget->snapshot().isHookbait, isHookbaitType(expected));
 }
 
 QTEST_MAIN(TestRecipesTabRefresh)
