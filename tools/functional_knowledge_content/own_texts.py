@@ -2,8 +2,8 @@
 
 The category templates give every member of a family the same sentences ("counts as liquid",
 "no change to the dough", "used at ... in sweet bases"). For the ingredients of the showcase
-recipes that says too little, so what each does in the dough and how it is used are written
-here, for the ingredient at the dose it is used at, and replace the template's texts. Doses
+recipes, and of the gums, lift materials and flours of the hook-bait pastes, that says too
+little, so what each does in the dough and how it is used are written here, for the ingredient at the dose it is used at, and replace the template's texts. Doses
 are read from the catalog row, like every other text that quotes one.
 
 DOUGH: id -> (technical doughEffects summary, plain inTheDough text).
@@ -150,6 +150,72 @@ DOUGH = {
         "The soluble part dissolves in the eggs while the cell walls take up liquid, so the dough firms a little "
         "as it rests.",
         "Firms a little as it rests."),
+    # ---- gums: each thickens or gels under its own condition
+    "guar_gum": (
+        "Guar thickens cold liquid within minutes and makes the dough slippery and elastic; stir it into the dry "
+        "powders first or it forms lumps.",
+        "Thickens cold liquid fast and makes the dough slippery; mix it in dry."),
+    "xanthan_gum": (
+        "Xanthan thickens at the smallest dose of the gums, hot or cold, and makes the dough cohesive and a little "
+        "stringy; disperse it in the dry mix.",
+        "A pinch thickens the dough; mix it in dry."),
+    "cmc_binder": (
+        "CMC swells in cold water at once and turns the dough smooth and pasty; it lumps if it meets the eggs "
+        "before the dry mix.",
+        "Swells at once into a smooth paste; add it with the dry mix."),
+    "agar_agar": (
+        "Agar does little in the cold dough; it dissolves only near boiling and sets as the bait cools, so its "
+        "firmness shows after the boil.",
+        "Does little in the raw dough; it sets as the bait cools."),
+    "carrageenan": (
+        "Carrageenan thickens the dough a little when cold and gels as the boiled bait cools, more firmly where "
+        "milk proteins are present.",
+        "Thickens a little raw and gels as the bait cools."),
+    "pectin": (
+        "In a plain dough pectin only thickens; it gels where sugar and acid or calcium are present, as in sweet "
+        "fruit pastes.",
+        "Only thickens a plain dough; it gels with sugar and acid."),
+    "sodium_alginate": (
+        "Alginate thickens the dough when cold and sets into a firm gel wherever it meets calcium, for instance "
+        "from shell powder or a calcium salt, but not with heat.",
+        "Thickens the dough; it sets only where it meets calcium."),
+    # ---- lift materials
+    "cork_dust": (
+        "Fine cork dust takes up almost no liquid and lightens the paste; the dough turns drier and crumblier, so "
+        "add liquid slowly and lean on egg albumin or caseinate to hold it.",
+        "Makes the paste light and a bit crumbly; add liquid slowly."),
+    "cork_granules": (
+        "The coarse granules sit in the paste as visible crumbs; they lift well but open the surface, so roll "
+        "them into a paste that binds firmly.",
+        "Coarse crumbs that lift well but open the surface."),
+    "cork_microgranules": (
+        "Between dust and granules: the microgranules mix evenly, lift well and leave a smoother skin than coarse "
+        "granules.",
+        "Mix evenly and leave a smooth skin."),
+    "airball_powder": (
+        "The hollow particles take up no liquid and make the paste light and dry; knead gently, as hard working "
+        "crushes some of them.",
+        "Light and dry; knead gently so the particles do not crush."),
+    # ---- flours of hook-bait pastes
+    "rice_flour": (
+        "Fine rice flour takes up liquid readily and rolls cleanly; it has no gluten, so it gives a smooth, short "
+        "paste that egg white holds together.",
+        "Smooth and short; egg holds it together."),
+    "oat_flour": (
+        "Oat flour drinks liquid and turns the dough soft and slightly sticky; its gums give a little cohesion "
+        "but no stretch.",
+        "Soft and slightly sticky; a little cohesion, no stretch."),
+    "rye_flour": (
+        "Rye flour takes up much liquid and makes a dense, slightly sticky dough; it forms little gluten.",
+        "Dense and slightly sticky; takes up much liquid."),
+    "buckwheat_flour": (
+        "Buckwheat flour takes up liquid readily and makes a short, dark dough that rolls cleanly but binds "
+        "little on its own.",
+        "Dark and short; it binds little on its own."),
+    "lactalbumin": (
+        "Insoluble lactalbumin takes up liquid without dissolving and gives a dry-feeling, open dough that rolls "
+        "cleanly; being heat-set already, it adds firm bulk rather than binding.",
+        "Open and dry-feeling; it rolls cleanly."),
 }
 
 
