@@ -61,7 +61,21 @@ ROW_TIPS = {
     "gelatin": "Sets on cooling, not on boiling; soak it in cold water first.",
     "wheat_gluten": "Develops stretchy gluten as the paste is worked; too much makes baits rubbery.",
     "arrowroot": "Gelatinises at lower heat than other starches; glossy, softer set.",
-    "psyllium_husk_powder": "Swells to a slimy gel; add extra water and let it stand before rolling.",
+    "psyllium_husk_powder": "Swells to a slimy gel; add extra water and let it stand before rolling. "
+                            "About 80 % dietary fibre, mostly soluble mucilage.",
+    # Gums: the fibre column is crude fibre, which the acid and alkali digestion
+    # dissolves almost entirely; their dietary-fibre figure is kept here.
+    "agar_agar": "Sets a firm gel on cooling that holds in warm water; pre-disperse in the dry mix. "
+                 "About 80 % dietary fibre.",
+    "carrageenan": "Gels on cooling and tightens a soft paste; pre-disperse in the dry mix. About 70 % dietary fibre.",
+    "cmc_binder": "Thickens cold water at once; sprinkle it into the dry mix so it does not lump. "
+                  "About 90 % dietary fibre.",
+    "guar_gum": "Thickens cold water and makes the paste slippery; a little goes a long way. "
+                "About 78 % dietary fibre.",
+    "xanthan_gum": "Thickens at the lowest dose of the gums and holds through the boil. About 80 % dietary fibre.",
+    "pectin": "Gels only with sugar and acid or calcium; in a plain dough it mostly thickens. "
+              "About 75 % dietary fibre.",
+    "sodium_alginate": "Gels with calcium, not with heat; pre-disperse in the dry mix. About 80 % dietary fibre.",
     # ---- cereals and birdfoods
     "corn_flour": "Pure maize starch: gelatinises on boiling and sets firm as it cools.",
     "wheat_bran": "Coarse bran flakes open the texture and speed break-down; keep it low or the paste crumbles.",
@@ -104,6 +118,7 @@ ROW_TIPS = {
     "blood_meal": "Very high protein, dark colour; poorly soluble, keep it dry.",
     "cellulose_powder": "Inert bulk fibre; opens the texture without adding food value.",
     "transglutaminase": "Cross-links the paste while it rests; add it last and roll within an hour.",
+    "pure_piperine": "Isolated pungent alkaloid, not a ground spice: weigh milligrams, never spoonfuls.",
     "titanium_dioxide": "White pigment for hook baits only; dose until the shade is reached.",
     # ---- hook-bait materials
     "hookbait_resin_system": "Two-part hardener: mix just before rolling and let it cure; hook baits only, no food value.",
@@ -119,7 +134,8 @@ ROW_TIPS = {
 
 
 def _num(x):
-    text = f"{x:.2f}".rstrip("0").rstrip(".")
+    # Three decimals: micro doses such as 0.005 % must not round to another figure.
+    text = f"{x:.3f}".rstrip("0").rstrip(".")
     return text
 
 

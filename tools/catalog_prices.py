@@ -193,7 +193,7 @@ PRICE_CLASSES = {
         l_phenylalanine=45.0, l_cysteine=25.0, l_cystine=35.0, l_tyrosine=35.0, l_glutamine=20.0,
         l_ornithine=60.0, l_proline=40.0, l_serine=45.0, l_asparagine=50.0, alanine=20.0, aspartic_acid=18.0,
         beta_alanine=25.0)),
-    "betaine": (6.0, 20.0, dict(betaine=8.0, betaine_hcl=7.0, liquid_betaine=15.0)),
+    "betaine": (12.0, 20.0, dict(betaine=14.0, betaine_hcl=12.0, liquid_betaine=15.0)),
     "npn_attractor": (10.0, 120.0, dict(taurine=14.0, dmpt=80.0, beta_stim=25.0)),
     "bait_stimulant": (20.0, 50.0, dict(
         aminol_powder=35.0, fish_stim=30.0, squid_stim=30.0, lactose_stim=28.0, smoked_baconstim=32.0,

@@ -20,6 +20,11 @@ Scales (all as the catalog table expects them):
   density               g/ml; bulk density for powders, kept within 0.3-1.4
   usage_min/max_pct     percent of the dry mix
   digestibility ... oil_content   0-1 ratings
+  seasonal_performance  "warm" for a row that brings 20 % fat or more at a bulk
+                        share (usage up to 5 % or more), for oils and for rows
+                        whose family says so; else "cold|warm". Fat decides
+                        cold-water use; no row is cold-only, as what suits cold
+                        water does not fail in warm.
 """
 
 import os
@@ -89,6 +94,18 @@ def normalise_seasons(text):
     return "|".join(w for w in ("cold", "warm") if w in words)
 
 
+# Fat decides cold-water use: a row that brings 20 % fat or more at a bulk share
+# (usage up to 5 % of the mix or more) sets hard and digests slowly in cold water.
+WARM_ONLY_FAT_PCT = 20.0
+BULK_USAGE_PCT = 5.0
+
+
+def season_of(season, fat, umax):
+    if fat is not None and fat >= WARM_ONLY_FAT_PCT and umax is not None and umax >= BULK_USAGE_PCT:
+        return "warm"
+    return normalise_seasons(season)
+
+
 def build_record(row):
     """Resolves one row against its family; returns a dict of column values."""
     rid, name, fam_key, desc, over = row
@@ -132,7 +149,7 @@ def build_record(row):
         "attraction": fmt_num(ratings["a"]),
         "gluten": fmt_num(ratings["g"]),
         "oil_content": fmt_num(oilc),
-        "seasonal_performance": normalise_seasons(val.get("season", "")),
+        "seasonal_performance": season_of(val.get("season", ""), fat, val.get("umax")),
         "description": desc,
         "dryEggPowderPercent": fmt_num(val.get("egg", -1)),
     }

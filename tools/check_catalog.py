@@ -11,7 +11,9 @@ tag and name vocabulary the rules key on; traps in descriptions and notes;
 translation coverage, names and alias uniqueness; the content rules: prices
 within their class's floor and ceiling, one (crude) fibre basis, notes and
 descriptions that do not contradict their row, one note per row, spelling,
-no maker names in descriptions, seasons in one order.
+no maker names in descriptions, seasons in one order and warm-only for fat at a bulk
+share, usage ranges that admit the showcase recipes and notes that quote them, gums on
+the crude-fibre basis, no description that opens with a sibling row's name.
 
 --csv PATH and --translations PATH check other copies of the two files.
 
@@ -698,6 +700,50 @@ MAKER_NAMES = ["haith", "vilsund", "brocacel", "excell", "cpsp", "pdfm", "nutrab
                "sonubaits", "cc moore", "dynamite baits", "rod hutchinson", "sticky baits", "kiana",
                "sopropeche", "bait-tech", "solar tackle", "trigga", "richworth"]
 SEASON_VALUES = {"cold", "warm", "cold|warm"}
+# Fat decides cold-water use: 20 % fat or more at a bulk share (usage up to 5 % or more) is warm-water only.
+WARM_ONLY_FAT_PCT, BULK_USAGE_PCT = 20.0, 5.0
+SHOWCASE_PATH = os.path.join(ROOT, "src", "storage", "ShowcaseRecipes.cpp")
+
+
+def showcase_lines(path):
+    """(recipe index, id, percent of the dry mix) of every line of the built-in showcase recipes.
+
+    Their lines are written as {"id", "name", "kind", grams per kg of dry mix}; each recipe
+    starts at a makeRecipe call."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        return []
+    lines = []
+    for index, part in enumerate(text.split("makeRecipe(")[2:]):
+        for m in re.finditer(r'\{"([a-z0-9_]+)", "[^"]*", "[a-z]+", ([0-9.]+)\}', part):
+            lines.append((index, m.group(1), float(m.group(2)) / 10.0))
+    return lines
+
+
+def check_usage(records, rep, showcase_path=None):
+    """The usage range admits the showcase recipes' own amounts, and the note quotes the row's range."""
+    by_id = {r["id"]: r for r in records}
+    for index, rid, pct in showcase_lines(showcase_path or SHOWCASE_PATH):
+        r = by_id.get(rid)
+        if r is None:
+            rep.error(f"showcase recipe {index + 1} uses {rid}, which is not in the catalog")
+            continue
+        lo, hi = to_number(r["usage_min_pct"]), to_number(r["usage_max_pct"])
+        if lo is None or hi is None or lo - 1e-9 <= pct <= hi + 1e-9:
+            continue
+        if "showcase" not in r["note"].lower():
+            rep.error(f"{rid}: usage {lo:g}-{hi:g} % refuses the {pct:g} % of showcase recipe {index + 1}")
+    for r in records:
+        lo, hi = to_number(r["usage_min_pct"]), to_number(r["usage_max_pct"])
+        if lo is None or hi is None:
+            continue
+        factor = 10.0 if r["unit"] == "ml" else 1.0
+        m = re.search(r"\b(?:Use|Add) ([0-9.]+)-([0-9.]+) (?:%|ml per kg)", r["note"])
+        if m and (abs(float(m.group(1)) - lo * factor) > 1e-9 or abs(float(m.group(2)) - hi * factor) > 1e-9):
+            rep.error(f"{r['id']}: note quotes {m.group(1)}-{m.group(2)}, the row's usage is "
+                      f"{lo * factor:g}-{hi * factor:g}")
 
 
 def check_content(records, rep):
@@ -725,11 +771,22 @@ def check_content(records, rep):
             rep.error(f"{rid}: fibre {fibre:g} % on a full-fat kernel is a dietary-fibre figure (crude fibre 2-6 %)")
         if "flour" in rid and r["category"] not in ("Binder",) and fibre > 15:
             rep.error(f"{rid}: fibre {fibre:g} % on a flour is a dietary-fibre figure")
+        if r["category"] == "Binder" and fibre > 6:
+            rep.error(f"{rid}: fibre {fibre:g} % on a binder is a dietary-fibre figure; gums carry crude fibre "
+                      f"(at most 6 %), the dietary figure belongs in the note")
         # notes and descriptions that contradict the row
         text = r["note"] + " \u2016 " + r["description"]
         for pattern, what, contradicted in CONTRADICTIONS:
             if re.search(pattern, text, re.IGNORECASE) and contradicted(r, nums):
                 rep.error(f"{rid}: note or description says {what}")
+        # a quoted soluble share must agree with the solubility rating
+        for m in re.finditer(r"\b([0-9]{1,3}) ?% (?:of it )?soluble\b", text):
+            if abs(float(m.group(1)) / 100.0 - _n(nums, "solubility")) > 0.15:
+                rep.error(f"{rid}: text says '{m.group(0)}' but solubility is {_n(nums, 'solubility'):g}")
+        # an isolate is not a ground spice
+        if re.search(r"(?<!not a )\bground spice\b", r["note"], re.IGNORECASE) and \
+                re.search(r"\bisolated?\b|\bpure\b|\([0-9]+ ?%\)", r["description"], re.IGNORECASE):
+            rep.error(f"{rid}: note calls an isolate a ground spice")
         note_l, desc_l = r["note"].lower(), r["description"].lower()
         for a, b in (("sweet", "savoury"), ("savoury", "sweet")):
             if (re.search(rf"\b{a}", note_l) and re.search(rf"\b{b}", desc_l)
@@ -760,6 +817,18 @@ def check_content(records, rep):
         elif (r["category"] == "Oil" or (r["category"] in ("Nut", "Seed") and (nums["fat"] or 0) >= 40)) \
                 and season != "warm":
             rep.error(f"{rid}: fat-rich row ({r['category']}, {nums['fat']} % fat) suits warm water only")
+        elif (nums["fat"] or 0) >= WARM_ONLY_FAT_PCT and (to_number(r["usage_max_pct"]) or 0) >= BULK_USAGE_PCT \
+                and season != "warm":
+            rep.error(f"{rid}: {nums['fat']:g} % fat at a bulk share suits warm water only")
+    # a description that opens with a sibling row's name describes that row ("Toasted soya flour"
+    # on soya_flour while toasted_soya_flour exists)
+    by_name = {r["name"].lower(): r["id"] for r in records}
+    for r in records:
+        words = r["description"].split(";")[0].split(",")[0].lower().split()
+        for n in range(2, min(len(words), 5) + 1):
+            sibling = by_name.get(" ".join(words[:n]))
+            if sibling and sibling != r["id"] and " ".join(words[1:n]) == r["name"].lower():
+                rep.error(f"{r['id']}: description opens with '{' '.join(words[:n])}', the row {sibling}")
     for note, ids in notes.items():
         if len(ids) > 1:
             rep.error(f"note shared by {len(ids)} rows ({', '.join(ids[:4])}): '{note[:60]}'")
@@ -817,6 +886,7 @@ def main():
         check_amino(r, rep)
     check_vocabulary(records, rep)
     check_content(records, rep)
+    check_usage(records, rep)
     check_translations(records, rep)
     for w in rep.warnings:
         if not args.quiet:

@@ -13,8 +13,10 @@ exactly what gen_functional_knowledge.py writes. Exit status 1 when any error is
 Every English text is checked for link tokens and for snake_case words that are not catalog ids
 (the views would show them raw); every record for the members it must carry, every plain record
 for its six units (whyUseIt and watchOut as bullet lines, 1 to 4 sourcePaths each) and at least
-one comparison; every comparison target must be a catalog id. With --complete every catalog id
-but the deferred ones must have both records.
+one comparison; every comparison target must be a catalog id. Texts must agree with the catalog
+row: a quoted dose range is the row's usage range, "dissolves readily" needs a soluble row and a
+binder that "does not set in the boil" carries no strong binding; a cited work is spelt one way
+in every record. With --complete every catalog id but the deferred ones must have both records.
 
 Usage: python3 tools/check_functional_knowledge.py [--quiet] [--complete] [--resources DIR] [--qrc PATH]
        [--fixtures DIR]
@@ -359,6 +361,88 @@ def check_fixtures(folder):
                 error(f"fixture {rel} is not written by tools/gen_functional_knowledge.py")
 
 
+# Claims a text makes that the ingredient's catalog row must bear out.
+DOSE_PCT = re.compile(r"([0-9]+(?:\.[0-9]+)?) ?(?:to|–|-) ?([0-9]+(?:\.[0-9]+)?) ?(?:percent|%) of the dry mix")
+DOSE_ML = re.compile(r"([0-9]+(?:\.[0-9]+)?) ?(?:to|–|-) ?([0-9]+(?:\.[0-9]+)?) ?ml per kg")
+READILY = re.compile(r"\bdissolves? (?:readily|easily|quickly|at once)\b", re.IGNORECASE)
+NO_HEAT_SET = re.compile(r"\bdoes not set (?:in the boil|with heat|on boiling)\b", re.IGNORECASE)
+MIN_READILY_SOLUBLE = 0.4    # catalog solubility below which "dissolves readily" is untrue
+MAX_UNSET_BINDING = 0.65     # catalog binding above which a binder that does not set in the boil is overrated
+
+
+def catalog_rows(resources):
+    import csv
+    path = os.path.join(resources, "ingredient_catalog_CLASSIFIED.csv")
+    try:
+        with open(path, encoding="utf-8", newline="") as f:
+            return {r["id"]: r for r in csv.DictReader(f)}
+    except OSError:
+        return {}
+
+
+def plain_texts(record, prefix=""):
+    if isinstance(record, dict):
+        for key, value in record.items():
+            if key == "text" and isinstance(value, str):
+                yield prefix, value
+            else:
+                yield from plain_texts(value, f"{prefix}.{key}" if prefix else key)
+    elif isinstance(record, list):
+        for i, value in enumerate(record):
+            yield from plain_texts(value, f"{prefix}[{i}]")
+
+
+def check_row_claims(technical, plain, rows):
+    """Doses quote the row's usage range; solubility and setting words fit its ratings."""
+    def number(row, key):
+        try:
+            return float(row[key])
+        except (KeyError, ValueError):
+            return None
+
+    for kind, records in (("technical", technical), ("plain", plain)):
+        for rid, record in records.items():
+            row = rows.get(rid)
+            if not row or not isinstance(record, dict):
+                continue
+            lo, hi = number(row, "usage_min_pct"), number(row, "usage_max_pct")
+            sol, binding = number(row, "solubility"), number(row, "binding")
+            texts = english_texts(record) if kind == "technical" else list(plain_texts(record))
+            for path, text in texts:
+                if not isinstance(text, str):
+                    continue
+                where = f"{kind} {rid} {path}"
+                if lo is not None and hi is not None:
+                    quoted = [(m, 1.0) for m in DOSE_PCT.finditer(text)]
+                    if row.get("unit") == "ml":
+                        quoted += [(m, 10.0) for m in DOSE_ML.finditer(text)]
+                    for m, factor in quoted:
+                        if abs(float(m.group(1)) - lo * factor) > 1e-9 or abs(float(m.group(2)) - hi * factor) > 1e-9:
+                            error(f"{where}: quotes '{m.group(0)}', the catalog row's usage is "
+                                  f"{lo * factor:g} to {hi * factor:g}")
+                # comparisons speak of the other ingredient as much as of this one
+                comparison = path.startswith(("comparisons", "comparedWith"))
+                if sol is not None and sol < MIN_READILY_SOLUBLE and READILY.search(text) and not comparison:
+                    error(f"{where}: says it dissolves readily; the catalog row's solubility is {sol:g}")
+                if binding is not None and binding > MAX_UNSET_BINDING and NO_HEAT_SET.search(text) \
+                        and not comparison:
+                    error(f"{where}: says it does not set in the boil; the catalog row's binding is {binding:g}")
+
+
+def check_source_spelling(technical):
+    """One spelling per cited work: the same title and year are written one way everywhere."""
+    seen = {}
+    for rid, record in technical.items():
+        for source in (record.get("sources") or []) if isinstance(record, dict) else []:
+            title = str(source.get("title", ""))
+            key = (re.sub(r"[^a-z0-9]+", " ", title.lower()).replace(" edition", "").strip(), source.get("year"))
+            spelling = (title, str(source.get("authorOrPublisher", "")))
+            first = seen.setdefault(key, (spelling, rid))
+            if first[0] != spelling:
+                error(f"{fk.BASE_FILE} {rid}: source {title!r} is written {spelling!r}, "
+                      f"in {first[1]} {first[0]!r}")
+
+
 def main(argv):
     resources = arg(argv, "--resources", fk.RESOURCE_DIR)
     qrc = arg(argv, "--qrc", fk.QRC_FILE)
@@ -372,6 +456,8 @@ def main(argv):
         check_technical_overlay(rel, load(resources, rel), locale, technical, ids)
         rel = fk.plain_overlay_file(locale)
         check_plain_overlay(rel, load(resources, rel), locale, plain)
+    check_row_claims(technical, plain, catalog_rows(resources))
+    check_source_spelling(technical)
     if "--complete" in argv:
         check_coverage(technical, plain, ids)
     check_qrc(qrc, resources)

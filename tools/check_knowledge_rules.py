@@ -5,7 +5,10 @@ Checks data/ingredient_relationships.json, data/interaction_families.json,
 data/functional_systems.json, data/functional_system_rules.json and
 data/ingredient_synergies.json against the catalog ids, the category registry and the
 vocabulary the program reads, and checks that src/analysis/knowledge/KnowledgeFileTexts.cpp
-lists exactly their English texts. Exit status 1 when any error is found.
+lists exactly their English texts. Texts must agree with the catalog rows they name: no
+ingredient said to dissolve whose row is insoluble, no rigid shell promised from a group with a
+weak binder, and the binder-redundancy rule worded as the over-binding its relations describe.
+Exit status 1 when any error is found.
 
 Usage: python3 tools/check_knowledge_rules.py [--quiet] [--data DIR] [--texts CPP]
 """
@@ -13,6 +16,7 @@ Usage: python3 tools/check_knowledge_rules.py [--quiet] [--data DIR] [--texts CP
 import json
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -589,6 +593,72 @@ def check_synergies(doc, ids, primaries, catalog_primary):
         error("synergies: the semolina and egg_albumin record is missing")
 
 
+# Claims in the texts that the catalog rows must bear out.
+DISSOLVES = r"\bdissolv"
+MAX_INSOLUBLE = 0.2          # catalog solubility at or below which a row does not dissolve
+RIGID_SHELL = re.compile(r"\brigid\b|\bhard shell\b|\bsets? (?:very )?firm\b", re.IGNORECASE)
+MIN_SETTING_BINDING = 0.6    # catalog binding of a row that can carry a "rigid shell" promise
+
+
+def texts_of(node):
+    """Every explanation, recommendation and evidence sentence under a record."""
+    if isinstance(node, str):
+        return [node]
+    if isinstance(node, list):
+        return [t for item in node for t in texts_of(item)]
+    if isinstance(node, dict):
+        return [t for key, value in node.items() if key not in ("relationshipId", "recordId", "ingredientId",
+                                                                 "participants", "requiredIngredientIds")
+                for t in texts_of(value)]
+    return []
+
+
+def check_claim(where, text, members, csv_rows):
+    """members: catalog ids per participant (a list of sets)."""
+    for ids in members:
+        for rid in sorted(ids):
+            row = csv_rows.get(rid)
+            if not row or row.get("solubility") is None or row["solubility"] > MAX_INSOLUBLE:
+                continue
+            word = re.escape(row["name"].split()[0])
+            if re.search(rf"\b{word}\b[^.;]*{DISSOLVES}", text, re.IGNORECASE):
+                error(f"{where}: says {row['name']} dissolves; the catalog row {rid} has solubility "
+                      f"{row['solubility']:g}")
+    if RIGID_SHELL.search(text):
+        for ids in members:
+            bindings = {rid: csv_rows[rid]["binding"] for rid in ids
+                        if rid in csv_rows and csv_rows[rid].get("binding") is not None}
+            if len(bindings) < 2 or sum(bindings.values()) / len(bindings) < MIN_SETTING_BINDING:
+                continue
+            for rid, value in sorted(bindings.items()):
+                if value < MIN_SETTING_BINDING:
+                    error(f"{where}: promises a rigid shell from a group with {rid} (binding {value:g})")
+
+
+def check_claims(docs, ids, csv_rows, catalog_primary):
+    for r in docs["ingredient_relationships.json"].get("relationships", []):
+        members = [{p.get("ingredientId")} for p in r.get("participants", []) if isinstance(p, dict)]
+        for text in texts_of(r):
+            check_claim(f"relationship {r.get('relationshipId')!r}", text, members, csv_rows)
+    syn = docs["ingredient_synergies.json"]
+    groups = syn.get("groups", {})
+    for rec in syn.get("records", []):
+        members = [expand(p, groups, catalog_primary, ids) for p in rec.get("participants", [])]
+        check_claim(f"synergy {rec.get('recordId')!r}", rec.get("explanationKey", ""), members, csv_rows)
+    # binder redundancy fires on every negative binding or leakage relation: where some of them are
+    # redundant (over-binding), its text must say so and not call them antagonists
+    redundant = [r.get("relationshipId") for r in docs["ingredient_relationships.json"].get("relationships", [])
+                 if r.get("relationshipType") == "Redundant" and r.get("polarity") == "Negative"
+                 and {"Binding", "Leakage"} & set(r.get("functionalDomains", []))]
+    for rule in docs["functional_system_rules.json"].get("rules", []):
+        if rule.get("conditionSet") != "binder_redundancy" or not redundant:
+            continue
+        text = rule.get("explanationKey", "")
+        if "over-bind" not in text.lower() or re.search(r"\bagainst each other\b", text, re.IGNORECASE):
+            error(f"rule {rule.get('ruleId')!r}: fires on the redundant relation {redundant[0]}; word it as "
+                  f"over-binding, not as binders working against each other")
+
+
 def main():
     argv = sys.argv[1:]
     data_dir = kc.DATA_DIR
@@ -614,6 +684,7 @@ def main():
         systems = check_systems(docs["functional_systems.json"])
         check_rules(docs["functional_system_rules.json"], systems)
         check_synergies(docs["ingredient_synergies.json"], ids, primaries, catalog_primary)
+        check_claims(docs, ids, csv_rows, catalog_primary)
         try:
             with open(cpp, encoding="utf-8") as f:
                 current = f.read()

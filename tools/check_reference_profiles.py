@@ -4,7 +4,12 @@
 Checks data/reference_profiles/*.json: exactly the eight reserved ids, one per file named
 after its id, the keys the reader needs, each target's property id and its unit, known
 importance and comparison words, a non-negative tolerance, min <= preferred <= max, no
-cost target (its value is in the user's own currency) and a note on every target. Then
+cost target (its value is in the user's own currency) and a note on every target; the
+content rules: every bound inside the program's own preferred range for the profile's bait
+type unless the note names that range and says why, disjoint buoyancy bands of the bait
+types (bottom baits, wafters, pop-ups) and an instant profile whose release and hardness
+bands do not overlap the food and campaign profiles. (Whether the built-in recipes meet
+their profiles takes the analysis: tests/reference/TestBuiltInReferenceProfiles.) Then
 checks that src/reference/BuiltInReferenceProfileTexts.cpp lists exactly the display
 names and descriptions as translation sources, or rewrites it with --write.
 Exit status 1 when any error is found.
@@ -33,6 +38,19 @@ MODES = ["range", "prefer_higher", "prefer_lower", "prefer_near"]
 PROFILE_KEYS = ["profileId", "displayName", "description", "profileCategory", "version", "author", "source",
                 "targetProperties"]
 TARGET_KEYS = ["propertyId", "importance", "comparisonMode", "tolerance", "unitId", "targetRange", "notes"]
+
+# The program's preferred ranges per bait type (PropertyMetricSemantics::preferredRange for a
+# normal food boilie; the normal hydration band of each bait type in the hydration model).
+PREFERRED_RANGES = {
+    "boilie": {"hardness": (0.55, 0.8), "binding": (0.45, 0.65), "oil": (0.45, 0.75),
+               "rolling_hydration": (50.0, 60.0)},
+    "popup": {"rolling_hydration": (40.0, 50.0)},
+    "wafter": {"rolling_hydration": (47.0, 57.0)},
+}
+OUTSIDE_PREFERRED_MARK = "preferred range"   # a note that says why its band leaves the program's range
+# Profiles whose purpose differs: their bands on these properties must not overlap.
+CONTRASTING = [("instant", "balanced", ("solubility", "leakage", "hardness")),
+               ("instant", "campaign", ("solubility", "leakage", "hardness"))]
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -79,6 +97,52 @@ def check_target(where, target, errors):
     order = [values[k] for k in ("min", "preferred", "max") if k in values]
     if order != sorted(order):
         errors.append(f"{where}: expected min <= preferred <= max, got {bounds}")
+
+
+def band(target, floor=0.0, ceiling=math.inf):
+    bounds = target.get("targetRange", {})
+    return (float(bounds.get("min", floor)), float(bounds.get("max", ceiling)))
+
+
+def target_of(profile, pid):
+    return next((t for t in profile.get("targetProperties", []) if t.get("propertyId") == pid), None)
+
+
+def check_content(profiles, errors):
+    by_id = {p.get("profileId"): p for p in profiles}
+    for profile in profiles:
+        name = f"{profile.get('profileId')}.json"
+        for pid, (low, high) in PREFERRED_RANGES.get(profile.get("profileCategory"), {}).items():
+            target = target_of(profile, pid)
+            if target is None or OUTSIDE_PREFERRED_MARK in str(target.get("notes", "")):
+                continue
+            for key, value in target.get("targetRange", {}).items():
+                if not low - 1e-9 <= value <= high + 1e-9:
+                    errors.append(f"{name}: {pid} {key} {value:g} outside the program's preferred range "
+                                  f"{low:g}-{high:g}; move it inside or say why in the note")
+    # buoyancy: every bottom-bait band below every wafter band, every wafter band below every pop-up band
+    bands = {"boilie": [], "wafter": [], "popup": []}
+    for profile in profiles:
+        target = target_of(profile, "buoyancy")
+        if target is not None and profile.get("profileCategory") in bands:
+            bands[profile.get("profileCategory")].append((profile.get("profileId"), band(target, 0.0, 100.0)))
+    for lower, upper in (("boilie", "wafter"), ("wafter", "popup"), ("boilie", "popup")):
+        for low_id, (_, low_max) in bands[lower]:
+            for up_id, (up_min, _) in bands[upper]:
+                if low_max >= up_min:
+                    errors.append(f"buoyancy bands overlap: {low_id} reaches {low_max:g}, {up_id} starts at "
+                                  f"{up_min:g}")
+    for first, second, pids in CONTRASTING:
+        if first not in by_id or second not in by_id:
+            continue
+        for pid in pids:
+            a, b = target_of(by_id[first], pid), target_of(by_id[second], pid)
+            if a is None or b is None:
+                continue
+            (a_min, a_max), (b_min, b_max) = band(a), band(b)
+            if a_min <= b_max and b_min <= a_max:
+                errors.append(f"{first} and {second} overlap on {pid} ({a_min:g}-{a_max:g} and "
+                              f"{b_min:g}-{b_max:g}); their purposes differ")
 
 
 def load_profiles(data_dir, errors):
@@ -174,6 +238,7 @@ def main(argv):
         texts_path = argv[argv.index("--texts") + 1]
     errors = []
     profiles = load_profiles(data_dir, errors)
+    check_content(profiles, errors)
     expected = texts_source(profiles)
     if write and not errors:
         with open(texts_path, "w", encoding="utf-8") as handle:

@@ -30,15 +30,15 @@ TECHNICAL = {
         ],
         "mechanisms": [
             _mechanism("acid_casein_insoluble_protein", "COMPOSITION",
-                       "In its acid form casein does not dissolve at the pH of a bait dough, so it acts as a "
-                       "dense protein filler rather than as a glue."),
+                       "In its acid form casein does not dissolve at the pH of a bait dough; it binds only as "
+                       "its swollen particles pack together into a dense mass, not as a glue."),
             _mechanism("acid_casein_water_uptake", "WATER_ABSORPTION",
                        "The particles take up water from the eggs and swell; packed tightly and held by the "
                        "set egg, they give a dense, firm bait. Casein itself does not set with heat the way "
                        "egg white does."),
         ],
         "practicalUses": _section(
-            "Used at about 5 to 20 percent of the dry mix in milk-protein bases, usually beside a soluble "
+            "Used at about 5 to 30 percent of the dry mix in milk-protein bases, usually beside a soluble "
             "caseinate or whey that brings the attraction it lacks. Fine grades mix and roll more easily "
             "than coarse ones."),
         "doughEffects": _section(
@@ -121,7 +121,7 @@ TECHNICAL = {
                        "Celsius, forming a firm gel that locks the mix together."),
         ],
         "practicalUses": _section(
-            "Used at about 2 to 10 percent of the dry mix to harden hook baits or to firm a crumbly base; a "
+            "Used at about 3 to 15 percent of the dry mix to harden hook baits or to firm a crumbly base; a "
             "little goes a long way."),
         "doughEffects": _section("Dissolves in the liquid and makes the dough slightly tacky and more cohesive."),
         "cookingEffects": _section(
@@ -149,7 +149,8 @@ PLAIN = {
                          ["primaryFunctions[0]", "primaryFunctions[1]", "primaryFunctions[2]"]),
             "inTheDough": ("Soaks up liquid slowly. Let the dough rest a few minutes before adding more liquid.",
                            ["doughEffects.summary"]),
-            "duringCooking": ("The boil makes it firm and rubbery. The longer you boil, the harder the bait.",
+            "duringCooking": ("The egg around it sets firm and rubbery in the boil. The longer you boil, the harder "
+                              "the bait.",
                               ["cookingEffects.summary"]),
             "finishedBait": ("Hard, durable baits that small fish struggle to break. They give off little taste "
                              "on their own.", ["finishedBaitEffects.summary", "mechanisms[1].summary"]),
@@ -209,14 +210,14 @@ TECHNICAL_TRANSLATIONS = {
             "primaryFunctions[1]": "Gibt dem gekochten Köder Masse und Festigkeit.",
             "primaryFunctions[2]": "Dient als neutrale, langsam zerfallende Proteinmasse in Milchprotein-Mischungen.",
             "mechanisms[0].summary":
-                "In seiner Säureform löst sich Kasein beim pH-Wert eines Köderteigs nicht auf; es wirkt daher als "
-                "dichter Proteinfüllstoff und nicht als Kleber.",
+                "In seiner Säureform löst sich Kasein beim pH-Wert eines Köderteigs nicht auf; es bindet nur, "
+                "indem sich seine gequollenen Partikel zu einer dichten Masse zusammenlagern, nicht als Kleber.",
             "mechanisms[1].summary":
                 "Die Partikel nehmen Wasser aus den Eiern auf und quellen; dicht gepackt und vom gestockten Ei "
                 "gehalten, ergeben sie einen dichten, festen Köder. Kasein selbst stockt bei Hitze nicht so, wie "
                 "Eiklar es tut.",
             "practicalUses.summary":
-                "Wird mit etwa 5 bis 20 Prozent der Trockenmischung in Milchprotein-Basen verwendet, meist neben "
+                "Wird mit etwa 5 bis 30 Prozent der Trockenmischung in Milchprotein-Basen verwendet, meist neben "
                 "einem löslichen Kaseinat oder Molkenprotein, das die fehlende Lockwirkung bringt. Feine Sorten "
                 "lassen sich leichter mischen und rollen als grobe.",
             "doughEffects.summary":
@@ -254,7 +255,8 @@ PLAIN_TRANSLATIONS = {
                         "• Neutrale Masse für Milchprotein-Mischungen",
             "inTheDough": "Nimmt Flüssigkeit langsam auf. Den Teig einige Minuten ruhen lassen, bevor mehr "
                           "Flüssigkeit dazukommt.",
-            "duringCooking": "Beim Kochen wird es fest und gummiartig. Je länger gekocht wird, desto härter der Köder.",
+            "duringCooking": "Beim Kochen stockt das Ei um es herum fest und gummiartig. Je länger gekocht wird, "
+                             "desto härter der Köder.",
             "finishedBait": "Harte, haltbare Köder, die kleine Fische kaum zerlegen können. Für sich allein geben "
                             "sie wenig Geschmack ab.",
             "watchOut": "• Zu viel ergibt steinharte Köder\n• Lockstoffe zugeben: Es schmeckt kaum nach etwas",

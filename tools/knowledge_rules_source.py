@@ -571,15 +571,6 @@ RELATIONSHIPS = [
         [practice("Over-oiled baits seal and release slowly.", 0.4)], 0.4, PROV_PRACTICE,
         conditions=[cond("present", ["fish_protein_hydrolysate"]), cond("min_g", ["fish_oil"], 50.0)],
         status="Experimental", group="leakage"),
-    rel("liquid.pva_water_based_liquids", "Antagonistic", "Negative", ["LiquidPhase", "Structure"],
-        [part("pva_fibers", "pva_material"), part("molasses", "water_based_liquid", "liquid_foods")],
-        [effect("pva_dissolves", "LiquidPhase", "Strong",
-                "PVA dissolves in water-based liquids such as syrups and extracts; only oils are safe with "
-                "PVA.",
-                "Keep PVA away from water-based liquids.")],
-        [data_sheet("PVA film and fibre dissolve in cold water; oils do not attack them.", 0.6),
-         practice("PVA-friendly liquids are oil based.", 0.5)],
-        0.6, PROV_MIXED, group="liquid"),
     rel("liquid.humectants_overlap", "Redundant", "Neutral", ["Preservation", "LiquidPhase"],
         [part("glycerin", "humectant"), part("propylene_glycol", "humectant")],
         [effect("overlapping_water_binding", "Preservation", "Minor",
@@ -877,8 +868,8 @@ RULES = [
         "systemId": "Binding", "conditionSet": "binder_redundancy", "resultingState": "Conflicted",
         "expressionEffect": "PartiallyRestricted", "specificity": 20, "priority": 0,
         "evidenceRequirement": "An active negative relationship on binding or leakage",
-        "explanationKey": "Binders documented as working against each other are combined, so the binding "
-                          "system is in conflict.",
+        "explanationKey": "Binders are stacked past what the dough needs (over-binding), or a binder is "
+                          "undone by another ingredient, so the binding system is in conflict.",
         "limitationKey": "Based on documented ingredient relationships, not on a measured texture.",
         "crossTargetSystemIds": ["LeakageRelease"], "crossEffectType": "Restricts", "magnitude": "Moderate",
     },
@@ -1122,7 +1113,7 @@ SYNERGIES = [
      "Rosemary extract and tocopherols protect oils better together than alone."),
     # buoyancy
     ("syn.buoyancy_egg_binders", P, "group.buoyancy_materials", "group.egg_binders",
-     "Egg holds cork or microspheres in a rigid shell so pop-ups keep their lift."),
+     "Egg binds cork or microspheres into the paste so pop-ups keep their lift."),
     ("syn.popup_base_buoyancy", P, "popup_plain_base_mix", "group.buoyancy_materials",
      "A pop-up base mix with an added lift material floats more reliably."),
     # conflicts
@@ -1138,6 +1129,4 @@ SYNERGIES = [
      "Calcium propionate gels sodium alginate on contact and the paste forms lumps."),
     ("syn.conflict.metals_marine_oils", C, "group.prooxidant_minerals", "group.marine_oils",
      "Iron and copper in mineral premixes speed up the rancidity of marine oils."),
-    ("syn.conflict.pva_liquid_food", C, "pva_fibers", "group.liquid_food",
-     "PVA dissolves in water-based liquids; only oils are safe with PVA."),
 ]

@@ -233,7 +233,9 @@ family("insect_oil", "Oil", "liquid", "insect_oil",
 # ------------------------------------------------------------------ milk
 family("casein", "Milk Protein", "dry", "casein acid_casein rennet_casein micellar_casein",
        "milk casein protein binder high_protein",
-       sec="CASEIN", b=0.8, s=0.08, d=0.9, o=0.01, a=0.3, l=0.15, h=0.8, den=0.5, bf=-0.03,
+       # Heat-stable: casein binds by hydrating and packing into a dense mass, not by setting
+       # in the boil, so it binds less than the sticky caseinates and the egg it sits in.
+       sec="CASEIN", b=0.6, s=0.08, d=0.9, o=0.01, a=0.3, l=0.15, h=0.8, den=0.5, bf=-0.03,
        wa=0.6, oa=0.3, rr=0.45, pq=0.9, am=0.9, tb=1.0, ts=0.6)
 family("caseinate", "Milk Protein", "dry", "sodium_caseinate calcium_caseinate caseinate_blend",
        "milk casein caseinate protein binder high_protein",
@@ -311,7 +313,8 @@ family("gel_binder", "Binder", "dry", "sodium_alginate carrageenan agar_agar pec
        wa=0.9, oa=0.1, rr=0.5, pq=0.1, am=0.1, tb=0.85, ts=0.8)
 family("gelatin", "Binder", "dry", "gelatin",
        "binder gelatin protein",
-       sec="GUM_BINDER", b=0.8, s=0.6, d=0.85, o=0.005, a=0.15, l=0.2, h=0.55, den=0.68, bf=-0.04,
+       # Dissolves in the boil and gels only as the bait cools: it binds soft pastes, not a boiled dough.
+       sec="GUM_BINDER", b=0.5, s=0.6, d=0.85, o=0.005, a=0.15, l=0.2, h=0.55, den=0.68, bf=-0.04,
        wa=0.85, oa=0.1, rr=0.5, pq=0.3, am=0.2, tb=0.6, ts=1.0)
 family("starch", "Binder", "dry", "potato_starch tapioca_starch arrowroot",
        "binder starch",
@@ -999,9 +1002,9 @@ OVERRIDES = {
     "sunflower_oil": dict(tags_add="seed"),
     "olive_oil": dict(a=0.2),
     # --- milk
-    "rennet_casein": dict(b=0.85, h=0.85),
-    "acid_casein": dict(b=0.78, h=0.78),
-    "micellar_casein": dict(s=0.3, b=0.75, d=0.93),
+    "rennet_casein": dict(b=0.62, h=0.85),
+    "acid_casein": dict(b=0.55, h=0.78),
+    "micellar_casein": dict(s=0.3, b=0.65, d=0.93),
     "whey_protein_isolate": dict(s=0.9, b=0.5, tags_add="premium"),
     "whey_protein_concentrate": dict(b=0.5, s=0.78, a=0.55),
     "skimmed_milk_powder": dict(o=0.01, b=0.5, s=0.82),

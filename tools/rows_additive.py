@@ -323,7 +323,7 @@ ROWS = [
       aliases=["hookbait preservative liquids"]),
     R("propylene_glycol", "Propylene Glycol", "additive_liquid",
       "Food-grade humectant and flavour carrier (E1520); keeps shelf-life baits soft.",
-      umin=2, umax=8,
+      umin=2, umax=10,
       tags="additive|humectant|shelf_support|liquid", aliases=["mpg", "monopropylene glycol", "e1520"]),
     R("glycerin", "Glycerin", "additive_liquid",
       "Vegetable glycerine (E422); sweet humectant that keeps baits supple.",

@@ -135,7 +135,7 @@ ROWS = [
       p=12, f=8, fi=3, tags="birdfood|biscuit|spicy"),
     R("robin_red", "Robin Red", "birdfood",
       "Spiced red bird conditioning food built on capsicum; a classic warm-water attractor.",
-      p=12, f=8, fi=8, season="warm",
+      p=12, f=8, fi=8, season="warm", umin=1, umax=10,
       tags="birdfood|spicy|attractor", nsrc="manufacturer_spec", doc="brand",
       product_specific=True, aliases=["haiths robin red"]),
     R("nectarblend", "Nectarblend", "birdfood",

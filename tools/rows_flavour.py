@@ -42,7 +42,7 @@ ROWS = [
     F("chocolate_flavour", "Chocolate Flavour", "Chocolate flavour concentrate.", "sweet|creamy"),
     F("coconut_flavour", "Coconut Flavour", "Creamy coconut flavour concentrate.", "sweet|creamy"),
     F("condensed_milk_flavour", "Condensed Milk Flavour", "Sweet condensed milk flavour concentrate.", "sweet|creamy"),
-    F("cream_flavour", "Cream Flavour", "Sweet cream flavour concentrate; smooth dairy note.", "sweet|creamy"),
+    F("cream_flavour", "Cream Flavour", "Fresh dairy cream flavour concentrate; smooth and mildly sweet.", "sweet|creamy"),
     F("custard_flavour", "Custard Flavour", "Vanilla custard flavour concentrate.", "sweet|creamy"),
     F("hazelnut_flavour", "Hazelnut Flavour", "Toasted hazelnut flavour concentrate.", "sweet|nutty"),
     F("hemp_flavour", "Hemp Flavour", "Nutty hemp seed flavour concentrate.", "nutty"),

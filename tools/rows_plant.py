@@ -99,7 +99,7 @@ ROWS = [
       aa=None, aliases=["ground fenugreek"]),
     # ---- plant proteins
     R("soya_flour", "Soya Flour", "plant_protein",
-      "Toasted soya flour; sweet-beany plant protein with some fat.",
+      "Low-fat soya flour, heat-treated against the trypsin inhibitors; sweet-beany plant protein.",
       p=46, f=6, fi=3.5, tags="plant|soy|protein", aa="soy_meal", aaconf=0.65,
       aliases=["soy flour"]),
     R("soya_flour_full_fat", "Soya Flour Full Fat", "plant_protein",

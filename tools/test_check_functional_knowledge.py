@@ -37,6 +37,22 @@ def edit_text(tmp, rel, old, new):
         f.write(text.replace(old, new, 1))
 
 
+def edit_catalog(tmp, rid, column, value):
+    import csv
+    import io
+    path = os.path.join(tmp, "resources", "data", "ingredient_catalog_CLASSIFIED.csv")
+    with open(path, encoding="utf-8", newline="") as f:
+        rows = list(csv.reader(f))
+    col = rows[0].index(column)
+    for row in rows[1:]:
+        if row[0] == rid:
+            row[col] = value
+    out = io.StringIO()
+    csv.writer(out, lineterminator="\n").writerows(rows)
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write(out.getvalue())
+
+
 def set_path(doc, keys, value):
     for k in keys[:-1]:
         doc = doc[k]
@@ -68,6 +84,27 @@ CASES = [
      lambda t: edit_json(t, "data/ifk_plain_i18n/ifk_plain_de.json", lambda d: set_path(
          d, ["records", "acid_casein", "units", "whatIsIt", "sourceSha256"], "A" * 64)),
      "stale translation"),
+    ("a dose range that is not the row's",
+     lambda t: edit_json(t, BASE, lambda d: set_path(
+         d, ["records", "acid_casein", "practicalUses", "summary"],
+         "Used at about 5 to 20 percent of the dry mix in milk-protein bases.")),
+     "quotes '5 to 20 percent of the dry mix', the catalog row's usage is 5 to 30"),
+    ("a micro dose in ml that is not the row's",
+     lambda t: edit_json(t, PLAIN, lambda d: set_path(
+         d, ["records", "propylene_glycol", "units", "whyUseIt", "text"], "• Keeps baits soft\n• Use 20–80 ml per kg")),
+     "quotes '20–80 ml per kg', the catalog row's usage is 20 to 100"),
+    ("a sparingly soluble amino acid said to dissolve readily",
+     lambda t: edit_json(t, BASE, lambda d: d["records"]["l_leucine"]["mechanisms"][0].update(
+         summary="It dissolves readily, so it leaks out of the bait into the water around it.")),
+     "l_leucine mechanisms[0].summary: says it dissolves readily; the catalog row's solubility is 0.25"),
+    ("a binder that does not set in the boil rated as a strong binder",
+     lambda t: edit_catalog(t, "gelatin", "binding", "0.8"),
+     "gelatin cookingEffects.summary: says it does not set in the boil; the catalog row's binding is 0.8"),
+    ("one work spelt two ways",
+     lambda t: edit_json(t, BASE, lambda d: next(
+         s for s in d["records"]["l_leucine"]["sources"] if s["title"] == "Taste preferences in fishes").update(
+         authorOrPublisher="Kasumyan A. O., Doving K. B., Fish and Fisheries")),
+     "source 'Taste preferences in fishes' is written"),
     ("overlay declares another locale",
      lambda t: edit_json(t, "data/ifk_plain_i18n/ifk_plain_nl.json", lambda d: d.update(locale="NL")),
      "locale must be 'nl'"),

@@ -84,6 +84,21 @@ CASES = [
     ("synergy participant naming no group", "ingredient_synergies.json",
      lambda d: d["records"][0].update(participants=["group.marine", "semolina"]),
      "names no group"),
+    ("PVA said to dissolve against its catalog row", "ingredient_synergies.json",
+     lambda d: d["records"].append({"recordId": "syn.conflict.pva_liquid_food", "type": "conflict",
+                                    "participants": ["pva_fibers", "group.liquid_food"],
+                                    "explanationKey": "PVA dissolves in water-based liquids; only oils are safe "
+                                                      "with PVA.", "enabled": True}),
+     "says PVA Fibres dissolves; the catalog row pva_fibers has solubility 0.05"),
+    ("a rigid shell promised from egg yolk", "ingredient_synergies.json",
+     lambda d: next(r for r in d["records"] if r["recordId"] == "syn.buoyancy_egg_binders").update(
+         explanationKey="Egg holds cork or microspheres in a rigid shell so pop-ups keep their lift."),
+     "promises a rigid shell from a group with egg_yolk_powder"),
+    ("over-binding worded as antagonism", "functional_system_rules.json",
+     lambda d: rule(d, "fs.binding.redundant_binders").update(
+         explanationKey="Binders documented as working against each other are combined, so the binding system "
+                        "is in conflict."),
+     "word it as over-binding"),
     ("explanation changed without new texts", "ingredient_synergies.json",
      lambda d: d["records"][0].update(explanationKey="A changed sentence."),
      "does not list the files' texts"),

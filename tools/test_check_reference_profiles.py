@@ -63,6 +63,21 @@ CASES = [
     ("renamed profile without a new translation list", lambda d: edit(d, "river.json",
                                                                       lambda p: p.update(displayName="Flowing water")),
      "is out of date"),
+    ("bottom-bait band reaching into the wafters", lambda d: edit(d, "balanced.json",
+                                                                 lambda p: target(p, "buoyancy")["targetRange"].update(max=50)),
+     "buoyancy bands overlap: balanced reaches 50, wafter starts at 45"),
+    ("wafter band reaching into the pop-ups", lambda d: edit(d, "wafter.json",
+                                                             lambda p: target(p, "buoyancy")["targetRange"].update(max=60)),
+     "buoyancy bands overlap: wafter reaches 60, popup starts at 53"),
+    ("food boilie band wider than the program's range", lambda d: edit(d, "balanced.json",
+                                                                        lambda p: target(p, "hardness")["targetRange"].update(min=0.45)),
+     "hardness min 0.45 outside the program's preferred range 0.55-0.8"),
+    ("pop-up paste wetter than the pop-up band", lambda d: edit(d, "popup.json",
+                                                                lambda p: target(p, "rolling_hydration")["targetRange"].update(max=54)),
+     "rolling_hydration max 54 outside the program's preferred range 40-50"),
+    ("instant accepting a slow-leak bait", lambda d: edit(d, "instant.json",
+                                                          lambda p: target(p, "leakage")["targetRange"].update(min=0.7)),
+     "instant and balanced overlap on leakage"),
 ]
 
 

@@ -17,6 +17,8 @@
 
 #include <QtTest>
 
+#include <utility>
+
 using namespace TestSupport;
 
 Q_DECLARE_METATYPE(Recipe)
@@ -82,6 +84,42 @@ bool isFar(ReferenceTargetStatus status)
     return status == ReferenceTargetStatus::FarLow || status == ReferenceTargetStatus::FarHigh;
 }
 
+const ReferenceProfileEvaluationRow *rowOf(const ReferenceProfileEvaluation &evaluation, const QString &propertyId)
+{
+    for (const ReferenceProfileEvaluationRow &row : evaluation.rows) {
+        if (row.propertyId == propertyId)
+            return &row;
+    }
+    return nullptr;
+}
+
+bool isInside(ReferenceTargetStatus status)
+{
+    return status == ReferenceTargetStatus::Excellent || status == ReferenceTargetStatus::WithinTarget;
+}
+
+// The profiles each recipe's own notes name: the elite fishmeal bait is made for campaign
+// fishing, the krill and birdfood baits are all-round food baits, the fixtures are hook baits.
+QStringList ownProfilesOf(const QString &recipeName)
+{
+    if (recipeName.contains(QLatin1String("Elite Balanced Fishmeal")))
+        return {QStringLiteral("campaign")};
+    if (recipeName.contains(QLatin1String("Krill")) || recipeName.contains(QLatin1String("Birdfood")))
+        return {QStringLiteral("balanced")};
+    if (recipeName == QLatin1String("Pop-up fixture"))
+        return {QStringLiteral("popup")};
+    if (recipeName == QLatin1String("Wafter fixture"))
+        return {QStringLiteral("wafter")};
+    return {};
+}
+
+QList<Recipe> showcasesAndFixtures()
+{
+    QList<Recipe> recipes = ShowcaseRecipes();
+    recipes << popupFixture() << wafterFixture();
+    return recipes;
+}
+
 } // namespace
 
 class TestBuiltInReferenceProfiles : public QObject
@@ -122,6 +160,10 @@ private slots:
     void matchingRecipeHasNoFarRow();
     void buoyancySeparatesBaitTypes_data();
     void buoyancySeparatesBaitTypes();
+    void everyRecipeAgainstEveryProfile_data();
+    void everyRecipeAgainstEveryProfile();
+    void baitTypeFixturesLeaveTheOtherBuoyancyBands_data();
+    void baitTypeFixturesLeaveTheOtherBuoyancyBands();
 };
 
 void TestBuiltInReferenceProfiles::initTestCase()
@@ -228,6 +270,78 @@ void TestBuiltInReferenceProfiles::buoyancySeparatesBaitTypes()
     }
     QVERIFY(found);
     QVERIFY(evaluation.deviationPropertyIds.contains(QStringLiteral("buoyancy")));
+}
+
+void TestBuiltInReferenceProfiles::everyRecipeAgainstEveryProfile_data()
+{
+    QTest::addColumn<QString>("profileId");
+    QTest::addColumn<Recipe>("recipe");
+    QTest::addColumn<bool>("ownProfile");
+    for (const Recipe &recipe : showcasesAndFixtures()) {
+        QVERIFY2(!ownProfilesOf(recipe.name).isEmpty(), qPrintable(recipe.name));
+        for (const QString &profileId : kReservedIds) {
+            QTest::addRow("%s: %s", qPrintable(profileId), qPrintable(recipe.name))
+                << profileId << recipe << ownProfilesOf(recipe.name).contains(profileId);
+        }
+    }
+}
+
+void TestBuiltInReferenceProfiles::everyRecipeAgainstEveryProfile()
+{
+    QFETCH(QString, profileId);
+    QFETCH(Recipe, recipe);
+    QFETCH(bool, ownProfile);
+    const ReferenceProfile *profile = m_set.findProfile(profileId);
+    QVERIFY(profile);
+    const ReferenceProfileEvaluation evaluation = evaluate(profileId, recipe);
+    // Every target of every profile can be judged on every built-in recipe.
+    QCOMPARE(evaluation.rows.size(), profile->targetProperties.size());
+    QCOMPARE(evaluation.notComparableCount, 0);
+    // Fat and the oil score measure one lipid load: a profile that accepts the one must not
+    // find the other far off.
+    const ReferenceProfileEvaluationRow *fat = rowOf(evaluation, QStringLiteral("fat"));
+    const ReferenceProfileEvaluationRow *oil = rowOf(evaluation, QStringLiteral("oil"));
+    if (fat && oil) {
+        QVERIFY2(!(isInside(fat->status) && isFar(oil->status)), qPrintable(rowsText(evaluation)));
+        QVERIFY2(!(isInside(oil->status) && isFar(fat->status)), qPrintable(rowsText(evaluation)));
+    }
+    // A recipe meets the profile its notes name on everything the profile rates critical,
+    // and is far off on nothing.
+    if (ownProfile) {
+        for (const ReferenceProfileEvaluationRow &row : evaluation.rows) {
+            if (row.importance == ReferenceTargetImportance::Critical)
+                QVERIFY2(isInside(row.status), qPrintable(row.propertyId + QLatin1String(": ") + rowsText(evaluation)));
+            QVERIFY2(!isFar(row.status), qPrintable(row.propertyId + QLatin1String(": ") + rowsText(evaluation)));
+        }
+    }
+}
+
+void TestBuiltInReferenceProfiles::baitTypeFixturesLeaveTheOtherBuoyancyBands_data()
+{
+    // One recipe per bait type and the profile that holds that type's buoyancy band.
+    QTest::addColumn<QString>("profileId");
+    QTest::addColumn<Recipe>("recipe");
+    QTest::addColumn<bool>("sameType");
+    const QList<std::pair<QString, Recipe>> types = {{QStringLiteral("balanced"), showcaseEliteBalancedFishmeal()},
+                                                     {QStringLiteral("wafter"), wafterFixture()},
+                                                     {QStringLiteral("popup"), popupFixture()}};
+    for (const auto &[recipeType, recipe] : types) {
+        for (const auto &band : types) {
+            QTest::addRow("%s band: %s", qPrintable(band.first), qPrintable(recipe.name))
+                << band.first << recipe << (band.first == recipeType);
+        }
+    }
+}
+
+void TestBuiltInReferenceProfiles::baitTypeFixturesLeaveTheOtherBuoyancyBands()
+{
+    QFETCH(QString, profileId);
+    QFETCH(Recipe, recipe);
+    QFETCH(bool, sameType);
+    const ReferenceProfileEvaluation evaluation = evaluate(profileId, recipe);
+    const ReferenceProfileEvaluationRow *row = rowOf(evaluation, QStringLiteral("buoyancy"));
+    QVERIFY(row);
+    QVERIFY2(isInside(row->status) == sameType, qPrintable(rowsText(evaluation)));
 }
 
 QTEST_GUILESS_MAIN(TestBuiltInReferenceProfiles)

@@ -25,4 +25,6 @@ def merged_records(technical, plain):
             if rid in plain:
                 raise ValueError(f"{name}: plain {rid} is authored twice")
             plain[rid] = record
+    own_texts = importlib.import_module(f"{__name__}.own_texts")
+    own_texts.apply(technical, plain)
     return technical, plain

@@ -80,7 +80,7 @@ add("propylene_glycol",
          "It mixes with water and dissolves many non-polar flavour molecules, so a flavour carried in it spreads "
          "evenly through the liquid phase of the dough."),
     ],
-    use="Counted with the wet ingredients at 2 to 8 percent of the dry mix (20 to 80 ml per kg) in shelf-life "
+    use="Counted with the wet ingredients at 2 to 10 percent of the dry mix (20 to 100 ml per kg) in shelf-life "
         "baits, usually combined with {{ingredient:potassium_sorbate}}; most commercial bait flavours already "
         "use it as their carrier.",
     dough="Thins and softens the dough and helps liquid flavours mix in evenly; it brings no binding.",
@@ -100,7 +100,7 @@ add("propylene_glycol",
     plain={
         "what": "A thin, clear liquid that keeps baits moist and carries flavours.",
         "why": "• Keeps shelf-life baits soft\n• Spreads liquid flavours evenly\n• Helps a little against "
-               "mould\n• Use 20–80 ml per kg of dry mix",
+               "mould\n• Use 20–100 ml per kg of dry mix",
         "dough": "Softens the dough and helps flavours mix in. It does not bind.",
         "cook": "Mostly stays in the bait during the boil.",
         "fin": "Soft baits that dry out slowly.",
@@ -1318,7 +1318,7 @@ _intense("nhdc_sweetener",
 _intense("thaumatin",
          "Thaumatin: a sweet protein from the katemfe fruit, one of the most intense sweeteners known, which "
          "also enhances flavour.",
-         "thousands of times sugar", "0.01 to 0.05 percent of the dry mix.", "Use 0.01–0.05 % of the dry mix",
+         "thousands of times sugar", "0.005 to 0.05 percent of the dry mix.", "Use 0.005–0.05 % of the dry mix",
          "talin",
          "Talin powder is a thaumatin-based product on a carrier; pure {{ingredient:thaumatin}} is far stronger "
          "per gram.", "Talin is thaumatin on a carrier, weaker per gram.",

@@ -11,17 +11,26 @@ add = book.add
 
 def _amino(rid, short, sol, taste, role, dose_note, other, cmp_tech, cmp_plain, limit, watch, leak=True):
     """One free amino acid; sol is the catalog's cold-water solubility in plain words."""
-    release = ("It dissolves readily, so it leaks out of the bait into the water around it, where carp taste "
-               "it with their lips and barbels." if leak else
-               "It dissolves poorly, so little of it leaks from the bait; it acts mainly as nutrition.")
+    sparing = sol.startswith("sparingly")
+    if sparing:
+        release = ("It is only sparingly soluble, so it leaks slowly: what dissolves reaches the water around the "
+                   "bait, where carp taste it with their lips and barbels, and the rest stays in the bait.")
+    else:
+        release = ("It dissolves readily, so it leaks out of the bait into the water around it, where carp taste "
+                   "it with their lips and barbels." if leak else
+                   "It dissolves poorly, so little of it leaks from the bait; it acts mainly as nutrition.")
     add(rid,
         define=f"{short}: a single free amino acid as a pure crystalline powder; {sol}; {taste}.",
         functions=[role, "Completes the amino acid profile of the bait."],
         mechanisms=[("taste", "TASTE_STIMULATION" if leak else "COMPOSITION", release)],
         use=f"0.1 to 1 percent of the dry mix; {dose_note}",
-        dough="Dissolves in the egg or is carried as a fine powder; no effect on binding at these doses.",
+        dough=("Stays mostly undissolved as a fine powder in the dough; no effect on binding at these doses."
+               if sparing else
+               "Dissolves in the egg or is carried as a fine powder; no effect on binding at these doses."),
         cook="Stable through a normal boil; a little may brown with sugars (Maillard reaction).",
-        finished=("Leaks out with the soluble fraction in the first hours of soaking." if leak else
+        finished=("Leaks slowly over the first day of soaking; part of it stays until the bait breaks down."
+                  if sparing else
+                  "Leaks out with the soluble fraction in the first hours of soaking." if leak else
                   "Stays mostly inside the bait and is released only as the bait breaks down."),
         compare=[(other, cmp_tech)],
         limits=[limit, "Not counted as protein in the catalog: free amino acids are entered apart from bulk "
@@ -31,7 +40,8 @@ def _amino(rid, short, sol, taste, role, dose_note, other, cmp_tech, cmp_plain, 
             "why": f"• {role.rstrip('.')}\n• Rounds off the amino acids of the mix\n• Use 0.1–1 % of the dry mix",
             "dough": "No change to the dough.",
             "cook": "Survives the boil.",
-            "fin": ("Leaks out of the bait in the first hours." if leak else
+            "fin": ("Leaks out slowly over the first day." if sparing else
+                    "Leaks out of the bait in the first hours." if leak else
                     "Stays in the bait; hardly any leaks out."),
             "watch": f"• {watch}\n• Not counted as protein",
             "cmp": [cmp_plain],

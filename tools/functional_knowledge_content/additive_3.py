@@ -329,7 +329,7 @@ def _yeast(rid, define, what, p, f, kind, other, cmp_tech, cmp_plain, status="C"
         functions=[f"Adds a {kind}, savoury yeast attraction that works all year.", "Raises protein and B "
                    "vitamins."],
         mechanisms=[mech],
-        use=("1 to 5 percent of the dry mix" if sol_hi else "2 to 10 percent of the dry mix")
+        use=("1 to 5 percent of the dry mix" if sol_hi else "1 to 10 percent of the dry mix")
             + f"; about {p} percent protein and {f} percent fat as supplied.",
         dough=dough, cook=cook, finished=fin,
         compare=[(other, cmp_tech)],
@@ -337,7 +337,7 @@ def _yeast(rid, define, what, p, f, kind, other, cmp_tech, cmp_plain, status="C"
         plain={
             "what": what,
             "why": f"• Savoury yeast attraction\n• Adds protein and B vitamins\n• "
-                   + ("Use 1–5 % of the dry mix" if sol_hi else "Use 2–10 % of the dry mix"),
+                   + ("Use 1–5 % of the dry mix" if sol_hi else "Use 1–10 % of the dry mix"),
             "dough": pd, "cook": pc,
             "fin": "Strong savoury leakage." if sol_hi else "Savoury baits with a steady leakage.",
             "watch": f"• {watch}\n• Not all of its nitrogen is protein",
@@ -652,8 +652,8 @@ _spice("kola_nut_powder", "Kola nut powder: ground kola nut; bitter and rich in 
        "Cinnamon is sweet.", "Claims of a stimulant effect on fish are unproven.", "Effect on fish unproven",
        status="L", active="Caffeine, theobromine and the aroma compounds")
 _spice("pure_piperine", "Pure piperine (95 percent): the isolated pungent compound of black pepper.",
-       "The hot part of black pepper, purified.", "pepper heat", "0.01 to 0.05 percent of the dry mix.",
-       "Use 0.01–0.05 % of the dry mix", "black_pepper_oleoresin",
+       "The hot part of black pepper, purified.", "pepper heat", "0.005 to 0.05 percent of the dry mix.",
+       "Use 0.005–0.05 % of the dry mix", "black_pepper_oleoresin",
        "Black pepper oleoresin also carries the pepper aroma; {{ingredient:pure_piperine}} is heat only.",
        "The oleoresin also smells of pepper.", "Extremely strong: weigh tiny amounts.",
        "Weigh tiny amounts", active="Piperine and any trace pepper aroma compounds")

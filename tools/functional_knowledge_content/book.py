@@ -70,6 +70,13 @@ REFERENCES = {
                          "Motoki M., Seguro K., Trends in Food Science and Technology", 1998),
 }
 
+# Works the compact records cite too: one spelling of each across all records.
+from functional_knowledge_content.compact_record import REFS as _CITED  # noqa: E402
+
+for _key, _cited in {"belitz": "belitz2009", "kasumyan": "kasumyan2003", "nrc_fish": "nrc2011",
+                     "frankel": "frankel2005", "hydrocolloids": "phillips2009"}.items():
+    REFERENCES[_key] = _CITED[_cited]
+
 _DEFAULT_SUPPORTS = ["identity", "mechanisms", "limitations"]
 
 

@@ -20,11 +20,12 @@ def casein(rid, what, definition, process, cmp, extra=None):
         f"{definition} About {f['protein']} percent protein and {f['fat']} percent fat as supplied.",
         ["Builds firm, durable baits as a dense milk-protein base.",
          f"Raises the protein content ({f['protein']} percent) with almost no fat or lactose.",
-         "Binds strongly once hydrated, holding a dough that is low in flour or meal."],
+         "Binds once hydrated, holding a dough that is low in flour or meal."],
         [("WATER_ABSORPTION", process),
-         ("PROTEIN_NETWORK",
-          "Hydrated casein particles swell and stick together into a dense, rubbery mass; with the egg setting "
-          "around them in the boil this gives one of the firmest structures in bait making.")]
+         ("WATER_ABSORPTION",
+          "Hydrated casein particles swell and pack together into a dense, rubbery mass; casein is heat-stable and "
+          "does not set in the boil, but the egg setting around it gives one of the firmest structures in bait "
+          "making.")]
         + ([extra] if extra else []),
         f"Used at {f['usage_min_pct']} to {f['usage_max_pct']} percent of the dry mix in milk-protein and hard "
         "hook-bait mixes, usually balanced with a soluble caseinate, whey or a hydrolysate that brings attraction.",
@@ -39,34 +40,34 @@ def casein(rid, what, definition, process, cmp, extra=None):
          "Grades differ in mesh and protein; fine grades mix and roll more easily."],
         ["fox1998"],
         {"what": f"{what}. About {f['protein']} percent protein, almost no fat.",
-         "why": ["Makes baits firm and long-lasting", "Lots of protein, almost no fat", "Binds strongly once wet"],
+         "why": ["Makes baits firm and long-lasting", "Lots of protein, almost no fat", "Binds once wet"],
          "dough": "Soaks up liquid slowly. Let the dough rest before adding more liquid.",
-         "cook": "Sets tough and rubbery in the boil. The longer you boil, the harder it gets.",
+         "cook": "The egg around it sets tough and rubbery in the boil. The longer you boil, the harder it gets.",
          "bait": "Hard, durable baits that small fish struggle with; little taste of their own.",
          "watch": ["Too much gives rock-hard baits", "Add attractors: it tastes of little",
                    "Fine grades roll more easily"],
          "cmp": [cmp[2]]})
 
 
-casein("casein", "Lactic casein, the classic firm-setting milk protein",
+casein("casein", "Lactic casein, the classic firming milk protein",
        "Lactic casein: milk protein precipitated from skimmed milk by souring, washed and dried; the classic "
-       "firm-setting milk protein of bait mixes.",
+       "firming milk protein of bait mixes.",
        "Casein in its acid-precipitated form does not dissolve at the pH of a bait dough; its particles take up "
        "water from the eggs and swell slowly.",
        ("sodium_caseinate", "{{ingredient:sodium_caseinate}} is the neutralised, water-soluble form: it dissolves, "
         "leaks and emulsifies, where casein stays insoluble and builds hardness.",
         "Sodium caseinate dissolves and leaks; casein stays grainy and makes baits hard."))
-casein("rennet_casein", "Casein curdled with rennet; the toughest-setting casein",
-       "Rennet casein: milk protein coagulated with rennet, washed and dried; calcium-rich and the toughest-setting "
+casein("rennet_casein", "Casein curdled with rennet; the toughest casein",
+       "Rennet casein: milk protein coagulated with rennet, washed and dried; calcium-rich and the toughest "
        "casein.",
        "Rennet curdling keeps the calcium in the casein, so the particles stay insoluble and take up water slowly.",
-       ("casein", "Acid or lactic {{ingredient:casein}} sets firm too; rennet casein holds more calcium and gives the "
+       ("casein", "Acid or lactic {{ingredient:casein}} firms baits too; rennet casein holds more calcium and gives the "
         "toughest, most rubbery baits of the two.", "Ordinary casein is a little less tough."))
 casein("micellar_casein", "Native micellar casein filtered from milk; mild and slowly soluble",
        "Micellar casein: native casein micelles separated from skimmed milk by filtration, not by acid or rennet.",
        "The native micelles disperse slowly in water rather than staying as hard grains, so the protein hydrates "
        "gradually and thickens the dough.",
-       ("casein", "Acid-precipitated {{ingredient:casein}} stays grainy and sets harder; micellar casein disperses "
+       ("casein", "Acid-precipitated {{ingredient:casein}} stays grainy and firms harder; micellar casein disperses "
         "more and gives a smoother, slightly softer set.", "Ordinary casein is grainier and sets harder."))
 
 

@@ -22,7 +22,7 @@ def _marine(rid, define, what, character, other, cmp_tech, cmp_plain, extra_limi
         functions=[f"Adds {character} and energy as pure fat.", "Carries oil-soluble flavours and leaks as a "
                    "fine slick."],
         mechanisms=[_COAT, _RELEASE_MARINE, _OXIDATION],
-        use="10 to 50 ml per kg of dry mix (1 to 5 percent), whisked into the eggs; use less in cold water, "
+        use="5 to 50 ml per kg of dry mix (0.5 to 5 percent), whisked into the eggs; use less in cold water, "
             "when fish feed less and a fat-rich bait leaks more slowly.",
         dough="The dough becomes softer and smoother and needs a little less liquid; too much makes it greasy "
               "and hard to roll.",
@@ -33,7 +33,7 @@ def _marine(rid, define, what, character, other, cmp_tech, cmp_plain, extra_limi
                 "Counted as 100 percent fat; high doses slow the breakdown and leakage of the bait.",
                 extra_limit],
         plain={"what": what,
-               "why": f"• Adds {character}\n• Carries oily flavours\n• Use 10–50 ml per kg of dry mix",
+               "why": f"• Adds {character}\n• Carries oily flavours\n• Use 5–50 ml per kg of dry mix",
                "dough": "Makes the dough softer and smoother. Too much makes it greasy.",
                "cook": "Stays in the bait; a little floats off.",
                "fin": "Baits leak oil and a fishy smell.",
@@ -110,14 +110,14 @@ def _plant(rid, define, what, character, release, other, cmp_tech, cmp_plain, li
         define=define,
         functions=[f"Adds {character} and energy as pure fat.", "Carries oil-soluble flavours."],
         mechanisms=[_COAT, ("oil_release", "FLAVOUR_RELEASE", release)],
-        use=("10 to 50 ml per kg of dry mix (1 to 5 percent), whisked into the eggs. " + use_note).strip(),
+        use=("5 to 50 ml per kg of dry mix (0.5 to 5 percent), whisked into the eggs. " + use_note).strip(),
         dough="The dough becomes softer and smoother and needs a little less liquid; too much makes it greasy.",
         cook="The oil stays in the bait; a little rises to the surface of the boiling water.",
         finished="Slightly softer baits that leak a light oil slick.",
         compare=[(other, cmp_tech)],
         limits=list(limits) + ["Counted as 100 percent fat; high doses slow the breakdown of the bait."],
         plain={"what": what,
-               "why": f"• Adds {character}\n• Carries oily flavours\n• Use 10–50 ml per kg of dry mix",
+               "why": f"• Adds {character}\n• Carries oily flavours\n• Use 5–50 ml per kg of dry mix",
                "dough": "Makes the dough softer and smoother. Too much makes it greasy.",
                "cook": "Stays in the bait; a little floats off.",
                "fin": "Slightly softer baits with a light oil leakage.",
