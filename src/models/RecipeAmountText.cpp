@@ -57,6 +57,14 @@ bool parseRecipeAmountText(const QString &text, double *out)
     double value = QLocale().toDouble(word, &ok);
     if (!ok)
         value = QLocale::c().toDouble(word, &ok);
+    // "12,5" in a locale that writes "12.5": a lone comma before other than a
+    // three-digit group can only be a decimal comma, so it is read as one.
+    if (!ok && word.count(QLatin1Char(',')) == 1 && !word.contains(QLatin1Char('.'))
+        && word.size() - word.indexOf(QLatin1Char(',')) - 1 != 3) {
+        QString decimal = word;
+        decimal.replace(QLatin1Char(','), QLatin1Char('.'));
+        value = QLocale::c().toDouble(decimal, &ok);
+    }
     if (ok && out)
         *out = value;
     return ok;

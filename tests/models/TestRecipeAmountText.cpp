@@ -44,6 +44,14 @@ void TestRecipeAmountText::parses_data()
     QTest::addRow("fr: narrow no-break grouping, comma decimal")
         << fr << QStringLiteral("2\u202F500,25 ml") << true << 2500.25;
 
+    const QString en = QStringLiteral("en_US");
+    QTest::addRow("en: a decimal comma is read as one") << en << QStringLiteral("12,5") << true << 12.5;
+    QTest::addRow("en: a decimal comma with a unit") << en << QStringLiteral("0,75 g") << true << 0.75;
+    QTest::addRow("en: a comma before three digits groups thousands") << en << QStringLiteral("1,234") << true
+                                                                     << 1234.0;
+    QTest::addRow("C: a decimal comma is read as one") << c << QStringLiteral("12,5") << true << 12.5;
+    QTest::addRow("C: two commas are no number") << c << QStringLiteral("1,2,5") << false << 0.0;
+
     QTest::addRow("C: plain number") << c << QStringLiteral("80") << true << 80.0;
     QTest::addRow("C: blanks around") << c << QStringLiteral("  7 g  ") << true << 7.0;
     QTest::addRow("C: unit glued, any case") << c << QStringLiteral("40ML") << true << 40.0;

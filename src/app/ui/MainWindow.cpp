@@ -289,6 +289,8 @@ void MainWindow::buildTabs()
     m_recipesTab->setCatalogIngredients(&m_session->catalog());
     connect(m_recipesTab, &::RecipesTab::addLabIngredientsToInventoryRequested, this,
             &MainWindow::onAddLabIngredientsToInventory);
+    connect(m_recipesTab, &::RecipesTab::viewRecipeCharacterDetailsRequested, this,
+            &MainWindow::showRecipeCharacterDetails);
     // Ingredients put into a recipe join My Ingredients; all but an acquisition also count as a use.
     connect(m_recipesTab, &::RecipesTab::recipeIngredientsCommitted, this,
             [this](const QStringList &ids, ::RecipesTab::IngredientUsageSource source) {

@@ -104,6 +104,13 @@ public:
      * quantity 0, says how many were added and highlights them in place.
      */
     void onAddLabIngredientsToInventory(const QStringList &ingredientKeysOrIds);
+    /**
+     * Shows the full character of the recipe the recipes tab shows, in a details
+     * window over the main window (one at a time, refilled on each request); with
+     * `focusCharacterChange` the focus goes to the version change.
+     */
+    void showRecipeCharacterDetails(const QString &recipeId, const QString &recipeVersionId,
+                                    bool focusCharacterChange);
     /** A double-clicked catalog row: stocks it, or says it already is. */
     void addCatalogIngredientToInventory(int catalogIndex);
     /**

@@ -13,11 +13,16 @@
 #include "ui/UiLog.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/catalog/CatalogTab.h"
+#include "ui/character/RecipeCharacterDetailsWidget.h"
+#include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
 
+#include <QDialog>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 void MainWindow::connectCatalogTab()
 {
@@ -68,6 +73,45 @@ void MainWindow::onAddMissingIngredients(const QStringList &missingIngredientKey
         return;
     m_tabs->setCurrentIndex(InventoryTab);
     m_inventoryLink->highlightIngredients(addedKeys);
+}
+
+void MainWindow::showRecipeCharacterDetails(const QString &recipeId, const QString &recipeVersionId,
+                                            bool focusCharacterChange)
+{
+    // The card always describes the recipe the tab shows, which is the one asked for.
+    Q_UNUSED(recipeId);
+    Q_UNUSED(recipeVersionId);
+    auto *card = m_recipesTab ? m_recipesTab->findChild<RecipeCharacterSummaryCard *>() : nullptr;
+    if (!card)
+        return;
+    auto *dialog = findChild<QDialog *>(QStringLiteral("recipeCharacterDetailsDialog"));
+    RecipeCharacterDetailsWidget *details = nullptr;
+    if (!dialog) {
+        // There is no insights page to take the user to: the details open in their own window.
+        dialog = new QDialog(this);
+        dialog->setObjectName(QStringLiteral("recipeCharacterDetailsDialog"));
+        dialog->setWindowTitle(tr("Recipe Character"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        auto *layout = new QVBoxLayout(dialog);
+        auto *scroll = new QScrollArea(dialog);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        details = new RecipeCharacterDetailsWidget(scroll);
+        scroll->setWidget(details);
+        layout->addWidget(scroll);
+        dialog->resize(640, 560);
+    } else {
+        details = dialog->findChild<RecipeCharacterDetailsWidget *>();
+    }
+    details->setCompact(false);
+    details->setDescription(card->description());
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    if (focusCharacterChange)
+        details->activate();
+    else
+        details->focusDetails();
 }
 
 void MainWindow::onAddLabIngredientsToInventory(const QStringList &ingredientKeysOrIds)

@@ -66,6 +66,12 @@ AddIngredientDialog::AddIngredientDialog(const IngredientCatalog *catalog, QWidg
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_nameEdit = new QLineEdit(content);
     form->addRow(tr("Name"), m_nameEdit);
+    m_nameErrorLabel = new QLabel(content);
+    m_nameErrorLabel->setObjectName(QStringLiteral("addIngredientNameError"));
+    m_nameErrorLabel->setWordWrap(true);
+    m_nameErrorLabel->setStyleSheet(QStringLiteral("color: #dc2626;"));
+    m_nameErrorLabel->hide();
+    form->addRow(QString(), m_nameErrorLabel);
     m_typeCombo = new QComboBox(content);
     m_typeCombo->addItem(tr("dry"), QStringLiteral("dry"));
     m_typeCombo->addItem(tr("liquid"), QStringLiteral("liquid"));
@@ -205,11 +211,32 @@ AddIngredientDialog::AddIngredientDialog(const IngredientCatalog *catalog, QWidg
             updateReferenceProfileSummary();
         });
     }
-    connect(addButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(addButton, &QPushButton::clicked, this, &AddIngredientDialog::acceptIfValid);
+    connect(m_nameEdit, &QLineEdit::textEdited, this, [this] { showNameError(false); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     updateReferenceProfileSummary();
     updateStandardMappingLabel();
+}
+
+void AddIngredientDialog::acceptIfValid()
+{
+    // Closing here would throw away everything typed; the user fixes the name instead.
+    if (m_nameEdit->text().trimmed().isEmpty()) {
+        showNameError(true);
+        m_nameEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    showNameError(false);
+    accept();
+}
+
+void AddIngredientDialog::showNameError(bool shown)
+{
+    m_nameEdit->setProperty("invalid", shown);
+    m_nameEdit->setStyleSheet(shown ? QStringLiteral("QLineEdit { border: 2px solid #dc2626; }") : QString());
+    m_nameErrorLabel->setText(shown ? tr("Ingredient name is required.") : QString());
+    m_nameErrorLabel->setVisible(shown);
 }
 
 int AddIngredientDialog::selectComboEntry(const QComboBox *combo, const QString &value)

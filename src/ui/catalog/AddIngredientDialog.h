@@ -49,6 +49,7 @@ public:
 
     // The widgets, for the owner's tests.
     QLineEdit *nameEdit() const { return m_nameEdit; }
+    QLabel *nameErrorLabel() const { return m_nameErrorLabel; }
     QComboBox *typeCombo() const { return m_typeCombo; }
     QComboBox *categoryCombo() const { return m_categoryCombo; }
     QComboBox *eggPowderCombo() const { return m_eggPowderCombo; }
@@ -65,6 +66,9 @@ public:
     QPushButton *removeReferenceButton() const { return m_removeReferenceButton; }
 
 private:
+    /** Accepts only with a name; otherwise keeps the dialog open and marks the name field. */
+    void acceptIfValid();
+    void showNameError(bool shown);
     static int selectComboEntry(const QComboBox *combo, const QString &value);
     void chooseReferenceIngredient();
     void syncInheritancePolicyFromChecks();
@@ -75,6 +79,7 @@ private:
 
     const IngredientCatalog *m_catalog = nullptr;
     QLineEdit *m_nameEdit = nullptr;
+    QLabel *m_nameErrorLabel = nullptr;
     QComboBox *m_typeCombo = nullptr;
     QComboBox *m_categoryCombo = nullptr;
     QDoubleSpinBox *m_usageMinSpin = nullptr;

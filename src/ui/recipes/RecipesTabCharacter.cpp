@@ -84,6 +84,8 @@ void RecipesTab::refreshRecipeCharacterUi()
 
     request.ingredientNames = characterIngredientNames();
     request.hasRecipe = true;
+    // The details window shows the card's description, lanes and evidence included.
+    request.includeDetails = true;
     request.hasIngredients = !copy.items.isEmpty();
     if (profile.state == CharacterProfileState::NoAmounts) {
         request.hasIngredients = false;

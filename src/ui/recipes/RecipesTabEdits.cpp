@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTableWidget>
 
@@ -105,7 +106,17 @@ void RecipesTab::recipeCellEdited(int row, int column)
         return;
     double typed = 0.0;
     if (!parseRecipeAmountText(item->text(), &typed)) {
+        // Drawing the old value back without a word looks as if the edit were lost.
+        const QString refused = item->text().trimmed();
         refreshRecipeTable(true);
+        if (prompts.toast)
+            prompts.toast(tr("\"%1\" is not an amount; the previous value is kept. Type a number such as %2.")
+                              .arg(refused, QLocale().toString(12.5, 'f', 1)),
+                          ToastWidget::Warning);
+        // A tool tip change is an item change; it must not come back as an edit.
+        const QSignalBlocker quiet(recipeTable);
+        if (QTableWidgetItem *cell = recipeTable->item(row, column))
+            cell->setToolTip(tr("\"%1\" was not accepted: it is not a number.").arg(refused));
         return;
     }
 

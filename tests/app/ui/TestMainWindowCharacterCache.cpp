@@ -5,8 +5,12 @@
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/FixturePaths.h"
+#include "ui/character/RecipeCharacterDetailsWidget.h"
+#include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/recipes/RecipesTab.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,6 +52,8 @@ private slots:
     void sessionChangesEmptyTheCache();
     void recipesTabDescribesAgainFromTheSharedCache_data();
     void recipesTabDescribesAgainFromTheSharedCache();
+    void cardRequestOpensTheCharacterDetails_data();
+    void cardRequestOpensTheCharacterDetails();
 
 private:
     QTemporaryDir m_data;
@@ -134,6 +140,60 @@ void TestMainWindowCharacterCache::recipesTabDescribesAgainFromTheSharedCache()
              qPrintable(keys.join(u' ')));
     QVERIFY2(std::any_of(keys.cbegin(), keys.cend(), [&](const QString &key) { return key.startsWith(recipeKey); }),
              qPrintable(keys.join(u' ')));
+}
+
+void TestMainWindowCharacterCache::cardRequestOpensTheCharacterDetails_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addRow("details") << false;
+    QTest::addRow("character change") << true;
+}
+
+void TestMainWindowCharacterCache::cardRequestOpensTheCharacterDetails()
+{
+    QFETCH(bool, change);
+    AppSession session;
+    session.setDataDirectory(m_data.path());
+    session.setCatalog(IngredientCatalog{fishmeal()});
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Carp");
+    RecipeVersion version;
+    version.versionNumber = 1;
+    version.isActive = true;
+    version.items = {TestSupport::recipeLine(QStringLiteral("Fishmeal"), 500, QStringLiteral("dry"),
+                                             QStringLiteral("test_fishmeal"))};
+    family.versions = {version};
+    session.myRecipeFamiliesForEditing() = {family};
+    auto window = std::make_unique<MainWindow>(&session, nullptr, nullptr);
+    auto *tab = window->findChild<RecipesTab *>(QStringLiteral("recipesTab"));
+    QVERIFY(tab);
+    tab->setStartupHydrationInProgress(false);
+    tab->refreshRecipeList(0);
+    tab->loadRecipeToEditor(false);
+    auto *card = tab->findChild<RecipeCharacterSummaryCard *>();
+    QVERIFY(card);
+    const QString headline = card->description().headline;
+    QVERIFY(!headline.isEmpty());
+
+    if (change)
+        emit card->viewCharacterChangeRequested();
+    else
+        emit card->viewCharacterDetailsRequested();
+
+    auto *dialog = window->findChild<QDialog *>(QStringLiteral("recipeCharacterDetailsDialog"));
+    QVERIFY2(dialog, "the request opened nothing");
+    QVERIFY(dialog->isVisible());
+    auto *details = dialog->findChild<RecipeCharacterDetailsWidget *>();
+    QVERIFY(details);
+    QVERIFY(!details->isCompact());
+    const QList<QLabel *> labels = details->findChildren<QLabel *>();
+    QVERIFY2(std::any_of(labels.cbegin(), labels.cend(),
+                         [&](const QLabel *label) { return label->text().startsWith(headline); }),
+             qPrintable(headline));
+
+    // A second request refills the same window instead of stacking another.
+    emit card->viewCharacterDetailsRequested();
+    QCOMPARE(window->findChildren<QDialog *>(QStringLiteral("recipeCharacterDetailsDialog")).size(), 1);
 }
 
 QTEST_MAIN(TestMainWindowCharacterCache)

@@ -79,6 +79,8 @@ private slots:
     void mappingLine_data();
     void mappingLine();
     void stateBuildsTheIngredient();
+    void addWithoutNameKeepsTheInput_data();
+    void addWithoutNameKeepsTheInput();
     void pickerListsBuiltInRowsInOrder();
     void pickerSearchAndSelection();
 
@@ -285,6 +287,41 @@ void TestAddIngredientDialog::mappingLine()
     dialog.loadIngredient(custom);
     QCOMPARE(dialog.mappingLabel()->text(), text);
     QCOMPARE(dialog.state().hasPendingIdentityMapping, source != 0 && !canonicalId.trimmed().isEmpty());
+}
+
+void TestAddIngredientDialog::addWithoutNameKeepsTheInput_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addRow("empty") << QString();
+    QTest::addRow("only spaces") << QStringLiteral("   ");
+}
+
+void TestAddIngredientDialog::addWithoutNameKeepsTheInput()
+{
+    QFETCH(QString, name);
+    const IngredientCatalog catalog = referenceCatalog();
+    AddIngredientDialog dialog(&catalog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.nameEdit()->setText(name);
+    dialog.proteinSpin()->setValue(42.0);
+    auto *add = dialog.findChild<QPushButton *>(QStringLiteral("addIngredientAcceptButton"));
+    QVERIFY(add);
+    add->click();
+    QVERIFY2(dialog.isVisible(), "Add without a name closed the dialog");
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(dialog.proteinSpin()->value(), 42.0);
+    QVERIFY(dialog.nameEdit()->property("invalid").toBool());
+    QVERIFY(dialog.nameErrorLabel()->isVisibleTo(&dialog));
+    QCOMPARE(dialog.nameErrorLabel()->text(), QStringLiteral("Ingredient name is required."));
+
+    // A name clears the mark and lets the dialog accept.
+    QTest::keyClicks(dialog.nameEdit(), QStringLiteral("Tiger Nut Flour"));
+    QVERIFY(!dialog.nameEdit()->property("invalid").toBool());
+    QVERIFY(!dialog.nameErrorLabel()->isVisibleTo(&dialog));
+    add->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestAddIngredientDialog::stateBuildsTheIngredient()

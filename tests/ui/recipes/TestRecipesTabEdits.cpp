@@ -247,6 +247,7 @@ void TestRecipesTabEdits::gramsAmount_data()
     QTest::addRow("2.5 kg: 250 g of the batch is 100 g/kg") << "C" << 2.5 << "100.0 g" << "250" << 100.0;
     QTest::addRow("a negative amount is kept as it is") << "C" << 1.0 << "40.0 g" << "-5" << -5.0;
     QTest::addRow("German digit groups and comma") << "de_DE" << 1.0 << "40.0 g" << "1 234,5 g" << 1234.5;
+    QTest::addRow("English with a decimal comma") << "en_US" << 1.0 << "40.0 g" << "12,5" << 12.5;
 }
 
 void TestRecipesTabEdits::gramsAmount()
@@ -275,6 +276,7 @@ void TestRecipesTabEdits::unreadableOrForeignCell_data()
     QTest::addColumn<bool>("redrawn");
 
     QTest::addRow("letters in the Amount column are drawn back") << 1 << "lots" << true;
+    QTest::addRow("abc in the Amount column is drawn back") << 1 << "abc" << true;
     QTest::addRow("a number in the name column changes nothing") << 0 << "12" << false;
     QTest::addRow("a number in the usage column changes nothing") << 2 << "12" << false;
 }
@@ -294,10 +296,18 @@ void TestRecipesTabEdits::unreadableOrForeignCell()
     QCOMPARE(version().items.at(1).gramsPerKg, 40.0);
     QCOMPARE(m_tab->recipeRevision, revision);
     QCOMPARE(changed.count(), 0);
-    if (redrawn)
+    if (redrawn) {
         QCOMPARE(m_tab->recipeTable->item(1, 1)->text(), before);
-    else
+        // The refusal is said, at the cell and in a toast, not swallowed.
+        QCOMPARE(m_toasts.size(), 1);
+        QVERIFY2(m_toasts.first().text.contains(typed), qPrintable(m_toasts.first().text));
+        QCOMPARE(m_toasts.first().type, int(ToastWidget::Warning));
+        QVERIFY2(m_tab->recipeTable->item(1, 1)->toolTip().contains(typed),
+                 qPrintable(m_tab->recipeTable->item(1, 1)->toolTip()));
+    } else {
+        QVERIFY(m_toasts.isEmpty());
         QCOMPARE(m_tab->recipeTable->item(1, column)->text(), typed);
+    }
 }
 
 void TestRecipesTabEdits::amountEditRoadAndUsage_data()
