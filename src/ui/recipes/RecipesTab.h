@@ -218,6 +218,8 @@ public:
 
     /** A new family of one active, empty version named `name`. */
     RecipeFamily createRecipeFamily(const QString &name, RecipeType type) const;
+    /** The stock a new version starts from: the provider's fingerprint and one cost line per inventory row. */
+    void stampInventorySnapshot(RecipeVersion &version) const;
     /** Gives a family whose trimmed `recipeId` is empty a new UUID without braces. */
     static void ensureRecipeFamilyId(RecipeFamily &family);
     static void ensureRecipeFamilyIds(QList<RecipeFamily> &families);

@@ -137,16 +137,7 @@ void RecipesTab::newRecipe()
         version.eggsPerKg = 0.0;
         version.mlPerEgg = 0.0;
         version.extraWaterMlPerKg = 0.0;
-        if (inventoryFingerprintProvider) {
-            version.inventoryFingerprint = inventoryFingerprintProvider();
-            for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients)) {
-                RecipeCostLine costLine;
-                costLine.ingredientIndex = row.ingredientIndex;
-                costLine.costPerUnit = row.costPerUnit;
-                costLine.ingredientName = row.name;
-                version.costLines.append(costLine);
-            }
-        }
+        stampInventorySnapshot(version);
         qCDebug(lcUi).noquote() << "[RECIPE_USAGE_PURPOSE_SAVE]" << "recipe=" + name
                                 << "type=" + baitTypeWord(baitTypeFromInt(type)) << "usagePurpose=" + version.usagePurpose
                                 << "source=new_recipe_dialog";

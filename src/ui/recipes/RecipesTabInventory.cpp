@@ -109,6 +109,17 @@ bool RecipesTab::recalculateVersionCosts(RecipeVersion &version) const
     return complete;
 }
 
+void RecipesTab::stampInventorySnapshot(RecipeVersion &version) const
+{
+    if (!inventoryFingerprintProvider)
+        return;
+    version.inventoryFingerprint = inventoryFingerprintProvider();
+    version.costLines.clear();
+    version.costLines.reserve(inventoryIngredients.size());
+    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients))
+        version.costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
+}
+
 void RecipesTab::rebaseInventoryFingerprint(RecipeVersion *version)
 {
     if (!version || !inventoryFingerprintProvider)

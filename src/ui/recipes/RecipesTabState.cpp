@@ -308,6 +308,9 @@ RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type
     version.name = name;
     version.mlPerEgg = settings ? settings->eggLiquidMl : AppSettings().eggLiquidMl;
     version.costComplete = true;
+    // Stamped like a new My Recipes version: unstamped, its first line would report
+    // "Inventory costs or units have changed" although nothing had changed.
+    stampInventorySnapshot(version);
     family.versions.append(version);
 
     ensureRecipeFamilyId(family);

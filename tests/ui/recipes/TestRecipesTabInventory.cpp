@@ -88,6 +88,7 @@ private slots:
     void outOfDate();
     void changedLines_data();
     void changedLines();
+    void newLabRecipeStartsFromTheCurrentStock();
     void rebaseStampsCostsAndTime();
     void acceptStampsAndAnnouncesItsWorkspace_data();
     void acceptStampsAndAnnouncesItsWorkspace();
@@ -272,6 +273,28 @@ void TestRecipesTabInventory::outOfDate()
     QCOMPARE(m_tab->evaluateInventoryChanges(recipe, &text), expected);
     QCOMPARE(text, details);
     QCOMPARE(m_tab->evaluateInventoryChanges(recipe), expected);
+}
+
+void TestRecipesTabInventory::newLabRecipeStartsFromTheCurrentStock()
+{
+    installProvider();
+    RecipeFamily family = m_tab->createRecipeFamily(QStringLiteral("Trial"), RecipeType::Boilie);
+    QCOMPARE(family.versions.size(), 1);
+    RecipeVersion &version = family.versions.first();
+    QCOMPARE(version.inventoryFingerprint, QStringLiteral("fp-now"));
+    QCOMPARE(version.costLines.size(), fixtureRows().size());
+
+    // Its first stocked line finds nothing out of date until the stock really changes.
+    version.items = {recipeLine(QStringLiteral("Krill Meal"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5)};
+    Recipe recipe;
+    recipe.items = version.items;
+    recipe.inventoryFingerprint = version.inventoryFingerprint;
+    recipe.costLines = version.costLines;
+    QString details;
+    QVERIFY2(!m_tab->evaluateInventoryChanges(recipe, &details), qPrintable(details));
+
+    m_fingerprint = QStringLiteral("fp-later");
+    QVERIFY(m_tab->evaluateInventoryChanges(recipe, &details));
 }
 
 void TestRecipesTabInventory::changedLines_data()
