@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace IngredientSearch {
 
 namespace {
@@ -57,6 +59,12 @@ RelevanceSubject relevanceSubject(const QString &id, const QString &name, const 
         subject.aliasTexts << normalizeSearchText(alias);
         subject.aliasKeys << normalizeSearchKey(alias);
     }
+    for (const QString *text : {&subject.normalizedName, &subject.normalizedDisplayName}) {
+        for (const QString &word : text->split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!subject.nameWords.contains(word))
+                subject.nameWords << word;
+        }
+    }
     subject.liquidForm = physicalForm.trimmed().toLower().startsWith(QLatin1String("liq"));
     subject.searchText = normalizeSearchText(searchText);
     return subject;
@@ -95,8 +103,15 @@ double relevanceScore(const RelevanceSubject &subject, const PreparedQuery &quer
         }
     }
 
-    if (q == d || q == subject.normalizedName)
+    if (q == d || q == subject.normalizedName) {
         score += 900.0;
+    } else if (!query.tokens.isEmpty()
+               && std::all_of(query.tokens.cbegin(), query.tokens.cend(),
+                              [&](const QString &token) { return subject.nameWords.contains(token); })) {
+        // "egg" names Whole Egg Powder: it must rank before rows that only mention
+        // eggs in a tag or a description, whatever their form penalties.
+        score += 300.0;
+    }
 
     const bool wholeQuery = h.contains(q);
     if (wholeQuery)

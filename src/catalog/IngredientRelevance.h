@@ -8,8 +8,8 @@ struct InventoryIngredientRow;
 
 /**
  * How well a query names an ingredient, for listing matches best first. A plain
- * sum of points: exact id, alias and name hits dominate, a hit in the search text
- * comes next, and product-form rules raise or lower the liquid, powder, extract
+ * sum of points: exact id, alias and name hits dominate, then a name holding every
+ * word of the query as a whole word, then a hit in the search text, and product-form rules raise or lower the liquid, powder, extract
  * and hydrolysate variants of one raw material by the words of the query. 0 for
  * an empty query; may be negative. No tie-break of its own: callers keep their
  * own order among equal scores. A pure function of its inputs and the name
@@ -46,6 +46,8 @@ struct RelevanceSubject
     QString normalizedDisplayName;
     QStringList aliasTexts;
     QStringList aliasKeys;
+    /** The words of the normalised name and display name, each once. */
+    QStringList nameWords;
     bool liquidForm = false;
     QString searchText;
 };

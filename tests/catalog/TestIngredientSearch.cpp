@@ -353,8 +353,18 @@ void TestIngredientSearch::relevance_data()
     QTest::addRow("liquid extract vs hydrolysate") << "liver_hydrolysate" << "Liver H" << "dry" << ""
                                                    << "liquid extract" << -160.0;
     QTest::addRow("liquid id suffix") << "liver_liquid" << "Liver L" << "liquid" << "" << "liquid" << 25.0;
+    // Every query word is a word of the name (300) besides the display-name rule (110).
     QTest::addRow("liquid extract in name") << "squid_soup" << "Liquid Squid Extract" << "dry" << ""
-                                            << "liquid extract" << 110.0;
+                                            << "liquid extract" << 410.0;
+    // A whole word of the name outranks a mention in tags or descriptions, powder or not.
+    QTest::addRow("query word in the name, powder") << "whole_egg_powder" << "Whole Egg Powder" << "dry"
+                                                    << "whole egg powder binder" << "egg" << 465.0;
+    QTest::addRow("query word only in the text") << "almond_flour" << "Almond Flour" << "dry"
+                                                 << "almond flour egg free binder" << "egg" << 245.0;
+    QTest::addRow("query inside a longer word of the name") << "eggshell_flour" << "Eggshell Flour" << "dry"
+                                                            << "eggshell flour calcium" << "egg" << 245.0;
+    QTest::addRow("two words of the name, other order") << "hemp_seed_oil" << "Hemp Seed Oil" << "liquid"
+                                                        << "" << "oil hemp" << 300.0;
 }
 
 void TestIngredientSearch::relevance()
