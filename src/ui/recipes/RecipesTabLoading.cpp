@@ -288,6 +288,8 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         updateHydrationControls();
         updateLockState();
         lockButton->setText(version->isLocked ? tr("Unlock") : tr("Lock"));
+        // The tool tip follows the button's action.
+        applyToolTips();
         editorLoading = false;
         updateRecipeEditorForMode();
 

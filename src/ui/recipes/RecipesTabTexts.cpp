@@ -60,7 +60,10 @@ void RecipesTab::applyToolTips()
         if (widget)
             widget->setToolTip(enabled ? text : QString());
     };
-    tip(lockButton, actionTooltipText(ActionTooltipKind::LockVersion));
+    const RecipeVersion *shown = currentVersion();
+    tip(lockButton, shown && shown->isLocked
+                        ? tr("Unlocks this production-approved version for editing; you confirm by typing UNLOCK.")
+                        : actionTooltipText(ActionTooltipKind::LockVersion));
     tip(eggSourceWidget, actionTooltipText(ActionTooltipKind::EggsPerKg));
     tip(hydrationSlider, actionTooltipText(ActionTooltipKind::LiquidBalance));
     tip(scaleFactorLabel, actionTooltipText(ActionTooltipKind::ScaleRatio));

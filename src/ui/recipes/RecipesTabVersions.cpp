@@ -117,8 +117,13 @@ void RecipesTab::toggleActiveVersionLock()
                              tr("This version is production-approved. Type %1 to allow editing.").arg(kUnlockWord),
                              QString(), &typed))
             return;
-        if (typed != kUnlockWord)
+        if (typed != kUnlockWord) {
+            // The word is exact on purpose; a refusal without a word looks like a fault.
+            prompts.message(0, tr("Still Locked"),
+                            tr("The version stays locked. To unlock it, type %1 exactly, in capital letters.")
+                                .arg(kUnlockWord));
             return;
+        }
         version->isLocked = false;
         version->lockedAt = QDateTime();
     }

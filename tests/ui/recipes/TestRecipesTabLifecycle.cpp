@@ -203,13 +203,14 @@ void TestRecipesTabLifecycle::unlockNeedsTheExactWord_data()
     QTest::addColumn<bool>("accept");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("unlocked");
+    QTest::addColumn<bool>("told");
 
-    QTest::addRow("the word") << true << "UNLOCK" << true;
-    QTest::addRow("lower case") << true << "unlock" << false;
-    QTest::addRow("trailing blank") << true << "UNLOCK " << false;
-    QTest::addRow("leading blank") << true << " UNLOCK" << false;
-    QTest::addRow("empty") << true << "" << false;
-    QTest::addRow("cancelled with the word") << false << "UNLOCK" << false;
+    QTest::addRow("the word") << true << "UNLOCK" << true << false;
+    QTest::addRow("lower case") << true << "unlock" << false << true;
+    QTest::addRow("trailing blank") << true << "UNLOCK " << false << true;
+    QTest::addRow("leading blank") << true << " UNLOCK" << false << true;
+    QTest::addRow("empty") << true << "" << false << true;
+    QTest::addRow("cancelled with the word") << false << "UNLOCK" << false << false;
 }
 
 void TestRecipesTabLifecycle::unlockNeedsTheExactWord()
@@ -217,6 +218,7 @@ void TestRecipesTabLifecycle::unlockNeedsTheExactWord()
     QFETCH(bool, accept);
     QFETCH(QString, typed);
     QFETCH(bool, unlocked);
+    QFETCH(bool, told);
 
     RecipeFamily f = family(QStringLiteral("Carp"), QStringLiteral("L"));
     f.versions[0].lockedAt = QDateTime(QDate(2026, 1, 2), QTime(3, 4), QTimeZone::utc());
@@ -232,8 +234,18 @@ void TestRecipesTabLifecycle::unlockNeedsTheExactWord()
     QCOMPARE(!v.isLocked, unlocked);
     QCOMPARE(v.lockedAt.isNull(), unlocked);
     QCOMPARE(changed.count(), unlocked ? 1 : 0);
-    // A wrong word is refused silently.
-    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char(';'))));
+    // A wrong word is refused with the word to type; a cancel says nothing.
+    if (told) {
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().startsWith(QStringLiteral("Still Locked|")) && m_messages.first().contains(QStringLiteral("UNLOCK")),
+                 qPrintable(m_messages.first()));
+    } else {
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char(';'))));
+    }
+    // The button's tool tip says what it does now.
+    const QString tip = m_tab->lockButton->toolTip();
+    QVERIFY2(v.isLocked ? tip.startsWith(QStringLiteral("Unlocks")) : !tip.startsWith(QStringLiteral("Unlocks")),
+             qPrintable(tip));
 }
 
 // ---------------------------------------------------------------------------
