@@ -1570,6 +1570,8 @@ private:
     RecipeIngredientKnowledgePanel *ingredientKnowledgePanel = nullptr;
     QTableWidget *recipeTable = nullptr;
     UiEmptyStateWidget *recipeTableEmptyState = nullptr;
+    /** Why the recipe table is read-only (a locked or a historical version); hidden while it can be edited. */
+    QLabel *editorLockNoteLabel = nullptr;
     QPushButton *removeIngredientButton = nullptr;
     QPushButton *addLabIngredientsButton = nullptr;
     QWidget *scoreColumn = nullptr;

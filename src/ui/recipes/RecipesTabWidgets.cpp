@@ -587,6 +587,12 @@ void RecipesTab::buildIngredientsHost()
     recipeTable->setContextMenuPolicy(Qt::CustomContextMenu);
 
     recipeTableEmptyState = new UiEmptyStateWidget;
+    // A greyed table says nothing on its own: this line says why it cannot be edited.
+    editorLockNoteLabel = new QLabel;
+    editorLockNoteLabel->setObjectName(QStringLiteral("editorLockNoteLabel"));
+    editorLockNoteLabel->setProperty("role", QStringLiteral("secondary-text"));
+    editorLockNoteLabel->setWordWrap(true);
+    editorLockNoteLabel->hide();
 
     auto *actionsColumn = new QWidget;
     actionsColumn->setMinimumWidth(0);
@@ -610,6 +616,7 @@ void RecipesTab::buildIngredientsHost()
 
     box->addWidget(amountModeHost);
     box->addWidget(contributionRow);
+    box->addWidget(editorLockNoteLabel);
     box->addWidget(recipeTable, 1);
     box->addWidget(recipeTableEmptyState);
     box->addWidget(actionsColumn);

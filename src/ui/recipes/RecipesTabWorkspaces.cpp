@@ -201,6 +201,15 @@ void RecipesTab::updateLockState()
         versionCombo->setToolTip(historical ? tr("Historical — read-only inspection")
                                             : tr("Current version (editable when unlocked)"));
     }
+    if (editorLockNoteLabel) {
+        QString note;
+        if (historical)
+            note = tr("Older version: read-only. Back to Current returns to the version you can edit.");
+        else if (readOnly && activeLocked)
+            note = tr("This version is locked (production-approved). Unlock it to edit.");
+        editorLockNoteLabel->setText(note);
+        editorLockNoteLabel->setVisible(!note.isEmpty());
+    }
     syncReadOnlyControls();
 }
 

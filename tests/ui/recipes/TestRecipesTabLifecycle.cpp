@@ -242,6 +242,11 @@ void TestRecipesTabLifecycle::unlockNeedsTheExactWord()
     } else {
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char(';'))));
     }
+    // Where the greyed table is, a line says why it cannot be edited.
+    QCOMPARE(m_tab->editorLockNoteLabel->isVisibleTo(m_tab.get()), v.isLocked);
+    if (v.isLocked)
+        QVERIFY2(m_tab->editorLockNoteLabel->text().contains(QStringLiteral("locked")),
+                 qPrintable(m_tab->editorLockNoteLabel->text()));
     // The button's tool tip says what it does now.
     const QString tip = m_tab->lockButton->toolTip();
     QVERIFY2(v.isLocked ? tip.startsWith(QStringLiteral("Unlocks")) : !tip.startsWith(QStringLiteral("Unlocks")),
