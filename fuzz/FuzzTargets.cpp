@@ -1,10 +1,16 @@
 #include "FuzzTargets.h"
 
+#include "analysis/functional/IngredientFunctionalKnowledgePlainStore.h"
+#include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
+#include "analysis/knowledge/FunctionalSystemRegistry.h"
+#include "analysis/knowledge/IngredientRelationshipDatabase.h"
+#include "analysis/knowledge/InteractionFamilies.h"
 #include "analysis/knowledge/SynergyRecordsLoader.h"
 #include "catalog/ClassifiedCatalogCsv.h"
 #include "catalog/CategoryRegistryData.h"
 #include "catalog/IngredientCatalogFile.h"
 #include "catalog/IngredientIntelligenceDb.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientTaxonomyClassifier.h"
 #include "catalog/IngredientUserMetaStore.h"
@@ -15,13 +21,26 @@
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/ProductionRecord.h"
+#include "core/ReferenceProfileJson.h"
+#include "core/ReferenceProfileValidation.h"
+#include "platform/DataFileRecovery.h"
+#include "platform/InstallDataPath.h"
+#include "reference/ProfileUsageScan.h"
+#include "reference/ReferenceProfileImport.h"
+#include "reference/ReferenceProfileLibrary.h"
+#include "reference/ReferenceProfileSet.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/InventoryFile.h"
+#include "storage/LotAndPriceFiles.h"
 #include "storage/ProductionLogFile.h"
 #include "storage/RecipeExchangeImport.h"
 #include "storage/RecipeFamilyFile.h"
+#include "storage/RecipesWorkspaceLayoutFile.h"
 #include "storage/SettingsFile.h"
+#include "storage/WindowStateFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -190,6 +209,9 @@ QString runSettings(const QByteArray &bytes)
 
 QString runInventoryCsv(const QByteArray &bytes)
 {
+    // A file over the size cap is counted on its bytes; the count must be the text's.
+    if (countNonBlankUtf8Lines(bytes) != countNonBlankLines(QString::fromUtf8(bytes)))
+        return QStringLiteral("the lines counted on the bytes differ from those of the text");
     const QStringList ids = fixtureCatalogIds();
     const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, ids);
     const OperationStatus check = checkInventoryAutosaveCsv(bytes);
@@ -357,6 +379,362 @@ QString runUserMeta(const QByteArray &bytes)
     return QString();
 }
 
+
+QString runRecipeFamiliesFile(const QByteArray &bytes)
+{
+    const QString path = inputFile("recipes_autosave.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    QList<RecipeFamily> families(1);
+    const OperationStatus status = loadRecipeFamiliesJson(path, families);
+    if (!status) {
+        if (families.size() != 1)
+            return QStringLiteral("a refused file changed the families");
+        return refusedWithoutMessage(status);
+    }
+    QList<RecipeFamily> again;
+    if (!parseRecipeFamiliesJson(serializeRecipeFamiliesJson(families), again) || again.size() != families.size())
+        return QStringLiteral("written families do not read back");
+    return QString();
+}
+
+QString runBatchesFile(const QByteArray &bytes)
+{
+    const QString path = inputFile("batches.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    QList<BatchRecord> records(1);
+    const OperationStatus status = loadBatchHistoryJson(path, records);
+    if (!status) {
+        if (records.size() != 1)
+            return QStringLiteral("a refused file changed the history");
+        return refusedWithoutMessage(status);
+    }
+    QList<BatchRecord> again;
+    if (!parseBatchHistoryJson(batchHistoryJson(records), again) || again.size() != records.size())
+        return QStringLiteral("a written history does not read back");
+    return QString();
+}
+
+QString runProductionLogFile(const QByteArray &bytes)
+{
+    // The loader moves a damaged file aside and leaves a notice marker: every
+    // input gets a folder of its own so no earlier input's files are found.
+    QDir folder(scratchPath("production"));
+    folder.removeRecursively();
+    if (!folder.mkpath(QStringLiteral(".")))
+        return QStringLiteral("the input folder could not be made");
+    const QString path = folder.filePath(QStringLiteral("production_log.json"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QStringLiteral("the input file could not be written");
+    }
+    QList<ProductionRecord> records(1);
+    const DataFileRecoveryResult result = loadProductionLogFile(path, records);
+    if (result.outcome != DataFileRecoveryOutcome::Loaded) {
+        if (records.size() != 1)
+            return QStringLiteral("a log that was not read changed the records");
+        if (result.message.trimmed().isEmpty() || result.status.message.trimmed().isEmpty())
+            return QStringLiteral("a log that was not read has no notice or no reason");
+        return QString();
+    }
+    if (!result.status)
+        return QStringLiteral("a loaded log carries a failed status");
+    QList<ProductionRecord> again;
+    if (!parseProductionLogJson(productionLogJson(records), again) || again.size() != records.size())
+        return QStringLiteral("a written log does not read back");
+    return QString();
+}
+
+ReferenceProfile sentinelProfile()
+{
+    ReferenceProfile profile;
+    profile.profileId = kSentinelId;
+    return profile;
+}
+
+QString runReferenceProfileStore(const QByteArray &bytes)
+{
+    const QString path = inputFile("reference_profiles.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    QList<ReferenceProfile> profiles{sentinelProfile()};
+    QStringList notes{kSentinelId};
+    const OperationStatus status = readReferenceProfileStoreFile(path, &profiles, &notes);
+    if (!status) {
+        if (profiles.size() != 1 || profiles.first().profileId != kSentinelId || notes != QStringList{kSentinelId})
+            return QStringLiteral("a refused store changed the profiles");
+        return refusedWithoutMessage(status);
+    }
+    QList<ReferenceProfile> again;
+    QStringList againNotes;
+    if (!readReferenceProfileStore(writeReferenceProfileStore(profiles), &again, &againNotes)
+        || again.size() != profiles.size() || !againNotes.isEmpty())
+        return QStringLiteral("a written store does not read back with the same profiles");
+    return QString();
+}
+
+QString runReferenceProfileImport(const QByteArray &bytes)
+{
+    const ReferenceProfileImportPreview preview =
+        previewReferenceProfileImport(ReferenceProfileLibrary::instance(), bytes);
+    if (!preview.error.isEmpty()) {
+        if (preview.ok || !preview.profiles.isEmpty())
+            return QStringLiteral("a refused file gave profiles");
+        const bool overLimit = preview.error == QLatin1String("file_too_large")
+                               || preview.error == QLatin1String("json_too_deep");
+        if (overLimit && preview.errorMessage.trimmed().isEmpty())
+            return QStringLiteral("a file over the limits was refused without a message");
+        return QString();
+    }
+    if (preview.ok && firstReferenceProfileError(preview.issues).has_value())
+        return QStringLiteral("a preview with an error passed");
+    // What was previewed, written as a store, previews again to the same profiles.
+    const QByteArray written = QJsonDocument(writeReferenceProfileStore(preview.profiles)).toJson();
+    const ReferenceProfileImportPreview again =
+        previewReferenceProfileImport(ReferenceProfileLibrary::instance(), written);
+    if (!again.error.isEmpty() || again.profiles.size() != preview.profiles.size())
+        return QStringLiteral("previewed profiles written as a store do not preview again: %1").arg(again.error);
+    return QString();
+}
+
+QString runReferenceProfileBuiltIn(const QByteArray &bytes)
+{
+    const QString path = inputFile("builtin_profile.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    ReferenceProfile profile = sentinelProfile();
+    QString reason;
+    if (!readBuiltInReferenceProfileFile(path, &profile, &reason)) {
+        if (profile.profileId != kSentinelId)
+            return QStringLiteral("a refused file changed the profile");
+        return reason.trimmed().isEmpty() ? QStringLiteral("refused without a reason") : QString();
+    }
+    if (!validateReferenceProfile(profile).ok)
+        return QStringLiteral("an accepted built-in profile does not validate");
+    return QString();
+}
+
+QString runRelationships(const QByteArray &bytes)
+{
+    const QString path = inputFile("relationships.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    IngredientRelationshipDatabase &database = IngredientRelationshipDatabase::instance();
+    const OperationStatus status = database.load(path, {});
+    if (!status) {
+        if (database.isLoaded() || !database.activeRelationships().isEmpty())
+            return QStringLiteral("a refused file left relationships");
+        return status.code.isEmpty() ? QStringLiteral("refused without a code") : QString();
+    }
+    return QString();
+}
+
+QString runFunctionalSystems(const QByteArray &bytes)
+{
+    // The same bytes as the systems file, then as the rules beside the shipped systems.
+    const QString path = inputFile("functional_systems.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    FunctionalSystemRegistry &registry = FunctionalSystemRegistry::instance();
+    const OperationStatus systems = registry.load(path, scratchPath("no_rules.json"), {});
+    if (!systems) {
+        if (registry.loaded() || !registry.activeSystems().isEmpty())
+            return QStringLiteral("a refused systems file left systems");
+        if (systems.code.isEmpty())
+            return QStringLiteral("refused without a code");
+    }
+    const QString shippedSystems = QStringLiteral(QVN_SOURCE_DATA_DIR "/functional_systems.json");
+    const OperationStatus rules = registry.load(shippedSystems, path, {});
+    if (!rules)
+        return QStringLiteral("the shipped systems were refused beside these rules: %1").arg(rules.code);
+    return QString();
+}
+
+QString runInteractionFamilies(const QByteArray &bytes)
+{
+    const QString path = inputFile("interaction_families.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    InteractionFamilies &families = InteractionFamilies::instance();
+    const OperationStatus status = families.load(path);
+    if (!status) {
+        if (families.familyCount() != 0)
+            return QStringLiteral("a refused file left families");
+        return status.code.isEmpty() ? QStringLiteral("refused without a code") : QString();
+    }
+    if (families.familyCount() == 0)
+        return QStringLiteral("an accepted file has no family");
+    return QString();
+}
+
+QString checkOverlay(const FunctionalKnowledgeOverlay &overlay, const OperationStatus &status)
+{
+    if (!status && (overlay.loaded || overlay.error.trimmed().isEmpty()))
+        return QStringLiteral("a refused overlay is loaded or names no reason");
+    if (status && !overlay.loaded)
+        return QStringLiteral("an accepted overlay is not loaded");
+    return QString();
+}
+
+QString runFunctionalKnowledge(const QByteArray &bytes)
+{
+    // One file, read as each of the four documents: technical and plain, base and overlay.
+    const QString path = inputFile("functional_knowledge.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    const OperationStatus base = IngredientFunctionalKnowledgeStore::instance().load(path);
+    if (!base && base.message.trimmed().isEmpty())
+        return QStringLiteral("a refused base file names no reason");
+    const OperationStatus plain = IngredientFunctionalKnowledgePlainStore::instance().load(path);
+    if (!plain && plain.message.trimmed().isEmpty())
+        return QStringLiteral("a refused plain base file names no reason");
+    FunctionalKnowledgeOverlay overlay;
+    QString broken = checkOverlay(overlay, IngredientFunctionalKnowledgeStore::loadOverlay(overlay, path));
+    if (!broken.isEmpty())
+        return broken;
+    FunctionalKnowledgeOverlay plainOverlay;
+    return checkOverlay(plainOverlay, IngredientFunctionalKnowledgePlainStore::loadOverlay(plainOverlay, path));
+}
+
+QString runWorkspaceLayout(const QByteArray &bytes)
+{
+    const QString path = inputFile("recipes_workspace_layout.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    const RecipesWorkspaceLayoutLoadResult read = loadRecipesWorkspaceLayout(path);
+    if (read.diagnostic.trimmed().isEmpty())
+        return QStringLiteral("a read names no outcome");
+    if (read.status != RecipesWorkspaceLayoutOk && read.status != RecipesWorkspaceLayoutPartialFallback)
+        return QString();
+    // Whatever was taken, defaults included, is a layout the writer accepts and reads back.
+    const RecipesWorkspaceLayout layout{read.schemaVersion, read.myRecipes, read.recipeLab};
+    const QString copy = scratchPath("recipes_workspace_layout-again.json");
+    QString error;
+    if (!saveRecipesWorkspaceLayout(copy, layout, &error))
+        return QStringLiteral("a layout that was read cannot be written: %1").arg(error);
+    const RecipesWorkspaceLayoutLoadResult again = loadRecipesWorkspaceLayout(copy);
+    if (again.status != RecipesWorkspaceLayoutOk)
+        return QStringLiteral("a written layout reads back as %1").arg(again.diagnostic);
+    return QString();
+}
+
+QString runProfileUsageScan(const QByteArray &bytes)
+{
+    const QString path = inputFile("recipes_scan.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    QList<RecipeFamily> families(1);
+    QString error;
+    if (!readRecipeFamiliesFile(path, &families, &error)) {
+        if (!families.isEmpty())
+            return QStringLiteral("a refused file left families");
+        return error.trimmed().isEmpty() ? QStringLiteral("refused without a reason") : QString();
+    }
+    ProfileUsageScan scan;
+    for (const RecipeFamily &family : std::as_const(families))
+        collectFamilyProfileReferences(scan, family, path, ReferenceOwnerKind::ActiveRecipe, QString());
+    return QString();
+}
+
+QString runLotStore(const QByteArray &bytes)
+{
+    const QString path = inputFile("inventory_lots.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    const QJsonObject sentinel{{kSentinelId, true}};
+    QJsonObject root = sentinel;
+    const OperationStatus status = readInventoryLotFile(path, &root);
+    if (!status) {
+        if (root != sentinel)
+            return QStringLiteral("a refused file changed the lot store");
+        return refusedWithoutMessage(status);
+    }
+    const QString copy = inputFile("inventory_lots-again.json", QJsonDocument(root).toJson(QJsonDocument::Indented));
+    QJsonObject again;
+    if (copy.isEmpty() || !readInventoryLotFile(copy, &again) || again != root)
+        return QStringLiteral("a written lot store does not read back");
+    return QString();
+}
+
+QString runSupplierPrices(const QByteArray &bytes)
+{
+    const QString path = inputFile("supplier_prices.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    const QByteArray sentinel = kSentinelId.toUtf8();
+    QByteArray content = sentinel;
+    const OperationStatus status = readSupplierPriceFile(path, &content);
+    if (!status) {
+        if (content != sentinel)
+            return QStringLiteral("a refused file changed the price store");
+        return refusedWithoutMessage(status);
+    }
+    if (content != bytes)
+        return QStringLiteral("the price store is not kept as written");
+    return QString();
+}
+
+QString runRecoveryMarker(const QByteArray &bytes)
+{
+    const QString path = scratchPath("recovered.json");
+    const QString marker = pendingDataFileNoticePath(path);
+    {
+        QFile file(marker);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return QStringLiteral("the marker could not be written");
+    }
+    const DataFileRecoveryResult result = pendingDataFileNotice(path);
+    if (result.outcome == DataFileRecoveryOutcome::Loaded) {
+        if (result.fromEarlierStart)
+            return QStringLiteral("a marker naming no notice counts as an earlier start");
+        if (QFileInfo::exists(marker))
+            return QStringLiteral("a marker naming no notice was kept");
+        return QString();
+    }
+    if (!result.fromEarlierStart || !result.needsNotice())
+        return QStringLiteral("a marker's notice is not marked as from an earlier start");
+    if (!QFileInfo::exists(marker))
+        return QStringLiteral("a marker naming a notice was dropped before it was shown");
+    return QString();
+}
+
+QString runWindowState(const QByteArray &bytes)
+{
+    const QString path = inputFile("ui_state.bin", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    SavedWindowState state;
+    if (!readWindowStateFile(path, state))
+        return bytes.size() > kWindowStateFileMaxBytes ? QString() : QStringLiteral("a file within the cap was not read");
+    const QString copy = scratchPath("ui_state-again.bin");
+    if (!writeWindowStateFile(copy, state))
+        return QStringLiteral("a state that was read cannot be written");
+    SavedWindowState again;
+    if (!readWindowStateFile(copy, again) || again.geometry != state.geometry || again.state != state.state
+        || again.currentTab != state.currentTab || again.maximized != state.maximized)
+        return QStringLiteral("a written state does not read back");
+    return QString();
+}
+
+QString runIngredientNames(const QByteArray &bytes)
+{
+    const QString path = inputFile("translations.json", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    // Keys are stored lower-cased, so no file can give this one.
+    const QString earlier = QStringLiteral("EARLIER TABLE");
+    IngredientTranslationTable table;
+    table.insert(earlier, IngredientTranslation());
+    const OperationStatus status = IngredientNameLocalizer::loadTranslationFile(table, path);
+    if (!status)
+        return refusedWithoutMessage(status);
+    if (table.contains(earlier))
+        return QStringLiteral("a file that was read kept the earlier table");
+    return QString();
+}
+
 } // namespace
 
 const QList<FuzzTarget> &fuzzTargets()
@@ -376,6 +754,23 @@ const QList<FuzzTarget> &fuzzTargets()
         {"synergy_records", runSynergyRecords},
         {"learning_file", runLearningFile},
         {"user_meta", runUserMeta},
+        {"recipe_families_file", runRecipeFamiliesFile},
+        {"batches_file", runBatchesFile},
+        {"production_log_file", runProductionLogFile},
+        {"reference_profile_store", runReferenceProfileStore},
+        {"reference_profile_import", runReferenceProfileImport},
+        {"reference_profile_builtin", runReferenceProfileBuiltIn},
+        {"relationships", runRelationships},
+        {"functional_systems", runFunctionalSystems},
+        {"interaction_families", runInteractionFamilies},
+        {"functional_knowledge", runFunctionalKnowledge},
+        {"workspace_layout", runWorkspaceLayout},
+        {"profile_usage_scan", runProfileUsageScan},
+        {"lot_store", runLotStore},
+        {"supplier_prices", runSupplierPrices},
+        {"recovery_marker", runRecoveryMarker},
+        {"window_state", runWindowState},
+        {"ingredient_names", runIngredientNames},
     };
     return targets;
 }
@@ -392,5 +787,11 @@ const FuzzTarget *findFuzzTarget(const QString &name)
 void prepareFuzzProcess()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qvn.*=false\nqt.*=false"));
+    // The readers get their input from the fuzzer only, never from an installed
+    // data folder; and a fuzz program has no application object, so asking Qt
+    // for the program's folder would warn at every input.
+    const QString noData = scratchPath("no_data");
+    QDir().mkpath(noData);
+    setInstallDataDirOverride(noData);
     (void)QvnCategoryRegistry::instance().ensureLoaded();
 }

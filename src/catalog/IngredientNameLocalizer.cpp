@@ -235,7 +235,7 @@ bool looksLikeId(const QString &id, const QString &text)
 
 OperationStatus loadTranslationFile(IngredientTranslationTable &table, const QString &path)
 {
-    const JsonObjectFile file = readJsonObjectFile(path);
+    const JsonObjectFile file = readJsonObjectFile(path, kIngredientTranslationFileLimits);
     if (file.path.isEmpty())
         return file.status;
     table.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/IngredientTranslation.h"
+#include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
 
 #include <QHash>
@@ -60,10 +61,14 @@ QStringList aliases(const QString &id);
 /** The aliases as one search text: separators to spaces, sorted, joined with "|". */
 QString aliasTokens(const QString &id);
 
+/** Limits of one translation file; the English one takes about 90 KiB. */
+inline constexpr InputLimits kIngredientTranslationFileLimits{8 * kMiB, 16};
+
 /**
  * Reads one translation file into `table`. Fails with "file_missing" when the
  * file cannot be opened (table untouched), or with the JSON file's code when it
- * is empty or not a JSON object (table cleared).
+ * is empty, over `kIngredientTranslationFileLimits` (not read; the message names
+ * the file or the depth, and the limit) or not a JSON object (table cleared).
  */
 [[nodiscard]] OperationStatus loadTranslationFile(IngredientTranslationTable &table, const QString &path);
 

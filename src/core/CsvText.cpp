@@ -123,6 +123,68 @@ qsizetype countNonBlankLines(QStringView text)
     return count;
 }
 
+namespace {
+
+/** A UTF-8 byte that continues a character (10xxxxxx). */
+bool continuesCharacter(char c)
+{
+    return (uchar(c) & 0xC0) == 0x80;
+}
+
+/** `startsText`: the line is the first of the text, where decoding drops a byte-order mark. */
+bool blankUtf8Line(QByteArrayView line, bool startsText)
+{
+    bool beyondAscii = false;
+    for (const char c : line) {
+        if (uchar(c) >= 0x80)
+            beyondAscii = true;
+        else if (c != ' ' && c != '\t' && c != '\v' && c != '\f')
+            return false;
+    }
+    if (!beyondAscii)
+        return true;
+    // Only white space outside ASCII is left to find (U+00A0, U+3000, ...).
+    // Pieces end before a byte that starts a character, so each decodes as it
+    // would within the whole text; more than three continuation bytes in a row
+    // are invalid and decode to U+FFFD, which is not blank.
+    constexpr qsizetype kPiece = 4096;
+    for (qsizetype start = 0; start < line.size();) {
+        qsizetype end = qMin(start + kPiece, line.size());
+        for (int extra = 0; end < line.size() && continuesCharacter(line[end]); ++end) {
+            if (++extra > 3)
+                return false;
+        }
+        const QByteArrayView piece = line.sliced(start, end - start);
+        // Decoding drops a byte-order mark that starts its input, the text's
+        // first one only: anywhere else U+FEFF is a character, not white space.
+        if (piece.startsWith("\xEF\xBB\xBF") && !(startsText && start == 0))
+            return false;
+        if (!QString::fromUtf8(piece).trimmed().isEmpty())
+            return false;
+        start = end;
+    }
+    return true;
+}
+
+} // namespace
+
+qsizetype countNonBlankUtf8Lines(QByteArrayView utf8)
+{
+    qsizetype count = 0;
+    qsizetype start = 0;
+    const qsizetype n = utf8.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && utf8[i] != '\n' && utf8[i] != '\r')
+            continue;
+        if (!blankUtf8Line(utf8.sliced(start, i - start), start == 0))
+            ++count;
+        if (i + 1 < n && utf8[i] == '\r' && utf8[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    return count;
+}
+
 double parseCsvNumber(const QString &text)
 {
     bool ok = false;

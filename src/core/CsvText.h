@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -63,6 +64,13 @@ void forEachCsvRow(QStringView text, const std::function<bool(QStringView row, b
 
 /** Non-blank physical lines of `text` (split at LF, CR LF and a lone CR, quotes ignored). */
 qsizetype countNonBlankLines(QStringView text);
+
+/**
+ * `countNonBlankLines` of the text `utf8` decodes to, without decoding all of
+ * it: only a line of white space and non-ASCII bytes is decoded, a few KiB at
+ * a time, so counting the lines of a refused file costs no copy of it.
+ */
+qsizetype countNonBlankUtf8Lines(QByteArrayView utf8);
 
 /** Reads the trimmed text as a C-locale number; 0 when it is not a finite number. */
 double parseCsvNumber(const QString &text);

@@ -48,10 +48,21 @@ bool writeMarker(const QString &path, DataFileRecoveryOutcome outcome, const QSt
 
 void readMarker(const QString &path, DataFileRecoveryResult &result)
 {
-    QFile file(pendingDataFileNoticePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString markerPath = pendingDataFileNoticePath(path);
+    if (!QFileInfo::exists(markerPath))
         return;
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    QByteArray bytes;
+    const OperationStatus read = readFileWithinLimit(markerPath, kDataFileNoticeMarkerLimits.maxBytes, &bytes);
+    if (read.code == QLatin1String("file_unreadable"))
+        return;
+    QJsonDocument document;
+    OperationStatus parsed = read;
+    if (read)
+        parsed = parseJsonWithinLimit(bytes, kDataFileNoticeMarkerLimits.maxJsonDepth, &document);
+    if (parsed.code == QLatin1String("file_too_large") || parsed.code == QLatin1String("json_too_deep"))
+        qCWarning(lcPlatform).noquote().nospace() << "[DATA_FILE_NOTICE] marker dropped file=" << markerPath
+                                                  << " reason=" << parsed.message;
+    const QJsonObject object = document.object();
     const QString word = object.value(kOutcomeKey).toString();
     for (const OutcomeWord &entry : kOutcomeWords) {
         if (word == QLatin1String(entry.word)) {
@@ -62,8 +73,7 @@ void readMarker(const QString &path, DataFileRecoveryResult &result)
         }
     }
     // Unreadable markers name no notice worth showing; they are simply dropped.
-    file.close();
-    QFile::remove(file.fileName());
+    QFile::remove(markerPath);
 }
 
 } // namespace

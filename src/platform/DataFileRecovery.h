@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
 
 #include <QString>
@@ -74,6 +75,12 @@ DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QStri
  * there is none). For loaders that skip a missing file without reading it.
  */
 DataFileRecoveryResult pendingDataFileNotice(const QString &path);
+
+/**
+ * Limits of a pending-notice marker: an outcome word and one path. A marker over
+ * them, like one that is no such object, names no notice and is removed.
+ */
+inline constexpr InputLimits kDataFileNoticeMarkerLimits{64 * 1024, 4};
 
 /** The marker that keeps the notice of `path` pending: `path` + ".notice-pending". */
 QString pendingDataFileNoticePath(const QString &path);

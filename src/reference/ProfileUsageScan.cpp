@@ -1,5 +1,7 @@
 #include "ProfileUsageScan.h"
 
+#include "core/RecipeFamilyFileLimits.h"
+
 #include "platform/AppDataPaths.h"
 #include "reference/ReferenceProfileLibrary.h"
 
@@ -41,15 +43,17 @@ bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, 
     QList<RecipeFamily> read;
     if (families)
         families->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("cannot_open"));
+    // The limits of the recipe files themselves: the scan reads the same files.
+    QByteArray bytes;
+    const OperationStatus loaded = readFileWithinLimit(path, kRecipeFamilyFileLimits.maxBytes, &bytes);
+    if (!loaded) {
+        setError(error, loaded.code == QLatin1String("file_unreadable") ? QStringLiteral("cannot_open") : loaded.message);
         return false;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        setError(error, parseError.errorString());
+    QJsonDocument document;
+    if (const OperationStatus parsed = parseJsonWithinLimit(bytes, kRecipeFamilyFileLimits.maxJsonDepth, &document);
+        !parsed) {
+        setError(error, parsed.message);
         return false;
     }
 

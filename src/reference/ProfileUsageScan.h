@@ -90,8 +90,11 @@ struct ProfileDeleteImpact
 /**
  * Reads the recipe families of a workspace file: an array root, or the array under
  * "families" or else "recipes" of an object root, or an object root read as one
- * family (kept when it has a name or a version). False with `error` "cannot_open",
- * the JSON parser's text or "invalid_root"; `families` is cleared first.
+ * family (kept when it has a name or a version). The file is read within the
+ * recipe files' own limits (`kRecipeFamilyFileLimits`). False with `error`
+ * "cannot_open", the refusal of a file over those limits (naming the file or the
+ * depth, and the limit), the JSON parser's text or "invalid_root"; `families` is
+ * cleared first.
  */
 bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, QString *error = nullptr);
 

@@ -4,11 +4,17 @@
 #include "core/ReferenceProfileSelection.h"
 #include "reference/ReferenceProfileLibrary.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
-#include <QJsonParseError>
+#include <QLocale>
 #include <QSet>
 
 namespace {
+
+struct ReferenceProfileImportText
+{
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileImport)
+};
 
 ReferenceProfileIssue fileIssue(const char *code, ReferenceProfileIssueSeverity severity, const char *message)
 {
@@ -25,9 +31,20 @@ ReferenceProfileImportPreview previewReferenceProfileImport(const ReferenceProfi
                                                             const QByteArray &bytes)
 {
     ReferenceProfileImportPreview preview;
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+    if (bytes.size() > kReferenceProfileImportLimits.maxBytes) {
+        preview.error = QStringLiteral("file_too_large");
+        preview.errorMessage = ReferenceProfileImportText::tr("The profile file is larger than %1 and was not read.")
+                                   .arg(QLocale().formattedDataSize(kReferenceProfileImportLimits.maxBytes));
+        return preview;
+    }
+    QJsonDocument document;
+    const OperationStatus parsed = parseJsonWithinLimit(bytes, kReferenceProfileImportLimits.maxJsonDepth, &document);
+    if (parsed.code == QLatin1String("json_too_deep")) {
+        preview.error = parsed.code;
+        preview.errorMessage = parsed.message;
+        return preview;
+    }
+    if (!parsed || !document.isObject()) {
         preview.error = QStringLiteral("json_parse");
         return preview;
     }

@@ -5,6 +5,7 @@
 
 #include "core/ReferenceProfile.h"
 #include "core/ReferenceProfileValidation.h"
+#include "platform/InputLimits.h"
 
 #include <QByteArray>
 #include <QList>
@@ -31,9 +32,17 @@ struct ReferenceProfileImportPreview
     QList<ReferenceProfileIssue> issues;
     /** Ids the library already has or that are reserved built-in ids, in file order. */
     QStringList collidingIds;
-    /** Empty, or the code of a failure to read the file ("json_parse", a reader code). */
+    /**
+     * Empty, or the code of a failure to read the file ("file_too_large" or
+     * "json_too_deep" over `kReferenceProfileImportLimits`, "json_parse", a reader code).
+     */
     QString error;
+    /** For a file over the limits: what was refused, naming the limit. */
+    QString errorMessage;
 };
+
+/** Limits of a profile file read for import: those of the user's store. */
+inline constexpr InputLimits kReferenceProfileImportLimits{16 * kMiB, 64};
 
 /** The user's answer for one colliding id; the commit reads `profileId` and `action`. */
 struct ReferenceProfileImportDecision
@@ -47,7 +56,8 @@ struct ReferenceProfileImportDecision
 /**
  * Reads `bytes` (a store document, or one profile object) and reviews every profile:
  * repeated ids in the file are errors, repeated content is a warning, and each
- * profile's own review issues follow. Never fails as a call.
+ * profile's own review issues follow. Bytes over `kReferenceProfileImportLimits`
+ * are refused unparsed ("file_too_large", "json_too_deep"). Never fails as a call.
  */
 ReferenceProfileImportPreview previewReferenceProfileImport(const ReferenceProfileLibrary &library,
                                                             const QByteArray &bytes);

@@ -424,15 +424,31 @@ bool ReferenceProfileLibrary::loadUserStore(QString *error)
     return false;
 }
 
+OperationStatus readReferenceProfileStoreFile(const QString &path, QList<ReferenceProfile> *profiles,
+                                              QStringList *notes)
+{
+    const JsonObjectFile file = readJsonObjectFile(path, kReferenceProfileStoreLimits);
+    if (!file.status)
+        return file.status;
+    QList<ReferenceProfile> read;
+    QStringList skipped;
+    QString error;
+    if (!readReferenceProfileStore(file.root, &read, &skipped, &error))
+        return OperationStatus::failure(error.isEmpty() ? QStringLiteral("unsupported_schema") : error, error);
+    *profiles = std::move(read);
+    *notes = std::move(skipped);
+    return OperationStatus::success();
+}
+
 bool ReferenceProfileLibrary::readUserStoreFile(const QString &path, bool fromBackup)
 {
-    const JsonObjectFile file = readJsonObjectFile(path);
-    if (!file.status.ok)
-        return false;
     QList<ReferenceProfile> profiles;
     QStringList notes;
-    if (!readReferenceProfileStore(file.root, &profiles, &notes))
+    const OperationStatus read = readReferenceProfileStoreFile(path, &profiles, &notes);
+    if (!read) {
+        referenceProfileDiag(QStringLiteral("user_store_unreadable"), QStringLiteral("%1 %2").arg(read.code, read.message));
         return false;
+    }
     m_userProfiles = std::move(profiles);
     m_skippedUserEntries = std::move(notes);
     m_userStoreRecoveredFromBackup = fromBackup;

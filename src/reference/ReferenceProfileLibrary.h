@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ReferenceProfile.h"
+#include "platform/OperationStatus.h"
+#include "platform/InputLimits.h"
 #include "reference/ReferenceProfileImport.h"
 #include "reference/ReferenceProfileSet.h"
 
@@ -17,6 +19,19 @@
  * directory when the install's folder is missing. Empty when no candidate exists.
  */
 QString builtInReferenceProfileDirectory();
+
+/** Limits of the user's profile store file: a thousand profiles take about 4 MiB. */
+inline constexpr InputLimits kReferenceProfileStoreLimits{16 * kMiB, 64};
+
+/**
+ * Reads a user store file within `kReferenceProfileStoreLimits`, leniently
+ * (`readReferenceProfileStore`: bad entries are skipped and noted in `notes`).
+ * Fails with the codes of `readJsonObjectFile` (a file over the limits is not
+ * read; the message names the file or the depth, and the limit) or
+ * "unsupported_schema", leaving `profiles` and `notes` untouched.
+ */
+[[nodiscard]] OperationStatus readReferenceProfileStoreFile(const QString &path, QList<ReferenceProfile> *profiles,
+                                                            QStringList *notes);
 
 /**
  * The one process-wide place where reference profiles live: the built-in profiles of

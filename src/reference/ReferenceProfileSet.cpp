@@ -59,10 +59,16 @@ ReferenceTargetProperty readBuiltInReferenceTargetJson(const QJsonObject &object
 
 bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile, QString *reason)
 {
-    const JsonObjectFile file = readJsonObjectFile(path);
+    const JsonObjectFile file = readJsonObjectFile(path, kBuiltInReferenceProfileFileLimits);
     if (!file.status.ok) {
-        setText(reason, file.status.code == QLatin1String("file_missing") ? QStringLiteral("cannot_open")
-                                                                          : QStringLiteral("json_parse"));
+        const QString &code = file.status.code;
+        if (code == QLatin1String("file_too_large") || code == QLatin1String("json_too_deep")) {
+            referenceProfileDiag(QStringLiteral("builtin_refused"), file.status.message);
+            setText(reason, code);
+        } else {
+            setText(reason, code == QLatin1String("file_missing") ? QStringLiteral("cannot_open")
+                                                                  : QStringLiteral("json_parse"));
+        }
         return false;
     }
     const QJsonObject &object = file.root;

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "core/ReferenceProfile.h"
+#include "platform/InputLimits.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+/** Limits of one built-in profile file; each takes about 4 KiB. */
+inline constexpr InputLimits kBuiltInReferenceProfileFileLimits{1 * kMiB, 32};
+
 /**
  * Reads one built-in profile file: a JSON object describing one profile, without
  * schema, origin, tags or provenance keys (those are set here: BuiltIn, schema 1,
  * provenance source name "QVN starter" for a "starter" source or a reserved id).
- * False with `reason` "cannot_open", "json_parse", "invalid_property_id" or the first
- * validation error; `profile` is then left untouched.
+ * False with `reason` "cannot_open", "file_too_large" or "json_too_deep" (over
+ * `kBuiltInReferenceProfileFileLimits`, not read; the reference diagnostics
+ * name the file and the limit), "json_parse", "invalid_property_id" or the first validation
+ * error; `profile` is then left untouched.
  */
 bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile, QString *reason = nullptr);
 

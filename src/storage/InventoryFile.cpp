@@ -142,12 +142,16 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
                                                       const QStringList &catalogIdsByIndex)
 {
     InventoryAutosaveReadResult result;
-    const QString text = inventoryText(bytes);
     if (bytes.size() > kInventoryFileMaxBytes) {
-        result.rowsLost = int(qMin<qsizetype>(countNonBlankLines(text), std::numeric_limits<int>::max()));
+        // Counted on the bytes: a refused file is never turned into text.
+        QByteArrayView rest(bytes);
+        if (rest.startsWith("\xEF\xBB\xBF"))
+            rest = rest.sliced(3);
+        result.rowsLost = int(qMin<qsizetype>(countNonBlankUtf8Lines(rest), std::numeric_limits<int>::max()));
         logLostRows(result.rowsLost);
         return result;
     }
+    const QString text = inventoryText(bytes);
     const CatalogIdLookup lookup(catalogIdsByIndex);
     const bool canRelink = !catalogIdsByIndex.isEmpty();
 

@@ -11,6 +11,7 @@
 #include "platform/DataFileRecovery.h"
 #include "platform/SaveFailure.h"
 #include "storage/InventoryFile.h"
+#include "storage/LotAndPriceFiles.h"
 #include "storage/ProductionLogFile.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/RecipeWorkspaceLog.h"
@@ -143,17 +144,6 @@ constexpr DataFileRecoveryTexts kSupplierPriceRecoveryTexts = {
                                             "aside.\nPrices are not saved in this session so the file is "
                                             "not overwritten."),
 };
-
-// The lot ledger and the price history grow with use, yet stay far below this.
-constexpr qint64 kLotAndPriceFileMaxBytes = 64 * kMiB;
-
-/** The file's bytes; `opened` is false when it cannot be read or is over `maxBytes` (then not read). */
-QByteArray readWholeFile(const QString &path, bool *opened, qint64 maxBytes)
-{
-    QByteArray bytes;
-    *opened = readFileWithinLimit(path, maxBytes, &bytes).ok;
-    return bytes;
-}
 
 // The pending notice of a file its loader skips because it is missing.
 DataFileRecoveryResult pendingDataFileNotice(const QString &path, const DataFileRecoveryTexts &texts)
@@ -540,11 +530,11 @@ void PersistenceManager::loadInventoryLots()
     // the whole inventory ledger.
     DataFileRecoveryResult recovery = loadDataFileWithRecovery(
         path, QStringLiteral("[INVENTORY_LOTS_RECOVERY]"), [&] {
-            bool opened = false;
-            const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(path, &opened, kLotAndPriceFileMaxBytes));
-            if (opened && document.isObject() && host->restoreLotStore(document.object()))
+            QJsonObject root;
+            const OperationStatus read = readInventoryLotFile(path, &root);
+            if (read && host->restoreLotStore(root))
                 return OperationStatus::success();
-            return OperationStatus::failure(QStringLiteral("inventory_lots_unreadable"), QString());
+            return OperationStatus::failure(QStringLiteral("inventory_lots_unreadable"), read.message);
         });
     fillDataFileRecoveryNotice(recovery, kInventoryLotsRecoveryTexts);
     m_inventoryLotsWriteBlocked = recovery.writesBlocked();
@@ -582,15 +572,11 @@ void PersistenceManager::loadSupplierPriceStore()
     QByteArray content;
     DataFileRecoveryResult recovery = loadDataFileWithRecovery(
         path, QStringLiteral("[SUPPLIER_PRICE_RECOVERY]"), [&] {
-            bool opened = false;
-            content = readWholeFile(path, &opened, kLotAndPriceFileMaxBytes);
-            QJsonParseError error{};
-            if (opened && !content.trimmed().isEmpty())
-                QJsonDocument::fromJson(content, &error);
-            if (opened && error.error == QJsonParseError::NoError)
-                return OperationStatus::success();
             content.clear();
-            return OperationStatus::failure(QStringLiteral("supplier_prices_unreadable"), QString());
+            const OperationStatus read = readSupplierPriceFile(path, &content);
+            if (read)
+                return OperationStatus::success();
+            return OperationStatus::failure(QStringLiteral("supplier_prices_unreadable"), read.message);
         });
     fillDataFileRecoveryNotice(recovery, kSupplierPriceRecoveryTexts);
     m_supplierPricesWriteBlocked = recovery.writesBlocked();

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -175,6 +176,9 @@ void importRecipeLines(const QJsonArray &array, const QString &defaultType,
     // Built at the first line that is not in stock, then shared by every other:
     // building it per line costs a pass over the whole catalog each time.
     std::optional<IngredientKeyIndex> ownIndex;
+    // The labels already listed, looked up per unmatched line: searching the list
+    // itself makes a file of many unknown lines quadratic.
+    std::optional<QSet<QString>> listedLabels;
     for (const QJsonValue &element : array) {
         if (!element.isObject())
             continue;
@@ -228,8 +232,14 @@ void importRecipeLines(const QJsonArray &array, const QString &defaultType,
         if (!matched) {
             ++unmatchedCount;
             const QString label = importedName.isEmpty() ? importedId : importedName;
-            if (unmatchedLabels && !unmatchedLabels->contains(label))
-                unmatchedLabels->append(label);
+            if (unmatchedLabels) {
+                if (!listedLabels)
+                    listedLabels.emplace(unmatchedLabels->cbegin(), unmatchedLabels->cend());
+                if (!listedLabels->contains(label)) {
+                    listedLabels->insert(label);
+                    unmatchedLabels->append(label);
+                }
+            }
         }
         lines.append(line);
     }

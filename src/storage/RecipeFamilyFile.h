@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecipeFamilyFileLimits.h"
 #include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
 #include "core/RecipeFamily.h"
@@ -8,11 +9,6 @@
 #include <QList>
 #include <QString>
 
-/**
- * Limits of "recipes_autosave.json" and "recipe_lab_autosave.json": a thousand
- * families of ten versions with 25 lines each take about 20 MiB.
- */
-inline constexpr InputLimits kRecipeFamilyFileLimits{256 * kMiB, 64};
 
 /**
  * Reads a recipe family file (a top-level JSON array of family objects) into

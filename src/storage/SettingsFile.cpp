@@ -78,9 +78,10 @@ QString normalizedSettingsTheme(const QString &theme)
     if (theme.isEmpty())
         return QStringLiteral("dark");
     const QString key = theme.trimmed().toLower();
+    // The canonical name, not the text as written: the settings tab matches it exactly.
     if (key == QLatin1String("dark") || key == QLatin1String("light")
         || key == QLatin1String("qvn_gold"))
-        return theme;
+        return key;
     if (key == QLatin1String("premium_gold") || key == QLatin1String("qvn gold"))
         return QStringLiteral("qvn_gold");
     return QStringLiteral("dark");

@@ -48,9 +48,10 @@ DataFileRecoveryResult loadSettingsWithRecovery(const QString &path, AppSettings
 [[nodiscard]] OperationStatus saveSettingsJson(const QString &path, const AppSettings &settings);
 
 /**
- * The stored form of a theme name: "light", "dark" and "qvn_gold" (compared
- * trimmed and lower-cased) are kept exactly as given, "premium_gold" and
- * "qvn gold" become "qvn_gold", an empty or unknown name becomes "dark".
+ * The stored form of a theme name, always one of "light", "dark" and "qvn_gold":
+ * names are compared trimmed and lower-cased ("LIGHT" becomes "light"),
+ * "premium_gold" and "qvn gold" become "qvn_gold", an empty or unknown name
+ * becomes "dark".
  */
 QString normalizedSettingsTheme(const QString &theme);
 

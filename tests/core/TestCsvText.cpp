@@ -15,6 +15,8 @@ private slots:
     void quotedFieldsSurviveSplit();
     void splitRows_data();
     void splitRows();
+    void nonBlankUtf8Lines_data();
+    void nonBlankUtf8Lines();
     void numbers_data();
     void numbers();
     void numbersIgnoreCommaDecimalLocale();
@@ -92,6 +94,37 @@ void TestCsvText::splitRows()
     QFETCH(QString, text);
     QFETCH(QStringList, expected);
     QCOMPARE(splitCsvRows(text), expected);
+}
+
+void TestCsvText::nonBlankUtf8Lines_data()
+{
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<int>("expected");
+    const QByteArray ideographicSpace("\xE3\x80\x80");
+    QTest::addRow("empty") << QByteArray() << int(0);
+    QTest::addRow("lf, crlf and lone cr") << QByteArray("a\nb\r\nc\rd") << int(4);
+    QTest::addRow("ascii white space is blank") << QByteArray(" \t\v\f\n\r\n x \n") << int(1);
+    QTest::addRow("control byte is not blank") << QByteArray("\x1F\n") << int(1);
+    QTest::addRow("no-break space is blank") << QByteArray("\xC2\xA0\n\xC2\xA0x") << int(1);
+    QTest::addRow("leading byte-order mark is dropped") << QByteArray("\xEF\xBB\xBF \n") << int(0);
+    QTest::addRow("byte-order mark inside is not blank") << QByteArray("\n\xEF\xBB\xBF") << int(1);
+    QTest::addRow("byte-order mark after white space") << QByteArray("\xC2\xA0\xEF\xBB\xBF") << int(1);
+    QTest::addRow("invalid byte is not blank") << QByteArray(" \xFF \n") << int(1);
+    QTest::addRow("character cut at the line end") << QByteArray("\xE3\x80\n\x80") << int(2);
+    // Long lines are decoded in pieces: a piece boundary inside a character
+    // must not turn white space into a replacement character.
+    QTest::addRow("white space across pieces") << ideographicSpace.repeated(3000) + "\n" << int(0);
+    QTest::addRow("text after pieces of white space")
+        << ideographicSpace.repeated(3000) + "x\n" + ideographicSpace << int(1);
+    QTest::addRow("run of continuation bytes") << QByteArray(" ") + QByteArray(5000, '\x80') << int(1);
+}
+
+void TestCsvText::nonBlankUtf8Lines()
+{
+    QFETCH(QByteArray, utf8);
+    QFETCH(int, expected);
+    QCOMPARE(countNonBlankLines(QString::fromUtf8(utf8)), qsizetype(expected));
+    QCOMPARE(countNonBlankUtf8Lines(utf8), qsizetype(expected));
 }
 
 void TestCsvText::numbers_data()

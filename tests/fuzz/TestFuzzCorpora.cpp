@@ -3,10 +3,13 @@
 // regression tests.
 
 #include "FuzzTargets.h"
+#include "platform/InstallDataPath.h"
 #include "support/FixturePaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -17,6 +20,7 @@ class TestFuzzCorpora : public QObject
 private slots:
     void initTestCase();
     void everyTargetHasSeeds();
+    void readsNoInstalledData();
     void replay_data();
     void replay();
 
@@ -44,6 +48,15 @@ void TestFuzzCorpora::everyTargetHasSeeds()
         QVERIFY2(names.contains(folder), qPrintable(folder + QLatin1String(" names no fuzz target")));
 }
 
+void TestFuzzCorpora::readsNoInstalledData()
+{
+    // A fuzz program has no application object: a reader that asks Qt for the
+    // program's folder would warn at every input. The readers see the fuzzer's
+    // input only, from an empty data folder of their own.
+    QVERIFY(installDataDir() != QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/data")));
+    QVERIFY2(QDir(installDataDir()).isEmpty(), qPrintable(installDataDir()));
+}
+
 void TestFuzzCorpora::replay_data()
 {
     QTest::addColumn<QString>("target");
@@ -63,6 +76,8 @@ void TestFuzzCorpora::replay()
     QFETCH(QString, path);
     const FuzzTarget *fuzzTarget = findFuzzTarget(target);
     QVERIFY(fuzzTarget);
+    // Millions of inputs: a warning per input buries a fuzzing run's findings.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
     const QString broken = fuzzTarget->run(file.readAll());

@@ -40,6 +40,8 @@ private slots:
     void pendingNoticeSurvivesUntilAcknowledged_data();
     void pendingNoticeSurvivesUntilAcknowledged();
     void setAsideNameAvoidsEarlierQuarantine();
+    void markerNamingNoNoticeIsDropped_data();
+    void markerNamingNoNoticeIsDropped();
     void fileThatCannotBeSetAsideBlocksWrites();
     void batchHistoryRestoredWithNotice();
     void batchHistorySaveTakesRollingCopy();
@@ -209,6 +211,34 @@ void TestDataFileRecovery::pendingNoticeSurvivesUntilAcknowledged()
     QCOMPARE(n, withCopy ? 3 : -1);
     // The marker is never taken for a data file or a rolling copy.
     QVERIFY(AppDataPaths::rollingCopies(pendingDataFileNoticePath(path)).isEmpty());
+}
+
+void TestDataFileRecovery::markerNamingNoNoticeIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("marker");
+    QTest::addColumn<bool>("warned");
+    QTest::addRow("unknown outcome") << QByteArray(R"({"outcome":"exploded"})") << false;
+    QTest::addRow("not json") << QByteArray(R"({"outcome":)") << false;
+    QTest::addRow("nested too deep") << QByteArray(R"({"outcome":"restored","x":[[[[[]]]]]})") << true;
+    // A marker holds a word and a path; one over its cap is not read at all.
+    QTest::addRow("larger than the cap")
+        << QByteArray(R"({"outcome":"restored","setAside":")") + QByteArray(kDataFileNoticeMarkerLimits.maxBytes, 'x')
+               + QByteArray(R"("})")
+        << true;
+}
+
+void TestDataFileRecovery::markerNamingNoNoticeIsDropped()
+{
+    QFETCH(QByteArray, marker);
+    QFETCH(bool, warned);
+    const QString path = m_dir->filePath(QStringLiteral("data.json"));
+    writeFile(pendingDataFileNoticePath(path), marker);
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("marker dropped file=.*notice-pending")));
+    const DataFileRecoveryResult result = pendingDataFileNotice(path);
+    QVERIFY(!result.needsNotice());
+    QVERIFY(!result.fromEarlierStart);
+    QVERIFY(!QFileInfo::exists(pendingDataFileNoticePath(path)));
 }
 
 void TestDataFileRecovery::setAsideNameAvoidsEarlierQuarantine()

@@ -211,6 +211,9 @@ void TestProfileUsageScan::readFamiliesFile_data()
     // The parser itself refuses a scalar root and names the fault in its own words.
     QTest::addRow("number root") << QByteArray("5") << false << "<parser text>" << QStringList{};
     QTest::addRow("empty file") << QByteArray() << false << "<parser text>" << QStringList{};
+    // The recipe files' own limits hold for the scan as well.
+    QTest::addRow("nested too deep") << QByteArray(100, '[') + QByteArray(100, ']') << false
+                                     << "The file nests its data deeper than 64 levels." << QStringList{};
 }
 
 void TestProfileUsageScan::readFamiliesFile()

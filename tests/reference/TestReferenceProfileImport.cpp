@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLocale>
 #include <QtTest>
 
 using TestSupport::readFile;
@@ -149,6 +150,11 @@ void TestReferenceProfileImport::previewFailures_data()
     QTest::addRow("store schema 2") << QByteArray(R"({"schemaVersion":2,"profiles":[]})") << "unsupported_schema";
     QTest::addRow("single profile schema 2")
         << QByteArray(R"({"schemaVersion":2,"profileId":"x","displayName":"X"})") << "unsupported_schema";
+    // Over the limits the text is refused before it is parsed.
+    QTest::addRow("nested too deep") << QByteArray(R"({"profiles":)") + QByteArray(200, '[') << "json_too_deep";
+    QTest::addRow("larger than the cap")
+        << QByteArray(R"({"profiles":[]})") + QByteArray(kReferenceProfileImportLimits.maxBytes, ' ')
+        << "file_too_large";
 }
 
 void TestReferenceProfileImport::previewFailures()
@@ -159,6 +165,11 @@ void TestReferenceProfileImport::previewFailures()
     QCOMPARE(preview.error, error);
     QVERIFY(!preview.ok);
     QVERIFY(preview.profiles.isEmpty());
+    if (error == QLatin1String("file_too_large"))
+        QVERIFY2(preview.errorMessage.contains(QLocale().formattedDataSize(kReferenceProfileImportLimits.maxBytes)),
+                 qPrintable(preview.errorMessage));
+    if (error == QLatin1String("json_too_deep"))
+        QVERIFY2(preview.errorMessage.contains(QLatin1String("64")), qPrintable(preview.errorMessage));
 
     // The commit answers with the read failure and stores nothing.
     QString commitError;

@@ -57,6 +57,8 @@ private slots:
     void everyLostRowIsCounted_data();
     void everyLostRowIsCounted();
     void oversizedFileIsRefusedUnread();
+    void oversizedFileCountsItsLines_data();
+    void oversizedFileCountsItsLines();
 };
 
 void TestInventoryFile::writesRowWithQuotedNotesAndIdColumn()
@@ -304,6 +306,27 @@ void TestInventoryFile::oversizedFileIsRefusedUnread()
     const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, catalogOf(1));
     QVERIFY(read.items.isEmpty());
     QCOMPARE(read.rowsLost, 1);
+}
+
+void TestInventoryFile::oversizedFileCountsItsLines_data()
+{
+    // A refused file is counted on its bytes, never turned into text; the
+    // count is the one its text would give.
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("rowsLost");
+    QTest::addRow("byte-order mark before a blank line") << QByteArray("\xEF\xBB\xBF\r\n0,1,g,0,0,\n") << 1;
+    QTest::addRow("no-break spaces only") << QByteArray("\xC2\xA0\xC2\xA0\n0,1,g,0,0,\r0,2,g,0,0,\n") << 2;
+    QTest::addRow("damaged bytes count as a row") << QByteArray("\xFF\n\n0,1,g,0,0,\n") << 2;
+}
+
+void TestInventoryFile::oversizedFileCountsItsLines()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(int, rowsLost);
+    const QByteArray bytes = head + QByteArray(kInventoryFileMaxBytes, ' ');
+    const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, catalogOf(1));
+    QVERIFY(read.items.isEmpty());
+    QCOMPARE(read.rowsLost, rowsLost);
 }
 
 QTEST_GUILESS_MAIN(TestInventoryFile)

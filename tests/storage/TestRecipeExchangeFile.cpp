@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,6 +81,7 @@ private slots:
     void lineMatching_data();
     void lineMatching();
     void unmatchedLinesAreKeptAndCountedOnce();
+    void unmatchedLabelsListedOnceInFirstSeenOrder();
     void recipeSettings_data();
     void recipeSettings();
     void referenceSelectionSource_data();
@@ -466,6 +468,33 @@ void TestRecipeExchangeFile::unmatchedLinesAreKeptAndCountedOnce()
     QCOMPARE(r.lines.at(1).gramsPerKg, 20.0);
     QCOMPARE(r.lines.at(2).ingredientId, QStringLiteral("liquid_liver"));
     QCOMPARE(r.lines.at(2).ingredientIndex, 5);
+}
+
+void TestRecipeExchangeFile::unmatchedLabelsListedOnceInFirstSeenOrder()
+{
+    // The list may already hold labels (the dry lines are read before the
+    // liquids into the same list); many distinct unknown lines are each listed once.
+    const auto unknown = [](const QString &name) {
+        return QJsonObject{{"ingredientName", name}, {"grams", 1}};
+    };
+    QJsonArray dry{unknown("Mystery Mix"), unknown("Bloodworm")};
+    for (int i = 0; i < 500; ++i)
+        dry.append(unknown(QStringLiteral("Unknown %1").arg(i % 250)));
+    const QJsonArray liquids{unknown("Bloodworm"), QJsonObject{{"ingredientId", "old_oil"}, {"grams", 2}},
+                             unknown("Mystery Mix")};
+    const QList<Ingredient> cat = catalog();
+    QList<RecipeLine> lines;
+    int unmatched = 0;
+    QStringList labels{"Mystery Mix"};
+    importRecipeLines(dry, QStringLiteral("dry"), stockRows(), &cat, lines, unmatched, &labels);
+    importRecipeLines(liquids, QStringLiteral("liquid"), stockRows(), &cat, lines, unmatched, &labels);
+    QCOMPARE(lines.size(), 505);
+    QCOMPARE(unmatched, 505);
+    QStringList expected{"Mystery Mix", "Bloodworm"};
+    for (int i = 0; i < 250; ++i)
+        expected << QStringLiteral("Unknown %1").arg(i);
+    expected << "old_oil";
+    QCOMPARE(labels, expected);
 }
 
 void TestRecipeExchangeFile::recipeSettings_data()

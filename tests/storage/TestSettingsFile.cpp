@@ -69,7 +69,11 @@ void TestSettingsFile::themeNormalisation_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("theme");
-    QTest::addRow("light kept as read") << " Light " << " Light ";
+    // The stored name is canonical: the settings tab matches it case-sensitively.
+    QTest::addRow("light in capitals") << "LIGHT" << "light";
+    QTest::addRow("light padded, mixed case") << " Light " << "light";
+    QTest::addRow("dark in capitals") << "DARK" << "dark";
+    QTest::addRow("gold in capitals") << "QVN_GOLD" << "qvn_gold";
     QTest::addRow("dark") << "dark" << "dark";
     QTest::addRow("gold") << "qvn_gold" << "qvn_gold";
     QTest::addRow("premium gold any case") << "Premium_GOLD" << "qvn_gold";

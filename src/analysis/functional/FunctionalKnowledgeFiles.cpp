@@ -55,11 +55,14 @@ OperationStatus knowledgeFailure(const QString &code, const QString &detail)
 
 JsonObjectFile readKnowledgeJson(const QString &path)
 {
-    JsonObjectFile file = readJsonObjectFile(path);
+    JsonObjectFile file = readJsonObjectFile(path, kKnowledgeFileLimits);
     if (file.status)
         return file;
     const QString code = file.status.code;
-    if (code == QLatin1String("file_missing")) {
+    if (code == QLatin1String("file_too_large") || code == QLatin1String("json_too_deep")) {
+        // Over the limits: the reader's own text names the file or the depth and the limit.
+        file.status = knowledgeFailure(code, file.status.message);
+    } else if (code == QLatin1String("file_missing")) {
         file.status = knowledgeFailure(QStringLiteral("open_failed"), path);
     } else if (code == QLatin1String("not_json")) {
         file.status = knowledgeFailure(QStringLiteral("malformed_json"), file.status.message);

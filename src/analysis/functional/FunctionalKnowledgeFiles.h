@@ -32,9 +32,12 @@ OperationStatus knowledgeFailure(const QString &code);
 OperationStatus knowledgeFailure(const QString &code, const QString &detail);
 
 /**
- * Reads a JSON document whose root must be an object. Failures: "open_failed"
- * ("open_failed:<path>") and "malformed_json" ("malformed_json:<parser text>";
- * a root that is no object parses cleanly and carries the parser's no-error text).
+ * Reads a JSON document whose root must be an object, within
+ * `kKnowledgeFileLimits`. Failures: "open_failed" ("open_failed:<path>"),
+ * "file_too_large" and "json_too_deep" (not read; "<code>:<text naming the
+ * file or the depth, and the limit>") and "malformed_json" ("malformed_json:<parser
+ * text>"; a root that is no object parses cleanly and carries the parser's
+ * no-error text).
  */
 [[nodiscard]] JsonObjectFile readKnowledgeJson(const QString &path);
 

@@ -164,7 +164,8 @@ OperationStatus FunctionalSystemRegistry::loadLocked(const QString &systemsPathA
     };
 
     const JsonObjectFile systemsFile =
-        readFirstJsonObjectFile(candidatePaths(systemsPathArg, QStringLiteral("functional_systems.json")));
+        readFirstJsonObjectFile(candidatePaths(systemsPathArg, QStringLiteral("functional_systems.json")),
+                                kKnowledgeFileLimits);
     state->systemsPath = systemsFile.path;
     if (!systemsFile.status) {
         functionalSystemDiag(isMissing(systemsFile.status) ? QStringLiteral("load_systems_missing")
@@ -195,7 +196,8 @@ OperationStatus FunctionalSystemRegistry::loadLocked(const QString &systemsPathA
               });
 
     const JsonObjectFile rulesFile =
-        readFirstJsonObjectFile(candidatePaths(rulesPathArg, QStringLiteral("functional_system_rules.json")));
+        readFirstJsonObjectFile(candidatePaths(rulesPathArg, QStringLiteral("functional_system_rules.json")),
+                                kKnowledgeFileLimits);
     state->rulesPath = rulesFile.path;
     if (isMissing(rulesFile.status)) {
         functionalSystemDiag(QStringLiteral("load_rules_missing"), QStringLiteral("no_file"));

@@ -39,7 +39,9 @@ public:
      * checked. Fails when the systems document is missing or rejected (the
      * JSON file's or the document's code); with a missing or rejected rules
      * document, succeeds when at least one system was accepted ("no_systems"
-     * otherwise). `loaded()` follows the outcome.
+     * otherwise). `loaded()` follows the outcome. Both files are read within
+     * `kKnowledgeFileLimits`: a bigger or deeper one is refused unread
+     * ("file_too_large", "json_too_deep") like a broken one.
      */
     [[nodiscard]] OperationStatus load(const QString &systemsPath, const QString &rulesPath,
                                        const QSet<QString> &knownAnalyticalProperties);

@@ -80,7 +80,8 @@ OperationStatus IngredientRelationshipDatabase::loadLocked(const QString &path,
         ingredientRelationshipDiag(QStringLiteral("families_not_loaded"), families.code);
 
     const JsonObjectFile file =
-        readFirstJsonObjectFile({path, installDataFilePath(QStringLiteral("ingredient_relationships.json"))});
+        readFirstJsonObjectFile({path, installDataFilePath(QStringLiteral("ingredient_relationships.json"))},
+                                kKnowledgeFileLimits);
     state->loadedPath = file.path;
     if (file.status.code == QLatin1String("file_missing") || file.status.code == QLatin1String("file_empty")) {
         ingredientRelationshipDiag(QStringLiteral("load_missing"), QStringLiteral("no_file"));

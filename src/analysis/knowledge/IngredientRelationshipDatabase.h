@@ -38,7 +38,9 @@ public:
      * unparsable or rejected file fails (the JSON file's codes or the
      * document's code) and leaves the database empty and unloaded; the reason
      * also goes to the diagnostic line. `knownIngredientIds` (trimmed ids)
-     * enables the unknown-id checks when not empty.
+     * enables the unknown-id checks when not empty. The file is read within
+     * `kKnowledgeFileLimits`: a bigger or deeper one fails unread
+     * ("file_too_large", "json_too_deep").
      */
     [[nodiscard]] OperationStatus load(const QString &path, const QSet<QString> &knownIngredientIds);
 

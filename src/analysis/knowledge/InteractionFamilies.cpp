@@ -27,7 +27,7 @@ OperationStatus InteractionFamilies::loadLocked(const QString &path)
 {
     auto table = std::make_shared<Table>();
     const JsonObjectFile file = readFirstJsonObjectFile(
-        {path, installDataFilePath(QStringLiteral("interaction_families.json"))});
+        {path, installDataFilePath(QStringLiteral("interaction_families.json"))}, kKnowledgeFileLimits);
     if (file.status) {
         const QJsonObject families = file.root.value(QLatin1String("families")).toObject();
         for (auto it = families.begin(); it != families.end(); ++it) {

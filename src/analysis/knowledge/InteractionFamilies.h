@@ -32,7 +32,8 @@ public:
      * when not empty, then "interaction_families.json" in the data folder.
      * Succeeds when at least one family was read; a missing or broken file
      * (the JSON file's codes) or one without families ("no_families") leaves
-     * the index empty.
+     * the index empty. The file is read within `kKnowledgeFileLimits`: a
+     * bigger or deeper one fails unread ("file_too_large", "json_too_deep").
      */
     [[nodiscard]] OperationStatus load(const QString &path = QString());
 

@@ -7,7 +7,7 @@
 #include "app/ui/MainWindowPrompts.h"
 #include "app/ui/SessionLoader.h"
 #include "app/ui/SplashScreen.h"
-#include "app/ui/WindowStateFile.h"
+#include "storage/WindowStateFile.h"
 #include "catalog/IngredientCatalogFile.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientUserMetaController.h"

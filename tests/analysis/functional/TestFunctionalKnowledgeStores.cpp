@@ -5,7 +5,9 @@
 #include "support/FixturePaths.h"
 #include "support/LogCapture.h"
 
+#include <QFile>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(FunctionalKnowledgeTextStatus)
@@ -45,6 +47,7 @@ private slots:
 
     void storeLoadFailures_data();
     void storeLoadFailures();
+    void fileOverTheLimitsIsNamedAsSuch();
     void failedFirstLoadIsNotRetried();
     void recordsThatAreNotObjectsAreSkipped();
 
@@ -135,6 +138,27 @@ void TestFunctionalKnowledgeStores::storeLoadFailures()
 
     QVERIFY(technical().load(fixture(QStringLiteral("ingredient_functional_knowledge.json"))));
     QVERIFY(plain().load(fixture(QStringLiteral("ingredient_functional_knowledge_plain.json"))));
+}
+
+void TestFunctionalKnowledgeStores::fileOverTheLimitsIsNamedAsSuch()
+{
+    // A refusal for the limits says so; it is no parse error of some other text.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deep.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(R"({"records":)") + QByteArray(100, '[') + QByteArray(100, ']') + "}");
+    file.close();
+    LogCapture log;
+    const OperationStatus status = technical().load(path);
+    QCOMPARE(status.code, QStringLiteral("json_too_deep"));
+    QVERIFY2(status.message.startsWith(QLatin1String("json_too_deep:")) && status.message.contains(QLatin1String("64")),
+             qPrintable(status.message));
+    FunctionalKnowledgeOverlay overlay;
+    QCOMPARE(IngredientFunctionalKnowledgePlainStore::loadOverlay(overlay, path).code, QStringLiteral("json_too_deep"));
+    QVERIFY(!overlay.loaded);
+    QVERIFY(log.linesContaining(QStringLiteral("IFK store: json_too_deep:")).size() == 1);
+    QVERIFY(technical().load(fixture(QStringLiteral("ingredient_functional_knowledge.json"))));
 }
 
 void TestFunctionalKnowledgeStores::failedFirstLoadIsNotRetried()

@@ -1,6 +1,7 @@
-#include "app/ui/WindowStateFile.h"
+#include "storage/WindowStateFile.h"
 
 #include <QDataStream>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +15,7 @@ private slots:
     void roundTrip();
     void shortFileReadsWhatItHolds();
     void missingFileIsNotRead();
+    void oversizedFileIsNotRead();
     void writeFailureIsReported();
 };
 
@@ -89,6 +91,24 @@ void TestWindowStateFile::missingFileIsNotRead()
     read.currentTab = 3;
     QVERIFY(!readWindowStateFile(dir.filePath(QStringLiteral("none.bin")), read));
     QCOMPARE(read.currentTab, 3);
+}
+
+void TestWindowStateFile::oversizedFileIsNotRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ui_state.bin"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out << QByteArray("geometry") << QByteArray(kWindowStateFileMaxBytes, 'x');
+    }
+    SavedWindowState read;
+    read.currentTab = 3;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ui_state\\.bin is larger than 1")));
+    QVERIFY(!readWindowStateFile(path, read));
+    QCOMPARE(read.currentTab, 3);
+    QVERIFY(read.geometry.isEmpty());
 }
 
 void TestWindowStateFile::writeFailureIsReported()

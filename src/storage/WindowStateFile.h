@@ -15,10 +15,15 @@ struct SavedWindowState
     bool maximized = false;
 };
 
+/** Largest "ui_state.bin" that is read: the window's state takes a few KiB. */
+inline constexpr qint64 kWindowStateFileMaxBytes = 1024 * 1024;
+
 /**
  * Reads "ui_state.bin": a data stream of the geometry and state byte arrays,
  * the tab index and the maximized byte. Fields missing at the end of a short
- * file read as empty, 0 and false. False only when the file cannot be opened.
+ * file read as empty, 0 and false. False only when the file cannot be opened
+ * or is larger than `kWindowStateFileMaxBytes` (then it is not read and a
+ * warning names the file and the limit).
  */
 bool readWindowStateFile(const QString &path, SavedWindowState &state);
 

@@ -1,17 +1,23 @@
-#include "app/ui/WindowStateFile.h"
+#include "storage/WindowStateFile.h"
+
+#include "platform/InputLimits.h"
+#include "storage/StorageLog.h"
 
 #include <QDataStream>
-#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
 
 bool readWindowStateFile(const QString &path, SavedWindowState &state)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const OperationStatus loaded = readFileWithinLimit(path, kWindowStateFileMaxBytes, &bytes);
+    if (!loaded) {
+        if (loaded.code == QLatin1String("file_too_large"))
+            qCWarning(lcStorage).noquote() << "[WINDOW_STATE]" << loaded.message;
         return false;
-    QDataStream in(&file);
+    }
+    QDataStream in(bytes);
     SavedWindowState read;
     // The stream stops at the end of a short file and every field it could not
     // read comes back empty, 0 or false: what the file held is applied.

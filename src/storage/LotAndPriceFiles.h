@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/InputLimits.h"
+#include "platform/OperationStatus.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+/**
+ * Limits of the inventory lot file and the supplier price file: the lot ledger
+ * and the price history grow with use, yet stay far below them.
+ */
+inline constexpr InputLimits kLotAndPriceFileLimits{64 * kMiB, 64};
+
+/**
+ * Reads the inventory lot file into `root`: a JSON object. Fails with the
+ * limit codes of `readFileWithinLimit` and `parseJsonWithinLimit` (their
+ * messages name the file or the depth and the limit), "not_json" or
+ * "inventory_lots_not_object"; `root` is left untouched then.
+ */
+[[nodiscard]] OperationStatus readInventoryLotFile(const QString &path, QJsonObject *root);
+
+/**
+ * Reads the supplier price file into `content`, as it is: a blank file is an
+ * empty store, anything else must be a JSON document. Fails like
+ * `readInventoryLotFile` (without the object check); `content` is left
+ * untouched then.
+ */
+[[nodiscard]] OperationStatus readSupplierPriceFile(const QString &path, QByteArray *content);
