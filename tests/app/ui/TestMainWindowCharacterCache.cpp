@@ -56,8 +56,33 @@ private slots:
     void cardRequestOpensTheCharacterDetails();
 
 private:
+    /** A window over `session` with one fishmeal recipe, loaded in the recipes tab. */
+    std::unique_ptr<MainWindow> openFishmealRecipe(AppSession &session);
+
     QTemporaryDir m_data;
 };
+
+std::unique_ptr<MainWindow> TestMainWindowCharacterCache::openFishmealRecipe(AppSession &session)
+{
+    session.setDataDirectory(m_data.path());
+    session.setCatalog(IngredientCatalog{fishmeal()});
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Carp");
+    RecipeVersion version;
+    version.versionNumber = 1;
+    version.isActive = true;
+    version.items = {TestSupport::recipeLine(QStringLiteral("Fishmeal"), 500, QStringLiteral("dry"),
+                                             QStringLiteral("test_fishmeal"))};
+    family.versions = {version};
+    session.myRecipeFamiliesForEditing() = {family};
+    auto window = std::make_unique<MainWindow>(&session, nullptr, nullptr);
+    if (auto *tab = window->findChild<RecipesTab *>(QStringLiteral("recipesTab"))) {
+        tab->setStartupHydrationInProgress(false);
+        tab->refreshRecipeList(0);
+        tab->loadRecipeToEditor(false);
+    }
+    return window;
+}
 
 void TestMainWindowCharacterCache::initTestCase()
 {
@@ -110,26 +135,13 @@ void TestMainWindowCharacterCache::recipesTabDescribesAgainFromTheSharedCache()
 {
     QFETCH(SessionChange, change);
     AppSession session;
-    session.setDataDirectory(m_data.path());
-    session.setCatalog(IngredientCatalog{fishmeal()});
-    RecipeFamily family;
-    family.familyName = QStringLiteral("Carp");
-    RecipeVersion version;
-    version.versionNumber = 1;
-    version.isActive = true;
-    version.items = {TestSupport::recipeLine(QStringLiteral("Fishmeal"), 500, QStringLiteral("dry"),
-                                             QStringLiteral("test_fishmeal"))};
-    family.versions = {version};
-    session.myRecipeFamiliesForEditing() = {family};
-    auto window = std::make_unique<MainWindow>(&session, nullptr, nullptr);
+    const auto window = openFishmealRecipe(session);
     auto *tab = window->findChild<RecipesTab *>(QStringLiteral("recipesTab"));
     QVERIFY(tab);
-    tab->setStartupHydrationInProgress(false);
-    tab->refreshRecipeList(0);
-    tab->loadRecipeToEditor(false);
     const QString recipeKey = tab->currentRecipeId() + QLatin1Char('|');
     QVERIFY(recipeKey.size() > 1);
-    const Recipe other = TestSupport::recipeOf(version.items);
+    QVERIFY(tab->currentRecipe());
+    const Recipe other = TestSupport::recipeOf(tab->currentRecipe()->items);
     RecipeCharacter::profileForRecipe(window->characterCache(), &other, QStringLiteral("other"), &session.catalog());
 
     change(session);
@@ -153,23 +165,9 @@ void TestMainWindowCharacterCache::cardRequestOpensTheCharacterDetails()
 {
     QFETCH(bool, change);
     AppSession session;
-    session.setDataDirectory(m_data.path());
-    session.setCatalog(IngredientCatalog{fishmeal()});
-    RecipeFamily family;
-    family.familyName = QStringLiteral("Carp");
-    RecipeVersion version;
-    version.versionNumber = 1;
-    version.isActive = true;
-    version.items = {TestSupport::recipeLine(QStringLiteral("Fishmeal"), 500, QStringLiteral("dry"),
-                                             QStringLiteral("test_fishmeal"))};
-    family.versions = {version};
-    session.myRecipeFamiliesForEditing() = {family};
-    auto window = std::make_unique<MainWindow>(&session, nullptr, nullptr);
+    const auto window = openFishmealRecipe(session);
     auto *tab = window->findChild<RecipesTab *>(QStringLiteral("recipesTab"));
     QVERIFY(tab);
-    tab->setStartupHydrationInProgress(false);
-    tab->refreshRecipeList(0);
-    tab->loadRecipeToEditor(false);
     auto *card = tab->findChild<RecipeCharacterSummaryCard *>();
     QVERIFY(card);
     const QString headline = card->description().headline;
