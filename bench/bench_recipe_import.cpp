@@ -16,6 +16,16 @@ namespace {
 
 IngredientCatalog g_catalog;
 
+/** A .qvnrecipe document of one recipe holding `ingredients`. */
+QByteArray importDocumentOf(const QJsonArray &ingredients)
+{
+    const QJsonObject recipe{{QStringLiteral("name"), QStringLiteral("Bench")},
+                             {QStringLiteral("ingredients"), ingredients}};
+    return QJsonDocument(QJsonObject{{QStringLiteral("formatVersion"), QStringLiteral("1.0")},
+                                     {QStringLiteral("recipe"), recipe}})
+        .toJson(QJsonDocument::Compact);
+}
+
 QByteArray importDocument(int lines)
 {
     QJsonArray ingredients;
@@ -27,11 +37,7 @@ QByteArray importDocument(int lines)
                                        {QStringLiteral("ingredientName"), name},
                                        {QStringLiteral("grams"), 1.0}});
     }
-    const QJsonObject recipe{{QStringLiteral("name"), QStringLiteral("Bench")},
-                             {QStringLiteral("ingredients"), ingredients}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("formatVersion"), QStringLiteral("1.0")},
-                                     {QStringLiteral("recipe"), recipe}})
-        .toJson(QJsonDocument::Compact);
+    return importDocumentOf(ingredients);
 }
 
 void BM_ImportLinesNotInStock(benchmark::State &state)
@@ -65,11 +71,7 @@ QByteArray distinctUnknownLinesDocument(int lines)
                                        {QStringLiteral("ingredientName"), QStringLiteral("Unknown meal %1").arg(i)},
                                        {QStringLiteral("grams"), 1.0}});
     }
-    const QJsonObject recipe{{QStringLiteral("name"), QStringLiteral("Bench")},
-                             {QStringLiteral("ingredients"), ingredients}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("formatVersion"), QStringLiteral("1.0")},
-                                     {QStringLiteral("recipe"), recipe}})
-        .toJson(QJsonDocument::Compact);
+    return importDocumentOf(ingredients);
 }
 
 // Every line unknown and named differently, so each adds a label to the list of

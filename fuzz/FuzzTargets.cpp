@@ -380,40 +380,46 @@ QString runUserMeta(const QByteArray &bytes)
 }
 
 
-QString runRecipeFamiliesFile(const QByteArray &bytes)
+// A file loader must leave its output alone when it refuses, and what it read
+// must survive being written and read again.
+template <typename Record, typename Load, typename Parse, typename Write>
+QString runLoadAndReadBack(const char *fileName, const QByteArray &bytes, Load load, Parse parse, Write write,
+                           const QString &changedOnRefusal, const QString &noReadBack)
 {
-    const QString path = inputFile("recipes_autosave.json", bytes);
+    const QString path = inputFile(fileName, bytes);
     if (path.isEmpty())
         return QStringLiteral("the input file could not be written");
-    QList<RecipeFamily> families(1);
-    const OperationStatus status = loadRecipeFamiliesJson(path, families);
+    QList<Record> records(1);
+    const OperationStatus status = load(path, records);
     if (!status) {
-        if (families.size() != 1)
-            return QStringLiteral("a refused file changed the families");
+        if (records.size() != 1)
+            return changedOnRefusal;
         return refusedWithoutMessage(status);
     }
-    QList<RecipeFamily> again;
-    if (!parseRecipeFamiliesJson(serializeRecipeFamiliesJson(families), again) || again.size() != families.size())
-        return QStringLiteral("written families do not read back");
+    QList<Record> again;
+    if (!parse(write(records), again) || again.size() != records.size())
+        return noReadBack;
     return QString();
+}
+
+QString runRecipeFamiliesFile(const QByteArray &bytes)
+{
+    return runLoadAndReadBack<RecipeFamily>(
+        "recipes_autosave.json", bytes,
+        [](const QString &path, QList<RecipeFamily> &out) { return loadRecipeFamiliesJson(path, out); },
+        [](const QByteArray &json, QList<RecipeFamily> &out) { return parseRecipeFamiliesJson(json, out); },
+        [](const QList<RecipeFamily> &records) { return serializeRecipeFamiliesJson(records); },
+        QStringLiteral("a refused file changed the families"), QStringLiteral("written families do not read back"));
 }
 
 QString runBatchesFile(const QByteArray &bytes)
 {
-    const QString path = inputFile("batches.json", bytes);
-    if (path.isEmpty())
-        return QStringLiteral("the input file could not be written");
-    QList<BatchRecord> records(1);
-    const OperationStatus status = loadBatchHistoryJson(path, records);
-    if (!status) {
-        if (records.size() != 1)
-            return QStringLiteral("a refused file changed the history");
-        return refusedWithoutMessage(status);
-    }
-    QList<BatchRecord> again;
-    if (!parseBatchHistoryJson(batchHistoryJson(records), again) || again.size() != records.size())
-        return QStringLiteral("a written history does not read back");
-    return QString();
+    return runLoadAndReadBack<BatchRecord>(
+        "batches.json", bytes,
+        [](const QString &path, QList<BatchRecord> &out) { return loadBatchHistoryJson(path, out); },
+        [](const QByteArray &json, QList<BatchRecord> &out) { return parseBatchHistoryJson(json, out); },
+        [](const QList<BatchRecord> &records) { return batchHistoryJson(records); },
+        QStringLiteral("a refused file changed the history"), QStringLiteral("a written history does not read back"));
 }
 
 QString runProductionLogFile(const QByteArray &bytes)
