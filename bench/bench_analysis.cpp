@@ -61,12 +61,22 @@ InsightConfig optionsFor(InsightConfig config, bool advice)
     return config;
 }
 
+// With the advice, the analyses of its changed copies are cached as well: each
+// iteration starts without them, as after an edit of the recipe.
 void BM_AnalyzeCold(benchmark::State &state)
 {
     const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
-    const InsightConfig config = optionsFor(benchConfig(state.range(1)), state.range(2) != 0);
-    for (auto _ : state)
+    const bool advice = state.range(2) != 0;
+    const InsightConfig config = optionsFor(benchConfig(state.range(1)), advice);
+    for (auto _ : state) {
+        if (advice) {
+            state.PauseTiming();
+            RecipeInsightsService::insightCache().clear();
+            RecipeInsightsService::simulationInsightCache().clear();
+            state.ResumeTiming();
+        }
         benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
+    }
 }
 
 // Every iteration sees a new catalog revision: the catalog is prepared again

@@ -2,6 +2,7 @@
 #include "analysis/insights/BaitType.h"
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "core/Recipe.h"
 
 #include <QtTest>
@@ -178,6 +179,12 @@ private slots:
         QTest::addRow("preservation profile") << 11 << false;
         QTest::addRow("score profile") << 12 << false;
         QTest::addRow("caller tag is not in the key") << 13 << true;
+        QTest::addRow("advice deferral") << 14 << false;
+        QTest::addRow("optimization profile of the advice") << 15 << false;
+        QTest::addRow("goal profile of the advice") << 16 << false;
+        QTest::addRow("ingredient names reloaded") << 17 << false;
+        QTest::addRow("advice options without advice") << 18 << true;
+        QTest::addRow("advice on or off") << 19 << false;
     }
     void keys()
     {
@@ -186,6 +193,8 @@ private slots:
         IngredientCatalog catalog{catalogRow(QStringLiteral("fishmeal"), 0.4)};
         InsightConfig config;
         config.catalog = &catalog;
+        if (variant == 18)
+            config.omitAdvice = true;
         const InsightCacheKey base = keyOf(baseRecipe(), config, 3);
 
         Recipe other = baseRecipe();
@@ -238,6 +247,27 @@ private slots:
             break;
         case 13:
             otherConfig.auditCallerTag = QStringLiteral("Optimizer.Trial");
+            break;
+        case 14:
+            otherConfig.deferSolHard = true;
+            break;
+        case 15:
+            otherConfig.optimizationProfile = 5;
+            break;
+        case 16:
+            other.goalProfileId = QStringLiteral("long_session");
+            break;
+        case 17:
+            IngredientNameLocalizer::resetCaches();
+            break;
+        case 18:
+            otherConfig.deferBinding = true;
+            otherConfig.deferSolHard = true;
+            otherConfig.optimizationProfile = 5;
+            other.goalProfileId = QStringLiteral("long_session");
+            break;
+        case 19:
+            otherConfig.omitAdvice = true;
             break;
         }
         const InsightCacheKey otherKey = keyOf(other, otherConfig, generation);
