@@ -109,3 +109,9 @@ const PreparedCatalog *PreparedCatalogScope::current(const IngredientCatalog &ca
     const PreparedCatalog *prepared = t_currentPreparation;
     return prepared && prepared->describes(catalog) ? prepared : nullptr;
 }
+
+const PreparedCatalog *PreparedCatalogScope::holding(const Ingredient *row)
+{
+    const PreparedCatalog *prepared = t_currentPreparation;
+    return prepared && prepared->positionOf(row) >= 0 ? prepared : nullptr;
+}

@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 /**
  * What the analysis stages would otherwise recompute per line, computed once
@@ -44,6 +47,16 @@ public:
     quint64 revision() const { return m_revision; }
     qsizetype size() const { return m_size; }
 
+    /**
+     * The position of `row` when it is one of the rows of the catalog this
+     * preparation describes (same storage), else -1.
+     */
+    qsizetype positionOf(const Ingredient *row) const
+    {
+        const auto *first = static_cast<const Ingredient *>(m_data);
+        return row && first && row >= first && row < first + m_size ? row - first : -1;
+    }
+
     const IngredientKeyIndex &keyIndex() const { return m_keyIndex; }
 
     /** canonicalIngredientKey of row `row`'s id / name; stripNonAlphanumeric of its name. */
@@ -62,6 +75,30 @@ public:
     int firstRowOfIdKey(const QString &key) const { return m_keyIndex.firstIndexOfIdKey(key); }
     int firstRowOfNameKey(const QString &key) const { return firstOf(m_firstByNameKey, key); }
     int firstRowOfNameWords(const QString &words) const { return firstOf(m_firstByNameWords, words); }
+
+    /**
+     * The value of type `T` derived from this preparation's catalog: `build()`
+     * (returning a shared pointer to a `T` made from the catalog this
+     * preparation describes) runs on first use, and every later caller shares
+     * what it made for as long as the preparation lives. This is how a higher
+     * layer keeps its own per-row features once per catalog revision. Built
+     * outside the lock, so a builder may use other attachments; when two threads
+     * race, the first one stored wins and the other's is dropped.
+     */
+    template<typename T, typename Build>
+    std::shared_ptr<const T> attachment(Build build) const
+    {
+        const std::type_index type(typeid(T));
+        {
+            std::lock_guard<std::mutex> lock(m_attachmentMutex);
+            if (const auto it = m_attachments.find(type); it != m_attachments.end())
+                return std::static_pointer_cast<const T>(it->second);
+        }
+        std::shared_ptr<const T> made = build();
+        std::lock_guard<std::mutex> lock(m_attachmentMutex);
+        const auto stored = m_attachments.try_emplace(type, std::move(made)).first;
+        return std::static_pointer_cast<const T>(stored->second);
+    }
 
 private:
     static int firstOf(const QHash<QString, int> &table, const QString &key)
@@ -83,6 +120,8 @@ private:
     QHash<QString, int> m_firstByNameWords;
     QHash<QString, int> m_firstByExactId;
     QHash<QString, int> m_firstByFoldedName;
+    mutable std::mutex m_attachmentMutex;
+    mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> m_attachments;
 };
 
 /**
@@ -102,6 +141,9 @@ public:
 
     /** The preparation of the innermost scope when it describes `catalog`, else null. */
     static const PreparedCatalog *current(const IngredientCatalog &catalog);
+
+    /** The preparation of the innermost scope when `row` is one of its catalog's rows, else null. */
+    static const PreparedCatalog *holding(const Ingredient *row);
 
 private:
     PreparedCatalog::Ptr m_prepared;

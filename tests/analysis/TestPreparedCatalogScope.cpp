@@ -126,6 +126,45 @@ private slots:
         }
         QVERIFY(PreparedCatalogScope::current(outer));
     }
+
+    void rowsAreFoundInTheirPreparation()
+    {
+        const IngredientCatalog catalog = fixtureCatalog();
+        const Ingredient copy = catalog.at(2);
+        QVERIFY(!PreparedCatalogScope::holding(&catalog.at(2)));
+        const PreparedCatalogScope scope(std::make_shared<const PreparedCatalog>(catalog, 1));
+        const PreparedCatalog *prepared = PreparedCatalogScope::holding(&catalog.at(2));
+        QVERIFY(prepared);
+        QCOMPARE(prepared->positionOf(&catalog.at(2)), qsizetype(2));
+        QCOMPARE(prepared->positionOf(&catalog.constLast()), catalog.size() - 1);
+        QVERIFY(!PreparedCatalogScope::holding(&copy));
+        QVERIFY(!PreparedCatalogScope::holding(nullptr));
+    }
+
+    // What a higher layer keeps with a preparation is built once and shared
+    // by every user of that preparation; another preparation builds its own.
+    void attachmentsAreBuiltOncePerPreparation()
+    {
+        const IngredientCatalog catalog = fixtureCatalog();
+        const auto first = std::make_shared<const PreparedCatalog>(catalog, 1);
+        const auto second = std::make_shared<const PreparedCatalog>(catalog, 2);
+        int builds = 0;
+        const auto build = [&builds, &catalog] {
+            ++builds;
+            return std::make_shared<const qsizetype>(catalog.size());
+        };
+        const std::shared_ptr<const qsizetype> made = first->attachment<qsizetype>(build);
+        QCOMPARE(*made, catalog.size());
+        QCOMPARE(first->attachment<qsizetype>(build), made);
+        QCOMPARE(builds, 1);
+        QVERIFY(second->attachment<qsizetype>(build) != made);
+        QCOMPARE(builds, 2);
+        // Another type is another attachment of the same preparation.
+        QCOMPARE(*first->attachment<QString>([] { return std::make_shared<const QString>(QStringLiteral("x")); }),
+                 QStringLiteral("x"));
+        QCOMPARE(first->attachment<qsizetype>(build), made);
+        QCOMPARE(builds, 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPreparedCatalogScope)
