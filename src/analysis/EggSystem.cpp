@@ -5,7 +5,7 @@
 #include "analysis/EggSourceInference.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/RecipeLineClassification.h"
-#include "analysis/ThreadMemo.h"
+#include "core/SharedMemo.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -147,10 +147,10 @@ struct EggTextClass
 };
 
 // Several models ask for the egg sources of the same lines in one analysis:
-// the word-list tests are remembered per thread by text.
+// the word-list tests are remembered by text for every thread.
 EggTextClass eggTextClassOf(const QString &key)
 {
-    thread_local ThreadMemo<EggTextClass> memo;
+    static SharedMemo<EggTextClass> memo;
     return memo.get(key, [&] {
         EggTextClass text;
         text.liquidEgg = isLiquidEggText(key);

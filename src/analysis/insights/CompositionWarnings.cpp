@@ -1,6 +1,6 @@
 #include "analysis/insights/CompositionWarnings.h"
 
-#include "analysis/ThreadMemo.h"
+#include "core/SharedMemo.h"
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/findings/ExplanationFinding.h"
@@ -53,7 +53,7 @@ QStringList entryTags(const IngredientIntelligenceMap *intelligence, const QStri
     if (it == intelligence->constEnd())
         return tags;
     // A pure function of the entry's tag text, split for every analysed line.
-    thread_local ThreadMemo<QStringList> memo;
+    static SharedMemo<QStringList> memo;
     return memo.get(it->tags, [&] {
         const QStringList parts = it->tags.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const QString &part : parts)
@@ -196,8 +196,8 @@ void writeSynergyRecords(CompositionCoreState &state)
     if (!database)
         return;
     // The entries depend only on the lines' identities, which edits of amounts
-    // and optimizer trials keep: each thread remembers them per database.
-    thread_local ScopedThreadMemo<std::shared_ptr<const SynergyRecordsLoader>, QList<SynergyIngredientRef>,
+    // and optimizer trials keep: they are remembered per database for every thread.
+    static ScopedSharedMemo<std::shared_ptr<const SynergyRecordsLoader>, QList<SynergyIngredientRef>,
                                   QList<IngredientSynergyEntry>>
         memo;
     state.synergyEntries
