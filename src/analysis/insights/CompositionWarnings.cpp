@@ -1,14 +1,14 @@
 #include "analysis/insights/CompositionWarnings.h"
 
-#include "core/SharedMemo.h"
-
 #include "analysis/AnalysisLog.h"
 #include "analysis/findings/ExplanationFinding.h"
 #include "catalog/CanonicalIngredientKey.h"
+#include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/SynergyDatabase.h"
 #include "analysis/knowledge/SynergyRecordsLoader.h"
 #include "core/KeywordMatch.h"
+#include "core/SharedMemo.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -202,12 +202,23 @@ void writeSynergyRecords(CompositionCoreState &state)
         memo;
     state.synergyEntries
         = memo.get(database, state.synergyRefs, [&] { return database->buildEntries(state.synergyRefs); });
-    // Each entry becomes an explanation finding; the note is its detail, or its title without one.
-    for (const ExplanationFinding &finding : ExplanationFindings::fromIngredientSynergy(state.synergyEntries)) {
+    // Each entry becomes an explanation finding; the note is its detail, or its
+    // title without one. The notes follow from the entries and the language of
+    // the texts, so they are remembered with those.
+    using NotesKey = std::pair<QList<SynergyIngredientRef>, QString>;
+    static ScopedSharedMemo<std::shared_ptr<const SynergyRecordsLoader>, NotesKey, QStringList> notesMemo;
+    const QStringList notes
+        = notesMemo.get(database, NotesKey{state.synergyRefs, analysisLanguage()}, [&] {
+              QStringList texts;
+              for (const ExplanationFinding &finding : ExplanationFindings::fromIngredientSynergy(state.synergyEntries)) {
+                  const ExplanationFindingText rendered = ExplanationFinding::renderText(finding);
+                  texts.append(rendered.detail.isEmpty() ? rendered.title : rendered.detail);
+              }
+              return texts;
+          });
+    for (const QString &text : notes) {
         if (state.analysisNotes.size() >= 15)
             break;
-        const ExplanationFindingText rendered = ExplanationFinding::renderText(finding);
-        const QString text = rendered.detail.isEmpty() ? rendered.title : rendered.detail;
         if (!text.isEmpty() && !state.analysisNotes.contains(text))
             state.analysisNotes.append(text);
     }

@@ -478,11 +478,22 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     RecipeCompositionInsight insight = scoreComposition(copy, inventoryRows, working, useCache, baitType);
     if (baitType == qint32(BaitType::Boilie))
         applyHeadlineScoresFromTrace(insight, insight.scoreTrace);
-    const bool usePreservationCopy = wantsPreservationPerformanceCopy(copy, working);
+    // The signals decide whether a copy is scored and make it: taken once.
+    const PreservationSignals agents = working.preservationPerformanceCopy
+                                           ? shelfSignalsForCacheKey(copy, working.catalog)
+                                           : PreservationSignals();
+    const bool usePreservationCopy = wantsPreservationPerformanceCopy(agents, working);
     if (usePreservationCopy) {
         // Only the scores come from the copy; its trace stays in its own result.
-        const Recipe performanceCopy = makePreservationPerformanceCopy(copy, working);
-        RecipeCompositionInsight scored = scoreComposition(performanceCopy, inventoryRows, working, useCache, baitType);
+        // What the post-score gate adds to a scoring (influence lines,
+        // knowledge results) comes after the scores, so the copy is scored
+        // without it.
+        const Recipe performanceCopy = makePreservationPerformanceCopy(copy, working, agents);
+        InsightConfig scoresOnly = working;
+        scoresOnly.forcePostScore = false;
+        scoresOnly.skipPostScore = true;
+        RecipeCompositionInsight scored =
+            scoreComposition(performanceCopy, inventoryRows, scoresOnly, useCache, baitType);
         insight.recipeQualityScore = scored.recipeQualityScore;
         insight.performanceScore = scored.performanceScore;
         insight.performanceBreakdown = std::move(scored.performanceBreakdown);
