@@ -22,7 +22,10 @@
  *
  * `of` keeps the few most recently used preparations by (catalog storage,
  * size, revision): an owner that bumps its revision on every change gets a
- * fresh preparation after each change and a lookup otherwise.
+ * fresh preparation after each change and a lookup otherwise. Everything here
+ * follows from the rows' ids, names and categories, so after an edit that
+ * keeps them (an amount, a property, a tag) the new preparation takes its
+ * tables from the one before instead of computing them again.
  */
 class PreparedCatalog
 {
@@ -37,6 +40,16 @@ public:
 
     /** Builds a preparation without sharing it (tests and one-off callers). */
     explicit PreparedCatalog(const IngredientCatalog &catalog, quint64 revision = 0);
+
+    /**
+     * A preparation of `catalog` at `revision` with the tables of `identity`,
+     * which must have the same ids, names and categories row for row (see
+     * `sameIdentity`); only the description of the storage is new.
+     */
+    PreparedCatalog(const PreparedCatalog &identity, const IngredientCatalog &catalog, quint64 revision);
+
+    /** Whether `catalog` has this preparation's ids, names and categories, row for row. */
+    bool sameIdentity(const IngredientCatalog &catalog) const;
 
     /** Whether this preparation was made from `catalog`'s current storage and size. */
     bool describes(const IngredientCatalog &catalog) const
@@ -111,6 +124,10 @@ private:
     const void *m_data = nullptr;
     qsizetype m_size = 0;
     quint64 m_revision = 0;
+    /** The rows' ids, names and categories as given (shared text), for `sameIdentity`. */
+    QList<QString> m_ids;
+    QList<QString> m_names;
+    QList<QString> m_categories;
     IngredientKeyIndex m_keyIndex;
     QList<QString> m_idKeys;
     QList<QString> m_nameKeys;
