@@ -685,6 +685,55 @@ private slots:
         QCOMPARE(after, fullResultTextOnNewThread(call));
     }
 
+    // The lines an analysis works on are remembered per thread for the lines
+    // it was handed; an edit of those lines in place, or of the catalog that
+    // remaps them, must give what a thread that remembered nothing gives.
+    void rememberedAnalysisLinesFollowEdits_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addRow("amount changed in place") << 0;
+        QTest::addRow("line renamed in place") << 1;
+        QTest::addRow("kind changed in place") << 2;
+        QTest::addRow("catalog gains the target of a legacy id") << 3;
+    }
+    void rememberedAnalysisLinesFollowEdits()
+    {
+        QFETCH(int, edit);
+        Ingredient fishmeal = catalogRow(QStringLiteral("fishmeal"), 0.3);
+        fishmeal.name = QStringLiteral("Fishmeal");
+        fishmeal.tab = QStringLiteral("dry");
+        fishmeal.protein.set(65.0);
+        IngredientCatalog catalog{fishmeal, catalogRow(QStringLiteral("semolina"), 0.3)};
+        AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
+        call.recipe.items << line("super_red_haiths", "Super Red", "dry", 50);
+        call.config.catalog = &catalog;
+        call.config.catalogRevision = 70 + quint64(edit) * 2;
+        const QString before = fullResultText(call);
+        QCOMPARE(fullResultText(call), before);
+        switch (edit) {
+        case 0:
+            call.recipe.items[0].gramsPerKg = 250;
+            break;
+        case 1:
+            call.recipe.items[1].name = QStringLiteral("Durum semolina");
+            call.recipe.items[1].ingredientId.clear();
+            break;
+        case 2:
+            call.recipe.items[2].type = QStringLiteral("dry");
+            break;
+        case 3: {
+            Ingredient red = catalogRow(QStringLiteral("haiths_super_red"), 0.2);
+            red.name = QStringLiteral("Haith's Super Red");
+            catalog.append(red);
+            ++call.config.catalogRevision;
+            break;
+        }
+        }
+        const QString after = fullResultText(call);
+        QVERIFY2(after != before, "the edit must change the analysis for the case to mean anything");
+        QCOMPARE(after, fullResultTextOnNewThread(call));
+    }
+
     void postScoreGate()
     {
         RecipeCompositionInsight insight;

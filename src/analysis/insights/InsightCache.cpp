@@ -22,7 +22,10 @@ qint64 InsightCacheKey::micro(double value)
 
 size_t qHash(const InsightCacheKey::Line &line, size_t seed)
 {
-    return qHashMulti(seed, line.ingredientId, line.name, line.type, line.microGrams, line.ingredientIndex);
+    // Equal lines hash alike; the id (the name without one) and the amount tell
+    // lines apart well enough, so the other texts are left to the comparison.
+    return qHashMulti(seed, line.ingredientId.isEmpty() ? line.name : line.ingredientId, line.microGrams,
+                      line.ingredientIndex);
 }
 
 size_t qHash(const InsightCacheKey &key, size_t seed)

@@ -118,6 +118,59 @@ bool cancelled(const InsightConfig &config)
     return config.cancelFlag && config.cancelFlag->load(std::memory_order_relaxed);
 }
 
+bool sameLines(const QList<RecipeLine> &a, const QList<RecipeLine> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.constData() == b.constData())
+        return true;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const RecipeLine &x = a.at(i);
+        const RecipeLine &y = b.at(i);
+        if (x.gramsPerKg != y.gramsPerKg || x.ingredientIndex != y.ingredientIndex || x.ingredientId != y.ingredientId
+            || x.name != y.name || x.type != y.type)
+            return false;
+    }
+    return true;
+}
+
+/**
+ * The analysis lines of `items`: lines of one ingredient merged, legacy ids
+ * remapped in the catalog of `prepared` (none without a catalog), the dry mix
+ * on the kilogram. A view asks again for the lines it asked for a moment ago
+ * (a refresh, a cache hit), so the last few results are remembered per
+ * thread. An entry holds the lines it was made from: an owner that edits its
+ * list in place then edits a copy of its own and never matches a stale entry.
+ */
+QList<RecipeLine> analysisLinesOf(const QList<RecipeLine> &items, const IngredientCatalog *catalog,
+                                  const PreparedCatalog::Ptr &prepared)
+{
+    struct Entry
+    {
+        QList<RecipeLine> items;
+        PreparedCatalog::Ptr prepared;
+        QList<RecipeLine> lines;
+    };
+    constexpr qsizetype kEntries = 4;
+    thread_local QList<Entry> recent;
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        if (recent.at(i).prepared == prepared && sameLines(recent.at(i).items, items)) {
+            recent.move(i, 0);
+            return recent.constFirst().lines;
+        }
+    }
+    Recipe recipe;
+    recipe.items = items;
+    Recipe copy = RecipeMath::buildAnalysisLines(recipe);
+    if (catalog && prepared)
+        RecipeMath::remapLegacyIngredientIds(copy.items, *catalog, prepared->keyIndex());
+    RecipeMath::normalizeDryToKilogram(&copy);
+    if (recent.size() >= kEntries)
+        recent.removeLast();
+    recent.prepend(Entry{items, prepared, copy.items});
+    return copy.items;
+}
+
 /** The post-score stages behind the gate, after the finished-bait values. */
 void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                     const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight, bool amino,
@@ -411,10 +464,8 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     // lookups use the same preparation instead of scanning the catalog.
     const PreparedCatalogScope catalogScope(working.preparedCatalog);
 
-    Recipe copy = RecipeMath::buildAnalysisLines(recipe);
-    if (working.catalog)
-        RecipeMath::remapLegacyIngredientIds(copy.items, *working.catalog, working.preparedCatalog->keyIndex());
-    RecipeMath::normalizeDryToKilogram(&copy);
+    Recipe copy = recipe;
+    copy.items = analysisLinesOf(recipe.items, working.catalog, working.preparedCatalog);
     const qint64 normalizeMs = audit ? timer.restart() : 0;
 
     if (copy.items.isEmpty()) {
