@@ -142,6 +142,36 @@ private:
 };
 
 /**
+ * Per-row values of one preparation, computed on first use and remembered for
+ * every thread: kept as an attachment (`PreparedCatalog::attachment`), so a
+ * value derived from a row alone is computed once per catalog revision. One
+ * attachment per type: each kind of value has a `Value` type of its own.
+ */
+template<typename Value>
+class PreparedRowMemo
+{
+public:
+    /** The value of row `row`: remembered, else `compute()` (run outside the lock) remembered. */
+    template<typename Compute>
+    Value get(qsizetype row, Compute compute) const
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (const auto it = m_values.constFind(row); it != m_values.cend())
+                return it.value();
+        }
+        const Value value = compute();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_values.insert(row, value);
+        return value;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    mutable QHash<qsizetype, Value> m_values;
+};
+
+/**
  * The preparation of the catalog that the analysis on this thread runs with,
  * for the physical model's lookups, which are handed the catalog alone: while
  * a scope lives, `current` answers with its preparation for that very catalog
