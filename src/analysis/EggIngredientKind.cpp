@@ -1,11 +1,10 @@
 #include "analysis/EggIngredientKind.h"
 
-#include "core/SharedMemo.h"
-
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
+#include "core/SharedMemo.h"
 
 #include <QStringList>
 

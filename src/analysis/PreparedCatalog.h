@@ -142,33 +142,36 @@ private:
 };
 
 /**
- * Per-row values of one preparation, computed on first use and remembered for
- * every thread: kept as an attachment (`PreparedCatalog::attachment`), so a
- * value derived from a row alone is computed once per catalog revision. One
- * attachment per type: each kind of value has a `Value` type of its own.
+ * Values derived from one preparation's rows (by row, or by a line's identity
+ * texts), computed on first use and remembered for every thread: kept as an
+ * attachment (`PreparedCatalog::attachment`), so such a value is computed
+ * once per catalog revision. One attachment per type: each kind of value has
+ * a `Value` type of its own. Bounded: dropped whole past a few thousand keys.
  */
-template<typename Value>
+template<typename Value, typename Key = qsizetype>
 class PreparedRowMemo
 {
 public:
-    /** The value of row `row`: remembered, else `compute()` (run outside the lock) remembered. */
+    /** The value of `key`: remembered, else `compute()` (run outside the lock) remembered. */
     template<typename Compute>
-    Value get(qsizetype row, Compute compute) const
+    Value get(const Key &key, Compute compute) const
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (const auto it = m_values.constFind(row); it != m_values.cend())
+            if (const auto it = m_values.constFind(key); it != m_values.cend())
                 return it.value();
         }
         const Value value = compute();
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_values.insert(row, value);
+        if (m_values.size() >= 8192)
+            m_values.clear();
+        m_values.insert(key, value);
         return value;
     }
 
 private:
     mutable std::mutex m_mutex;
-    mutable QHash<qsizetype, Value> m_values;
+    mutable QHash<Key, Value> m_values;
 };
 
 /**

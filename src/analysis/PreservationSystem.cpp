@@ -3,9 +3,9 @@
 #include "analysis/PhysicalAmount.h"
 #include "analysis/PreparedCatalog.h"
 #include "analysis/PreservationWords.h"
-#include "core/SharedMemo.h"
 #include "core/Ingredient.h"
 #include "core/RecipeLine.h"
+#include "core/SharedMemo.h"
 
 namespace {
 

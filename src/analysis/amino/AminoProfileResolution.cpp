@@ -3,8 +3,8 @@
 // source tier and a capped confidence.
 #include "analysis/amino/AminoLimitingModel.h"
 #include "analysis/PreparedCatalog.h"
-#include "core/SharedMemo.h"
 #include "analysis/insights/InsightConfig.h"
+#include "core/SharedMemo.h"
 
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoModelInternals.h"

@@ -4,7 +4,6 @@
 
 #include "analysis/PreparedCatalog.h"
 #include "analysis/PreservationWords.h"
-#include "core/SharedMemo.h"
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoModelInternals.h"
 #include "analysis/amino/AminoText.h"
@@ -12,6 +11,7 @@
 #include "analysis/insights/InsightConfig.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <QSet>
 

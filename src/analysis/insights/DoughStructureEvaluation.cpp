@@ -4,7 +4,6 @@
 #include "analysis/EggSystem.h"
 #include "analysis/HydrationModel.h"
 #include "catalog/IngredientIntelligenceLookup.h"
-#include "core/SharedMemo.h"
 #include "analysis/Workability.h"
 #include "analysis/insights/AnalysisDataScope.h"
 #include "analysis/insights/CatalogLineIdentity.h"
@@ -15,6 +14,7 @@
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "core/AppSettings.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <algorithm>
 #include <cmath>

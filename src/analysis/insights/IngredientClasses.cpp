@@ -1,8 +1,8 @@
 #include "analysis/insights/IngredientClasses.h"
 
-#include "core/SharedMemo.h"
 #include "analysis/insights/LineSignalClassification.h"
 #include "core/Ingredient.h"
+#include "core/SharedMemo.h"
 
 #include <algorithm>
 #include <cmath>

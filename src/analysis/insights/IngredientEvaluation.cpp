@@ -1,7 +1,6 @@
 #include "analysis/insights/IngredientEvaluation.h"
 
 #include "analysis/AnalysisLog.h"
-#include "core/SharedMemo.h"
 #include "analysis/insights/AnalysisDataScope.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
@@ -10,6 +9,7 @@
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/TagFactorTables.h"
 #include "catalog/EffectiveAnalyticalIdentity.h"
+#include "core/SharedMemo.h"
 
 #include <QDebug>
 

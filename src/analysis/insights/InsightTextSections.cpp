@@ -1,10 +1,10 @@
 #include "analysis/insights/InsightTextSections.h"
 
-#include "core/SharedMemo.h"
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
+#include "core/SharedMemo.h"
 
 #include <QSet>
 

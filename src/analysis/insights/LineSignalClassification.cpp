@@ -1,9 +1,8 @@
 #include "analysis/insights/LineSignalClassification.h"
 
-#include "core/SharedMemo.h"
-
 #include "core/Ingredient.h"
 #include "core/KeywordMatch.h"
+#include "core/SharedMemo.h"
 
 #include <QRegularExpression>
 #include <QStringList>

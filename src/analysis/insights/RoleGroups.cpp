@@ -1,11 +1,11 @@
 #include "analysis/insights/RoleGroups.h"
 
-#include "core/SharedMemo.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <QStringList>
 
