@@ -1,6 +1,10 @@
 // One full composition analysis against the built-in knowledge: cold (no
 // cache) and answered from the insight cache, for 5, 25 and 60 lines on the
-// built-in 518-row catalog and on a generated 2,000-row catalog. Every
+// built-in 518-row catalog and on a generated 2,000-row catalog, with the
+// default options (the improvement advice on) and with the recipes tab's
+// display options (advice off, binding deferred). Cold runs also come on a
+// thread that has analysed nothing yet (every background job and optimizer
+// worker starts so) and right after an edit of one catalog row. Every
 // analysis carries the relationship evaluation, functional systems and
 // explainability report; the hook-bait runs add the release evidence chain a
 // wafter or pop-up gets on both roads.
@@ -17,7 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -45,12 +51,32 @@ InsightConfig benchConfig(qint64 catalogRows)
     return versionedConfig(large ? &g_large : &g_builtIn, large ? 2 : 1);
 }
 
+/** The default options (advice on) when `advice` is set, else the recipes tab's display options. */
+InsightConfig optionsFor(InsightConfig config, bool advice)
+{
+    if (!advice) {
+        config.omitAdvice = true;
+        config.deferBinding = true;
+    }
+    return config;
+}
+
+// With the advice, the analyses of its changed copies are cached as well: each
+// iteration starts without them, as after an edit of the recipe.
 void BM_AnalyzeCold(benchmark::State &state)
 {
     const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
-    const InsightConfig config = benchConfig(state.range(1));
-    for (auto _ : state)
+    const bool advice = state.range(2) != 0;
+    const InsightConfig config = optionsFor(benchConfig(state.range(1)), advice);
+    for (auto _ : state) {
+        if (advice) {
+            state.PauseTiming();
+            RecipeInsightsService::insightCache().clear();
+            RecipeInsightsService::simulationInsightCache().clear();
+            state.ResumeTiming();
+        }
         benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
+    }
 }
 
 // Every iteration sees a new catalog revision: the catalog is prepared again
@@ -66,10 +92,48 @@ void BM_AnalyzeAfterCatalogChange(benchmark::State &state)
     }
 }
 
+// The recipes tab's analysis right after the user changed one catalog row
+// (one of the recipe's own), so the owner bumped its revision.
+void BM_AnalyzeAfterRowEdit(benchmark::State &state)
+{
+    const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
+    IngredientCatalog catalog = state.range(1) > g_builtIn.size() ? g_large : g_builtIn;
+    InsightConfig config = optionsFor(versionedConfig(&catalog, 100), false);
+    qsizetype edited = 0;
+    while (edited < catalog.size() && catalog.at(edited).id != recipe.items.constFirst().ingredientId)
+        ++edited;
+    const double binding = catalog.at(edited).binding.valueOr(0.3);
+    bool toggle = false;
+    for (auto _ : state) {
+        toggle = !toggle;
+        catalog[edited].binding.set(toggle ? binding + 0.01 : binding);
+        ++config.catalogRevision;
+        benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, true));
+    }
+}
+
+// A cold analysis on a thread that has analysed nothing before; only the
+// analysis is timed, not starting the thread.
+void BM_AnalyzeColdFreshThread(benchmark::State &state)
+{
+    const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
+    const InsightConfig config = optionsFor(benchConfig(state.range(1)), false);
+    for (auto _ : state) {
+        double seconds = 0.0;
+        std::thread worker([&] {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        });
+        worker.join();
+        state.SetIterationTime(seconds);
+    }
+}
+
 void BM_AnalyzeCached(benchmark::State &state)
 {
     const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
-    const InsightConfig config = benchConfig(state.range(1));
+    const InsightConfig config = optionsFor(benchConfig(state.range(1)), state.range(2) != 0);
     RecipeInsightsService::analyzeComposition(recipe, {}, config, true);
     for (auto _ : state)
         benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, true));
@@ -118,9 +182,22 @@ void lineAndRowArgs(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_AnalyzeCold)->Apply(lineAndRowArgs);
+/** `lineAndRowArgs` with the display options (advice 0) and the default ones (advice 1). */
+void lineRowAndOptionArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"lines", "rows", "advice"});
+    for (int advice : {0, 1})
+        for (int rows : {518, 2000})
+            for (int lines : {5, 25, 60})
+                b->Args({lines, rows, advice});
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_AnalyzeCold)->Apply(lineRowAndOptionArgs);
 BENCHMARK(BM_AnalyzeAfterCatalogChange)->Apply(lineAndRowArgs);
-BENCHMARK(BM_AnalyzeCached)->Apply(lineAndRowArgs);
+BENCHMARK(BM_AnalyzeAfterRowEdit)->Apply(lineAndRowArgs);
+BENCHMARK(BM_AnalyzeColdFreshThread)->Apply(lineAndRowArgs)->UseManualTime();
+BENCHMARK(BM_AnalyzeCached)->Apply(lineRowAndOptionArgs);
 BENCHMARK(BM_AnalyzeHookbaitCold)->Apply(hookbaitArgs);
 BENCHMARK(BM_AnalyzeHookbaitCached)->Apply(hookbaitArgs);
 

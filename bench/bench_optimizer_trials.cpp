@@ -1,6 +1,7 @@
 // One optimizer trial on the built-in catalog: bringing a 20-line pop-up back to
 // its 1000 g dry mix (every pop-up trial does this before anything else), and one
-// boilie trial through all guards and the real analysis (hundreds per run).
+// boilie trial through all guards and the real analysis (hundreds per run), with
+// the analysis options the search itself uses.
 #include "BenchKnowledge.h"
 #include "analysis/PreparedCatalog.h"
 #include "analysis/insights/CatalogRevision.h"
@@ -62,8 +63,13 @@ void BM_ScoredBoilieTrial(benchmark::State &state)
     const Recipe source = scaledRecipe(QStringLiteral("boilie"));
     const PreparedCatalogScope scope(PreparedCatalog::of(g_catalog, catalogContentRevision(&g_catalog)));
     const OptimizationBaseline baseline = BaseOptimizer::buildBaseline(source, {}, 2, g_catalog);
-    InsightConfig config = versionedConfig(&g_catalog, catalogContentRevision(&g_catalog));
+    // As the mutation search sets them: no advice, which no trial score reads.
+    InsightConfig config;
+    config.eggLiquidMl = 55.0;
     config.profile = 2;
+    config.omitAdvice = true;
+    config.catalog = &g_catalog;
+    config.catalogRevision = PreparedCatalogScope::current(g_catalog)->revision();
     const RecipeCompositionInsight baselineInsight =
         analyzeTrialRecipe(source, source.baitType, {}, config, false, QStringLiteral("bench"));
     const OptimizerConstraints constraints;

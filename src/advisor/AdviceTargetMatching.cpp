@@ -1,5 +1,6 @@
 #include "advisor/AdviceTargetMatching.h"
 
+#include "advisor/AdviceCatalogIndex.h"
 #include "advisor/AdvisorLog.h"
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
 #include "analysis/insights/InsightConfig.h"
@@ -45,32 +46,6 @@ bool matchesNormalizedKeywords(const QString &normalizedName, const QString &nor
     return false;
 }
 
-std::shared_ptr<const QList<NormalizedMatchKeys>> normalizedCatalogMatchKeys(const IngredientCatalog &catalog,
-                                                                             quint64 revision)
-{
-    // Per thread: the background advice jobs search the same catalog on the pool.
-    struct Memo
-    {
-        const Ingredient *data = nullptr;
-        qsizetype size = -1;
-        quint64 revision = 0;
-        std::shared_ptr<const QList<NormalizedMatchKeys>> keys;
-    };
-    thread_local Memo memo;
-    if (revision == 0 || !memo.keys || memo.data != catalog.constData() || memo.size != catalog.size()
-        || memo.revision != revision) {
-        auto keys = std::make_shared<QList<NormalizedMatchKeys>>();
-        keys->reserve(catalog.size());
-        for (const Ingredient &ingredient : catalog)
-            keys->append({normalizeMatchText(ingredient.name), normalizeMatchText(ingredient.id)});
-        memo.keys = std::move(keys);
-        memo.data = catalog.constData();
-        memo.size = catalog.size();
-        memo.revision = revision;
-    }
-    return memo.keys;
-}
-
 bool matchesAnyKeyword(const QString &name, const QString &id, const QStringList &keywords)
 {
     if (keywords.isEmpty())
@@ -78,17 +53,60 @@ bool matchesAnyKeyword(const QString &name, const QString &id, const QStringList
     return matchesNormalizedKeywords(normalizeMatchText(name), normalizeMatchText(id), normalizeKeywordList(keywords));
 }
 
+namespace {
+
+/** True when `text` is lower-case ASCII letters and digits in single-spaced words: its own normal form. */
+bool isNormalizedAscii(QLatin1StringView text)
+{
+    char previous = ' ';
+    for (const char c : text) {
+        const bool word = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!word && (c != ' ' || previous == ' '))
+            return false;
+        previous = c;
+    }
+    return previous != ' ';
+}
+
+} // namespace
+
 bool containsAnyNormalizedKeyword(const QString &normalizedText, std::initializer_list<const char *> keywords)
 {
-    QStringList literal;
-    literal.reserve(int(keywords.size()));
-    for (const char *keyword : keywords)
-        literal.append(QString::fromUtf8(keyword));
-    for (const QString &keyword : normalizeKeywordList(literal)) {
-        if (normalizedText.contains(keyword))
+    // The tables' keywords are nearly all in their normal form already; those
+    // are searched as they are, without building a text per call.
+    for (const char *keyword : keywords) {
+        const QLatin1StringView literal(keyword);
+        if (isNormalizedAscii(literal)) {
+            if (normalizedText.contains(literal))
+                return true;
+            continue;
+        }
+        const QString normalized = normalizeMatchText(QString::fromUtf8(keyword));
+        if (!normalized.isEmpty() && normalizedText.contains(normalized))
             return true;
     }
     return false;
+}
+
+QList<NormalizedRecipeLine> normalizedRecipeLines(const Recipe &recipe)
+{
+    QList<NormalizedRecipeLine> lines;
+    lines.reserve(recipe.items.size());
+    for (const RecipeLine &line : recipe.items)
+        lines.append({normalizeMatchText(line.name), normalizeMatchText(line.ingredientId), line.gramsPerKg});
+    return lines;
+}
+
+double recipeAmountForKeywords(const QList<NormalizedRecipeLine> &lines, const QStringList &normalizedKeywords)
+{
+    if (normalizedKeywords.isEmpty())
+        return 0.0;
+    double sum = 0.0;
+    for (const NormalizedRecipeLine &line : lines) {
+        if (matchesNormalizedKeywords(line.name, line.id, normalizedKeywords))
+            sum += std::max(line.grams, 0.0);
+    }
+    return sum;
 }
 
 double recipeAmountForKeywords(const Recipe &recipe, const AdviceTargetRequest &request)
@@ -96,12 +114,7 @@ double recipeAmountForKeywords(const Recipe &recipe, const AdviceTargetRequest &
     const QStringList keywords = normalizeKeywordList(request.keywords);
     if (keywords.isEmpty())
         return 0.0;
-    double sum = 0.0;
-    for (const RecipeLine &line : recipe.items) {
-        if (matchesNormalizedKeywords(normalizeMatchText(line.name), normalizeMatchText(line.ingredientId), keywords))
-            sum += std::max(line.gramsPerKg, 0.0);
-    }
-    return sum;
+    return recipeAmountForKeywords(normalizedRecipeLines(recipe), keywords);
 }
 
 bool appendAdviceTarget(QSet<QString> &seenKeys, QList<AdviceTarget> &targets, const QString &name,
@@ -140,16 +153,18 @@ QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<Invento
     QList<AdviceTarget> targets;
     QSet<QString> seenKeys;
     const QStringList preferred = normalizeKeywordList(preferredKeywords);
-    // Normalised once, when first needed: every request scans the same rows, and
-    // normalising each row per request was most of the advice's time. The
-    // catalog's keys are kept per catalog revision.
-    QList<NormalizedMatchKeys> inventoryKeys;
+    // Normalised once, when first needed: every request scans the same rows and
+    // lines, and normalising them per request was most of the advice's time.
+    // The catalog's rows are looked up in its index, kept per catalog revision.
+    const QList<NormalizedRecipeLine> lines = normalizedRecipeLines(recipe);
+    QList<std::pair<QString, QString>> inventoryKeys;
+    AdviceCatalogIndex::Ptr catalogIndex;
     for (int i = 0; i < requests.size(); ++i) {
         const AdviceTargetRequest &request = requests.at(i);
-        const double recipeAmount = recipeAmountForKeywords(recipe, request);
+        const QStringList keywords = normalizeKeywordList(request.keywords);
+        const double recipeAmount = recipeAmountForKeywords(lines, keywords);
         if (recipeAmount >= request.skipAtRecipeAmount)
             continue;
-        const QStringList keywords = normalizeKeywordList(request.keywords);
         if (keywords.isEmpty())
             continue;
         const double base = 1000.0 - 10.0 * i;
@@ -186,28 +201,18 @@ QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<Invento
         }
         if (!config.catalog)
             continue;
-        const Ingredient *bestIngredient = nullptr;
-        double bestIngredientScore = 0.0;
-        const auto catalogKeysHeld = normalizedCatalogMatchKeys(*config.catalog, config.catalogRevision);
-        const QList<NormalizedMatchKeys> &catalogKeys = *catalogKeysHeld;
-        for (qsizetype r = 0; r < config.catalog->size(); ++r) {
-            const Ingredient &ingredient = config.catalog->at(r);
-            const QString &name = catalogKeys.at(r).first;
-            const QString &id = catalogKeys.at(r).second;
-            if (!matchesNormalizedKeywords(name, id, keywords))
-                continue;
-            double score = (ingredient.userAdded ? 1.0 : 0.0) + base + 100.0;
-            if (!preferred.isEmpty() && matchesNormalizedKeywords(name, id, preferred))
-                score += 25.0;
-            if (!bestIngredient || score > bestIngredientScore) {
-                bestIngredient = &ingredient;
-                bestIngredientScore = score;
-            }
-        }
-        if (bestIngredient)
-            appendAdviceTarget(seenKeys, targets, bestIngredient->name, bestIngredient->id, request.doseText,
-                               recipeAmount, bestIngredientScore, false, true, 0.0,
-                               QStringLiteral("catalog_match"));
+        if (!catalogIndex)
+            catalogIndex = AdviceCatalogIndex::of(config);
+        const int best = catalogIndex->bestRowMatching(keywords, preferred);
+        if (best < 0)
+            continue;
+        const Ingredient &ingredient = config.catalog->at(best);
+        double score = (ingredient.userAdded ? 1.0 : 0.0) + base + 100.0;
+        if (!preferred.isEmpty()
+            && matchesNormalizedKeywords(catalogIndex->matchName(best), catalogIndex->matchId(best), preferred))
+            score += 25.0;
+        appendAdviceTarget(seenKeys, targets, ingredient.name, ingredient.id, request.doseText, recipeAmount, score,
+                           false, true, 0.0, QStringLiteral("catalog_match"));
     }
     return targets;
 }

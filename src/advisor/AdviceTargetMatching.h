@@ -1,10 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-#include "core/Ingredient.h"
-
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeImprovementAdvice.h"
 
@@ -65,22 +60,25 @@ bool matchesAnyKeyword(const QString &name, const QString &id, const QStringList
 bool matchesNormalizedKeywords(const QString &normalizedName, const QString &normalizedId,
                                const QStringList &normalizedKeywords);
 
-/** Normalised name and id of one catalog row. */
-using NormalizedMatchKeys = std::pair<QString, QString>;
+/** A recipe line's `normalizeMatchText` name and id, and its grams. */
+struct NormalizedRecipeLine
+{
+    QString name;
+    QString id;
+    double grams = 0.0;
+};
 
-/**
- * `normalizeMatchText` of every catalog row's name and id, row for row. Kept per
- * thread while the catalog's data, size and owner revision stay (revision 0,
- * unversioned, builds them on every call).
- */
-std::shared_ptr<const QList<NormalizedMatchKeys>> normalizedCatalogMatchKeys(const IngredientCatalog &catalog,
-                                                                             quint64 revision);
+/** The lines of `recipe` normalised once, in line order, for several keyword sums. */
+QList<NormalizedRecipeLine> normalizedRecipeLines(const Recipe &recipe);
 
 /** True when one of the literal keywords, normalised, occurs in the already normalised text. */
 bool containsAnyNormalizedKeyword(const QString &normalizedText, std::initializer_list<const char *> keywords);
 
 /** Sum of max(grams, 0) of the recipe lines whose name or id matches the request's keywords. */
 double recipeAmountForKeywords(const Recipe &recipe, const AdviceTargetRequest &request);
+
+/** `recipeAmountForKeywords` over lines and keywords that are normalised already. */
+double recipeAmountForKeywords(const QList<NormalizedRecipeLine> &lines, const QStringList &normalizedKeywords);
 
 /**
  * Appends a target unless the trimmed name is empty or its key (of the id,
@@ -94,7 +92,8 @@ namespace RecipeImprovementAdvisor {
 
 /**
  * At most one target per request, in request order: the best in-stock inventory row,
- * else the best catalog ingredient of `config.catalog` (may be null). Base
+ * else the best catalog ingredient of `config.catalog` (may be null; looked up
+ * in its `AdviceCatalogIndex`). Base
  * score 1000 − 10 × position; +200 and a stock term of at most 9.999 for
  * stock, +100 (+1 user-added) for the catalog, +25 for a preferred match.
  */

@@ -1,6 +1,7 @@
 #include "advisor/OilDoseSimulation.h"
 
 #include "advisor/AdviceTargetMatching.h"
+#include "analysis/insights/AdviceStage.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
@@ -206,9 +207,13 @@ QList<OilDoseCandidate> simulateOilDoseCandidates(const Recipe &recipe, const QS
             result.append(candidate);
             continue;
         }
+        // A changed copy like the dose searches' ones: analysed as a simulation
+        // (nothing of the post-score stages or the advice runs either way) and
+        // so cached apart from the user's analyses.
+        const RecommendationSimulationScope simulation;
         const RecipeCompositionInsight changed =
             engine ? engine(copy, inventoryRows, options)
-                   : RecipeInsightsService::analyzeComposition(copy, inventoryRows, options, false);
+                   : RecipeInsightsService::analyzeComposition(copy, inventoryRows, options, true);
         candidate.predictedIntensity = oilLoadIntensity(changed.oilScore);
         candidate.intensityChange = candidate.predictedIntensity - baselineIntensity;
         candidate.predictedBand = oilIntensityBand(candidate.predictedIntensity);

@@ -85,7 +85,8 @@ double dryGramsForKey(const Recipe &recipe, const QString &key);
 /**
  * One record per dose of the grid 20 and 40 g/kg (each at most the source's
  * grams), in ascending dose: the move on a copy, its mass check and the
- * analysis of the copy without cache, post-score stages or advice. Empty when
+ * analysis of the copy as a recommendation simulation (through the simulation
+ * cache, without post-score stages or advice). Empty when
  * a key is blank or no dry line holds the source by id. Failed moves are kept
  * with their reason. `engine` stands in for the analysis; empty is the real one.
  */

@@ -1,5 +1,6 @@
 #include "advisor/OilLoadAdviceRules.h"
 
+#include "advisor/AdviceCatalogIndex.h"
 #include "advisor/AdviceDoseReasons.h"
 #include "advisor/AdviceRuleStages.h"
 #include "advisor/BoundaryDoseSearch.h"
@@ -66,8 +67,13 @@ QString rowKey(const InventoryIngredientRow &row)
 
 QString lineDisplayName(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient)
 {
-    if (ingredient)
+    if (ingredient) {
+        // Inside an analysis the catalog's index remembers its rows' names.
+        qsizetype position = -1;
+        if (const AdviceCatalogIndex::Ptr index = AdviceCatalogIndex::holding(ingredient, &position))
+            return index->displayName(*ingredient, position);
         return IngredientNameLocalizer::displayName(*ingredient);
+    }
     QString id = line.ingredientId.trimmed();
     if (id.isEmpty() && row)
         id = row->id.trimmed();
@@ -362,21 +368,11 @@ const Ingredient *findCatalogIngredientForLine(const RecipeLine &line, const Ins
 {
     if (!config.catalog)
         return nullptr;
-    const QString key = normalizeMatchKey(line.ingredientId);
-    if (!key.isEmpty()) {
-        for (const Ingredient &ingredient : *config.catalog) {
-            if (normalizeMatchKey(ingredient.id) == key)
-                return &ingredient;
-        }
-    }
-    const QString name = normalizeMatchText(line.name);
-    if (!name.isEmpty()) {
-        for (const Ingredient &ingredient : *config.catalog) {
-            if (normalizeMatchText(ingredient.name) == name)
-                return &ingredient;
-        }
-    }
-    return nullptr;
+    const AdviceCatalogIndex::Ptr index = AdviceCatalogIndex::of(config);
+    int row = index->firstRowOfMatchKey(normalizeMatchKey(line.ingredientId));
+    if (row < 0)
+        row = index->firstRowOfMatchName(normalizeMatchText(line.name));
+    return row >= 0 ? &config.catalog->at(row) : nullptr;
 }
 
 bool isLiquidOilLine(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient)

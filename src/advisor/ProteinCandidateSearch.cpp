@@ -1,5 +1,6 @@
 #include "advisor/ProteinCandidateSearch.h"
 
+#include "advisor/AdviceCatalogIndex.h"
 #include "advisor/AdvisorLog.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
@@ -280,24 +281,29 @@ QList<AdviceTarget> findProteinCandidates(const Recipe &recipe, const QList<Inve
     QList<AdviceTarget> targets = matchAdviceTargets(recipe, inventoryRows, config, requests, preferred);
     const QStringList original = adviceTargetNames(targets);
 
-    QSet<QString> seen;
-    for (const AdviceTarget &target : std::as_const(targets))
-        seen.insert(target.key);
-    for (const InventoryIngredientRow &row : inventoryRows) {
-        if (row.quantity > 0.0 && matchesAnyKeyword(row.name, row.id, preferred) && row.protein.has
-            && row.protein.value >= 20.0)
-            appendAminoHintTarget(seen, recipe, targets, row.name, row.id, row.quantity, true, false);
-    }
-    const QStringList preferredKeys = normalizeKeywordList(preferred);
-    if (config.catalog && !preferredKeys.isEmpty()) {
-        const auto held = normalizedCatalogMatchKeys(*config.catalog, config.catalogRevision);
-        const QList<NormalizedMatchKeys> &keys = *held;
-        for (qsizetype r = 0; r < config.catalog->size(); ++r) {
-            const Ingredient &ingredient = config.catalog->at(r);
-            if (!matchesNormalizedKeywords(keys.at(r).first, keys.at(r).second, preferredKeys))
-                continue;
-            if ((ingredient.protein.has && ingredient.protein.value >= 20.0) || ingredient.hasUsableAminoProfile())
-                appendAminoHintTarget(seen, recipe, targets, ingredient.name, ingredient.id, 0.0, false, true);
+    // A request's target scores at least 970 (base of the last of fourteen
+    // rows plus the catalog's 100) and a hint's at most 900 (its identity
+    // bonus), so with two request targets no hint reaches the two kept: the
+    // hints, which grow with the catalog, are only gathered when they can
+    // count or for the debug line.
+    const bool debug = lcAdvisor().isDebugEnabled();
+    if (targets.size() < 2 || debug) {
+        QSet<QString> seen;
+        for (const AdviceTarget &target : std::as_const(targets))
+            seen.insert(target.key);
+        for (const InventoryIngredientRow &row : inventoryRows) {
+            if (row.quantity > 0.0 && matchesAnyKeyword(row.name, row.id, preferred) && row.protein.has
+                && row.protein.value >= 20.0)
+                appendAminoHintTarget(seen, recipe, targets, row.name, row.id, row.quantity, true, false);
+        }
+        const QStringList preferredKeys = normalizeKeywordList(preferred);
+        if (config.catalog && !preferredKeys.isEmpty()) {
+            for (const int r : AdviceCatalogIndex::of(config)->rowsMatching(preferredKeys)) {
+                const Ingredient &ingredient = config.catalog->at(r);
+                if ((ingredient.protein.has && ingredient.protein.value >= 20.0)
+                    || ingredient.hasUsableAminoProfile())
+                    appendAminoHintTarget(seen, recipe, targets, ingredient.name, ingredient.id, 0.0, false, true);
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 #include "advisor/RecipeCharacterMutationGuard.h"
 
+#include "advisor/AdviceCatalogIndex.h"
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
 
@@ -76,10 +77,16 @@ QString ingredientFamily(const QString &id, const QString &name, const Ingredien
     QString category;
     const QString wantedId = id.trimmed().toLower();
     if (catalog && !wantedId.isEmpty()) {
-        for (const Ingredient &ingredient : *catalog) {
-            if (ingredient.id.trimmed().toLower() == wantedId) {
-                category = ingredient.category.trimmed();
-                break;
+        // Inside an analysis the catalog's index finds the row; else it is scanned.
+        if (const AdviceCatalogIndex::Ptr index = AdviceCatalogIndex::ofScoped(*catalog)) {
+            if (const int row = index->firstRowOfFoldedId(wantedId); row >= 0)
+                category = catalog->at(row).category.trimmed();
+        } else {
+            for (const Ingredient &ingredient : *catalog) {
+                if (ingredient.id.trimmed().toLower() == wantedId) {
+                    category = ingredient.category.trimmed();
+                    break;
+                }
             }
         }
     }

@@ -217,9 +217,14 @@ RecipeCompositionInsight analyzeMutatedClone(const Recipe &recipe, const QList<I
     const bool audit = t_audit.active;
     if (audit)
         timer.start();
+    // Cached under the copy's own key (in the simulation cache, see
+    // analyzeComposition): the same advice asked again, or by another view with
+    // other display options, finds its trials there. The options carry the
+    // parent's catalog preparation, and lines are remembered per preparation,
+    // so a copy resolves only what the change brought in.
     RecipeCompositionInsight result = engine ? engine(recipe, inventoryRows, options)
                                              : RecipeInsightsService::analyzeComposition(recipe, inventoryRows,
-                                                                                         options, false);
+                                                                                         options, true);
     if (audit) {
         t_audit.cloneAnalysisMs += timer.elapsed();
         ++t_audit.cloneAnalyses;

@@ -114,8 +114,8 @@ struct WorkerAuditCounters
 
 /**
  * The composition analysis a simulation runs on a changed copy (recipe,
- * inventory rows, options). An empty function means the real analysis without
- * the insight cache; tests hand in a fake to check the search stages.
+ * inventory rows, options). An empty function means the real analysis through
+ * the simulation cache; tests hand in a fake to check the search stages.
  */
 using CompositionEngine =
     std::function<RecipeCompositionInsight(const Recipe &, const QList<InventoryIngredientRow> &, const InsightConfig &)>;
@@ -146,10 +146,11 @@ double dualReductionThreshold();
 bool isDualReduction(double solubilityDelta, double leakageDelta);
 
 /**
- * The analysis of a changed copy: options copied with post-score stages,
- * advice, binding and solubility/hardness deferred, the clone tag appended to
- * the caller tag, and the thread's simulation depth raised for the call (also
- * restored when the analysis throws).
+ * The analysis of a changed copy, cached under its own key in the simulation
+ * cache: options copied with post-score stages, advice, binding and
+ * solubility/hardness deferred, the clone tag appended to the caller tag, and
+ * the thread's simulation depth raised for the call (also restored when the
+ * analysis throws).
  */
 RecipeCompositionInsight analyzeMutatedClone(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                                              InsightConfig options, const CompositionEngine &engine = {});

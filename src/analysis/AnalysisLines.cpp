@@ -17,10 +17,9 @@ bool isDryKind(const RecipeLine &line)
 
 QString groupKey(const RecipeLine &line)
 {
-    if (!line.ingredientId.trimmed().isEmpty()) {
-        if (canonicalIngredientKey(line.ingredientId).isEmpty())
-            return QString();
-        return IngredientIdentity::preferredCanonicalId(line.ingredientId);
+    if (!QStringView(line.ingredientId).trimmed().isEmpty()) {
+        const QString key = canonicalIngredientKey(line.ingredientId);
+        return key.isEmpty() ? QString() : IngredientIdentity::preferredCanonicalIdOfKey(key);
     }
     if (line.ingredientIndex >= 0)
         return QStringLiteral("idx:%1").arg(line.ingredientIndex);
@@ -37,14 +36,16 @@ Recipe RecipeMath::buildAnalysisLines(const Recipe &recipe)
 
     QList<RecipeLine> merged;
     merged.reserve(recipe.items.size());
-    QHash<QString, qsizetype> positionByKey;
+    // Lines merge by group and kind; the pair is the key, so no key text is built.
+    QHash<std::pair<QString, QString>, qsizetype> positionByKey;
+    positionByKey.reserve(recipe.items.size());
     for (const RecipeLine &line : recipe.items) {
         const QString group = groupKey(line);
         if (group.isEmpty()) {
             merged.append(line);
             continue;
         }
-        const QString mergeKey = group + QLatin1Char('|') + line.type.trimmed().toLower();
+        const std::pair<QString, QString> mergeKey(group, line.type.trimmed().toLower());
         const auto found = positionByKey.constFind(mergeKey);
         if (found == positionByKey.cend()) {
             positionByKey.insert(mergeKey, merged.size());

@@ -1,11 +1,10 @@
 #include "analysis/EggIngredientKind.h"
 
-#include "analysis/ThreadMemo.h"
-
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"
+#include "core/SharedMemo.h"
 
 #include <QStringList>
 
@@ -79,8 +78,8 @@ QString eggLineIdentityKey(const RecipeLine &line, const InventoryIngredientRow 
     if (ingredient)
         texts << ingredient->id << ingredient->name << ingredient->intelligenceTags << ingredient->functionalTags;
     // The egg models ask for the same lines' keys several times per analysis:
-    // the joined canonical keys are remembered per thread by their texts.
-    thread_local ThreadMemo<QString, QStringList> memo;
+    // the joined canonical keys are remembered by their texts for every thread.
+    static SharedMemo<QString, QStringList> memo;
     return memo.get(texts, [&] {
         QStringList keys;
         keys.reserve(texts.size());
@@ -135,7 +134,7 @@ EggIngredientKind eggIngredientKind(const QString &text)
     if (text.isEmpty())
         return EggIngredientKind::NotEgg;
     // The egg system asks for the same line texts on every analysis.
-    thread_local ThreadMemo<EggIngredientKind> memo;
+    static SharedMemo<EggIngredientKind> memo;
     return memo.get(text, [&] { return classifyEggText(text); });
 }
 

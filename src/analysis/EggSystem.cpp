@@ -4,12 +4,13 @@
 #include "analysis/EggIngredientKind.h"
 #include "analysis/EggSourceInference.h"
 #include "analysis/PhysicalAmount.h"
+#include "analysis/PreparedCatalog.h"
 #include "analysis/RecipeLineClassification.h"
-#include "analysis/ThreadMemo.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,10 +148,10 @@ struct EggTextClass
 };
 
 // Several models ask for the egg sources of the same lines in one analysis:
-// the word-list tests are remembered per thread by text.
+// the word-list tests are remembered by text for every thread.
 EggTextClass eggTextClassOf(const QString &key)
 {
-    thread_local ThreadMemo<EggTextClass> memo;
+    static SharedMemo<EggTextClass> memo;
     return memo.get(key, [&] {
         EggTextClass text;
         text.liquidEgg = isLiquidEggText(key);
@@ -159,6 +160,33 @@ EggTextClass eggTextClassOf(const QString &key)
         text.kind = eggIngredientKind(key);
         return text;
     });
+}
+
+/** A line's catalog row (its position, -1 for none) and what the egg word lists say of its identity. */
+struct LineEggClass
+{
+    EggTextClass text;
+    qsizetype ingredientRow = -1;
+};
+
+/** The egg class of a line: its catalog row resolved, the word lists asked of its identity text. */
+LineEggClass lineEggClass(const RecipeLine &line, const InventoryIngredientRow *row, const QList<Ingredient> *catalog)
+{
+    const auto classify = [&] {
+        const Ingredient *ingredient = RecipeMath::resolveLineIngredient(catalog, line, row);
+        return LineEggClass{eggTextClassOf(eggLineIdentityKey(line, row, ingredient)),
+                            ingredient ? ingredient - catalog->constData() : -1};
+    };
+    // Without a stock row the class follows from the line's identity and the
+    // catalog alone, and several models ask for it in one analysis: inside an
+    // analysis it is remembered with the catalog's preparation.
+    const PreparedCatalog *prepared = !row && catalog ? PreparedCatalogScope::current(*catalog) : nullptr;
+    if (!prepared)
+        return classify();
+    using Key = std::pair<std::pair<QString, QString>, int>;
+    const auto memo = prepared->attachment<PreparedRowMemo<LineEggClass, Key>>(
+        [] { return std::make_shared<const PreparedRowMemo<LineEggClass, Key>>(); });
+    return memo->get(Key{{line.ingredientId, line.name}, line.ingredientIndex}, classify);
 }
 
 } // namespace
@@ -185,8 +213,9 @@ EggSystemState RecipeMath::detectEggSources(const Recipe &recipe, const AppSetti
     double liquidEggHydration = 0.0;
     for (const RecipeLine &line : recipe.items) {
         const InventoryIngredientRow *row = inventoryRowForIndex(inventoryRows, line.ingredientIndex);
-        const Ingredient *ingredient = RecipeMath::resolveLineIngredient(catalog, line, row);
-        const EggTextClass text = eggTextClassOf(eggLineIdentityKey(line, row, ingredient));
+        const LineEggClass lineClass = lineEggClass(line, row, catalog);
+        const EggTextClass &text = lineClass.text;
+        const Ingredient *ingredient = lineClass.ingredientRow >= 0 ? &catalog->at(lineClass.ingredientRow) : nullptr;
         const double grams = nonNegativeAmount(line.gramsPerKg);
 
         if (line.type != QLatin1String("dry")) {

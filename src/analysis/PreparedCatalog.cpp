@@ -45,11 +45,17 @@ PreparedCatalog::PreparedCatalog(const IngredientCatalog &catalog, quint64 revis
     , m_revision(revision)
     , m_keyIndex(catalog)
 {
+    m_ids.reserve(m_size);
+    m_names.reserve(m_size);
+    m_categories.reserve(m_size);
     m_idKeys.reserve(m_size);
     m_nameKeys.reserve(m_size);
     m_nameWords.reserve(m_size);
     for (qsizetype i = 0; i < m_size; ++i) {
         const Ingredient &row = catalog.at(i);
+        m_ids.append(row.id);
+        m_names.append(row.name);
+        m_categories.append(row.category);
         m_idKeys.append(canonicalIngredientKey(row.id));
         m_nameKeys.append(canonicalIngredientKey(row.name));
         m_nameWords.append(RecipeMath::stripNonAlphanumeric(row.name));
@@ -61,6 +67,37 @@ PreparedCatalog::PreparedCatalog(const IngredientCatalog &catalog, quint64 revis
         if (!id.isEmpty())
             m_categoryById.insert(id, row.category);
     }
+}
+
+PreparedCatalog::PreparedCatalog(const PreparedCatalog &identity, const IngredientCatalog &catalog, quint64 revision)
+    : m_data(catalog.constData())
+    , m_size(catalog.size())
+    , m_revision(revision)
+    , m_ids(identity.m_ids)
+    , m_names(identity.m_names)
+    , m_categories(identity.m_categories)
+    , m_keyIndex(identity.m_keyIndex)
+    , m_idKeys(identity.m_idKeys)
+    , m_nameKeys(identity.m_nameKeys)
+    , m_nameWords(identity.m_nameWords)
+    , m_categoryById(identity.m_categoryById)
+    , m_firstByNameKey(identity.m_firstByNameKey)
+    , m_firstByNameWords(identity.m_firstByNameWords)
+    , m_firstByExactId(identity.m_firstByExactId)
+    , m_firstByFoldedName(identity.m_firstByFoldedName)
+{
+}
+
+bool PreparedCatalog::sameIdentity(const IngredientCatalog &catalog) const
+{
+    if (catalog.size() != m_size)
+        return false;
+    for (qsizetype i = 0; i < m_size; ++i) {
+        const Ingredient &row = catalog.at(i);
+        if (row.id != m_ids.at(i) || row.name != m_names.at(i) || row.category != m_categories.at(i))
+            return false;
+    }
+    return true;
 }
 
 PreparedCatalog::Ptr PreparedCatalog::of(const IngredientCatalog &catalog, quint64 revision)
@@ -78,8 +115,19 @@ PreparedCatalog::Ptr PreparedCatalog::of(const IngredientCatalog &catalog, quint
             return found.prepared;
         }
     }
-    Slot fresh{catalog.constData(), catalog.size(), revision,
-               std::make_shared<const PreparedCatalog>(catalog, revision)};
+    // An edit that kept every row's id, name and category (the most recent
+    // preparation of the same storage is tried first) leaves all the tables as
+    // they were: they are shared, and only an attachment is built anew.
+    PreparedCatalog::Ptr prepared;
+    for (const Slot &slot : entries) {
+        if (slot.size == catalog.size() && slot.prepared->sameIdentity(catalog)) {
+            prepared = std::make_shared<const PreparedCatalog>(*slot.prepared, catalog, revision);
+            break;
+        }
+    }
+    if (!prepared)
+        prepared = std::make_shared<const PreparedCatalog>(catalog, revision);
+    Slot fresh{catalog.constData(), catalog.size(), revision, prepared};
     entries.insert(entries.begin(), fresh);
     if (entries.size() > kSlots)
         entries.pop_back();
@@ -108,4 +156,10 @@ const PreparedCatalog *PreparedCatalogScope::current(const IngredientCatalog &ca
 {
     const PreparedCatalog *prepared = t_currentPreparation;
     return prepared && prepared->describes(catalog) ? prepared : nullptr;
+}
+
+const PreparedCatalog *PreparedCatalogScope::holding(const Ingredient *row)
+{
+    const PreparedCatalog *prepared = t_currentPreparation;
+    return prepared && prepared->positionOf(row) >= 0 ? prepared : nullptr;
 }

@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 /**
  * What the analysis stages would otherwise recompute per line, computed once
@@ -19,7 +22,10 @@
  *
  * `of` keeps the few most recently used preparations by (catalog storage,
  * size, revision): an owner that bumps its revision on every change gets a
- * fresh preparation after each change and a lookup otherwise.
+ * fresh preparation after each change and a lookup otherwise. Everything here
+ * follows from the rows' ids, names and categories, so after an edit that
+ * keeps them (an amount, a property, a tag) the new preparation takes its
+ * tables from the one before instead of computing them again.
  */
 class PreparedCatalog
 {
@@ -35,6 +41,16 @@ public:
     /** Builds a preparation without sharing it (tests and one-off callers). */
     explicit PreparedCatalog(const IngredientCatalog &catalog, quint64 revision = 0);
 
+    /**
+     * A preparation of `catalog` at `revision` with the tables of `identity`,
+     * which must have the same ids, names and categories row for row (see
+     * `sameIdentity`); only the description of the storage is new.
+     */
+    PreparedCatalog(const PreparedCatalog &identity, const IngredientCatalog &catalog, quint64 revision);
+
+    /** Whether `catalog` has this preparation's ids, names and categories, row for row. */
+    bool sameIdentity(const IngredientCatalog &catalog) const;
+
     /** Whether this preparation was made from `catalog`'s current storage and size. */
     bool describes(const IngredientCatalog &catalog) const
     {
@@ -43,6 +59,16 @@ public:
 
     quint64 revision() const { return m_revision; }
     qsizetype size() const { return m_size; }
+
+    /**
+     * The position of `row` when it is one of the rows of the catalog this
+     * preparation describes (same storage), else -1.
+     */
+    qsizetype positionOf(const Ingredient *row) const
+    {
+        const auto *first = static_cast<const Ingredient *>(m_data);
+        return row && first && row >= first && row < first + m_size ? row - first : -1;
+    }
 
     const IngredientKeyIndex &keyIndex() const { return m_keyIndex; }
 
@@ -63,6 +89,30 @@ public:
     int firstRowOfNameKey(const QString &key) const { return firstOf(m_firstByNameKey, key); }
     int firstRowOfNameWords(const QString &words) const { return firstOf(m_firstByNameWords, words); }
 
+    /**
+     * The value of type `T` derived from this preparation's catalog: `build()`
+     * (returning a shared pointer to a `T` made from the catalog this
+     * preparation describes) runs on first use, and every later caller shares
+     * what it made for as long as the preparation lives. This is how a higher
+     * layer keeps its own per-row features once per catalog revision. Built
+     * outside the lock, so a builder may use other attachments; when two threads
+     * race, the first one stored wins and the other's is dropped.
+     */
+    template<typename T, typename Build>
+    std::shared_ptr<const T> attachment(Build build) const
+    {
+        const std::type_index type(typeid(T));
+        {
+            std::lock_guard<std::mutex> lock(m_attachmentMutex);
+            if (const auto it = m_attachments.find(type); it != m_attachments.end())
+                return std::static_pointer_cast<const T>(it->second);
+        }
+        std::shared_ptr<const T> made = build();
+        std::lock_guard<std::mutex> lock(m_attachmentMutex);
+        const auto stored = m_attachments.try_emplace(type, std::move(made)).first;
+        return std::static_pointer_cast<const T>(stored->second);
+    }
+
 private:
     static int firstOf(const QHash<QString, int> &table, const QString &key)
     {
@@ -74,6 +124,10 @@ private:
     const void *m_data = nullptr;
     qsizetype m_size = 0;
     quint64 m_revision = 0;
+    /** The rows' ids, names and categories as given (shared text), for `sameIdentity`. */
+    QList<QString> m_ids;
+    QList<QString> m_names;
+    QList<QString> m_categories;
     IngredientKeyIndex m_keyIndex;
     QList<QString> m_idKeys;
     QList<QString> m_nameKeys;
@@ -83,6 +137,41 @@ private:
     QHash<QString, int> m_firstByNameWords;
     QHash<QString, int> m_firstByExactId;
     QHash<QString, int> m_firstByFoldedName;
+    mutable std::mutex m_attachmentMutex;
+    mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> m_attachments;
+};
+
+/**
+ * Values derived from one preparation's rows (by row, or by a line's identity
+ * texts), computed on first use and remembered for every thread: kept as an
+ * attachment (`PreparedCatalog::attachment`), so such a value is computed
+ * once per catalog revision. One attachment per type: each kind of value has
+ * a `Value` type of its own. Bounded: dropped whole past a few thousand keys.
+ */
+template<typename Value, typename Key = qsizetype>
+class PreparedRowMemo
+{
+public:
+    /** The value of `key`: remembered, else `compute()` (run outside the lock) remembered. */
+    template<typename Compute>
+    Value get(const Key &key, Compute compute) const
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (const auto it = m_values.constFind(key); it != m_values.cend())
+                return it.value();
+        }
+        const Value value = compute();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_values.size() >= 8192)
+            m_values.clear();
+        m_values.insert(key, value);
+        return value;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    mutable QHash<Key, Value> m_values;
 };
 
 /**
@@ -102,6 +191,9 @@ public:
 
     /** The preparation of the innermost scope when it describes `catalog`, else null. */
     static const PreparedCatalog *current(const IngredientCatalog &catalog);
+
+    /** The preparation of the innermost scope when `row` is one of its catalog's rows, else null. */
+    static const PreparedCatalog *holding(const Ingredient *row);
 
 private:
     PreparedCatalog::Ptr m_prepared;

@@ -3,9 +3,9 @@
 #include "analysis/PhysicalAmount.h"
 #include "analysis/PreparedCatalog.h"
 #include "analysis/PreservationWords.h"
-#include "analysis/ThreadMemo.h"
 #include "core/Ingredient.h"
 #include "core/RecipeLine.h"
+#include "core/SharedMemo.h"
 
 namespace {
 
@@ -76,8 +76,8 @@ bool PreservationSystem::isGlycerinName(const QString &lowerText)
 QString PreservationSystem::fallbackRole(const QString &text)
 {
     // Word-list tests of the same few line texts, asked several times per
-    // analysis: remembered per thread.
-    thread_local ThreadMemo<QString> memo;
+    // analysis: remembered for every thread.
+    static SharedMemo<QString> memo;
     return memo.get(text, [&] {
         if (isPropyleneGlycolIngredient(text) || isGlycerinName(text))
             return QStringLiteral("humectant");
@@ -160,10 +160,10 @@ struct PreservationNameWords
 };
 
 // Every shelf, moisture and copy stage classifies the same lines' names:
-// the word tests are remembered per thread by name.
+// the word tests are remembered by name for every thread.
 PreservationNameWords preservationNameWords(const QString &name)
 {
-    thread_local ThreadMemo<PreservationNameWords> memo;
+    static SharedMemo<PreservationNameWords> memo;
     return memo.get(name, [&] {
         PreservationNameWords words;
         words.propyleneGlycol = isPropyleneGlycolIngredient(name);

@@ -1,5 +1,7 @@
 #include "CanonicalIngredientKey.h"
 
+#include "core/SharedMemo.h"
+
 #include <QHash>
 
 namespace {
@@ -65,20 +67,13 @@ QString computeCanonicalKey(const QString &text)
 QString canonicalIngredientKey(const QString &text)
 {
     // An analysis asks for the keys of the same few hundred ids and names many
-    // times per line; a bounded per-thread memo answers them with one hash
-    // lookup. The function is pure, so the memo never changes a result.
+    // times per line; a bounded memo shared by every thread answers them with
+    // one hash lookup. The function is pure, so the memo never changes a result.
     constexpr qsizetype kLongestMemoised = 160;
-    constexpr qsizetype kMemoEntries = 8192;
     if (text.size() > kLongestMemoised)
         return computeCanonicalKey(text);
-    thread_local QHash<QString, QString> memo;
-    if (const auto it = memo.constFind(text); it != memo.cend())
-        return it.value();
-    QString key = computeCanonicalKey(text);
-    if (memo.size() >= kMemoEntries)
-        memo.clear();
-    memo.insert(text, key);
-    return key;
+    static SharedMemo<QString> memo;
+    return memo.get(text, [&text] { return computeCanonicalKey(text); });
 }
 
 namespace RecipeMath {

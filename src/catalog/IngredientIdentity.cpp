@@ -87,6 +87,11 @@ QString preferredCanonicalId(const QString &text)
     return preferredCanonicalIds().value(key, key);
 }
 
+QString preferredCanonicalIdOfKey(const QString &key)
+{
+    return preferredCanonicalIds().value(key, key);
+}
+
 QString provenAliasId(const QString &text)
 {
     const QString key = canonicalIngredientKey(text);

@@ -25,6 +25,9 @@ namespace IngredientIdentity {
  */
 QString preferredCanonicalId(const QString &text);
 
+/** `preferredCanonicalId` of a text whose canonical key is `key` already (non-empty). */
+QString preferredCanonicalIdOfKey(const QString &key);
+
 /** Target of the text's canonical key in the proven-alias table, or empty. */
 QString provenAliasId(const QString &text);
 

@@ -17,9 +17,18 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace {
+
+// Bumped on every change that can give a name another text (see namesRevision).
+std::atomic<quint64> g_namesRevision{1};
+
+void bumpNamesRevision()
+{
+    g_namesRevision.fetch_add(1, std::memory_order_relaxed);
+}
 
 // One loaded language. Immutable once published, so readers use it without a lock.
 struct Tables
@@ -434,6 +443,7 @@ void setBundledNameIndex(const QHash<QString, QString> &index)
     State &s = state();
     QMutexLocker lock(&s.mutex);
     s.bundledNames = std::move(names);
+    bumpNamesRevision();
 }
 
 void resetCaches()
@@ -442,6 +452,12 @@ void resetCaches()
     QMutexLocker lock(&s.mutex);
     s.tables.reset();
     s.aliasCache.clear();
+    bumpNamesRevision();
+}
+
+quint64 namesRevision()
+{
+    return g_namesRevision.load(std::memory_order_relaxed);
 }
 
 void refreshForceEnglish()
@@ -450,6 +466,8 @@ void refreshForceEnglish()
     const bool on = settings.value(QStringLiteral("ingredients.forceEnglish"), false).toBool();
     State &s = state();
     QMutexLocker lock(&s.mutex);
+    if (s.forceEnglish >= 0 && (s.forceEnglish == 1) != on)
+        bumpNamesRevision();
     s.forceEnglish = on ? 1 : 0;
 }
 
@@ -460,6 +478,7 @@ void setResourcePathPattern(const QString &pattern)
     s.pattern = pattern;
     s.tables.reset();
     s.aliasCache.clear();
+    bumpNamesRevision();
 }
 
 } // namespace IngredientNameLocalizer

@@ -81,6 +81,14 @@ void setBundledNameIndex(const QHash<QString, QString> &index);
 /** Drops the loaded tables and the alias cache; the next call loads again. */
 void resetCaches();
 
+/**
+ * A number that changes whenever a name may come out differently for the same
+ * interface language: the tables dropped, the bundled name index replaced, the
+ * force-English setting turned, the resource pattern moved. Results holding
+ * names key on it together with the language.
+ */
+quint64 namesRevision();
+
 /** Re-reads "ingredients.forceEnglish" from the platform settings store. */
 void refreshForceEnglish();
 

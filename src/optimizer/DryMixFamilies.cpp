@@ -1,5 +1,6 @@
 #include "optimizer/DryMixFamilies.h"
 
+#include "analysis/PreparedCatalog.h"
 #include "core/Ingredient.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
@@ -62,6 +63,64 @@ bool mentionsSoluble(const QString &text)
 
 } // namespace
 
+namespace {
+
+/** The families a catalog row counts for: a keyword classification of the row alone. */
+struct RowFamilies
+{
+    /** A flavour or an oil by its texts: never fishmeal or marine protein. */
+    bool flavourOrOil = false;
+    bool fishmeal = false;
+    bool marineProtein = false;
+    bool milk = false;
+    bool birdfood = false;
+    bool hydrolysate = false;
+    bool yeast = false;
+    bool cereal = false;
+    bool oil = false;
+    bool soluble = false;
+};
+
+RowFamilies familiesOf(const Ingredient &ingredient)
+{
+    RowFamilies f;
+    const QString keywords = ingredientKeywordText(ingredient);
+    const QString id = ingredient.id.toLower();
+    const QString category = ingredient.category.toLower();
+    const bool flavour = keywords.contains(QStringView(u"flavour")) || keywords.contains(QStringView(u"flavor"))
+        || category.contains(QStringView(u"flavour"));
+    f.flavourOrOil = flavour || mentionsOil(keywords) || mentionsOil(category);
+    const bool krill = keywords.contains(QStringView(u"krill")) || id.contains(QStringView(u"krill"));
+    const bool squid = keywords.contains(QStringView(u"squid")) || id.contains(QStringView(u"squid"));
+    f.fishmeal = isFishmealId(id) && !krill && !squid;
+    const auto either = [&keywords, &category](QStringView word) {
+        return keywords.contains(word) || category.contains(word);
+    };
+    f.marineProtein = f.fishmeal || isMarineProteinId(id) || category.contains(QStringView(u"marine protein"))
+        || (either(QStringView(u"protein")) && either(QStringView(u"marine")));
+    f.milk = keywords.contains(QStringView(u"milk"));
+    f.birdfood = keywords.contains(QStringView(u"birdfood"));
+    f.hydrolysate = keywords.contains(QStringView(u"hydrolysate"));
+    f.yeast = keywords.contains(QStringView(u"yeast"));
+    f.cereal = keywords.contains(QStringView(u"cereal"));
+    f.oil = mentionsOil(keywords);
+    f.soluble = mentionsSoluble(keywords) || (ingredient.solubility.isSet() && ingredient.solubility.value > 0.5);
+    return f;
+}
+
+/** `familiesOf`, remembered per row of the catalog preparation the search runs with. */
+RowFamilies rememberedFamiliesOf(const Ingredient &ingredient)
+{
+    const PreparedCatalog *prepared = PreparedCatalogScope::holding(&ingredient);
+    if (!prepared)
+        return familiesOf(ingredient);
+    const auto memo = prepared->attachment<PreparedRowMemo<RowFamilies>>(
+        [] { return std::make_shared<const PreparedRowMemo<RowFamilies>>(); });
+    return memo->get(prepared->positionOf(&ingredient), [&ingredient] { return familiesOf(ingredient); });
+}
+
+} // namespace
+
 bool isFishmealId(const QString &idLower)
 {
     if (idLower.contains(QStringView(u"krill")) || idLower.contains(QStringView(u"squid")))
@@ -98,39 +157,28 @@ DryMixFamilyShares classifyFlavourMarine(const Recipe &recipe, const QList<Ingre
         const Ingredient *ingredient = baseMixCatalogIngredient(line, catalog);
         if (!ingredient)
             continue;
-        const QString keywords = ingredientKeywordText(*ingredient);
-        const QString id = ingredient->id.toLower();
-        const QString category = ingredient->category.toLower();
-        const bool flavour = keywords.contains(QStringView(u"flavour")) || keywords.contains(QStringView(u"flavor"))
-            || category.contains(QStringView(u"flavour"));
-        const bool oil = mentionsOil(keywords) || mentionsOil(category);
-        if (dry && !flavour && !oil) {
-            const bool krill = keywords.contains(QStringView(u"krill")) || id.contains(QStringView(u"krill"));
-            const bool squid = keywords.contains(QStringView(u"squid")) || id.contains(QStringView(u"squid"));
-            const bool fishmeal = isFishmealId(id) && !krill && !squid;
-            if (fishmeal)
+        // Every trial of a search asks for the same rows: their families are
+        // remembered with the catalog's preparation.
+        const RowFamilies f = rememberedFamiliesOf(*ingredient);
+        if (dry && !f.flavourOrOil) {
+            if (f.fishmeal)
                 shares.fishmeal += share;
-            const auto either = [&keywords, &category](QStringView word) {
-                return keywords.contains(word) || category.contains(word);
-            };
-            const bool marine = fishmeal || isMarineProteinId(id) || category.contains(QStringView(u"marine protein"))
-                || (either(QStringView(u"protein")) && either(QStringView(u"marine")));
-            if (marine)
+            if (f.marineProtein)
                 shares.marineProtein += share;
         }
-        if (keywords.contains(QStringView(u"milk")))
+        if (f.milk)
             shares.milk += share;
-        if (keywords.contains(QStringView(u"birdfood")))
+        if (f.birdfood)
             shares.birdfood += share;
-        if (keywords.contains(QStringView(u"hydrolysate")))
+        if (f.hydrolysate)
             shares.hydrolysate += share;
-        if (keywords.contains(QStringView(u"yeast")))
+        if (f.yeast)
             shares.yeast += share;
-        if (keywords.contains(QStringView(u"cereal")))
+        if (f.cereal)
             shares.cereal += share;
-        if (mentionsOil(keywords))
+        if (f.oil)
             shares.oil += share;
-        if (mentionsSoluble(keywords) || (ingredient->solubility.isSet() && ingredient->solubility.value > 0.5))
+        if (f.soluble)
             shares.soluble += share;
     }
     for (double *value : {&shares.fishmeal, &shares.marineProtein, &shares.milk, &shares.birdfood,

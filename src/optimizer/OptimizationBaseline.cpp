@@ -194,6 +194,9 @@ OptimizationBaseline BaseOptimizer::buildBaseline(const Recipe &recipe,
     OptimizationBaseline baseline;
     InsightConfig config;
     config.auditCallerTag = QStringLiteral("Optimizer.BaseBaseline");
+    // The baseline reads scores and shares only; the advice would cost more
+    // than the rest of the analysis.
+    config.omitAdvice = true;
     if (!catalog.isEmpty()) {
         config.catalog = &catalog;
         // Inside a search the catalog is prepared already; naming its revision spares

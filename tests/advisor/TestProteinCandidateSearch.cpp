@@ -6,6 +6,7 @@
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "support/Builders.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 #include <cmath>
@@ -235,6 +236,28 @@ private slots:
         const QList<AdviceTarget> found =
             RecipeImprovementAdvisor::findProteinCandidates(kGeneralRecipe, {}, limitedBy("lysine"), config);
         QCOMPARE(adviceTargetNames(found), (QStringList{"Whey Protein", "Casein"}));
+    }
+
+    // Hints are gathered only while fewer than two table targets were found,
+    // since a hint scores below every table target; the debug line gathers
+    // them anyway, and the pair kept must be the same either way.
+    void hintsNeverOutrankTwoTableTargets()
+    {
+        Ingredient krill = identityRow("krill_meal", "Krill Meal", "dry");
+        krill.protein.set(60.0);
+        const IngredientCatalog catalog{identityRow("casein", "Casein", "dry"),
+                                        identityRow("whey_protein", "Whey Protein", "dry"), krill};
+        InsightConfig config;
+        config.catalog = &catalog;
+        const RecipeCompositionInsight insight = limitedBy("lysine", {"krill"});
+        const QStringList kept =
+            adviceTargetNames(RecipeImprovementAdvisor::findProteinCandidates(kGeneralRecipe, {}, insight, config));
+        QLoggingCategory::setFilterRules(QStringLiteral("qvn.advisor.advice.debug=true"));
+        const QStringList gathered =
+            adviceTargetNames(RecipeImprovementAdvisor::findProteinCandidates(kGeneralRecipe, {}, insight, config));
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(kept, (QStringList{"Whey Protein", "Casein"}));
+        QCOMPARE(gathered, kept);
     }
 
     void actionPhrases_data()

@@ -4,6 +4,7 @@
 
 #include "analysis/DryMassAccounting.h"
 #include "analysis/EggSystem.h"
+#include "analysis/PreparedCatalog.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -116,6 +117,29 @@ private slots:
         // A plain-mix text without a base-mix key word leaves the egg content simply unknown.
         const Recipe plainMix = recipeOf({recipeLine("Plain Mix", 500)}, 0);
         QVERIFY(!RecipeMath::computeEggSystem(plainMix, AppSettings(), {}, nullptr).unknownBaseMix);
+    }
+
+    // Inside an analysis a line's egg class is remembered with the catalog's
+    // preparation; it must equal the scan, and follow an edit of the row into
+    // the next revision's preparation.
+    void rememberedLineClassesFollowTheCatalog()
+    {
+        QList<Ingredient> catalog(1);
+        catalog[0].id = "mystery_mix";
+        catalog[0].name = "Mystery Mix";
+        const Recipe recipe = recipeOf(0, {recipeLine("Mystery Mix", 500, "dry", "mystery_mix")});
+        const double scanned = RecipeMath::computeEggSystem(recipe, AppSettings(), {}, &catalog).explicitDryEggG;
+        QCOMPARE(scanned, 0.0);
+        {
+            const PreparedCatalogScope scope(PreparedCatalog::of(catalog, 61));
+            for (int pass = 0; pass < 2; ++pass)
+                QCOMPARE(RecipeMath::computeEggSystem(recipe, AppSettings(), {}, &catalog).explicitDryEggG, scanned);
+        }
+        catalog[0].functionalTags = "whole egg powder";
+        const PreparedCatalogScope scope(PreparedCatalog::of(catalog, 62));
+        const EggSystemState edited = RecipeMath::computeEggSystem(recipe, AppSettings(), {}, &catalog);
+        QCOMPARE(edited.explicitDryEggG, 500.0);
+        QCOMPARE(edited.wholeEggPowderG, 500.0);
     }
 
     void embeddedPercentFromInventoryRow()

@@ -126,6 +126,106 @@ private slots:
         }
         QVERIFY(PreparedCatalogScope::current(outer));
     }
+
+    // After an edit the new preparation may take the tables of the one
+    // before; whatever the edit, it must answer as a preparation made afresh.
+    void preparationAfterAnEdit_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<bool>("sameIdentity");
+        QTest::addRow("a property of a row") << 0 << true;
+        QTest::addRow("a row renamed") << 1 << false;
+        QTest::addRow("another category") << 2 << false;
+        QTest::addRow("another id") << 3 << false;
+        QTest::addRow("a row added") << 4 << false;
+    }
+    void preparationAfterAnEdit()
+    {
+        QFETCH(int, edit);
+        QFETCH(bool, sameIdentity);
+        IngredientCatalog catalog = fixtureCatalog();
+        for (qsizetype i = 0; i < catalog.size(); ++i)
+            catalog[i].category = QStringLiteral("Category %1").arg(i % 2);
+        // Revisions of their own: an owner never gives two catalogs one revision.
+        const quint64 revision = 900 + quint64(edit) * 10;
+        const PreparedCatalog::Ptr before = PreparedCatalog::of(catalog, revision);
+        switch (edit) {
+        case 0:
+            catalog[2].binding.set(0.9);
+            break;
+        case 1:
+            catalog[2].name = QStringLiteral("Semolina");
+            break;
+        case 2:
+            catalog[5].category = QStringLiteral("Binder");
+            break;
+        case 3:
+            catalog[4].id = QStringLiteral("fish_meal");
+            break;
+        case 4:
+            catalog.append(row(QStringLiteral("krill_meal_2"), QStringLiteral("Krill meal")));
+            break;
+        }
+        QCOMPARE(before->sameIdentity(catalog), sameIdentity);
+        const PreparedCatalog::Ptr after = PreparedCatalog::of(catalog, revision + 1);
+        const PreparedCatalog fresh(catalog, revision + 1);
+        QVERIFY(after->describes(catalog));
+        QCOMPARE(after->revision(), revision + 1);
+        QCOMPARE(after->size(), fresh.size());
+        QCOMPARE(after->categoryById(), fresh.categoryById());
+        for (qsizetype i = 0; i < catalog.size(); ++i) {
+            const Ingredient &r = catalog.at(i);
+            QCOMPARE(after->idKey(i), fresh.idKey(i));
+            QCOMPARE(after->nameKey(i), fresh.nameKey(i));
+            QCOMPARE(after->nameWords(i), fresh.nameWords(i));
+            QCOMPARE(after->firstRowOfExactId(r.id), fresh.firstRowOfExactId(r.id));
+            QCOMPARE(after->firstRowOfFoldedName(r.name.toCaseFolded()),
+                     fresh.firstRowOfFoldedName(r.name.toCaseFolded()));
+            QCOMPARE(after->firstRowOfIdKey(fresh.idKey(i)), fresh.firstRowOfIdKey(fresh.idKey(i)));
+            QCOMPARE(after->firstRowOfNameKey(fresh.nameKey(i)), fresh.firstRowOfNameKey(fresh.nameKey(i)));
+            QCOMPARE(after->keyIndex().rowKeys(int(i)), fresh.keyIndex().rowKeys(int(i)));
+        }
+        QVERIFY(after->sameIdentity(catalog));
+    }
+
+    void rowsAreFoundInTheirPreparation()
+    {
+        const IngredientCatalog catalog = fixtureCatalog();
+        const Ingredient copy = catalog.at(2);
+        QVERIFY(!PreparedCatalogScope::holding(&catalog.at(2)));
+        const PreparedCatalogScope scope(std::make_shared<const PreparedCatalog>(catalog, 1));
+        const PreparedCatalog *prepared = PreparedCatalogScope::holding(&catalog.at(2));
+        QVERIFY(prepared);
+        QCOMPARE(prepared->positionOf(&catalog.at(2)), qsizetype(2));
+        QCOMPARE(prepared->positionOf(&catalog.constLast()), catalog.size() - 1);
+        QVERIFY(!PreparedCatalogScope::holding(&copy));
+        QVERIFY(!PreparedCatalogScope::holding(nullptr));
+    }
+
+    // What a higher layer keeps with a preparation is built once and shared
+    // by every user of that preparation; another preparation builds its own.
+    void attachmentsAreBuiltOncePerPreparation()
+    {
+        const IngredientCatalog catalog = fixtureCatalog();
+        const auto first = std::make_shared<const PreparedCatalog>(catalog, 1);
+        const auto second = std::make_shared<const PreparedCatalog>(catalog, 2);
+        int builds = 0;
+        const auto build = [&builds, &catalog] {
+            ++builds;
+            return std::make_shared<const qsizetype>(catalog.size());
+        };
+        const std::shared_ptr<const qsizetype> made = first->attachment<qsizetype>(build);
+        QCOMPARE(*made, catalog.size());
+        QCOMPARE(first->attachment<qsizetype>(build), made);
+        QCOMPARE(builds, 1);
+        QVERIFY(second->attachment<qsizetype>(build) != made);
+        QCOMPARE(builds, 2);
+        // Another type is another attachment of the same preparation.
+        QCOMPARE(*first->attachment<QString>([] { return std::make_shared<const QString>(QStringLiteral("x")); }),
+                 QStringLiteral("x"));
+        QCOMPARE(first->attachment<qsizetype>(build), made);
+        QCOMPARE(builds, 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPreparedCatalogScope)

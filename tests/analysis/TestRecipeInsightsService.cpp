@@ -1,6 +1,7 @@
 #include "analysis/AnalysisLines.h"
 #include "analysis/insights/CatalogRevision.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "core/BaitType.h"
 #include "core/Recipe.h"
 #include "support/Builders.h"
@@ -171,6 +172,12 @@ private slots:
         QTest::addRow("preservation profile") << 11 << false;
         QTest::addRow("score profile") << 12 << false;
         QTest::addRow("caller tag is not in the key") << 13 << true;
+        QTest::addRow("advice deferral") << 14 << false;
+        QTest::addRow("optimization profile of the advice") << 15 << false;
+        QTest::addRow("goal profile of the advice") << 16 << false;
+        QTest::addRow("ingredient names reloaded") << 17 << false;
+        QTest::addRow("advice options without advice") << 18 << true;
+        QTest::addRow("advice on or off") << 19 << false;
     }
     void keys()
     {
@@ -179,6 +186,8 @@ private slots:
         IngredientCatalog catalog{catalogRow(QStringLiteral("fishmeal"), 0.4)};
         InsightConfig config;
         config.catalog = &catalog;
+        if (variant == 18)
+            config.omitAdvice = true;
         const InsightCacheKey base = keyOf(baseRecipe(), config, 3);
 
         Recipe other = baseRecipe();
@@ -231,6 +240,27 @@ private slots:
             break;
         case 13:
             otherConfig.auditCallerTag = QStringLiteral("Optimizer.Trial");
+            break;
+        case 14:
+            otherConfig.deferSolHard = true;
+            break;
+        case 15:
+            otherConfig.optimizationProfile = 5;
+            break;
+        case 16:
+            other.goalProfileId = QStringLiteral("long_session");
+            break;
+        case 17:
+            IngredientNameLocalizer::resetCaches();
+            break;
+        case 18:
+            otherConfig.deferBinding = true;
+            otherConfig.deferSolHard = true;
+            otherConfig.optimizationProfile = 5;
+            other.goalProfileId = QStringLiteral("long_session");
+            break;
+        case 19:
+            otherConfig.omitAdvice = true;
             break;
         }
         const InsightCacheKey otherKey = keyOf(other, otherConfig, generation);
@@ -643,6 +673,55 @@ private slots:
             break;
         }
         call.config.catalogRevision = revisionAfter;
+        const QString after = fullResultText(call);
+        QVERIFY2(after != before, "the edit must change the analysis for the case to mean anything");
+        QCOMPARE(after, fullResultTextOnNewThread(call));
+    }
+
+    // The lines an analysis works on are remembered per thread for the lines
+    // it was handed; an edit of those lines in place, or of the catalog that
+    // remaps them, must give what a thread that remembered nothing gives.
+    void rememberedAnalysisLinesFollowEdits_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addRow("amount changed in place") << 0;
+        QTest::addRow("line renamed in place") << 1;
+        QTest::addRow("kind changed in place") << 2;
+        QTest::addRow("catalog gains the target of a legacy id") << 3;
+    }
+    void rememberedAnalysisLinesFollowEdits()
+    {
+        QFETCH(int, edit);
+        Ingredient fishmeal = catalogRow(QStringLiteral("fishmeal"), 0.3);
+        fishmeal.name = QStringLiteral("Fishmeal");
+        fishmeal.tab = QStringLiteral("dry");
+        fishmeal.protein.set(65.0);
+        IngredientCatalog catalog{fishmeal, catalogRow(QStringLiteral("semolina"), 0.3)};
+        AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
+        call.recipe.items << line("super_red_haiths", "Super Red", "dry", 50);
+        call.config.catalog = &catalog;
+        call.config.catalogRevision = 70 + quint64(edit) * 2;
+        const QString before = fullResultText(call);
+        QCOMPARE(fullResultText(call), before);
+        switch (edit) {
+        case 0:
+            call.recipe.items[0].gramsPerKg = 250;
+            break;
+        case 1:
+            call.recipe.items[1].name = QStringLiteral("Durum semolina");
+            call.recipe.items[1].ingredientId.clear();
+            break;
+        case 2:
+            call.recipe.items[2].type = QStringLiteral("dry");
+            break;
+        case 3: {
+            Ingredient red = catalogRow(QStringLiteral("haiths_super_red"), 0.2);
+            red.name = QStringLiteral("Haith's Super Red");
+            catalog.append(red);
+            ++call.config.catalogRevision;
+            break;
+        }
+        }
         const QString after = fullResultText(call);
         QVERIFY2(after != before, "the edit must change the analysis for the case to mean anything");
         QCOMPARE(after, fullResultTextOnNewThread(call));

@@ -20,6 +20,7 @@ private slots:
     void translatedNames_data();
     void translatedNames();
     void forceEnglish();
+    void namesRevisionFollowsNameChanges();
     void customNames_data();
     void customNames();
     void displayNames();
@@ -119,6 +120,35 @@ void TestIngredientNameLocalizer::forceEnglish()
     QCOMPARE(L::aliases("krill_meal"), germanAliases);
     QVERIFY(setForceEnglish(false));
     QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krillmehl"));
+}
+
+// Analyses that hold names are cached under this revision: it must move with
+// every change that can give a name another text, and only then.
+void TestIngredientNameLocalizer::namesRevisionFollowsNameChanges()
+{
+    setLanguage(QStringLiteral("de"));
+    quint64 revision = L::namesRevision();
+    const auto moved = [&revision] {
+        const quint64 now = L::namesRevision();
+        const bool changed = now != revision;
+        revision = now;
+        return changed;
+    };
+    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krillmehl"));
+    QVERIFY(!L::isUserCustomName("krill_meal", "Krill Meal"));
+    QVERIFY(!moved());
+    QVERIFY(setForceEnglish(false));
+    QVERIFY2(!moved(), "the same setting again changes no name");
+    QVERIFY(setForceEnglish(true));
+    QVERIFY(moved());
+    QVERIFY(setForceEnglish(false));
+    QVERIFY(moved());
+    L::resetCaches();
+    QVERIFY(moved());
+    L::setBundledNameIndex({{QStringLiteral("krill_meal"), QStringLiteral("Krill Meal")}});
+    QVERIFY(moved());
+    L::setResourcePathPattern(TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
+    QVERIFY(moved());
 }
 
 void TestIngredientNameLocalizer::customNames_data()

@@ -1,3 +1,4 @@
+#include "analysis/PreparedCatalog.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "optimizer/DryMixFamilies.h"
@@ -5,6 +6,8 @@
 #include "support/NearCompare.h"
 
 #include <QTest>
+
+#include <optional>
 
 using TestSupport::recipeLine;
 using TestSupport::recipeOf;
@@ -79,11 +82,36 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, type);
         QFETCH(QList<double>, shares);
-        const DryMixFamilyShares s = sharesOf(id, 200.0, type);
-        const QList<double> actual{s.fishmeal, s.marineProtein, s.milk,   s.birdfood, s.hydrolysate,
-                                   s.yeast,    s.cereal,        s.oil,    s.soluble};
-        for (int i = 0; i < shares.size(); ++i)
-            QVN_COMPARE_NEAR(actual.at(i), shares.at(i), 1e-12);
+        // Scanned, and inside a search's preparation, which remembers each row's families.
+        const PreparedCatalog::Ptr prepared = PreparedCatalog::of(catalog(), 1);
+        for (int pass = 0; pass < 3; ++pass) {
+            std::optional<PreparedCatalogScope> scope;
+            if (pass > 0)
+                scope.emplace(prepared);
+            const DryMixFamilyShares s = sharesOf(id, 200.0, type);
+            const QList<double> actual{s.fishmeal, s.marineProtein, s.milk,   s.birdfood, s.hydrolysate,
+                                       s.yeast,    s.cereal,        s.oil,    s.soluble};
+            for (int i = 0; i < shares.size(); ++i)
+                QVN_COMPARE_NEAR(actual.at(i), shares.at(i), 1e-12);
+        }
+    }
+
+    // The remembered families belong to one preparation: after an edit of a
+    // row's tags the next revision's preparation classifies the row anew.
+    void rememberedFamiliesFollowEdits()
+    {
+        QList<Ingredient> rows{row("mix", "Cereal", "cereal"), row("filler", "Cereal", QString())};
+        const Recipe recipe = recipeOf({recipeLine("Mix", 200.0, "dry", "mix"), recipeLine("Filler", 800.0, "dry", "filler")});
+        {
+            const PreparedCatalogScope scope(PreparedCatalog::of(rows, 11));
+            QVN_COMPARE_NEAR(classifyFlavourMarine(recipe, rows).cereal, 1.0, 1e-12);
+            QVN_COMPARE_NEAR(classifyFlavourMarine(recipe, rows).milk, 0.0, 1e-12);
+        }
+        rows[0].functionalTags = QStringLiteral("milk");
+        const PreparedCatalogScope scope(PreparedCatalog::of(rows, 12));
+        const DryMixFamilyShares edited = classifyFlavourMarine(recipe, rows);
+        QVN_COMPARE_NEAR(edited.milk, 0.2, 1e-12);
+        QVN_COMPARE_NEAR(edited.cereal, 1.0, 1e-12);
     }
 
     void sharesAreClamped()

@@ -1,5 +1,6 @@
 #include "analysis/amino/AminoCatalogIndex.h"
 
+#include "analysis/PreparedCatalog.h"
 #include "catalog/CanonicalIngredientKey.h"
 
 #include <QMutex>
@@ -53,6 +54,15 @@ bool AminoCatalogIndex::describes(const IngredientCatalog &catalog) const
 }
 
 std::shared_ptr<const AminoCatalogIndex> AminoCatalogIndex::forCatalog(const IngredientCatalog &catalog)
+{
+    // Inside an analysis the catalog's preparation keeps the index it was given
+    // first, so the check below runs once per catalog revision, not per call.
+    if (const PreparedCatalog *prepared = PreparedCatalogScope::current(catalog))
+        return prepared->attachment<AminoCatalogIndex>([&catalog] { return matchingIndex(catalog); });
+    return matchingIndex(catalog);
+}
+
+std::shared_ptr<const AminoCatalogIndex> AminoCatalogIndex::matchingIndex(const IngredientCatalog &catalog)
 {
     // Each thread first tries the index it used last, without taking the lock.
     thread_local std::shared_ptr<const AminoCatalogIndex> t_last;

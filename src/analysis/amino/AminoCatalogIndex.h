@@ -28,7 +28,8 @@ public:
     /**
      * The index of `catalog`, built on first use and shared afterwards by every
      * thread while the catalog's ids and names stay the same. The check costs one
-     * comparison of shared text per row, no key computation.
+     * comparison of shared text per row, no key computation; inside an analysis
+     * with the catalog's preparation it runs once per preparation.
      */
     static std::shared_ptr<const AminoCatalogIndex> forCatalog(const IngredientCatalog &catalog);
 
@@ -49,6 +50,9 @@ public:
     int firstByNameWords(const QString &words) const { return m_byNameWords.value(words, -1); }
 
 private:
+    /** `forCatalog` without a preparation: the index that describes `catalog`, kept or new. */
+    static std::shared_ptr<const AminoCatalogIndex> matchingIndex(const IngredientCatalog &catalog);
+
     QList<QString> m_ids;
     QList<QString> m_names;
     QHash<QString, int> m_byIdKey;

@@ -24,7 +24,7 @@ ResolvedAminoProfile resolveProfile(const Ingredient &ingredient, const Ingredie
                                     const AminoCatalogIndex *index, bool trace);
 
 /**
- * `resolveProfile` for a row of `config`'s catalog, remembered per thread for
+ * `resolveProfile` for a row of `config`'s catalog, remembered for every thread for
  * the catalog's preparation: a profile depends on the row and the catalog
  * only. Computed afresh when tracing, when the options carry no preparation of
  * their catalog or when `ingredient` is not one of its rows.

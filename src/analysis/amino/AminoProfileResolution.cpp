@@ -3,8 +3,8 @@
 // source tier and a capped confidence.
 #include "analysis/amino/AminoLimitingModel.h"
 #include "analysis/PreparedCatalog.h"
-#include "analysis/ThreadMemo.h"
 #include "analysis/insights/InsightConfig.h"
+#include "core/SharedMemo.h"
 
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoModelInternals.h"
@@ -202,7 +202,7 @@ ResolvedAminoProfile resolveCatalogProfile(const Ingredient &ingredient, const I
     const qsizetype row = trace ? -1 : preparedRowOf(config, ingredient);
     if (row < 0)
         return resolveProfile(ingredient, config.catalog, index, trace);
-    thread_local ScopedThreadMemo<PreparedCatalog::Ptr, qsizetype, ResolvedAminoProfile> memo;
+    static ScopedSharedMemo<PreparedCatalog::Ptr, qsizetype, ResolvedAminoProfile> memo;
     return memo.get(config.preparedCatalog, row,
                     [&] { return resolveProfile(ingredient, config.catalog, index, false); });
 }

@@ -4,7 +4,6 @@
 
 #include "analysis/PreparedCatalog.h"
 #include "analysis/PreservationWords.h"
-#include "analysis/ThreadMemo.h"
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoModelInternals.h"
 #include "analysis/amino/AminoText.h"
@@ -12,6 +11,7 @@
 #include "analysis/insights/InsightConfig.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <QSet>
 
@@ -87,11 +87,11 @@ LineSource classifyLine(const RecipeLine &line, const QList<InventoryIngredientR
     if (!source.ingredient)
         return source;
     const Ingredient &ingredient = *source.ingredient;
-    // The type is a keyword classification of the row alone: remembered per
-    // thread for the catalog's preparation.
+    // The type is a keyword classification of the row alone: remembered for
+    // the catalog's preparation, for every thread.
     const qsizetype catalogRow = AminoInternal::preparedRowOf(config, ingredient);
     if (catalogRow >= 0) {
-        thread_local ScopedThreadMemo<PreparedCatalog::Ptr, qsizetype, FreeAminoContributorType> memo;
+        static ScopedSharedMemo<PreparedCatalog::Ptr, qsizetype, FreeAminoContributorType> memo;
         source.type = memo.get(config.preparedCatalog, catalogRow, [&] { return contributorTypeOf(ingredient); });
     } else {
         source.type = contributorTypeOf(ingredient);

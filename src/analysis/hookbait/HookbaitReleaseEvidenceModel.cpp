@@ -8,6 +8,7 @@
 #include "analysis/metrics/RecipeConfidence.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <QHash>
 #include <QList>
@@ -157,21 +158,14 @@ unsigned computeKeywordGroups(const QString &loweredText)
 
 /**
  * The keyword groups an aggregate belongs to. The optimizer analyses the same few
- * ingredients hundreds of times, so a bounded per-thread memo answers repeats with
- * one hash lookup; the test is pure, so the memo never changes a result.
+ * ingredients hundreds of times, so a bounded memo shared by every thread answers
+ * repeats with one hash lookup; the test is pure, so the memo never changes a result.
  */
 unsigned keywordGroupsOf(const RecipeIngredientAggregate &aggregate)
 {
-    constexpr qsizetype kMemoEntries = 4096;
-    thread_local QHash<QString, unsigned> memo;
+    static SharedMemo<unsigned> memo;
     const QString text = aggregate.key + QLatin1Char('|') + aggregate.name;
-    if (const auto it = memo.constFind(text); it != memo.cend())
-        return it.value();
-    const unsigned mask = computeKeywordGroups(aggregateKeywordText(aggregate));
-    if (memo.size() >= kMemoEntries)
-        memo.clear();
-    memo.insert(text, mask);
-    return mask;
+    return memo.get(text, [&aggregate] { return computeKeywordGroups(aggregateKeywordText(aggregate)); });
 }
 
 /** One ingredient keyword group: its best amount-weighted share and the keys behind it. */

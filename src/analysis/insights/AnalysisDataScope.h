@@ -10,7 +10,7 @@ struct InsightConfig;
 /**
  * The shared data a line's resolved values depend on besides its own id and
  * name: the catalog's preparation and the pinned knowledge snapshot. Used as
- * the scope of per-thread memos (`ScopedThreadMemo`); holding the pointers
+ * the scope of shared memos (`ScopedSharedMemo`); holding the pointers
  * keeps the data alive while a memo remembers values computed from it.
  */
 struct AnalysisDataScope

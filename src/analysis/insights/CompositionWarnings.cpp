@@ -1,14 +1,14 @@
 #include "analysis/insights/CompositionWarnings.h"
 
-#include "analysis/ThreadMemo.h"
-
 #include "analysis/AnalysisLog.h"
 #include "analysis/findings/ExplanationFinding.h"
 #include "catalog/CanonicalIngredientKey.h"
+#include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/SynergyDatabase.h"
 #include "analysis/knowledge/SynergyRecordsLoader.h"
 #include "core/KeywordMatch.h"
+#include "core/SharedMemo.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -53,7 +53,7 @@ QStringList entryTags(const IngredientIntelligenceMap *intelligence, const QStri
     if (it == intelligence->constEnd())
         return tags;
     // A pure function of the entry's tag text, split for every analysed line.
-    thread_local ThreadMemo<QStringList> memo;
+    static SharedMemo<QStringList> memo;
     return memo.get(it->tags, [&] {
         const QStringList parts = it->tags.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const QString &part : parts)
@@ -196,18 +196,29 @@ void writeSynergyRecords(CompositionCoreState &state)
     if (!database)
         return;
     // The entries depend only on the lines' identities, which edits of amounts
-    // and optimizer trials keep: each thread remembers them per database.
-    thread_local ScopedThreadMemo<std::shared_ptr<const SynergyRecordsLoader>, QList<SynergyIngredientRef>,
+    // and optimizer trials keep: they are remembered per database for every thread.
+    static ScopedSharedMemo<std::shared_ptr<const SynergyRecordsLoader>, QList<SynergyIngredientRef>,
                                   QList<IngredientSynergyEntry>>
         memo;
     state.synergyEntries
         = memo.get(database, state.synergyRefs, [&] { return database->buildEntries(state.synergyRefs); });
-    // Each entry becomes an explanation finding; the note is its detail, or its title without one.
-    for (const ExplanationFinding &finding : ExplanationFindings::fromIngredientSynergy(state.synergyEntries)) {
+    // Each entry becomes an explanation finding; the note is its detail, or its
+    // title without one. The notes follow from the entries and the language of
+    // the texts, so they are remembered with those.
+    using NotesKey = std::pair<QList<SynergyIngredientRef>, QString>;
+    static ScopedSharedMemo<std::shared_ptr<const SynergyRecordsLoader>, NotesKey, QStringList> notesMemo;
+    const QStringList notes
+        = notesMemo.get(database, NotesKey{state.synergyRefs, analysisLanguage()}, [&] {
+              QStringList texts;
+              for (const ExplanationFinding &finding : ExplanationFindings::fromIngredientSynergy(state.synergyEntries)) {
+                  const ExplanationFindingText rendered = ExplanationFinding::renderText(finding);
+                  texts.append(rendered.detail.isEmpty() ? rendered.title : rendered.detail);
+              }
+              return texts;
+          });
+    for (const QString &text : notes) {
         if (state.analysisNotes.size() >= 15)
             break;
-        const ExplanationFindingText rendered = ExplanationFinding::renderText(finding);
-        const QString text = rendered.detail.isEmpty() ? rendered.title : rendered.detail;
         if (!text.isEmpty() && !state.analysisNotes.contains(text))
             state.analysisNotes.append(text);
     }

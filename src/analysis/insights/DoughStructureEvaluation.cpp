@@ -4,7 +4,6 @@
 #include "analysis/EggSystem.h"
 #include "analysis/HydrationModel.h"
 #include "catalog/IngredientIntelligenceLookup.h"
-#include "analysis/ThreadMemo.h"
 #include "analysis/Workability.h"
 #include "analysis/insights/AnalysisDataScope.h"
 #include "analysis/insights/CatalogLineIdentity.h"
@@ -15,6 +14,7 @@
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "core/AppSettings.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -278,9 +278,9 @@ DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
                                                     const InsightConfig &config)
 {
     // An entry depends on its key, the line's name and the shared data only:
-    // remembered per thread like the line identities.
+    // remembered per data scope like the line identities.
     using EntryKey = std::pair<QString, QString>;
-    thread_local ScopedThreadMemo<AnalysisDataScope, EntryKey, DoughStructureEntry> memo;
+    static ScopedSharedMemo<AnalysisDataScope, EntryKey, DoughStructureEntry> memo;
     const std::optional<AnalysisDataScope> scope = analysisDataScope(config, intelligence);
 
     DoughStructureEntryMap entries;

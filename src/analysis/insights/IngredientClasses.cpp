@@ -1,8 +1,8 @@
 #include "analysis/insights/IngredientClasses.h"
 
-#include "analysis/ThreadMemo.h"
 #include "analysis/insights/LineSignalClassification.h"
 #include "core/Ingredient.h"
+#include "core/SharedMemo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +41,9 @@ bool preservationClass(const QString &key, const QString &name, const QString &c
                        const QString &tagsText)
 {
     // A pure function of the joined text, asked again for the same lines on
-    // every analysis: remembered per thread.
+    // every analysis: remembered for every thread.
     const QString joined = key + QLatin1Char(' ') + name + QLatin1Char(' ') + category + QLatin1Char(' ') + tagsText;
-    thread_local ThreadMemo<bool> memo;
+    static SharedMemo<bool> memo;
     return memo.get(joined, [&] { return namesPreservation(joined); });
 }
 

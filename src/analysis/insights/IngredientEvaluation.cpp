@@ -1,7 +1,6 @@
 #include "analysis/insights/IngredientEvaluation.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/ThreadMemo.h"
 #include "analysis/insights/AnalysisDataScope.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
@@ -10,6 +9,7 @@
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/TagFactorTables.h"
 #include "catalog/EffectiveAnalyticalIdentity.h"
+#include "core/SharedMemo.h"
 
 #include <QDebug>
 
@@ -254,26 +254,22 @@ CoreLine identifyLine(CompositionCoreState &state, const RecipeLine &recipeLine)
     // A line's identity depends only on its id and name, the catalog
     // preparation and the pinned knowledge, yet resolving it (key candidates,
     // keyword flags) is most of the per-line cost. Edits and optimizer trials
-    // repeat the same few hundred lines, so each thread remembers them per data
-    // scope. The resolution also writes diagnostic lines, which a remembered
-    // identity would skip: with those on, every line is resolved.
+    // repeat the same few hundred lines, so they are remembered per data scope,
+    // for every thread (a background job's first analysis finds them too). The
+    // resolution also writes diagnostic lines, which a remembered identity
+    // would skip: with those on, every line is resolved.
     const bool quiet = !state.verbose && !lcAnalysis().isDebugEnabled();
     const std::optional<AnalysisDataScope> scope
         = quiet ? analysisDataScope(state.config, state.intelligence) : std::nullopt;
-    LineIdentity fresh;
-    const LineIdentity *identity = &fresh;
-    if (scope) {
-        thread_local ScopedThreadMemo<AnalysisDataScope, IdentityKey, LineIdentity> memo;
-        identity = &memo.get(*scope, IdentityKey{recipeLine.ingredientId, recipeLine.name},
-                             [&] { return resolveLineIdentity(state, recipeLine); });
-    } else {
-        fresh = resolveLineIdentity(state, recipeLine);
-    }
-    CoreLine line = identity->line;
+    static ScopedSharedMemo<AnalysisDataScope, IdentityKey, LineIdentity> memo;
+    const LineIdentity identity = scope ? memo.get(*scope, IdentityKey{recipeLine.ingredientId, recipeLine.name},
+                                                   [&] { return resolveLineIdentity(state, recipeLine); })
+                                        : resolveLineIdentity(state, recipeLine);
+    CoreLine line = identity.line;
     line.line = recipeLine;
     line.dryFraction = recipeLine.gramsPerKg / state.lineDryDivisor;
     state.analysedKeys.append(line.lookupKey);
-    state.synergyRefs.append(identity->synergyRef);
+    state.synergyRefs.append(identity.synergyRef);
     return line;
 }
 

@@ -22,7 +22,10 @@ qint64 InsightCacheKey::micro(double value)
 
 size_t qHash(const InsightCacheKey::Line &line, size_t seed)
 {
-    return qHashMulti(seed, line.ingredientId, line.name, line.type, line.microGrams, line.ingredientIndex);
+    // Equal lines hash alike; the id (the name without one) and the amount tell
+    // lines apart well enough, so the other texts are left to the comparison.
+    return qHashMulti(seed, line.ingredientId.isEmpty() ? line.name : line.ingredientId, line.microGrams,
+                      line.ingredientIndex);
 }
 
 size_t qHash(const InsightCacheKey &key, size_t seed)
@@ -31,9 +34,11 @@ size_t qHash(const InsightCacheKey &key, size_t seed)
     h = qHashMulti(h, key.baitType, key.recipeBaitType, key.eggLiquidMicroMl, key.eggsPerKgMicro, key.mlPerEggMicro,
                    key.extraWaterMicroMl, key.eggSourceMode, key.eggSourceExplicit, key.massAccountingMode);
     h = qHashMulti(h, key.preservationCopy, key.preservationProfile, key.profile, key.useProfileWeights);
+    h = qHashMulti(h, key.adviceRuns, key.adviceDefersBinding, key.adviceDefersSolubilityHardness,
+                   key.adviceOptimizationProfile, key.adviceGoalProfile);
     return qHashMulti(h, key.postScoreRuns, key.snapshotGeneration, key.catalogData, key.catalogSize,
                       key.catalogRevision, key.categoryMap, key.categoryMapRevision, key.inventoryRevision,
-                      key.language);
+                      key.language, key.namesRevision);
 }
 
 InsightCache::InsightCache(int capacity)

@@ -18,8 +18,13 @@
  * storage, size and revision, the category map by its address and revision,
  * the inventory rows by their revision (owner revisions or content fingerprints,
  * see `InsightConfig`); the knowledge by its snapshot generation; the texts by
- * the interface language they were translated into. Options that only the
- * stages rerun on a hit read (usage purpose, caller tag …) are not part of it.
+ * the interface language they were translated into and the ingredient names'
+ * revision. When the improvement advice runs, the key also holds what the
+ * advice reads besides the analysis (its deferral switches, the optimization
+ * profile, the goal profile), so the stored advice answers a hit; without
+ * advice those stay at their defaults and every request shares the entry.
+ * Options that only the stages rerun on a hit read (usage purpose, caller
+ * tag …) are not part of it.
  */
 struct InsightCacheKey
 {
@@ -49,6 +54,13 @@ struct InsightCacheKey
     int massAccountingMode = 0;
     /** Whether the post-score stages run (the core then writes the influence lines). */
     bool postScoreRuns = true;
+    /** Whether the improvement advice runs, and what it reads besides the analysis. */
+    bool adviceRuns = false;
+    bool adviceDefersBinding = false;
+    bool adviceDefersSolubilityHardness = false;
+    qint32 adviceOptimizationProfile = -1;
+    /** The recipe's goal profile, trimmed. */
+    QString adviceGoalProfile;
     /** Whether the scores may come from a performance copy without preservation lines, and under which profile. */
     bool preservationCopy = true;
     qint32 preservationProfile = 0;
@@ -63,6 +75,8 @@ struct InsightCacheKey
     quint64 categoryMapRevision = 0;
     quint64 inventoryRevision = 0;
     QString language;
+    /** `IngredientNameLocalizer::namesRevision` when the key was made. */
+    quint64 namesRevision = 0;
 
     friend bool operator==(const InsightCacheKey &, const InsightCacheKey &) = default;
 
@@ -75,7 +89,7 @@ size_t qHash(const InsightCacheKey &key, size_t seed = 0);
 
 /**
  * Complete analyses by cache key; each insight carries its own score trace, so
- * a hit restores it. Bounded: the least recently used entry goes when the cache
+ * a hit restores it. An entry made with the advice holds the advice too. Bounded: the least recently used entry goes when the cache
  * is full (QCache, constant time). Everything is dropped when the knowledge
  * snapshot generation or the catalog revision changes, so old entries do not
  * hold memory. All operations take one lock, so any thread may use it.

@@ -1,10 +1,10 @@
 #include "analysis/insights/InsightTextSections.h"
 
-#include "analysis/ThreadMemo.h"
 #include "analysis/insights/CatalogLineIdentity.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
+#include "core/SharedMemo.h"
 
 #include <QSet>
 
@@ -58,8 +58,8 @@ QStringList *routeAnalysisNote(RecipeCompositionInsight &insight, const QString 
 {
     enum class Section { None, Behaviour, Attraction, Nutrition, Structure };
     // The same few dozen note texts are routed in every analysis: the word
-    // tests are remembered per thread by text.
-    thread_local ThreadMemo<Section> memo;
+    // tests are remembered by text for every thread.
+    static SharedMemo<Section> memo;
     const Section section = memo.get(note, [&] {
         const QString lower = note.toLower();
         if (containsAny(lower, {"breakdown", "release profile", "rolling", "season", "bait style", "diffusion"}))

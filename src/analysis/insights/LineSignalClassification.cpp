@@ -1,9 +1,8 @@
 #include "analysis/insights/LineSignalClassification.h"
 
-#include "analysis/ThreadMemo.h"
-
 #include "core/Ingredient.h"
 #include "core/KeywordMatch.h"
+#include "core/SharedMemo.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -293,13 +292,13 @@ LineSignalFlags lineSignalFlags(const QString &lookupKey, const Ingredient *cata
                                 const QString &lineName, const QString &intelligenceTags)
 {
     // The flags are a pure function of these texts; every analysis asks again
-    // for the same lines, so they are remembered per thread under all of them.
+    // for the same lines, so they are remembered under all of them for every thread.
     const QChar separator(0x1f);
     QString memoKey = lookupKey + separator + lineName + separator + intelligenceTags;
     if (catalogIngredient)
         memoKey += separator + catalogIngredient->functionalTags + separator + catalogIngredient->category
                    + separator + catalogIngredient->tab;
-    thread_local ThreadMemo<LineSignalFlags> memo;
+    static SharedMemo<LineSignalFlags> memo;
     return memo.get(memoKey, [&] {
         return classifyLineSignals(lookupKey, catalogIngredient, lineName, intelligenceTags);
     });

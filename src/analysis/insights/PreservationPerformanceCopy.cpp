@@ -60,8 +60,13 @@ bool isPreservationLine(const RecipeLine &line, const PreservationSignals &agent
 
 Recipe makePreservationPerformanceCopy(const Recipe &recipe, const InsightConfig &config)
 {
+    return makePreservationPerformanceCopy(recipe, config, shelfSignalsForCacheKey(recipe, config.catalog));
+}
+
+Recipe makePreservationPerformanceCopy(const Recipe &recipe, const InsightConfig &config,
+                                       const PreservationSignals &agents)
+{
     Recipe copy = recipe;
-    const PreservationSignals agents = shelfSignalsForCacheKey(recipe, config.catalog);
 
     QStringList removed;
     copy.items.clear();
@@ -100,7 +105,15 @@ bool wantsPreservationPerformanceCopy(const Recipe &recipe, const InsightConfig 
         return false;
     if (config.preservationProfile != 0)
         return true;
-    const PreservationSignals agents = shelfSignalsForCacheKey(recipe, config.catalog);
+    return wantsPreservationPerformanceCopy(shelfSignalsForCacheKey(recipe, config.catalog), config);
+}
+
+bool wantsPreservationPerformanceCopy(const PreservationSignals &agents, const InsightConfig &config)
+{
+    if (!config.preservationPerformanceCopy)
+        return false;
+    if (config.preservationProfile != 0)
+        return true;
     return agents.pgMl > 0.5 || (agents.pgMl > 0.1 && agents.sorbateG > 0.1);
 }
 

@@ -46,12 +46,19 @@ bool isPreservationLine(const RecipeLine &line, const PreservationSignals &agent
  */
 Recipe makePreservationPerformanceCopy(const Recipe &recipe, const InsightConfig &config);
 
+/** `makePreservationPerformanceCopy` with the recipe's signals taken already. */
+Recipe makePreservationPerformanceCopy(const Recipe &recipe, const InsightConfig &config,
+                                       const PreservationSignals &agents);
+
 /**
  * Whether the entry scores a performance copy: with the option set, always
  * under a preservation profile, otherwise when the recipe carries propylene
  * glycol above 0.5 ml, or above 0.1 ml together with sorbate above 0.1 g.
  */
 bool wantsPreservationPerformanceCopy(const Recipe &recipe, const InsightConfig &config);
+
+/** `wantsPreservationPerformanceCopy` with the recipe's signals taken already. */
+bool wantsPreservationPerformanceCopy(const PreservationSignals &agents, const InsightConfig &config);
 
 /**
  * Logs how much the preservation lines would have cost the shown score: one

@@ -18,6 +18,7 @@
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "analysis/insights/UsagePurposeWarnings.h"
 #include "analysis/metrics/PerformanceAttribution.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "platform/AuditThreadDepth.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
@@ -96,16 +97,78 @@ QString callStackText()
 #endif
 }
 
-bool postScoreStagesRun(const InsightConfig &config)
+/** Whether the post-score stages run for `config` on this thread. */
+bool postScoreGateOpen(const InsightConfig &config)
 {
     // A recommendation simulation only compares scores; its post-score stages
     // would cost a full advice pass per trial.
-    if (config.forcePostScore)
-        return true;
-    if (!config.skipPostScore && !recommendationSimulationActive())
+    return config.forcePostScore || (!config.skipPostScore && !recommendationSimulationActive());
+}
+
+bool postScoreStagesRun(const InsightConfig &config)
+{
+    if (postScoreGateOpen(config))
         return true;
     countWorkerAnalysis();
     return false;
+}
+
+bool cancelled(const InsightConfig &config)
+{
+    return config.cancelFlag && config.cancelFlag->load(std::memory_order_relaxed);
+}
+
+bool sameLines(const QList<RecipeLine> &a, const QList<RecipeLine> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.constData() == b.constData())
+        return true;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const RecipeLine &x = a.at(i);
+        const RecipeLine &y = b.at(i);
+        if (x.gramsPerKg != y.gramsPerKg || x.ingredientIndex != y.ingredientIndex || x.ingredientId != y.ingredientId
+            || x.name != y.name || x.type != y.type)
+            return false;
+    }
+    return true;
+}
+
+/**
+ * The analysis lines of `items`: lines of one ingredient merged, legacy ids
+ * remapped in the catalog of `prepared` (none without a catalog), the dry mix
+ * on the kilogram. A view asks again for the lines it asked for a moment ago
+ * (a refresh, a cache hit), so the last few results are remembered per
+ * thread. An entry holds the lines it was made from: an owner that edits its
+ * list in place then edits a copy of its own and never matches a stale entry.
+ */
+QList<RecipeLine> analysisLinesOf(const QList<RecipeLine> &items, const IngredientCatalog *catalog,
+                                  const PreparedCatalog::Ptr &prepared)
+{
+    struct Entry
+    {
+        QList<RecipeLine> items;
+        PreparedCatalog::Ptr prepared;
+        QList<RecipeLine> lines;
+    };
+    constexpr qsizetype kEntries = 4;
+    thread_local QList<Entry> recent;
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        if (recent.at(i).prepared == prepared && sameLines(recent.at(i).items, items)) {
+            recent.move(i, 0);
+            return recent.constFirst().lines;
+        }
+    }
+    Recipe recipe;
+    recipe.items = items;
+    Recipe copy = RecipeMath::buildAnalysisLines(recipe);
+    if (catalog && prepared)
+        RecipeMath::remapLegacyIngredientIds(copy.items, *catalog, prepared->keyIndex());
+    RecipeMath::normalizeDryToKilogram(&copy);
+    if (recent.size() >= kEntries)
+        recent.removeLast();
+    recent.prepend(Entry{items, prepared, copy.items});
+    return copy.items;
 }
 
 /** The post-score stages behind the gate, after the finished-bait values. */
@@ -117,7 +180,10 @@ void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientR
         insight.aminoLimiting = AminoLimitingModel::analyze(analysisCopy, inventoryRows, config);
         insight.freeAminoSignal = AminoLimitingModel::freeAminoSignal(analysisCopy, inventoryRows, config);
     }
-    if (!config.omitAdvice) {
+    // A hit holds the advice of its key: every input of the advice is in the
+    // key but ingredient hints, which change the amino results it reads.
+    const bool storedAdviceStands = cacheHit && !amino;
+    if (!config.omitAdvice && !storedAdviceStands) {
         std::unique_ptr<GuiFreezeAuditScope> adviceScope;
         if (GuiFreezeAudit::isEnabled())
             adviceScope = std::make_unique<GuiFreezeAuditScope>(
@@ -188,7 +254,17 @@ InsightCacheKey cacheKey(const Recipe &copy, const InsightConfig &config, qint32
     key.massAccountingMode = int(copy.massAccountingMode);
     // The core writes the influence lines only when the post-score stages run,
     // so an analysis stored without them must not answer one that wants them.
-    key.postScoreRuns = config.forcePostScore || !config.skipPostScore;
+    key.postScoreRuns = postScoreGateOpen(config);
+    // The stored advice answers a hit, so what it reads besides the analysis
+    // and the recipe's lines is part of the key; entries without advice share
+    // one key whatever those options say.
+    key.adviceRuns = key.postScoreRuns && !config.omitAdvice && !recommendationSimulationActive();
+    if (key.adviceRuns) {
+        key.adviceDefersBinding = config.deferBinding;
+        key.adviceDefersSolubilityHardness = config.deferSolHard;
+        key.adviceOptimizationProfile = config.optimizationProfile;
+        key.adviceGoalProfile = copy.goalProfileId.trimmed();
+    }
     // Whether the scores come from a performance copy without preservation
     // lines; the copy itself follows from the lines, catalog and egg liquid.
     key.preservationCopy = config.preservationPerformanceCopy;
@@ -213,8 +289,9 @@ InsightCacheKey cacheKey(const Recipe &copy, const InsightConfig &config, qint32
         : categoryMapContentRevision(config.catalogCategoryMap);
     key.inventoryRevision = config.inventoryRevision != 0 ? config.inventoryRevision
                                                            : inventoryContentRevision(inventoryRows);
-    // The insight holds translated texts.
+    // The insight holds translated texts and ingredient names.
     key.language = analysisLanguage();
+    key.namesRevision = IngredientNameLocalizer::namesRevision();
     return key;
 }
 
@@ -231,6 +308,13 @@ QString analysisLanguage()
 InsightCache &insightCache()
 {
     static InsightCache cache;
+    return cache;
+}
+
+InsightCache &simulationInsightCache()
+{
+    // One advice pass analyses up to a few dozen changed copies.
+    static InsightCache cache(256);
     return cache;
 }
 
@@ -380,10 +464,8 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     // lookups use the same preparation instead of scanning the catalog.
     const PreparedCatalogScope catalogScope(working.preparedCatalog);
 
-    Recipe copy = RecipeMath::buildAnalysisLines(recipe);
-    if (working.catalog)
-        RecipeMath::remapLegacyIngredientIds(copy.items, *working.catalog, working.preparedCatalog->keyIndex());
-    RecipeMath::normalizeDryToKilogram(&copy);
+    Recipe copy = recipe;
+    copy.items = analysisLinesOf(recipe.items, working.catalog, working.preparedCatalog);
     const qint64 normalizeMs = audit ? timer.restart() : 0;
 
     if (copy.items.isEmpty()) {
@@ -400,13 +482,16 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     qCDebug(lcAnalysis).noquote() << "[BAIT_TYPE_DEBUG] baitType=" + baitTypeName(baitType);
 
     const bool debugCache = lcAnalysisCache().isDebugEnabled();
+    // The advice's changed copies keep their entries apart, so that they do not
+    // push the user's own analyses out.
+    InsightCache &cache = recommendationSimulationActive() ? simulationInsightCache() : insightCache();
     InsightCacheKey key;
     if (useCache || debugCache) {
         const SharedAnalysisDataSnapshot::Ptr pinned = SharedAnalysisDataSnapshot::pinned();
         const quint64 generation = pinned ? pinned->generation() : 0;
         key = cacheKey(copy, working, baitType, generation, inventoryRows);
         if (useCache)
-            insightCache().prepare(generation, key.catalogRevision);
+            cache.prepare(generation, key.catalogRevision);
         if (debugCache)
             qCDebug(lcAnalysis).noquote().nospace()
                 << "[INSIGHT_CACHE_KEY]" << " useCache=" << useCache << " hash="
@@ -414,14 +499,15 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     }
 
     if (useCache) {
-        if (std::optional<RecipeCompositionInsight> hit = cachedInsight(key)) {
+        if (std::optional<RecipeCompositionInsight> hit = cache.find(key)) {
             if (debugCache)
                 qCDebug(lcAnalysis).noquote() << "[INSIGHT_CACHE_HIT]" << QString::number(quint64(qHash(key)), 16);
             // The stored insight carries the trace of its own analysis.
             RecipeCompositionInsight insight = std::move(*hit);
-            // The stored insight already holds the post-score results: every input of
-            // those stages is in the key (lines, catalog, inventory, snapshot, language,
-            // whether they run). Ingredient hints are not, so with hints they run again.
+            // The stored insight already holds the post-score results and the advice:
+            // every input of those stages is in the key (lines, catalog, inventory,
+            // snapshot, language, names, whether they run, the advice's options).
+            // Ingredient hints are not, so with hints they run again.
             refreshCachedInsight(copy, inventoryRows, working, baitType, insight);
             insight.recipeQualityScore = roundTwoDecimals(insight.recipeQualityScore);
             insight.performanceScore = roundTwoDecimals(insight.performanceScore);
@@ -443,11 +529,22 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     RecipeCompositionInsight insight = scoreComposition(copy, inventoryRows, working, useCache, baitType);
     if (baitType == qint32(BaitType::Boilie))
         applyHeadlineScoresFromTrace(insight, insight.scoreTrace);
-    const bool usePreservationCopy = wantsPreservationPerformanceCopy(copy, working);
+    // The signals decide whether a copy is scored and make it: taken once.
+    const PreservationSignals agents = working.preservationPerformanceCopy
+                                           ? shelfSignalsForCacheKey(copy, working.catalog)
+                                           : PreservationSignals();
+    const bool usePreservationCopy = wantsPreservationPerformanceCopy(agents, working);
     if (usePreservationCopy) {
         // Only the scores come from the copy; its trace stays in its own result.
-        const Recipe performanceCopy = makePreservationPerformanceCopy(copy, working);
-        RecipeCompositionInsight scored = scoreComposition(performanceCopy, inventoryRows, working, useCache, baitType);
+        // What the post-score gate adds to a scoring (influence lines,
+        // knowledge results) comes after the scores, so the copy is scored
+        // without it.
+        const Recipe performanceCopy = makePreservationPerformanceCopy(copy, working, agents);
+        InsightConfig scoresOnly = working;
+        scoresOnly.forcePostScore = false;
+        scoresOnly.skipPostScore = true;
+        RecipeCompositionInsight scored =
+            scoreComposition(performanceCopy, inventoryRows, scoresOnly, useCache, baitType);
         insight.recipeQualityScore = scored.recipeQualityScore;
         insight.performanceScore = scored.performanceScore;
         insight.performanceBreakdown = std::move(scored.performanceBreakdown);
@@ -510,9 +607,10 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     }
 
     logInsightTrace(insight);
-    // Only results without ingredient hints are kept, so a hit never returns hint-based amino results.
-    if (useCache && !working.ingredientHints)
-        storeCachedInsight(key, insight);
+    // Only results without ingredient hints are kept, so a hit never returns
+    // hint-based amino results; nor an advice whose searches were cancelled.
+    if (useCache && !working.ingredientHints && !cancelled(working))
+        cache.store(key, insight);
     return insight;
 }
 

@@ -26,8 +26,10 @@ namespace RecipeInsightsService {
 /**
  * The insight of `recipe` (never modified) with `inventoryRows` and `config`.
  * With `useCache` the result is looked up in and stored into the insight
- * cache. An empty recipe gives the default insight, never cached. Nothing fails
- * towards the caller: missing knowledge gives defaults.
+ * cache (inside a recommendation simulation the simulation cache); a result
+ * with ingredient hints or whose advice was cancelled is not stored. An empty
+ * recipe gives the default insight, never cached. Nothing fails towards the
+ * caller: missing knowledge gives defaults.
  */
 RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
                                             const QList<InventoryIngredientRow> &inventoryRows,
@@ -61,11 +63,11 @@ void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredi
  * The stages a cache hit runs again on the stored insight: the finished-bait
  * values and problems when the stored insight has none (every input of theirs
  * is in the key, so stored ones stand); behind the post-score gate the
- * usage-purpose warnings for the current options, the amino models only with
- * ingredient hints (the key holds all their other inputs), the missing
- * knowledge results, the hook-bait release audit when the stored insight has
- * none or ingredient hints are given (its other inputs are in the key), and
- * the removal of low-binding advice.
+ * usage-purpose warnings for the current options, the amino models and the
+ * improvement advice only with ingredient hints (the key holds all their
+ * other inputs), the missing knowledge results, the hook-bait release audit
+ * when the stored insight has none or ingredient hints are given (its other
+ * inputs are in the key), and the removal of low-binding advice.
  */
 void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                           const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);
@@ -84,11 +86,14 @@ QString itemsSignature(const Recipe &recipe);
 /**
  * The cache key of an analysis copy (see `InsightCacheKey`): its lines, bait
  * type, mix and egg-source values, mass accounting mode, the egg liquid, the
- * snapshot generation, whether the post-score stages run, the preservation
- * copy option and profile, the score profile and profile weights, the catalog, category
- * map and inventory revisions of `config` (content fingerprints where they are
- * 0; the inventory fingerprint is taken of `inventoryRows`) and the interface
- * language. Recipes that differ only in scale share it once on the dry kilogram.
+ * snapshot generation, whether the post-score stages and the advice run on
+ * this thread, the advice's deferral switches, optimization profile and the
+ * recipe's goal profile (only when the advice runs), the preservation copy
+ * option and profile, the score profile and profile weights, the catalog,
+ * category map and inventory revisions of `config` (content fingerprints where
+ * they are 0; the inventory fingerprint is taken of `inventoryRows`), the
+ * interface language and the ingredient names' revision. Recipes that differ
+ * only in scale share it once on the dry kilogram.
  */
 InsightCacheKey cacheKey(const Recipe &analysisCopy, const InsightConfig &config, qint32 baitType,
                          quint64 snapshotGeneration, const QList<InventoryIngredientRow> &inventoryRows = {});
@@ -101,6 +106,13 @@ QString analysisLanguage();
 
 /** The process-wide insight cache. */
 InsightCache &insightCache();
+
+/**
+ * The cache of analyses run inside a recommendation simulation (the advice's
+ * changed copies of a recipe), apart from `insightCache` so that one advice
+ * pass does not push the user's analyses out of it.
+ */
+InsightCache &simulationInsightCache();
 
 /** The stored insight under `key` (with its score trace), or nothing. */
 std::optional<RecipeCompositionInsight> cachedInsight(const InsightCacheKey &key);

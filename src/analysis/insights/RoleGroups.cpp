@@ -1,11 +1,11 @@
 #include "analysis/insights/RoleGroups.h"
 
-#include "analysis/ThreadMemo.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <QStringList>
 
@@ -58,12 +58,12 @@ LineIdentity resolveLine(const RecipeLine &line, const QList<InventoryIngredient
         }
     }
     // The identity is a lookup in the pinned knowledge by id and name, asked
-    // for every line by both operations of every analysis: remembered per
-    // thread for the snapshot. Another map is looked up every time.
+    // for every line by both operations of every analysis: remembered for the
+    // snapshot. Another map is looked up every time.
     SharedAnalysisDataSnapshot::Ptr snapshot = intelligence ? SharedAnalysisDataSnapshot::pinned() : nullptr;
     if (!intelligence || !snapshot || &snapshot->intelligence() != intelligence)
         return resolveIdentity(workingId, workingName, intelligence);
-    thread_local ScopedThreadMemo<SharedAnalysisDataSnapshot::Ptr, std::pair<QString, QString>, LineIdentity> memo;
+    static ScopedSharedMemo<SharedAnalysisDataSnapshot::Ptr, std::pair<QString, QString>, LineIdentity> memo;
     return memo.get(snapshot, {workingId, workingName},
                     [&] { return resolveIdentity(workingId, workingName, intelligence); });
 }
@@ -75,21 +75,21 @@ struct CategoryRole
     bool binder = false;
 };
 
-const CategoryRole &categoryRole(const QString &category)
+CategoryRole categoryRole(const QString &category)
 {
-    thread_local ThreadMemo<CategoryRole> memo;
+    static SharedMemo<CategoryRole> memo;
     return memo.get(category, [&] {
         const QString key = normalizeRoleCategoryKey(category);
         return CategoryRole{roleSplitForCategory(key), key == QLatin1String("binder")};
     });
 }
 
-/** `roleSplitFallback`, remembered per thread: a keyword classification of its texts. */
+/** `roleSplitFallback`, remembered for every thread: a keyword classification of its texts. */
 RoleGroupSplit fallbackSplit(const QString &lookupKey, const QString &name, const QStringList &tags,
                              const QString &lineType)
 {
     using Key = std::pair<std::pair<QString, QString>, std::pair<QStringList, QString>>;
-    thread_local ThreadMemo<RoleGroupSplit, Key> memo;
+    static SharedMemo<RoleGroupSplit, Key> memo;
     return memo.get(Key{{lookupKey, name}, {tags, lineType}},
                     [&] { return roleSplitFallback(lookupKey, name, tags, lineType); });
 }

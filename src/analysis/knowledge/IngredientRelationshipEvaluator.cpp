@@ -2,6 +2,7 @@
 
 #include "analysis/knowledge/InteractionFamilies.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -69,19 +70,12 @@ QString explanationFromFirstEffect(const IngredientRelationship &r)
     const QByteArray utf8 = key.toUtf8();
     const QString translated = QCoreApplication::translate(kContext, utf8.constData());
     // Cleaning runs three expressions; the few distinct explanation texts are
-    // cleaned once per thread. The key holds a replacement sentence as the
-    // current translator gives it, so a language change cleans anew.
-    thread_local QHash<QString, QString> cleaned;
+    // cleaned once for every thread. The key holds a replacement sentence as
+    // the current translator gives it, so a language change cleans anew.
+    static SharedMemo<QString> cleaned;
     const QString cacheKey = translated + QChar(0x1F)
         + QCoreApplication::translate(kContext, "This is supportive formulation guidance and does not change the scored formula.");
-    const auto it = cleaned.constFind(cacheKey);
-    if (it != cleaned.constEnd())
-        return it.value();
-    if (cleaned.size() > 1024)
-        cleaned.clear();
-    const QString result = IngredientRelationship::cleanExplanationWording(translated);
-    cleaned.insert(cacheKey, result);
-    return result;
+    return cleaned.get(cacheKey, [&translated] { return IngredientRelationship::cleanExplanationWording(translated); });
 }
 
 DetectedInteraction detectWith(const IngredientRelationship &r, const RelationshipAmountIndex &index,

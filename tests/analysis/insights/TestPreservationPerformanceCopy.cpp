@@ -222,6 +222,15 @@ private slots:
         QCOMPARE(copied.performanceScore, ofCopy.performanceScore);
         QCOMPARE(copied.performanceBreakdown.finalScore, ofCopy.performanceBreakdown.finalScore);
         QCOMPARE(copied.performanceBreakdown.contributions.size(), ofCopy.performanceBreakdown.contributions.size());
+        for (qsizetype i = 0; i < ofCopy.performanceBreakdown.contributions.size(); ++i) {
+            const PerformanceContribution &mine = copied.performanceBreakdown.contributions.at(i);
+            const PerformanceContribution &theirs = ofCopy.performanceBreakdown.contributions.at(i);
+            QCOMPARE(mine.contributionId, theirs.contributionId);
+            QCOMPARE(mine.contribution, theirs.contribution);
+            QCOMPARE(mine.explanationArguments, theirs.explanationArguments);
+        }
+        QCOMPARE(copied.performanceBreakdown.ingredientImpacts.size(),
+                 ofCopy.performanceBreakdown.ingredientImpacts.size());
         QCOMPARE(copied.bindingScore, raw.bindingScore);
         QCOMPARE(copied.solubilityScore, raw.solubilityScore);
         QCOMPARE(copied.warnings, raw.warnings);

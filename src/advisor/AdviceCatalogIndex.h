@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/Ingredient.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <mutex>
+#include <span>
+#include <utility>
+
+struct InsightConfig;
+
+/**
+ * What the advice looks up in the catalog, made once per catalog revision and
+ * kept with the catalog's preparation, so that a candidate search or a name
+ * costs the same whatever the catalog's size: every row's match texts
+ * (`normalizeMatchText` of its name and id), the first row of an id's match
+ * key, of a match name and of a folded id, and, remembered as they are asked
+ * for, the rows that match a keyword list, the best of them for a request and
+ * the rows' display names under the current ingredient names. Row numbers are
+ * positions in the catalog the preparation describes; the index holds no rows,
+ * so the caller hands the row in where its fields are read. Any thread may use
+ * it: the tables are immutable, the memos sit behind one lock.
+ */
+class AdviceCatalogIndex
+{
+public:
+    using Ptr = std::shared_ptr<const AdviceCatalogIndex>;
+
+    /**
+     * The index of `config.catalog`, kept with its preparation (the one in
+     * `config`, else the shared one of its revision); null without a catalog.
+     */
+    static Ptr of(const InsightConfig &config);
+
+    /**
+     * The index of `catalog` when the analysis on this thread runs with its
+     * preparation (see `PreparedCatalogScope`), else null: callers then scan.
+     */
+    static Ptr ofScoped(const IngredientCatalog &catalog);
+
+    /**
+     * The index of the catalog `row` belongs to when the analysis on this
+     * thread runs with that catalog's preparation, with the row's position in
+     * `position`; else null.
+     */
+    static Ptr holding(const Ingredient *row, qsizetype *position);
+
+    /** Indexes `rows` without sharing the result (tests). */
+    explicit AdviceCatalogIndex(std::span<const Ingredient> rows);
+
+    qsizetype size() const { return m_matchNames.size(); }
+
+    /** `normalizeMatchText` of row `row`'s name / id. */
+    const QString &matchName(qsizetype row) const { return m_matchNames.at(row); }
+    const QString &matchId(qsizetype row) const { return m_matchIds.at(row); }
+
+    /** First row whose `normalizeMatchKey(id)` is `key` (non-empty), or -1. */
+    int firstRowOfMatchKey(const QString &key) const { return firstOf(m_firstByMatchKey, key); }
+    /** First row whose `normalizeMatchText(name)` is `name` (non-empty), or -1. */
+    int firstRowOfMatchName(const QString &name) const { return firstOf(m_firstByMatchName, name); }
+    /** First row whose trimmed, lower-cased id is `id` (non-empty), or -1. */
+    int firstRowOfFoldedId(const QString &id) const { return firstOf(m_firstByFoldedId, id); }
+
+    /**
+     * The rows whose match name or match id contains one of `keywords`
+     * (normalised already), in catalog order.
+     */
+    QList<int> rowsMatching(const QStringList &keywords) const;
+
+    /**
+     * Of the rows matching `keywords`, the first with the best catalog score of
+     * the advice's searches: +25 when it also matches `preferred`, +1 when the
+     * user added it. -1 when no row matches. Both lists are normalised already.
+     */
+    int bestRowMatching(const QStringList &keywords, const QStringList &preferred) const;
+
+    /** `IngredientNameLocalizer::displayName` of `ingredient`, the row at `row`, as the names stand now. */
+    QString displayName(const Ingredient &ingredient, qsizetype row) const;
+
+private:
+    static int firstOf(const QHash<QString, int> &table, const QString &key)
+    {
+        return key.isEmpty() ? -1 : table.value(key, -1);
+    }
+
+    QList<QString> m_matchNames;
+    QList<QString> m_matchIds;
+    QList<bool> m_userAdded;
+    QHash<QString, int> m_firstByMatchKey;
+    QHash<QString, int> m_firstByMatchName;
+    QHash<QString, int> m_firstByFoldedId;
+
+    mutable std::mutex m_memoMutex;
+    mutable QHash<QStringList, QList<int>> m_rowsByKeywords;
+    mutable QHash<std::pair<QStringList, QStringList>, int> m_bestRows;
+    mutable quint64 m_namesRevision = 0;
+    mutable QString m_namesLanguage;
+    mutable QHash<qsizetype, QString> m_displayNames;
+};

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <unordered_map>
+
+/*
+ * Memos of pure functions that every thread shares. The analysis asks for the
+ * same few hundred classifications of texts and lines in every run on every
+ * thread; remembering them per thread made each new thread (every background
+ * advice job, every optimizer worker) pay for all of them again. Each memo
+ * keeps a per-thread copy in front of the shared one, so a warm thread takes
+ * no lock and threads do not contend; a value is computed once per process
+ * (or once per scope), whichever thread asks first. Being memos of pure
+ * functions they never change a result. Declare one as a function-local
+ * static; values come back as copies.
+ */
+
+namespace SharedMemoLimits {
+/** Entries a memo holds before it is dropped whole. */
+constexpr qsizetype kEntries = 4096;
+/** Scopes a scoped memo keeps at once (the session's catalog, an editor's draft …). */
+constexpr qsizetype kScopes = 3;
+} // namespace SharedMemoLimits
+
+/** A process-wide memo of a pure function of `Key`. */
+template<typename Value, typename Key = QString>
+class SharedMemo
+{
+public:
+    /** The value of `key`: remembered, else `compute()` (run outside any lock) remembered. */
+    template<typename Compute>
+    Value get(const Key &key, Compute compute)
+    {
+        QHash<Key, Value> &local = localValues();
+        if (const auto it = local.constFind(key); it != local.cend())
+            return it.value();
+        std::optional<Value> value;
+        {
+            std::shared_lock lock(m_mutex);
+            if (const auto it = m_values.constFind(key); it != m_values.cend())
+                value = it.value();
+        }
+        if (!value) {
+            value = compute();
+            std::unique_lock lock(m_mutex);
+            if (m_values.size() >= SharedMemoLimits::kEntries)
+                m_values.clear();
+            m_values.insert(key, *value);
+        }
+        if (local.size() >= SharedMemoLimits::kEntries)
+            local.clear();
+        local.insert(key, *value);
+        return *value;
+    }
+
+private:
+    QHash<Key, Value> &localValues() const
+    {
+        thread_local std::unordered_map<const void *, QHash<Key, Value>> perMemo;
+        return perMemo[this];
+    }
+
+    mutable std::shared_mutex m_mutex;
+    QHash<Key, Value> m_values;
+};
+
+/**
+ * A process-wide memo of values that depend on shared, immutable data (a
+ * catalog preparation, a knowledge snapshot) as well as on a key. `Scope`
+ * holds shared pointers to that data and compares them by address: holding
+ * them keeps the data alive, so an address can't be reused by other data while
+ * the memo remembers it. The values of a few scopes are kept; the least
+ * recently used scope goes first.
+ */
+template<typename Scope, typename Key, typename Value>
+class ScopedSharedMemo
+{
+public:
+    /** The value of `key` under `scope`: remembered, else `compute()` (run outside any lock) remembered. */
+    template<typename Compute>
+    Value get(const Scope &scope, const Key &key, Compute compute)
+    {
+        Slot &local = localSlot();
+        if (!(local.scope == scope)) {
+            local.values.clear();
+            local.scope = scope;
+        }
+        if (const auto it = local.values.constFind(key); it != local.values.cend())
+            return it.value();
+        std::optional<Value> value;
+        {
+            std::shared_lock lock(m_mutex);
+            for (const Slot &slot : m_slots) {
+                if (slot.scope == scope) {
+                    if (const auto it = slot.values.constFind(key); it != slot.values.cend())
+                        value = it.value();
+                    break;
+                }
+            }
+        }
+        if (!value) {
+            value = compute();
+            std::unique_lock lock(m_mutex);
+            qsizetype at = 0;
+            while (at < m_slots.size() && !(m_slots.at(at).scope == scope))
+                ++at;
+            if (at == m_slots.size()) {
+                if (m_slots.size() >= SharedMemoLimits::kScopes)
+                    m_slots.removeLast();
+                m_slots.prepend(Slot{scope, {}});
+                at = 0;
+            } else if (at > 0) {
+                m_slots.move(at, 0);
+                at = 0;
+            }
+            QHash<Key, Value> &values = m_slots[at].values;
+            if (values.size() >= SharedMemoLimits::kEntries)
+                values.clear();
+            values.insert(key, *value);
+        }
+        if (local.values.size() >= SharedMemoLimits::kEntries)
+            local.values.clear();
+        local.values.insert(key, *value);
+        return *value;
+    }
+
+private:
+    struct Slot
+    {
+        Scope scope{};
+        QHash<Key, Value> values;
+    };
+
+    Slot &localSlot() const
+    {
+        thread_local std::unordered_map<const void *, Slot> perMemo;
+        return perMemo[this];
+    }
+
+    mutable std::shared_mutex m_mutex;
+    QList<Slot> m_slots;
+};

@@ -1,0 +1,203 @@
+#include "advisor/AdviceCatalogIndex.h"
+#include "advisor/AdviceTargetMatching.h"
+#include "advisor/OilLoadAdviceRules.h"
+#include "advisor/RecipeCharacterMutationGuard.h"
+#include "analysis/PreparedCatalog.h"
+#include "analysis/insights/InsightConfig.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "core/RecipeLine.h"
+#include "support/FixturePaths.h"
+
+#include <QtTest>
+
+namespace {
+
+Ingredient row(const QString &id, const QString &name, const QString &category = QString(), bool userAdded = false)
+{
+    Ingredient ingredient;
+    ingredient.id = id;
+    ingredient.name = name;
+    ingredient.category = category;
+    ingredient.userAdded = userAdded;
+    return ingredient;
+}
+
+/** Rows whose ids and names collide once normalised, so "first in catalog order" matters. */
+IngredientCatalog fixtureCatalog()
+{
+    return {row(QStringLiteral("Krill_Meal"), QStringLiteral("Krill Meal"), QStringLiteral("Marine")),
+            row(QStringLiteral("krill meal"), QStringLiteral("Krill-Meal (fine)"), QStringLiteral("Fishmeal")),
+            row(QStringLiteral("semolina"), QStringLiteral("Durum Semolina"), QStringLiteral("Cereal"), true),
+            row(QStringLiteral("semolina_2"), QStringLiteral("Semolina"), QStringLiteral("Flour")),
+            row(QStringLiteral(" CASEIN "), QStringLiteral("Acid Casein"), QStringLiteral("Milk Protein")),
+            row(QString(), QStringLiteral("Mystery")),
+            row(QStringLiteral("casein"), QStringLiteral("Casein"), QStringLiteral("Plant Protein"), true)};
+}
+
+/** The scans the index replaces: first row of a key, of a name, of a folded id. */
+int scanFirst(const IngredientCatalog &catalog, const QString &wanted, QString (*of)(const Ingredient &))
+{
+    if (wanted.isEmpty())
+        return -1;
+    for (qsizetype i = 0; i < catalog.size(); ++i) {
+        if (of(catalog.at(i)) == wanted)
+            return int(i);
+    }
+    return -1;
+}
+
+QString matchKeyOf(const Ingredient &ingredient)
+{
+    return normalizeMatchKey(ingredient.id);
+}
+
+QString matchNameOf(const Ingredient &ingredient)
+{
+    return normalizeMatchText(ingredient.name);
+}
+
+QString foldedIdOf(const Ingredient &ingredient)
+{
+    return ingredient.id.trimmed().toLower();
+}
+
+InsightConfig configFor(const IngredientCatalog *catalog, quint64 revision)
+{
+    InsightConfig config;
+    config.catalog = catalog;
+    config.catalogRevision = revision;
+    return config;
+}
+
+} // namespace
+
+class TestAdviceCatalogIndex : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        IngredientNameLocalizer::setResourcePathPattern(
+            TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
+    }
+
+    void cleanup() { qApp->setProperty("app_language", QVariant()); }
+
+    void lookupsEqualTheScans_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("id key, first of two spellings") << QStringLiteral("krill_meal") << QString();
+        QTest::addRow("id with spaces and case") << QStringLiteral(" KRILL Meal ") << QString();
+        QTest::addRow("padded id") << QStringLiteral("casein") << QString();
+        QTest::addRow("unknown id, known name") << QStringLiteral("other") << QStringLiteral("semolina");
+        QTest::addRow("name with punctuation") << QString() << QStringLiteral("krill-meal (FINE)");
+        QTest::addRow("row without id") << QString() << QStringLiteral("Mystery");
+        QTest::addRow("nothing matches") << QStringLiteral("none") << QStringLiteral("nothing");
+        QTest::addRow("blank") << QString() << QString();
+    }
+    void lookupsEqualTheScans()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        const IngredientCatalog catalog = fixtureCatalog();
+        const AdviceCatalogIndex index({catalog.constData(), size_t(catalog.size())});
+        QCOMPARE(index.firstRowOfMatchKey(normalizeMatchKey(id)), scanFirst(catalog, normalizeMatchKey(id), matchKeyOf));
+        QCOMPARE(index.firstRowOfMatchName(normalizeMatchText(name)),
+                 scanFirst(catalog, normalizeMatchText(name), matchNameOf));
+        QCOMPARE(index.firstRowOfFoldedId(id.trimmed().toLower()),
+                 scanFirst(catalog, id.trimmed().toLower(), foldedIdOf));
+
+        // The oil rules' line lookup: by id key, else by name.
+        RecipeLine line;
+        line.ingredientId = id;
+        line.name = name;
+        int expected = scanFirst(catalog, normalizeMatchKey(id), matchKeyOf);
+        if (expected < 0)
+            expected = scanFirst(catalog, normalizeMatchText(name), matchNameOf);
+        const Ingredient *found =
+            RecipeImprovementAdvisor::findCatalogIngredientForLine(line, configFor(&catalog, 31));
+        QCOMPARE(found ? int(found - catalog.constData()) : -1, expected);
+
+        // The family of a candidate reads the row's category, scanned or indexed.
+        const QString family = RecipeCharacterMutationGuard::ingredientFamily(id, name, &catalog);
+        const PreparedCatalogScope scope(PreparedCatalog::of(catalog, 31));
+        QCOMPARE(RecipeCharacterMutationGuard::ingredientFamily(id, name, &catalog), family);
+    }
+
+    void keywordRows_data()
+    {
+        QTest::addColumn<QStringList>("keywords");
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<int>("best");
+        QTest::addRow("name or id, in catalog order") << QStringList{"krill"} << QStringList() << QList<int>{0, 1} << 0;
+        QTest::addRow("user-added row wins") << QStringList{"semolina"} << QStringList() << QList<int>{2, 3} << 2;
+        QTest::addRow("preferred match outweighs user-added")
+            << QStringList{"semolina"} << QStringList{"semolina 2"} << QList<int>{2, 3} << 3;
+        QTest::addRow("any of several keywords") << QStringList{"mystery", "acid"} << QStringList() << QList<int>{4, 5}
+                                                 << 4;
+        QTest::addRow("a later user-added row wins")
+            << QStringList{"casein"} << QStringList() << QList<int>{4, 6} << 6;
+        QTest::addRow("no row") << QStringList{"liver"} << QStringList{"krill"} << QList<int>() << -1;
+    }
+    void keywordRows()
+    {
+        QFETCH(QStringList, keywords);
+        QFETCH(QStringList, preferred);
+        QFETCH(QList<int>, rows);
+        QFETCH(int, best);
+        const IngredientCatalog catalog = fixtureCatalog();
+        const AdviceCatalogIndex index({catalog.constData(), size_t(catalog.size())});
+        QCOMPARE(index.rowsMatching(keywords), rows);
+        QCOMPARE(index.bestRowMatching(keywords, preferred), best);
+        // Asked again, the remembered answers are the same.
+        QCOMPARE(index.rowsMatching(keywords), rows);
+        QCOMPARE(index.bestRowMatching(keywords, preferred), best);
+    }
+
+    // One index per preparation: shared while the revision stands, made anew
+    // for a new one, and found from a row only inside the analysis's scope.
+    void onePerCatalogRevision()
+    {
+        const IngredientCatalog catalog = fixtureCatalog();
+        const AdviceCatalogIndex::Ptr first = AdviceCatalogIndex::of(configFor(&catalog, 41));
+        QVERIFY(first);
+        QCOMPARE(AdviceCatalogIndex::of(configFor(&catalog, 41)), first);
+        const AdviceCatalogIndex::Ptr next = AdviceCatalogIndex::of(configFor(&catalog, 42));
+        QVERIFY(next != first);
+        QVERIFY(!AdviceCatalogIndex::of(InsightConfig{}));
+
+        qsizetype position = -1;
+        QVERIFY(!AdviceCatalogIndex::ofScoped(catalog));
+        QVERIFY(!AdviceCatalogIndex::holding(&catalog.at(3), &position));
+        const PreparedCatalogScope scope(PreparedCatalog::of(catalog, 42));
+        QCOMPARE(AdviceCatalogIndex::ofScoped(catalog), next);
+        QCOMPARE(AdviceCatalogIndex::holding(&catalog.at(3), &position), next);
+        QCOMPARE(position, qsizetype(3));
+        const Ingredient elsewhere = catalog.at(3);
+        QVERIFY(!AdviceCatalogIndex::holding(&elsewhere, &position));
+    }
+
+    // The remembered display names follow the language: after a switch the
+    // index answers as the localizer does, not with the previous names.
+    void displayNamesFollowTheLanguage()
+    {
+        const IngredientCatalog catalog{row(QStringLiteral("krill_meal"), QString()),
+                                        row(QStringLiteral("my_mix"), QStringLiteral("My Mix"))};
+        const AdviceCatalogIndex index({catalog.constData(), size_t(catalog.size())});
+        qApp->setProperty("app_language", QStringLiteral("en"));
+        const QString english = index.displayName(catalog.at(0), 0);
+        QCOMPARE(english, IngredientNameLocalizer::displayName(catalog.at(0)));
+        QCOMPARE(index.displayName(catalog.at(1), 1), QStringLiteral("My Mix"));
+        qApp->setProperty("app_language", QStringLiteral("de"));
+        QCOMPARE(index.displayName(catalog.at(0), 0), QStringLiteral("Krillmehl"));
+        QVERIFY(english != QStringLiteral("Krillmehl"));
+        qApp->setProperty("app_language", QStringLiteral("en"));
+        QCOMPARE(index.displayName(catalog.at(0), 0), english);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAdviceCatalogIndex)
+#include "TestAdviceCatalogIndex.moc"

@@ -1,0 +1,297 @@
+#include "advisor/AdviceCandidateSearch.h"
+#include "advisor/RecommendationSimulation.h"
+#include "analysis/AnalysisLines.h"
+#include "analysis/insights/BaitType.h"
+#include "analysis/insights/RecipeInsightsService.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "core/Recipe.h"
+#include "storage/ShowcaseRecipes.h"
+#include "support/BuiltInKnowledge.h"
+
+#include <QtTest>
+
+using namespace RecipeInsightsService;
+
+namespace {
+
+/** Everything of an advice the views show or act on, as text. */
+QString adviceText(const RecipeImprovementAdvice &advice)
+{
+    QStringList parts{QString::number(advice.valid), advice.summary, advice.notes.join(QLatin1Char('/')),
+                      QString::number(advice.bindingPending), QString::number(advice.solHardPending),
+                      advice.goalProfileId};
+    for (const AdviceEvaluationNote &note : advice.evaluationNotes)
+        parts << note.ruleKey + QLatin1Char('|') + note.status + QLatin1Char('|') + note.message;
+    for (const RecipeImprovementItem &item : advice.items) {
+        parts << QStringList{item.ruleKey, item.title, item.suggestion, item.amountText, item.reason,
+                             item.candidateId, item.candidateName, item.donorId, item.donorName,
+                             item.targetOutcome, item.overallOutcome, item.predictionText, item.roleText,
+                             item.watchOutText, item.tradeOff}
+                     .join(QLatin1Char('|'));
+        parts << QString::number(item.suggestedAmount, 'g', 17) + QLatin1Char('|')
+                     + QString::number(item.donorAmount, 'g', 17) + QLatin1Char('|')
+                     + QString::number(item.predictedDelta, 'g', 17);
+        for (const CandidateDecision &decision : item.candidateDecisions)
+            parts << decision.key + QLatin1Char('|') + decision.reasonCode + QLatin1Char('|')
+                         + QString::number(decision.targetDelta, 'g', 17);
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+/** The scores and outcome of one simulated trial, as text. */
+QString trialText(const MutationTrialResult &trial)
+{
+    return QStringList{QString::number(trial.evaluated), QString::number(trial.dose, 'g', 17), trial.donorId,
+                       QString::number(trial.mutated.recipeQualityScore, 'g', 17),
+                       QString::number(trial.mutated.bindingScore, 'g', 17),
+                       QString::number(trial.mutated.hardnessScore, 'g', 17),
+                       QString::number(trial.mutated.solubilityScore, 'g', 17),
+                       QString::number(trial.mutated.leakageScore, 'g', 17),
+                       QString::number(trial.targetDelta, 'g', 17), targetOutcomeName(int(trial.targetOutcome)),
+                       overallOutcomeName(int(trial.overallOutcome))}
+        .join(QLatin1Char('|'));
+}
+
+/** The same real analysis of the changed copies as the searches run, but never cached. */
+const CompositionEngine kUncached = [](const Recipe &recipe, const QList<InventoryIngredientRow> &rows,
+                                       const InsightConfig &options) {
+    return analyzeComposition(recipe, rows, options, false);
+};
+
+/** How the cache key of `recipe` under `config` is made by the analysis entry. */
+InsightCacheKey keyOf(const Recipe &recipe, const InsightConfig &config,
+                      const QList<InventoryIngredientRow> &rows = {})
+{
+    Recipe copy = RecipeMath::buildAnalysisLines(recipe);
+    RecipeMath::normalizeDryToKilogram(&copy);
+    return cacheKey(copy, config, detectBaitType(copy), SharedAnalysisDataSnapshot::currentGeneration(), rows);
+}
+
+void clearCaches()
+{
+    insightCache().clear();
+    simulationInsightCache().clear();
+}
+
+} // namespace
+
+/*
+ * The analysis stores the improvement advice with the analysis it belongs to:
+ * a hit returns it without advising again, any change of what the advice reads
+ * misses, and the advice's changed copies are cached under their own keys.
+ */
+class TestCachedAdvice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString error = TestSupport::loadBuiltInCatalogAndKnowledge(&m_catalog);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        m_recipe = showcaseEliteBalancedFishmeal();
+        m_config.catalog = &m_catalog;
+        m_config.catalogRevision = 11;
+        m_config.inventoryRevision = 3;
+        m_config.categoryMapRevision = 5;
+    }
+
+    void cleanup()
+    {
+        setWorkerAuditActive(false);
+        qApp->setProperty("app_language", QVariant());
+    }
+
+    void hitReturnsTheColdAdviceWithoutAdvising()
+    {
+        clearCaches();
+        setWorkerAuditActive(true);
+        resetWorkerAuditCounters();
+        const RecipeCompositionInsight cold = analyzeComposition(m_recipe, {}, m_config, false);
+        const WorkerAuditCounters coldWork = workerAuditSnapshot();
+        // The fixture must make the advice simulate changes, or a hit that
+        // advised again would look the same.
+        QVERIFY2(coldWork.cloneAnalyses > 0, "the showcase advice must run dose searches");
+        QVERIFY(!cold.improvementAdvice.items.isEmpty());
+
+        const RecipeCompositionInsight stored = analyzeComposition(m_recipe, {}, m_config, true);
+        QCOMPARE(adviceText(stored.improvementAdvice), adviceText(cold.improvementAdvice));
+
+        resetWorkerAuditCounters();
+        const RecipeCompositionInsight hit = analyzeComposition(m_recipe, {}, m_config, true);
+        const WorkerAuditCounters hitWork = workerAuditSnapshot();
+        QCOMPARE(hitWork.doseSearches, 0);
+        QCOMPARE(hitWork.cloneAnalyses, 0);
+        QCOMPARE(adviceText(hit.improvementAdvice), adviceText(cold.improvementAdvice));
+        QCOMPARE(hit.recipeQualityScore, cold.recipeQualityScore);
+    }
+
+    // The stored entry's advice is marked, so a hit shows itself; a request
+    // that differs in something the advice reads must not see the mark and
+    // must get what a cold analysis of it gives.
+    void adviceInputsKeyTheEntry_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("hit");
+        QTest::addRow("same request") << 0 << true;
+        QTest::addRow("usage purpose is not read by the advice") << 1 << true;
+        QTest::addRow("caller tag") << 2 << true;
+        QTest::addRow("binding search deferred") << 3 << false;
+        QTest::addRow("solubility and hardness searches deferred") << 4 << false;
+        QTest::addRow("optimization profile") << 5 << false;
+        QTest::addRow("goal profile of the recipe") << 6 << false;
+        QTest::addRow("catalog revision") << 7 << false;
+        QTest::addRow("inventory revision") << 8 << false;
+        QTest::addRow("interface language") << 9 << false;
+        QTest::addRow("ingredient names reloaded") << 10 << false;
+        QTest::addRow("advice turned off") << 11 << false;
+        QTest::addRow("score profile") << 12 << false;
+    }
+    void adviceInputsKeyTheEntry()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, hit);
+        clearCaches();
+        (void)analyzeComposition(m_recipe, {}, m_config, true);
+        std::optional<RecipeCompositionInsight> entry = cachedInsight(keyOf(m_recipe, m_config));
+        QVERIFY2(entry, "the test's key must be the one the analysis stores under");
+        entry->improvementAdvice.summary = QStringLiteral("stored entry");
+        storeCachedInsight(keyOf(m_recipe, m_config), *entry);
+
+        Recipe recipe = m_recipe;
+        InsightConfig config = m_config;
+        switch (change) {
+        case 1:
+            config.usagePurpose = QStringLiteral("Hookbait");
+            break;
+        case 2:
+            config.auditCallerTag = QStringLiteral("Recipes.Advice");
+            break;
+        case 3:
+            config.deferBinding = true;
+            break;
+        case 4:
+            config.deferSolHard = true;
+            break;
+        case 5:
+            config.optimizationProfile = 5;
+            break;
+        case 6:
+            recipe.goalProfileId = QStringLiteral("long_session");
+            break;
+        case 7:
+            config.catalogRevision = 12;
+            break;
+        case 8:
+            config.inventoryRevision = 4;
+            break;
+        case 9:
+            qApp->setProperty("app_language", QStringLiteral("de"));
+            break;
+        case 10:
+            IngredientNameLocalizer::resetCaches();
+            break;
+        case 11:
+            config.omitAdvice = true;
+            break;
+        case 12:
+            config.profile = 2;
+            break;
+        }
+        const RecipeCompositionInsight answer = analyzeComposition(recipe, {}, config, true);
+        QCOMPARE(answer.improvementAdvice.summary == QLatin1String("stored entry"), hit);
+        if (!hit) {
+            const RecipeCompositionInsight cold = analyzeComposition(recipe, {}, config, false);
+            QCOMPARE(adviceText(answer.improvementAdvice), adviceText(cold.improvementAdvice));
+        }
+    }
+
+    // A cancelled advice is incomplete, so it is never stored.
+    void cancelledAdviceIsNotStored()
+    {
+        clearCaches();
+        std::atomic_bool cancel{true};
+        InsightConfig config = m_config;
+        config.cancelFlag = &cancel;
+        (void)analyzeComposition(m_recipe, {}, config, true);
+        QVERIFY(!cachedInsight(keyOf(m_recipe, config)));
+        cancel = false;
+        (void)analyzeComposition(m_recipe, {}, config, true);
+        QVERIFY(cachedInsight(keyOf(m_recipe, config)));
+    }
+
+    // Each search analysed through the simulation cache gives what the same
+    // analyses give uncached, also when every copy is answered from the cache.
+    void cachedCopiesGiveTheUncachedSearch_data()
+    {
+        QTest::addColumn<int>("search");
+        QTest::addRow("breakdown stabiliser") << 0;
+        QTest::addRow("binders") << 1;
+        QTest::addRow("soluble attractors") << 2;
+        QTest::addRow("hardness replacement") << 3;
+    }
+    void cachedCopiesGiveTheUncachedSearch()
+    {
+        QFETCH(int, search);
+        using namespace RecipeImprovementAdvisor;
+        const RecipeCompositionInsight baseline = analyzeComposition(m_recipe, {}, m_config, false);
+        const QList<AdviceTarget> binders = findBinderCandidates(m_recipe, {}, m_config, baseline);
+        const QList<AdviceTarget> solubles = findAttractionSolubleCandidates(m_recipe, {}, m_config);
+        const QList<AdviceTarget> softeners = findHardnessSolubleCandidates(m_recipe, {}, m_config);
+        const QList<HardnessDonor> donors = collectHardnessDonors(m_recipe);
+        QVERIFY(!binders.isEmpty() && !solubles.isEmpty() && !softeners.isEmpty() && !donors.isEmpty());
+
+        const auto run = [&](const CompositionEngine &engine) {
+            QStringList text;
+            switch (search) {
+            case 0: {
+                const CandidateDoseSearchResult r =
+                    searchBreakdownStabilizer(m_recipe, {}, m_config, baseline, binders, nullptr, engine);
+                text << QString::number(r.bestIndex) << r.dualClass << trialText(r.bestTrial)
+                     << QString::number(r.evaluatedTrials);
+                break;
+            }
+            case 1: {
+                const BindingCandidateSearchResult r =
+                    searchBindingCandidates(m_recipe, {}, m_config, baseline, binders, nullptr, engine);
+                text << QString::number(r.bestIndex) << trialText(r.bestTrial) << QString::number(r.evaluatedTrials);
+                for (const AdviceTarget &binder : binders)
+                    text << trialText(r.trialsByCandidate.value(binder.key));
+                break;
+            }
+            case 2: {
+                const CandidateDoseSearchResult r =
+                    searchSolubilityCandidates(m_recipe, {}, m_config, baseline, solubles, nullptr, engine);
+                text << QString::number(r.bestIndex) << trialText(r.bestTrial) << QString::number(r.evaluatedTrials);
+                break;
+            }
+            case 3: {
+                const HardnessReplacementSearchResult r = searchHardnessReplacement(
+                    m_recipe, {}, m_config, baseline, donors, softeners, nullptr, engine);
+                text << QString::number(r.bestDonorIndex) << QString::number(r.bestReplacementIndex)
+                     << trialText(r.bestTrial) << QString::number(r.evaluatedTrials);
+                break;
+            }
+            }
+            return text.join(QLatin1Char('\n'));
+        };
+
+        clearCaches();
+        const QString uncached = run(kUncached);
+        QCOMPARE(simulationInsightCache().size(), 0);
+        QCOMPARE(run({}), uncached);
+        const int stored = simulationInsightCache().size();
+        QVERIFY2(stored > 0, "the copies must be cached");
+        QCOMPARE(insightCache().size(), 0);
+        QCOMPARE(run({}), uncached);
+        QCOMPARE(simulationInsightCache().size(), stored);
+    }
+
+private:
+    IngredientCatalog m_catalog;
+    Recipe m_recipe;
+    InsightConfig m_config;
+};
+
+QTEST_GUILESS_MAIN(TestCachedAdvice)
+#include "TestCachedAdvice.moc"
