@@ -1,7 +1,7 @@
 #include "advisor/AdviceCandidateSearch.h"
 #include "advisor/RecommendationSimulation.h"
 #include "analysis/AnalysisLines.h"
-#include "analysis/insights/BaitType.h"
+#include "core/BaitType.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Recipe.h"
@@ -64,7 +64,7 @@ InsightCacheKey keyOf(const Recipe &recipe, const InsightConfig &config,
 {
     Recipe copy = RecipeMath::buildAnalysisLines(recipe);
     RecipeMath::normalizeDryToKilogram(&copy);
-    return cacheKey(copy, config, detectBaitType(copy), SharedAnalysisDataSnapshot::currentGeneration(), rows);
+    return cacheKey(copy, config, qint32(detectBaitType(copy)), SharedAnalysisDataSnapshot::currentGeneration(), rows);
 }
 
 void clearCaches()

@@ -127,7 +127,7 @@ private slots:
         QList<Ingredient> catalog(1);
         catalog[0].id = "mystery_mix";
         catalog[0].name = "Mystery Mix";
-        const Recipe recipe = recipeOf(0, {recipeLine("Mystery Mix", 500, "dry", "mystery_mix")});
+        const Recipe recipe = recipeOf({recipeLine("Mystery Mix", 500, "dry", "mystery_mix")});
         const double scanned = RecipeMath::computeEggSystem(recipe, AppSettings(), {}, &catalog).explicitDryEggG;
         QCOMPARE(scanned, 0.0);
         {

@@ -698,7 +698,7 @@ private slots:
         fishmeal.protein.set(65.0);
         IngredientCatalog catalog{fishmeal, catalogRow(QStringLiteral("semolina"), 0.3)};
         AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
-        call.recipe.items << line("super_red_haiths", "Super Red", "dry", 50);
+        call.recipe.items << catalogLine("super_red_haiths", "Super Red", 50, "dry");
         call.config.catalog = &catalog;
         call.config.catalogRevision = 70 + quint64(edit) * 2;
         const QString before = fullResultText(call);
