@@ -1,4 +1,5 @@
 #include "analysis/character/RecipeCharacterCache.h"
+#include "analysis/character/RecipeCharacterTexts.h"
 #include "app/ui/MainWindow.h"
 #include "core/InventoryItem.h"
 #include "platform/InstallDataPath.h"
@@ -168,10 +169,14 @@ void TestMainWindowCharacterCache::cardRequestOpensTheCharacterDetails()
     const auto window = openFishmealRecipe(session);
     auto *tab = window->findChild<RecipesTab *>(QStringLiteral("recipesTab"));
     QVERIFY(tab);
+    // The card describes the loaded recipe, so the window has more than the no-recipe line to show.
+    tab->refreshRecipeCharacterUi();
     auto *card = tab->findChild<RecipeCharacterSummaryCard *>();
     QVERIFY(card);
     const QString headline = card->description().headline;
     QVERIFY(!headline.isEmpty());
+    QVERIFY2(headline != RecipeCharacter::noRecipeText(), qPrintable(headline));
+    QVERIFY(card->description().hasDetails);
 
     if (change)
         emit card->viewCharacterChangeRequested();
