@@ -14,7 +14,6 @@
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/catalog/CatalogTab.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
-#include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
@@ -81,8 +80,7 @@ void MainWindow::showRecipeCharacterDetails(const QString &recipeId, const QStri
     // The card always describes the recipe the tab shows, which is the one asked for.
     Q_UNUSED(recipeId);
     Q_UNUSED(recipeVersionId);
-    auto *card = m_recipesTab ? m_recipesTab->findChild<RecipeCharacterSummaryCard *>() : nullptr;
-    if (!card)
+    if (!m_recipesTab)
         return;
     auto *dialog = findChild<QDialog *>(QStringLiteral("recipeCharacterDetailsDialog"));
     RecipeCharacterDetailsWidget *details = nullptr;
@@ -104,7 +102,7 @@ void MainWindow::showRecipeCharacterDetails(const QString &recipeId, const QStri
         details = dialog->findChild<RecipeCharacterDetailsWidget *>();
     }
     details->setCompact(false);
-    details->setDescription(card->description());
+    details->setDescription(m_recipesTab->recipeCharacterDetails());
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

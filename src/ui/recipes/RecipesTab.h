@@ -2,6 +2,7 @@
 
 #include "advisor/ControlledImpact.h"
 #include "advisor/GuidedImprovementUndo.h"
+#include "analysis/character/RecipeCharacterDescription.h"
 #include "analysis/diagnosis/RecipeDiagnosticFinding.h"
 #include "analysis/explanations/MetricExplanationRecords.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
@@ -807,6 +808,10 @@ public slots:
      * refresh overtaken by a newer revision leaves the card as it is.
      */
     void refreshRecipeCharacterUi();
+    /** The shown recipe's character with its lanes and evidence, for the details window. */
+    RecipeCharacterDescription recipeCharacterDetails();
+    /** The shown recipe's character; empty when an edit overtook it. */
+    std::optional<RecipeCharacterDescription> describeRecipeCharacter(bool includeDetails);
 
 public:
     /**

@@ -65,12 +65,21 @@ void RecipesTab::refreshRecipeCharacterUi()
 {
     if (!recipeCharacterCard)
         return;
+    if (const std::optional<RecipeCharacterDescription> description = describeRecipeCharacter(false))
+        recipeCharacterCard->setDescription(*description);
+}
+
+RecipeCharacterDescription RecipesTab::recipeCharacterDetails()
+{
+    return describeRecipeCharacter(true).value_or(RecipeCharacterDescription());
+}
+
+std::optional<RecipeCharacterDescription> RecipesTab::describeRecipeCharacter(bool includeDetails)
+{
     RecipeCharacterDescriptionRequest request;
     const Recipe *current = currentRecipe();
-    if (!current) {
-        recipeCharacterCard->setDescription(RecipeCharacter::describe(request));
-        return;
-    }
+    if (!current)
+        return RecipeCharacter::describe(request);
 
     const quint64 revision = recipeRevision;
     const QString recipeId = currentRecipeId();
@@ -80,22 +89,20 @@ void RecipesTab::refreshRecipeCharacterUi()
     const RecipeCharacterProfileResult profile =
         RecipeCharacter::profileForRecipe(characterCache(), &copy, recipeId, catalogIngredients);
     if (recipeRevision != revision)
-        return;
+        return std::nullopt;
 
     request.ingredientNames = characterIngredientNames();
     request.hasRecipe = true;
-    // The details window shows the card's description, lanes and evidence included.
-    request.includeDetails = true;
+    // Lanes and evidence only for the details window: the card refreshes on every edit.
+    request.includeDetails = includeDetails;
     request.hasIngredients = !copy.items.isEmpty();
     if (profile.state == CharacterProfileState::NoAmounts) {
         request.hasIngredients = false;
-        recipeCharacterCard->setDescription(RecipeCharacter::describe(request));
-        return;
+        return RecipeCharacter::describe(request);
     }
     if (profile.state == CharacterProfileState::ComputedWithoutCatalog) {
         request.metadataPending = true;
-        recipeCharacterCard->setDescription(RecipeCharacter::describe(request));
-        return;
+        return RecipeCharacter::describe(request);
     }
 
     std::optional<RecipeCharacterComparison> comparison;
@@ -120,8 +127,9 @@ void RecipesTab::refreshRecipeCharacterUi()
             }
         }
     }
-    if (recipeRevision == revision)
-        recipeCharacterCard->setDescription(RecipeCharacter::describe(request));
+    if (recipeRevision != revision)
+        return std::nullopt;
+    return RecipeCharacter::describe(request);
 }
 
 std::shared_ptr<const QHash<QString, QString>> RecipesTab::characterIngredientNames()

@@ -176,7 +176,9 @@ void TestMainWindowCharacterCache::cardRequestOpensTheCharacterDetails()
     const QString headline = card->description().headline;
     QVERIFY(!headline.isEmpty());
     QVERIFY2(headline != RecipeCharacter::noRecipeText(), qPrintable(headline));
-    QVERIFY(card->description().hasDetails);
+    // The card, refreshed on every edit, builds no details; the window asks for them.
+    QVERIFY(!card->description().hasDetails);
+    QVERIFY(tab->recipeCharacterDetails().hasDetails);
 
     if (change)
         emit card->viewCharacterChangeRequested();
