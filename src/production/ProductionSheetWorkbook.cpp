@@ -163,14 +163,14 @@ QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookD
     return out;
 }
 
-bool write(const QString &path, const ProductionSheetWorkbookData &data, QString *error)
+OperationStatus write(const QString &path, const ProductionSheetWorkbookData &data)
 {
     const Utf8 filePath(path);
     lxw_workbook *workbook = workbook_new(filePath.c());
     if (!workbook) {
-        if (error)
-            *error = tr("Could not save Excel file.");
-        return false;
+        return OperationStatus::failure(QStringLiteral("workbook_create_failed"),
+                                        tr("Could not save Excel file %1: the workbook could not be created.")
+                                            .arg(path));
     }
     lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
 
@@ -298,11 +298,11 @@ bool write(const QString &path, const ProductionSheetWorkbookData &data, QString
     const lxw_error result = workbook_close(workbook);
     if (result != LXW_NO_ERROR) {
         QFile::remove(path);
-        if (error)
-            *error = tr("Could not save Excel file.");
-        return false;
+        return OperationStatus::failure(QStringLiteral("workbook_save_failed"),
+                                        tr("Could not save Excel file %1: %2")
+                                            .arg(path, QString::fromUtf8(lxw_strerror(result))));
     }
-    return true;
+    return OperationStatus::success();
 }
 
 } // namespace ProductionSheetWorkbook

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -119,7 +121,11 @@ double costPerKg(const QList<ProductionSheetWorkbookRow> &rows);
 /** The summary block from row 4 down, character rows included, notes excluded. */
 QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookData &data);
 
-/** Writes the workbook to `path`; false with `error` set when the library could not save it. */
-bool write(const QString &path, const ProductionSheetWorkbookData &data, QString *error);
+/**
+ * Writes the workbook to `path`. Fails with "workbook_create_failed" when the file
+ * cannot be started, or "workbook_save_failed" (the partial file removed) when the
+ * library could not save it; the message names the file and the library's cause.
+ */
+[[nodiscard]] OperationStatus write(const QString &path, const ProductionSheetWorkbookData &data);
 
 } // namespace ProductionSheetWorkbook

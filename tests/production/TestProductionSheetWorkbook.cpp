@@ -1,6 +1,7 @@
 #include "production/ProductionSheetWorkbook.h"
 #include "support/XlsxSheetReader.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,11 +38,10 @@ private:
     XlsxSheetReader writeAndRead(const ProductionSheetWorkbookData &data, const QString &name)
     {
         const QString path = dir.filePath(name + QStringLiteral(".xlsx"));
-        QString error;
-        const bool ok = ProductionSheetWorkbook::write(path, data, &error);
+        const OperationStatus written = ProductionSheetWorkbook::write(path, data);
         XlsxSheetReader reader;
-        if (!ok)
-            qWarning("write failed: %s", qPrintable(error));
+        if (!written)
+            qWarning("write failed: %s", qPrintable(written.message));
         else if (!reader.open(path))
             qWarning("read failed: %s", qPrintable(reader.errorText()));
         return reader;
@@ -235,10 +235,15 @@ private slots:
 
     void unwritablePathFails()
     {
-        QString error;
-        QVERIFY(!ProductionSheetWorkbook::write(dir.filePath(QStringLiteral("missing/dir/sheet.xlsx")),
-                                                sampleSheet(), &error));
-        QCOMPARE(error, QStringLiteral("Could not save Excel file."));
+        const QString path = dir.filePath(QStringLiteral("missing/dir/sheet.xlsx"));
+        const OperationStatus written = ProductionSheetWorkbook::write(path, sampleSheet());
+        QVERIFY(!written);
+        QCOMPARE(written.code, QStringLiteral("workbook_save_failed"));
+        // The message names the file, then the library's own cause after the colon.
+        const QString prefix = QStringLiteral("Could not save Excel file %1: ").arg(path);
+        QVERIFY2(written.message.startsWith(prefix) && written.message.size() > prefix.size(),
+                 qPrintable(written.message));
+        QVERIFY(!QFileInfo::exists(path));
     }
 };
 

@@ -267,8 +267,9 @@ void RecipesTab::exportProductionSheet()
                            << "notesEstimatedRowHeight="
                                   + QString::number(ProductionSheetWorkbook::notesRowHeight(int(notes.size())));
 
-    QString error;
-    if (!ProductionSheetWorkbook::write(tempPath, data, &error)) {
+    if (const OperationStatus written = ProductionSheetWorkbook::write(tempPath, data); !written) {
+        qCWarning(lcUi).noquote() << "[PRODUCTION_SHEET_EXPORT]" << "status=failed code=" + written.code
+                                  << "reason=" + written.message;
         QFile::remove(tempPath);
         ManagedFileDialogs::reportExportFailure(this, tr("Export Failed"), target.path,
                                                 tr("Could not save Excel file."));

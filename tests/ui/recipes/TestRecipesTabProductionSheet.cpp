@@ -109,8 +109,8 @@ private slots:
         QCOMPARE(data.notes, QStringLiteral("Roll at 18 mm."));
 
         const QString path = m_dir->filePath(QStringLiteral("sheet.xlsx"));
-        QString error;
-        QVERIFY2(ProductionSheetWorkbook::write(path, data, &error), qPrintable(error));
+        const OperationStatus written = ProductionSheetWorkbook::write(path, data);
+        QVERIFY2(written.ok, qPrintable(written.message));
         XlsxSheetReader sheet;
         QVERIFY2(sheet.open(path), qPrintable(sheet.errorText()));
         QCOMPARE(sheet.cell(QStringLiteral("A1")), QStringLiteral("Fish Mix"));
