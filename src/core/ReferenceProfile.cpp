@@ -1,5 +1,7 @@
 #include "ReferenceProfile.h"
 
+#include "core/ReferenceProfileLog.h"
+
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
@@ -9,9 +11,9 @@
 #include <array>
 #include <cmath>
 
-namespace {
-
 Q_LOGGING_CATEGORY(lcReferenceProfile, "qvn.reference", QtInfoMsg)
+
+namespace {
 
 const QSet<QString> &reservedBuiltInIds()
 {

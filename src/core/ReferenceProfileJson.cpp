@@ -2,7 +2,9 @@
 
 #include "core/JsonFields.h"
 #include "core/ReferenceProfileValidation.h"
+#include "platform/StatusCode.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QSet>
 
@@ -15,10 +17,24 @@ const QString kMin = QStringLiteral("min");
 const QString kMax = QStringLiteral("max");
 const QString kPreferred = QStringLiteral("preferred");
 
-void setError(QString *error, const QString &code)
+class ReferenceProfileJsonText
 {
-    if (error)
-        *error = code;
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileJson)
+};
+
+using Text = ReferenceProfileJsonText;
+
+OperationStatus unsupportedSchema(int version)
+{
+    return OperationStatus::failure(QStringLiteral("unsupported_schema"),
+                                    Text::tr("The reference profile data has schema version %1, which this "
+                                             "version of the program cannot read.")
+                                        .arg(version));
+}
+
+OperationStatus noOutput()
+{
+    return OperationStatus::failure(QStringLiteral("no_output"), Text::tr("No place was given for the profiles read."));
 }
 
 void insertIfNotEmpty(QJsonObject &object, const char *key, const QString &text)
@@ -105,21 +121,27 @@ QJsonObject writeReferenceTargetJson(const ReferenceTargetProperty &target)
     return object;
 }
 
-ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error)
+ReferenceTargetRead readReferenceTargetJson(const QJsonObject &object)
 {
-    ReferenceTargetProperty target;
+    ReferenceTargetRead read;
+    ReferenceTargetProperty &target = read.target;
     const QString id = JsonFields::text(object, "propertyId").trimmed();
     if (!isValidReferenceProfileId(id)) {
-        setError(error, QStringLiteral("invalid_property_id"));
-        return target;
+        read.status = OperationStatus::failure(QStringLiteral("invalid_property_id"),
+                                               Text::tr("A target names the property \"%1\", which is not a valid id.")
+                                                   .arg(id));
+        return read;
     }
     target.propertyId = id;
     target.importance = parseReferenceTargetImportance(JsonFields::text(object, "importance"));
     target.comparisonMode = parseReferenceComparisonMode(JsonFields::text(object, "comparisonMode"));
     target.tolerance = JsonFields::number(object, "tolerance", 0.1);
     if (!std::isfinite(target.tolerance) || target.tolerance < 0.0) {
-        setError(error, QStringLiteral("invalid_tolerance"));
-        return target;
+        read.status = OperationStatus::failure(QStringLiteral("invalid_tolerance"),
+                                               Text::tr("The target \"%1\" has a tolerance that is negative or not "
+                                                        "a number.")
+                                                   .arg(id));
+        return read;
     }
     target.unitId = JsonFields::text(object, "unitId");
     target.notes = JsonFields::text(object, "notes");
@@ -130,7 +152,14 @@ ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QStri
     const QString preferredValue = QStringLiteral("preferredValue");
     if (object.contains(preferredValue))
         target.preferred = readOptionalJsonDouble(object, preferredValue);
-    return target;
+    return read;
+}
+
+ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error)
+{
+    ReferenceTargetRead read = readReferenceTargetJson(object);
+    passStatusCode(read.status, error);
+    return std::move(read.target);
 }
 
 QJsonObject writeReferenceProfileJson(const ReferenceProfile &profile)
@@ -168,16 +197,14 @@ QJsonObject writeReferenceProfileJson(const ReferenceProfile &profile)
     return object;
 }
 
-bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profile, QString *error)
+OperationStatus readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profile)
 {
     if (!profile)
-        return false;
+        return noOutput();
     ReferenceProfile read;
     read.schemaVersion = schemaVersionOf(object);
-    if (read.schemaVersion != 1) {
-        setError(error, QStringLiteral("unsupported_schema"));
-        return false;
-    }
+    if (read.schemaVersion != 1)
+        return unsupportedSchema(read.schemaVersion);
     read.profileId = JsonFields::text(object, "profileId").trimmed();
     read.displayName = trimmedWithFallback(object, "displayName", "displayNameKey");
     read.description = trimmedWithFallback(object, "description", "descriptionKey");
@@ -216,23 +243,26 @@ bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profi
     for (const QJsonValue &value : targets) {
         if (!value.isObject())
             continue;
-        QString targetError;
-        ReferenceTargetProperty target = readReferenceTargetJson(value.toObject(), &targetError);
-        if (!targetError.isEmpty()) {
-            setError(error, targetError);
-            return false;
-        }
-        read.targetProperties.append(std::move(target));
+        ReferenceTargetRead target = readReferenceTargetJson(value.toObject());
+        if (!target.status)
+            return OperationStatus::failure(target.status.code, Text::tr("The profile \"%1\" was not read: %2")
+                                                                    .arg(read.profileId, target.status.message));
+        read.targetProperties.append(std::move(target.target));
     }
 
     const ReferenceProfileValidation validation = validateReferenceProfile(read);
     if (!validation.ok) {
-        setError(error, validation.errors.isEmpty() ? QStringLiteral("invalid_profile")
-                                                    : validation.errors.constFirst());
-        return false;
+        const QString code = validation.errors.isEmpty() ? QStringLiteral("invalid_profile")
+                                                         : validation.errors.constFirst();
+        return OperationStatus::failure(code, Text::tr("The profile \"%1\" is not valid (%2).").arg(read.profileId, code));
     }
     *profile = std::move(read);
-    return true;
+    return OperationStatus::success();
+}
+
+bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profile, QString *error)
+{
+    return passStatusCode(readReferenceProfileJson(object, profile), error);
 }
 
 QJsonObject writeReferenceProfileStore(const QList<ReferenceProfile> &profiles)
@@ -250,18 +280,16 @@ QJsonObject writeReferenceProfileStore(const QList<ReferenceProfile> &profiles)
     return document;
 }
 
-bool readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfile> *profiles,
-                               QStringList *skippedEntries, QString *error)
+OperationStatus readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfile> *profiles,
+                                          QStringList *skippedEntries)
 {
     if (!profiles)
-        return false;
+        return noOutput();
     profiles->clear();
     if (skippedEntries)
         skippedEntries->clear();
-    if (schemaVersionOf(document) != 1) {
-        setError(error, QStringLiteral("unsupported_schema"));
-        return false;
-    }
+    if (const int version = schemaVersionOf(document); version != 1)
+        return unsupportedSchema(version);
 
     const auto note = [skippedEntries](qsizetype index, const QString &what) {
         if (skippedEntries)
@@ -276,9 +304,8 @@ bool readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfi
             continue;
         }
         ReferenceProfile profile;
-        QString profileError;
-        if (!readReferenceProfileJson(entry.toObject(), &profile, &profileError)) {
-            note(i, profileError.isEmpty() ? QStringLiteral("invalid") : profileError);
+        if (const OperationStatus read = readReferenceProfileJson(entry.toObject(), &profile); !read) {
+            note(i, read.code.isEmpty() ? QStringLiteral("invalid") : read.code);
             continue;
         }
         if (isReservedBuiltInProfileId(profile.profileId)) {
@@ -292,32 +319,40 @@ bool readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfi
         acceptedIds.insert(profile.profileId);
         profiles->append(std::move(profile));
     }
-    return true;
+    return OperationStatus::success();
 }
 
-bool readReferenceProfileStoreStrict(const QJsonObject &document, QList<ReferenceProfile> *profiles,
-                                     QString *error)
+bool readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfile> *profiles,
+                               QStringList *skippedEntries, QString *error)
+{
+    return passStatusCode(readReferenceProfileStore(document, profiles, skippedEntries), error);
+}
+
+OperationStatus readReferenceProfileStoreStrict(const QJsonObject &document, QList<ReferenceProfile> *profiles)
 {
     if (!profiles)
-        return false;
+        return noOutput();
     profiles->clear();
-    if (schemaVersionOf(document) != 1) {
-        setError(error, QStringLiteral("unsupported_schema"));
-        return false;
-    }
+    if (const int version = schemaVersionOf(document); version != 1)
+        return unsupportedSchema(version);
     const QJsonArray entries = document.value(QStringLiteral("profiles")).toArray();
-    for (const QJsonValue &entry : entries) {
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QJsonValue entry = entries.at(i);
         if (!entry.isObject()) {
-            setError(error, QStringLiteral("invalid_profile_entry"));
-            return false;
+            return OperationStatus::failure(QStringLiteral("invalid_profile_entry"),
+                                            Text::tr("Entry %1 of the profile list is not a profile object.").arg(i + 1));
         }
         ReferenceProfile profile;
-        QString profileError;
-        if (!readReferenceProfileJson(entry.toObject(), &profile, &profileError)) {
-            setError(error, profileError);
-            return false;
+        if (const OperationStatus read = readReferenceProfileJson(entry.toObject(), &profile); !read) {
+            return OperationStatus::failure(read.code,
+                                            Text::tr("Entry %1 of the profile list: %2").arg(i + 1).arg(read.message));
         }
         profiles->append(std::move(profile));
     }
-    return true;
+    return OperationStatus::success();
+}
+
+bool readReferenceProfileStoreStrict(const QJsonObject &document, QList<ReferenceProfile> *profiles, QString *error)
+{
+    return passStatusCode(readReferenceProfileStoreStrict(document, profiles), error);
 }

@@ -6,6 +6,7 @@
 // writers never fail. In-memory metadata maps are neither written nor read.
 
 #include "core/ReferenceProfile.h"
+#include "platform/OperationStatus.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -27,33 +28,53 @@ ReferenceProfileProvenance readReferenceProfileProvenance(const QJsonObject &obj
 
 /** The target object; "targetRange" holds only the bounds that are set. */
 QJsonObject writeReferenceTargetJson(const ReferenceTargetProperty &target);
+/** One target as read, with the outcome of the read. */
+struct ReferenceTargetRead
+{
+    ReferenceTargetProperty target;
+    OperationStatus status;
+};
+
 /**
- * Reads one target. Sets `error` to "invalid_property_id" (the target then keeps its
- * defaults) or "invalid_tolerance"; leaves it alone on success.
+ * Reads one target. Fails with "invalid_property_id" (the target then keeps its
+ * defaults) or "invalid_tolerance"; the message names the property and the cause.
  */
-ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error = nullptr);
+[[nodiscard]] ReferenceTargetRead readReferenceTargetJson(const QJsonObject &object);
+/** The same read reporting the code through `error` (may be null), left alone on success. */
+ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error);
 
 /** The profile object; tags and targets are written sorted, the profile is not changed. */
 QJsonObject writeReferenceProfileJson(const ReferenceProfile &profile);
 /**
- * Reads and validates one profile. True: `profile` is replaced. False: `error` holds
+ * Reads and validates one profile. Success: `profile` is replaced. Fails with
  * "unsupported_schema", a target reader's code, the first validation code or
- * "invalid_profile", and `profile` is left as it was (false at once without one).
+ * "invalid_profile" ("no_output" without a `profile`), leaving `profile` as it was;
+ * the message names the profile and the cause.
  */
-bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profile, QString *error = nullptr);
+[[nodiscard]] OperationStatus readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profile);
+/** The same read reporting the code through `error` (may be null); true on success. */
+bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profile, QString *error);
 
 /** Store document: "schemaVersion" 1 and the profiles sorted by id. */
 QJsonObject writeReferenceProfileStore(const QList<ReferenceProfile> &profiles);
 /**
  * Lenient reader of the user store: bad entries are skipped and noted
  * ("entry_<i>:not_object", "entry_<i>:<code>", "entry_<i>:builtin_collision:<id>",
- * "entry_<i>:duplicate_id:<id>"). Fails only with "unsupported_schema".
+ * "entry_<i>:duplicate_id:<id>"). Fails only with "unsupported_schema" ("no_output"
+ * without `profiles`).
  */
+[[nodiscard]] OperationStatus readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfile> *profiles,
+                                                        QStringList *skippedEntries = nullptr);
+/** The same read reporting the code through `error` (may be null); true on success. */
 bool readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfile> *profiles,
-                               QStringList *skippedEntries = nullptr, QString *error = nullptr);
+                               QStringList *skippedEntries, QString *error);
 /**
  * Strict reader of import files: the first bad entry fails the document
- * ("invalid_profile_entry" or the profile's code); `profiles` then keeps those read before it.
+ * ("invalid_profile_entry" or the profile's code, the message naming the entry);
+ * `profiles` then keeps those read before it. "unsupported_schema" and "no_output"
+ * as the lenient reader.
  */
-bool readReferenceProfileStoreStrict(const QJsonObject &document, QList<ReferenceProfile> *profiles,
-                                     QString *error = nullptr);
+[[nodiscard]] OperationStatus readReferenceProfileStoreStrict(const QJsonObject &document,
+                                                              QList<ReferenceProfile> *profiles);
+/** The same read reporting the code through `error` (may be null); true on success. */
+bool readReferenceProfileStoreStrict(const QJsonObject &document, QList<ReferenceProfile> *profiles, QString *error);

@@ -38,13 +38,13 @@ QList<ReferenceTargetProperty> readTargetSnapshotJson(const QVariantMap &metadat
                 errors->append(QStringLiteral("empty_snapshot_entry"));
             continue;
         }
-        QString code;
-        const ReferenceTargetProperty target = readReferenceTargetJson(QJsonObject::fromVariantMap(map), &code);
-        if (!code.isEmpty()) {
+        const ReferenceTargetRead read = readReferenceTargetJson(QJsonObject::fromVariantMap(map));
+        if (!read.status) {
             if (errors)
-                errors->append(code);
+                errors->append(read.status.code);
             continue;
         }
+        const ReferenceTargetProperty &target = read.target;
         if (seen.contains(target.propertyId)) {
             if (errors)
                 errors->append(QStringLiteral("duplicate:") + target.propertyId);

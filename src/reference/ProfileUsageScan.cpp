@@ -5,6 +5,8 @@
 #include "platform/AppDataPaths.h"
 #include "reference/ReferenceProfileLibrary.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -19,11 +21,10 @@ std::function<void()> &pendingSaveFlush()
     return flush;
 }
 
-void setError(QString *error, const QString &code)
+class ProfileUsageScanText
 {
-    if (error)
-        *error = code;
-}
+    Q_DECLARE_TR_FUNCTIONS(ProfileUsageScan)
+};
 
 void reloadWhenEmpty(ReferenceProfileLibrary &library)
 {
@@ -38,7 +39,11 @@ void setPendingWorkspaceSaveFlush(std::function<void()> flush)
     pendingSaveFlush() = std::move(flush);
 }
 
-bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, QString *error)
+namespace {
+
+// The read with the bare cause as the message: the status form puts the file in
+// front of it, the error-text form passes the cause or the code on unchanged.
+OperationStatus readFamilies(const QString &path, QList<RecipeFamily> *families)
 {
     QList<RecipeFamily> read;
     if (families)
@@ -47,14 +52,14 @@ bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, 
     QByteArray bytes;
     const OperationStatus loaded = readFileWithinLimit(path, kRecipeFamilyFileLimits.maxBytes, &bytes);
     if (!loaded) {
-        setError(error, loaded.code == QLatin1String("file_unreadable") ? QStringLiteral("cannot_open") : loaded.message);
-        return false;
+        if (loaded.code == QLatin1String("file_unreadable"))
+            return OperationStatus::failure(QStringLiteral("cannot_open"), loaded.message);
+        return loaded;
     }
     QJsonDocument document;
     if (const OperationStatus parsed = parseJsonWithinLimit(bytes, kRecipeFamilyFileLimits.maxJsonDepth, &document);
         !parsed) {
-        setError(error, parsed.message);
-        return false;
+        return parsed;
     }
 
     QJsonArray array;
@@ -72,11 +77,11 @@ bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, 
             const RecipeFamily family = RecipeFamily::fromJson(root);
             if (families && (!family.familyName.isEmpty() || !family.versions.isEmpty()))
                 families->append(family);
-            return true;
+            return OperationStatus::success();
         }
     } else {
-        setError(error, QStringLiteral("invalid_root"));
-        return false;
+        return OperationStatus::failure(QStringLiteral("invalid_root"),
+                                        ProfileUsageScanText::tr("The file holds neither a list nor an object."));
     }
 
     read.reserve(array.size());
@@ -86,7 +91,28 @@ bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, 
     }
     if (families)
         *families = std::move(read);
-    return true;
+    return OperationStatus::success();
+}
+
+} // namespace
+
+OperationStatus readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families)
+{
+    const OperationStatus read = readFamilies(path, families);
+    if (read)
+        return read;
+    return OperationStatus::failure(read.code, ProfileUsageScanText::tr("Could not read the recipe file %1: %2")
+                                                   .arg(QDir::toNativeSeparators(path), read.message));
+}
+
+bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, QString *error)
+{
+    const OperationStatus read = readFamilies(path, families);
+    if (!read && error) {
+        const bool codeOnly = read.code == QLatin1String("cannot_open") || read.code == QLatin1String("invalid_root");
+        *error = codeOnly ? read.code : read.message;
+    }
+    return read.ok;
 }
 
 void collectFamilyProfileReferences(ProfileUsageScan &scan, const RecipeFamily &family, const QString &sourcePath,

@@ -4,6 +4,7 @@
 // workspace files on disk, and the decision whether a profile may be deleted.
 
 #include "core/RecipeFamily.h"
+#include "platform/OperationStatus.h"
 #include "reference/ProfileReferenceResolution.h"
 #include "reference/ReferenceSelectionChange.h"
 
@@ -91,12 +92,18 @@ struct ProfileDeleteImpact
  * Reads the recipe families of a workspace file: an array root, or the array under
  * "families" or else "recipes" of an object root, or an object root read as one
  * family (kept when it has a name or a version). The file is read within the
- * recipe files' own limits (`kRecipeFamilyFileLimits`). False with `error`
- * "cannot_open", the refusal of a file over those limits (naming the file or the
- * depth, and the limit), the JSON parser's text or "invalid_root"; `families` is
- * cleared first.
+ * recipe files' own limits (`kRecipeFamilyFileLimits`); `families` is cleared first.
+ * Fails with "cannot_open", "file_too_large", "json_too_deep", "not_json" or
+ * "invalid_root"; the message names the file and the cause.
  */
-bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, QString *error = nullptr);
+[[nodiscard]] OperationStatus readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families);
+
+/**
+ * The same read reporting through `error` (may be null): "cannot_open", the
+ * refusal of a file over the limits (naming the file or the depth, and the
+ * limit), the JSON parser's text or "invalid_root". True on success.
+ */
+bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, QString *error);
 
 /** Adds the references of `family`'s versions to `scan`; see `ProfileUsageScan::scanRecipeFile`. */
 void collectFamilyProfileReferences(ProfileUsageScan &scan, const RecipeFamily &family, const QString &sourcePath,

@@ -51,16 +51,17 @@ ReferenceProfileImportPreview previewReferenceProfileImport(const ReferenceProfi
 
     const QJsonObject root = document.object();
     QList<ReferenceProfile> read;
-    QString readError;
     if (root.contains(QLatin1String("profiles"))) {
-        if (!readReferenceProfileStoreStrict(root, &read, &readError)) {
-            preview.error = readError;
+        if (const OperationStatus strict = readReferenceProfileStoreStrict(root, &read); !strict) {
+            preview.error = strict.code;
+            preview.errorMessage = strict.message;
             return preview;
         }
     } else {
         ReferenceProfile single;
-        if (!readReferenceProfileJson(root, &single, &readError)) {
-            preview.error = readError;
+        if (const OperationStatus one = readReferenceProfileJson(root, &single); !one) {
+            preview.error = one.code;
+            preview.errorMessage = one.message;
             return preview;
         }
         read.append(single);

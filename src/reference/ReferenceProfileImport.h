@@ -37,7 +37,7 @@ struct ReferenceProfileImportPreview
      * "json_too_deep" over `kReferenceProfileImportLimits`, "json_parse", a reader code).
      */
     QString error;
-    /** For a file over the limits: what was refused, naming the limit. */
+    /** What was refused and why: the limit for a file over it, the entry and cause for a reader code. */
     QString errorMessage;
 };
 

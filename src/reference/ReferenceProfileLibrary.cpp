@@ -1,6 +1,7 @@
 #include "ReferenceProfileLibrary.h"
 
 #include "core/ReferenceProfileJson.h"
+#include "core/ReferenceProfileLog.h"
 #include "core/ReferenceProfileValidation.h"
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
@@ -8,6 +9,7 @@
 #include "platform/DiagnosticSwitch.h"
 #include "platform/InstallDataPath.h"
 #include "platform/JsonObjectFile.h"
+#include "platform/StatusCode.h"
 #include "reference/ProfileUsageScan.h"
 
 #include <QDir>
@@ -28,12 +30,6 @@ QString nowText()
 QByteArray indentedStore(const QList<ReferenceProfile> &profiles)
 {
     return QJsonDocument(writeReferenceProfileStore(profiles)).toJson(QJsonDocument::Indented);
-}
-
-void setError(QString *error, const QString &code)
-{
-    if (error)
-        *error = code;
 }
 
 // The store's own codes for the failures of the atomic writer.
@@ -96,8 +92,10 @@ bool ReferenceProfileLibrary::reload(const QString &builtInDirectory)
         }
     }
 
-    QString storeError;
-    loadUserStore(&storeError);
+    if (const OperationStatus store = loadUserStore(); !store) {
+        qCWarning(lcReferenceProfile).noquote() << "[REFERENCE_PROFILES] event=user_store_unreadable code=" + store.code
+                                                << "reason=" + store.message;
+    }
     rebuildMergedList();
     referenceProfileDiag(QStringLiteral("reload"), QStringLiteral("builtin=%1 user=%2 dir=%3")
                                                        .arg(m_builtInProfiles.size())
@@ -151,14 +149,16 @@ ReferenceProfile ReferenceProfileLibrary::createProfile(const QString &displayNa
     return profile;
 }
 
-ReferenceProfile ReferenceProfileLibrary::duplicateProfile(const QString &sourceProfileId, QString *error) const
+ReferenceProfileDuplicate ReferenceProfileLibrary::duplicateProfile(const QString &sourceProfileId) const
 {
+    ReferenceProfileDuplicate result;
     const ReferenceProfile *source = findProfile(sourceProfileId);
     if (!source) {
-        setError(error, QStringLiteral("source_not_found"));
-        return ReferenceProfile();
+        result.status = refusal(QStringLiteral("source_not_found"), sourceProfileId);
+        return result;
     }
-    ReferenceProfile copy = *source;
+    ReferenceProfile &copy = result.profile;
+    copy = *source;
     copy.profileId = newUserReferenceProfileId();
     copy.displayName = source->displayName + QStringLiteral(" (Copy)");
     copy.origin = ReferenceProfileOrigin::UserCreated;
@@ -172,21 +172,25 @@ ReferenceProfile ReferenceProfileLibrary::duplicateProfile(const QString &source
     copy.modifiedAt = copy.createdAt;
     copy.schemaVersion = 1;
     referenceProfileDiag(QStringLiteral("duplicate"), source->profileId + QLatin1Char('>') + copy.profileId);
-    return copy;
+    return result;
 }
 
-bool ReferenceProfileLibrary::updateProfile(const ReferenceProfile &profile, QString *error)
+ReferenceProfile ReferenceProfileLibrary::duplicateProfile(const QString &sourceProfileId, QString *error) const
 {
-    if (!profile.isUserEditable()) {
-        setError(error, QStringLiteral("builtin_immutable"));
-        return false;
-    }
+    ReferenceProfileDuplicate result = duplicateProfile(sourceProfileId);
+    passStatusCode(result.status, error);
+    return std::move(result.profile);
+}
+
+OperationStatus ReferenceProfileLibrary::updateProfile(const ReferenceProfile &profile)
+{
+    if (!profile.isUserEditable())
+        return refusal(QStringLiteral("builtin_immutable"), profile.profileId);
     // Warnings come before errors in the review's order, so the first issue could be a
     // warning that never blocks; the code reported is that of the issue that refuses.
-    if (const auto refusal = firstReferenceProfileError(reviewReferenceProfileIssues(profile))) {
-        setError(error, refusal->code);
-        return false;
-    }
+    if (const auto issue = firstReferenceProfileError(reviewReferenceProfileIssues(profile)))
+        return OperationStatus::failure(issue->code, tr("The profile \"%1\" was not saved: %2")
+                                                         .arg(profile.displayName, issue->message));
 
     ReferenceProfile stamped = profile;
     if (stamped.origin != ReferenceProfileOrigin::Imported)
@@ -201,67 +205,85 @@ bool ReferenceProfileLibrary::updateProfile(const ReferenceProfile &profile, QSt
         next[index] = std::move(stamped);
     else
         next.append(std::move(stamped));
-    if (!commitUserProfiles(std::move(next), error))
-        return false;
+    if (OperationStatus committed = commitUserProfiles(std::move(next)); !committed)
+        return committed;
     emit libraryChanged();
-    return true;
+    return OperationStatus::success();
+}
+
+bool ReferenceProfileLibrary::updateProfile(const ReferenceProfile &profile, QString *error)
+{
+    return passStatusCode(updateProfile(profile), error);
+}
+
+OperationStatus ReferenceProfileLibrary::archiveProfile(const QString &profileId)
+{
+    if (isReservedBuiltInProfileId(profileId))
+        return refusal(QStringLiteral("builtin_immutable"), profileId);
+    const int index = indexOfUserProfile(profileId);
+    if (index < 0)
+        return refusal(QStringLiteral("not_found"), profileId);
+    QList<ReferenceProfile> next = m_userProfiles;
+    next[index].archived = true;
+    next[index].modifiedAt = nowText();
+    if (OperationStatus committed = commitUserProfiles(std::move(next)); !committed)
+        return committed;
+    referenceProfileDiag(QStringLiteral("archive"), profileId);
+    emit libraryChanged();
+    return OperationStatus::success();
 }
 
 bool ReferenceProfileLibrary::archiveProfile(const QString &profileId, QString *error)
 {
-    if (isReservedBuiltInProfileId(profileId)) {
-        setError(error, QStringLiteral("builtin_immutable"));
-        return false;
-    }
+    return passStatusCode(archiveProfile(profileId), error);
+}
+
+OperationStatus ReferenceProfileLibrary::restoreProfile(const QString &profileId)
+{
     const int index = indexOfUserProfile(profileId);
-    if (index < 0) {
-        setError(error, QStringLiteral("not_found"));
-        return false;
-    }
+    if (index < 0)
+        return refusal(QStringLiteral("not_found"), profileId);
     QList<ReferenceProfile> next = m_userProfiles;
-    next[index].archived = true;
+    next[index].archived = false;
     next[index].modifiedAt = nowText();
-    if (!commitUserProfiles(std::move(next), error))
-        return false;
-    referenceProfileDiag(QStringLiteral("archive"), profileId);
+    if (OperationStatus committed = commitUserProfiles(std::move(next)); !committed)
+        return committed;
+    referenceProfileDiag(QStringLiteral("restore"), profileId);
     emit libraryChanged();
-    return true;
+    return OperationStatus::success();
 }
 
 bool ReferenceProfileLibrary::restoreProfile(const QString &profileId, QString *error)
 {
-    const int index = indexOfUserProfile(profileId);
-    if (index < 0) {
-        setError(error, QStringLiteral("not_found"));
-        return false;
-    }
-    QList<ReferenceProfile> next = m_userProfiles;
-    next[index].archived = false;
-    next[index].modifiedAt = nowText();
-    if (!commitUserProfiles(std::move(next), error))
-        return false;
-    referenceProfileDiag(QStringLiteral("restore"), profileId);
-    emit libraryChanged();
-    return true;
+    return passStatusCode(restoreProfile(profileId), error);
+}
+
+bool ReferenceProfileLibrary::isProfileDeleteRefusal(const OperationStatus &status)
+{
+    static const QStringList refusals{QStringLiteral("active_references"), QStringLiteral("scan_incomplete"),
+                                      QStringLiteral("historical_confirmation_required"),
+                                      QStringLiteral("historical_without_snapshot")};
+    return !status.ok && refusals.contains(status.code);
 }
 
 bool ReferenceProfileLibrary::deleteProfile(const QString &profileId, QString *error, bool *blocked,
                                             bool confirmHistoricalDeletion)
 {
+    const OperationStatus deleted = deleteProfile(profileId, confirmHistoricalDeletion);
     if (blocked)
-        *blocked = false;
-    if (isReservedBuiltInProfileId(profileId)) {
-        setError(error, QStringLiteral("builtin_immutable"));
-        return false;
-    }
+        *blocked = isProfileDeleteRefusal(deleted);
+    return passStatusCode(deleted, error);
+}
+
+OperationStatus ReferenceProfileLibrary::deleteProfile(const QString &profileId, bool confirmHistoricalDeletion)
+{
+    if (isReservedBuiltInProfileId(profileId))
+        return refusal(QStringLiteral("builtin_immutable"), profileId);
 
     const ProfileDeleteImpact impact = assessProfileDeleteImpact(profileId);
     const auto refuse = [&](const QString &code, const QString &diagWord) {
-        setError(error, code);
-        if (blocked)
-            *blocked = true;
         referenceProfileDiag(QStringLiteral("delete_blocked"), profileId + QLatin1Char('|') + diagWord);
-        return false;
+        return refusal(code, profileId);
     };
     if (impact.activeReferences > 0)
         return refuse(QStringLiteral("active_references"), QStringLiteral("active_references"));
@@ -276,30 +298,33 @@ bool ReferenceProfileLibrary::deleteProfile(const QString &profileId, QString *e
     }
 
     const int index = indexOfUserProfile(profileId);
-    if (index < 0) {
-        setError(error, QStringLiteral("not_found"));
-        return false;
-    }
+    if (index < 0)
+        return refusal(QStringLiteral("not_found"), profileId);
     QList<ReferenceProfile> next = m_userProfiles;
     next.removeAt(index);
-    if (!commitUserProfiles(std::move(next), error))
-        return false;
+    if (OperationStatus committed = commitUserProfiles(std::move(next)); !committed)
+        return committed;
     referenceProfileDiag(QStringLiteral("delete"), profileId);
     emit libraryChanged();
-    return true;
+    return OperationStatus::success();
 }
 
 bool ReferenceProfileLibrary::commitImport(const ReferenceProfileImportPreview &preview,
-                                           const QList<ReferenceProfileImportDecision> &decisions,
-                                           QString *error)
+                                           const QList<ReferenceProfileImportDecision> &decisions, QString *error)
 {
-    if (!preview.ok && preview.error.isEmpty() && firstReferenceProfileError(preview.issues)) {
-        setError(error, QStringLiteral("validation_failed"));
-        return false;
-    }
+    return passStatusCode(commitImport(preview, decisions), error);
+}
+
+OperationStatus ReferenceProfileLibrary::commitImport(const ReferenceProfileImportPreview &preview,
+                                                      const QList<ReferenceProfileImportDecision> &decisions)
+{
+    if (!preview.ok && preview.error.isEmpty() && firstReferenceProfileError(preview.issues))
+        return refusal(QStringLiteral("validation_failed"), QString());
     if (!preview.error.isEmpty()) {
-        setError(error, preview.error);
-        return false;
+        return OperationStatus::failure(preview.error, preview.errorMessage.isEmpty()
+                                                           ? tr("The profile file could not be read (%1).")
+                                                                 .arg(preview.error)
+                                                           : preview.errorMessage);
     }
 
     QHash<QString, ReferenceProfileImportAction> actions;
@@ -320,26 +345,20 @@ bool ReferenceProfileLibrary::commitImport(const ReferenceProfileImportPreview &
         else if (colliding)
             action = ReferenceProfileImportAction::Skip;
 
-        if (action == ReferenceProfileImportAction::Cancel) {
-            setError(error, QStringLiteral("cancelled"));
-            return false;
-        }
+        if (action == ReferenceProfileImportAction::Cancel)
+            return refusal(QStringLiteral("cancelled"), QString());
         if (action == ReferenceProfileImportAction::Skip)
             continue;
-        if (reserved && action == ReferenceProfileImportAction::ReplaceExisting) {
-            setError(error, QStringLiteral("builtin_replace_blocked"));
-            return false;
-        }
+        if (reserved && action == ReferenceProfileImportAction::ReplaceExisting)
+            return refusal(QStringLiteral("builtin_replace_blocked"), profile.profileId);
         if (action == ReferenceProfileImportAction::ImportAsNew) {
             profile.provenance.sourceProfileId = profile.profileId;
             profile.provenance.sourceType = ReferenceProvenanceSourceType::ImportedFile;
             profile.profileId = newUserReferenceProfileId();
         }
         // Catches an action outside the known ones that would keep a reserved id.
-        if (isReservedBuiltInProfileId(profile.profileId)) {
-            setError(error, QStringLiteral("builtin_replace_blocked"));
-            return false;
-        }
+        if (isReservedBuiltInProfileId(profile.profileId))
+            return refusal(QStringLiteral("builtin_replace_blocked"), profile.profileId);
 
         profile.origin = ReferenceProfileOrigin::Imported;
         profile.archived = false;
@@ -347,10 +366,9 @@ bool ReferenceProfileLibrary::commitImport(const ReferenceProfileImportPreview &
         if (profile.createdAt.isEmpty())
             profile.createdAt = profile.modifiedAt;
         // Warnings come first in the review's order; the refusal names the issue that refuses.
-        if (const auto refusal = firstReferenceProfileError(reviewReferenceProfileIssues(profile))) {
-            setError(error, refusal->code);
-            return false;
-        }
+        if (const auto issue = firstReferenceProfileError(reviewReferenceProfileIssues(profile)))
+            return OperationStatus::failure(issue->code, tr("The profile \"%1\" was not imported: %2")
+                                                             .arg(profile.displayName, issue->message));
 
         const QString finalId = profile.profileId;
         const auto existing = std::find_if(working.begin(), working.end(), [&](const ReferenceProfile &kept) {
@@ -359,8 +377,7 @@ bool ReferenceProfileLibrary::commitImport(const ReferenceProfileImportPreview &
         if (existing != working.end()) {
             if (action != ReferenceProfileImportAction::ImportAsNew
                 && action != ReferenceProfileImportAction::ReplaceExisting) {
-                setError(error, QStringLiteral("collision"));
-                return false;
+                return refusal(QStringLiteral("collision"), finalId);
             }
             *existing = std::move(profile);
         } else {
@@ -370,10 +387,10 @@ bool ReferenceProfileLibrary::commitImport(const ReferenceProfileImportPreview &
                              finalId + QLatin1Char('|') + QString::number(static_cast<int>(action)));
     }
 
-    if (!commitUserProfiles(std::move(working), error))
-        return false;
+    if (OperationStatus committed = commitUserProfiles(std::move(working)); !committed)
+        return committed;
     emit libraryChanged();
-    return true;
+    return OperationStatus::success();
 }
 
 QByteArray ReferenceProfileLibrary::exportUserProfiles() const
@@ -391,7 +408,7 @@ QByteArray ReferenceProfileLibrary::exportProfiles(const QStringList &profileIds
     return indentedStore(found);
 }
 
-bool ReferenceProfileLibrary::loadUserStore(QString *error)
+OperationStatus ReferenceProfileLibrary::loadUserStore()
 {
     m_userProfiles.clear();
     m_skippedUserEntries.clear();
@@ -405,23 +422,30 @@ bool ReferenceProfileLibrary::loadUserStore(QString *error)
     const bool storeExists = QFileInfo::exists(storePath);
     const bool bakExists = QFileInfo::exists(bakPath);
     if (!storeExists && !bakExists)
-        return true;
+        return OperationStatus::success();
 
+    QString cause;
     if (storeExists) {
-        if (readUserStoreFile(storePath, false))
-            return true;
+        const OperationStatus read = readUserStoreFile(storePath, false);
+        if (read)
+            return read;
         m_damagedStoreFiles << storePath;
+        cause = read.message;
     }
     if (bakExists) {
-        if (readUserStoreFile(bakPath, true)) {
+        const OperationStatus read = readUserStoreFile(bakPath, true);
+        if (read) {
             referenceProfileDiag(QStringLiteral("user_store_backup_recovery"), bakPath);
-            return true;
+            return read;
         }
         m_damagedStoreFiles << bakPath;
+        if (cause.isEmpty())
+            cause = read.message;
     }
     m_userStoreLoadError = QStringLiteral("user_store_parse");
-    setError(error, m_userStoreLoadError);
-    return false;
+    return OperationStatus::failure(m_userStoreLoadError,
+                                    tr("Could not read the reference profile store %1 or its backup: %2")
+                                        .arg(QDir::toNativeSeparators(storePath), cause));
 }
 
 OperationStatus readReferenceProfileStoreFile(const QString &path, QList<ReferenceProfile> *profiles,
@@ -432,55 +456,58 @@ OperationStatus readReferenceProfileStoreFile(const QString &path, QList<Referen
         return file.status;
     QList<ReferenceProfile> read;
     QStringList skipped;
-    QString error;
-    if (!readReferenceProfileStore(file.root, &read, &skipped, &error))
-        return OperationStatus::failure(error.isEmpty() ? QStringLiteral("unsupported_schema") : error, error);
+    if (const OperationStatus store = readReferenceProfileStore(file.root, &read, &skipped); !store) {
+        return OperationStatus::failure(store.code, ReferenceProfileLibrary::tr("The file %1 was not read: %2")
+                                                        .arg(QDir::toNativeSeparators(path), store.message));
+    }
     *profiles = std::move(read);
     *notes = std::move(skipped);
     return OperationStatus::success();
 }
 
-bool ReferenceProfileLibrary::readUserStoreFile(const QString &path, bool fromBackup)
+OperationStatus ReferenceProfileLibrary::readUserStoreFile(const QString &path, bool fromBackup)
 {
     QList<ReferenceProfile> profiles;
     QStringList notes;
     const OperationStatus read = readReferenceProfileStoreFile(path, &profiles, &notes);
     if (!read) {
         referenceProfileDiag(QStringLiteral("user_store_unreadable"), QStringLiteral("%1 %2").arg(read.code, read.message));
-        return false;
+        return read;
     }
     m_userProfiles = std::move(profiles);
     m_skippedUserEntries = std::move(notes);
     m_userStoreRecoveredFromBackup = fromBackup;
     for (const QString &note : std::as_const(m_skippedUserEntries))
         referenceProfileDiag(QStringLiteral("user_store_skipped"), note);
-    return true;
+    return read;
 }
 
-bool ReferenceProfileLibrary::quarantineDamagedStoreFiles(QString *error)
+OperationStatus ReferenceProfileLibrary::quarantineDamagedStoreFiles()
 {
     while (!m_damagedStoreFiles.isEmpty()) {
         const QString path = m_damagedStoreFiles.constFirst();
         if (QFileInfo::exists(path)) {
             const QString keptAs = AppDataPaths::freeQuarantinePath(path);
             if (!QFile::rename(path, keptAs)) {
-                setError(error, QStringLiteral("cannot_quarantine_user_store"));
-                return false;
+                return OperationStatus::failure(QStringLiteral("cannot_quarantine_user_store"),
+                                                tr("Could not move the unreadable profile store %1 aside to %2.")
+                                                    .arg(QDir::toNativeSeparators(path),
+                                                         QDir::toNativeSeparators(keptAs)));
             }
             m_quarantinedFiles << keptAs;
             referenceProfileDiag(QStringLiteral("user_store_quarantine"), keptAs);
         }
         m_damagedStoreFiles.removeFirst();
     }
-    return true;
+    return OperationStatus::success();
 }
 
-bool ReferenceProfileLibrary::writeUserStore(const QList<ReferenceProfile> &profiles, QString *error)
+OperationStatus ReferenceProfileLibrary::writeUserStore(const QList<ReferenceProfile> &profiles)
 {
     // A file that could not be read is the user's only copy of that data: it is moved
     // aside, never copied over the backup or replaced.
-    if (!quarantineDamagedStoreFiles(error))
-        return false;
+    if (OperationStatus quarantined = quarantineDamagedStoreFiles(); !quarantined)
+        return quarantined;
 
     const QString storePath = AppDataPaths::userReferenceProfilesFile();
     // The backup is replaced only by a complete copy, so a failed copy leaves the old one.
@@ -492,20 +519,51 @@ bool ReferenceProfileLibrary::writeUserStore(const QList<ReferenceProfile> &prof
 
     const OperationStatus written = writeFileAtomically(storePath, indentedStore(profiles));
     if (!written.ok) {
-        setError(error, storeWriteCode(written));
-        return false;
+        return OperationStatus::failure(storeWriteCode(written),
+                                        tr("Could not write the reference profile store %1: %2")
+                                            .arg(QDir::toNativeSeparators(storePath), written.message));
     }
     referenceProfileDiag(QStringLiteral("write_user_store"), QString::number(profiles.size()));
-    return true;
+    return OperationStatus::success();
 }
 
-bool ReferenceProfileLibrary::commitUserProfiles(QList<ReferenceProfile> next, QString *error)
+OperationStatus ReferenceProfileLibrary::commitUserProfiles(QList<ReferenceProfile> next)
 {
-    if (!writeUserStore(next, error))
-        return false;
+    if (OperationStatus written = writeUserStore(next); !written)
+        return written;
     m_userProfiles = std::move(next);
     rebuildMergedList();
-    return true;
+    return OperationStatus::success();
+}
+
+OperationStatus ReferenceProfileLibrary::refusal(const QString &code, const QString &subject)
+{
+    QString text;
+    if (code == QLatin1String("builtin_immutable"))
+        text = tr("The built-in profile \"%1\" cannot be changed.");
+    else if (code == QLatin1String("not_found"))
+        text = tr("There is no user profile \"%1\".");
+    else if (code == QLatin1String("source_not_found"))
+        text = tr("There is no profile \"%1\" to copy.");
+    else if (code == QLatin1String("active_references"))
+        text = tr("The profile \"%1\" is used by recipes and cannot be deleted; archive it instead.");
+    else if (code == QLatin1String("scan_incomplete"))
+        text = tr("Not every recipe file could be read, so the profile \"%1\" may still be in use; archive it "
+                  "instead.");
+    else if (code == QLatin1String("historical_confirmation_required"))
+        text = tr("Locked recipe versions refer to the profile \"%1\"; confirm to delete it.");
+    else if (code == QLatin1String("historical_without_snapshot"))
+        text = tr("Locked recipe versions refer to the profile \"%1\" without a copy of its targets; archive it "
+                  "instead.");
+    else if (code == QLatin1String("builtin_replace_blocked"))
+        text = tr("The built-in profile \"%1\" cannot be replaced by an import.");
+    else if (code == QLatin1String("collision"))
+        text = tr("The profile \"%1\" is already in the library.");
+    else if (code == QLatin1String("validation_failed"))
+        text = tr("The import file holds profiles with errors.");
+    else if (code == QLatin1String("cancelled"))
+        text = tr("The import was cancelled.");
+    return OperationStatus::failure(code, text.contains(QLatin1String("%1")) ? text.arg(subject) : text);
 }
 
 void ReferenceProfileLibrary::rebuildMergedList()

@@ -33,6 +33,14 @@ inline constexpr InputLimits kReferenceProfileStoreLimits{16 * kMiB, 64};
 [[nodiscard]] OperationStatus readReferenceProfileStoreFile(const QString &path, QList<ReferenceProfile> *profiles,
                                                             QStringList *notes);
 
+/** A copy made by `ReferenceProfileLibrary::duplicateProfile`, with the outcome. */
+struct ReferenceProfileDuplicate
+{
+    /** Empty id on failure. */
+    ReferenceProfile profile;
+    OperationStatus status;
+};
+
 /**
  * The one process-wide place where reference profiles live: the built-in profiles of
  * the data folder merged with the user's own, kept in the store file
@@ -69,32 +77,49 @@ public:
     ReferenceProfile createProfile(const QString &displayName) const;
     /**
      * A user copy of any merged profile with a new id and " (Copy)" after its name; not
-     * stored. Unknown source: `error` "source_not_found" and a profile with an empty id.
+     * stored. Unknown source: "source_not_found" and a profile with an empty id.
      */
-    ReferenceProfile duplicateProfile(const QString &sourceProfileId, QString *error = nullptr) const;
+    [[nodiscard]] ReferenceProfileDuplicate duplicateProfile(const QString &sourceProfileId) const;
+    /** The same copy reporting the code through `error` (may be null). */
+    ReferenceProfile duplicateProfile(const QString &sourceProfileId, QString *error) const;
+
     /**
      * Inserts or replaces a user profile and writes the store. Fails with
      * "builtin_immutable", the code of the first error-severity review issue, or the
      * write's code ("cannot_write_user_store", "write_incomplete", "commit_failed",
-     * "cannot_quarantine_user_store").
+     * "cannot_quarantine_user_store", the message naming the file and the cause).
      */
-    bool updateProfile(const ReferenceProfile &profile, QString *error = nullptr);
+    [[nodiscard]] OperationStatus updateProfile(const ReferenceProfile &profile);
+    /** `updateProfile` reporting the code through `error` (may be null); true on success. */
+    bool updateProfile(const ReferenceProfile &profile, QString *error);
+
     /** Marks a user profile archived. "builtin_immutable", "not_found" or a write code. */
-    bool archiveProfile(const QString &profileId, QString *error = nullptr);
+    [[nodiscard]] OperationStatus archiveProfile(const QString &profileId);
+    /** `archiveProfile` reporting the code through `error` (may be null); true on success. */
+    bool archiveProfile(const QString &profileId, QString *error);
+
     /** Clears the archived mark of a user profile. "not_found" or a write code. */
-    bool restoreProfile(const QString &profileId, QString *error = nullptr);
+    [[nodiscard]] OperationStatus restoreProfile(const QString &profileId);
+    /** `restoreProfile` reporting the code through `error` (may be null); true on success. */
+    bool restoreProfile(const QString &profileId, QString *error);
 
     /**
      * Removes a user profile as its delete decision (`assessProfileDeleteImpact`)
-     * allows, and writes the store. Refusals set `blocked` (when given) and `error`:
+     * allows, and writes the store. Refusals (`isProfileDeleteRefusal`):
      * "active_references", "scan_incomplete", "historical_confirmation_required"
      * (call again with `confirmHistoricalDeletion` once the user agreed) or
      * "historical_without_snapshot". Other failures: "builtin_immutable",
-     * "not_found" (built-in profiles included) or a write code. `error` is left
-     * alone on success.
+     * "not_found" (built-in profiles included) or a write code.
      */
-    bool deleteProfile(const QString &profileId, QString *error = nullptr, bool *blocked = nullptr,
+    [[nodiscard]] OperationStatus deleteProfile(const QString &profileId, bool confirmHistoricalDeletion = false);
+    /**
+     * `deleteProfile` reporting the code through `error` (may be null; left alone on
+     * success) and whether it was a refusal through `blocked` (may be null).
+     */
+    bool deleteProfile(const QString &profileId, QString *error, bool *blocked = nullptr,
                        bool confirmHistoricalDeletion = false);
+    /** Whether `status` is a refusal of `deleteProfile` that references to the profile caused. */
+    static bool isProfileDeleteRefusal(const OperationStatus &status);
 
     /**
      * Adds the profiles of `preview` to the user profiles, all or nothing. Without a
@@ -104,8 +129,11 @@ public:
      * first error-severity issue of a stamped profile, "collision" or a write code;
      * on failure the library and its store are unchanged.
      */
+    [[nodiscard]] OperationStatus commitImport(const ReferenceProfileImportPreview &preview,
+                                               const QList<ReferenceProfileImportDecision> &decisions);
+    /** `commitImport` reporting the code through `error` (may be null); true on success. */
     bool commitImport(const ReferenceProfileImportPreview &preview,
-                      const QList<ReferenceProfileImportDecision> &decisions, QString *error = nullptr);
+                      const QList<ReferenceProfileImportDecision> &decisions, QString *error);
 
     /** Indented store document of all user profiles. */
     QByteArray exportUserProfiles() const;
@@ -139,15 +167,18 @@ signals:
 private:
     ReferenceProfileLibrary() = default;
 
-    bool loadUserStore(QString *error);
-    bool readUserStoreFile(const QString &path, bool fromBackup);
-    bool writeUserStore(const QList<ReferenceProfile> &profiles, QString *error);
-    bool quarantineDamagedStoreFiles(QString *error);
+    /** Reads the store, else its backup; "user_store_parse" when neither could be read. */
+    OperationStatus loadUserStore();
+    OperationStatus readUserStoreFile(const QString &path, bool fromBackup);
+    OperationStatus writeUserStore(const QList<ReferenceProfile> &profiles);
+    OperationStatus quarantineDamagedStoreFiles();
     /**
      * Writes `next` as the user store; only on success it becomes `userProfiles`
      * and the merged list is rebuilt. The caller logs and signals.
      */
-    bool commitUserProfiles(QList<ReferenceProfile> next, QString *error);
+    OperationStatus commitUserProfiles(QList<ReferenceProfile> next);
+    /** The failure `code` with its translated text; `subject` is the profile id or the file. */
+    static OperationStatus refusal(const QString &code, const QString &subject);
     void rebuildMergedList();
     int indexOfUserProfile(const QString &profileId) const;
 

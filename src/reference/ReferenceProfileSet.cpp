@@ -4,7 +4,9 @@
 #include "core/ReferenceProfileJson.h"
 #include "core/ReferenceProfileValidation.h"
 #include "platform/JsonObjectFile.h"
+#include "platform/StatusCode.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -13,11 +15,12 @@
 
 namespace {
 
-void setText(QString *out, const QString &text)
+class ReferenceProfileSetText
 {
-    if (out)
-        *out = text;
-}
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileSet)
+};
+
+using Text = ReferenceProfileSetText;
 
 QString trimmedWithFallback(const QJsonObject &object, const char *key, const char *fallbackKey)
 {
@@ -34,13 +37,16 @@ void sortReferenceProfilesById(QList<ReferenceProfile> &profiles)
     });
 }
 
-ReferenceTargetProperty readBuiltInReferenceTargetJson(const QJsonObject &object, QString *error)
+ReferenceTargetRead readBuiltInReferenceTargetJson(const QJsonObject &object)
 {
-    ReferenceTargetProperty target;
+    ReferenceTargetRead read;
+    ReferenceTargetProperty &target = read.target;
     target.propertyId = JsonFields::text(object, "propertyId").trimmed();
     if (!isValidReferenceProfileId(target.propertyId)) {
-        setText(error, QStringLiteral("invalid_property_id"));
-        return target;
+        read.status = OperationStatus::failure(QStringLiteral("invalid_property_id"),
+                                               Text::tr("A target names the property \"%1\", which is not a valid id.")
+                                                   .arg(target.propertyId));
+        return read;
     }
     target.importance = parseReferenceTargetImportance(JsonFields::text(object, "importance"));
     target.comparisonMode = parseReferenceComparisonMode(JsonFields::text(object, "comparisonMode"));
@@ -54,22 +60,32 @@ ReferenceTargetProperty readBuiltInReferenceTargetJson(const QJsonObject &object
     const QString preferredValue = QStringLiteral("preferredValue");
     if (object.contains(preferredValue))
         target.preferred = readOptionalJsonDouble(object, preferredValue);
-    return target;
+    return read;
 }
 
-bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile, QString *reason)
+ReferenceTargetProperty readBuiltInReferenceTargetJson(const QJsonObject &object, QString *error)
 {
+    ReferenceTargetRead read = readBuiltInReferenceTargetJson(object);
+    passStatusCode(read.status, error);
+    return std::move(read.target);
+}
+
+OperationStatus readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile)
+{
+    const auto failed = [&path](const QString &code, const QString &cause) {
+        return OperationStatus::failure(code, Text::tr("Could not read the built-in reference profile %1: %2")
+                                                  .arg(QDir::toNativeSeparators(path), cause));
+    };
     const JsonObjectFile file = readJsonObjectFile(path, kBuiltInReferenceProfileFileLimits);
     if (!file.status.ok) {
         const QString &code = file.status.code;
         if (code == QLatin1String("file_too_large") || code == QLatin1String("json_too_deep")) {
             referenceProfileDiag(QStringLiteral("builtin_refused"), file.status.message);
-            setText(reason, code);
-        } else {
-            setText(reason, code == QLatin1String("file_missing") ? QStringLiteral("cannot_open")
-                                                                  : QStringLiteral("json_parse"));
+            return failed(code, file.status.message);
         }
-        return false;
+        if (code == QLatin1String("file_missing"))
+            return failed(QStringLiteral("cannot_open"), Text::tr("The file is missing or cannot be opened."));
+        return failed(QStringLiteral("json_parse"), file.status.message);
     }
     const QJsonObject &object = file.root;
 
@@ -89,23 +105,25 @@ bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *prof
     for (const QJsonValue &value : targets) {
         if (!value.isObject())
             continue;
-        QString error;
-        ReferenceTargetProperty target = readBuiltInReferenceTargetJson(value.toObject(), &error);
-        if (!error.isEmpty()) {
-            setText(reason, error);
-            return false;
-        }
-        read.targetProperties.append(std::move(target));
+        ReferenceTargetRead target = readBuiltInReferenceTargetJson(value.toObject());
+        if (!target.status)
+            return failed(target.status.code, target.status.message);
+        read.targetProperties.append(std::move(target.target));
     }
 
     const ReferenceProfileValidation validation = validateReferenceProfile(read);
     if (!validation.ok) {
-        setText(reason, validation.errors.constFirst());
-        return false;
+        const QString &code = validation.errors.constFirst();
+        return failed(code, Text::tr("The profile \"%1\" is not valid (%2).").arg(read.profileId, code));
     }
     if (profile)
         *profile = std::move(read);
-    return true;
+    return OperationStatus::success();
+}
+
+bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile, QString *reason)
+{
+    return passStatusCode(readBuiltInReferenceProfileFile(path, profile), reason);
 }
 
 void ReferenceProfileSet::clear()
@@ -127,14 +145,13 @@ bool ReferenceProfileSet::loadDirectory(const QString &directoryPath)
     std::sort(names.begin(), names.end());
     for (const QString &name : std::as_const(names)) {
         ReferenceProfile profile;
-        QString reason;
-        if (readBuiltInReferenceProfileFile(dir.filePath(name), &profile, &reason)) {
+        if (const OperationStatus read = readBuiltInReferenceProfileFile(dir.filePath(name), &profile)) {
             profiles.append(std::move(profile));
             ++loadedCount;
         } else {
             ++failedCount;
             failedFiles << name;
-            errors << name + QLatin1Char(':') + reason;
+            errors << name + QLatin1Char(':') + read.code;
         }
     }
     sortReferenceProfilesById(profiles);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ReferenceProfile.h"
+#include "core/ReferenceProfileJson.h"
+#include "platform/OperationStatus.h"
 #include "platform/InputLimits.h"
 
 #include <QJsonObject>
@@ -15,19 +17,23 @@ inline constexpr InputLimits kBuiltInReferenceProfileFileLimits{1 * kMiB, 32};
  * Reads one built-in profile file: a JSON object describing one profile, without
  * schema, origin, tags or provenance keys (those are set here: BuiltIn, schema 1,
  * provenance source name "QVN starter" for a "starter" source or a reserved id).
- * False with `reason` "cannot_open", "file_too_large" or "json_too_deep" (over
- * `kBuiltInReferenceProfileFileLimits`, not read; the reference diagnostics
- * name the file and the limit), "json_parse", "invalid_property_id" or the first validation
- * error; `profile` is then left untouched.
+ * Fails with "cannot_open", "file_too_large" or "json_too_deep" (over
+ * `kBuiltInReferenceProfileFileLimits`, not read), "json_parse",
+ * "invalid_property_id" or the first validation error; the message names the file
+ * and the cause, and `profile` (may be null) is left untouched.
  */
-bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile, QString *reason = nullptr);
+[[nodiscard]] OperationStatus readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile);
+/** The same read reporting the code through `reason` (may be null); true on success. */
+bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile, QString *reason);
 
 /**
- * Reads one target of a built-in file. A property id that fails the id rule sets
- * `error` to "invalid_property_id" and returns only that id with defaults; a bad
- * tolerance is left for the profile validation to reject.
+ * Reads one target of a built-in file. A property id that fails the id rule fails
+ * with "invalid_property_id" and gives only that id with defaults; a bad tolerance
+ * is left for the profile validation to reject.
  */
-ReferenceTargetProperty readBuiltInReferenceTargetJson(const QJsonObject &object, QString *error = nullptr);
+[[nodiscard]] ReferenceTargetRead readBuiltInReferenceTargetJson(const QJsonObject &object);
+/** The same read reporting the code through `error` (may be null), left alone on success. */
+ReferenceTargetProperty readBuiltInReferenceTargetJson(const QJsonObject &object, QString *error);
 
 /** A list of profiles sorted by id, with the outcome of loading them. A plain value. */
 struct ReferenceProfileSet

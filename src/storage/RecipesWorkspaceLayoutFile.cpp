@@ -3,6 +3,8 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/InputLimits.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 
@@ -22,10 +24,37 @@ const QLatin1String kAnalysisWidth("lastExpandedAnalysisWidth");
 const QLatin1String kNavigationPinned("navigationUserPinnedClosed");
 const QLatin1String kAnalysisPinned("analysisUserPinnedClosed");
 
-void setError(QString *error, const QString &text)
+class RecipesWorkspaceLayoutText
 {
-    if (error)
-        *error = text;
+    Q_DECLARE_TR_FUNCTIONS(RecipesWorkspaceLayoutFile)
+};
+
+using Text = RecipesWorkspaceLayoutText;
+
+bool passMessage(const OperationStatus &status, QString *error)
+{
+    if (!status.ok && error)
+        *error = status.message;
+    return status.ok;
+}
+
+// The save with the bare cause as the message; the status form names the file in front of it.
+OperationStatus saveLayout(const QString &filePath, const RecipesWorkspaceLayout &layout)
+{
+    if (layout.schemaVersion != 1)
+        return OperationStatus::failure(QStringLiteral("unsupported_schema"), Text::tr("unsupported schema"));
+    for (const RecipesWorkspaceProfile *profile : {&layout.myRecipes, &layout.recipeLab}) {
+        if (OperationStatus valid = validateRecipesWorkspaceProfile(*profile); !valid)
+            return valid;
+    }
+
+    QJsonObject profiles;
+    profiles.insert(QLatin1String("MyRecipes"), recipesWorkspaceProfileToJson(layout.myRecipes));
+    profiles.insert(QLatin1String("RecipeLab"), recipesWorkspaceProfileToJson(layout.recipeLab));
+    QJsonObject root;
+    root.insert(QLatin1String("schemaVersion"), 1);
+    root.insert(QLatin1String("profiles"), profiles);
+    return writeFileAtomically(filePath, QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
 bool finiteNumber(const QJsonValue &value)
@@ -65,40 +94,37 @@ bool readLayoutWidthValue(const QJsonValue &json, int *value)
     return true;
 }
 
-bool parseRecipesWorkspaceProfile(const QJsonObject &object, RecipesWorkspaceProfile *profile, QString *error)
+OperationStatus parseRecipesWorkspaceProfile(const QJsonObject &object, RecipesWorkspaceProfile *profile)
 {
     if (profile)
         *profile = RecipesWorkspaceProfile();
     for (const QLatin1String key : {kNavigationRatio, kEditorRatio, kAnalysisRatio, kNavigationWidth, kAnalysisWidth,
                                     kNavigationPinned, kAnalysisPinned}) {
-        if (!object.contains(key)) {
-            setError(error, QStringLiteral("profile missing required keys"));
-            return false;
-        }
+        if (!object.contains(key))
+            return OperationStatus::failure(QStringLiteral("missing_keys"), Text::tr("profile missing required keys"));
     }
     const QJsonValue navigation = object.value(kNavigationRatio);
     const QJsonValue editor = object.value(kEditorRatio);
     const QJsonValue analysis = object.value(kAnalysisRatio);
     if (!finiteNumber(navigation) || !finiteNumber(editor) || !finiteNumber(analysis)) {
-        setError(error, QStringLiteral("profile ratios must be finite numbers"));
-        return false;
+        return OperationStatus::failure(QStringLiteral("ratios_not_numbers"),
+                                        Text::tr("profile ratios must be finite numbers"));
     }
     if (!layoutRatiosValid(navigation.toDouble(), editor.toDouble(), analysis.toDouble())) {
-        setError(error, QStringLiteral("profile ratios invalid or sum out of range"));
-        return false;
+        return OperationStatus::failure(QStringLiteral("ratios_out_of_range"),
+                                        Text::tr("profile ratios invalid or sum out of range"));
     }
     int navigationWidth = 0;
     int analysisWidth = 0;
     if (!readLayoutWidthValue(object.value(kNavigationWidth), &navigationWidth)
         || !readLayoutWidthValue(object.value(kAnalysisWidth), &analysisWidth)) {
-        setError(error, QStringLiteral("profile expanded widths invalid"));
-        return false;
+        return OperationStatus::failure(QStringLiteral("widths_invalid"), Text::tr("profile expanded widths invalid"));
     }
     const QJsonValue navigationPinned = object.value(kNavigationPinned);
     const QJsonValue analysisPinned = object.value(kAnalysisPinned);
     if (!navigationPinned.isBool() || !analysisPinned.isBool()) {
-        setError(error, QStringLiteral("profile pin fields must be booleans"));
-        return false;
+        return OperationStatus::failure(QStringLiteral("pins_not_booleans"),
+                                        Text::tr("profile pin fields must be booleans"));
     }
     if (profile) {
         profile->navigationRatio = navigation.toDouble();
@@ -109,7 +135,12 @@ bool parseRecipesWorkspaceProfile(const QJsonObject &object, RecipesWorkspacePro
         profile->navigationUserPinnedClosed = navigationPinned.toBool();
         profile->analysisUserPinnedClosed = analysisPinned.toBool();
     }
-    return true;
+    return OperationStatus::success();
+}
+
+bool parseRecipesWorkspaceProfile(const QJsonObject &object, RecipesWorkspaceProfile *profile, QString *error)
+{
+    return passMessage(parseRecipesWorkspaceProfile(object, profile), error);
 }
 
 RecipesWorkspaceLayoutLoadResult loadRecipesWorkspaceLayout(const QString &filePath)
@@ -169,7 +200,7 @@ RecipesWorkspaceLayoutLoadResult loadRecipesWorkspaceLayout(const QString &fileP
     const QJsonObject profileObject = profiles.toObject();
     const auto readProfile = [&profileObject](const QLatin1String key, RecipesWorkspaceProfile *profile) {
         const QJsonValue value = profileObject.value(key);
-        return value.isObject() && parseRecipesWorkspaceProfile(value.toObject(), profile, nullptr);
+        return value.isObject() && parseRecipesWorkspaceProfile(value.toObject(), profile).ok;
     };
     result.myRecipesValid = readProfile(QLatin1String("MyRecipes"), &result.myRecipes);
     result.recipeLabValid = readProfile(QLatin1String("RecipeLab"), &result.recipeLab);
@@ -204,44 +235,36 @@ QJsonObject recipesWorkspaceProfileToJson(const RecipesWorkspaceProfile &profile
     return object;
 }
 
-bool validateRecipesWorkspaceProfile(const RecipesWorkspaceProfile &profile, QString *error)
+OperationStatus validateRecipesWorkspaceProfile(const RecipesWorkspaceProfile &profile)
 {
-    if (!layoutRatiosValid(profile.navigationRatio, profile.editorRatio, profile.analysisRatio)) {
-        setError(error, QStringLiteral("invalid ratios"));
-        return false;
-    }
+    if (!layoutRatiosValid(profile.navigationRatio, profile.editorRatio, profile.analysisRatio))
+        return OperationStatus::failure(QStringLiteral("invalid_ratios"), Text::tr("invalid ratios"));
     // A negative width cannot be written back as a readable file either.
     if (profile.lastExpandedNavigationWidth < 0 || profile.lastExpandedNavigationWidth > kMaxLayoutWidth
         || profile.lastExpandedAnalysisWidth < 0 || profile.lastExpandedAnalysisWidth > kMaxLayoutWidth) {
-        setError(error, QStringLiteral("invalid expanded widths"));
-        return false;
+        return OperationStatus::failure(QStringLiteral("invalid_widths"), Text::tr("invalid expanded widths"));
     }
-    return true;
+    return OperationStatus::success();
+}
+
+bool validateRecipesWorkspaceProfile(const RecipesWorkspaceProfile &profile, QString *error)
+{
+    return passMessage(validateRecipesWorkspaceProfile(profile), error);
+}
+
+OperationStatus saveRecipesWorkspaceLayout(const QString &filePath, const RecipesWorkspaceLayout &layout)
+{
+    const OperationStatus saved = saveLayout(filePath, layout);
+    if (saved)
+        return saved;
+    // Cause first: the save-failed log line of the layout state starts with it.
+    return OperationStatus::failure(saved.code, Text::tr("%1 (recipes workspace layout file %2)")
+                                                    .arg(saved.message, QDir::toNativeSeparators(filePath)));
 }
 
 bool saveRecipesWorkspaceLayout(const QString &filePath, const RecipesWorkspaceLayout &layout, QString *error)
 {
-    setError(error, QString());
-    if (layout.schemaVersion != 1) {
-        setError(error, QStringLiteral("unsupported schema"));
-        return false;
-    }
-    if (!validateRecipesWorkspaceProfile(layout.myRecipes, error)
-        || !validateRecipesWorkspaceProfile(layout.recipeLab, error))
-        return false;
-
-    QJsonObject profiles;
-    profiles.insert(QLatin1String("MyRecipes"), recipesWorkspaceProfileToJson(layout.myRecipes));
-    profiles.insert(QLatin1String("RecipeLab"), recipesWorkspaceProfileToJson(layout.recipeLab));
-    QJsonObject root;
-    root.insert(QLatin1String("schemaVersion"), 1);
-    root.insert(QLatin1String("profiles"), profiles);
-
-    const OperationStatus written =
-        writeFileAtomically(filePath, QJsonDocument(root).toJson(QJsonDocument::Indented));
-    if (!written.ok) {
-        setError(error, written.message);
-        return false;
-    }
-    return true;
+    if (error)
+        error->clear();
+    return passMessage(saveLayout(filePath, layout), error);
 }

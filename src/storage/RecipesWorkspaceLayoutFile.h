@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -75,9 +77,13 @@ bool layoutRatiosValid(double navigationRatio, double editorRatio, double analys
 RecipesWorkspaceLayoutLoadResult loadRecipesWorkspaceLayout(const QString &filePath);
 
 /**
- * Reads one profile object. `profile` receives the defaults first and the read
- * values only on success; `error` (may be null) the reason on failure.
+ * Reads one profile object. `profile` (may be null) receives the defaults first and
+ * the read values only on success. Fails, first failing check winning, with
+ * "missing_keys", "ratios_not_numbers", "ratios_out_of_range", "widths_invalid" or
+ * "pins_not_booleans"; the message says which.
  */
+[[nodiscard]] OperationStatus parseRecipesWorkspaceProfile(const QJsonObject &object, RecipesWorkspaceProfile *profile);
+/** The same read giving the message through `error` (may be null) on failure; true on success. */
 bool parseRecipesWorkspaceProfile(const QJsonObject &object, RecipesWorkspaceProfile *profile, QString *error);
 
 /** True for a finite, integral JSON number from 0 to 100000, stored into `value`. */
@@ -86,13 +92,24 @@ bool readLayoutWidthValue(const QJsonValue &json, int *value);
 /** The profile's seven keys: ratios as numbers, widths as integers, pins as booleans. */
 QJsonObject recipesWorkspaceProfileToJson(const RecipesWorkspaceProfile &profile);
 
-/** Checks ratios ("invalid ratios") and widths up to 100000 ("invalid expanded widths"). */
+/**
+ * Checks ratios ("invalid_ratios", message "invalid ratios") and widths from 0 to
+ * 100000 ("invalid_widths", message "invalid expanded widths").
+ */
+[[nodiscard]] OperationStatus validateRecipesWorkspaceProfile(const RecipesWorkspaceProfile &profile);
+/** The same check giving the message through `error` (may be null) on failure; true when valid. */
 bool validateRecipesWorkspaceProfile(const RecipesWorkspaceProfile &profile, QString *error);
 
 /**
  * Writes both profiles to `filePath` through a temporary file that replaces
  * the old one only on a complete write, so a failed save keeps the previous
- * layout. Nothing is written when the schema is not 1 ("unsupported schema")
- * or a profile fails validation; `error` (may be null) gets the reason.
+ * layout. Nothing is written when the schema is not 1 ("unsupported_schema")
+ * or a profile fails validation (its code); a failed write keeps the writer's
+ * code. The message gives the cause, then the file.
+ */
+[[nodiscard]] OperationStatus saveRecipesWorkspaceLayout(const QString &filePath, const RecipesWorkspaceLayout &layout);
+/**
+ * The same save giving the bare cause through `error` (may be null; cleared first):
+ * "unsupported schema", the validation's message or the save file's error text.
  */
 bool saveRecipesWorkspaceLayout(const QString &filePath, const RecipesWorkspaceLayout &layout, QString *error);

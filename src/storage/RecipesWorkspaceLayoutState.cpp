@@ -47,17 +47,18 @@ bool RecipesWorkspaceLayoutState::isChanged(Profile profile) const
     return m_changed[profile == RecipeLab ? RecipeLab : MyRecipes];
 }
 
-bool RecipesWorkspaceLayoutState::write(const QString &path)
+OperationStatus RecipesWorkspaceLayoutState::write(const QString &path)
 {
     if (!m_changed[MyRecipes] && !m_changed[RecipeLab])
-        return true;
+        return OperationStatus::success();
     m_layout.schemaVersion = 1;
-    QString error;
-    if (!saveRecipesWorkspaceLayout(path, m_layout, &error)) {
-        qCWarning(lcStorage, "QVN recipes workspace layout save failed: %s", error.toLocal8Bit().constData());
-        return false;
+    const OperationStatus saved = saveRecipesWorkspaceLayout(path, m_layout);
+    if (!saved) {
+        qCWarning(lcStorage, "QVN recipes workspace layout save failed: %s code=%s",
+                  saved.message.toLocal8Bit().constData(), saved.code.toLocal8Bit().constData());
+        return saved;
     }
     m_changed[MyRecipes] = false;
     m_changed[RecipeLab] = false;
-    return true;
+    return saved;
 }

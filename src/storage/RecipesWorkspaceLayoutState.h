@@ -38,11 +38,11 @@ public:
 
     /**
      * Saves both profiles to `path` when at least one carries a change mark
-     * (true without writing otherwise). Success clears both marks. A failure
-     * logs a warning with the reason and keeps the marks, so the next trigger
-     * tries again; the file on disk stays as it was.
+     * (success without writing otherwise). Success clears both marks. A failure
+     * (the codes of `saveRecipesWorkspaceLayout`) is also logged as a warning and
+     * keeps the marks, so the next trigger tries again; the file on disk stays as it was.
      */
-    bool write(const QString &path);
+    [[nodiscard]] OperationStatus write(const QString &path);
 
 private:
     RecipesWorkspaceLayout m_layout;

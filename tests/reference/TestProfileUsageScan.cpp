@@ -198,22 +198,27 @@ void TestProfileUsageScan::readFamiliesFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("names");
-    QTest::addRow("array root") << QByteArray(R"([{"familyName":"A"},7,{"familyName":"B"}])") << true << ""
+    QTest::addRow("array root") << QByteArray(R"([{"familyName":"A"},7,{"familyName":"B"}])") << true << "" << ""
                                 << QStringList{"A", "B"};
-    QTest::addRow("families key") << QByteArray(R"({"families":[{"familyName":"A"}]})") << true << ""
+    QTest::addRow("families key") << QByteArray(R"({"families":[{"familyName":"A"}]})") << true << "" << ""
                                   << QStringList{"A"};
     QTest::addRow("recipes when families is no array")
-        << QByteArray(R"({"families":{"x":1},"recipes":[{"familyName":"R"}]})") << true << "" << QStringList{"R"};
+        << QByteArray(R"({"families":{"x":1},"recipes":[{"familyName":"R"}]})") << true << "" << ""
+        << QStringList{"R"};
     QTest::addRow("single family object") << QByteArray(R"({"familyName":"Solo","versions":[]})") << true << ""
-                                          << QStringList{"Solo"};
-    QTest::addRow("empty object dropped") << QByteArray(R"({"other":1})") << true << "" << QStringList{};
+                                          << "" << QStringList{"Solo"};
+    QTest::addRow("empty object dropped") << QByteArray(R"({"other":1})") << true << "" << "" << QStringList{};
     // The parser itself refuses a scalar root and names the fault in its own words.
-    QTest::addRow("number root") << QByteArray("5") << false << "<parser text>" << QStringList{};
-    QTest::addRow("empty file") << QByteArray() << false << "<parser text>" << QStringList{};
+    QTest::addRow("number root") << QByteArray("5") << false << "<parser text>" << "not_json" << QStringList{};
+    QTest::addRow("empty file") << QByteArray() << false << "<parser text>" << "not_json" << QStringList{};
+    QTest::addRow("cut off") << QByteArray(R"([{"familyName":"A")") << false << "<parser text>" << "not_json"
+                             << QStringList{};
     // The recipe files' own limits hold for the scan as well.
     QTest::addRow("nested too deep") << QByteArray(100, '[') + QByteArray(100, ']') << false
-                                     << "The file nests its data deeper than 64 levels." << QStringList{};
+                                     << "The file nests its data deeper than 64 levels." << "json_too_deep"
+                                     << QStringList{};
 }
 
 void TestProfileUsageScan::readFamiliesFile()
@@ -221,6 +226,7 @@ void TestProfileUsageScan::readFamiliesFile()
     QFETCH(QByteArray, content);
     QFETCH(bool, ok);
     QFETCH(QString, error);
+    QFETCH(QString, code);
     QFETCH(QStringList, names);
     const QString path = m_builtIns->filePath(QStringLiteral("families.json"));
     QVERIFY(writeFile(path, content));
@@ -235,6 +241,17 @@ void TestProfileUsageScan::readFamiliesFile()
     for (const RecipeFamily &family : families)
         read << family.familyName;
     QCOMPARE(read, names);
+
+    // The status form: the same outcome, its code, and a message naming the file and the cause.
+    families = {RecipeFamily()};
+    const OperationStatus status = readRecipeFamiliesFile(path, &families);
+    QCOMPARE(status.ok, ok);
+    QCOMPARE(status.code, code);
+    if (!ok) {
+        QVERIFY2(status.message.contains(QDir::toNativeSeparators(path)), qPrintable(status.message));
+        QVERIFY2(status.message.endsWith(reported), qPrintable(status.message));
+    }
+    QCOMPARE(int(families.size()), int(names.size()));
 }
 
 void TestProfileUsageScan::noWorkspaceFiles()
@@ -251,6 +268,9 @@ void TestProfileUsageScan::noWorkspaceFiles()
     QList<RecipeFamily> families;
     QVERIFY(!readRecipeFamiliesFile(recipesFile(), &families, &error));
     QCOMPARE(error, QStringLiteral("cannot_open"));
+    const OperationStatus missing = readRecipeFamiliesFile(recipesFile(), &families);
+    QCOMPARE(missing.code, QStringLiteral("cannot_open"));
+    QVERIFY2(missing.message.contains(QDir::toNativeSeparators(recipesFile())), qPrintable(missing.message));
 }
 
 void TestProfileUsageScan::referencesInScanOrder()

@@ -307,10 +307,15 @@ void TestReferenceProfileLibrary::unreadableStoreIsMovedAsideBeforeWrite()
     if (!backup.isEmpty())
         QVERIFY(writeFile(bakPath(), backup));
 
+    LogCapture log;
     QVERIFY(library().reload(m_builtIns->path()));
     QCOMPARE(library().userStoreLoadError(), QStringLiteral("user_store_parse"));
     QVERIFY(library().userProfiles().isEmpty());
     QVERIFY(!library().userStoreRecoveredFromBackup());
+    // The reload carries on without the store, but says so, naming the store.
+    const QStringList warned = log.linesContaining(QStringLiteral("event=user_store_unreadable code=user_store_parse"));
+    QCOMPARE(warned.size(), 1);
+    QVERIFY2(warned.constFirst().contains(QDir::toNativeSeparators(storePath())), qPrintable(warned.constFirst()));
 
     QString error;
     QVERIFY2(library().updateProfile(userProfile("fresh"), &error), qPrintable(error));
@@ -431,6 +436,21 @@ void TestReferenceProfileLibrary::refusals()
     if (!ok) {
         QCOMPARE(idsOf(library().profiles()), idsOf(before));
         QVERIFY(!QFileInfo::exists(storePath()));
+
+        // The status form refuses with the same code and a text the user can read.
+        OperationStatus status;
+        if (operation == QLatin1String("update"))
+            status = library().updateProfile(profile);
+        else if (operation == QLatin1String("archive"))
+            status = library().archiveProfile(profile.profileId);
+        else if (operation == QLatin1String("restore"))
+            status = library().restoreProfile(profile.profileId);
+        else
+            status = library().duplicateProfile(profile.profileId).status;
+        QVERIFY(!status);
+        QCOMPARE(status.code, code);
+        QVERIFY2(!status.message.isEmpty() && status.message != code, qPrintable(status.message));
+        QCOMPARE(idsOf(library().profiles()), idsOf(before));
     }
 }
 
@@ -569,30 +589,31 @@ void TestReferenceProfileLibrary::failedWriteChangesNothing()
     const QList<ReferenceProfile> userBefore = library().userProfiles();
     QSignalSpy changed(&library(), &ReferenceProfileLibrary::libraryChanged);
 
-    QString error;
-    bool ok = true;
+    OperationStatus status;
     const auto operate = [&] {
-        return operation == QLatin1String("update") ? library().updateProfile(userProfile("big"), &error)
-                                                    : library().archiveProfile(QStringLiteral("kept"), &error);
+        return operation == QLatin1String("update") ? library().updateProfile(userProfile("big"))
+                                                    : library().archiveProfile(QStringLiteral("kept"));
     };
     const QString folder = QFileInfo(storePath()).absolutePath();
     if (fault == QLatin1String("read-only")) {
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        ok = operate();
+        status = operate();
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!ok);
-        QCOMPARE(error, QStringLiteral("cannot_write_user_store"));
+        QVERIFY(!status);
+        QCOMPARE(status.code, QStringLiteral("cannot_write_user_store"));
     } else {
         {
             TestSupport::FileSizeLimit limit(8192);
             if (!limit.active())
                 QSKIP("cannot lower the file size limit here");
-            ok = operate();
+            status = operate();
         }
-        QVERIFY(!ok);
-        QVERIFY2(error == QLatin1String("write_incomplete") || error == QLatin1String("commit_failed"),
-                 qPrintable(error));
+        QVERIFY(!status);
+        QVERIFY2(status.code == QLatin1String("write_incomplete") || status.code == QLatin1String("commit_failed"),
+                 qPrintable(status.code));
     }
+    // The message says which file could not be written.
+    QVERIFY2(status.message.contains(QDir::toNativeSeparators(storePath())), qPrintable(status.message));
 
     QCOMPARE(readFile(storePath()), storeBefore);
     QCOMPARE(changed.count(), 0);

@@ -91,11 +91,18 @@ void TestReferenceProfileSet::fileReading()
     QFETCH(QString, reason);
     TemporaryDataFolder folder;
     QVERIFY(folder.write(QStringLiteral("p.json"), json));
+    const QString path = folder.filePath(QStringLiteral("p.json"));
     ReferenceProfile profile;
     QString readReason;
-    QCOMPARE(readBuiltInReferenceProfileFile(folder.filePath(QStringLiteral("p.json")), &profile, &readReason),
-             reason.isEmpty());
+    QCOMPARE(readBuiltInReferenceProfileFile(path, &profile, &readReason), reason.isEmpty());
     QCOMPARE(readReason, reason);
+
+    // The status carries the same code, and its message says which file failed.
+    const OperationStatus read = readBuiltInReferenceProfileFile(path, &profile);
+    QCOMPARE(read.ok, reason.isEmpty());
+    QCOMPARE(read.code, reason);
+    if (!read.ok)
+        QVERIFY2(read.message.contains(QDir::toNativeSeparators(path)), qPrintable(read.message));
 }
 
 void TestReferenceProfileSet::fileFieldsAndStamps()
@@ -174,6 +181,9 @@ void TestReferenceProfileSet::unreadableFiles()
     QString reason;
     QVERIFY(!readBuiltInReferenceProfileFile(path, nullptr, &reason));
     QCOMPARE(reason, QStringLiteral("cannot_open"));
+    const OperationStatus read = readBuiltInReferenceProfileFile(path, nullptr);
+    QCOMPARE(read.code, QStringLiteral("cannot_open"));
+    QVERIFY2(read.message.contains(QDir::toNativeSeparators(path)), qPrintable(read.message));
 }
 
 void TestReferenceProfileSet::missingDirectory()

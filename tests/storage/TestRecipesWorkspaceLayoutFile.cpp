@@ -282,10 +282,13 @@ void TestRecipesWorkspaceLayoutFile::saveRefusesInvalidLayout_data()
     QTest::addColumn<double>("labEditorRatio");
     QTest::addColumn<int>("myAnalysisWidth");
     QTest::addColumn<QString>("error");
-    QTest::addRow("schema 2") << 2 << 0.55 << 0 << QStringLiteral("unsupported schema");
-    QTest::addRow("lab ratios") << 1 << 0.95 << 0 << QStringLiteral("invalid ratios");
-    QTest::addRow("width too large") << 1 << 0.55 << 100001 << QStringLiteral("invalid expanded widths");
-    QTest::addRow("negative width") << 1 << 0.55 << -5 << QStringLiteral("invalid expanded widths");
+    QTest::addColumn<QString>("code");
+    QTest::addRow("schema 2") << 2 << 0.55 << 0 << QStringLiteral("unsupported schema") << "unsupported_schema";
+    QTest::addRow("lab ratios") << 1 << 0.95 << 0 << QStringLiteral("invalid ratios") << "invalid_ratios";
+    QTest::addRow("width too large") << 1 << 0.55 << 100001 << QStringLiteral("invalid expanded widths")
+                                     << "invalid_widths";
+    QTest::addRow("negative width") << 1 << 0.55 << -5 << QStringLiteral("invalid expanded widths")
+                                    << "invalid_widths";
 }
 
 void TestRecipesWorkspaceLayoutFile::saveRefusesInvalidLayout()
@@ -294,6 +297,7 @@ void TestRecipesWorkspaceLayoutFile::saveRefusesInvalidLayout()
     QFETCH(double, labEditorRatio);
     QFETCH(int, myAnalysisWidth);
     QFETCH(QString, error);
+    QFETCH(QString, code);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("layout.json"));
@@ -308,6 +312,13 @@ void TestRecipesWorkspaceLayoutFile::saveRefusesInvalidLayout()
     QVERIFY(!saveRecipesWorkspaceLayout(path, layout, &reason));
     QCOMPARE(reason, error);
     QCOMPARE(readFile(path), old);
+
+    // The status names the cause and the file it refused to write.
+    const OperationStatus saved = saveRecipesWorkspaceLayout(path, layout);
+    QCOMPARE(saved.code, code);
+    QVERIFY2(saved.message.startsWith(error) && saved.message.contains(QDir::toNativeSeparators(path)),
+             qPrintable(saved.message));
+    QCOMPARE(readFile(path), old);
 }
 
 void TestRecipesWorkspaceLayoutFile::failedWriteKeepsOldFile()
@@ -321,13 +332,18 @@ void TestRecipesWorkspaceLayoutFile::failedWriteKeepsOldFile()
     RecipesWorkspaceLayout layout;
     layout.myRecipes.lastExpandedAnalysisWidth = 512;
     QString error;
+    OperationStatus saved;
     {
         TestSupport::FileSizeLimit limit(16);
         if (!limit.active())
             QSKIP("cannot limit the file size here");
         QVERIFY(!saveRecipesWorkspaceLayout(path, layout, &error));
+        saved = saveRecipesWorkspaceLayout(path, layout);
     }
     QVERIFY2(!error.isEmpty(), "a failed write must say why");
+    QVERIFY(!saved);
+    QVERIFY2(saved.message.startsWith(error) && saved.message.contains(QDir::toNativeSeparators(path)),
+             qPrintable(saved.message));
     QCOMPARE(readFile(path), old);
     const RecipesWorkspaceLayoutLoadResult reread = loadRecipesWorkspaceLayout(path);
     QCOMPARE(reread.myRecipes.lastExpandedAnalysisWidth, 400);

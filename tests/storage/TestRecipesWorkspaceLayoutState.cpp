@@ -135,14 +135,20 @@ void TestRecipesWorkspaceLayoutState::failedWriteKeepsMarksAndFile()
     state.profile(RecipesWorkspaceLayoutState::MyRecipes).editorRatio = 0.95;
     state.markChanged(RecipesWorkspaceLayoutState::MyRecipes);
     LogCapture log;
-    QVERIFY(!state.write(path));
+    const OperationStatus refused = state.write(path);
+    QVERIFY(!refused);
+    QCOMPARE(refused.code, QStringLiteral("invalid_ratios"));
     QCOMPARE(log.linesContaining(QStringLiteral("QVN recipes workspace layout save failed: invalid ratios")).size(), 1);
+    QCOMPARE(log.linesContaining(QStringLiteral("code=invalid_ratios")).size(), 1);
     QVERIFY(state.isChanged(RecipesWorkspaceLayoutState::MyRecipes));
     QCOMPARE(readFile(path), before);
 
     // An unwritable target fails the same way and keeps the mark for the next try.
     state.profile(RecipesWorkspaceLayoutState::MyRecipes).editorRatio = 0.5;
-    QVERIFY(!state.write(dir.filePath(QStringLiteral("no/such/folder/layout.json"))));
+    const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/layout.json"));
+    const OperationStatus failed = state.write(unwritable);
+    QVERIFY(!failed);
+    QVERIFY2(failed.message.contains(QDir::toNativeSeparators(unwritable)), qPrintable(failed.message));
     QVERIFY(state.isChanged(RecipesWorkspaceLayoutState::MyRecipes));
     QCOMPARE(log.linesContaining(QStringLiteral("QVN recipes workspace layout save failed")).size(), 2);
 

@@ -3,13 +3,20 @@
 #include "analysis/BuoyancyClassification.h"
 #include "analysis/hookbait/RecipeIdentity.h"
 #include "core/Recipe.h"
+#include "platform/StatusCode.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+class WafterProposalsText
+{
+    Q_DECLARE_TR_FUNCTIONS(WafterProposals)
+};
 
 constexpr int kProposalLimit = 24;
 constexpr double kGramsEpsilon = 1e-9;
@@ -352,29 +359,33 @@ WafterFormulationOperation makeWafterOperation(const QString &ingredientId, cons
     return op;
 }
 
-bool applyWafterOperations(Recipe *recipe, const QList<WafterFormulationOperation> &operations, QString *errorId)
+OperationStatus applyWafterOperations(Recipe *recipe, const QList<WafterFormulationOperation> &operations)
 {
-    auto fail = [errorId](const char *id) {
-        if (errorId)
-            *errorId = QString::fromLatin1(id);
-        return false;
-    };
+    using Text = WafterProposalsText;
     if (!recipe)
-        return fail("null_recipe");
+        return OperationStatus::failure(QStringLiteral("null_recipe"), Text::tr("No recipe was given to change."));
     for (const WafterFormulationOperation &op : operations) {
         if (op.kind == int(WafterOperationKind::Review))
             continue;
-        if (op.ingredientId.trimmed().isEmpty())
-            return fail("empty_ingredient");
-        if (!std::isfinite(op.projectedAmount) || op.projectedAmount < -kGramsEpsilon)
-            return fail("negative_projected");
+        if (op.ingredientId.trimmed().isEmpty()) {
+            return OperationStatus::failure(QStringLiteral("empty_ingredient"),
+                                            Text::tr("A change names no ingredient."));
+        }
+        if (!std::isfinite(op.projectedAmount) || op.projectedAmount < -kGramsEpsilon) {
+            return OperationStatus::failure(QStringLiteral("negative_projected"),
+                                            Text::tr("The change of %1 would leave a negative amount.")
+                                                .arg(op.ingredientId));
+        }
         if (op.kind > int(WafterOperationKind::Review) || op.kind < 0)
             continue;
         auto line = std::find_if(recipe->items.begin(), recipe->items.end(),
                                  [&op](const RecipeLine &l) { return l.ingredientId == op.ingredientId; });
         if (op.kind == int(WafterOperationKind::Reduce)) {
-            if (line == recipe->items.end())
-                return fail("reduce_missing");
+            if (line == recipe->items.end()) {
+                return OperationStatus::failure(QStringLiteral("reduce_missing"),
+                                                Text::tr("%1 cannot be reduced: the recipe does not hold it.")
+                                                    .arg(op.ingredientId));
+            }
             line->gramsPerKg = std::max(op.projectedAmount, 0.0);
             if (line->gramsPerKg <= kGramsEpsilon) {
                 recipe->items.removeIf([&op](const RecipeLine &l) {
@@ -391,7 +402,12 @@ bool applyWafterOperations(Recipe *recipe, const QList<WafterFormulationOperatio
                                         op.projectedAmount, op.ingredientId};
         }
     }
-    return true;
+    return OperationStatus::success();
+}
+
+bool applyWafterOperations(Recipe *recipe, const QList<WafterFormulationOperation> &operations, QString *errorId)
+{
+    return passStatusCode(applyWafterOperations(recipe, operations), errorId);
 }
 
 bool operationsPreserveDryMass(const QList<WafterFormulationOperation> &operations)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/hookbait/BoilieToWafterAdvice.h"
+#include "platform/OperationStatus.h"
 
 #include <QList>
 #include <QString>
@@ -76,12 +77,13 @@ WafterFormulationOperation makeWafterOperation(const QString &ingredientId, cons
                                                bool inInventory, bool inCatalog);
 
 /**
- * Applies `operations` to `recipe` in order. Returns false at the first failure
- * ("null_recipe", "empty_ingredient", "negative_projected", "reduce_missing",
- * written to `errorId` when given), leaving earlier operations applied.
+ * Applies `operations` to `recipe` in order. Stops at the first failure
+ * ("null_recipe", "empty_ingredient", "negative_projected", "reduce_missing"; the
+ * message names the ingredient), leaving earlier operations applied.
  */
-bool applyWafterOperations(Recipe *recipe, const QList<WafterFormulationOperation> &operations,
-                           QString *errorId = nullptr);
+[[nodiscard]] OperationStatus applyWafterOperations(Recipe *recipe, const QList<WafterFormulationOperation> &operations);
+/** The same, giving the failure's code through `errorId` (may be null); true on success. */
+bool applyWafterOperations(Recipe *recipe, const QList<WafterFormulationOperation> &operations, QString *errorId);
 
 /** The non-review operations are all dry, at least one exists, and their deltas sum to 0 (1e-6). */
 bool operationsPreserveDryMass(const QList<WafterFormulationOperation> &operations);

@@ -270,7 +270,7 @@ void RecipesTab::markActiveLayoutProfileChanged()
 
 bool RecipesTab::writeWorkspaceLayout()
 {
-    return workspaceLayout.write(AppDataPaths::recipesWorkspaceLayoutFile());
+    return workspaceLayout.write(AppDataPaths::recipesWorkspaceLayoutFile()).ok;
 }
 
 bool RecipesTab::flushWorkspaceLayout()

@@ -297,9 +297,14 @@ void TestWafterProposals::applyOperations()
     Recipe recipe = makeRecipe({{"semolina", "Semolina", "dry", 400},
                                 {"maize_flour", "Maize", "dry", 200},
                                 {"fishmeal", "Fishmeal", "dry", 300}});
+    Recipe viaStatus = recipe;
     QString errorId;
     QCOMPARE(applyWafterOperations(&recipe, operations, &errorId), ok);
     QCOMPARE(errorId, error);
+    const OperationStatus applied = applyWafterOperations(&viaStatus, operations);
+    QCOMPARE(applied.ok, ok);
+    QCOMPARE(applied.code, error);
+    QCOMPARE(applied.message.isEmpty(), ok);
     if (!ok)
         return;
     QStringList seen;

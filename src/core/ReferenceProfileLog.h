@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+/** Category of the reference-profile log lines ("qvn.reference"). */
+Q_DECLARE_LOGGING_CATEGORY(lcReferenceProfile)
