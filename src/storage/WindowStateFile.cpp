@@ -3,19 +3,33 @@
 #include "platform/InputLimits.h"
 #include "storage/StorageLog.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QSaveFile>
 
 #include <algorithm>
 
-bool readWindowStateFile(const QString &path, SavedWindowState &state)
+namespace {
+
+class WindowStateFileText
+{
+    Q_DECLARE_TR_FUNCTIONS(WindowStateFile)
+};
+
+} // namespace
+
+OperationStatus readWindowStateFile(const QString &path, SavedWindowState &state)
 {
     QByteArray bytes;
     const OperationStatus loaded = readFileWithinLimit(path, kWindowStateFileMaxBytes, &bytes);
     if (!loaded) {
-        if (loaded.code == QLatin1String("file_too_large"))
+        if (loaded.code == QLatin1String("file_too_large")) {
             qCWarning(lcStorage).noquote() << "[WINDOW_STATE]" << loaded.message;
-        return false;
+            return loaded;
+        }
+        return OperationStatus::failure(loaded.code, WindowStateFileText::tr("Could not read the window state %1: %2")
+                                                         .arg(QDir::toNativeSeparators(path), loaded.message));
     }
     QDataStream in(bytes);
     SavedWindowState read;
@@ -26,18 +40,22 @@ bool readWindowStateFile(const QString &path, SavedWindowState &state)
     in >> read.currentTab;
     in >> read.maximized;
     state = read;
-    return true;
+    return OperationStatus::success();
 }
 
 OperationStatus writeWindowStateFile(const QString &path, const SavedWindowState &state)
 {
+    const auto failed = [&path](const QString &code, const QString &cause) {
+        return OperationStatus::failure(code, WindowStateFileText::tr("Could not write the window state %1: %2")
+                                                  .arg(QDir::toNativeSeparators(path), cause));
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return OperationStatus::failure(QStringLiteral("open_failed"), file.errorString());
+        return failed(QStringLiteral("open_failed"), file.errorString());
     QDataStream out(&file);
     out << state.geometry << state.state << state.currentTab << state.maximized;
     if (out.status() != QDataStream::Ok || !file.commit())
-        return OperationStatus::failure(QStringLiteral("write_failed"), file.errorString());
+        return failed(QStringLiteral("write_failed"), file.errorString());
     return OperationStatus::success();
 }
 

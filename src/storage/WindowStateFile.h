@@ -21,14 +21,19 @@ inline constexpr qint64 kWindowStateFileMaxBytes = 1024 * 1024;
 /**
  * Reads "ui_state.bin": a data stream of the geometry and state byte arrays,
  * the tab index and the maximized byte. Fields missing at the end of a short
- * file read as empty, 0 and false. False only when the file cannot be opened
- * or is larger than `kWindowStateFileMaxBytes` (then it is not read and a
- * warning names the file and the limit).
+ * file read as empty, 0 and false. Fails, with `state` untouched, only when the
+ * file cannot be opened ("file_unreadable") or is larger than
+ * `kWindowStateFileMaxBytes` ("file_too_large"; not read, and a warning names
+ * the file and the limit). The message names the file and the cause.
  */
-bool readWindowStateFile(const QString &path, SavedWindowState &state);
+[[nodiscard]] OperationStatus readWindowStateFile(const QString &path, SavedWindowState &state);
 
-/** Writes the file through a temporary copy, so a failed write keeps the previous one. */
-OperationStatus writeWindowStateFile(const QString &path, const SavedWindowState &state);
+/**
+ * Writes the file through a temporary copy, so a failed write keeps the previous
+ * one. Fails with "open_failed" or "write_failed"; the message names the file and
+ * the system's cause.
+ */
+[[nodiscard]] OperationStatus writeWindowStateFile(const QString &path, const SavedWindowState &state);
 
 /**
  * A normal window's geometry kept on its screen: at least 640 × 480, at most

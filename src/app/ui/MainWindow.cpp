@@ -458,8 +458,10 @@ void MainWindow::finalShow()
 bool MainWindow::restoreUiState()
 {
     SavedWindowState saved;
-    if (!readWindowStateFile(dataFilePath(QStringLiteral("ui_state.bin")), saved))
+    if (const OperationStatus read = readWindowStateFile(dataFilePath(QStringLiteral("ui_state.bin")), saved); !read) {
+        qCWarning(lcUi).noquote() << "[UI_STATE] event=restore_failed code=" + read.code << "reason=" + read.message;
         return false;
+    }
     restoreGeometry(saved.geometry);
     restoreState(saved.state, 0);
     if (!saved.maximized) {

@@ -89,7 +89,11 @@ void TestWindowStateFile::missingFileIsNotRead()
     QTemporaryDir dir;
     SavedWindowState read;
     read.currentTab = 3;
-    QVERIFY(!readWindowStateFile(dir.filePath(QStringLiteral("none.bin")), read));
+    const QString path = dir.filePath(QStringLiteral("none.bin"));
+    const OperationStatus status = readWindowStateFile(path, read);
+    QVERIFY(!status);
+    QCOMPARE(status.code, QStringLiteral("file_unreadable"));
+    QVERIFY2(status.message.contains(QDir::toNativeSeparators(path)), qPrintable(status.message));
     QCOMPARE(read.currentTab, 3);
 }
 
@@ -106,7 +110,10 @@ void TestWindowStateFile::oversizedFileIsNotRead()
     SavedWindowState read;
     read.currentTab = 3;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ui_state\\.bin is larger than 1")));
-    QVERIFY(!readWindowStateFile(path, read));
+    const OperationStatus status = readWindowStateFile(path, read);
+    QVERIFY(!status);
+    QCOMPARE(status.code, QStringLiteral("file_too_large"));
+    QVERIFY2(status.message.contains(QDir::toNativeSeparators(path)), qPrintable(status.message));
     QCOMPARE(read.currentTab, 3);
     QVERIFY(read.geometry.isEmpty());
 }
@@ -119,6 +126,8 @@ void TestWindowStateFile::writeFailureIsReported()
     const OperationStatus status =
         writeWindowStateFile(dir.filePath(QStringLiteral("ui_state.bin")), {QByteArray("g"), QByteArray(), 2, false});
     QVERIFY(!status.ok);
+    QVERIFY2(status.message.contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("ui_state.bin")))),
+             qPrintable(status.message));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("ui_state.bin"))).isDir());
 }
 
