@@ -265,37 +265,59 @@ void ControlledImpactContext::setLineTypes(const QList<InventoryIngredientRow> &
     }
 }
 
+OperationStatus ControlledImpactContext::canApply(const Recipe &currentRecipe) const
+{
+    if (!hasResult())
+        return OperationStatus::failure(QStringLiteral("no_result"), tr("Run an analysis before applying."));
+    if (request.mode == ControlledImpactMode::DiminishingReturns) {
+        return OperationStatus::failure(QStringLiteral("not_single_change"),
+                                        tr("Diminishing-returns results cannot be applied directly."));
+    }
+    if (baseline.valid && recipeFingerprint(currentRecipe) == baseline.recipeIdentity)
+        return buildAppliedRecipe(request).status;
+    return OperationStatus::failure(QStringLiteral("recipe_changed"),
+                                    tr("The source recipe changed after this analysis was opened."));
+}
+
 bool ControlledImpactContext::canApply(const Recipe &currentRecipe, QString *message) const
 {
-    auto refuse = [message](const QString &text) {
-        if (message)
-            *message = text;
-        return false;
-    };
-    if (!hasResult())
-        return refuse(tr("Run an analysis before applying."));
-    if (request.mode == ControlledImpactMode::DiminishingReturns)
-        return refuse(tr("Diminishing-returns results cannot be applied directly."));
-    if (baseline.valid && recipeFingerprint(currentRecipe) == baseline.recipeIdentity) {
-        QString error;
-        if (buildAppliedRecipe(request, &error))
-            return true;
-        return refuse(error);
-    }
-    return refuse(tr("The source recipe changed after this analysis was opened."));
+    const OperationStatus allowed = canApply(currentRecipe);
+    if (!allowed && message)
+        *message = allowed.message;
+    return allowed.ok;
 }
 
 std::optional<Recipe> ControlledImpactContext::buildAppliedRecipe(const ControlledImpactRequest &req,
                                                                   QString *error) const
 {
+    ControlledImpactApplied applied = buildAppliedRecipe(req);
     if (error)
-        error->clear();
+        *error = applied.status.message;
+    return std::move(applied.recipe);
+}
+
+ControlledImpactApplied ControlledImpactContext::buildAppliedRecipe(const ControlledImpactRequest &req) const
+{
+    ControlledImpactApplied applied;
     const ControlledImpactValidation validation = validateRequest(req);
     if (!validation.ok) {
-        if (error)
-            *error = validation.message;
-        return std::nullopt;
+        applied.status = OperationStatus::failure(validation.code, validation.message);
+        return applied;
     }
+    applied.recipe = appliedRecipe(req);
+    if (!applied.recipe) {
+        applied.status = req.mode == ControlledImpactMode::DiminishingReturns
+                             ? OperationStatus::failure(QStringLiteral("not_single_change"),
+                                                        tr("Diminishing-returns mode cannot be applied as a single "
+                                                           "change."))
+                             : OperationStatus::failure(QStringLiteral("unknown_mode"),
+                                                        tr("This kind of change cannot be applied."));
+    }
+    return applied;
+}
+
+std::optional<Recipe> ControlledImpactContext::appliedRecipe(const ControlledImpactRequest &req) const
+{
     const Recipe &recipe = baseline.recipe;
     const auto typeOf = [this](const QString &id) {
         return lineTypes.value(id.trimmed(), QStringLiteral("dry"));
@@ -319,8 +341,6 @@ std::optional<Recipe> ControlledImpactContext::buildAppliedRecipe(const Controll
                                          amount, req.replacementName, typeOf(req.replacementIngredientId));
     }
     case ControlledImpactMode::DiminishingReturns:
-        if (error)
-            *error = tr("Diminishing-returns mode cannot be applied as a single change.");
         return std::nullopt;
     }
     return std::nullopt;

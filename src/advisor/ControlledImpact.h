@@ -5,6 +5,7 @@
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "platform/OperationStatus.h"
 
 #include <QHash>
 #include <QList>
@@ -140,6 +141,13 @@ struct ControlledImpactValidation
     QString message;
 };
 
+/** The recipe `ControlledImpactContext::buildAppliedRecipe` built, or why there is none. */
+struct ControlledImpactApplied
+{
+    std::optional<Recipe> recipe;
+    OperationStatus status;
+};
+
 /**
  * One baseline, the current request, the latest result or series and a cache of
  * earlier single-change results of that baseline. A plain value owned by the
@@ -178,15 +186,24 @@ struct ControlledImpactContext
     void setLineTypes(const QList<InventoryIngredientRow> &rows, const IngredientCatalog *catalog);
 
     /**
-     * Whether the current result may be applied to `currentRecipe`; a refusal's
-     * reason goes to `message` when given.
+     * Whether the current result may be applied to `currentRecipe`. Refusals:
+     * "no_result", "not_single_change", "recipe_changed" or the refusal of
+     * `buildAppliedRecipe`, each with the text the dialog shows.
      */
-    bool canApply(const Recipe &currentRecipe, QString *message = nullptr) const;
+    [[nodiscard]] OperationStatus canApply(const Recipe &currentRecipe) const;
+    /** `canApply` giving a refusal's text through `message` (may be null); true when allowed. */
+    bool canApply(const Recipe &currentRecipe, QString *message) const;
     /**
-     * The baseline recipe with `req` applied, or nothing with the reason in
-     * `error` (empty for an unknown mode).
+     * The baseline recipe with `req` applied, or no recipe and a failed status:
+     * the code and message of `validateRequest`, "not_single_change" or "unknown_mode".
      */
-    std::optional<Recipe> buildAppliedRecipe(const ControlledImpactRequest &req, QString *error = nullptr) const;
+    [[nodiscard]] ControlledImpactApplied buildAppliedRecipe(const ControlledImpactRequest &req) const;
+    /** `buildAppliedRecipe` giving a failure's text through `error` (may be null; cleared first). */
+    std::optional<Recipe> buildAppliedRecipe(const ControlledImpactRequest &req, QString *error) const;
+
+private:
+    /** The baseline with a validated `req` applied; nothing for a mode that is no single change. */
+    std::optional<Recipe> appliedRecipe(const ControlledImpactRequest &req) const;
 };
 
 namespace ControlledIngredientImpact {

@@ -576,7 +576,7 @@ private slots:
         r.items.append(recipeLine("Fishmeal (second bag)", 300.0, "dry", "fishmeal"));
         ControlledImpactContext c = contextFor(r);
         const std::optional<Recipe> applied =
-            c.buildAppliedRecipe(request(ControlledImpactMode::Quantity, "fishmeal", 200.0));
+            c.buildAppliedRecipe(request(ControlledImpactMode::Quantity, "fishmeal", 200.0)).recipe;
         QVERIFY(applied);
         QVN_COMPARE_NEAR(gramsOf(*applied, "fishmeal", 0), 50.0, 1e-9);
         QVN_COMPARE_NEAR(gramsOf(*applied, "fishmeal", 1), 150.0, 1e-9);
@@ -588,6 +588,14 @@ private slots:
         QCOMPARE(error, QStringLiteral("Diminishing-returns mode cannot be applied as a single change."));
         QVERIFY(!c.buildAppliedRecipe(request(ControlledImpactMode::Remove, "krill"), &error));
         QCOMPARE(error, QStringLiteral("The selected ingredient is not in the recipe."));
+
+        // The status form gives the same text with a code to match on.
+        const ControlledImpactApplied refused = c.buildAppliedRecipe(steps);
+        QVERIFY(!refused.recipe);
+        QCOMPARE(refused.status.code, QStringLiteral("not_single_change"));
+        QCOMPARE(refused.status.message,
+                 QStringLiteral("Diminishing-returns mode cannot be applied as a single change."));
+        QVERIFY(!c.buildAppliedRecipe(request(ControlledImpactMode::Remove, "krill")).status.code.isEmpty());
     }
 
     void canApplyRules()
@@ -598,6 +606,7 @@ private slots:
         c.setRequest(request(ControlledImpactMode::Quantity, "fishmeal", 120.0));
         QVERIFY(!c.canApply(recipe, &message));
         QCOMPARE(message, QStringLiteral("Run an analysis before applying."));
+        QCOMPARE(c.canApply(recipe).code, QStringLiteral("no_result"));
 
         ControlledImpactResult done;
         done.valid = true;
@@ -610,12 +619,14 @@ private slots:
         edited.items[1].gramsPerKg = 499.0;
         QVERIFY(!c.canApply(edited, &message));
         QCOMPARE(message, QStringLiteral("The source recipe changed after this analysis was opened."));
+        QCOMPARE(c.canApply(edited).code, QStringLiteral("recipe_changed"));
 
         c.setRequest(request(ControlledImpactMode::DiminishingReturns, "fishmeal"));
         c.setDiminishingResult(seriesFromScores({2.5, 5.0}, 50.0, {51.0, 51.5}));
         QVERIFY(c.hasResult());
         QVERIFY(!c.canApply(recipe, &message));
         QCOMPARE(message, QStringLiteral("Diminishing-returns results cannot be applied directly."));
+        QCOMPARE(c.canApply(recipe).code, QStringLiteral("not_single_change"));
     }
 
     void jsonReports()

@@ -610,11 +610,10 @@ void ControlledIngredientImpactDialog::renderResults()
 
 void ControlledIngredientImpactDialog::updateApplyState()
 {
-    QString refusal;
-    const bool ok = m_context.canApply(m_sourceRecipe, &refusal);
-    m_applyButton->setEnabled(ok);
-    if (!ok && !refusal.isEmpty() && m_context.hasResult())
-        m_resultStatusLabel->setText(refusal);
+    const OperationStatus eligible = m_context.canApply(m_sourceRecipe);
+    m_applyButton->setEnabled(eligible.ok);
+    if (!eligible && !eligible.message.isEmpty() && m_context.hasResult())
+        m_resultStatusLabel->setText(eligible.message);
 }
 
 void ControlledIngredientImpactDialog::updateStaleNotice()
@@ -631,18 +630,17 @@ void ControlledIngredientImpactDialog::updateStaleNotice()
 void ControlledIngredientImpactDialog::onApply()
 {
     const QString title = tr("Apply to recipe");
-    QString refusal;
-    if (!m_context.canApply(m_sourceRecipe, &refusal)) {
-        QMessageBox::warning(this, title, refusal);
-        uiDiag(QStringLiteral("apply_blocked"), refusal);
+    if (const OperationStatus eligible = m_context.canApply(m_sourceRecipe); !eligible) {
+        QMessageBox::warning(this, title, eligible.message);
+        uiDiag(QStringLiteral("apply_blocked"), eligible.message);
         return;
     }
-    QString error;
-    const std::optional<Recipe> proposed = m_context.buildAppliedRecipe(m_context.request, &error);
-    if (!proposed) {
-        QMessageBox::warning(this, title, error);
+    const ControlledImpactApplied applied = m_context.buildAppliedRecipe(m_context.request);
+    if (!applied.recipe) {
+        QMessageBox::warning(this, title, applied.status.message);
         return;
     }
+    const std::optional<Recipe> &proposed = applied.recipe;
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, title, tr("Apply this controlled change to the recipe? The recipe will recalculate normally after apply."),
         QMessageBox::Yes | QMessageBox::No);
