@@ -123,7 +123,7 @@ ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QStri
     }
     target.unitId = JsonFields::text(object, "unitId");
     target.notes = JsonFields::text(object, "notes");
-    const QJsonObject range = object.value(QStringLiteral("targetRange")).toObject();
+    const QJsonObject range = JsonFields::object(object, "targetRange");
     target.min = readOptionalJsonDouble(range, kMin);
     target.max = readOptionalJsonDouble(range, kMax);
     target.preferred = readOptionalJsonDouble(range, kPreferred);
@@ -194,7 +194,7 @@ bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profi
         read.origin = ReferenceProfileOrigin::UserCreated;
 
     read.archived = JsonFields::boolean(object, "archived");
-    const QJsonArray tags = object.value(QStringLiteral("tags")).toArray();
+    const QJsonArray tags = JsonFields::array(object, "tags");
     for (const QJsonValue &tag : tags) {
         const QString text = tag.isString() ? tag.toString().trimmed() : QString();
         if (!text.isEmpty())
@@ -212,7 +212,7 @@ bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profi
     read.createdAt = JsonFields::text(object, "createdAt");
     read.modifiedAt = JsonFields::text(object, "modifiedAt");
 
-    const QJsonArray targets = object.value(QStringLiteral("targetProperties")).toArray();
+    const QJsonArray targets = JsonFields::array(object, "targetProperties");
     for (const QJsonValue &value : targets) {
         if (!value.isObject())
             continue;
@@ -268,7 +268,7 @@ bool readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfi
             skippedEntries->append(QStringLiteral("entry_%1:%2").arg(index).arg(what));
     };
     QSet<QString> acceptedIds;
-    const QJsonArray entries = document.value(QStringLiteral("profiles")).toArray();
+    const QJsonArray entries = JsonFields::array(document, "profiles");
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonValue entry = entries.at(i);
         if (!entry.isObject()) {
@@ -305,7 +305,7 @@ bool readReferenceProfileStoreStrict(const QJsonObject &document, QList<Referenc
         setError(error, QStringLiteral("unsupported_schema"));
         return false;
     }
-    const QJsonArray entries = document.value(QStringLiteral("profiles")).toArray();
+    const QJsonArray entries = JsonFields::array(document, "profiles");
     for (const QJsonValue &entry : entries) {
         if (!entry.isObject()) {
             setError(error, QStringLiteral("invalid_profile_entry"));

@@ -1,5 +1,7 @@
 #include "analysis/explainability/RecipeExplainability.h"
 
+#include "core/JsonFields.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -284,7 +286,7 @@ RecipeExplainabilityReport reportFromJson(const QJsonObject &o)
     r.overallConfidence01 = numberOf(o, QLatin1String("overallConfidence01"));
     r.overallCoverageId = stringOf(o, QLatin1String("overallCoverageId"));
     r.generatedAtUtc = stringOf(o, QLatin1String("generatedAtUtc"));
-    r.frozen = o.value(QLatin1String("frozen")).toBool(false);
+    r.frozen = JsonFields::boolean(o, "frozen");
     return r;
 }
 
