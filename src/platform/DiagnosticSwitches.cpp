@@ -54,7 +54,8 @@ std::optional<QByteArray> switchValue(const char *variable)
     QMutexLocker lock(&valuesMutex());
     if (!readValues())
         readValues() = readEnvironment();
-    const auto it = readValues()->constFind(QByteArray(variable));
+    // Raw data: asking allocates nothing, since some callers ask often.
+    const auto it = readValues()->constFind(QByteArray::fromRawData(variable, qsizetype(qstrlen(variable))));
     if (it == readValues()->constEnd())
         return std::nullopt;
     return it.value();

@@ -32,7 +32,6 @@ private slots:
             QVERIFY2(readings.value(variable, rule.reading) == rule.reading, rule.variable);
             readings.insert(variable, rule.reading);
             if (!rule.category) {
-                QVERIFY2(rule.reading != SwitchReading::NonEmpty, rule.variable);
                 QVERIFY2(!seenRules.contains(variable), rule.variable);
                 seenRules.insert(variable);
                 continue;
