@@ -82,12 +82,12 @@ const char *entryOr(const char *const (&table)[N], int index, int fallback)
 
 QString stringOf(const QJsonObject &o, QLatin1String key)
 {
-    return o.value(key).toString();
+    return JsonFields::text(o, key);
 }
 
 double numberOf(const QJsonObject &o, QLatin1String key)
 {
-    return o.value(key).toDouble(0.0);
+    return JsonFields::number(o, key);
 }
 
 QJsonValue numberValue(double value)

@@ -236,7 +236,7 @@ QString IngredientFunctionalKnowledgePlainStore::technicalTextAtPath(const QJson
         return element(record, "limitations", m.captured(1)).toString();
     }
     if (const auto m = comparison.match(path); m.hasMatch())
-        return element(record, "comparisons", m.captured(1)).toObject().value(m.captured(2)).toString();
+        return JsonFields::text(element(record, "comparisons", m.captured(1)).toObject(), m.captured(2));
     return {};
 }
 
