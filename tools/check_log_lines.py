@@ -22,6 +22,8 @@ BARE = re.compile(r"(?<![\w.:>])q(Debug|Info|Warning|Critical)\s*\(")
 CATEGORISED = re.compile(r"\bqC(Debug|Info|Warning|Critical)\s*\(")
 # A string holding "key= value" itself.
 INNER_KEY_SPACE = re.compile(r'"(?:[^"\\\n]|\\.)*?\w= +[^\s"](?:[^"\\\n]|\\.)*"')
+# QStringLiteral("…") and friends count as the string they wrap.
+WRAPPED = re.compile(r'^(?:QStringLiteral|QLatin1String|QLatin1StringView|QString)\(\s*("(?:[^"\\]|\\.)*")\s*\)$')
 LITERAL = re.compile(r'^(?:u8|u|U|L)?"(?:[^"\\]|\\.)*"$')
 
 
@@ -84,7 +86,7 @@ def split_operands(code, text, start, end):
 
 def is_key_literal(operand):
     """True for an operand that is only a string literal ending in '=' (spaces allowed)."""
-    stripped = operand.strip()
+    stripped = WRAPPED.sub(r"\1", operand.strip())
     if not LITERAL.match(stripped):
         return False
     body = stripped[stripped.index('"') + 1:-1]

@@ -35,6 +35,8 @@ class CheckLogLinesTest(unittest.TestCase):
              '"[X] score =" is followed'),
             ("value over two lines", 'qCInfo(lcCore).noquote() << "[X]" << "name="\n        << s << "n=" + QString::number(n);',
              '"name=" is followed'),
+            ("wrapped key", 'qCDebug(lcCore).noquote() << "[X]" << QStringLiteral("n=") << n;',
+             'QStringLiteral("n=") is followed'),
             ("space inside the string", 'qCInfo(lcCore).noquote().nospace() << "[X] name= a n=" << n;',
              "has a space after '='"),
         ]
