@@ -85,9 +85,10 @@ private slots:
         QFETCH(bool, isArray);
         QFETCH(bool, isObject);
         const QByteArray name = key.toLatin1();
-        QCOMPARE(JsonFields::array(fields(), name.constData()), isArray ? QJsonArray{1} : QJsonArray());
-        QCOMPARE(JsonFields::object(fields(), name.constData()),
-                 isObject ? QJsonObject{{QStringLiteral("a"), 2}} : QJsonObject());
+        const QJsonArray expectedArray = isArray ? QJsonArray{1} : QJsonArray();
+        const QJsonObject expectedObject = isObject ? QJsonObject{{QStringLiteral("a"), 2}} : QJsonObject();
+        QCOMPARE(JsonFields::array(fields(), name.constData()), expectedArray);
+        QCOMPARE(JsonFields::object(fields(), name.constData()), expectedObject);
     }
 
     void boolean()
