@@ -5,7 +5,7 @@
 Faults:
 - a bare `qDebug`/`qInfo`/`qWarning`/`qCritical` call: use `qCDebug(lcArea)` and so on
   with the area's category (STYLE.md, logging categories);
-- a string holding "key= value";
+- a string holding "key= value" in a log statement, or "key= %1" / "key = %1" anywhere;
 - a string ending in '=' streamed before its value into a stream that still puts
   spaces between items (`qCDebug(lc) << "count=" << n` writes "count= 3"): use
   `.nospace()` with explicit spaces, or put the value into the string
@@ -24,6 +24,8 @@ CATEGORISED = re.compile(r"\bqC(Debug|Info|Warning|Critical)\s*\(")
 INNER_KEY_SPACE = re.compile(r'"(?:[^"\\\n]|\\.)*?\w= +[^\s"](?:[^"\\\n]|\\.)*"')
 # QStringLiteral("…") and friends count as the string they wrap.
 WRAPPED = re.compile(r'^(?:QStringLiteral|QLatin1String|QLatin1StringView|QString)\(\s*("(?:[^"\\]|\\.)*")\s*\)$')
+# A string with "key= %1" or "key = %1".
+PLACEHOLDER_KEY_SPACE = re.compile(r'"(?:[^"\\\n]|\\.)*?\w ?= +%\d(?:[^"\\\n]|\\.)*"')
 LITERAL = re.compile(r'^(?:u8|u|U|L)?"(?:[^"\\]|\\.)*"$')
 
 
@@ -109,6 +111,12 @@ def check_file(rel, text):
     for match in BARE.finditer(code):
         line = text.count("\n", 0, match.start()) + 1
         faults.append(f"{rel}:{line}: bare q{match.group(1)}: log through the area's category (qC{match.group(1)})")
+    for match in PLACEHOLDER_KEY_SPACE.finditer(text):
+        # Built texts such as QStringLiteral("count= %1").arg(n) end up in log lines too.
+        if code[match.start()] != '"':
+            continue
+        line = text.count("\n", 0, match.start()) + 1
+        faults.append(f"{rel}:{line}: {match.group(0)} has a space around '=' before its value: write key=%1")
     for start, end, spaced, code in log_statements(text):
         for literal in INNER_KEY_SPACE.finditer(text, start, end):
             line = text.count("\n", 0, literal.start()) + 1

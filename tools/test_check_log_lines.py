@@ -37,6 +37,8 @@ class CheckLogLinesTest(unittest.TestCase):
              '"name=" is followed'),
             ("wrapped key", 'qCDebug(lcCore).noquote() << "[X]" << QStringLiteral("n=") << n;',
              'QStringLiteral("n=") is followed'),
+            ("placeholder after a spaced key", 'const QString tail = QStringLiteral(" dry = %1").arg(n);',
+             "has a space around '=' before its value"),
             ("space inside the string", 'qCInfo(lcCore).noquote().nospace() << "[X] name= a n=" << n;',
              "has a space after '='"),
         ]
@@ -66,6 +68,7 @@ class CheckLogLinesTest(unittest.TestCase):
             ("value inside the string", 'qCDebug(lcCore).noquote() << "[X]" << "count=" + QString::number(n);'),
             ("a key last on the line", 'qCWarning(lcCore) << "[X] done" << n << "ok=";'),
             ("a comment naming qDebug", '// qDebug() << "n=" << n; is what this replaced'),
+            ("placeholder right after its key", 'const QString tail = QStringLiteral(" dry=%1 (a = b)").arg(n);'),
             ("a comparison, not a key", 'qCDebug(lcCore) << "[X]" << (n == 2) << "a == b";'),
         ]
         for name, code in cases:

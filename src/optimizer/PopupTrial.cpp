@@ -52,12 +52,12 @@ double BaseOptimizer::runPopupTrial(PopupTrialContext &context, const Recipe &tr
     Recipe copy = trial;
     if (!normalizePopupDryMix(copy, *guard.sourceRecipe, *guard.catalog, *context.popupReduceKeys,
                               kPopupDryTarget_g))
-        return refuse(context, "normalize", QStringLiteral(" dry_before = %1").arg(dryBefore));
+        return refuse(context, "normalize", QStringLiteral(" dry_before=%1").arg(dryBefore));
 
     const QString signature = recipeStateSignature(copy);
     if (context.seenPopupStates->contains(signature)) {
         qCDebug(lcOptimizer).noquote() << "[OPT][POPUP_DEDUP] skipped duplicate popup strategic state";
-        return refuse(context, "dedup", QStringLiteral(" dry_after_norm = %1").arg(dryMixTotalGrams(copy)));
+        return refuse(context, "dedup", QStringLiteral(" dry_after_norm=%1").arg(dryMixTotalGrams(copy)));
     }
     context.seenPopupStates->insert(signature);
 
