@@ -149,12 +149,12 @@ QList<AdviceTarget> findBinderCandidates(const Recipe &recipe, const QList<Inven
     if (targets.size() > 6)
         targets.resize(6);
     if (lcAdvisor().isDebugEnabled()) {
-        qCDebug(lcAdvisor).noquote() << "[RECIPE_ADVICE_TARGETS]" << "rule=" << "binder_candidate_ranking"
-                                     << "recipe=" << recipe.name << "recipeIdentity="
-                                     << (proteinHeavy ? "protein_heavy" : "general") << "original="
-                                     << unranked.join(QLatin1String(" | ")) << "ranked="
-                                     << ranked.join(QLatin1String(" | ")) << "selected="
-                                     << displayNames(targets).join(QLatin1String(" | ")) << "fallback="
+        qCDebug(lcAdvisor).noquote().nospace() << "[RECIPE_ADVICE_TARGETS]" << " rule=" << "binder_candidate_ranking"
+                                     << " recipe=" << recipe.name << " recipeIdentity="
+                                     << (proteinHeavy ? "protein_heavy" : "general") << " original="
+                                     << unranked.join(QLatin1String(" | ")) << " ranked="
+                                     << ranked.join(QLatin1String(" | ")) << " selected="
+                                     << displayNames(targets).join(QLatin1String(" | ")) << " fallback="
                                      << (targets.isEmpty() ? "yes" : "no");
     }
     return targets;

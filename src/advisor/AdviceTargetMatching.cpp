@@ -228,11 +228,11 @@ void logAdviceTargets(const QString &rule, const Recipe &recipe, const QList<Adv
         names.append(target.displayName);
         tags.append(target.sourceTag);
     }
-    qCDebug(lcAdvisor).noquote() << "[RECIPE_ADVICE_TARGETS]" << "rule=" << rule << "recipe=" << recipe.name
-                                 << "selected=" << names.join(QLatin1String(" | ")) << "fallback="
-                                 << (fallback ? "yes" : "no") << "reason=" << reason << "candidateReason="
-                                 << tags.join(QLatin1String(" | ")) << "inventoryAvailable="
-                                 << (inventoryAvailable ? 1 : 0) << "catalogAvailable=" << (catalogAvailable ? 1 : 0);
+    qCDebug(lcAdvisor).noquote().nospace() << "[RECIPE_ADVICE_TARGETS]" << " rule=" << rule << " recipe=" << recipe.name
+                                 << " selected=" << names.join(QLatin1String(" | ")) << " fallback="
+                                 << (fallback ? "yes" : "no") << " reason=" << reason << " candidateReason="
+                                 << tags.join(QLatin1String(" | ")) << " inventoryAvailable="
+                                 << (inventoryAvailable ? 1 : 0) << " catalogAvailable=" << (catalogAvailable ? 1 : 0);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "advisor/BackgroundAdviceServices.h"
 
 #include "advisor/AdviceCandidateSearch.h"
+#include "advisor/AdvisorLog.h"
 #include "advisor/RecipeImprovementAdvisor.h"
 #include "advisor/StructureAdviceRules.h"
 #include "analysis/insights/RecipeInsightsService.h"
@@ -387,10 +388,9 @@ SolHardAdviceAsyncResult runSolHardAdviceWorker(SolHardAdviceRequest request)
     const QString recipeName = request.recipeName;
     const quint64 generation = request.generation;
     const SolHardAdviceAsyncResult result = RecipeImprovementAdvisor::evaluateSolHardAdvice(std::move(request));
-    if (qEnvironmentVariableIsSet("QVN_AUDIT_ASHR"))
-        qInfo().noquote() << "[QVN_AUDIT_ASHR]" << "solHardWorkerMs=" << result.workerMs << "status="
-                          << int(result.status) << "afterAnalyses=" << result.afterAnalyses << "doseAttempts="
-                          << result.doseAttempts << "GUI_BLOCKED_BY_SOLHARD_MS=0" << "recipe=" << recipeName
-                          << "gen=" << generation;
+    qCDebug(lcAdvisorSolHard).noquote().nospace()
+        << "[QVN_AUDIT_ASHR] solHardWorkerMs=" << result.workerMs << " status=" << int(result.status)
+        << " afterAnalyses=" << result.afterAnalyses << " doseAttempts=" << result.doseAttempts
+        << " GUI_BLOCKED_BY_SOLHARD_MS=0 recipe=" << recipeName << " gen=" << generation;
     return result;
 }

@@ -323,12 +323,12 @@ QList<AdviceTarget> findProteinCandidates(const Recipe &recipe, const QList<Inve
         targets.resize(2);
 
     if (lcAdvisor().isDebugEnabled())
-        qCDebug(lcAdvisor).noquote() << "[RECIPE_ADVICE_TARGETS]" << "rule=" << "amino_candidate_ranking"
-                                     << "recipe=" << recipe.name << "recipeIdentity="
-                                     << (marine ? "marine" : "general") << "original="
-                                     << original.join(QLatin1String(" | ")) << "ranked="
-                                     << ranked.join(QLatin1String(" | ")) << "selected="
-                                     << adviceTargetNames(targets).join(QLatin1String(" | ")) << "fallback="
+        qCDebug(lcAdvisor).noquote().nospace() << "[RECIPE_ADVICE_TARGETS]" << " rule=" << "amino_candidate_ranking"
+                                     << " recipe=" << recipe.name << " recipeIdentity="
+                                     << (marine ? "marine" : "general") << " original="
+                                     << original.join(QLatin1String(" | ")) << " ranked="
+                                     << ranked.join(QLatin1String(" | ")) << " selected="
+                                     << adviceTargetNames(targets).join(QLatin1String(" | ")) << " fallback="
                                      << (targets.isEmpty() ? "yes" : "no");
     return targets;
 }

@@ -1,6 +1,7 @@
 #include "StartupProbe.h"
 
 #include "app/AppLog.h"
+#include "platform/DiagnosticSwitches.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -27,7 +28,7 @@ void StartupProbe::initFromEnvironment()
     if (initialised())
         return;
     initialised() = true;
-    probePath() = qEnvironmentVariable("QVN_STARTUP_PROBE");
+    probePath() = QString::fromLocal8Bit(diagnosticSwitchValue("QVN_STARTUP_PROBE"));
     if (!probePath().isEmpty())
         qCInfo(lcApp).noquote() << "[STARTUP_PROBE] notices go to" << probePath();
 }

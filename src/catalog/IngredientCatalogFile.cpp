@@ -105,7 +105,7 @@ Ingredient readIngredient(const QJsonObject &o)
     ing.isHumectant = JsonFields::boolean(o, "isHumectant");
     ing.isOil = JsonFields::boolean(o, "isOil");
     ing.evaporationFactor = o.contains(QLatin1String("evaporationFactor"))
-                                ? o.value(QLatin1String("evaporationFactor")).toDouble(0.0)
+                                ? JsonFields::number(o, "evaporationFactor")
                                 : 1.0;
     ing.dryEggPowderPercent = dryEggPowderPercentOf(o);
     ing.userAdded = JsonFields::boolean(o, "userAdded");
@@ -117,7 +117,7 @@ Ingredient readIngredient(const QJsonObject &o)
     ing.aminoProfileSource = JsonFields::text(o, "aminoProfileSource");
     ing.aminoProfileConfidence =
         o.contains(QLatin1String("aminoProfileConfidence"))
-            ? qBound(0.0, o.value(QLatin1String("aminoProfileConfidence")).toDouble(0.0), 1.0)
+            ? qBound(0.0, JsonFields::number(o, "aminoProfileConfidence"), 1.0)
             : 0.0;
     ing.aminoProfileKind = IngredientAmino::normalizeProfileKind(JsonFields::text(o, "aminoProfileKind"));
     const bool hasMeasuredKey = o.contains(QLatin1String("hasMeasuredAminoProfile"));
@@ -281,7 +281,7 @@ OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog
     seen.schemaVersion = JsonFields::wholeNumber(version, 1);
 
     IngredientCatalog loaded;
-    const QJsonArray array = root.value(QLatin1String("ingredients")).toArray();
+    const QJsonArray array = JsonFields::array(root, "ingredients");
     loaded.reserve(array.size());
     for (const QJsonValue &v : array) {
         const QJsonObject o = v.toObject();

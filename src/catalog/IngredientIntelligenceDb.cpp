@@ -85,7 +85,7 @@ OperationStatus IngredientIntelligenceDb::loadFile(const QString &path)
 
     IngredientIntelligenceMap map;
     for (const QString &memberName : std::as_const(names)) {
-        const QJsonObject object = root.value(memberName).toObject();
+        const QJsonObject object = JsonFields::object(root, memberName);
         IngredientIntelligence record = readRecord(object);
         const QString key = canonicalIngredientKey(memberName);
         if (key.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogLog.h"
 #include "core/Ingredient.h"
+#include "core/JsonFields.h"
 #include "platform/JsonObjectFile.h"
 
 #include <QCoreApplication>
@@ -254,11 +255,11 @@ OperationStatus loadTranslationFile(IngredientTranslationTable &table, const QSt
     for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
         const QJsonObject entry = it.value().toObject();
         IngredientTranslation t;
-        t.name = entry.value(QLatin1String("name")).toString().trimmed();
+        t.name = JsonFields::text(entry, "name").trimmed();
         if (!t.name.isEmpty() && t.name.at(0).isLower())
             t.name[0] = t.name.at(0).toUpper();
-        t.description = entry.value(QLatin1String("description")).toString();
-        const QJsonArray aliases = entry.value(QLatin1String("aliases")).toArray();
+        t.description = JsonFields::text(entry, "description");
+        const QJsonArray aliases = JsonFields::array(entry, "aliases");
         for (const QJsonValue &a : aliases) {
             const QString alias = a.toString().toLower().trimmed();
             if (!alias.isEmpty())

@@ -3,6 +3,7 @@
 #include "catalog/CatalogLog.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
+#include "core/JsonFields.h"
 #include "platform/InstallDataPath.h"
 #include "platform/JsonObjectFile.h"
 
@@ -58,11 +59,11 @@ OperationStatus IngredientTaxonomyClassifier::loadRules(const QString &path)
         if (!v.isObject())
             continue;
         const QJsonObject rule = v.toObject();
-        const QString secondaryId = rule.value(QLatin1String("secondaryCategoryId")).toString().trimmed();
-        const QString required = rule.value(QLatin1String("requiredPrimaryCategoryId")).toString().trimmed();
+        const QString secondaryId = JsonFields::text(rule, "secondaryCategoryId").trimmed();
+        const QString required = JsonFields::text(rule, "requiredPrimaryCategoryId").trimmed();
         if (secondaryId.isEmpty())
             continue;
-        const QJsonArray ids = rule.value(QLatin1String("ingredientIds")).toArray();
+        const QJsonArray ids = JsonFields::array(rule, "ingredientIds");
         for (const QJsonValue &idValue : ids) {
             const QString id = idValue.toString().trimmed();
             if (id.isEmpty())

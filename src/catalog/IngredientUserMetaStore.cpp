@@ -28,7 +28,7 @@ qint32 usageCountMember(const QJsonObject &o)
 
 QDateTime timeMember(const QJsonObject &o, const char *key)
 {
-    return IngredientUserMetaStore::parseTimestamp(o.value(QLatin1String(key)).toString());
+    return IngredientUserMetaStore::parseTimestamp(JsonFields::text(o, key));
 }
 
 void putTime(QJsonObject &o, const char *key, const QDateTime &time)
@@ -73,7 +73,7 @@ OperationStatus IngredientUserMetaStore::load(const QString &path)
             QStringLiteral("user_meta_not_object"),
             IngredientUserMetaStoreText::tr("The ingredient preferences file is damaged."));
 
-    const QJsonObject ingredients = doc.object().value(QLatin1String("ingredients")).toObject();
+    const QJsonObject ingredients = JsonFields::object(doc.object(), "ingredients");
     for (auto it = ingredients.constBegin(); it != ingredients.constEnd(); ++it) {
         const QString key = it.key().trimmed().toLower();
         if (key.isEmpty() || !it.value().isObject())

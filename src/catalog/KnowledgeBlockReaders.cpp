@@ -129,7 +129,7 @@ IngredientNutritionHandling readNutritionHandling(const QJsonObject &record, con
     QJsonObject block;
     if (!blockObject(record, "nutrition_handling", block))
         return nh;
-    const QString mode = block.value(QLatin1String("mode")).toString().trimmed();
+    const QString mode = JsonFields::text(block, "mode").trimmed();
     if (!isNutritionMode(mode)) {
         logNutritionHandlingIgnored(key, QStringLiteral("mode"));
         return nh;
@@ -139,7 +139,7 @@ IngredientNutritionHandling readNutritionHandling(const QJsonObject &record, con
     KnowledgeBlockFieldReader r(block, found, key, Report::NutritionHandling);
     r.readRangedNumberField(QStringLiteral("bulk_nutrition_weight"), nh.bulkNutritionWeight, 0.0,
                             1.0);
-    const QString scoring = block.value(QLatin1String("amino_scoring_mode")).toString().trimmed();
+    const QString scoring = JsonFields::text(block, "amino_scoring_mode").trimmed();
     if (isAminoScoringMode(scoring))
         nh.aminoScoringMode = scoring;
     else if (!scoring.isEmpty())

@@ -161,7 +161,7 @@ void applyDensityBuoyancyModel(IngredientIntelligence &record, const QString &ke
     if (!needBuoyancy && !needDensity)
         return;
 
-    const QString name = object.value(QLatin1String("name")).toString();
+    const QString name = JsonFields::text(object, "name");
     const PhysicalRole role = classifyPhysicalRole(physicalRoleText(key, record, name));
     const RoleDefaults defaults = defaultsFor(role);
     if (needBuoyancy)

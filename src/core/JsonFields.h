@@ -6,6 +6,7 @@
 
 #include "core/CheckedNumber.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLatin1String>
@@ -14,38 +15,67 @@
 
 namespace JsonFields {
 
-/** True when `key` is there and not null. */
-inline bool isPresent(const QJsonObject &object, const char *key)
+/** A field name: a literal, a QLatin1String constant or a QString made at run time. */
+class Key
 {
-    const auto it = object.constFind(QLatin1String(key));
-    return it != object.constEnd() && !it.value().isNull() && !it.value().isUndefined();
+public:
+    Key(const char *name) : m_latin(name) {}
+    Key(QLatin1String name) : m_latin(name) {}
+    Key(const QString &name) : m_text(name), m_isText(true) {}
+
+    /** The value of this field in `object` (undefined when missing). */
+    QJsonValue in(const QJsonObject &object) const { return m_isText ? object.value(m_text) : object.value(m_latin); }
+
+private:
+    QLatin1String m_latin;
+    QString m_text;
+    bool m_isText = false;
+};
+
+/** True when `key` is there and not null. */
+inline bool isPresent(const QJsonObject &object, const Key &key)
+{
+    const QJsonValue value = key.in(object);
+    return !value.isNull() && !value.isUndefined();
 }
 
 /** True when `key` holds a JSON number. */
-inline bool isNumber(const QJsonObject &object, const char *key)
+inline bool isNumber(const QJsonObject &object, const Key &key)
 {
-    return object.value(QLatin1String(key)).isDouble();
+    return key.in(object).isDouble();
 }
 
 /** The string at `key`, or `fallback` when it is missing or not a string. */
-inline QString text(const QJsonObject &object, const char *key, const QString &fallback = QString())
+inline QString text(const QJsonObject &object, const Key &key, const QString &fallback = QString())
 {
-    const QJsonValue value = object.value(QLatin1String(key));
+    const QJsonValue value = key.in(object);
     return value.isString() ? value.toString() : fallback;
 }
 
 /** The number at `key`, or `fallback` when it is missing or not a number. */
-inline double number(const QJsonObject &object, const char *key, double fallback = 0.0)
+inline double number(const QJsonObject &object, const Key &key, double fallback = 0.0)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
+    const QJsonValue value = key.in(object);
     return value.isDouble() ? value.toDouble() : fallback;
 }
 
 /** The bool at `key`, or `fallback` when it is missing or not a bool. */
-inline bool boolean(const QJsonObject &object, const char *key, bool fallback = false)
+inline bool boolean(const QJsonObject &object, const Key &key, bool fallback = false)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
+    const QJsonValue value = key.in(object);
     return value.isBool() ? value.toBool() : fallback;
+}
+
+/** The array at `key`, or an empty array when it is missing or not an array. */
+inline QJsonArray array(const QJsonObject &parent, const Key &key)
+{
+    return key.in(parent).toArray();
+}
+
+/** The object at `key`, or an empty object when it is missing or not an object. */
+inline QJsonObject object(const QJsonObject &parent, const Key &key)
+{
+    return key.in(parent).toObject();
 }
 
 /** The value as a whole number within int range, or `fallback` (missing, not a number,
@@ -58,9 +88,9 @@ inline int wholeNumber(const QJsonValue &value, int fallback = 0)
 }
 
 /** `wholeNumber` of the value at `key`. */
-inline int wholeNumber(const QJsonObject &object, const char *key, int fallback = 0)
+inline int wholeNumber(const QJsonObject &object, const Key &key, int fallback = 0)
 {
-    return wholeNumber(object.value(QLatin1String(key)), fallback);
+    return wholeNumber(key.in(object), fallback);
 }
 
 } // namespace JsonFields

@@ -1,5 +1,7 @@
 #include "PredictionSnapshot.h"
 
+#include "core/JsonFields.h"
+
 #include <cmath>
 
 namespace {
@@ -52,12 +54,12 @@ PredictionSnapshot readPredictionSnapshotJson(const QJsonObject &o)
     const QJsonValue version = o.value(QLatin1String("schemaVersion"));
     if (version.isDouble() && version.toDouble() == std::trunc(version.toDouble()))
         s.schemaVersion = version.toInt(1);
-    const QString captured = o.value(QLatin1String("capturedAtUtc")).toString();
+    const QString captured = JsonFields::text(o, "capturedAtUtc");
     if (!captured.isEmpty())
         s.capturedAtUtc = QDateTime::fromString(captured, Qt::ISODate).toUTC();
-    s.appVersion = o.value(QLatin1String("appVersion")).toString();
-    s.analysisRevision = o.value(QLatin1String("analysisRevision")).toString();
-    s.baitType = o.value(QLatin1String("baitType")).toString();
+    s.appVersion = JsonFields::text(o, "appVersion");
+    s.analysisRevision = JsonFields::text(o, "analysisRevision");
+    s.baitType = JsonFields::text(o, "baitType");
     for (const ValueKey &v : kValueKeys) {
         const QJsonValue value = o.value(QLatin1String(v.key));
         // A null was never a prediction; other stored types read as 0.

@@ -52,8 +52,8 @@ void applyVersionUsageFields(Recipe &recipe, const RecipeVersion &version, Recip
     recipe.usagePurpose = familyType == RecipeType::Boilie ? normalizedUsagePurposeText(version.usagePurpose) : QString();
     recipe.goalProfileId = version.goalProfileId.trimmed();
     recipe.referenceProfileSelection = version.referenceProfileSelection;
-    if (qEnvironmentVariableIsSet("QVN_DEBUG_USAGE_PURPOSE")) {
-        qCDebug(lcCore).noquote() << "[USAGE_PURPOSE_FLOW]"
+    if (lcCorePurpose().isDebugEnabled()) {
+        qCDebug(lcCorePurpose).noquote() << "[USAGE_PURPOSE_FLOW]"
                            << "recipe=" + recipe.name << "type=" + baitTypeWord(familyType)
                            << "usagePurpose=" + recipe.usagePurpose << "target=" + target;
     }

@@ -1,6 +1,7 @@
 #include "ReferenceProfile.h"
 
 #include "core/ReferenceProfileLog.h"
+#include "platform/DiagnosticSwitches.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -45,7 +46,7 @@ constexpr std::array<const char *, 5> kProvenanceNames{"BuiltIn", "UserAuthored"
 
 bool diagSwitchOn()
 {
-    static const bool on = referenceProfileDiagSwitchValueIsOn(qgetenv("QVN_REFERENCE_PROFILE_DIAG"));
+    static const bool on = referenceProfileDiagSwitchValueIsOn(diagnosticSwitchValue("QVN_REFERENCE_PROFILE_DIAG"));
     return on;
 }
 

@@ -145,7 +145,7 @@ ReferenceTargetRead readReferenceTargetJson(const QJsonObject &object)
     }
     target.unitId = JsonFields::text(object, "unitId");
     target.notes = JsonFields::text(object, "notes");
-    const QJsonObject range = object.value(QStringLiteral("targetRange")).toObject();
+    const QJsonObject range = JsonFields::object(object, "targetRange");
     target.min = readOptionalJsonDouble(range, kMin);
     target.max = readOptionalJsonDouble(range, kMax);
     target.preferred = readOptionalJsonDouble(range, kPreferred);
@@ -221,7 +221,7 @@ OperationStatus readReferenceProfileJson(const QJsonObject &object, ReferencePro
         read.origin = ReferenceProfileOrigin::UserCreated;
 
     read.archived = JsonFields::boolean(object, "archived");
-    const QJsonArray tags = object.value(QStringLiteral("tags")).toArray();
+    const QJsonArray tags = JsonFields::array(object, "tags");
     for (const QJsonValue &tag : tags) {
         const QString text = tag.isString() ? tag.toString().trimmed() : QString();
         if (!text.isEmpty())
@@ -239,7 +239,7 @@ OperationStatus readReferenceProfileJson(const QJsonObject &object, ReferencePro
     read.createdAt = JsonFields::text(object, "createdAt");
     read.modifiedAt = JsonFields::text(object, "modifiedAt");
 
-    const QJsonArray targets = object.value(QStringLiteral("targetProperties")).toArray();
+    const QJsonArray targets = JsonFields::array(object, "targetProperties");
     for (const QJsonValue &value : targets) {
         if (!value.isObject())
             continue;
@@ -296,7 +296,7 @@ OperationStatus readReferenceProfileStore(const QJsonObject &document, QList<Ref
             skippedEntries->append(QStringLiteral("entry_%1:%2").arg(index).arg(what));
     };
     QSet<QString> acceptedIds;
-    const QJsonArray entries = document.value(QStringLiteral("profiles")).toArray();
+    const QJsonArray entries = JsonFields::array(document, "profiles");
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonValue entry = entries.at(i);
         if (!entry.isObject()) {
@@ -335,7 +335,7 @@ OperationStatus readReferenceProfileStoreStrict(const QJsonObject &document, QLi
     profiles->clear();
     if (const int version = schemaVersionOf(document); version != 1)
         return unsupportedSchema(version);
-    const QJsonArray entries = document.value(QStringLiteral("profiles")).toArray();
+    const QJsonArray entries = JsonFields::array(document, "profiles");
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonValue entry = entries.at(i);
         if (!entry.isObject()) {

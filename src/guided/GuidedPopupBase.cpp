@@ -24,8 +24,9 @@ bool containsAny(const QString &text, std::initializer_list<QLatin1String> words
 
 void logResolve(const QString &alias, const QString &candidate, bool accepted, const char *reason)
 {
-    qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REFERENCE_POPUP_BASE_RESOLVE]" << "alias=" + alias
-                                << "candidate=" + candidate << "accepted=" << int(accepted) << "reason=" << reason;
+    qCDebug(lcGuided).noquote().nospace() << "[LAB_GUIDED_REFERENCE_POPUP_BASE_RESOLVE] alias=" << alias
+                                          << " candidate=" << candidate << " accepted=" << int(accepted)
+                                          << " reason=" << reason;
 }
 
 /** Score of a plain egg base by its lower-cased name: both egg words best, then whole egg, then egg powder. */
@@ -204,9 +205,9 @@ void ensureGuidedWafterBaseLine(RecipeVersion &version, const IngredientCatalog 
                                                                                     : QStringLiteral("kept_fixed");
     }
 
-    qCDebug(lcGuided).noquote() << "[GUIDED_WAFTER_BASE_LOCK]" << "recipeName=" + recipeName
-                                << "beforeCount=" << beforeCount << "foundExisting=" << int(!matches.isEmpty())
-                                << "duplicateCount=" << (matches.size() > 1 ? matches.size() - 1 : 0)
-                                << "beforeAmount=" << beforeAmount << "afterAmount=" << kWafterBaseGramsPerKg
-                                << "action=" + action << "finalAmount=" << kWafterBaseGramsPerKg;
+    qCDebug(lcGuided).noquote().nospace() << "[GUIDED_WAFTER_BASE_LOCK] " << "recipeName=" + recipeName
+                                << " beforeCount=" << beforeCount << " foundExisting=" << int(!matches.isEmpty())
+                                << " duplicateCount=" << (matches.size() > 1 ? matches.size() - 1 : 0)
+                                << " beforeAmount=" << beforeAmount << " afterAmount=" << kWafterBaseGramsPerKg
+                                << ' ' << "action=" + action << " finalAmount=" << kWafterBaseGramsPerKg;
 }

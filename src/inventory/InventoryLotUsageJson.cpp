@@ -1,4 +1,5 @@
 #include "InventoryLotUsageJson.h"
+
 #include "core/JsonFields.h"
 
 #include <QJsonValue>
@@ -49,9 +50,9 @@ InventoryLotUsage readLotUsageJson(const QJsonObject &o)
     u.supplierLotNumber = JsonFields::text(o, "supplierLotNumber");
     u.quantityUsed = JsonFields::number(o, "quantityUsed");
     u.unit = normalizeInventoryUnit(JsonFields::text(o, "unit"));
-    u.hasUnitCostSnapshot = o.value(QLatin1String("hasUnitCostSnapshot")).toBool(false);
+    u.hasUnitCostSnapshot = JsonFields::boolean(o, "hasUnitCostSnapshot");
     u.unitCostSnapshot = JsonFields::number(o, "unitCostSnapshot");
-    u.hasCostSnapshot = o.value(QLatin1String("hasCostSnapshot")).toBool(false);
+    u.hasCostSnapshot = JsonFields::boolean(o, "hasCostSnapshot");
     u.costSnapshot = JsonFields::number(o, "costSnapshot");
     u.usageSource = JsonFields::text(o, "usageSource");
     u.consumedAtUtc = dateTime(o, "consumedAtUtc");

@@ -151,8 +151,8 @@ void rankCandidates(const MutationSearchInputs &in, MutationSearchState &s)
     const QString &baitType = in.baseline.baitType;
     s.traitTable = buildIngredientTraitTable(catalog);
     s.pools = buildRealismPools(s.traitTable, s.profile, baitType, s.problemGoals);
-    qCDebug(lcOptimizer).noquote() << "[OPT][POOL] primary =" << s.pools.primaryPool.size()
-                                   << "support =" << s.pools.supportPool.size();
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][POOL] primary=" << s.pools.primaryPool.size()
+                                   << " support=" << s.pools.supportPool.size();
 
     QList<RankedCandidate> &ranked = s.rankedCandidates;
     ranked.clear();
@@ -170,14 +170,14 @@ void rankCandidates(const MutationSearchInputs &in, MutationSearchState &s)
             continue;
         if (!s.popupLike && std::abs(bonus) >= 2.0 && targetLines < kProfileTargetLines) {
             ++targetLines;
-            qCDebug(lcOptimizer).noquote() << "[OPT][PROFILE_TARGET] profile =" << s.profile
-                                           << "ingredient =" << ingredient->name << "bonus =" << bonus;
+            qCDebug(lcOptimizer).noquote().nospace() << "[OPT][PROFILE_TARGET] profile=" << s.profile
+                                           << " ingredient=" << ingredient->name << " bonus=" << bonus;
         }
         ranked.append(RankedCandidate{ingredient, rank});
     }
-    qCDebug(lcOptimizer).noquote() << "[OPT] pool scan done — ranked =" << ranked.size()
-                                   << "primaryPool =" << s.pools.primaryPool.size()
-                                   << "catalogSize =" << catalog.size();
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT] pool scan done — ranked=" << ranked.size()
+                                   << " primaryPool=" << s.pools.primaryPool.size()
+                                   << " catalogSize=" << catalog.size();
     sortByRank(ranked);
 
     if (ranked.size() < kBackfillTarget) {
@@ -214,6 +214,6 @@ void rankCandidates(const MutationSearchInputs &in, MutationSearchState &s)
     if (!s.popupLike) {
         if (ranked.size() > kBoilieRankCap)
             ranked.resize(kBoilieRankCap);
-        qCDebug(lcOptimizer).noquote() << "[OPT][STAGE_A] ranked top candidates =" << ranked.size();
+        qCDebug(lcOptimizer).noquote().nospace() << "[OPT][STAGE_A] ranked top candidates=" << ranked.size();
     }
 }

@@ -139,8 +139,8 @@ void runCombined(const MutationSearchInputs &in, MutationSearchState &s)
         else
             qCDebug(lcOptimizer).noquote() << "[OPT_REALISM][REJECT_TRIAL]" << record->ingredient.name;
     }
-    qCDebug(lcOptimizer).noquote() << "[OPT][COMBINED] top grams =" << amounts.top_g << "blocker reduction ="
-                                   << amounts.blocker_g << "popup_preCombined_best ="
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][COMBINED] top grams=" << amounts.top_g << " blocker reduction="
+                                   << amounts.blocker_g << " popup_preCombined_best="
                                    << (s.popupLike ? s.bestScore : s.baselineTrialScore);
     if (records.isEmpty())
         return;
@@ -166,13 +166,16 @@ void runCombined(const MutationSearchInputs &in, MutationSearchState &s)
         }
         const double totalAdd = double(records.size()) * amounts.top_g;
         const double budget = popupReduceBudget(s.profile, totalAdd);
-        qCDebug(lcOptimizer).noquote() << "[OPT][COMBINED_MASS] totalAdd =" << totalAdd << "reduceBudget =" << budget;
+        qCDebug(lcOptimizer).noquote().nospace()
+            << "[OPT][COMBINED_MASS] totalAdd=" << totalAdd << " reduceBudget=" << budget;
         if (targets.size() == 1) {
             trial = recipeWithLineDelta(trial, targets.at(0), -budget);
             changes.append(OptimizationChange{QStringLiteral("reduce"), targets.at(0), budget});
-            qCDebug(lcOptimizer).noquote() << "[OPT][COMBINED_MASS] reduce target 1 =" << targets.at(0) << "grams ="
+            qCDebug(lcOptimizer).noquote().nospace()
+                << "[OPT][COMBINED_MASS] reduce target 1=" << targets.at(0) << " grams="
                                            << budget;
-            qCDebug(lcOptimizer).noquote() << "[OPT][COMBINED_MASS] reduce target 2 =" << QString() << "grams =" << 0;
+            qCDebug(lcOptimizer).noquote().nospace()
+                << "[OPT][COMBINED_MASS] reduce target 2=" << QString() << " grams=" << 0;
         } else if (targets.size() >= 2) {
             const double half = budget / 2.0;
             const double rest = budget - half;
@@ -180,9 +183,11 @@ void runCombined(const MutationSearchInputs &in, MutationSearchState &s)
             trial = recipeWithLineDelta(trial, targets.at(1), -rest);
             changes.append(OptimizationChange{QStringLiteral("reduce"), targets.at(0), half});
             changes.append(OptimizationChange{QStringLiteral("reduce"), targets.at(1), rest});
-            qCDebug(lcOptimizer).noquote() << "[OPT][COMBINED_MASS] reduce target 1 =" << targets.at(0) << "grams ="
+            qCDebug(lcOptimizer).noquote().nospace()
+                << "[OPT][COMBINED_MASS] reduce target 1=" << targets.at(0) << " grams="
                                            << half;
-            qCDebug(lcOptimizer).noquote() << "[OPT][COMBINED_MASS] reduce target 2 =" << targets.at(1) << "grams ="
+            qCDebug(lcOptimizer).noquote().nospace()
+                << "[OPT][COMBINED_MASS] reduce target 2=" << targets.at(1) << " grams="
                                            << rest;
         }
         QStringList keys = popupReduceTargets(start, s.profile, catalog, 6, protectedKeys);
@@ -217,20 +222,20 @@ void runCombined(const MutationSearchInputs &in, MutationSearchState &s)
                                    << "addCount=" + QString::number(countAddChanges(changes))
                                    << QStringLiteral("popupLike=%1").arg(s.popupLike);
     BaseOptimizer::logBestScores(guardContextOf(in, s), s.best, trial, value);
-    qCDebug(lcOptimizer).noquote() << "[OPT][COMBINED] candidate_value =" << value << "optimizerBaseline ="
-                                   << s.baselineTrialScore << "displayBaseline =" << s.baselineDisplayScore
-                                   << "displayDelta =" << display - s.baselineDisplayScore << "displayScore ="
-                                   << display << "adds =" << records.size();
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][COMBINED] candidate_value=" << value << " optimizerBaseline="
+                                   << s.baselineTrialScore << " displayBaseline=" << s.baselineDisplayScore
+                                   << " displayDelta=" << display - s.baselineDisplayScore << " displayScore="
+                                   << display << " adds=" << records.size();
     if (s.popupLike) {
         const ProfileObjective objective =
             BaseOptimizer::profileObjectiveScore(insight, s.profile, s.baselineDisplayScore, in.baseline.baitType);
         if (!isDisplayOnlyProfile(s.profile))
-            qCDebug(lcOptimizer).noquote() << "[OPT][COMBINED] objective =" << objective.objective
-                                           << "objectiveDelta =" << objective.objective - s.baselineObjective;
-        qCDebug(lcOptimizer).noquote() << "[POPUP_CANDIDATE_VALUE] profile =" << s.profile << "objective ="
-                                       << objective.objective << "display =" << objective.display << "delta ="
-                                       << objective.delta << "penalty =" << objective.penalty << "value =" << value
-                                       << "stage=combined";
+            qCDebug(lcOptimizer).noquote().nospace() << "[OPT][COMBINED] objective=" << objective.objective
+                                           << " objectiveDelta=" << objective.objective - s.baselineObjective;
+        qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_CANDIDATE_VALUE] profile=" << s.profile << " objective="
+                                       << objective.objective << " display=" << objective.display << " delta="
+                                       << objective.delta << " penalty=" << objective.penalty << " value=" << value
+                                       << " stage=combined";
     }
 
     if (value > s.baselineTrialScore + 0.35 && value > s.bestScore + 0.05

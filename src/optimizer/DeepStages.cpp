@@ -324,16 +324,17 @@ void runLegacyCombinations(const MutationSearchInputs &in, MutationSearchState &
             }
         }
     }
-    qCDebug(lcOptimizer).noquote() << "[OPT][LIMIT] legacy combo evals =" << std::min(evals, kLegacyBudget + 1);
+    qCDebug(lcOptimizer).noquote().nospace()
+        << "[OPT][LIMIT] legacy combo evals=" << std::min(evals, kLegacyBudget + 1);
 }
 
 void setUpDeepStages(const MutationSearchInputs &in, MutationSearchState &s)
 {
     s.strategicEvals = 0;
     s.reduceTargets = boilieReduceTargets(*in.catalog, in.recipe, 5);
-    qCDebug(lcOptimizer).noquote() << "[OPT][LIMIT] deep candidates =" << s.rankedCandidates.size();
-    qCDebug(lcOptimizer).noquote() << "[OPT][LIMIT] strategic eval cap =" << kStrategicEvalCap;
-    qCDebug(lcOptimizer).noquote() << "[OPT][LIMIT] reduce targets =" << s.reduceTargets.size();
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][LIMIT] deep candidates=" << s.rankedCandidates.size();
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][LIMIT] strategic eval cap=" << kStrategicEvalCap;
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][LIMIT] reduce targets=" << s.reduceTargets.size();
 }
 
 void runForcedTwoAdd(const MutationSearchInputs &in, MutationSearchState &s)
@@ -368,7 +369,7 @@ void runForcedTwoAdd(const MutationSearchInputs &in, MutationSearchState &s)
             }
             qCDebug(lcOptimizer).noquote() << "[OPT_PAIR_CHECK] A=" + A->name << "B=" + B->name;
             if (!realismAllowList(*B, s.profile))
-                qCDebug(lcOptimizer).noquote() << "[OPT_PAIR_RELAX] allowing non-strict-real B =" << B->name;
+                qCDebug(lcOptimizer).noquote().nospace() << "[OPT_PAIR_RELAX] allowing non-strict-real B=" << B->name;
             if (recipeContainsIngredient(in.recipe, *B)) {
                 qCDebug(lcOptimizer).noquote() << "[OPT_PAIR_SKIP] reason=other_filter detail=b_already_in_recipe";
                 continue;
@@ -465,7 +466,7 @@ void runDeepStages(const MutationSearchInputs &in, MutationSearchState &s)
             }
         }
     }
-    qCDebug(lcOptimizer).noquote() << "[OPT][LIMIT] combo trials =" << combo;
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][LIMIT] combo trials=" << combo;
     qCDebug(lcOptimizer).noquote() << "[OPT][MAGNITUDE] add+reduce full/core sets are profile-tuned";
 
     qCDebug(lcOptimizer).noquote() << "[OPT][STAGE_B2] uneven add/reduce";
@@ -551,7 +552,7 @@ void runDeepStages(const MutationSearchInputs &in, MutationSearchState &s)
             }
         }
     }
-    qCDebug(lcOptimizer).noquote() << "[OPT][LIMIT] replace trials =" << replace;
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][LIMIT] replace trials=" << replace;
     qCDebug(lcOptimizer).noquote() << "[OPT][MAGNITUDE] replace uses profile-tuned full/core swap sets";
 
     qCDebug(lcOptimizer).noquote() << "[OPT][STAGE_D] structural combos";
@@ -578,7 +579,7 @@ void runDeepStages(const MutationSearchInputs &in, MutationSearchState &s)
             }
         }
     }
-    qCDebug(lcOptimizer).noquote() << "[OPT][LIMIT] structural trials =" << structural;
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][LIMIT] structural trials=" << structural;
 }
 
 void runProfileBridge(const MutationSearchInputs &in, MutationSearchState &s)
@@ -625,11 +626,11 @@ void runProfileBridge(const MutationSearchInputs &in, MutationSearchState &s)
                 trial = recipeWithAddedIngredient(trial, *support, supportGrams);
                 trial = recipeWithLineDelta(trial, target, -reduceGrams);
                 deepTrial(in, s, context, trial, &bridge, [&](double score) {
-                    qCDebug(lcOptimizer).noquote() << "[OPT][BRIDGE] primary =" << primary.name << "support ="
-                                                   << support->name << "reduce =" << target << "score =" << score;
+                    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][BRIDGE] primary=" << primary.name << " support="
+                                                   << support->name << " reduce=" << target << " score=" << score;
                 });
             }
         }
     }
-    qCDebug(lcOptimizer).noquote() << "[OPT][LIMIT] bridge trials =" << bridge;
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][LIMIT] bridge trials=" << bridge;
 }

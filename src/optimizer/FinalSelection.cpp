@@ -162,15 +162,16 @@ void selectBoiliePick(const MutationSearchInputs &in, MutationSearchState &s)
             s.bestRecipe = best.bestPreviewRecipe;
             s.bestScore = best.bestPreviewScore;
             logOverwrite("final_select_preview_slack");
-            qCDebug(lcOptimizer).noquote() << "[OPT][FINAL_SELECT] raw-vs-preview slack =" << kPreviewSlack;
-            qCDebug(lcOptimizer).noquote() << "[OPT][FINAL_SELECT] using preview-rich candidate slack ="
+            qCDebug(lcOptimizer).noquote().nospace() << "[OPT][FINAL_SELECT] raw-vs-preview slack=" << kPreviewSlack;
+            qCDebug(lcOptimizer).noquote().nospace() << "[OPT][FINAL_SELECT] using preview-rich candidate slack="
                                            << kPreviewSlack;
         } else {
             s.bestRecipe = best.bestRawRecipe;
             s.bestScore = best.bestRawScore;
             logOverwrite("final_select_raw_slack");
-            qCDebug(lcOptimizer).noquote() << "[OPT][FINAL_SELECT] raw-vs-preview slack =" << kPreviewSlack;
-            qCDebug(lcOptimizer).noquote() << "[OPT][FINAL_SELECT] using raw-best candidate slack =" << kPreviewSlack;
+            qCDebug(lcOptimizer).noquote().nospace() << "[OPT][FINAL_SELECT] raw-vs-preview slack=" << kPreviewSlack;
+            qCDebug(lcOptimizer).noquote().nospace()
+                << "[OPT][FINAL_SELECT] using raw-best candidate slack=" << kPreviewSlack;
         }
     } else {
         const bool rich = canonicalDiff(in.recipe, best.bestPreviewRecipe).size() >= 3;
@@ -178,15 +179,17 @@ void selectBoiliePick(const MutationSearchInputs &in, MutationSearchState &s)
             s.bestRecipe = best.bestPreviewRecipe;
             s.bestScore = best.bestPreviewScore;
             logOverwrite("final_select_balanced_preview");
-            qCDebug(lcOptimizer).noquote() << "[OPT][FINAL_SELECT] raw-vs-preview slack =" << kBalancedPreviewSlack
-                                           << "(Balanced min-3)";
+            qCDebug(lcOptimizer).noquote().nospace()
+                << "[OPT][FINAL_SELECT] raw-vs-preview slack=" << kBalancedPreviewSlack
+                                           << " (Balanced min-3)";
             qCDebug(lcOptimizer).noquote() << "[OPT][FINAL_SELECT] using preview-rich candidate for Balanced min-3 rule";
         } else {
             s.bestRecipe = best.bestRawRecipe;
             s.bestScore = best.bestRawScore;
             logOverwrite("final_select_balanced_raw");
-            qCDebug(lcOptimizer).noquote() << "[OPT][FINAL_SELECT] raw-vs-preview slack =" << kBalancedPreviewSlack
-                                           << "(Balanced min-3)";
+            qCDebug(lcOptimizer).noquote().nospace()
+                << "[OPT][FINAL_SELECT] raw-vs-preview slack=" << kBalancedPreviewSlack
+                                           << " (Balanced min-3)";
             qCDebug(lcOptimizer).noquote() << "[OPT][FINAL_SELECT] using raw-best candidate (Balanced)";
         }
     }

@@ -147,8 +147,8 @@ HookbaitLadderResult hookbaitCandidateLadder(const Ingredient &ingredient, const
             score -= 16.0;
         if (kw.contains(QLatin1String("binder")) && !liftCapable && !directionHandled)
             score -= 8.0;
-        if (qEnvironmentVariableIsSet("QVN_DEBUG_HOOKBAIT_D3") && (explicitBuoyancy || fallbackBonus > 0.0))
-            qCDebug(lcOptimizer).noquote()
+        if (lcOptimizerHookbait().isDebugEnabled() && (explicitBuoyancy || fallbackBonus > 0.0))
+            qCDebug(lcOptimizerHookbait).noquote()
                 << QStringLiteral("[HOOKBAIT_D3_BONUS_GATE] id=%1 name=%2 explicitBuoyancy=%3 buoyancyFactor=%4 "
                                   "suppressed=%5 fallback=%6 popupProfileBonus=%7")
                        .arg(ingredient.id, ingredient.name, explicitBuoyancy ? QStringLiteral("1") : QStringLiteral("0"),
@@ -166,8 +166,8 @@ HookbaitLadderResult hookbaitCandidateLadder(const Ingredient &ingredient, const
     QString supportReason;
     const double adjust = buoyancyIssueReasons(ingredient, goalKeys, supportReason);
     score += adjust;
-    if (qEnvironmentVariableIsSet("QVN_DEBUG_BUOYANCY_DIRECTION") && !directionProblem.isEmpty() && adjust != 0.0)
-        qCDebug(lcOptimizer).noquote()
+    if (lcOptimizerBuoyancy().isDebugEnabled() && !directionProblem.isEmpty() && adjust != 0.0)
+        qCDebug(lcOptimizerBuoyancy).noquote()
             << QStringLiteral("[BUOYANCY_DIRECTION_RELEVANCE] id=%1 name=%2 problem=%3 bf=%4 density=%5 support=%6 "
                               "adjust=%7 popupProfileBonus=%8")
                    .arg(ingredient.id, ingredient.name, directionProblem,

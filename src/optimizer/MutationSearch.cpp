@@ -69,11 +69,6 @@ void logLeaving(const OptimizationResult &result)
                                    << "suggestions=" + QString::number(result.suggestions.size());
 }
 
-bool envSet(const char *name)
-{
-    return !qEnvironmentVariable(name).isEmpty();
-}
-
 } // namespace
 
 OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const MutationSearchState &s,
@@ -135,9 +130,9 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
         (s.profile == 1 || s.profile == 2 || s.profile == 7) ? objectiveDeltaPopup + kTolerance >= kAcceptGain : true;
     const bool accept = qualityDelta + kTolerance >= kAcceptGain && objectiveSupport;
     if (s.popupLike && !displayOnly && !s.bestChanges.isEmpty())
-        qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] popup unified acceptance profile =" << s.profile
-                                       << "qualityDelta =" << qualityDelta << "objectiveDelta =" << objectiveDeltaPopup
-                                       << "objectiveSupport =" << objectiveSupport << "accept =" << accept;
+        qCDebug(lcOptimizer).noquote().nospace() << "[OPT][FINAL] popup unified acceptance profile=" << s.profile
+                                       << " qualityDelta=" << qualityDelta << " objectiveDelta=" << objectiveDeltaPopup
+                                       << " objectiveSupport=" << objectiveSupport << " accept=" << accept;
 
     // 5. Rejection lines (diagnostic only).
     if (s.bestChanges.isEmpty()) {
@@ -153,8 +148,8 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
                                                : "[OPT][FINAL] rejected because optimizer delta too small:")
                                        << qualityDelta;
     } else if (s.popupLike && !accept) {
-        qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] rejected (popup profile): profile =" << s.profile
-                                       << "qualityDelta =" << qualityDelta << "objectiveDelta =" << objectiveDeltaPopup;
+        qCDebug(lcOptimizer).noquote().nospace() << "[OPT][FINAL] rejected (popup profile): profile=" << s.profile
+                                       << " qualityDelta=" << qualityDelta << " objectiveDelta=" << objectiveDeltaPopup;
     } else if (!s.popupLike && !displayOnly && qualityDelta <= kAcceptGain) {
         qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] rejected because optimizer metric did not improve enough:"
                                        << qualityDelta;
@@ -234,11 +229,11 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
     if (hasCandidate)
         qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] accepted";
     if (s.popupLike)
-        qCDebug(lcOptimizer).noquote() << "[POPUP_FINAL] quality_delta =" << qualityDelta
-                                       << "objective_delta =" << objectiveDeltaPopup << "dry_total =" << bestDryTotal
-                                       << "hasCandidate =" << hasCandidate
-                                       << (hasCandidate ? "reason=accepted" : "reason=rejected_thresholds");
-    qCDebug(lcOptimizer).noquote() << "[OPT] hasCandidate =" << hasCandidate;
+        qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_FINAL] quality_delta=" << qualityDelta
+                                       << " objective_delta=" << objectiveDeltaPopup << " dry_total=" << bestDryTotal
+                                       << " hasCandidate=" << hasCandidate
+                                       << ' ' << (hasCandidate ? "reason=accepted" : "reason=rejected_thresholds");
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT] hasCandidate=" << hasCandidate;
 
     // 9. Score delta.
     result.scoreDelta = searchBestScore - s.baselineTrialScore;
@@ -275,8 +270,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
                              QStringLiteral("runMutationSearch:candidateProblems"));
         result.evidenceNotes = finishedProblemBenefitLines(s.baselineProblems, candidate.finishedBaitProblemKeys,
                                                            start, s.bestRecipe);
-        if (envSet("QVN_DEBUG_OPT_EXPLAIN"))
-            qCDebug(lcOptimizer).noquote() << "[OPT_EXPLAIN]" << result.evidenceNotes.join(QStringLiteral(" | "));
+        qCDebug(lcOptimizerExplain).noquote() << "[OPT_EXPLAIN]" << result.evidenceNotes.join(QStringLiteral(" | "));
     } else {
         result.evidenceNotes = QStringList{qualityDelta > kAcceptGain
                                                ? BaseOptimizer::tr("Recipe quality improved but the candidate did "
@@ -360,8 +354,8 @@ OptimizationResult BaseOptimizer::runMutationSearch(const Recipe &recipe, const 
                                    << "profile=" + QString::number(profile) << "goalProfileId=" + goalId
                                    << "baitType=" + baseline.baitType;
     qCDebug(lcOptimizer).noquote() << "[OPT] ===== RUN MUTATION SEARCH =====";
-    qCDebug(lcOptimizer).noquote() << "[OPT] baitType =" << baseline.baitType;
-    qCDebug(lcOptimizer).noquote() << "[OPT] profile =" << profile << "goalProfileId =" << goalId;
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT] baitType=" << baseline.baitType;
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT] profile=" << profile << " goalProfileId=" << goalId;
 
     OptimizationResult result;
     result.baseline = baseline;
@@ -450,20 +444,21 @@ OptimizationResult BaseOptimizer::runMutationSearch(const Recipe &recipe, const 
 
     s.baselineTrialScore = quality;
     qCDebug(lcOptimizer).noquote() << "[OPT_UNIFIED_BASELINE] quality=" + num(quality);
-    qCDebug(lcOptimizer).noquote() << "[OPT][BASELINE] display =" << s.baselineDisplayScore << "optimizer ="
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][BASELINE] display=" << s.baselineDisplayScore << " optimizer="
                                    << s.baselineTrialScore;
 
     if (s.popupLike) {
         const ProfileObjective objective =
             profileObjectiveScore(s.baselineInsight, profile, s.baselineDisplayScore, baseline.baitType);
-        qCDebug(lcOptimizer).noquote() << "[POPUP_SCORE_MODEL] profile =" << profile;
-        qCDebug(lcOptimizer).noquote() << "[POPUP_BASELINE] display =" << s.baselineDisplayScore << "objective ="
-                                       << objective.objective << "candidate_value =" << objective.value
-                                       << "dry =" << s.baselineDryTotal;
-        qCDebug(lcOptimizer).noquote() << "[POPUP_CANDIDATE_VALUE] profile =" << profile << "objective ="
-                                       << objective.objective << "display =" << objective.display << "delta ="
-                                       << objective.delta << "penalty =" << objective.penalty << "value ="
-                                       << objective.value << "(baseline)";
+        qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_SCORE_MODEL] profile=" << profile;
+        qCDebug(lcOptimizer).noquote().nospace()
+            << "[POPUP_BASELINE] display=" << s.baselineDisplayScore << " objective="
+                                       << objective.objective << " candidate_value=" << objective.value
+                                       << " dry=" << s.baselineDryTotal;
+        qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_CANDIDATE_VALUE] profile=" << profile << " objective="
+                                       << objective.objective << " display=" << objective.display << " delta="
+                                       << objective.delta << " penalty=" << objective.penalty << " value="
+                                       << objective.value << " (baseline)";
     } else if (!isDisplayOnlyProfile(profile)) {
         qCDebug(lcOptimizer).noquote() << "[OPT][SCORE_MODEL] candidate_score=RecipeInsightsService::"
                                           "recipeQualityScore (+ finished-problem nudge, profile weights not "
@@ -484,7 +479,7 @@ OptimizationResult BaseOptimizer::runMutationSearch(const Recipe &recipe, const 
     s.problemGoals = weaknessToGoal(baseline);
     QStringList goals = s.problemGoals.values();
     std::sort(goals.begin(), goals.end());
-    qCDebug(lcOptimizer).noquote() << "[OPT] problems detected =" << goals;
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT] problems detected=" << goals;
     if (s.popupLike && s.problemGoals.contains(QStringLiteral("buoyancy")))
         qCDebug(lcOptimizer).noquote()
             << QStringLiteral("[POPUP_OPT_TARGET] dominantPenalty=buoyancy_primary mode=targeted_air_content "

@@ -220,7 +220,7 @@ OptimizationBaseline BaseOptimizer::buildBaseline(const Recipe &recipe,
     baseline.carpAttractionPercent = FishingPerformanceEngine::fishingScorePercent(insight, recipe);
     qCDebug(lcOptimizer).noquote() << "[OPT_BASELINE_DISPLAY_PROFILE_INDEPENDENT] profile=" + QString::number(profile)
                                    << "display=" + QString::number(baseline.displayScore);
-    qCDebug(lcOptimizer).noquote() << "[BASELINE] display (profile-independent) =" << baseline.displayScore;
+    qCDebug(lcOptimizer).noquote().nospace() << "[BASELINE] display (profile-independent)=" << baseline.displayScore;
     baseline.weaknesses = weaknessLabels(insight, baseline);
 
     if (lcOptimizerBuoyancy().isDebugEnabled()) {

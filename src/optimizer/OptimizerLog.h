@@ -9,3 +9,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcOptimizer)
 // Sub-categories whose debug level a QVN_… switch turns on (platform/DiagnosticSwitches).
 Q_DECLARE_LOGGING_CATEGORY(lcOptimizerBuoyancy)
 Q_DECLARE_LOGGING_CATEGORY(lcOptimizerFinished)
+Q_DECLARE_LOGGING_CATEGORY(lcOptimizerHookbait)
+Q_DECLARE_LOGGING_CATEGORY(lcOptimizerExplain)

@@ -121,11 +121,11 @@ bool normalizePopupDryMix(Recipe &recipe, const Recipe &sourceRecipe, const QLis
                           const QStringList &reduceKeys, double target_g)
 {
     const double before = dryMixTotalGrams(recipe);
-    qCDebug(lcOptimizer).noquote() << "[POPUP_NORM] target =" << grams(target_g);
-    qCDebug(lcOptimizer).noquote() << "[POPUP_NORM] before =" << grams(before);
+    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_NORM] target=" << grams(target_g);
+    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_NORM] before=" << grams(before);
     if (std::abs(before - target_g) <= kPopupDryMixTolerance_g) {
-        qCDebug(lcOptimizer).noquote() << "[POPUP_NORM] after =" << grams(before);
-        qCDebug(lcOptimizer).noquote() << "[POPUP_NORM] reduced =" << 0 << "topped_up =" << 0;
+        qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_NORM] after=" << grams(before);
+        qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_NORM] reduced=" << 0 << " topped_up=" << 0;
         return true;
     }
 
@@ -198,8 +198,9 @@ bool normalizePopupDryMix(Recipe &recipe, const Recipe &sourceRecipe, const QLis
     }
 
     const double after = dryMixTotalGrams(recipe);
-    qCDebug(lcOptimizer).noquote() << "[POPUP_NORM] after =" << grams(after);
-    qCDebug(lcOptimizer).noquote() << "[POPUP_NORM] reduced =" << grams(reduced) << "topped_up =" << grams(topped);
+    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_NORM] after=" << grams(after);
+    qCDebug(lcOptimizer).noquote().nospace()
+        << "[POPUP_NORM] reduced=" << grams(reduced) << " topped_up=" << grams(topped);
     if (std::abs(after - target_g) > kPopupDryMixTolerance_g) {
         qCDebug(lcOptimizer).noquote() << "[POPUP_NORM] failed reason=out of tolerance";
         return false;

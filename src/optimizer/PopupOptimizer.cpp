@@ -15,7 +15,7 @@ OptimizationResult PopupOptimizer::planOptimization(const Recipe &recipe,
                                    << "profile=" + QString::number(profile);
     const OptimizationBaseline baseline = BaseOptimizer::buildBaseline(recipe, inventoryRows, profile, catalog);
     qCDebug(lcOptimizer).noquote() << "[POPUP] ===== POPUP OPTIMIZER START =====";
-    qCDebug(lcOptimizer).noquote() << "[POPUP] baseline score =" << baseline.displayScore;
+    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP] baseline score=" << baseline.displayScore;
     const BaseMixCheck check = BaseOptimizer::checkConstraints(recipe, baseline, constraints, catalog);
     const QString mixText = baseMixText(check);
     const auto lead = [&mixText](const QString &message) {
@@ -30,8 +30,8 @@ OptimizationResult PopupOptimizer::planOptimization(const Recipe &recipe,
     } else {
         OptimizationResult searched = BaseOptimizer::runMutationSearch(recipe, baseline, constraints, profile,
                                                                        catalog, inventoryRows, eggLiquidMl, analyze);
-        qCDebug(lcOptimizer).noquote() << "[POPUP] result hasCandidate =" << searched.hasCandidate;
-        qCDebug(lcOptimizer).noquote() << "[POPUP] result delta =" << searched.scoreDelta;
+        qCDebug(lcOptimizer).noquote().nospace() << "[POPUP] result hasCandidate=" << searched.hasCandidate;
+        qCDebug(lcOptimizer).noquote().nospace() << "[POPUP] result delta=" << searched.scoreDelta;
         if (searched.hasCandidate) {
             searched.message = lead(searched.message);
             result = std::move(searched);

@@ -174,7 +174,7 @@ QStringList popupReduceTargets(const Recipe &recipe, int profile, const QList<In
         taken.insert(key);
         targets.append(candidate.name);
     }
-    qCDebug(lcOptimizer).noquote() << "[POPUP_REDUCE_TARGETS] profile =" << profile
-                                   << "targets =" << targets.join(QLatin1Char('|'));
+    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_REDUCE_TARGETS] profile=" << profile
+                                   << " targets=" << targets.join(QLatin1Char('|'));
     return targets;
 }

@@ -230,9 +230,9 @@ void runPopupStrategicSearch(const MutationSearchInputs &in, MutationSearchState
         poolNames.append(ingredient->name);
     const QList<Shape> shapes = unevenShapes(run.balanced, s.profile);
     qCDebug(lcOptimizer).noquote() << "[OPT][POPUP_POOL]" << poolNames;
-    qCDebug(lcOptimizer).noquote() << "[OPT][POPUP_DEEP] starting popup/wafter strategic search balanced ="
-                                   << run.balanced << "maxEvals =" << run.limits.maxEvals
-                                   << "unevenShapeCount =" << shapes.size();
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][POPUP_DEEP] starting popup/wafter strategic search balanced="
+                                   << run.balanced << " maxEvals=" << run.limits.maxEvals
+                                   << " unevenShapeCount=" << shapes.size();
 
     qCDebug(lcOptimizer).noquote() << "[OPT][POPUP_STAGE_B] add+reduce search";
     int stageB = 0;
@@ -332,9 +332,10 @@ void runPopupStrategicSearch(const MutationSearchInputs &in, MutationSearchState
                     trial = recipeWithAddedIngredient(trial, *partner, 15.0);
                     trial = recipeWithLineDelta(trial, target, -35.0);
                     run.trial(trial, "POPUP_BALANCED_SUPPORT", &support, nullptr, [&](double score) {
-                        qCDebug(lcOptimizer).noquote() << "[OPT][POPUP_BALANCED_SUPPORT] primary =" << primary.name
-                                                       << "support =" << partner->name << "reduce =" << target
-                                                       << "score =" << score;
+                        qCDebug(lcOptimizer).noquote().nospace()
+                            << "[OPT][POPUP_BALANCED_SUPPORT] primary=" << primary.name
+                                                       << " support=" << partner->name << " reduce=" << target
+                                                       << " score=" << score;
                     });
                 }
             }
@@ -376,17 +377,17 @@ void runPopupStrategicSearch(const MutationSearchInputs &in, MutationSearchState
                     trial = recipeWithAddedIngredient(trial, *partner, supportGrams);
                     trial = recipeWithLineDelta(trial, target, -reduceGrams);
                     run.trial(trial, "POPUP_BRIDGE", &bridge, nullptr, [&](double score) {
-                        qCDebug(lcOptimizer).noquote() << "[OPT][POPUP_BRIDGE] primary =" << primary.name
-                                                       << "support =" << partner->name << "reduce =" << target
-                                                       << "score =" << score;
+                        qCDebug(lcOptimizer).noquote().nospace() << "[OPT][POPUP_BRIDGE] primary=" << primary.name
+                                                       << " support=" << partner->name << " reduce=" << target
+                                                       << " score=" << score;
                     });
                 }
             }
         }
-        qCDebug(lcOptimizer).noquote() << "[OPT][LIMIT] popup bridge trials =" << bridge;
+        qCDebug(lcOptimizer).noquote().nospace() << "[OPT][LIMIT] popup bridge trials=" << bridge;
     }
 
-    qCDebug(lcOptimizer).noquote() << "[OPT][LIMIT] popup trials =" << run.evals;
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][LIMIT] popup trials=" << run.evals;
     if (run.evals == 0)
         qCDebug(lcOptimizer).noquote() << "[OPT][POPUP_WARN] no popup strategic trial passed guards";
 }

@@ -21,8 +21,8 @@ constexpr double kLimitSlack = 0.000001;
 double refuse(const PopupTrialContext &context, const char *reason, const QString &tail = QString(),
               const QString &failDetail = QString())
 {
-    qCDebug(lcOptimizer).noquote() << "[POPUP_TRIAL] stage =" << context.stage
-                                   << QStringLiteral("rejected=%1").arg(QLatin1String(reason)) + tail;
+    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_TRIAL] stage=" << context.stage
+                                   << ' ' << QStringLiteral("rejected=%1").arg(QLatin1String(reason)) + tail;
     qCDebug(lcOptimizer).noquote() << "[OPT][POPUP_FAIL]" << QLatin1String(reason) + failDetail;
     return std::numeric_limits<double>::quiet_NaN();
 }
@@ -52,12 +52,12 @@ double BaseOptimizer::runPopupTrial(PopupTrialContext &context, const Recipe &tr
     Recipe copy = trial;
     if (!normalizePopupDryMix(copy, *guard.sourceRecipe, *guard.catalog, *context.popupReduceKeys,
                               kPopupDryTarget_g))
-        return refuse(context, "normalize", QStringLiteral(" dry_before = %1").arg(dryBefore));
+        return refuse(context, "normalize", QStringLiteral(" dry_before=%1").arg(dryBefore));
 
     const QString signature = recipeStateSignature(copy);
     if (context.seenPopupStates->contains(signature)) {
         qCDebug(lcOptimizer).noquote() << "[OPT][POPUP_DEDUP] skipped duplicate popup strategic state";
-        return refuse(context, "dedup", QStringLiteral(" dry_after_norm = %1").arg(dryMixTotalGrams(copy)));
+        return refuse(context, "dedup", QStringLiteral(" dry_after_norm=%1").arg(dryMixTotalGrams(copy)));
     }
     context.seenPopupStates->insert(signature);
 
@@ -80,15 +80,15 @@ double BaseOptimizer::runPopupTrial(PopupTrialContext &context, const Recipe &tr
                          *context.insightConfig, QStringLiteral("runMutationSearch:popupStrategic"));
     const ProfileObjective objective =
         profileObjectiveScore(insight, guard.profile, context.baselineDisplayScore, context.baitType);
-    qCDebug(lcOptimizer).noquote() << "[POPUP_TRIAL] stage =" << context.stage << "accepted=1";
-    qCDebug(lcOptimizer).noquote() << "[POPUP_TRIAL] dry_before =" << dryBefore << "dry_after_norm ="
+    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_TRIAL] stage=" << context.stage << " accepted=1";
+    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_TRIAL] dry_before=" << dryBefore << " dry_after_norm="
                                    << dryMixTotalGrams(copy);
-    qCDebug(lcOptimizer).noquote() << "[POPUP_TRIAL] display =" << objective.display << "objective ="
-                                   << objective.objective << "candidate_value =" << objective.value;
-    qCDebug(lcOptimizer).noquote() << "[POPUP_CANDIDATE_VALUE] profile =" << guard.profile << "objective ="
-                                   << objective.objective << "display =" << objective.display << "delta ="
-                                   << objective.delta << "penalty =" << objective.penalty << "value ="
-                                   << objective.value << "stage =" << context.stage;
+    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_TRIAL] display=" << objective.display << " objective="
+                                   << objective.objective << " candidate_value=" << objective.value;
+    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_CANDIDATE_VALUE] profile=" << guard.profile << " objective="
+                                   << objective.objective << " display=" << objective.display << " delta="
+                                   << objective.delta << " penalty=" << objective.penalty << " value="
+                                   << objective.value << " stage=" << context.stage;
     *context.lastPopupTrialRecipe = copy;
     qCDebug(lcOptimizer).noquote() << "[OPT_UNIFIED_TRIAL] quality=" + QString::number(insight.recipeQualityScore)
                                    << "stage=" + context.stage;

@@ -208,7 +208,7 @@ void runSingleAddStage(const MutationSearchInputs &in, MutationSearchState &s)
     const Recipe &recipe = in.recipe;
     const double margin = s.popupLike ? 0.28 : 0.2;
     const double base = seedBase(s.profile);
-    qCDebug(lcOptimizer).noquote() << "[OPT][SEED] add grams =" << base << "blocker reduce =" << base;
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][SEED] add grams=" << base << " blocker reduce=" << base;
     const QList<double> amounts = seedAmounts(s.profile, s.popupLike);
     const GuardContext guard = guardContextOf(in, s);
     const bool binderOrCereal = hasHighBinderOrCerealWeakness(in.baseline);
@@ -233,7 +233,7 @@ void runSingleAddStage(const MutationSearchInputs &in, MutationSearchState &s)
             continue;
 
         const QString name = displayName(candidate);
-        qCDebug(lcOptimizer).noquote() << "[OPT][TRY] testing ingredient =" << candidate.name;
+        qCDebug(lcOptimizer).noquote().nospace() << "[OPT][TRY] testing ingredient=" << candidate.name;
         double candidateBest = -std::numeric_limits<double>::infinity();
         Recipe candidateBestRecipe = recipe;
         double candidateBestAmount = base;
@@ -252,9 +252,9 @@ void runSingleAddStage(const MutationSearchInputs &in, MutationSearchState &s)
                     keys = s.popupReduceFallback;
                 const double dryBefore = dryMixTotalGrams(trial);
                 if (!normalizePopupDryMix(trial, recipe, catalog, keys, kPopupDryTarget_g)) {
-                    qCDebug(lcOptimizer).noquote() << "[POPUP_TRIAL] stage=catalog_add action=normalize_fail"
-                                                   << "ingredient =" << name << "add_g =" << g
-                                                   << "dry_before =" << dryBefore;
+                    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_TRIAL] stage=catalog_add action=normalize_fail"
+                                                   << " ingredient=" << name << " add_g=" << g
+                                                   << " dry_before=" << dryBefore;
                     qCDebug(lcOptimizer).noquote() << "[OPT][POPUP_FAIL] normalize";
                     continue;
                 }
@@ -266,14 +266,15 @@ void runSingleAddStage(const MutationSearchInputs &in, MutationSearchState &s)
                                          QStringLiteral("runMutationSearch:catalogPopupTrial"));
                     const ProfileObjective objective = BaseOptimizer::profileObjectiveScore(
                         logged, s.profile, s.baselineDisplayScore, in.baseline.baitType);
-                    qCDebug(lcOptimizer).noquote() << "[POPUP_TRIAL] stage=catalog_add action=score ingredient ="
-                                                   << name << "add =" << g;
-                    qCDebug(lcOptimizer).noquote() << "[POPUP_TRIAL] dry_before =" << dryBefore
-                                                   << "dry_after_norm =" << dryMixTotalGrams(trial);
-                    qCDebug(lcOptimizer).noquote()
-                        << "[POPUP_CANDIDATE_VALUE] profile =" << s.profile << "objective =" << objective.objective
-                        << "display =" << objective.display << "delta =" << objective.delta
-                        << "penalty =" << objective.penalty << "value =" << objective.value << "stage=catalog_add";
+                    qCDebug(lcOptimizer).noquote().nospace()
+                        << "[POPUP_TRIAL] stage=catalog_add action=score ingredient="
+                                                   << name << " add=" << g;
+                    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_TRIAL] dry_before=" << dryBefore
+                                                   << " dry_after_norm=" << dryMixTotalGrams(trial);
+                    qCDebug(lcOptimizer).noquote().nospace()
+                        << "[POPUP_CANDIDATE_VALUE] profile=" << s.profile << " objective=" << objective.objective
+                        << " display=" << objective.display << " delta=" << objective.delta
+                        << " penalty=" << objective.penalty << " value=" << objective.value << " stage=catalog_add";
                 }
             } else if (binderOrCereal && !dominant.isEmpty()) {
                 trial = recipeWithLineDelta(trial, dominant, -base);
@@ -301,7 +302,8 @@ void runSingleAddStage(const MutationSearchInputs &in, MutationSearchState &s)
             BaseOptimizer::logBestScores(guard, s.best, trial, score);
 
             const double recordScore = s.popupLike ? score : score + singleAddRecordOffset(name);
-            qCDebug(lcOptimizer).noquote() << "[OPT][SCORE] ingredient =" << name << "grams =" << g << "score ="
+            qCDebug(lcOptimizer).noquote().nospace()
+                << "[OPT][SCORE] ingredient=" << name << " grams=" << g << " score="
                                            << score;
             const bool dryOk = passesDryTotalGuard(s, trial);
             if (delta > margin && dryOk) {

@@ -261,7 +261,8 @@ bool BaseOptimizer::rejectTooDestructive(const GuardContext &context, const Reci
         }
     }
     if (changed > limit) {
-        qCDebug(lcOptimizer).noquote() << "[OPT] rejected — too destructive:" << changed << "limit =" << limit;
+        qCDebug(lcOptimizer).noquote().nospace()
+            << "[OPT] rejected — too destructive: " << changed << " limit=" << limit;
         return true;
     }
     return false;
@@ -308,7 +309,8 @@ bool BaseOptimizer::previewQualityGate(const GuardContext &context, const QList<
     if (strategic)
         return true;
     if (reduces == 0 || counted < 2) {
-        qCDebug(lcOptimizer).noquote() << "[OPT][PREVIEW_SKIP] balanced preview-quality gate failed diffSteps ="
+        qCDebug(lcOptimizer).noquote().nospace()
+            << "[OPT][PREVIEW_SKIP] balanced preview-quality gate failed diffSteps="
                                        << changes.size();
         return false;
     }
@@ -325,7 +327,7 @@ void BaseOptimizer::logBestScores(const GuardContext &context, BestCandidates &b
     if (score > best.bestRawScore + kStrictGain) {
         best.bestRawScore = score;
         best.bestRawRecipe = trial;
-        qCDebug(lcOptimizer).noquote() << "[OPT][BEST_RAW] score =" << score;
+        qCDebug(lcOptimizer).noquote().nospace() << "[OPT][BEST_RAW] score=" << score;
     }
     const QList<OptimizationChange> changes = classifyRecipeDiff(*context.sourceRecipe, trial);
     if (!previewQualityGate(context, changes))
@@ -340,5 +342,5 @@ void BaseOptimizer::logBestScores(const GuardContext &context, BestCandidates &b
     best.hasPreview = true;
     best.bestPreviewScore = score;
     best.bestPreviewRecipe = trial;
-    qCDebug(lcOptimizer).noquote() << "[OPT][BEST_PREVIEW] score =" << score << "diff =" << changes.size();
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT][BEST_PREVIEW] score=" << score << " diff=" << changes.size();
 }

@@ -114,7 +114,8 @@ bool BaseOptimizer::promoteCandidate(const MutationSearchInputs &in, MutationSea
     if (!direct) {
         const double delta = score - s.bestScore;
         if (delta < kProfileRelaxGain) {
-            qCDebug(lcOptimizer).noquote() << "[OPT_PROFILE_BLOCK] delta too small =" << delta << gateFields;
+            qCDebug(lcOptimizer).noquote().nospace()
+                << "[OPT_PROFILE_BLOCK] delta too small=" << delta << ' ' << gateFields;
             qCDebug(lcOptimizer).noquote() << "[OPT_PROMOTE_REJECT] reason=profile_block"
                                            << "profile=" + QString::number(s.profile)
                                            << "roles=" + QString::number(roles.size())

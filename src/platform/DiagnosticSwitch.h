@@ -1,22 +1,22 @@
 #pragma once
 
+#include "platform/DiagnosticSwitches.h"
+
 #include <QByteArray>
-#include <QtGlobal>
 
 /**
- * True when the "QVN_…" diagnostic environment variable `name` is set (any value).
- * Read at every call. Switches that only turn on log lines do not use this: they
- * are read once at start-up into logging-category rules (DiagnosticSwitches.h).
+ * True when the "QVN_…" diagnostic switch `name` was set (any value) when the
+ * switches were read (DiagnosticSwitches.h); the switch must be in the table.
  */
 inline bool isDiagnosticSwitchSet(const char *name)
 {
-    return qEnvironmentVariableIsSet(name);
+    return diagnosticSwitchSet(name);
 }
 
-/** Integer value of a diagnostic switch, or `fallback` when unset or not a number. */
+/** Integer value of a diagnostic switch (C notation), or `fallback` when unset or not a number. */
 inline int diagnosticSwitchInt(const char *name, int fallback = 0)
 {
     bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
+    const int value = diagnosticSwitchValue(name).trimmed().toInt(&ok, 0);
     return ok ? value : fallback;
 }

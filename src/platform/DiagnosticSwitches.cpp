@@ -1,9 +1,12 @@
 #include "DiagnosticSwitches.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace {
 
@@ -17,6 +20,64 @@ QString &extraRules()
 {
     static QString rules;
     return rules;
+}
+
+// The values of the table's variables that were set at the last reading.
+using SwitchValues = QHash<QByteArray, QByteArray>;
+
+QMutex &valuesMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::optional<SwitchValues> &readValues()
+{
+    static std::optional<SwitchValues> values;
+    return values;
+}
+
+SwitchValues readEnvironment()
+{
+    SwitchValues values;
+    for (const DiagnosticSwitchRule &rule : diagnosticSwitchTable()) {
+        if (qEnvironmentVariableIsSet(rule.variable))
+            values.insert(QByteArray(rule.variable), qgetenv(rule.variable));
+    }
+    return values;
+}
+
+// The value of a set variable, or nothing; the first question reads the environment
+// when start-up has not.
+std::optional<QByteArray> switchValue(const char *variable)
+{
+    QMutexLocker lock(&valuesMutex());
+    if (!readValues())
+        readValues() = readEnvironment();
+    // Raw data: asking allocates nothing, since some callers ask often.
+    const auto it = readValues()->constFind(QByteArray::fromRawData(variable, qsizetype(qstrlen(variable))));
+    if (it == readValues()->constEnd())
+        return std::nullopt;
+    return it.value();
+}
+
+bool readingIsOn(SwitchReading reading, const std::optional<QByteArray> &value)
+{
+    if (!value)
+        return false;
+    switch (reading) {
+    case SwitchReading::Set:
+    case SwitchReading::Text:
+        return true;
+    case SwitchReading::NonEmpty:
+        return !value->isEmpty();
+    case SwitchReading::NonZero: {
+        bool ok = false;
+        const int number = value->trimmed().toInt(&ok, 0);
+        return ok && number != 0;
+    }
+    }
+    return false;
 }
 
 } // namespace
@@ -84,31 +145,42 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEBUG_BUOYANCY_DIRECTION", R::Set, "qvn.optimizer.buoyancy"},
         {"QVN_DEBUG_OPT_FINISHED_MODERATE", R::NonEmpty, "qvn.optimizer.finished"},
         {"QVN_DEBUG_GUIDED_BUILDER", R::Set, "qvn.guided.builder"},
+        {"QVN_DEBUG_HOOKBAIT_D3", R::Set, "qvn.optimizer.hookbait"},
+        {"QVN_DEBUG_OPT_EXPLAIN", R::NonEmpty, "qvn.optimizer.explain"},
+        {"QVN_DEBUG_USAGE_PURPOSE", R::Set, "qvn.core.purpose"},
+        {"QVN_AUDIT_ASHR", R::Set, "qvn.advisor.solhard"},
+        {"QVN_DEBUG_SEARCH_PERF", R::NonEmpty, "qvn.ui.search"},
+        {"QVN_RECIPES_EDIT_TRACE", R::Set, "qvn.ui.edittrace"},
+        {"QVN_DEBUG_POPUP_SCORE", R::NonEmpty, "qvn.ui.score"},
+        {"QVN_DEBUG_LIQUID_JAR", R::Set, "qvn.ui.jar"},
+        {"QVN_DEBUG_LIQUID", R::Set, "qvn.ui.jar"},
+        {"QVN_DEBUG_POPUP_JAR", R::NonZero, "qvn.ui.popupjar"},
+        // Switches that change what the program does, asked through diagnosticSwitchOn/Value.
+        {"QVN_STARTUP_PROBE", R::Text, nullptr},
+        {"QVN_DEV_DATA_FALLBACK", R::Set, nullptr},
+        {"QVN_AUDIT_STARTUP_RECIPES", R::Set, nullptr},
+        {"QVN_AUDIT_GUI_FREEZE", R::Set, nullptr},
+        {"QVN_AUDIT_BSFD_CYCLE", R::Set, nullptr},
+        {"QVN_AUDIT_PFSR_SELECT", R::Set, nullptr},
+        {"QVN_GEOMETRY_TRACE", R::Set, nullptr},
+        {"QVN_HOOKBAIT_RELEASE_AUDIT", R::NonZero, nullptr},
+        {"QVN_REFERENCE_PROFILE_DIAG", R::Text, nullptr},
+        {"QVN_REFERENCE_PROFILE", R::Text, nullptr},
+        {"QVN_REFERENCE_PROFILE_ID", R::Text, nullptr},
     };
     return table;
 }
 
 bool isDiagnosticSwitchOn(const DiagnosticSwitchRule &rule)
 {
-    switch (rule.reading) {
-    case SwitchReading::Set:
-        return qEnvironmentVariableIsSet(rule.variable);
-    case SwitchReading::NonEmpty:
-        return !qEnvironmentVariableIsEmpty(rule.variable);
-    case SwitchReading::NonZero: {
-        bool ok = false;
-        const int value = qEnvironmentVariableIntValue(rule.variable, &ok);
-        return ok && value != 0;
-    }
-    }
-    return false;
+    return readingIsOn(rule.reading, switchValue(rule.variable));
 }
 
 QString diagnosticFilterRules()
 {
     QString rules;
     for (const DiagnosticSwitchRule &rule : diagnosticSwitchTable()) {
-        if (isDiagnosticSwitchOn(rule))
+        if (rule.category && isDiagnosticSwitchOn(rule))
             rules += QLatin1String(rule.category) + QLatin1String(".debug=true\n");
     }
     return rules;
@@ -117,7 +189,31 @@ QString diagnosticFilterRules()
 void applyDiagnosticSwitches()
 {
     QMutexLocker lock(&rulesMutex());
+    {
+        SwitchValues values = readEnvironment();
+        QMutexLocker valuesLock(&valuesMutex());
+        readValues() = std::move(values);
+    }
     QLoggingCategory::setFilterRules(diagnosticFilterRules() + extraRules());
+}
+
+bool diagnosticSwitchOn(const char *variable)
+{
+    for (const DiagnosticSwitchRule &rule : diagnosticSwitchTable()) {
+        if (qstrcmp(rule.variable, variable) == 0)
+            return isDiagnosticSwitchOn(rule);
+    }
+    return false;
+}
+
+bool diagnosticSwitchSet(const char *variable)
+{
+    return switchValue(variable).has_value();
+}
+
+QByteArray diagnosticSwitchValue(const char *variable)
+{
+    return switchValue(variable).value_or(QByteArray());
 }
 
 void setExtraLogFilterRules(const QString &rules)

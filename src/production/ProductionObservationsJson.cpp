@@ -143,14 +143,14 @@ ObservationValue readCellAt(const QJsonObject &o, const char *key)
 ProductionIngredientUsage readIngredientRow(const QJsonObject &o)
 {
     ProductionIngredientUsage row;
-    row.canonicalIngredientId = o.value(QLatin1String("canonicalIngredientId")).toString();
-    row.frozenIngredientName = o.value(QLatin1String("frozenIngredientName")).toString();
+    row.canonicalIngredientId = JsonFields::text(o, "canonicalIngredientId");
+    row.frozenIngredientName = JsonFields::text(o, "frozenIngredientName");
     row.amount = readCellAt(o, "amount");
-    row.inventoryItemId = o.value(QLatin1String("inventoryItemId")).toString();
-    row.supplierName = o.value(QLatin1String("supplierName")).toString();
-    row.lotNumber = o.value(QLatin1String("lotNumber")).toString();
-    row.purchaseBatch = o.value(QLatin1String("purchaseBatch")).toString();
-    row.expiryDate = o.value(QLatin1String("expiryDate")).toString();
+    row.inventoryItemId = JsonFields::text(o, "inventoryItemId");
+    row.supplierName = JsonFields::text(o, "supplierName");
+    row.lotNumber = JsonFields::text(o, "lotNumber");
+    row.purchaseBatch = JsonFields::text(o, "purchaseBatch");
+    row.expiryDate = JsonFields::text(o, "expiryDate");
     row.costSnapshot = readCellAt(o, "costSnapshot");
     row.evidenceSource = parseSourceType(o.value(QLatin1String("evidenceSource")));
     return row;
@@ -182,7 +182,7 @@ QJsonObject writeIngredientRow(const ProductionIngredientUsage &row)
 void readHours(const QJsonObject &o, const char *flagKey, const char *valueKey, bool &flag, double &value)
 {
     const QJsonValue v = o.value(QLatin1String(valueKey));
-    flag = !v.isUndefined() || o.value(QLatin1String(flagKey)).toBool(false);
+    flag = !v.isUndefined() || JsonFields::boolean(o, flagKey);
     value = flag && v.isDouble() ? v.toDouble() : 0.0;
 }
 
@@ -276,13 +276,13 @@ QJsonObject writeObservationValueJson(const ObservationValue &cell)
 ObservationValue readObservationValueJson(const QJsonObject &o)
 {
     ObservationValue cell;
-    cell.hasValue = o.value(QLatin1String("hasValue")).toBool(false);
-    cell.value = o.value(QLatin1String("value")).toDouble(0.0);
+    cell.hasValue = JsonFields::boolean(o, "hasValue");
+    cell.value = JsonFields::number(o, "value");
     cell.availability = parseAvailability(o.value(QLatin1String("availability")));
     cell.sourceType = parseSourceType(o.value(QLatin1String("sourceType")));
-    cell.confidence01 = o.value(QLatin1String("confidence01")).toDouble(0.0);
-    cell.unit = normalizeObservationUnit(o.value(QLatin1String("unit")).toString());
-    cell.note = o.value(QLatin1String("note")).toString();
+    cell.confidence01 = JsonFields::number(o, "confidence01");
+    cell.unit = normalizeObservationUnit(JsonFields::text(o, "unit"));
+    cell.note = JsonFields::text(o, "note");
     cell.recordedAtUtc = readDate(o.value(QLatin1String("recordedAtUtc")));
     return cell;
 }
@@ -343,7 +343,7 @@ ProductionProcessObservations readProductionObservationsJson(const QJsonObject &
     for (const CellKey &c : kCells)
         obs.*(c.member) = readCellAt(o, c.key);
     for (const TextKey &t : kTexts) {
-        const QString value = o.value(QLatin1String(t.key)).toString();
+        const QString value = JsonFields::text(o, t.key);
         obs.*(t.member) = t.isCode ? value.trimmed() : value;
     }
     if (const QJsonValue v = o.value(QLatin1String("fanCooling")); !v.isUndefined()) {

@@ -2,6 +2,7 @@
 
 #include "core/Recipe.h"
 #include "core/ReferenceProfile.h"
+#include "platform/DiagnosticSwitches.h"
 #include "reference/ReferenceProfileSet.h"
 
 #include <QByteArray>
@@ -12,11 +13,11 @@ namespace {
 
 constexpr int kMaxSuggestions = 3;
 
-// Read on every call: the fallback is a developer switch, and tests set it per case.
+// A developer switch, read with the others at start-up; tests set it per case through the table.
 bool environmentFallbackEnabled()
 {
     bool ok = false;
-    const int value = qEnvironmentVariable("QVN_REFERENCE_PROFILE").trimmed().toInt(&ok);
+    const int value = QString::fromLocal8Bit(diagnosticSwitchValue("QVN_REFERENCE_PROFILE")).trimmed().toInt(&ok);
     return ok && value > 0;
 }
 
@@ -49,7 +50,7 @@ EffectiveReferenceProfile effectiveReferenceProfile(const Recipe &recipe, const 
     if (!allowEnvironmentFallback || !environmentFallbackEnabled())
         return result;
 
-    QString profileId = qEnvironmentVariable("QVN_REFERENCE_PROFILE_ID");
+    QString profileId = QString::fromLocal8Bit(diagnosticSwitchValue("QVN_REFERENCE_PROFILE_ID"));
     if (profileId.trimmed().isEmpty())
         profileId = profileIdForBaitType(recipe.baitType);
     const ReferenceProfile *profile = profiles.findProfile(profileId);

@@ -53,7 +53,7 @@ ReferenceTargetRead readBuiltInReferenceTargetJson(const QJsonObject &object)
     target.tolerance = JsonFields::number(object, "tolerance", 0.1);
     target.unitId = JsonFields::text(object, "unitId");
     target.notes = JsonFields::text(object, "notes");
-    const QJsonObject range = object.value(QStringLiteral("targetRange")).toObject();
+    const QJsonObject range = JsonFields::object(object, "targetRange");
     target.min = readOptionalJsonDouble(range, QStringLiteral("min"));
     target.max = readOptionalJsonDouble(range, QStringLiteral("max"));
     target.preferred = readOptionalJsonDouble(range, QStringLiteral("preferred"));
@@ -101,7 +101,7 @@ OperationStatus readBuiltInReferenceProfileFile(const QString &path, ReferencePr
         read.provenance.sourceName = QStringLiteral("QVN starter");
     read.schemaVersion = 1;
 
-    const QJsonArray targets = object.value(QStringLiteral("targetProperties")).toArray();
+    const QJsonArray targets = JsonFields::array(object, "targetProperties");
     for (const QJsonValue &value : targets) {
         if (!value.isObject())
             continue;

@@ -134,7 +134,7 @@ OperationStatus AppSession::saveCatalogNow()
     if (written.ok)
         m_unwritten.remove(ClosingStore::Catalog);
     else
-        qCWarning(lcCatalog).noquote() << "[CATALOG_SAVE] failed path=" << path << "code=" << written.code;
+        qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_SAVE] failed path=" << path << " code=" << written.code;
     return written;
 }
 

@@ -2,6 +2,8 @@
 // core/AnalyticalCoverage.h; its file form belongs to the recipe files.
 #include "storage/AnalyticalCoverageJson.h"
 
+#include "core/JsonFields.h"
+
 #include <QJsonValue>
 
 #include <cmath>
@@ -114,9 +116,9 @@ NutrientCoverage NutrientCoverage::fromJson(const QJsonObject &object, bool lega
         result.hasCoverage01 = true;
     }
 
-    result.availableSourceCount = object.value(kAvailableSourceCount).toInt(0);
-    result.totalSourceCount = object.value(kTotalSourceCount).toInt(0);
-    result.usedComputationalFallback = object.value(kUsedComputationalFallback).toBool(false);
+    result.availableSourceCount = JsonFields::wholeNumber(object, kAvailableSourceCount);
+    result.totalSourceCount = JsonFields::wholeNumber(object, kTotalSourceCount);
+    result.usedComputationalFallback = JsonFields::boolean(object, kUsedComputationalFallback);
     return result;
 }
 
@@ -156,9 +158,9 @@ AnalyticalCoverage AnalyticalCoverage::fromJson(const QJsonObject &object)
     result.hasPercentages = object.contains(kProteinPct) || object.contains(kFatPct)
                             || object.contains(kFiberPct);
     if (result.hasPercentages) {
-        result.proteinPct = object.value(kProteinPct).toDouble(0.0);
-        result.fatPct = object.value(kFatPct).toDouble(0.0);
-        result.fiberPct = object.value(kFiberPct).toDouble(0.0);
+        result.proteinPct = JsonFields::number(object, kProteinPct);
+        result.fatPct = JsonFields::number(object, kFatPct);
+        result.fiberPct = JsonFields::number(object, kFiberPct);
     }
 
     const bool anyNutrient = object.contains(kProtein) || object.contains(kFat)
@@ -173,17 +175,17 @@ AnalyticalCoverage AnalyticalCoverage::fromJson(const QJsonObject &object)
         result.fiber = missing;
     } else {
         const bool legacy = result.hasPercentages;
-        result.protein = NutrientCoverage::fromJson(object.value(kProtein).toObject(), legacy);
-        result.fat = NutrientCoverage::fromJson(object.value(kFat).toObject(), legacy);
-        result.fiber = NutrientCoverage::fromJson(object.value(kFiber).toObject(), legacy);
+        result.protein = NutrientCoverage::fromJson(JsonFields::object(object, kProtein), legacy);
+        result.fat = NutrientCoverage::fromJson(JsonFields::object(object, kFat), legacy);
+        result.fiber = NutrientCoverage::fromJson(JsonFields::object(object, kFiber), legacy);
     }
 
-    result.basis = object.value(kBasis).toString();
+    result.basis = JsonFields::text(object, kBasis);
 
     if (object.contains(kConversion)) {
-        const QJsonObject conversion = object.value(kConversion).toObject();
-        result.usedDensityFallback = conversion.value(kUsedDensityFallback).toBool(false);
-        result.fallbackDensity = conversion.value(kFallbackDensity).toDouble(kDefaultFallbackDensity);
+        const QJsonObject conversion = JsonFields::object(object, kConversion);
+        result.usedDensityFallback = JsonFields::boolean(conversion, kUsedDensityFallback);
+        result.fallbackDensity = JsonFields::number(conversion, kFallbackDensity, kDefaultFallbackDensity);
     }
     return result;
 }

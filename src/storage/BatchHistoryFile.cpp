@@ -117,7 +117,7 @@ BatchRecord readRecord(const QJsonObject &o)
     if (r.costPerKgFinished <= 1e-9 && r.finishedKg > 1e-9 && r.totalCost > 0.0)
         r.costPerKgFinished = r.totalCost / r.finishedKg;
 
-    const QJsonArray items = o.value(QLatin1String("items")).toArray();
+    const QJsonArray items = JsonFields::array(o, "items");
     for (const QJsonValue &v : items)
         r.items.append(readItem(v.toObject()));
     return r;
@@ -217,7 +217,7 @@ OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord
         return OperationStatus::failure(QStringLiteral("batch_history_invalid"),
                                         BatchHistoryFile::tr("The batch history file is damaged."));
     }
-    const QJsonArray batches = doc.object().value(QLatin1String("batches")).toArray();
+    const QJsonArray batches = JsonFields::array(doc.object(), "batches");
     records.clear();
     int index = 0;
     for (const QJsonValue &v : batches) {

@@ -3,6 +3,7 @@
 #include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
 #include "analysis/metrics/PerformanceAttribution.h"
 #include "analysis/metrics/RecipePerformanceBreakdown.h"
+#include "core/JsonFields.h"
 #include "production/ProductionObservationsJson.h"
 #include "storage/ProductionKnowledgeEvidence.h"
 #include "storage/StorageLog.h"
@@ -106,7 +107,7 @@ void readFlaggedSection(const FlaggedSection &s, const QJsonObject &o, Frozen &f
 
     const QJsonValue payloadValue = o.value(payloadKey);
     if (!isPresent(payloadValue)) {
-        if (o.value(flagKey).toBool(false))
+        if (JsonFields::boolean(o, flagKey))
             diag(rules, s.name, QStringLiteral("malformed_snapshot_state"), QStringLiteral("flag_true_payload_missing"));
         return;
     }

@@ -84,12 +84,12 @@ constexpr OptionalEggNumber kOptionalEggNumbers[] = {
 void readEggSummary(const QJsonObject &o, Frozen &f)
 {
     // Records written before the flag existed carry only the policy version.
-    f.hasEggProductionSummary = o.value(QLatin1String("hasEggProductionSummary")).toBool(false)
+    f.hasEggProductionSummary = JsonFields::boolean(o, "hasEggProductionSummary")
                                 || o.contains(QLatin1String("eggPolicyVersion"));
     if (!f.hasEggProductionSummary)
         return;
     f.eggPolicyVersion = JsonFields::wholeNumber(o, "eggPolicyVersion");
-    f.eggSourceReviewRequired = o.value(QLatin1String("eggSourceReviewRequired")).toBool(false);
+    f.eggSourceReviewRequired = JsonFields::boolean(o, "eggSourceReviewRequired");
     readMode(o, "eggSourceMode", f.hasEggSourceMode, f.eggSourceMode);
     readMode(o, "eggSourceEffectiveMode", f.hasEggSourceEffectiveMode, f.eggSourceEffectiveMode);
     for (const OptionalEggNumber &n : kOptionalEggNumbers) {
@@ -165,7 +165,7 @@ Frozen readFrozen(const QJsonObject &o, const ProductionEvidenceRules &rules)
         f.*(n.member) = JsonFields::number(o, n.key);
     readEggSummary(o, f);
     f.producedAtUtc = dateTime(o, "producedAtUtc");
-    for (const QJsonValue &v : o.value(QLatin1String("items")).toArray())
+    for (const QJsonValue &v : JsonFields::array(o, "items"))
         f.items.append(readItem(v.toObject()));
     readFrozenEvidence(o, f, rules);
     return f;
@@ -256,7 +256,7 @@ ProductionRecord readProductionRecordJson(const QJsonObject &o, const Production
     r.producedAtUtc = dateTime(o, "producedAtUtc");
     readRecordEvidence(o, r);
     if (o.contains(QLatin1String("frozen")))
-        r.frozen = readFrozen(o.value(QLatin1String("frozen")).toObject(), rules);
+        r.frozen = readFrozen(JsonFields::object(o, "frozen"), rules);
     return r;
 }
 

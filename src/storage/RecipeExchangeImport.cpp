@@ -117,7 +117,7 @@ double withinEditorRange(double value, double low, double high)
 double importedRecipeNumber(const QJsonObject &recipe, const char *key, double low, double high, bool keepZero,
                             QStringList &warnings)
 {
-    const double value = recipe.value(QLatin1String(key)).toDouble(0.0);
+    const double value = JsonFields::number(recipe, key);
     if (keepZero && value == 0.0)
         return 0.0;
     if (std::isfinite(value) && value >= low && value <= high)
@@ -191,10 +191,10 @@ void importRecipeLines(const QJsonArray &array, const QString &defaultType,
         RecipeLine line;
         line.ingredientIndex = -1;
         line.name = importedName;
-        line.type = o.value(QLatin1String("type")).toString().trimmed();
+        line.type = JsonFields::text(o, "type").trimmed();
         if (line.type.isEmpty())
             line.type = defaultType;
-        const double grams = o.value(QLatin1String("grams")).toDouble(0.0);
+        const double grams = JsonFields::number(o, "grams");
         line.gramsPerKg = withinEditorRange(grams, 0.0, kImportGramsPerKgMax);
         if (line.gramsPerKg != grams && limitedAmounts)
             ++*limitedAmounts;
@@ -282,7 +282,7 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
         return failed(r, RecipeExchangeImport::tr("Missing required object: recipe."));
     const QJsonObject recipe = recipeValue.toObject();
 
-    r.name = recipe.value(QLatin1String("name")).toString().trimmed();
+    r.name = JsonFields::text(recipe, "name").trimmed();
     if (r.name.isEmpty())
         return failed(r, RecipeExchangeImport::tr("Missing required field: recipe.name."));
     if (!recipe.value(QLatin1String("ingredients")).isArray())
@@ -296,21 +296,21 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
     r.extraWaterMlPerKg =
         importedRecipeNumber(recipe, "extraWaterMlPerKg", 0.0, kImportExtraWaterMlPerKgMax, false, r.warnings);
 
-    const EggSourceModeParse mode = parseEggSourceMode(recipe.value(QLatin1String("eggSourceMode")).toString());
+    const EggSourceModeParse mode = parseEggSourceMode(JsonFields::text(recipe, "eggSourceMode"));
     if (mode.recognised) {
         r.eggSourceMode = mode.mode;
-        r.eggSourceExplicitlySelected = recipe.value(QLatin1String("eggSourceExplicitlySelected")).toBool(false);
-        r.eggSourceReviewRequired = recipe.value(QLatin1String("eggSourceReviewRequired")).toBool(false);
+        r.eggSourceExplicitlySelected = JsonFields::boolean(recipe, "eggSourceExplicitlySelected");
+        r.eggSourceReviewRequired = JsonFields::boolean(recipe, "eggSourceReviewRequired");
         r.eggSourceModeSet = true;
     }
     if (recipe.contains(QLatin1String("massAccountingMode"))) {
         r.massAccountingModeSet = true;
-        r.massAccountingMode = parseMassAccountingMode(recipe.value(QLatin1String("massAccountingMode")).toString());
+        r.massAccountingMode = parseMassAccountingMode(JsonFields::text(recipe, "massAccountingMode"));
     }
-    r.notes = recipe.value(QLatin1String("notes")).toString();
-    r.usagePurpose = storableUsagePurpose(recipe.value(QLatin1String("usagePurpose")).toString());
+    r.notes = JsonFields::text(recipe, "notes");
+    r.usagePurpose = storableUsagePurpose(JsonFields::text(recipe, "usagePurpose"));
     r.referenceProfileSelection =
-        importedSelection(recipe.value(QLatin1String("referenceProfileSelection")).toObject());
+        importedSelection(JsonFields::object(recipe, "referenceProfileSelection"));
     if (!r.referenceProfileSelection.profileId.isEmpty())
         noteImportedReference(r.referenceProfileSelection, r.warnings);
 
@@ -322,10 +322,10 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
     if (catalog)
         index.emplace(*catalog);
     const IngredientKeyIndex *indexPtr = index ? &*index : nullptr;
-    importRecipeLines(recipe.value(QLatin1String("ingredients")).toArray(), QStringLiteral("dry"), stockRows,
+    importRecipeLines(JsonFields::array(recipe, "ingredients"), QStringLiteral("dry"), stockRows,
                       catalog, r.lines, unmatched, &labels, indexPtr, &limitedAmounts);
     if (recipe.value(QLatin1String("liquids")).isArray()) {
-        importRecipeLines(recipe.value(QLatin1String("liquids")).toArray(), QStringLiteral("liquid"), stockRows,
+        importRecipeLines(JsonFields::array(recipe, "liquids"), QStringLiteral("liquid"), stockRows,
                           catalog, r.lines, unmatched, &labels, indexPtr, &limitedAmounts);
     }
     if (r.lines.isEmpty())

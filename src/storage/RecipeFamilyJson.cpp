@@ -1,6 +1,7 @@
 // File form of a recipe family: the element of the workspace files' top-level array.
 #include "core/RecipeFamily.h"
 
+#include "core/JsonFields.h"
 #include "storage/StorageLog.h"
 
 #include <QJsonArray>
@@ -37,7 +38,7 @@ QJsonObject RecipeFamily::toJson() const
                 qCDebug(lcStorage).noquote()
                     << "[RECIPE_USAGE_PURPOSE_CLEARED_NON_BOILIE]" << "recipe=" + version.name
                     << "type=" + baitTypeWord(type)
-                    << "oldUsagePurpose=" + versionObject.value(kUsagePurpose).toString();
+                    << "oldUsagePurpose=" + JsonFields::text(versionObject, kUsagePurpose);
                 versionObject.remove(kUsagePurpose);
             }
         } else {
@@ -60,12 +61,12 @@ QJsonObject RecipeFamily::toJson() const
 RecipeFamily RecipeFamily::fromJson(const QJsonObject &object)
 {
     RecipeFamily family;
-    family.familyName = object.value(QLatin1String("familyName")).toString();
-    family.familyId = object.value(QLatin1String("familyId")).toString().trimmed();
+    family.familyName = JsonFields::text(object, "familyName");
+    family.familyId = JsonFields::text(object, "familyId").trimmed();
     family.type = typeFromWord(object.value(QLatin1String("type")));
-    family.activeVersionIndex = object.value(QLatin1String("activeVersionIndex")).toInt(0);
+    family.activeVersionIndex = JsonFields::wholeNumber(object, "activeVersionIndex");
 
-    const QJsonArray versionArray = object.value(QLatin1String("versions")).toArray();
+    const QJsonArray versionArray = JsonFields::array(object, "versions");
     family.versions.reserve(versionArray.size());
     for (const QJsonValue &value : versionArray)
         family.versions.append(RecipeVersion::fromJson(value.toObject()));

@@ -2,6 +2,7 @@
 #include "storage/RecipeVersionJson.h"
 
 #include "analysis/EggSourceInference.h"
+#include "core/JsonFields.h"
 #include "core/RecipeVersion.h"
 #include "core/ReferenceProfileSelection.h"
 
@@ -11,9 +12,9 @@
 
 namespace {
 
-QDateTime readIsoDate(const QJsonValue &value)
+QDateTime readIsoDate(const QJsonObject &object, const char *key)
 {
-    const QString text = value.toString();
+    const QString text = JsonFields::text(object, key);
     if (text.isEmpty())
         return {};
     const QDateTime parsed = QDateTime::fromString(text, Qt::ISODate);
@@ -41,11 +42,11 @@ RecipeLine lineFromJson(const QJsonObject &object)
     RecipeLine line;
     // A missing index reads as 0, as the format has always read it; the line
     // identity repair re-points or clears it after loading.
-    line.ingredientIndex = object.value(QLatin1String("ingredientIndex")).toInt(0);
-    line.name = object.value(QLatin1String("name")).toString();
-    line.type = object.value(QLatin1String("type")).toString();
-    line.gramsPerKg = object.value(QLatin1String("gramsPerKg")).toDouble(0.0);
-    line.ingredientId = object.value(QLatin1String("ingredientId")).toString();
+    line.ingredientIndex = JsonFields::wholeNumber(object, "ingredientIndex");
+    line.name = JsonFields::text(object, "name");
+    line.type = JsonFields::text(object, "type");
+    line.gramsPerKg = JsonFields::number(object, "gramsPerKg");
+    line.ingredientId = JsonFields::text(object, "ingredientId");
     return line;
 }
 
@@ -146,28 +147,28 @@ QJsonObject RecipeVersion::toJson() const
 RecipeVersion RecipeVersion::fromJson(const QJsonObject &object)
 {
     RecipeVersion version;
-    version.versionNumber = object.value(QLatin1String("versionNumber")).toInt(0);
-    version.versionId = object.value(QLatin1String("versionId")).toString().trimmed();
-    version.createdAt = readIsoDate(object.value(QLatin1String("createdAt")));
-    version.versionNote = object.value(QLatin1String("versionNote")).toString();
-    version.isActive = object.value(QLatin1String("isActive")).toBool(false);
-    version.isLocked = object.value(QLatin1String("isLocked")).toBool(false);
-    version.lockedAt = readIsoDate(object.value(QLatin1String("lockedAt")));
-    version.name = object.value(QLatin1String("name")).toString();
-    version.notes = object.value(QLatin1String("notes")).toString();
-    version.usagePurpose = storableUsagePurpose(object.value(QLatin1String("usagePurpose")).toString());
+    version.versionNumber = JsonFields::wholeNumber(object, "versionNumber");
+    version.versionId = JsonFields::text(object, "versionId").trimmed();
+    version.createdAt = readIsoDate(object, "createdAt");
+    version.versionNote = JsonFields::text(object, "versionNote");
+    version.isActive = JsonFields::boolean(object, "isActive");
+    version.isLocked = JsonFields::boolean(object, "isLocked");
+    version.lockedAt = readIsoDate(object, "lockedAt");
+    version.name = JsonFields::text(object, "name");
+    version.notes = JsonFields::text(object, "notes");
+    version.usagePurpose = storableUsagePurpose(JsonFields::text(object, "usagePurpose"));
     if (object.contains(QLatin1String("goalProfileId")))
-        version.goalProfileId = object.value(QLatin1String("goalProfileId")).toString().trimmed();
+        version.goalProfileId = JsonFields::text(object, "goalProfileId").trimmed();
     version.referenceProfileSelection =
-        readReferenceProfileSelectionJson(object.value(QLatin1String("referenceProfileSelection")).toObject());
-    version.eggsPerKg = object.value(QLatin1String("eggsPerKg")).toDouble(0.0);
-    version.mlPerEgg = object.value(QLatin1String("mlPerEgg")).toDouble(0.0);
-    version.extraWaterMlPerKg = object.value(QLatin1String("extraWaterMlPerKg")).toDouble(0.0);
-    version.inventoryFingerprint = object.value(QLatin1String("inventoryFingerprint")).toString();
-    version.lastCalculatedAtUtc = object.value(QLatin1String("lastCalculatedAtUtc")).toString();
+        readReferenceProfileSelectionJson(JsonFields::object(object, "referenceProfileSelection"));
+    version.eggsPerKg = JsonFields::number(object, "eggsPerKg");
+    version.mlPerEgg = JsonFields::number(object, "mlPerEgg");
+    version.extraWaterMlPerKg = JsonFields::number(object, "extraWaterMlPerKg");
+    version.inventoryFingerprint = JsonFields::text(object, "inventoryFingerprint");
+    version.lastCalculatedAtUtc = JsonFields::text(object, "lastCalculatedAtUtc");
 
     version.items.clear();
-    const QJsonArray lines = object.value(QLatin1String("items")).toArray();
+    const QJsonArray lines = JsonFields::array(object, "items");
     version.items.reserve(lines.size());
     for (const QJsonValue &line : lines)
         version.items.append(lineFromJson(line.toObject()));
@@ -177,13 +178,13 @@ RecipeVersion RecipeVersion::fromJson(const QJsonObject &object)
     version.eggSourceReviewRequired = false;
     version.eggSourceModeSet = false;
     const EggSourceModeParse stored =
-        parseEggSourceMode(object.value(QLatin1String("eggSourceMode")).toString());
+        parseEggSourceMode(JsonFields::text(object, "eggSourceMode"));
     if (object.contains(QLatin1String("eggSourceMode")) && stored.recognised) {
         version.eggSourceMode = stored.mode;
         version.eggSourceExplicitlySelected =
-            object.value(QLatin1String("eggSourceExplicitlySelected")).toBool(false);
+            JsonFields::boolean(object, "eggSourceExplicitlySelected");
         version.eggSourceReviewRequired =
-            object.value(QLatin1String("eggSourceReviewRequired")).toBool(false);
+            JsonFields::boolean(object, "eggSourceReviewRequired");
         version.eggSourceModeSet = true;
     } else {
         // Without a readable stored mode the stored flags mean nothing; the mode
@@ -194,10 +195,10 @@ RecipeVersion RecipeVersion::fromJson(const QJsonObject &object)
     version.massAccountingMode = MassAccountingMode::LegacyUnified;
     if (object.contains(QLatin1String("massAccountingMode")))
         version.massAccountingMode =
-            parseMassAccountingMode(object.value(QLatin1String("massAccountingMode")).toString());
+            parseMassAccountingMode(JsonFields::text(object, "massAccountingMode"));
 
     if (object.contains(QLatin1String("analyticalCoverage")))
         version.analyticalCoverage =
-            AnalyticalCoverage::fromJson(object.value(QLatin1String("analyticalCoverage")).toObject());
+            AnalyticalCoverage::fromJson(JsonFields::object(object, "analyticalCoverage"));
     return version;
 }

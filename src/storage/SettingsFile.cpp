@@ -28,7 +28,7 @@ void readSwitch(const QJsonObject &object, const char *key, bool &target)
 {
     const QLatin1String name(key);
     if (object.contains(name))
-        target = object.value(name).toBool(false);
+        target = JsonFields::boolean(object, name);
 }
 
 void readPositiveDefault(const QJsonObject &object, const char *key, double fallback,

@@ -197,10 +197,10 @@ void TestAdviceCandidateSearch::binderRankingLine()
     RecipeImprovementAdvisor::findBinderCandidates(recipe, {}, config, insight);
     const QStringList lines = log.linesContaining("[RECIPE_ADVICE_TARGETS]");
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines.at(0), QStringLiteral("[RECIPE_ADVICE_TARGETS] rule= binder_candidate_ranking recipe= Night mix "
-                                         "recipeIdentity= protein_heavy original= Semolina | Rice Flour ranked= "
-                                         "Semolina | Rice Flour selected= Semolina | Rice Flour fallback= no"));
-    QVERIFY2(lines.at(1).endsWith(QLatin1String("selected=  fallback= yes")), qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(0), QStringLiteral("[RECIPE_ADVICE_TARGETS] rule=binder_candidate_ranking recipe=Night mix "
+                                         "recipeIdentity=protein_heavy original=Semolina | Rice Flour ranked="
+                                         "Semolina | Rice Flour selected=Semolina | Rice Flour fallback=no"));
+    QVERIFY2(lines.at(1).endsWith(QLatin1String("selected= fallback=yes")), qPrintable(lines.at(1)));
 }
 
 void TestAdviceCandidateSearch::solubleSearchesKeepTableOrderAndOfferHeldYeast()

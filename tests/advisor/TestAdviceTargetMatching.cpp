@@ -323,9 +323,9 @@ void TestAdviceTargetMatching::targetsLine()
     RecipeImprovementAdvisor::logAdviceTargets("low_solubility_gate", recipe, {first, second}, false,
                                                "soluble_attraction_support", false, true);
     QCOMPARE(log.linesContaining("[RECIPE_ADVICE_TARGETS]"),
-             QStringList{"[RECIPE_ADVICE_TARGETS] rule= low_solubility_gate recipe= Winter selected= Yeast Extract | "
-                         "Liver Powder fallback= no reason= soluble_attraction_support candidateReason= "
-                         "inventory_match | catalog_match inventoryAvailable= 0 catalogAvailable= 1"});
+             QStringList{"[RECIPE_ADVICE_TARGETS] rule=low_solubility_gate recipe=Winter selected=Yeast Extract | "
+                         "Liver Powder fallback=no reason=soluble_attraction_support candidateReason="
+                         "inventory_match | catalog_match inventoryAvailable=0 catalogAvailable=1"});
 }
 
 QTEST_GUILESS_MAIN(TestAdviceTargetMatching)

@@ -257,9 +257,9 @@ private slots:
         LogCapture log;
         const QList<RuleHit> hits = runAmino(insight, withCatalog ? &kMarineCatalog : nullptr);
         // The suppressed line is written whether or not an item is made.
-        QCOMPARE(log.linesContaining(QStringLiteral("[AMINO_ADVISOR_SUPPRESSED] reason= low_confidence")).size(), 1);
-        QCOMPARE(log.linesContaining(QStringLiteral("[AMINO_ADVISOR_GATE] coverage= 0.30 confidence= 0.80 "
-                                                    "allowDetailed= 0"))
+        QCOMPARE(log.linesContaining(QStringLiteral("[AMINO_ADVISOR_SUPPRESSED] reason=low_confidence")).size(), 1);
+        QCOMPARE(log.linesContaining(QStringLiteral("[AMINO_ADVISOR_GATE] coverage=0.30 confidence=0.80 "
+                                                    "allowDetailed=0"))
                      .size(),
                  1);
         QCOMPARE(hits.size(), suggestion.isEmpty() ? 0 : 1);
@@ -283,8 +283,8 @@ private slots:
         const ScopedSwitch amino("QVN_DEBUG_AMINO_DATA", "1");
         LogCapture log;
         runAmino(aminoInsight(true, 0.9, 0.8, QStringLiteral("Lysine"), 0.7), nullptr);
-        QCOMPARE(log.linesContaining(QStringLiteral("[AMINO_ADVISOR_APPLIED] limiting= lysine source= Measured "
-                                                    "confidence= Good"))
+        QCOMPARE(log.linesContaining(QStringLiteral("[AMINO_ADVISOR_APPLIED] limiting=lysine source=Measured "
+                                                    "confidence=Good"))
                      .size(),
                  1);
     }

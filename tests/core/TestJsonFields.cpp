@@ -11,7 +11,7 @@ QJsonObject fields()
 {
     return QJsonDocument::fromJson(R"({
         "text": "krill", "number": 0.4, "numberText": "0.4", "whole": 12, "fraction": 1.5,
-        "huge": 1e12, "yes": true, "one": 1, "nothing": null, "list": [1]
+        "huge": 1e12, "yes": true, "one": 1, "nothing": null, "list": [1], "inner": {"a": 2}
     })").object();
 }
 
@@ -29,6 +29,9 @@ private slots:
         QCOMPARE(JsonFields::text(o, "number"), QString());
         QCOMPARE(JsonFields::text(o, "missing", QStringLiteral("kept")), QStringLiteral("kept"));
         QCOMPARE(JsonFields::text(o, "nothing", QStringLiteral("kept")), QStringLiteral("kept"));
+        // A key made at run time reads the same way.
+        QCOMPARE(JsonFields::text(o, QStringLiteral("te") + QStringLiteral("xt")), QStringLiteral("krill"));
+        QCOMPARE(JsonFields::text(o, QStringLiteral("list"), QStringLiteral("kept")), QStringLiteral("kept"));
     }
 
     void number_data()
@@ -63,6 +66,29 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, expected);
         QCOMPARE(JsonFields::wholeNumber(fields(), key.toLatin1().constData(), -7), expected);
+    }
+
+    void containers_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("isArray");
+        QTest::addColumn<bool>("isObject");
+        QTest::addRow("array") << "list" << true << false;
+        QTest::addRow("object") << "inner" << false << true;
+        QTest::addRow("text is neither") << "text" << false << false;
+        QTest::addRow("null is neither") << "nothing" << false << false;
+        QTest::addRow("absent is neither") << "missing" << false << false;
+    }
+    void containers()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, isArray);
+        QFETCH(bool, isObject);
+        const QByteArray name = key.toLatin1();
+        const QJsonArray expectedArray = isArray ? QJsonArray{1} : QJsonArray();
+        const QJsonObject expectedObject = isObject ? QJsonObject{{QStringLiteral("a"), 2}} : QJsonObject();
+        QCOMPARE(JsonFields::array(fields(), name.constData()), expectedArray);
+        QCOMPARE(JsonFields::object(fields(), name.constData()), expectedObject);
     }
 
     void boolean()

@@ -1,5 +1,6 @@
 #include "core/ReferenceProfile.h"
 
+#include "platform/DiagnosticSwitches.h"
 #include "support/LogCapture.h"
 #include "support/NearCompare.h"
 
@@ -48,6 +49,7 @@ void TestReferenceProfile::initTestCase()
 {
     // The switch is read once per process, so it is set before the first line is asked for.
     qputenv("QVN_REFERENCE_PROFILE_DIAG", "1");
+    applyDiagnosticSwitches();
 }
 
 void TestReferenceProfile::enumerationTexts_data()
@@ -280,6 +282,7 @@ void TestReferenceProfile::diagSwitchIsReadOnce()
     }
     // Switching off later has no effect for the life of the process.
     qputenv("QVN_REFERENCE_PROFILE_DIAG", "0");
+    applyDiagnosticSwitches();
     LogCapture log;
     referenceProfileDiag(QStringLiteral("delete"), QStringLiteral("id=a"));
     QCOMPARE(log.linesContaining(QStringLiteral("[QVN_REFERENCE_PROFILE_DIAG]")).size(), 1);

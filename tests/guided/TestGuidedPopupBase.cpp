@@ -226,8 +226,8 @@ private slots:
         const QStringList lock = log.linesContaining(QStringLiteral("[GUIDED_WAFTER_BASE_LOCK]"));
         QCOMPARE(lock.size(), 1);
         const QString simplified = lock.first().simplified();
-        QVERIFY2(simplified.contains(QStringLiteral("duplicateCount= 1")), qPrintable(simplified));
-        QVERIFY2(simplified.contains(QStringLiteral("beforeAmount= 350")), qPrintable(simplified));
+        QVERIFY2(simplified.contains(QStringLiteral("duplicateCount=1")), qPrintable(simplified));
+        QVERIFY2(simplified.contains(QStringLiteral("beforeAmount=350")), qPrintable(simplified));
         QCOMPARE(describe(version.items), QStringList{QStringLiteral("a=300")});
     }
 };

@@ -75,7 +75,7 @@ private slots:
         LogCapture log("qvn.optimizer");
         runDeepStages(run.inputs(), run.s);
         QCOMPARE(countLines(log, "[OPT][ADD_REDUCE] add "), 24);
-        QCOMPARE(log.linesContaining(QStringLiteral("[OPT][LIMIT] combo trials =")).constFirst().section(' ', -1),
+        QCOMPARE(log.linesContaining(QStringLiteral("[OPT][LIMIT] combo trials=")).constFirst().section('=', -1),
                  QStringLiteral("24"));
         QVERIFY(!run.s.bestChangesLocked);
     }
@@ -144,8 +144,8 @@ private slots:
         run.s.bestScore = 60.0 + gain;
         LogCapture log("qvn.optimizer");
         runPopupStrategicSearch(run.inputs(), run.s);
-        const int evals = log.linesContaining(QStringLiteral("[OPT][LIMIT] popup trials =")).constFirst()
-                              .section(' ', -1).toInt();
+        const int evals = log.linesContaining(QStringLiteral("[OPT][LIMIT] popup trials=")).constFirst()
+                              .section('=', -1).toInt();
         if (stopsAtTen)
             QCOMPARE(evals, 10);
         else

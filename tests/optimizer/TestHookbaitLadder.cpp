@@ -2,6 +2,7 @@
 #include "optimizer/HookbaitLadder.h"
 #include "support/LogCapture.h"
 #include "support/NearCompare.h"
+#include "support/ScopedSwitch.h"
 
 #include <QTest>
 
@@ -131,13 +132,12 @@ private slots:
             QVERIFY(log.linesContaining("[HOOKBAIT_D3_BONUS_GATE]").isEmpty());
             QVERIFY(log.linesContaining("[BUOYANCY_DIRECTION_RELEVANCE]").isEmpty());
         }
-        qputenv("QVN_DEBUG_HOOKBAIT_D3", "");
-        qputenv("QVN_DEBUG_BUOYANCY_DIRECTION", "0");
+        // Set at all is on, whatever the value.
+        const ScopedSwitch gateSwitch("QVN_DEBUG_HOOKBAIT_D3", "");
+        const ScopedSwitch directionSwitch("QVN_DEBUG_BUOYANCY_DIRECTION", "0");
         LogCapture log("qvn.optimizer");
         hookbaitCandidateLadder(explicitZero, goals({"weak_lift"}), 0);
         hookbaitCandidateLadder(ballast, goals({"excessive_buoyancy"}), 0);
-        qunsetenv("QVN_DEBUG_HOOKBAIT_D3");
-        qunsetenv("QVN_DEBUG_BUOYANCY_DIRECTION");
         const QStringList gate = log.linesContaining("[HOOKBAIT_D3_BONUS_GATE]");
         QCOMPARE(gate.size(), 1);
         QVERIFY2(gate.constFirst().contains("explicitBuoyancy=1 buoyancyFactor=0.000 suppressed=0 fallback=0"),

@@ -111,8 +111,8 @@ private slots:
             LogCapture log("qvn.optimizer");
             Recipe trial = recipeOf({recipeLine("Fishmeal", 500.08), recipeLine("Maize flour", 500.0)});
             QVERIFY(normalizePopupDryMix(trial, trial, catalog(), {}, 1000.0));
-            QCOMPARE(log.linesContaining("[POPUP_NORM] reduced =").size(), 1);
-            QVERIFY2(log.linesContaining("[POPUP_NORM] reduced =").constFirst().contains("topped_up = 0"),
+            QCOMPARE(log.linesContaining("[POPUP_NORM] reduced=").size(), 1);
+            QVERIFY2(log.linesContaining("[POPUP_NORM] reduced=").constFirst().contains("topped_up=0"),
                      qPrintable(log.lines().join('\n')));
         }
         {

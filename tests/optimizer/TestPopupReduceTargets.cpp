@@ -159,7 +159,7 @@ private slots:
         LogCapture capture("qvn.optimizer");
         QVERIFY(popupReduceTargets(recipeOf(lines), 3, catalog(), 5, {}).isEmpty());
         QCOMPARE(capture.linesContaining(QStringLiteral("reason=struct_hard")).size(), 8);
-        QCOMPARE(capture.linesContaining(QStringLiteral("[POPUP_REDUCE_TARGETS] profile = 3")).size(), 1);
+        QCOMPARE(capture.linesContaining(QStringLiteral("[POPUP_REDUCE_TARGETS] profile=3")).size(), 1);
     }
 
     void dominantBaseLine_data()

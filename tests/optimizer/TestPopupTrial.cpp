@@ -105,7 +105,7 @@ private slots:
         const QStringList dedup = log.linesContaining(QStringLiteral("rejected=dedup"));
         QCOMPARE(dedup.size(), 1);
         QVERIFY2(dedup.constFirst().contains(QStringLiteral("POPUP_STAGE_C"))
-                     && dedup.constFirst().contains(QStringLiteral("dry_after_norm = 1000")),
+                     && dedup.constFirst().contains(QStringLiteral("dry_after_norm=1000")),
                  qPrintable(dedup.constFirst()));
     }
 

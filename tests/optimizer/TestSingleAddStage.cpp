@@ -65,7 +65,7 @@ private slots:
         run.rankAll();
         LogCapture log("qvn.optimizer");
         runSingleAddStage(run.inputs(), run.s);
-        QCOMPARE(log.linesContaining(QStringLiteral("[OPT][TRY] testing ingredient =")).size(), tried ? 1 : 0);
+        QCOMPARE(log.linesContaining(QStringLiteral("[OPT][TRY] testing ingredient=")).size(), tried ? 1 : 0);
         QCOMPARE(run.engine->calls, tried ? 1 : 0);
     }
 
@@ -125,8 +125,8 @@ private slots:
         LogCapture log("qvn.optimizer");
         runSingleAddStage(run.inputs(), run.s);
         QList<double> tried;
-        for (const QString &line : log.linesContaining(QStringLiteral("[OPT][SCORE] ingredient =")))
-            tried.append(line.section(QStringLiteral("grams = "), 1).section(QLatin1Char(' '), 0, 0).toDouble());
+        for (const QString &line : log.linesContaining(QStringLiteral("[OPT][SCORE] ingredient=")))
+            tried.append(line.section(QStringLiteral("grams="), 1).section(QLatin1Char(' '), 0, 0).toDouble());
         QCOMPARE(tried, grams);
     }
 

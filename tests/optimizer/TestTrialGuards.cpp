@@ -231,7 +231,7 @@ private slots:
         const QStringList skips = log.linesContaining("[OPT][PREVIEW_SKIP] balanced preview-quality gate failed");
         QCOMPARE(skips.size(), skipLines);
         if (skipLines > 0)
-            QVERIFY2(skips.constFirst().contains(QStringLiteral("diffSteps = %1").arg(changes.size())),
+            QVERIFY2(skips.constFirst().contains(QStringLiteral("diffSteps=%1").arg(changes.size())),
                      qPrintable(skips.constFirst()));
     }
 

@@ -1,6 +1,7 @@
 #include "platform/AsyncAdviceAuditCounters.h"
 #include "platform/AuditFile.h"
 #include "platform/AuditThreadDepth.h"
+#include "platform/DiagnosticSwitches.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "platform/StartupRecipesAudit.h"
@@ -77,6 +78,7 @@ private slots:
         qputenv("TMPDIR", QFile::encodeName(m_tmp->path()));
         qunsetenv(kStartupSwitch);
         qunsetenv(kFreezeSwitch);
+        applyDiagnosticSwitches();
         g_logLines.clear();
     }
 
@@ -93,6 +95,7 @@ private slots:
         QVERIFY(g_logLines.isEmpty());
 
         qputenv(kFreezeSwitch, "1");
+        applyDiagnosticSwitches();
         {
             GuiFreezeAuditScope scope(QStringLiteral("Gui.run"));
         }
@@ -120,8 +123,10 @@ private slots:
         QFETCH(bool, switchSet);
         QFETCH(QString, stage);
         QFETCH(QJsonObject, fields);
-        if (switchSet)
+        if (switchSet) {
             qputenv(kStartupSwitch, "");
+            applyDiagnosticSwitches();
+        }
         QCOMPARE(StartupRecipesAudit::isEnabled(), switchSet);
 
         StartupRecipesAudit::write(stage, fields);
@@ -147,6 +152,7 @@ private slots:
     void startupRecordsAppend()
     {
         qputenv(kStartupSwitch, "1");
+        applyDiagnosticSwitches();
         StartupRecipesAudit::write("a");
         StartupRecipesAudit::write("b");
         const QList<QJsonObject> records =
@@ -159,6 +165,7 @@ private slots:
     void freezeScopeWritesBeginAndEnd()
     {
         qputenv(kFreezeSwitch, "1");
+        applyDiagnosticSwitches();
         {
             GuiFreezeAuditScope scope(QStringLiteral("RecipesTab.refresh"),
                                       {{"phase", "caller"}, {"rows", 12}});
@@ -189,6 +196,7 @@ private slots:
     void freezeRecordFromWorkerIsNotGui()
     {
         qputenv(kFreezeSwitch, "1");
+        applyDiagnosticSwitches();
         GuiFreezeAudit::isGuiThread();
         QThread *worker = QThread::create([] {
             GuiFreezeAudit::phase(QStringLiteral("Advice.binding"), QStringLiteral("queued"));
@@ -206,6 +214,7 @@ private slots:
     void freezePhaseEnd()
     {
         qputenv(kFreezeSwitch, "1");
+        applyDiagnosticSwitches();
         GuiFreezeAudit::phaseEnd(QStringLiteral("Insights.update"), 42, {{"durationMs", 1}});
         const QList<QJsonObject> records = readJsonLines(freezePath());
         QCOMPARE(records.size(), 1);
@@ -226,6 +235,7 @@ private slots:
     {
         qputenv("TMPDIR", QFile::encodeName(m_tmp->filePath("does-not-exist")));
         qputenv(kStartupSwitch, "1");
+        applyDiagnosticSwitches();
         StartupRecipesAudit::write("T0_splash_loading_recipes");
         QCOMPARE(g_logLines.size(), 1);
         QVERIFY(!QFile::exists(m_tmp->filePath("does-not-exist/qvn_startup_recipes_audit.jsonl")));

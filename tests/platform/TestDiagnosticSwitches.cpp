@@ -1,6 +1,7 @@
 #include "platform/DiagnosticSwitches.h"
 #include "support/ScopedSwitch.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QtTest>
@@ -23,15 +24,70 @@ private slots:
     void tableIsConsistent()
     {
         QSet<QByteArray> seenRules;
+        QHash<QByteArray, SwitchReading> readings;
         for (const DiagnosticSwitchRule &rule : diagnosticSwitchTable()) {
             const QByteArray variable(rule.variable);
-            const QByteArray category(rule.category);
             QVERIFY2(variable.startsWith("QVN_"), rule.variable);
+            // One variable is read one way, whichever categories it turns on.
+            QVERIFY2(readings.value(variable, rule.reading) == rule.reading, rule.variable);
+            readings.insert(variable, rule.reading);
+            if (!rule.category) {
+                QVERIFY2(!seenRules.contains(variable), rule.variable);
+                seenRules.insert(variable);
+                continue;
+            }
+            const QByteArray category(rule.category);
             QVERIFY2(category.startsWith("qvn.") && category.count('.') >= 2, rule.category);
             const QByteArray key = variable + ' ' + category;
             QVERIFY2(!seenRules.contains(key), key.constData());
             seenRules.insert(key);
         }
+    }
+
+    void switchesAreReadOnceUntilReapplied_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("on");
+        // A log switch, a behaviour switch and a switch whose value its user reads.
+        QTest::addRow("log switch") << QByteArray("QVN_DEBUG_THEME") << QByteArray("") << true;
+        QTest::addRow("behaviour switch, non-zero") << QByteArray("QVN_HOOKBAIT_RELEASE_AUDIT") << QByteArray("0x10")
+                                                    << true;
+        QTest::addRow("behaviour switch, zero") << QByteArray("QVN_HOOKBAIT_RELEASE_AUDIT") << QByteArray("0")
+                                                << false;
+        QTest::addRow("value switch") << QByteArray("QVN_REFERENCE_PROFILE_ID") << QByteArray("popup") << true;
+    }
+
+    void switchesAreReadOnceUntilReapplied()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, on);
+        const char *name = variable.constData();
+
+        ScopedSwitch unset(name);
+        // Flipping the environment alone changes nothing: the values of the last reading stand.
+        qputenv(name, value);
+        QVERIFY(!diagnosticSwitchSet(name));
+        QVERIFY(!diagnosticSwitchOn(name));
+        QCOMPARE(diagnosticSwitchValue(name), QByteArray());
+
+        applyDiagnosticSwitches();
+        QVERIFY(diagnosticSwitchSet(name));
+        QCOMPARE(diagnosticSwitchOn(name), on);
+        QCOMPARE(diagnosticSwitchValue(name), value);
+
+        qunsetenv(name);
+        QVERIFY(diagnosticSwitchSet(name));
+        applyDiagnosticSwitches();
+        QVERIFY(!diagnosticSwitchSet(name));
+    }
+
+    void switchMissingFromTheTableIsOff()
+    {
+        ScopedSwitch set("QVN_NOT_A_SWITCH", "1");
+        QVERIFY(!diagnosticSwitchSet("QVN_NOT_A_SWITCH"));
+        QVERIFY(!diagnosticSwitchOn("QVN_NOT_A_SWITCH"));
     }
 
     void readings_data()

@@ -48,6 +48,8 @@ private slots:
     void unitWords();
     void cellsWithoutContentAreNotWritten();
     void cellKeys();
+    void cellFieldsOfTheWrongTypeReadAsMissing_data();
+    void cellFieldsOfTheWrongTypeReadAsMissing();
     void codesAreReadTrimmedAndWrittenNormalised();
     void hourPairs_data();
     void hourPairs();
@@ -145,6 +147,34 @@ void TestProductionObservationsJson::cellKeys()
 
     const ObservationValue odd = readObservationValueJson(parse(R"({"availability":"Unknown"})"));
     QCOMPARE(odd.availability, ObservationAvailability::Unavailable);
+}
+
+void TestProductionObservationsJson::cellFieldsOfTheWrongTypeReadAsMissing_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("hasValue");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("confidence");
+    QTest::addColumn<QString>("note");
+
+    QTest::addRow("typed") << QByteArray(R"({"hasValue":true,"value":2.5,"confidence01":0.7,"note":"wet"})") << true
+                           << 2.5 << 0.7 << "wet";
+    QTest::addRow("missing") << QByteArray("{}") << false << 0.0 << 0.0 << "";
+    QTest::addRow("flag as 1, numbers as text")
+        << QByteArray(R"({"hasValue":1,"value":"2.5","confidence01":"0.7","note":3})") << false << 0.0 << 0.0 << "";
+    QTest::addRow("flag as text, nulls") << QByteArray(R"({"hasValue":"true","value":null,"confidence01":null,
+                                                           "note":null})")
+                                         << false << 0.0 << 0.0 << "";
+}
+
+void TestProductionObservationsJson::cellFieldsOfTheWrongTypeReadAsMissing()
+{
+    QFETCH(QByteArray, json);
+    const ObservationValue cell = readObservationValueJson(parse(json));
+    QTEST(cell.hasValue, "hasValue");
+    QTEST(cell.value, "value");
+    QTEST(cell.confidence01, "confidence");
+    QTEST(cell.note, "note");
 }
 
 void TestProductionObservationsJson::codesAreReadTrimmedAndWrittenNormalised()

@@ -2,6 +2,7 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
+#include "platform/DiagnosticSwitches.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "storage/PersistenceManager.h"
 #include "support/FixtureFiles.h"
@@ -159,6 +160,7 @@ void TestProfileUsageScan::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("TestProfileUsageScan"));
     qputenv("QVN_REFERENCE_PROFILE_DIAG", "1");
+    applyDiagnosticSwitches();
     Clock::setInstance(&m_clock);
     QVERIFY(recipesFile().startsWith(m_home.path()));
 }

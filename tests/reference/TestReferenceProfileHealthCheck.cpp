@@ -2,6 +2,7 @@
 
 #include "core/ReferenceProfileJson.h"
 #include "platform/AppDataPaths.h"
+#include "platform/DiagnosticSwitches.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "support/FixtureFiles.h"
 #include "support/LogCapture.h"
@@ -101,6 +102,7 @@ void TestReferenceProfileHealthCheck::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("TestReferenceProfileHealthCheck"));
     qputenv("QVN_REFERENCE_PROFILE_DIAG", "1");
+    applyDiagnosticSwitches();
     QVERIFY(AppDataPaths::recipesAutosaveFile().startsWith(m_home.path()));
 }
 

@@ -3,6 +3,7 @@
 #include "core/ReferenceProfileJson.h"
 #include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
+#include "platform/DiagnosticSwitches.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureFiles.h"
@@ -114,6 +115,7 @@ void TestReferenceProfileImport::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("TestReferenceProfileImport"));
     qputenv("QVN_REFERENCE_PROFILE_DIAG", "1");
+    applyDiagnosticSwitches();
     Clock::setInstance(&m_clock);
 }
 

@@ -3,6 +3,7 @@
 #include "core/ReferenceProfileJson.h"
 #include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
+#include "platform/DiagnosticSwitches.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureFiles.h"
 #include "support/LogCapture.h"
@@ -128,6 +129,7 @@ void TestReferenceProfileLibrary::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("TestReferenceProfileLibrary"));
     qputenv("QVN_REFERENCE_PROFILE_DIAG", "1");
+    applyDiagnosticSwitches();
     Clock::setInstance(&m_clock);
     QVERIFY(storePath().startsWith(m_home.path()));
 }

@@ -1,6 +1,7 @@
 #include "reference/ReferenceSelectionChange.h"
 
 #include "platform/Clock.h"
+#include "platform/DiagnosticSwitches.h"
 #include "support/LogCapture.h"
 
 #include <QtTest>
@@ -69,6 +70,7 @@ private:
 void TestReferenceSelectionChange::initTestCase()
 {
     qputenv("QVN_REFERENCE_PROFILE_DIAG", "1");
+    applyDiagnosticSwitches();
     Clock::setInstance(&m_clock);
 }
 

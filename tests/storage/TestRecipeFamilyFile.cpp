@@ -48,6 +48,8 @@ private slots:
     void activeVersionRepair_data();
     void activeVersionRepair();
     void familyWithoutVersionsKeepsIndexUntilLoaded();
+    void fieldsOfTheWrongTypeReadAsMissing_data();
+    void fieldsOfTheWrongTypeReadAsMissing();
     void nonBoilieNeverKeepsUsagePurpose();
     void boilieUsagePurposeCheckedOnWrite();
     void idsRepairedOnLoad();
@@ -59,6 +61,37 @@ private slots:
     void failedSaveReportsStatus();
     void missingFileReportsUnreadable();
 };
+
+void TestRecipeFamilyFile::fieldsOfTheWrongTypeReadAsMissing_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("activeIndex");
+    QTest::addColumn<int>("versions");
+
+    QTest::addRow("all fields") << QByteArray(R"({"familyName":"Winter","familyId":" f1 ","activeVersionIndex":1,
+                                                 "versions":[{},{}]})")
+                                << "Winter" << "f1" << 1 << 2;
+    QTest::addRow("all missing") << QByteArray("{}") << "" << "" << 0 << 0;
+    QTest::addRow("name and id as numbers") << QByteArray(R"({"familyName":7,"familyId":8})") << "" << "" << 0 << 0;
+    QTest::addRow("index as text") << QByteArray(R"({"activeVersionIndex":"1","versions":[{},{}]})") << "" << ""
+                                   << 0 << 2;
+    QTest::addRow("index as a fraction") << QByteArray(R"({"activeVersionIndex":1.5,"versions":[{},{}]})") << ""
+                                         << "" << 0 << 2;
+    QTest::addRow("versions as an object") << QByteArray(R"({"versions":{"0":{}}})") << "" << "" << 0 << 0;
+    QTest::addRow("versions as text") << QByteArray(R"({"versions":"[{}]"})") << "" << "" << 0 << 0;
+}
+
+void TestRecipeFamilyFile::fieldsOfTheWrongTypeReadAsMissing()
+{
+    QFETCH(QByteArray, json);
+    const RecipeFamily family = parseFamily(json);
+    QTEST(family.familyName, "name");
+    QTEST(family.familyId, "id");
+    QTEST(family.activeVersionIndex, "activeIndex");
+    QTEST(int(family.versions.size()), "versions");
+}
 
 void TestRecipeFamilyFile::typeWords_data()
 {

@@ -2,6 +2,7 @@
 #include "storage/RecipeVersionJson.h"
 #include "support/Builders.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
@@ -56,6 +57,34 @@ RecipeVersion fullVersion()
     return version;
 }
 
+// One stored field of a read version, as text, so one table can cover every kind.
+QString readField(const RecipeVersion &version, const QString &field)
+{
+    const RecipeLine line = version.items.value(0);
+    const QHash<QString, QString> values{
+        {"versionNumber", QString::number(version.versionNumber)},
+        {"versionId", version.versionId},
+        {"createdAt", version.createdAt.toString(Qt::ISODate)},
+        {"versionNote", version.versionNote},
+        {"isActive", version.isActive ? "true" : "false"},
+        {"isLocked", version.isLocked ? "true" : "false"},
+        {"name", version.name},
+        {"goalProfileId", version.goalProfileId},
+        {"mlPerEgg", QString::number(version.mlPerEgg)},
+        {"inventoryFingerprint", version.inventoryFingerprint},
+        {"items", QString::number(version.items.size())},
+        {"eggSourceExplicitlySelected", version.eggSourceExplicitlySelected ? "true" : "false"},
+        {"massAccountingMode", massAccountingModeWord(version.massAccountingMode)},
+        {"line.ingredientIndex", QString::number(line.ingredientIndex)},
+        {"line.name", line.name},
+        {"line.gramsPerKg", QString::number(line.gramsPerKg)},
+        {"line.ingredientId", line.ingredientId},
+    };
+    if (!values.contains(field))
+        qFatal("unknown field %s", qPrintable(field));
+    return values.value(field);
+}
+
 } // namespace
 
 class TestRecipeVersionJson : public QObject
@@ -76,6 +105,8 @@ private slots:
     void lineDefaults();
     void outOfRangeEggSourceWritesNone();
     void mistypedValuesFallBack();
+    void eachFieldToleratesWrongTypes_data();
+    void eachFieldToleratesWrongTypes();
     void referenceSelectionThroughItsRecord_data();
     void referenceSelectionThroughItsRecord();
 };
@@ -304,6 +335,61 @@ void TestRecipeVersionJson::mistypedValuesFallBack()
     QCOMPARE(version.eggsPerKg, 0.0);
     QVERIFY(version.referenceProfileSelection.isEmpty());
     QVERIFY(!version.analyticalCoverage.hasCoverage);
+}
+
+void TestRecipeVersionJson::eachFieldToleratesWrongTypes_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+
+    // Every kind of field reads its stored value, and a value of the wrong type as missing.
+    QTest::addRow("whole number") << QByteArray(R"({"versionNumber":3})") << "versionNumber" << "3";
+    QTest::addRow("whole number given as text") << QByteArray(R"({"versionNumber":"3"})") << "versionNumber" << "0";
+    QTest::addRow("whole number given a fraction") << QByteArray(R"({"versionNumber":3.5})") << "versionNumber"
+                                                   << "0";
+    QTest::addRow("text given a number") << QByteArray(R"({"versionNote":12})") << "versionNote" << "";
+    QTest::addRow("text given an object") << QByteArray(R"({"name":{"de":"x"}})") << "name" << "";
+    QTest::addRow("id text trimmed") << QByteArray(R"({"versionId":" v1 "})") << "versionId" << "v1";
+    QTest::addRow("id given a number") << QByteArray(R"({"versionId":1})") << "versionId" << "";
+    QTest::addRow("goal given null") << QByteArray(R"({"goalProfileId":null})") << "goalProfileId" << "";
+    QTest::addRow("date") << QByteArray(R"({"createdAt":"2025-03-01T14:25:30Z"})") << "createdAt"
+                          << "2025-03-01T14:25:30Z";
+    QTest::addRow("date given a number") << QByteArray(R"({"createdAt":20250301})") << "createdAt" << "";
+    QTest::addRow("bool") << QByteArray(R"({"isLocked":true})") << "isLocked" << "true";
+    QTest::addRow("bool given 1") << QByteArray(R"({"isLocked":1})") << "isLocked" << "false";
+    QTest::addRow("bool given text") << QByteArray(R"({"isActive":"true"})") << "isActive" << "false";
+    QTest::addRow("number") << QByteArray(R"({"mlPerEgg":52.5})") << "mlPerEgg" << "52.5";
+    QTest::addRow("number given text") << QByteArray(R"({"mlPerEgg":"52.5"})") << "mlPerEgg" << "0";
+    QTest::addRow("number given a bool") << QByteArray(R"({"mlPerEgg":true})") << "mlPerEgg" << "0";
+    QTest::addRow("fingerprint given an array") << QByteArray(R"({"inventoryFingerprint":["fp"]})")
+                                                << "inventoryFingerprint" << "";
+    QTest::addRow("items given an object") << QByteArray(R"({"items":{"name":"x"}})") << "items" << "0";
+    QTest::addRow("items given text") << QByteArray(R"({"items":"x"})") << "items" << "0";
+    QTest::addRow("egg flag given text beside a stored mode")
+        << QByteArray(R"({"eggSourceMode":"mixed","eggSourceExplicitlySelected":"true"})")
+        << "eggSourceExplicitlySelected" << "false";
+    QTest::addRow("mass mode given a number") << QByteArray(R"({"massAccountingMode":1})") << "massAccountingMode"
+                                              << "legacy_unified";
+    QTest::addRow("line index") << QByteArray(R"({"items":[{"ingredientIndex":7}]})") << "line.ingredientIndex"
+                                << "7";
+    QTest::addRow("line index given text") << QByteArray(R"({"items":[{"ingredientIndex":"7"}]})")
+                                           << "line.ingredientIndex" << "0";
+    QTest::addRow("line name given a number") << QByteArray(R"({"items":[{"name":5}]})") << "line.name" << "";
+    QTest::addRow("line grams given text") << QByteArray(R"({"items":[{"gramsPerKg":"400"}]})")
+                                           << "line.gramsPerKg" << "0";
+    QTest::addRow("line grams") << QByteArray(R"({"items":[{"gramsPerKg":400.5}]})") << "line.gramsPerKg"
+                                << "400.5";
+    QTest::addRow("line id given a bool") << QByteArray(R"({"items":[{"ingredientId":false}]})")
+                                          << "line.ingredientId" << "";
+}
+
+void TestRecipeVersionJson::eachFieldToleratesWrongTypes()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    QCOMPARE(readField(RecipeVersion::fromJson(parseObject(json)), field), expected);
 }
 
 void TestRecipeVersionJson::referenceSelectionThroughItsRecord_data()

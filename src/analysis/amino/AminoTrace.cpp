@@ -16,7 +16,16 @@ bool limitSwitchOn()
 
 void write(const QStringList &items)
 {
-    qCInfo(lcAnalysis).noquote() << items.join(QLatin1Char(' '));
+    // A "key=" item takes the next item as its value, without a blank between.
+    QString line;
+    bool afterKey = false;
+    for (const QString &item : items) {
+        if (!line.isEmpty() && !afterKey)
+            line += QLatin1Char(' ');
+        line += item;
+        afterKey = item.endsWith(QLatin1Char('='));
+    }
+    qCInfo(lcAnalysis).noquote() << line;
 }
 
 QString fixed(double value, int decimals)

@@ -14,7 +14,8 @@ bool dataSwitchOn();
 /** "QVN_DEBUG_AMINO_LIMIT" is set (any value). */
 bool limitSwitchOn();
 
-/** Writes `items` joined by single blanks to the analysis log (info level, the switch alone shows it). */
+/** Writes `items` joined by single blanks to the analysis log (info level, the switch alone
+ *  shows it); an item ending in '=' is a key and its value follows without a blank. */
 void write(const QStringList &items);
 
 /** `value` with `decimals` decimals. */

@@ -1,5 +1,7 @@
 #include "analysis/explainability/RecipeExplainability.h"
 
+#include "core/JsonFields.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -80,12 +82,12 @@ const char *entryOr(const char *const (&table)[N], int index, int fallback)
 
 QString stringOf(const QJsonObject &o, QLatin1String key)
 {
-    return o.value(key).toString();
+    return JsonFields::text(o, key);
 }
 
 double numberOf(const QJsonObject &o, QLatin1String key)
 {
-    return o.value(key).toDouble(0.0);
+    return JsonFields::number(o, key);
 }
 
 QJsonValue numberValue(double value)
@@ -284,7 +286,7 @@ RecipeExplainabilityReport reportFromJson(const QJsonObject &o)
     r.overallConfidence01 = numberOf(o, QLatin1String("overallConfidence01"));
     r.overallCoverageId = stringOf(o, QLatin1String("overallCoverageId"));
     r.generatedAtUtc = stringOf(o, QLatin1String("generatedAtUtc"));
-    r.frozen = o.value(QLatin1String("frozen")).toBool(false);
+    r.frozen = JsonFields::boolean(o, "frozen");
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 
+#include "core/JsonFields.h"
+
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -81,8 +83,8 @@ JsonObjectFile readBaseDocument(const QString &path, const QString &schemaId)
 {
     JsonObjectFile file = readKnowledgeJson(path);
     if (file.status
-        && (file.root.value(QStringLiteral("schemaVersion")).toInt(0) != 1
-            || file.root.value(QStringLiteral("schemaId")).toString() != schemaId))
+        && (JsonFields::wholeNumber(file.root, "schemaVersion") != 1
+            || JsonFields::text(file.root, "schemaId") != schemaId))
         file.status = knowledgeFailure(QStringLiteral("invalid_schema"));
     return file;
 }
@@ -98,10 +100,10 @@ OperationStatus loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const Q
     }
     const QJsonObject &root = file.root;
 
-    overlay.schemaVersion = root.value(QStringLiteral("schemaVersion")).toInt(0);
-    overlay.schema = root.value(QStringLiteral("schema")).toString();
-    overlay.locale = root.value(QStringLiteral("locale")).toString();
-    overlay.sourceSchema = root.value(QStringLiteral("sourceSchema")).toString();
+    overlay.schemaVersion = JsonFields::wholeNumber(root, "schemaVersion");
+    overlay.schema = JsonFields::text(root, "schema");
+    overlay.locale = JsonFields::text(root, "locale");
+    overlay.sourceSchema = JsonFields::text(root, "sourceSchema");
     if (overlay.schemaVersion != 1 || overlay.schema != schema || overlay.sourceSchema != sourceSchema
         || !supportedLocales().contains(overlay.locale, Qt::CaseSensitive)) {
         const OperationStatus failure = knowledgeFailure(QStringLiteral("invalid_metadata"));
@@ -109,18 +111,18 @@ OperationStatus loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const Q
         return failure;
     }
 
-    const QJsonObject records = root.value(QStringLiteral("records")).toObject();
+    const QJsonObject records = JsonFields::object(root, "records");
     for (auto record = records.begin(); record != records.end(); ++record) {
         if (!record.value().isObject())
             continue;
-        const QJsonObject units = record.value().toObject().value(QStringLiteral("units")).toObject();
+        const QJsonObject units = JsonFields::object(record.value().toObject(), "units");
         QHash<QString, FunctionalKnowledgeOverlayUnit> &target = overlay.units[record.key()];
         for (auto unit = units.begin(); unit != units.end(); ++unit) {
             if (!unit.value().isObject())
                 continue;
             const QJsonObject u = unit.value().toObject();
-            target.insert(unit.key(), {u.value(QStringLiteral("text")).toString(),
-                                       u.value(QStringLiteral("sourceSha256")).toString()});
+            target.insert(unit.key(), {JsonFields::text(u, "text"),
+                                       JsonFields::text(u, "sourceSha256")});
         }
     }
     overlay.loaded = true;

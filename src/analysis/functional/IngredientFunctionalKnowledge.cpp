@@ -1,6 +1,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
+#include "core/JsonFields.h"
 #include "platform/InstallDataPath.h"
 
 #include <QFileInfo>
@@ -50,7 +51,7 @@ QString IngredientFunctionalKnowledge::knowledgeStatus(const QString &ingredient
     const QJsonObject record = technicalRecord(ingredientId);
     if (record.isEmpty())
         return {};
-    return record.value(QStringLiteral("knowledgeStatus")).toString();
+    return JsonFields::text(record, "knowledgeStatus");
 }
 
 bool IngredientFunctionalKnowledge::isDeferredIngredient(const QString &ingredientId)

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
+#include "core/JsonFields.h"
 
 #include <QJsonArray>
 #include <QMutexLocker>
@@ -28,7 +29,7 @@ QJsonValue element(const QJsonObject &record, const char *member, const QString 
 {
     bool ok = false;
     const qlonglong i = index.toLongLong(&ok);
-    const QJsonArray array = record.value(QLatin1String(member)).toArray();
+    const QJsonArray array = JsonFields::array(record, member);
     if (!ok || i < 0 || i >= array.size())
         return QJsonValue(QJsonValue::Undefined);
     return array.at(qsizetype(i));
@@ -102,29 +103,29 @@ std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctio
         qCWarning(lcAnalysis).noquote() << "IFK plain store:" << fresh->status.message;
         return fresh;
     }
-    const QJsonObject records = root.value(QStringLiteral("records")).toObject();
+    const QJsonObject records = JsonFields::object(root, "records");
     for (auto it = records.begin(); it != records.end(); ++it) {
         if (!it.value().isObject())
             continue;
         const QJsonObject source = it.value().toObject();
         PlainKnowledgeRecord record;
-        const QJsonObject units = source.value(QStringLiteral("units")).toObject();
+        const QJsonObject units = JsonFields::object(source, "units");
         for (auto u = units.begin(); u != units.end(); ++u) {
             if (!u.value().isObject())
                 continue;
             const QJsonObject o = u.value().toObject();
-            record.units.insert(u.key(), {o.value(QStringLiteral("text")).toString(),
+            record.units.insert(u.key(), {JsonFields::text(o, "text"),
                                           readPaths(o.value(QStringLiteral("sourcePaths"))),
-                                          o.value(QStringLiteral("sourceSha256")).toString(), false});
+                                          JsonFields::text(o, "sourceSha256"), false});
         }
-        for (const QJsonValue &c : source.value(QStringLiteral("comparedWith")).toArray()) {
+        for (const QJsonValue &c : JsonFields::array(source, "comparedWith")) {
             if (!c.isObject())
                 continue;
             const QJsonObject o = c.toObject();
-            record.comparedWith.append({o.value(QStringLiteral("otherIngredientId")).toString(),
-                                        o.value(QStringLiteral("text")).toString(),
+            record.comparedWith.append({JsonFields::text(o, "otherIngredientId"),
+                                        JsonFields::text(o, "text"),
                                         readPaths(o.value(QStringLiteral("sourcePaths"))),
-                                        o.value(QStringLiteral("sourceSha256")).toString(), false});
+                                        JsonFields::text(o, "sourceSha256"), false});
         }
         fresh->records.insert(it.key(), record);
     }
@@ -218,24 +219,24 @@ QString IngredientFunctionalKnowledgePlainStore::technicalTextAtPath(const QJson
     static const QRegularExpression comparison(QStringLiteral("^comparisons\\[(\\d+)\\]\\.(summary|note)$"));
 
     if (path.startsWith(QLatin1String("identity.")))
-        return record.value(QStringLiteral("identity")).toObject().value(path.mid(9)).toString();
+        return JsonFields::text(JsonFields::object(record, "identity"), path.mid(9));
     for (const char *section : {"practicalUses", "doughEffects", "cookingEffects", "finishedBaitEffects"}) {
         if (path == QLatin1String(section) + QLatin1String(".summary"))
-            return record.value(QLatin1String(section)).toObject().value(QStringLiteral("summary")).toString();
+            return JsonFields::text(JsonFields::object(record, section), "summary");
     }
     if (path == QLatin1String("limitations.summary"))
-        return record.value(QStringLiteral("limitations")).toObject().value(QStringLiteral("summary")).toString();
+        return JsonFields::text(JsonFields::object(record, "limitations"), "summary");
     if (const auto m = primary.match(path); m.hasMatch())
         return element(record, "primaryFunctions", m.captured(1)).toString();
     if (const auto m = mechanism.match(path); m.hasMatch())
-        return element(record, "mechanisms", m.captured(1)).toObject().value(QStringLiteral("summary")).toString();
+        return JsonFields::text(element(record, "mechanisms", m.captured(1)).toObject(), "summary");
     if (const auto m = limitation.match(path); m.hasMatch()) {
         if (!record.value(QStringLiteral("limitations")).isArray())
             return {};
         return element(record, "limitations", m.captured(1)).toString();
     }
     if (const auto m = comparison.match(path); m.hasMatch())
-        return element(record, "comparisons", m.captured(1)).toObject().value(m.captured(2)).toString();
+        return JsonFields::text(element(record, "comparisons", m.captured(1)).toObject(), m.captured(2));
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
 #include "catalog/IngredientNameLocalizer.h"
+#include "core/JsonFields.h"
 
 #include <QJsonArray>
 #include <QMutex>
@@ -24,7 +25,7 @@ QString displayName(const QString &word)
 
 QString summaryOf(const QJsonObject &record, const char *member)
 {
-    return record.value(QLatin1String(member)).toObject().value(QStringLiteral("summary")).toString().trimmed();
+    return JsonFields::text(JsonFields::object(record, member), "summary").trimmed();
 }
 
 /**
@@ -84,11 +85,10 @@ IngredientKnowledgePresentation IngredientFunctionalKnowledgePresenter::present(
 
     p.addParagraphSection(tr("Short definition"),
                           text(QStringLiteral("identity.shortDefinition"),
-                               record.value(QStringLiteral("identity")).toObject()
-                                   .value(QStringLiteral("shortDefinition")).toString()));
+                               JsonFields::text(JsonFields::object(record, "identity"), "shortDefinition")));
 
     QStringList functions;
-    const QJsonArray primary = record.value(QStringLiteral("primaryFunctions")).toArray();
+    const QJsonArray primary = JsonFields::array(record, "primaryFunctions");
     for (qsizetype i = 0; i < primary.size(); ++i) {
         const QString t = text(QStringLiteral("primaryFunctions[%1]").arg(i), primary.at(i).toString());
         if (!t.isEmpty())
@@ -97,10 +97,10 @@ IngredientKnowledgePresentation IngredientFunctionalKnowledgePresenter::present(
     p.addListSection(tr("Primary Functions"), functions);
 
     QStringList mechanisms;
-    const QJsonArray mechanismArray = record.value(QStringLiteral("mechanisms")).toArray();
+    const QJsonArray mechanismArray = JsonFields::array(record, "mechanisms");
     for (qsizetype i = 0; i < mechanismArray.size(); ++i) {
         const QString t = text(QStringLiteral("mechanisms[%1].summary").arg(i),
-                               mechanismArray.at(i).toObject().value(QStringLiteral("summary")).toString());
+                               JsonFields::text(mechanismArray.at(i).toObject(), "summary"));
         if (!t.isEmpty())
             mechanisms << t;
     }
@@ -128,11 +128,11 @@ IngredientKnowledgePresentation IngredientFunctionalKnowledgePresenter::present(
     }
     p.addListSection(tr("Limitations"), limitations);
 
-    const QJsonArray comparisons = record.value(QStringLiteral("comparisons")).toArray();
+    const QJsonArray comparisons = JsonFields::array(record, "comparisons");
     for (qsizetype i = 0; i < comparisons.size(); ++i) {
         const QJsonObject comparison = comparisons.at(i).toObject();
-        const QString summary = comparison.value(QStringLiteral("summary")).toString();
-        const QString note = comparison.value(QStringLiteral("note")).toString();
+        const QString summary = JsonFields::text(comparison, "summary");
+        const QString note = JsonFields::text(comparison, "note");
         QString body = text(QStringLiteral("comparisons[%1].summary").arg(i), summary);
         const QString renderedNote = text(QStringLiteral("comparisons[%1].note").arg(i), note);
         if (!renderedNote.isEmpty()) {
@@ -216,8 +216,8 @@ QStringList IngredientFunctionalKnowledgePresenter::relatedIngredientNames(const
         names << name;
     };
 
-    offer(comparison.value(QStringLiteral("otherIngredientId")).toString());
-    for (const QJsonValue &related : comparison.value(QStringLiteral("relatedIds")).toArray())
+    offer(JsonFields::text(comparison, "otherIngredientId"));
+    for (const QJsonValue &related : JsonFields::array(comparison, "relatedIds"))
         offer(related.toString());
     if (names.isEmpty() && !text.isEmpty()) {
         for (auto it = snakeCase.globalMatch(text); it.hasNext() && names.size() < 4;)

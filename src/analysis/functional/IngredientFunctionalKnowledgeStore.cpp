@@ -3,6 +3,7 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "catalog/IngredientNameLocalizer.h"
+#include "core/JsonFields.h"
 
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -64,7 +65,7 @@ OperationStatus IngredientFunctionalKnowledgeStore::loadLocked(const QString &pa
     const QJsonObject &root = file.root;
     fresh->status = file.status;
     if (fresh->status) {
-        const QJsonObject records = root.value(QStringLiteral("records")).toObject();
+        const QJsonObject records = JsonFields::object(root, "records");
         for (auto it = records.begin(); it != records.end(); ++it) {
             if (it.value().isObject())
                 fresh->records.insert(it.key(), it.value().toObject());

@@ -34,10 +34,10 @@ void logPresentation(const HookbaitAnalysisPresentation &p)
 {
     if (!lcHookbaitPresentation().isDebugEnabled())
         return;
-    qCInfo(lcHookbaitPresentation).noquote()
-        << "[QVN_HOOKBAIT_ANALYSIS_UI_DEBUG]" << "event=presentation_build" << "context="
-        << hookbaitPresentationContextKey(int(p.context)) << "visible=" << (p.visible ? 1 : 0)
-        << "mech=" << p.mechanical.score100 << "bio=" << p.biological.score100 << "fp=" << p.fingerprint;
+    qCInfo(lcHookbaitPresentation).noquote().nospace()
+        << "[QVN_HOOKBAIT_ANALYSIS_UI_DEBUG]" << " event=presentation_build" << " context="
+        << hookbaitPresentationContextKey(int(p.context)) << " visible=" << (p.visible ? 1 : 0)
+        << " mech=" << p.mechanical.score100 << " bio=" << p.biological.score100 << " fp=" << p.fingerprint;
 }
 
 } // namespace

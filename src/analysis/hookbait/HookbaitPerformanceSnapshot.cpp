@@ -3,6 +3,7 @@
 #include "analysis/hookbait/HookbaitComparePresentation.h"
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
 #include "core/HookbaitSetupSnapshot.h"
+#include "core/JsonFields.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -183,30 +184,30 @@ std::optional<HookbaitPerformanceSnapshot> HookbaitPerformanceSnapshot::fromJson
     if (o.isEmpty())
         return std::nullopt;
     HookbaitPerformanceSnapshot s;
-    s.schemaVersion = o.value(QLatin1String("schemaVersion")).toInt(0);
+    s.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion");
     if (s.schemaVersion != 1)
         return std::nullopt;
-    s.effectiveType = normalizedHookbaitType(o.value(QLatin1String("effectiveType")).toString());
+    s.effectiveType = normalizedHookbaitType(JsonFields::text(o, "effectiveType"));
     if (s.effectiveType.isEmpty())
         return std::nullopt;
     s.liftClass = keyWord(o.value(QLatin1String("liftClass")));
     s.physicsConfidence = keyWord(o.value(QLatin1String("physicsConfidence")));
 
-    if (o.value(QLatin1String("buoyancyKnown")).toBool(false))
+    if (JsonFields::boolean(o, "buoyancyKnown"))
         s.buoyancyKnown = readUnit(o, QLatin1String("buoyancy01"), &s.buoyancy01);
-    if (o.value(QLatin1String("densityKnown")).toBool(false))
+    if (JsonFields::boolean(o, "densityKnown"))
         s.densityKnown = readUnit(o, QLatin1String("density01"), &s.density01);
 
-    const QJsonObject evidence = o.value(QLatin1String("evidence")).toObject();
-    s.relevantCount = evidence.value(QLatin1String("relevantCount")).toInt(0);
-    s.explicitCount = evidence.value(QLatin1String("explicitCount")).toInt(0);
-    s.estimatedCount = evidence.value(QLatin1String("estimatedCount")).toInt(0);
-    s.missingCount = evidence.value(QLatin1String("missingCount")).toInt(0);
+    const QJsonObject evidence = JsonFields::object(o, "evidence");
+    s.relevantCount = JsonFields::wholeNumber(evidence, "relevantCount");
+    s.explicitCount = JsonFields::wholeNumber(evidence, "explicitCount");
+    s.estimatedCount = JsonFields::wholeNumber(evidence, "estimatedCount");
+    s.missingCount = JsonFields::wholeNumber(evidence, "missingCount");
 
-    const QJsonObject target = o.value(QLatin1String("target")).toObject();
-    if (target.value(QLatin1String("available")).toBool(false)) {
+    const QJsonObject target = JsonFields::object(o, "target");
+    if (JsonFields::boolean(target, "available")) {
         s.targetAvailable = true;
-        s.targetSourceId = target.value(QLatin1String("sourceId")).toString();
+        s.targetSourceId = JsonFields::text(target, "sourceId");
         const auto readBound = [&](QLatin1String key, bool *known, double *value) {
             if (!target.contains(key))
                 return;
@@ -221,12 +222,12 @@ std::optional<HookbaitPerformanceSnapshot> HookbaitPerformanceSnapshot::fromJson
         s.targetStatus = keyWord(target.value(QLatin1String("status")));
     }
 
-    for (const QJsonValue &code : o.value(QLatin1String("limitationCodes")).toArray()) {
+    for (const QJsonValue &code : JsonFields::array(o, "limitationCodes")) {
         const QString text = code.toString().trimmed();
         if (!text.isEmpty())
             s.limitationCodes << text;
     }
-    s.sourceRevision = o.value(QLatin1String("sourceRevision")).toString();
+    s.sourceRevision = JsonFields::text(o, "sourceRevision");
 
     if (s.relevantCount < 0 || s.explicitCount < 0 || s.estimatedCount < 0 || s.missingCount < 0)
         return std::nullopt;

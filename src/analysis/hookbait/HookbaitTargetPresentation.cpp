@@ -81,18 +81,18 @@ void logPresentation(const HookbaitTargetPresentation &p)
 {
     if (!lcHookbaitTargetPresentation().isDebugEnabled())
         return;
-    qCInfo(lcHookbaitTargetPresentation).noquote()
-        << "[QVN_HOOKBAIT_TARGET_UI_DEBUG]" << "baitType=" << p.baitType << "visible=" << (p.visible ? 1 : 0)
-        << "balancedReadiness=" << hookbaitReadinessName(p.balanced.readiness)
-        << "hnvReadiness=" << hookbaitReadinessName(p.hnv.readiness) << "balancedFp=" << p.balanced.fingerprint
-        << "hnvFp=" << p.hnv.fingerprint << "combinedFp=" << p.combinedFingerprint;
+    qCInfo(lcHookbaitTargetPresentation).noquote().nospace()
+        << "[QVN_HOOKBAIT_TARGET_UI_DEBUG]" << " baitType=" << p.baitType << " visible=" << (p.visible ? 1 : 0)
+        << " balancedReadiness=" << hookbaitReadinessName(p.balanced.readiness)
+        << " hnvReadiness=" << hookbaitReadinessName(p.hnv.readiness) << " balancedFp=" << p.balanced.fingerprint
+        << " hnvFp=" << p.hnv.fingerprint << " combinedFp=" << p.combinedFingerprint;
     const auto rows = [](const char *opener, const HookbaitTargetProfilePresentation &profile) {
         for (const HookbaitTargetMetricRow &row : profile.metrics) {
-            qCInfo(lcHookbaitTargetPresentation).noquote()
-                << opener << row.metricId << "value=" << row.value
-                << "status=" << hookbaitTargetStatusName(row.resultStatus)
-                << "display=" << hookbaitTargetDisplayStatusKey(row.displayStatus)
-                << "mandatory=" << (row.mandatory ? 1 : 0);
+            qCInfo(lcHookbaitTargetPresentation).noquote().nospace()
+                << opener << ' ' << row.metricId << " value=" << row.value
+                << " status=" << hookbaitTargetStatusName(row.resultStatus)
+                << " display=" << hookbaitTargetDisplayStatusKey(row.displayStatus)
+                << " mandatory=" << (row.mandatory ? 1 : 0);
         }
     };
     rows("  balanced", p.balanced);

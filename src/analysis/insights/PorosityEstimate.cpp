@@ -31,7 +31,7 @@ void writeTrace(const PorosityInputs &in, const QString &recipeName, double poro
             << "[POROSITY_ENV_CHECK]"
             << "QVN_DEBUG_POROSITY_set=" + QString::fromLatin1(isDiagnosticSwitchSet("QVN_DEBUG_POROSITY") ? "true" : "false")
             << "QVN_DEBUG_POROSITY_int=" + QString::number(diagnosticSwitchInt("QVN_DEBUG_POROSITY", 0))
-            << "QVN_DEBUG_POROSITY_value=" + QString::fromLocal8Bit(qgetenv("QVN_DEBUG_POROSITY"));
+            << "QVN_DEBUG_POROSITY_value=" + QString::fromLocal8Bit(diagnosticSwitchValue("QVN_DEBUG_POROSITY"));
     }
     const double d = std::max(in.dryGrams, 0.000001);
     const double birdfood = in.roleGroups.value(QStringLiteral("birdfood")) / d;

@@ -2,6 +2,7 @@
 
 #include "analysis/knowledge/FunctionalSystem.h"
 #include "analysis/knowledge/KnowledgeJson.h"
+#include "core/JsonFields.h"
 #include "platform/InstallDataPath.h"
 #include "platform/JsonObjectFile.h"
 
@@ -25,7 +26,7 @@ OperationStatus parseDocument(const QJsonObject &root, const char *arrayKey, con
     out->clear();
     if (KnowledgeJson::integer(root, "schemaVersion", 0) != 1)
         return OperationStatus::failure(QStringLiteral("unsupported_schema"), QString());
-    for (const QJsonValue &item : root.value(QLatin1String(arrayKey)).toArray()) {
+    for (const QJsonValue &item : JsonFields::array(root, arrayKey)) {
         if (!item.isObject())
             return OperationStatus::failure(QLatin1String(invalidEntry), QString());
         Entry entry;

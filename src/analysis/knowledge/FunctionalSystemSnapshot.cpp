@@ -2,6 +2,7 @@
 
 #include "analysis/knowledge/FunctionalSystem.h"
 #include "analysis/knowledge/KnowledgeJson.h"
+#include "core/JsonFields.h"
 
 #include <QJsonArray>
 
@@ -155,7 +156,7 @@ FunctionalSystemResult FunctionalSystemResult::fromJson(const QJsonObject &o)
     r.explanation = KnowledgeJson::text(o, "explanation");
     r.confidenceExplanation = KnowledgeJson::text(o, "confidenceExplanation");
     r.recommendationEligible = KnowledgeJson::flag(o, "recommendationEligible", true);
-    r.evidence = FunctionalSystemEvidence::fromJson(o.value(QLatin1String("evidence")).toObject());
+    r.evidence = FunctionalSystemEvidence::fromJson(JsonFields::object(o, "evidence"));
     r.activatedRuleIds = list(o, "activatedRuleIds");
     return r;
 }
@@ -196,7 +197,7 @@ FunctionalSystemSnapshot FunctionalSystemSnapshot::fromJson(const QJsonObject &o
     s.conflictedSystems = list(o, "conflictedSystems");
     s.unknownReasons = list(o, "unknownReasons");
     int skipped = 0;
-    for (const QJsonValue &v : o.value(QLatin1String("systems")).toArray()) {
+    for (const QJsonValue &v : JsonFields::array(o, "systems")) {
         if (v.isObject())
             s.systems.append(FunctionalSystemResult::fromJson(v.toObject()));
         else
@@ -204,10 +205,10 @@ FunctionalSystemSnapshot FunctionalSystemSnapshot::fromJson(const QJsonObject &o
     }
     if (skipped > 0)
         s.unknownReasons.append(QStringLiteral("skipped_non_object_system_entry:%1").arg(skipped));
-    for (const QJsonValue &v : o.value(QLatin1String("crossSystemEffects")).toArray()) {
+    for (const QJsonValue &v : JsonFields::array(o, "crossSystemEffects")) {
         if (v.isObject())
             s.crossSystemEffects.append(CrossSystemEffect::fromJson(v.toObject()));
     }
-    s.balance = FunctionalSystemBalance::fromJson(o.value(QLatin1String("balance")).toObject());
+    s.balance = FunctionalSystemBalance::fromJson(JsonFields::object(o, "balance"));
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/knowledge/KnowledgeJson.h"
+#include "core/JsonFields.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -309,21 +310,21 @@ OperationStatus IngredientRelationship::fromJson(const QJsonObject &o, Ingredien
     r.groupId = KnowledgeJson::text(o, "groupId");
     r.priority = KnowledgeJson::integer(o, "priority", 0);
     r.specificity = KnowledgeJson::integer(o, "specificity", 0);
-    for (const QJsonValue &v : o.value(QLatin1String("participants")).toArray()) {
+    for (const QJsonValue &v : JsonFields::array(o, "participants")) {
         if (v.isObject())
             r.participants.append(RelationshipParticipant::fromJson(v.toObject()));
     }
-    for (const QJsonValue &v : o.value(QLatin1String("functionalDomains")).toArray())
+    for (const QJsonValue &v : JsonFields::array(o, "functionalDomains"))
         r.functionalDomains.append(parseDomain(v.toString()));
-    for (const QJsonValue &v : o.value(QLatin1String("conditions")).toArray()) {
+    for (const QJsonValue &v : JsonFields::array(o, "conditions")) {
         if (v.isObject())
             r.conditions.append(RelationshipCondition::fromJson(v.toObject()));
     }
-    for (const QJsonValue &v : o.value(QLatin1String("effects")).toArray()) {
+    for (const QJsonValue &v : JsonFields::array(o, "effects")) {
         if (v.isObject())
             r.effects.append(RelationshipEffect::fromJson(v.toObject()));
     }
-    for (const QJsonValue &v : o.value(QLatin1String("evidence")).toArray()) {
+    for (const QJsonValue &v : JsonFields::array(o, "evidence")) {
         if (v.isObject())
             r.evidence.append(RelationshipEvidence::fromJson(v.toObject()));
     }

@@ -2,6 +2,7 @@
 
 #include "analysis/knowledge/InteractionFamilies.h"
 #include "analysis/knowledge/KnowledgeJson.h"
+#include "core/JsonFields.h"
 #include "platform/InstallDataPath.h"
 #include "platform/JsonObjectFile.h"
 
@@ -135,7 +136,7 @@ OperationStatus IngredientRelationshipDatabase::parseDocument(const QJsonObject 
     out->clear();
     if (KnowledgeJson::integer(root, "schemaVersion", 0) != 1)
         return OperationStatus::failure(QStringLiteral("unsupported_schema"), QString());
-    const QJsonArray items = root.value(QLatin1String("relationships")).toArray();
+    const QJsonArray items = JsonFields::array(root, "relationships");
     for (const QJsonValue &item : items) {
         if (!item.isObject())
             return OperationStatus::failure(QStringLiteral("invalid_relationship_entry"), QString());

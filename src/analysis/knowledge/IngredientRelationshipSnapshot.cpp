@@ -1,6 +1,7 @@
 #include "analysis/knowledge/IngredientRelationshipSnapshot.h"
 
 #include "analysis/knowledge/KnowledgeJson.h"
+#include "core/JsonFields.h"
 
 #include <QJsonArray>
 
@@ -88,7 +89,7 @@ DetectedInteraction interactionFromJson(const QJsonObject &o)
     d.polarity = IngredientRelationship::parsePolarity(KnowledgeJson::text(o, "polarity"));
     d.status = IngredientRelationship::parseStatus(KnowledgeJson::text(o, "status"));
     d.experimental = KnowledgeJson::flag(o, "experimental", false);
-    for (const QJsonValue &v : o.value(QLatin1String("evidence")).toArray()) {
+    for (const QJsonValue &v : JsonFields::array(o, "evidence")) {
         if (v.isObject())
             d.evidence.append(RelationshipEvidence::fromJson(v.toObject()));
     }
@@ -136,7 +137,7 @@ IngredientRelationshipSnapshot IngredientRelationshipSnapshot::fromJson(const QJ
     s.coverageSummary = KnowledgeJson::text(o, "coverageSummary");
     s.confidenceSummary = KnowledgeJson::text(o, "confidenceSummary");
     s.unknownReasons = textList(o.value(QLatin1String("unknownReasons")));
-    for (const QJsonValue &v : o.value(QLatin1String("detectedInteractions")).toArray()) {
+    for (const QJsonValue &v : JsonFields::array(o, "detectedInteractions")) {
         if (v.isObject())
             s.detectedInteractions.append(interactionFromJson(v.toObject()));
     }

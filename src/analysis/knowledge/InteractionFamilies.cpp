@@ -1,5 +1,6 @@
 #include "analysis/knowledge/InteractionFamilies.h"
 
+#include "core/JsonFields.h"
 #include "platform/InstallDataPath.h"
 #include "platform/JsonObjectFile.h"
 
@@ -29,12 +30,12 @@ OperationStatus InteractionFamilies::loadLocked(const QString &path)
     const JsonObjectFile file = readFirstJsonObjectFile(
         {path, installDataFilePath(QStringLiteral("interaction_families.json"))}, kKnowledgeFileLimits);
     if (file.status) {
-        const QJsonObject families = file.root.value(QLatin1String("families")).toObject();
+        const QJsonObject families = JsonFields::object(file.root, "families");
         for (auto it = families.begin(); it != families.end(); ++it) {
             if (!it.value().isObject())
                 continue;
             QStringList members;
-            for (const QJsonValue &v : it.value().toObject().value(QLatin1String("memberIds")).toArray()) {
+            for (const QJsonValue &v : JsonFields::array(it.value().toObject(), "memberIds")) {
                 const QString id = v.isString() ? v.toString().trimmed() : QString();
                 if (!id.isEmpty())
                     members.append(id);

@@ -21,7 +21,7 @@ IngredientSynergyRecord recordFromJson(const QJsonObject &object)
     record.type = JsonFields::text(object, "type") == QLatin1String("conflict")
         ? SynergyRecordType::Conflict
         : SynergyRecordType::Positive;
-    const QJsonArray participants = object.value(QLatin1String("participants")).toArray();
+    const QJsonArray participants = JsonFields::array(object, "participants");
     for (const QJsonValue &participant : participants)
         record.participants.append(participant.toString());
     record.explanationKey = JsonFields::text(object, "explanationKey");
@@ -151,19 +151,19 @@ OperationStatus SynergyRecordsLoader::load(const QString &path)
 
 void SynergyRecordsLoader::readGroupsAndAliases(const QJsonObject &root)
 {
-    const QJsonObject groups = root.value(QLatin1String("groups")).toObject();
+    const QJsonObject groups = JsonFields::object(root, "groups");
     for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
         const QJsonObject object = it.value().toObject();
         SynergyGroup group;
         group.id = it.key();
         group.matchPrimaryCategoryId = JsonFields::text(object, "matchPrimaryCategoryId");
-        const QJsonArray ids = object.value(QLatin1String("matchIngredientIds")).toArray();
+        const QJsonArray ids = JsonFields::array(object, "matchIngredientIds");
         for (const QJsonValue &id : ids)
             group.matchIngredientIds.append(id.toString());
         m_groupIndex.addGroup(group);
     }
 
-    const QJsonObject aliases = root.value(QLatin1String("aliases")).toObject();
+    const QJsonObject aliases = JsonFields::object(root, "aliases");
     for (auto it = aliases.constBegin(); it != aliases.constEnd(); ++it) {
         const QJsonObject object = it.value().toObject();
         const QString status = JsonFields::text(object, "status");
@@ -197,7 +197,7 @@ void SynergyRecordsLoader::readLegacyRecords(const QJsonObject &root, Validation
         }
     }
 
-    const QJsonObject conflicts = root.value(QLatin1String("conflicts")).toObject();
+    const QJsonObject conflicts = JsonFields::object(root, "conflicts");
     for (auto it = conflicts.constBegin(); it != conflicts.constEnd(); ++it) {
         IngredientSynergyRecord record;
         record.type = SynergyRecordType::Conflict;

@@ -759,7 +759,7 @@ bool MainWindow::saveAll()
           [this](const QString &path) {
               const OperationStatus status = m_session->saveIngredientUserMeta(path);
               if (!status.ok)
-                  qCWarning(lcUi).noquote() << "[INGREDIENT_USER_META] save failed path=" << path;
+                  qCWarning(lcUi).noquote().nospace() << "[INGREDIENT_USER_META] save failed path=" << path;
               return status;
           });
     write(Store::MyRecipes, QStringLiteral("recipes.json"), [this, keep](const QString &path) {
@@ -817,7 +817,7 @@ void MainWindow::shutdown()
 {
     if (m_recipesDownstreamDebounce) {
         const bool active = m_recipesDownstreamDebounce->isActive();
-        qCDebug(lcUi).noquote() << "[APP_SHUTDOWN_STOP_TIMER] name= m_recipesDownstreamDebounce activeBefore="
+        qCDebug(lcUi).noquote().nospace() << "[APP_SHUTDOWN_STOP_TIMER] name=m_recipesDownstreamDebounce activeBefore="
                                 << (active ? "true" : "false");
         m_recipesDownstreamDebounce->stop();
     }
@@ -826,7 +826,7 @@ void MainWindow::shutdown()
             return;
         const QString name = timer->objectName().isEmpty() ? QString::fromLatin1(timer->metaObject()->className())
                                                            : timer->objectName();
-        qCDebug(lcUi).noquote() << "[APP_SHUTDOWN_STOP_TIMER] name=" << name << "activeBefore= true";
+        qCDebug(lcUi).noquote().nospace() << "[APP_SHUTDOWN_STOP_TIMER] name=" << name << " activeBefore=true";
         timer->stop();
     };
     for (QTimer *timer : findChildren<QTimer *>())
@@ -837,9 +837,9 @@ void MainWindow::shutdown()
         << "[APP_SHUTDOWN_THREAD] name=<global-scan-unavailable> runningBefore=<n/a> stopped=<n/a>";
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *widget : windows) {
-        qCDebug(lcUi).noquote() << "[APP_SHUTDOWN_TOPLEVEL] class=" << widget->metaObject()->className()
-                                << "visible=" << (widget->isVisible() ? "true" : "false")
-                                << "title=" << widget->windowTitle();
+        qCDebug(lcUi).noquote().nospace() << "[APP_SHUTDOWN_TOPLEVEL] class=" << widget->metaObject()->className()
+                                << " visible=" << (widget->isVisible() ? "true" : "false")
+                                << " title=" << widget->windowTitle();
         if (widget != this && widget->isVisible())
             widget->close();
     }

@@ -55,7 +55,7 @@ void MainWindow::onAddMissingIngredients(const QStringList &missingIngredientKey
 {
     if (!m_inventoryLink || missingIngredientKeysOrNames.isEmpty())
         return;
-    qCDebug(lcUi).noquote() << "[INVENTORY_AUTO_ADD] count=" << missingIngredientKeysOrNames.size();
+    qCDebug(lcUi).noquote().nospace() << "[INVENTORY_AUTO_ADD] count=" << missingIngredientKeysOrNames.size();
     QStringList addedKeys;
     for (const QString &entry : missingIngredientKeysOrNames) {
         const int index = findCatalogIndexByKey(entry, m_session->catalog());

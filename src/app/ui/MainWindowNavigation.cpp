@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "app/ui/MainWindowGeometryTrace.h"
+#include "platform/DiagnosticSwitches.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/catalog/CatalogTab.h"
 #include "ui/settings/SettingsTab.h"
@@ -73,7 +74,7 @@ void MainWindow::openQuickStartStep(const QString &key)
 
 void MainWindow::setupGeometryTrace()
 {
-    if (!qEnvironmentVariableIsSet("QVN_GEOMETRY_TRACE"))
+    if (!diagnosticSwitchSet("QVN_GEOMETRY_TRACE"))
         return;
     m_geometryTrace = new MainWindowGeometryTrace(this, this);
     QWidget *page = m_tabs->currentWidget();

@@ -14,7 +14,7 @@ namespace {
 
 bool paintTraceEnabled()
 {
-    return qEnvironmentVariableIsSet("QVN_DEBUG_LIQUID_JAR") || qEnvironmentVariableIsSet("QVN_DEBUG_LIQUID");
+    return lcUiJar().isDebugEnabled();
 }
 
 } // namespace
@@ -166,7 +166,7 @@ void CleanRigWidget::paintGL()
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         if (m_lastPaintLogMs == 0 || now - m_lastPaintLogMs >= 1000) {
             m_lastPaintLogMs = now;
-            qCInfo(lcUi).noquote() << QStringLiteral(
+            qCDebug(lcUiJar).noquote() << QStringLiteral(
                                           "[CLEAN_RIG_PAINT] visualMode=%1 wafterFlag=%2 targetBuoyancy=%3 buoyancy=%4 "
                                           "uniformModeLocation=%5 uniformWafterLocation=%6")
                                           .arg(m_visualMode)

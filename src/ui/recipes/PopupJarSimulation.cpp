@@ -1,5 +1,7 @@
 #include "ui/recipes/PopupJarSimulation.h"
 
+#include "ui/UiLog.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -115,7 +117,7 @@ QStringList debugLines(const Frame &frame, const DebugContext &context)
 
 bool debugEnabled()
 {
-    return qEnvironmentVariableIntValue("QVN_DEBUG_POPUP_JAR") != 0;
+    return lcUiPopupJar().isDebugEnabled();
 }
 
 bool debugDue(qint64 lastMs, qint64 nowMs)

@@ -144,5 +144,5 @@ void RecipesTab::applyPopupJarSimulationFrame(double hoursInWater)
     context.decayRate = popupJarDecayRate;
     context.viewHeight_px = liquidJarView->height();
     for (const QString &line : PopupJarSimulation::debugLines(frame, context))
-        qCDebug(lcUi).noquote() << line;
+        qCDebug(lcUiPopupJar).noquote() << line;
 }

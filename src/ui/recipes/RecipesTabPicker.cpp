@@ -425,7 +425,7 @@ void RecipesTab::updatePickerEmptyState()
 
 void RecipesTab::prewarmIngredientSearchCaches()
 {
-    const bool perfLog = !qEnvironmentVariable("QVN_DEBUG_SEARCH_PERF").isEmpty();
+    const bool perfLog = lcUiSearch().isDebugEnabled();
     QElapsedTimer timer;
     if (perfLog)
         timer.start();
@@ -445,11 +445,11 @@ void RecipesTab::prewarmIngredientSearchCaches()
         }
     }
     if (perfLog) {
-        qCDebug(lcUi).noquote() << "[SEARCH_PERF_PREWARM_RECIPES]"
-                                << "catalogCount=" << (catalogIngredients ? catalogIngredients->size() : 0)
-                                << "inventoryCount=" << inventoryIngredients.size() << "elapsedMs=" << timer.elapsed()
-                                << "catalogCacheSize=" << catalogSearchTextCache.size()
-                                << "inventoryCacheSize=" << inventorySearchTextCache.size();
+        qCDebug(lcUiSearch).noquote().nospace()
+            << "[SEARCH_PERF_PREWARM_RECIPES] catalogCount=" << (catalogIngredients ? catalogIngredients->size() : 0)
+            << " inventoryCount=" << inventoryIngredients.size() << " elapsedMs=" << timer.elapsed()
+            << " catalogCacheSize=" << catalogSearchTextCache.size()
+            << " inventoryCacheSize=" << inventorySearchTextCache.size();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "platform/AsyncAdviceAuditCounters.h"
+#include "platform/DiagnosticSwitches.h"
 #include "platform/GuiFreezeAudit.h"
 
 #include <QCoreApplication>
@@ -59,10 +60,10 @@ QList<RecipesSelectionCycleEntry> RecipesTab::selectionCycleEntries() const
 
 void RecipesTab::postSelectionDiagnostics()
 {
-    const bool bsfd = qEnvironmentVariableIsSet("QVN_AUDIT_BSFD_CYCLE");
+    const bool bsfd = diagnosticSwitchSet("QVN_AUDIT_BSFD_CYCLE");
     if (bsfd)
         QTimer::singleShot(14000, this, [this] { runBsfdSelectionCycle(); });
-    else if (qEnvironmentVariableIsSet("QVN_AUDIT_PFSR_SELECT"))
+    else if (diagnosticSwitchSet("QVN_AUDIT_PFSR_SELECT"))
         QTimer::singleShot(12000, this, [this] { runPfsrSelectionProbe(); });
 }
 

@@ -108,9 +108,9 @@ QList<RecipeVersionSnapshot> RecipesTab::getCompareSnapshots()
             snapshot.usagePurpose = version.usagePurpose;
             snapshot.referenceProfileSelection = version.referenceProfileSelection;
             snapshot.goalProfileId = version.goalProfileId.trimmed();
-            qCDebug(lcUi).noquote() << "[COMPARE_RECIPE_SOURCE]" << "name=" + snapshot.name
-                                    << "itemsCount=" << snapshot.items.size()
-                                    << "source=RecipesTab::getCompareSnapshots";
+            qCDebug(lcUi).noquote().nospace() << "[COMPARE_RECIPE_SOURCE] " << "name=" + snapshot.name
+                                    << " itemsCount=" << snapshot.items.size()
+                                    << " source=RecipesTab::getCompareSnapshots";
             snapshots.append(snapshot);
         }
     }

@@ -337,7 +337,7 @@ void RecipesTab::updateLiquidJarVisual(const QString &baitType, double hydration
     const BaitType kind = baitTypeFromText(baitType);
     const bool popup = kind == BaitType::Popup;
     const bool wafter = kind == BaitType::Wafter;
-    const bool debug = qEnvironmentVariableIsSet("QVN_DEBUG_LIQUID_JAR") || qEnvironmentVariableIsSet("QVN_DEBUG_LIQUID");
+    const bool debug = lcUiJar().isDebugEnabled();
     if (!popup && !wafter) {
         stopPopupJarSimulation();
         closeLiquidJarDialogIfUnsupported();
@@ -386,7 +386,7 @@ void RecipesTab::updateLiquidJarVisual(const QString &baitType, double hydration
                 popupJarSimTimer->start();
         }
         if (debug)
-            qCDebug(lcUi).noquote() << "[LIQUID_JAR_VISUAL] baitType=popup visualMode=PopupSurfaceFloat";
+            qCDebug(lcUiJar).noquote() << "[LIQUID_JAR_VISUAL] baitType=popup visualMode=PopupSurfaceFloat";
         return;
     }
 
@@ -397,7 +397,7 @@ void RecipesTab::updateLiquidJarVisual(const QString &baitType, double hydration
     if (liquidJarStatusLabel)
         liquidJarStatusLabel->setText(tr("Status") + QStringLiteral(": ") + tr(status));
     if (debug) {
-        qCDebug(lcUi).noquote() << "[LIQUID_JAR_VISUAL] baitType=wafter visualMode=WafterLowHover"
+        qCDebug(lcUiJar).noquote() << "[LIQUID_JAR_VISUAL] baitType=wafter visualMode=WafterLowHover"
                                 << "status=" + QString::fromLatin1(status)
                                 << "inputLevel=" + QString::number(buoyancy, 'f', 3)
                                 << "surfaceY=0.82 expectedFloatYMax=0.34";

@@ -2,6 +2,7 @@
 
 #include "platform/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAudit.h"
+#include "ui/UiLog.h"
 
 #include <QDebug>
 #include <QTableWidget>
@@ -43,22 +44,27 @@ void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTi
     if (end != RefreshTraceEnd::Empty && recipeRevision != trace.revision)
         return;
 
-    if (qEnvironmentVariableIsSet("QVN_RECIPES_EDIT_TRACE")) {
-        QDebug line = qDebug();
-        line << "[RecipesEditTrace]" << "reason=" << trace.reason << "rev=" << trace.revision
-             << "totalMs=" << trace.totalMs;
+    if (lcUiEditTrace().isDebugEnabled()) {
+        QString line = QStringLiteral("[RecipesEditTrace] reason=%1 rev=%2 totalMs=%3")
+                           .arg(trace.reason)
+                           .arg(trace.revision)
+                           .arg(trace.totalMs);
         switch (end) {
         case RefreshTraceEnd::Empty:
-            line << "empty=1";
+            line += QStringLiteral(" empty=1");
             break;
         case RefreshTraceEnd::BatchOnly:
-            line << "batchOnly=1";
+            line += QStringLiteral(" batchOnly=1");
             break;
         case RefreshTraceEnd::Full:
-            line << "analyze=" << trace.analyzeCount << "warn=" << trace.warnCount << "advice=" << trace.adviceCount
-                 << "flags=" << trace.flags;
+            line += QStringLiteral(" analyze=%1 warn=%2 advice=%3 flags=%4")
+                        .arg(trace.analyzeCount)
+                        .arg(trace.warnCount)
+                        .arg(trace.adviceCount)
+                        .arg(trace.flags);
             break;
         }
+        qCDebug(lcUiEditTrace).noquote() << line;
     }
 
     // A batch-only call that ran no stage has nothing to report beyond its outer scope.
@@ -90,12 +96,12 @@ void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTi
 void RecipesTab::writeScoreSourceTrace(const Recipe &copy, const RecipeCompositionInsight &insight,
                                        const QString &baitType, double score, int barRounded) const
 {
-    qDebug() << "[UI_SCORE_SOURCE]" << "tab=Recipes" << "recipe=" << copy.name << "score=" << score
-             << "barRounded=" << barRounded
-             << "source=RecipeInsightsService::analyzeComposition+BaseOptimizer::selectDisplayScore(catalog_aware)";
-    if (!qEnvironmentVariable("QVN_DEBUG_POPUP_SCORE").isEmpty())
-        qDebug().noquote() << QStringLiteral("[UI_SCORE] baitType=%1 performanceScore=%2 recipeQualityScore=%3 "
-                                             "finalDisplayed=%4")
+    qCInfo(lcUi).noquote().nospace()
+        << "[UI_SCORE_SOURCE] tab=Recipes recipe=" << copy.name << " score=" << score << " barRounded=" << barRounded
+        << " source=RecipeInsightsService::analyzeComposition+BaseOptimizer::selectDisplayScore(catalog_aware)";
+    if (lcUiScore().isDebugEnabled())
+        qCDebug(lcUiScore).noquote() << QStringLiteral("[UI_SCORE] baitType=%1 performanceScore=%2 "
+                                                       "recipeQualityScore=%3 finalDisplayed=%4")
                                   .arg(baitType)
                                   .arg(insight.performanceScore, 0, 'f', 2)
                                   .arg(insight.recipeQualityScore, 0, 'f', 2)

@@ -223,7 +223,7 @@ void RecipesTab::deleteRecipe()
     removeRecipeFamilyAt(familyIndex);
     prompts.toast(tr("Recipe deleted"), ToastWidget::Info);
     announceCurrentWorkspaceChanged();
-    qCDebug(lcUi).noquote() << "[RECIPE_DELETE_PERSISTENCE_SIGNAL]" << "emitted=" << 1;
+    qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_PERSISTENCE_SIGNAL]" << " emitted=" << 1;
 }
 
 void RecipesTab::removeRecipeFamilyAt(int familyIndex)
@@ -235,8 +235,8 @@ void RecipesTab::removeRecipeFamilyAt(int familyIndex)
     const int row = recipeList ? recipeList->currentRow() : -1;
     const QString mode = workspaceMode == RecipeWorkspace::RecipeLab ? QStringLiteral("RecipeLab")
                                                                       : QStringLiteral("MyRecipes");
-    qCDebug(lcUi).noquote() << "[RECIPE_DELETE_BEGIN]" << "mode=" + mode << "familyIndex=" << familyIndex
-                            << "visibleRow=" << row << "familyCountBefore=" << families.size();
+    qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_BEGIN] " << "mode=" + mode << " familyIndex=" << familyIndex
+                            << " visibleRow=" << row << " familyCountBefore=" << families.size();
 
     families.removeAt(familyIndex);
     // The session holds the lists; a removed family must not stay the selection.
@@ -258,9 +258,9 @@ void RecipesTab::removeRecipeFamilyAt(int familyIndex)
             selectActiveVersionOf(*family);
         loadRecipeToEditor(false);
         updateRecipeDisplay();
-        qCDebug(lcUi).noquote() << "[RECIPE_DELETE_REFRESH]" << "familyCountAfter=" << families.size()
-                                << "recipeListRows=" << rows << "selectedRow=" << recipeList->currentRow()
-                                << "action=loaded_selected";
+        qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_REFRESH]" << " familyCountAfter=" << families.size()
+                                << " recipeListRows=" << rows << " selectedRow=" << recipeList->currentRow()
+                                << " action=loaded_selected";
         return;
     }
 
@@ -268,8 +268,8 @@ void RecipesTab::removeRecipeFamilyAt(int familyIndex)
         recipeTable->setRowCount(0);
     loadRecipeToEditor(false);
     updateRecipeDisplay();
-    qCDebug(lcUi).noquote() << "[RECIPE_DELETE_REFRESH]" << "familyCountAfter=" << families.size()
-                            << "recipeListRows=" << rows << "selectedRow=" << -1 << "action=cleared";
+    qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_REFRESH]" << " familyCountAfter=" << families.size()
+                            << " recipeListRows=" << rows << " selectedRow=" << -1 << " action=cleared";
 }
 
 // ---------------------------------------------------------------------------

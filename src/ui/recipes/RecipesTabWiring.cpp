@@ -144,7 +144,8 @@ void RecipesTab::onLabRecipeSelected(int index)
     const int row = data.toInt();
     if (row < 0 || row >= recipeList->rowCount())
         return;
-    qCDebug(lcUi).noquote() << "[LAB_RECIPE_SELECTOR]" << "row=" << row << "name=" << labRecipeSelector->currentText();
+    qCDebug(lcUi).noquote().nospace()
+        << "[LAB_RECIPE_SELECTOR]" << " row=" << row << " name=" << labRecipeSelector->currentText();
     // The list's own signal would load the recipe a second time.
     const bool wasBlocked = recipeList->blockSignals(true);
     recipeList->selectRow(row);

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(mismatches.load(), 0);
         const QStringList audits = log.linesContaining(QStringLiteral("[AMINO_AUDIT]"));
         QCOMPARE(audits.size(), 1);
-        QVERIFY2(audits.first().startsWith(QStringLiteral("[AMINO_AUDIT] scanned= 518 ")), qPrintable(audits.first()));
+        QVERIFY2(audits.first().startsWith(QStringLiteral("[AMINO_AUDIT] scanned=518 ")), qPrintable(audits.first()));
     }
 
 private:

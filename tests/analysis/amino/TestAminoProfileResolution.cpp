@@ -88,10 +88,10 @@ private slots:
             const QStringList unknown = log.linesContaining(QStringLiteral("[AMINO_SOURCE_UNKNOWN]"));
             QCOMPARE(unknown.size(), 1);
             QCOMPARE(unknown.first(),
-                     QStringLiteral("[AMINO_SOURCE_UNKNOWN] ingredient= Odd Source Meal rawSource= \"handbook\""));
+                     QStringLiteral("[AMINO_SOURCE_UNKNOWN] ingredient=Odd Source Meal rawSource=\"handbook\""));
             const QStringList type = log.linesContaining(QStringLiteral("[AMINO_SOURCE_TYPE]"));
             QCOMPARE(type.size(), 1);
-            QVERIFY2(type.first().contains(QStringLiteral("type= LiteratureEstimate confidence= 0.72")),
+            QVERIFY2(type.first().contains(QStringLiteral("type=LiteratureEstimate confidence=0.72")),
                      qPrintable(type.first()));
         }
         {
@@ -103,8 +103,8 @@ private slots:
             AminoLimitingModel::resolveAminoProfile(i, nullptr);
             const QStringList cap = log.linesContaining(QStringLiteral("[AMINO_HYDROLYSATE_CONFIDENCE_CAP]"));
             QCOMPARE(cap.size(), 1);
-            QCOMPARE(cap.first(), QStringLiteral("[AMINO_HYDROLYSATE_CONFIDENCE_CAP] ingredient= Fish Hydro "
-                                                 "original= 0.78 capped= 0.60 coverageWeight= 0.45"));
+            QCOMPARE(cap.first(), QStringLiteral("[AMINO_HYDROLYSATE_CONFIDENCE_CAP] ingredient=Fish Hydro "
+                                                 "original=0.78 capped=0.60 coverageWeight=0.45"));
         }
     }
 
@@ -175,7 +175,7 @@ private slots:
         const QStringList fallback = log.linesContaining(QStringLiteral("[AMINO_PROFILE_FALLBACK]"));
         QCOMPARE(fallback.size(), 1);
         QCOMPARE(fallback.first(),
-                 QStringLiteral("[AMINO_PROFILE_FALLBACK] ingredient= Gum fallback= BinderFiller confidence= 0.35"));
+                 QStringLiteral("[AMINO_PROFILE_FALLBACK] ingredient=Gum fallback=BinderFiller confidence=0.35"));
     }
 
     void estimatesKeepTheHydrolysateCapButNotTheFallback()

@@ -218,9 +218,9 @@ private slots:
         QTest::addRow("empty catalog") << 0 << "[AMINO_AUDIT] scanned=0 reason=no_catalog";
         QTest::addRow("three rows, one profile")
             << 3
-            << "[AMINO_AUDIT] scanned= 3 withProteinPct= 2 withCatalogAminoProfile= 1 withEstimatedAminoProfile= 2 "
-               "withHydrolysateHint= 1 withDigestibility= 1 withProteinSourceClass= 3 missingCatalogAminoPct= 66.6667 "
-               "unknownProfilePct= 33.3333 note=optional_catalog_amino_columns";
+            << "[AMINO_AUDIT] scanned=3 withProteinPct=2 withCatalogAminoProfile=1 withEstimatedAminoProfile=2 "
+               "withHydrolysateHint=1 withDigestibility=1 withProteinSourceClass=3 missingCatalogAminoPct=66.6667 "
+               "unknownProfilePct=33.3333 note=optional_catalog_amino_columns";
     }
 
     void auditLine()

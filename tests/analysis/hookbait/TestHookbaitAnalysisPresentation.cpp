@@ -462,8 +462,8 @@ void TestHookbaitAnalysisPresentation::diagnosticLine()
     QVERIFY(p.bannerTitleKey.isEmpty());
     const QStringList lines = log.linesContaining(QStringLiteral("[QVN_HOOKBAIT_ANALYSIS_UI_DEBUG]"));
     QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.at(0), QStringLiteral("[QVN_HOOKBAIT_ANALYSIS_UI_DEBUG] event=presentation_build context= "
-                                         "native_wafter visible= 0 mech= 0 bio= 0 fp= ")
+    QCOMPARE(lines.at(0), QStringLiteral("[QVN_HOOKBAIT_ANALYSIS_UI_DEBUG] event=presentation_build context="
+                                         "native_wafter visible=0 mech=0 bio=0 fp=")
                               + p.fingerprint);
 }
 

@@ -326,12 +326,12 @@ void TestHookbaitTargetPresentation::diagnosticLines()
     const HookbaitTargetPresentation p = HookbaitTargetPresentation::build(1, &balanced, nullptr);
     const QStringList lines = log.linesContaining(QStringLiteral("[QVN_HOOKBAIT_TARGET_UI_DEBUG]"));
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.at(0).contains(QStringLiteral("balancedReadiness= aligned hnvReadiness= insufficient_evidence")),
+    QVERIFY2(lines.at(0).contains(QStringLiteral("balancedReadiness=aligned hnvReadiness=insufficient_evidence")),
              qPrintable(lines.at(0)));
-    QVERIFY(lines.at(0).endsWith(QStringLiteral("combinedFp= ") + p.combinedFingerprint));
+    QVERIFY(lines.at(0).endsWith(QStringLiteral("combinedFp=") + p.combinedFingerprint));
     const QStringList rows = log.linesContaining(QStringLiteral("  balanced physics_balance"));
     QCOMPARE(rows.size(), 1);
-    QVERIFY2(rows.at(0).contains(QStringLiteral("status= within_target display= in_target mandatory= 1")),
+    QVERIFY2(rows.at(0).contains(QStringLiteral("status=within_target display=in_target mandatory=1")),
              qPrintable(rows.at(0)));
 }
 

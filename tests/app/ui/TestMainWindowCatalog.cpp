@@ -4,6 +4,7 @@
 #include "catalog/IngredientEditDiff.h"
 #include "models/IngredientFilterProxy.h"
 #include "platform/Clock.h"
+#include "platform/DiagnosticSwitches.h"
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
@@ -197,6 +198,7 @@ void TestMainWindowCatalog::cleanup()
     m_session.reset();
     m_root.reset();
     qunsetenv("QVN_GEOMETRY_TRACE");
+    applyDiagnosticSwitches();
     Clock::setInstance(nullptr);
 }
 
@@ -534,6 +536,7 @@ void TestMainWindowCatalog::geometryTraceOnlyWithTheSwitch()
         m_window.reset();
     }
     qputenv("QVN_GEOMETRY_TRACE", "1");
+    applyDiagnosticSwitches();
     MainWindow *w = makeWindow();
     MainWindowGeometryTrace *trace = w->geometryTrace();
     QVERIFY(trace);
