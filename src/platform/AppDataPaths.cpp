@@ -171,14 +171,17 @@ QStringList AppDataPaths::rollingCopies(const QString &path)
     return paths;
 }
 
-bool AppDataPaths::restoreLatestBackup(const QString &path)
+OperationStatus AppDataPaths::restoreNewestRollingCopy(const QString &path)
 {
-    if (!QFileInfo(backupFolderOf(path)).isDir())
-        return false;
-
-    const QList<RollingCopy> copies = rollingCopiesNewestFirst(path, QStringLiteral(".json"));
-    if (copies.isEmpty())
-        return false;
+    const QString file = QDir::toNativeSeparators(path);
+    const QList<RollingCopy> copies = QFileInfo(backupFolderOf(path)).isDir()
+                                          ? rollingCopiesNewestFirst(path, QStringLiteral(".json"))
+                                          : QList<RollingCopy>();
+    if (copies.isEmpty()) {
+        return OperationStatus::failure(QStringLiteral("no_rolling_copy"),
+                                        AppDataPathsText::tr("Could not restore %1: the backup folder holds no copy of it.")
+                                            .arg(file));
+    }
 
     // The damaged file is copied aside, not moved, and then replaced atomically:
     // at no moment is the data file missing, and a failure leaves it as it was.
@@ -188,7 +191,9 @@ bool AppDataPaths::restoreLatestBackup(const QString &path)
         if (!QFile::copy(path, quarantine)) {
             qCWarning(lcPlatform).noquote().nospace() << "[BACKUP_RESTORE] cannot quarantine file=" << path
                                        << " to=" << quarantine;
-            return false;
+            return OperationStatus::failure(QStringLiteral("quarantine_failed"),
+                                            AppDataPathsText::tr("Could not restore %1: it could not be kept aside as %2.")
+                                                .arg(file, QDir::toNativeSeparators(quarantine)));
         }
     }
 
@@ -197,11 +202,17 @@ bool AppDataPaths::restoreLatestBackup(const QString &path)
         // The kept copy stays: a ".corrupted" file is never deleted by the application.
         qCWarning(lcPlatform).noquote().nospace() << "[BACKUP_RESTORE] restore failed file=" << path
                                    << " reason=" << status.message << " kept=" << quarantine;
-        return false;
+        return OperationStatus::failure(status.code, AppDataPathsText::tr("Could not restore %1: %2")
+                                                         .arg(file, status.message));
     }
     qCInfo(lcPlatform).noquote().nospace() << "[BACKUP_RESTORE] restored file=" << path
                             << " from=" << copies.first().path << " quarantine=" << quarantine;
-    return true;
+    return OperationStatus::success();
+}
+
+bool AppDataPaths::restoreLatestBackup(const QString &path)
+{
+    return restoreNewestRollingCopy(path).ok;
 }
 
 QString AppDataPaths::freeQuarantinePath(const QString &path)

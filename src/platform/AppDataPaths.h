@@ -86,10 +86,13 @@ public:
      * The damaged file is first kept as `path` + ".corrupted" (or, when an earlier
      * quarantine holds that name, `path` + "." + stamp + ".corrupted"). The file is
      * replaced atomically, so on any failure it keeps its content (and the kept
-     * copy stays). Returns true when the newest copy is in place; false when there
-     * is no copy or a step failed. Start-up recovery goes through
+     * copy stays). Fails with "no_rolling_copy" (no backup folder, or no copy of
+     * this file in it), "quarantine_failed" or a code of `copyFileAtomically`; the
+     * message names the file and the cause. Start-up recovery goes through
      * `loadDataFileWithRecovery`, which also tries older copies.
      */
+    [[nodiscard]] static OperationStatus restoreNewestRollingCopy(const QString &path);
+    /** `restoreNewestRollingCopy` as a flag: true when the newest copy is in place. */
     static bool restoreLatestBackup(const QString &path);
 
     /**

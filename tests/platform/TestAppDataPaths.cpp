@@ -286,6 +286,12 @@ private slots:
             QVERIFY(writeFile(firstQuarantine, "earlier damage"));
 
         QCOMPARE(AppDataPaths::restoreLatestBackup(path), restored);
+        if (!restored) {
+            // Nothing changed, so the status form meets the same state and says why.
+            const OperationStatus again = AppDataPaths::restoreNewestRollingCopy(path);
+            QCOMPARE(again.code, QStringLiteral("no_rolling_copy"));
+            QVERIFY2(again.message.contains(QDir::toNativeSeparators(path)), qPrintable(again.message));
+        }
 
         if (restored)
             QCOMPARE(readFile(path), restoredFrom.toUtf8());
@@ -330,6 +336,11 @@ private slots:
         QVERIFY(!AppDataPaths::restoreLatestBackup(path));
         QVERIFY(QFileInfo(path + QStringLiteral("/inner")).isDir());
         QVERIFY(QDir(dataDir()).entryList({QStringLiteral("*.corrupted")}).isEmpty());
+
+        const OperationStatus status = AppDataPaths::restoreNewestRollingCopy(path);
+        QCOMPARE(status.code, QStringLiteral("quarantine_failed"));
+        QVERIFY2(status.message.contains(QDir::toNativeSeparators(path)), qPrintable(status.message));
+        QVERIFY(QFileInfo(path + QStringLiteral("/inner")).isDir());
     }
 
     void managedRootFallbacks_data()
