@@ -1,20 +1,24 @@
 #pragma once
 
 #include "analysis/hookbait/HookbaitAnalysisPresentation.h"
+#include "ui/insights/HookbaitCardBase.h"
 
-#include <QFrame>
+#include <QCoreApplication>
 
 class QLabel;
 class QVBoxLayout;
 
 /**
  * The layout and rendering shared by the mechanical and the biological
- * performance cards. Each card supplies its fixed texts and key table in its
+ * performance cards, and the fixed texts both cards word alike. Each card
+ * supplies its own title, scope and accessible texts and its key table in its
  * own translation context; the card computes nothing, every number and key
  * comes from the view.
  */
-class HookbaitPerformanceCardBase : public QFrame
+class HookbaitPerformanceCardBase : public HookbaitCardBase
 {
+    Q_DECLARE_TR_FUNCTIONS(HookbaitPerformanceCardBase)
+
 public:
     ~HookbaitPerformanceCardBase() override;
 
@@ -27,7 +31,7 @@ public:
     const HookbaitPerformanceView &view() const { return m_view; }
 
 protected:
-    /** The fixed texts each card translates in its own context. */
+    /** The fixed texts; the first four are the card's own, the others are worded alike on both cards. */
     enum class Text {
         DefaultTitle,
         ScopeNote,
@@ -52,15 +56,16 @@ protected:
     /** Builds the widgets and clears; called by the card's constructor once its tables are reachable. */
     void initialise();
 
-    virtual QString text(Text which) const = 0;
+    /** `which` translated: the card's own text for the first four, the shared wording for the rest. */
+    QString text(Text which) const;
+    /** The card's own wording of DefaultTitle, ScopeNote, AccessibleDescription and AccessibleEmpty. */
+    virtual QString ownText(Text which) const = 0;
     /** A listed key's text; an unlisted token "Evidence note unavailable"; a sentence unchanged. */
     virtual QString keyText(const QString &key) const = 0;
 
-    void changeEvent(QEvent *event) override;
-
 private:
-    void rebuildDetailRows();
-    void refreshTexts();
+    void rebuildDetailRows() override;
+    void refreshTexts() override;
     void addDeduplicatedBullets(QVBoxLayout *layout, QWidget *parent, const QStringList &keys, bool gatherUnknown);
 
     bool m_biological = false;
@@ -85,5 +90,14 @@ private:
 };
 
 /** Looks a key up in a card's table; an unlisted token becomes `unavailableText`, a sentence stays. */
-QString hookbaitPerformanceKeyText(const char *context, const char *const (*table)[2], int rows, const QString &key,
-                                   const QString &unavailableText);
+template<std::size_t Rows>
+QString hookbaitPerformanceKeyText(const char *context, const char *const (&table)[Rows][2], const QString &key,
+                                   const QString &unavailableText)
+{
+    if (const std::optional<QString> listed = hookbaitCardKeyText(context, table, key))
+        return *listed;
+    // A token never reaches the user; a readable sentence does.
+    if (key.contains(QLatin1Char('_')) && !key.contains(QLatin1Char(' ')))
+        return unavailableText;
+    return key;
+}
