@@ -105,11 +105,15 @@ QJsonObject writeReferenceTargetJson(const ReferenceTargetProperty &target)
     return object;
 }
 
-ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error)
+ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error,
+                                                ReferenceProfileJsonSource source)
 {
+    const bool builtIn = source == ReferenceProfileJsonSource::BuiltInFile;
     ReferenceTargetProperty target;
     const QString id = JsonFields::text(object, "propertyId").trimmed();
     if (!isValidReferenceProfileId(id)) {
+        if (builtIn)
+            target.propertyId = id;
         setError(error, QStringLiteral("invalid_property_id"));
         return target;
     }
@@ -117,7 +121,7 @@ ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QStri
     target.importance = parseReferenceTargetImportance(JsonFields::text(object, "importance"));
     target.comparisonMode = parseReferenceComparisonMode(JsonFields::text(object, "comparisonMode"));
     target.tolerance = JsonFields::number(object, "tolerance", 0.1);
-    if (!std::isfinite(target.tolerance) || target.tolerance < 0.0) {
+    if (!builtIn && (!std::isfinite(target.tolerance) || target.tolerance < 0.0)) {
         setError(error, QStringLiteral("invalid_tolerance"));
         return target;
     }
@@ -131,6 +135,35 @@ ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QStri
     if (object.contains(preferredValue))
         target.preferred = readOptionalJsonDouble(object, preferredValue);
     return target;
+}
+
+void readReferenceProfileHeader(const QJsonObject &object, ReferenceProfile &profile)
+{
+    profile.profileId = JsonFields::text(object, "profileId").trimmed();
+    profile.displayName = trimmedWithFallback(object, "displayName", "displayNameKey");
+    profile.description = trimmedWithFallback(object, "description", "descriptionKey");
+    profile.profileCategory = JsonFields::text(object, "profileCategory").trimmed();
+    profile.version = JsonFields::wholeNumber(object, "version", 1);
+    profile.author = JsonFields::text(object, "author");
+    profile.source = JsonFields::text(object, "source");
+}
+
+bool readReferenceTargetList(const QJsonObject &object, ReferenceProfileJsonSource source,
+                             QList<ReferenceTargetProperty> &targets, QString *error)
+{
+    const QJsonArray array = object.value(QStringLiteral("targetProperties")).toArray();
+    for (const QJsonValue &value : array) {
+        if (!value.isObject())
+            continue;
+        QString targetError;
+        ReferenceTargetProperty target = readReferenceTargetJson(value.toObject(), &targetError, source);
+        if (!targetError.isEmpty()) {
+            setError(error, targetError);
+            return false;
+        }
+        targets.append(std::move(target));
+    }
+    return true;
 }
 
 QJsonObject writeReferenceProfileJson(const ReferenceProfile &profile)
@@ -178,13 +211,7 @@ bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profi
         setError(error, QStringLiteral("unsupported_schema"));
         return false;
     }
-    read.profileId = JsonFields::text(object, "profileId").trimmed();
-    read.displayName = trimmedWithFallback(object, "displayName", "displayNameKey");
-    read.description = trimmedWithFallback(object, "description", "descriptionKey");
-    read.profileCategory = JsonFields::text(object, "profileCategory").trimmed();
-    read.version = JsonFields::wholeNumber(object, "version", 1);
-    read.author = JsonFields::text(object, "author");
-    read.source = JsonFields::text(object, "source");
+    readReferenceProfileHeader(object, read);
 
     if (object.contains(QStringLiteral("origin")))
         read.origin = parseReferenceProfileOrigin(JsonFields::text(object, "origin"));
@@ -212,18 +239,8 @@ bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profi
     read.createdAt = JsonFields::text(object, "createdAt");
     read.modifiedAt = JsonFields::text(object, "modifiedAt");
 
-    const QJsonArray targets = object.value(QStringLiteral("targetProperties")).toArray();
-    for (const QJsonValue &value : targets) {
-        if (!value.isObject())
-            continue;
-        QString targetError;
-        ReferenceTargetProperty target = readReferenceTargetJson(value.toObject(), &targetError);
-        if (!targetError.isEmpty()) {
-            setError(error, targetError);
-            return false;
-        }
-        read.targetProperties.append(std::move(target));
-    }
+    if (!readReferenceTargetList(object, ReferenceProfileJsonSource::Store, read.targetProperties, error))
+        return false;
 
     const ReferenceProfileValidation validation = validateReferenceProfile(read);
     if (!validation.ok) {

@@ -27,11 +27,37 @@ ReferenceProfileProvenance readReferenceProfileProvenance(const QJsonObject &obj
 
 /** The target object; "targetRange" holds only the bounds that are set. */
 QJsonObject writeReferenceTargetJson(const ReferenceTargetProperty &target);
+
+/** Where a profile object comes from; the two differ only in how a target's faults are reported. */
+enum class ReferenceProfileJsonSource {
+    /** The user's store, export and import files: the target reader rejects a bad tolerance itself. */
+    Store,
+    /** A built-in profile file: a bad tolerance is left for the profile validation to reject. */
+    BuiltInFile,
+};
+
 /**
- * Reads one target. Sets `error` to "invalid_property_id" (the target then keeps its
- * defaults) or "invalid_tolerance"; leaves it alone on success.
+ * Reads one target. Sets `error` to "invalid_property_id" (a store target then keeps
+ * its defaults, a built-in one only that id) or, from the store, "invalid_tolerance";
+ * leaves it alone on success.
  */
-ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error = nullptr);
+ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error = nullptr,
+                                                ReferenceProfileJsonSource source = ReferenceProfileJsonSource::Store);
+
+/**
+ * Reads the fields every profile object carries into `profile`: the trimmed id, the
+ * display name and description (each falling back to its "…Key" form), the trimmed
+ * category, the version (1 when missing), author and source. Other fields are untouched.
+ */
+void readReferenceProfileHeader(const QJsonObject &object, ReferenceProfile &profile);
+
+/**
+ * Appends the targets of "targetProperties" to `targets`, passing over entries that
+ * are not objects. False at the first target with an error, whose code is put in
+ * `error`; the targets before it stay appended.
+ */
+bool readReferenceTargetList(const QJsonObject &object, ReferenceProfileJsonSource source,
+                             QList<ReferenceTargetProperty> &targets, QString *error);
 
 /** The profile object; tags and targets are written sorted, the profile is not changed. */
 QJsonObject writeReferenceProfileJson(const ReferenceProfile &profile);

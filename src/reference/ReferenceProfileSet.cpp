@@ -1,13 +1,11 @@
 #include "ReferenceProfileSet.h"
 
-#include "core/JsonFields.h"
 #include "core/ReferenceProfileJson.h"
 #include "core/ReferenceProfileValidation.h"
 #include "platform/JsonObjectFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
 
 #include <algorithm>
 
@@ -17,12 +15,6 @@ void setText(QString *out, const QString &text)
 {
     if (out)
         *out = text;
-}
-
-QString trimmedWithFallback(const QJsonObject &object, const char *key, const char *fallbackKey)
-{
-    const QString main = JsonFields::text(object, key).trimmed();
-    return main.isEmpty() ? JsonFields::text(object, fallbackKey).trimmed() : main;
 }
 
 } // namespace
@@ -36,25 +28,7 @@ void sortReferenceProfilesById(QList<ReferenceProfile> &profiles)
 
 ReferenceTargetProperty readBuiltInReferenceTargetJson(const QJsonObject &object, QString *error)
 {
-    ReferenceTargetProperty target;
-    target.propertyId = JsonFields::text(object, "propertyId").trimmed();
-    if (!isValidReferenceProfileId(target.propertyId)) {
-        setText(error, QStringLiteral("invalid_property_id"));
-        return target;
-    }
-    target.importance = parseReferenceTargetImportance(JsonFields::text(object, "importance"));
-    target.comparisonMode = parseReferenceComparisonMode(JsonFields::text(object, "comparisonMode"));
-    target.tolerance = JsonFields::number(object, "tolerance", 0.1);
-    target.unitId = JsonFields::text(object, "unitId");
-    target.notes = JsonFields::text(object, "notes");
-    const QJsonObject range = object.value(QStringLiteral("targetRange")).toObject();
-    target.min = readOptionalJsonDouble(range, QStringLiteral("min"));
-    target.max = readOptionalJsonDouble(range, QStringLiteral("max"));
-    target.preferred = readOptionalJsonDouble(range, QStringLiteral("preferred"));
-    const QString preferredValue = QStringLiteral("preferredValue");
-    if (object.contains(preferredValue))
-        target.preferred = readOptionalJsonDouble(object, preferredValue);
-    return target;
+    return readReferenceTargetJson(object, error, ReferenceProfileJsonSource::BuiltInFile);
 }
 
 bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile, QString *reason)
@@ -74,29 +48,13 @@ bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *prof
     const QJsonObject &object = file.root;
 
     ReferenceProfile read;
-    read.profileId = JsonFields::text(object, "profileId").trimmed();
-    read.displayName = trimmedWithFallback(object, "displayName", "displayNameKey");
-    read.description = trimmedWithFallback(object, "description", "descriptionKey");
-    read.profileCategory = JsonFields::text(object, "profileCategory").trimmed();
-    read.version = JsonFields::wholeNumber(object, "version", 1);
-    read.author = JsonFields::text(object, "author");
-    read.source = JsonFields::text(object, "source");
+    readReferenceProfileHeader(object, read);
     if (read.source == QLatin1String("starter") || isReservedBuiltInProfileId(read.profileId))
         read.provenance.sourceName = QStringLiteral("QVN starter");
     read.schemaVersion = 1;
 
-    const QJsonArray targets = object.value(QStringLiteral("targetProperties")).toArray();
-    for (const QJsonValue &value : targets) {
-        if (!value.isObject())
-            continue;
-        QString error;
-        ReferenceTargetProperty target = readBuiltInReferenceTargetJson(value.toObject(), &error);
-        if (!error.isEmpty()) {
-            setText(reason, error);
-            return false;
-        }
-        read.targetProperties.append(std::move(target));
-    }
+    if (!readReferenceTargetList(object, ReferenceProfileJsonSource::BuiltInFile, read.targetProperties, reason))
+        return false;
 
     const ReferenceProfileValidation validation = validateReferenceProfile(read);
     if (!validation.ok) {
