@@ -69,11 +69,10 @@ HookbaitBiologicalPerformanceCard::~HookbaitBiologicalPerformanceCard() = defaul
 
 QString HookbaitBiologicalPerformanceCard::textForKey(const QString &key)
 {
-    return hookbaitPerformanceKeyText(kContext, kKeys, key,
-                                      HookbaitPerformanceCardBase::tr("Evidence note unavailable"));
+    return hookbaitPerformanceKeyText(kContext, kKeys, key, tr("Evidence note unavailable"));
 }
 
-QString HookbaitBiologicalPerformanceCard::ownText(Text which) const
+QString HookbaitBiologicalPerformanceCard::text(Text which) const
 {
     switch (which) {
     case Text::DefaultTitle:
@@ -81,11 +80,32 @@ QString HookbaitBiologicalPerformanceCard::ownText(Text which) const
     case Text::ScopeNote:
         return tr("This score is Biological only — soluble signal, natural attraction, nutritional quality and "
                   "release availability. It is not a catch prediction.");
+    case Text::Score:
+        return tr("Score: %1");
+    case Text::Availability:
+        return tr("Availability: %1");
+    case Text::Confidence:
+        return tr("Confidence: %1");
+    case Text::PreAdjustment:
+        return tr("Pre-adjustment score: %1");
+    case Text::FinalScore:
+        return tr("Final score: %1");
+    case Text::Strengths:
+        return tr("Strengths");
+    case Text::LimitingFactors:
+        return tr("Limiting factors");
+    case Text::GroupLine:
+        return tr("%1: %2  (weight %3, contribution %4 pts)");
+    case Text::LocalCap:
+        return tr("Local cap applied (%1).");
+    case Text::AdjustmentLine:
+        return tr("%1: %2 pts (%3 → %4)");
     case Text::AccessibleDescription:
         return tr("Biological performance score %1. Availability %2. Confidence %3.");
     case Text::AccessibleEmpty:
         return tr("Biological performance card (empty).");
-    default:
-        return {};
+    case Text::EvidenceNoteUnavailable:
+        return tr("Evidence note unavailable");
     }
+    return {};
 }

@@ -64,11 +64,10 @@ HookbaitMechanicalPerformanceCard::~HookbaitMechanicalPerformanceCard() = defaul
 
 QString HookbaitMechanicalPerformanceCard::textForKey(const QString &key)
 {
-    return hookbaitPerformanceKeyText(kContext, kKeys, key,
-                                      HookbaitPerformanceCardBase::tr("Evidence note unavailable"));
+    return hookbaitPerformanceKeyText(kContext, kKeys, key, tr("Evidence note unavailable"));
 }
 
-QString HookbaitMechanicalPerformanceCard::ownText(Text which) const
+QString HookbaitMechanicalPerformanceCard::text(Text which) const
 {
     switch (which) {
     case Text::DefaultTitle:
@@ -76,11 +75,32 @@ QString HookbaitMechanicalPerformanceCard::ownText(Text which) const
     case Text::ScopeNote:
         return tr("This score is Mechanical only — physical suitability, structure, retention and release "
                   "compatibility. It is not a catch prediction.");
+    case Text::Score:
+        return tr("Score: %1");
+    case Text::Availability:
+        return tr("Availability: %1");
+    case Text::Confidence:
+        return tr("Confidence: %1");
+    case Text::PreAdjustment:
+        return tr("Pre-adjustment score: %1");
+    case Text::FinalScore:
+        return tr("Final score: %1");
+    case Text::Strengths:
+        return tr("Strengths");
+    case Text::LimitingFactors:
+        return tr("Limiting factors");
+    case Text::GroupLine:
+        return tr("%1: %2  (weight %3, contribution %4 pts)");
+    case Text::LocalCap:
+        return tr("Local cap applied (%1).");
+    case Text::AdjustmentLine:
+        return tr("%1: %2 pts (%3 → %4)");
     case Text::AccessibleDescription:
         return tr("Mechanical performance score %1. Availability %2. Confidence %3.");
     case Text::AccessibleEmpty:
         return tr("Mechanical performance card (empty).");
-    default:
-        return {};
+    case Text::EvidenceNoteUnavailable:
+        return tr("Evidence note unavailable");
     }
+    return {};
 }

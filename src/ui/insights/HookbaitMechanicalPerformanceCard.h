@@ -16,6 +16,6 @@ public:
     static QString textForKey(const QString &key);
 
 protected:
-    QString ownText(Text which) const override;
+    QString text(Text which) const override;
     QString keyText(const QString &key) const override { return textForKey(key); }
 };

@@ -34,40 +34,6 @@ void HookbaitPerformanceCardBase::initialise()
     clear();
 }
 
-QString HookbaitPerformanceCardBase::text(Text which) const
-{
-    switch (which) {
-    case Text::DefaultTitle:
-    case Text::ScopeNote:
-    case Text::AccessibleDescription:
-    case Text::AccessibleEmpty:
-        return ownText(which);
-    case Text::Score:
-        return tr("Score: %1");
-    case Text::Availability:
-        return tr("Availability: %1");
-    case Text::Confidence:
-        return tr("Confidence: %1");
-    case Text::PreAdjustment:
-        return tr("Pre-adjustment score: %1");
-    case Text::FinalScore:
-        return tr("Final score: %1");
-    case Text::Strengths:
-        return tr("Strengths");
-    case Text::LimitingFactors:
-        return tr("Limiting factors");
-    case Text::GroupLine:
-        return tr("%1: %2  (weight %3, contribution %4 pts)");
-    case Text::LocalCap:
-        return tr("Local cap applied (%1).");
-    case Text::AdjustmentLine:
-        return tr("%1: %2 pts (%3 → %4)");
-    case Text::EvidenceNoteUnavailable:
-        return tr("Evidence note unavailable");
-    }
-    return {};
-}
-
 void HookbaitPerformanceCardBase::setView(const HookbaitPerformanceView &view)
 {
     m_view = view;

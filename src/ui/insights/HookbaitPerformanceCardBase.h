@@ -3,22 +3,18 @@
 #include "analysis/hookbait/HookbaitAnalysisPresentation.h"
 #include "ui/insights/HookbaitCardBase.h"
 
-#include <QCoreApplication>
 
 class QLabel;
 class QVBoxLayout;
 
 /**
  * The layout and rendering shared by the mechanical and the biological
- * performance cards, and the fixed texts both cards word alike. Each card
- * supplies its own title, scope and accessible texts and its key table in its
+ * performance cards. Each card supplies its fixed texts and key table in its
  * own translation context; the card computes nothing, every number and key
  * comes from the view.
  */
 class HookbaitPerformanceCardBase : public HookbaitCardBase
 {
-    Q_DECLARE_TR_FUNCTIONS(HookbaitPerformanceCardBase)
-
 public:
     ~HookbaitPerformanceCardBase() override;
 
@@ -31,7 +27,7 @@ public:
     const HookbaitPerformanceView &view() const { return m_view; }
 
 protected:
-    /** The fixed texts; the first four are the card's own, the others are worded alike on both cards. */
+    /** The fixed texts each card translates in its own context. */
     enum class Text {
         DefaultTitle,
         ScopeNote,
@@ -56,10 +52,7 @@ protected:
     /** Builds the widgets and clears; called by the card's constructor once its tables are reachable. */
     void initialise();
 
-    /** `which` translated: the card's own text for the first four, the shared wording for the rest. */
-    QString text(Text which) const;
-    /** The card's own wording of DefaultTitle, ScopeNote, AccessibleDescription and AccessibleEmpty. */
-    virtual QString ownText(Text which) const = 0;
+    virtual QString text(Text which) const = 0;
     /** A listed key's text; an unlisted token "Evidence note unavailable"; a sentence unchanged. */
     virtual QString keyText(const QString &key) const = 0;
 
