@@ -145,6 +145,20 @@ bool solHardDeferred(RuleContext &c, const RuleNoteTexts &texts)
     return true;
 }
 
+/**
+ * Logs the candidates a rule gathered at `gate`; when there are `none`, notes the
+ * rule as having no candidate and returns false.
+ */
+bool candidatesFound(RuleContext &c, const RuleNoteTexts &texts, const QString &gate,
+                     const QList<AdviceTarget> &logged, bool none, const QString &purpose)
+{
+    RecipeImprovementAdvisor::logAdviceTargets(gate, c.in.recipe, logged, none, purpose, c.inventoryAvailable,
+                                               c.catalogAvailable);
+    if (none)
+        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
+    return !none;
+}
+
 void lowBindingRule(RuleContext &c, double binding, bool softLeaky, bool structureStrong)
 {
     using namespace RecipeImprovementAdvisor;
@@ -162,15 +176,11 @@ void lowBindingRule(RuleContext &c, double binding, bool softLeaky, bool structu
                        "change.");
     const QList<AdviceTarget> candidates = findBinderCandidates(c.in.recipe, c.in.inventoryRows, c.in.config,
                                                                 c.in.insight);
-    logAdviceTargets(QStringLiteral("low_binding_structure"), c.in.recipe, candidates.mid(0, 2),
-                     candidates.isEmpty(),
-                     bindersPresent(c.in.recipe) ? QStringLiteral("binders_already_present_diag")
-                                                 : QStringLiteral("structure_support"),
-                     c.inventoryAvailable, c.catalogAvailable);
-    if (candidates.isEmpty()) {
-        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
+    if (!candidatesFound(c, texts, QStringLiteral("low_binding_structure"), candidates.mid(0, 2),
+                         candidates.isEmpty(),
+                         bindersPresent(c.in.recipe) ? QStringLiteral("binders_already_present_diag")
+                                                     : QStringLiteral("structure_support")))
         return;
-    }
     if (c.in.config.deferBinding) {
         continueAfterStage(c.advice, texts, RuleStage::Pending, &c.advice.bindingPending);
         return;
@@ -206,13 +216,9 @@ void tooHardRule(RuleContext &c, double hardness, double solubility)
     const QList<HardnessDonor> donors = collectHardnessDonors(c.in.recipe);
     const QList<AdviceTarget> replacements =
         findHardnessSolubleCandidates(c.in.recipe, c.in.inventoryRows, c.in.config);
-    logAdviceTargets(QStringLiteral("too_hard_hardness_gate"), c.in.recipe, replacements,
-                     donors.isEmpty() || replacements.isEmpty(), QStringLiteral("hardness_reduction_replacement"),
-                     c.inventoryAvailable, c.catalogAvailable);
-    if (donors.isEmpty() || replacements.isEmpty()) {
-        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
+    if (!candidatesFound(c, texts, QStringLiteral("too_hard_hardness_gate"), replacements,
+                         donors.isEmpty() || replacements.isEmpty(), QStringLiteral("hardness_reduction_replacement")))
         return;
-    }
     const HardnessReplacementSearchResult search =
         searchHardnessReplacement(c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, donors, replacements,
                                   c.cancel, c.in.engine);
@@ -268,12 +274,9 @@ void lowSolubilityRule(RuleContext &c, double solubility)
         return;
     const QList<AdviceTarget> candidates =
         findAttractionSolubleCandidates(c.in.recipe, c.in.inventoryRows, c.in.config);
-    logAdviceTargets(QStringLiteral("low_solubility_gate"), c.in.recipe, candidates, candidates.isEmpty(),
-                     QStringLiteral("soluble_attraction_support"), c.inventoryAvailable, c.catalogAvailable);
-    if (candidates.isEmpty()) {
-        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
+    if (!candidatesFound(c, texts, QStringLiteral("low_solubility_gate"), candidates, candidates.isEmpty(),
+                         QStringLiteral("soluble_attraction_support")))
         return;
-    }
     const CandidateDoseSearchResult search = searchSolubilityCandidates(
         c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, candidates, c.cancel, c.in.engine);
     if (!continueAfterStage(c.advice, texts, searchStage(search.evaluatedTrials, search.bestIndex >= 0)))
@@ -321,13 +324,9 @@ void highSolubilityRule(RuleContext &c, double solubility, double leakage)
         return;
     const QList<AdviceTarget> candidates =
         findBinderCandidates(c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight).mid(0, 4);
-    logAdviceTargets(QStringLiteral("too_high_solubility_fast_breakdown"), c.in.recipe, candidates,
-                     candidates.isEmpty(), QStringLiteral("breakdown_stability_support"), c.inventoryAvailable,
-                     c.catalogAvailable);
-    if (candidates.isEmpty()) {
-        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
+    if (!candidatesFound(c, texts, QStringLiteral("too_high_solubility_fast_breakdown"), candidates,
+                         candidates.isEmpty(), QStringLiteral("breakdown_stability_support")))
         return;
-    }
     const CandidateDoseSearchResult search = searchBreakdownStabilizer(
         c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, candidates, c.cancel, c.in.engine);
     if (!continueAfterStage(c.advice, texts, searchStage(search.evaluatedTrials, search.bestIndex >= 0)))
