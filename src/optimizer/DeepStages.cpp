@@ -3,7 +3,6 @@
 // profile bridge. Every trial is scored by the general trial and becomes the
 // winner only through promotion.
 
-#include "catalog/CanonicalIngredientKey.h"
 #include "core/Ingredient.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/BridgePairing.h"
@@ -12,6 +11,7 @@
 #include "optimizer/OptimizerKeys.h"
 #include "optimizer/OptimizerLog.h"
 #include "optimizer/PopupNormalization.h"
+#include "optimizer/PopupReduceTargets.h"
 #include "optimizer/ProfileCompatibility.h"
 #include "optimizer/RecipeDiff.h"
 #include "optimizer/MutationSearch.h"
@@ -186,12 +186,7 @@ bool passesCandidateGates(const MutationSearchInputs &in, const MutationSearchSt
 
 QStringList boilieReduceTargets(const QList<Ingredient> &catalog, const Recipe &recipe, int limit)
 {
-    struct Scored
-    {
-        double score;
-        QString name;
-    };
-    QList<Scored> candidates;
+    QList<ReduceTargetCandidate> candidates;
     for (const RecipeLine &line : recipe.items) {
         if (!isDryRecipeLine(line) || line.gramsPerKg < 15.0 || line.name.trimmed().isEmpty())
             continue;
@@ -209,23 +204,9 @@ QStringList boilieReduceTargets(const QList<Ingredient> &catalog, const Recipe &
             if (lowSolubility && lowDigestibility)
                 score += 1.5;
         }
-        candidates.append(Scored{score, line.name});
+        candidates.append(ReduceTargetCandidate{score, line.name});
     }
-    // Stable: of equal scores the earlier line comes first on every run.
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Scored &a, const Scored &b) { return a.score > b.score; });
-    QStringList targets;
-    QSet<QString> taken;
-    for (const Scored &candidate : std::as_const(candidates)) {
-        if (targets.size() >= limit)
-            break;
-        const QString key = canonicalIngredientKey(candidate.name);
-        if (key.isEmpty() || taken.contains(key))
-            continue;
-        taken.insert(key);
-        targets.append(candidate.name);
-    }
-    return targets;
+    return bestDistinctReduceTargets(std::move(candidates), limit);
 }
 
 bool searchShouldStop(const MutationSearchState &s)
