@@ -257,12 +257,19 @@ void runLegacyCombinations(const MutationSearchInputs &in, MutationSearchState &
     };
 
     QSet<QString> signatures;
+    // Of the candidates sharing one keyword signature only the first leads combinations.
+    const auto leadsCombinations = [&signatures](const Ingredient &ingredient) {
+        const QString sig = ingredientKeywordSignature(ingredient);
+        if (sig.isEmpty())
+            return true;
+        if (signatures.contains(sig))
+            return false;
+        signatures.insert(sig);
+        return true;
+    };
     for (qsizetype i = 0; i < n && !ended; ++i) {
-        const QString sig = ingredientKeywordSignature(*ranked.at(i).ingredient);
-        if (!sig.isEmpty() && signatures.contains(sig))
+        if (!leadsCombinations(*ranked.at(i).ingredient))
             continue;
-        if (!sig.isEmpty())
-            signatures.insert(sig);
         for (qsizetype j = i + 1; j < n && !ended; ++j) {
             if (++evals > kLegacyBudget) {
                 ended = true;
@@ -284,11 +291,8 @@ void runLegacyCombinations(const MutationSearchInputs &in, MutationSearchState &
             amounts = {20.0, 20.0, 15.0};
         signatures.clear();
         for (qsizetype i = 0; i < n && !ended; ++i) {
-            const QString sig = ingredientKeywordSignature(*ranked.at(i).ingredient);
-            if (!sig.isEmpty() && signatures.contains(sig))
+            if (!leadsCombinations(*ranked.at(i).ingredient))
                 continue;
-            if (!sig.isEmpty())
-                signatures.insert(sig);
             for (qsizetype j = i + 1; j < n && !ended; ++j) {
                 for (qsizetype k = j + 1; k < n && !ended; ++k) {
                     if (++evals > kLegacyBudget) {
