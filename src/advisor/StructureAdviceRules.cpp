@@ -79,6 +79,51 @@ QString recipeLineName(const Recipe &recipe, const QString &key, bool matchName)
     return QString();
 }
 
+/**
+ * The fields every simulated dry replacement carries: the candidate at `dose`
+ * and the trial's predicted change. The donor is the caller's, since each rule
+ * names it its own way.
+ */
+void setReplacementTrial(RecipeImprovementItem &item, const AdviceTarget &candidate, double dose,
+                         const MutationTrialResult &trial)
+{
+    item.candidateName = candidate.displayName;
+    item.candidateId = candidate.key;
+    item.suggestedAmount = dose;
+    item.amountDelta = dose;
+    item.amountUnit = QStringLiteral("g/kg");
+    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    item.suggestion = addAmountText(dose, candidate.displayName);
+    item.simulated = true;
+    item.predictedDelta = trial.targetDelta;
+    item.predictedDeltaPoints = trial.targetDeltaPoints;
+    item.targetOutcome = targetOutcomeName(int(trial.targetOutcome));
+    item.overallOutcome = overallOutcomeName(int(trial.overallOutcome));
+}
+
+/** The donor named from the recipe line, else from the catalog; `matchName` also accepts a line's name. */
+void setTrialDonorName(RecipeImprovementItem &item, const Recipe &recipe, const QString &donorId, bool matchName,
+                       const IngredientCatalog *catalog)
+{
+    item.donorName = recipeLineName(recipe, donorId.trimmed(), matchName);
+    if (item.donorName.isEmpty())
+        item.donorName = mutationIngredientDisplayName(donorId, QString(), &recipe, catalog);
+}
+
+/** Marks the replacement when it would change the recipe's character, once every donor and candidate field is set. */
+void annotateReplacement(RecipeImprovementItem &item, const Recipe &recipe, const IngredientCatalog *catalog)
+{
+    RecipeCharacterMutationGuard::annotate(&item, recipe, catalog, item.donorId, item.donorName, -1.0,
+                                           item.donorAmount, item.candidateId, item.candidateName);
+}
+
+/** A change that helps its target but costs overall quality says so. */
+void noteTargetedTradeOff(RecipeImprovementItem &item)
+{
+    if (item.overallOutcome == kTargeted)
+        item.tradeOff = targetedTradeOff();
+}
+
 struct RuleContext
 {
     QList<RuleHit> &hits;
@@ -90,6 +135,29 @@ struct RuleContext
     bool inventoryAvailable;
     bool catalogAvailable;
 };
+
+/** Notes the rule as pending when the soluble and hardness searches are deferred; true when it was. */
+bool solHardDeferred(RuleContext &c, const RuleNoteTexts &texts)
+{
+    if (!c.in.config.deferSolHard)
+        return false;
+    continueAfterStage(c.advice, texts, RuleStage::Pending, &c.advice.solHardPending);
+    return true;
+}
+
+/**
+ * Logs the candidates a rule gathered at `gate`; when there are `none`, notes the
+ * rule as having no candidate and returns false.
+ */
+bool candidatesFound(RuleContext &c, const RuleNoteTexts &texts, const QString &gate,
+                     const QList<AdviceTarget> &logged, bool none, const QString &purpose)
+{
+    RecipeImprovementAdvisor::logAdviceTargets(gate, c.in.recipe, logged, none, purpose, c.inventoryAvailable,
+                                               c.catalogAvailable);
+    if (none)
+        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
+    return !none;
+}
 
 void lowBindingRule(RuleContext &c, double binding, bool softLeaky, bool structureStrong)
 {
@@ -108,15 +176,11 @@ void lowBindingRule(RuleContext &c, double binding, bool softLeaky, bool structu
                        "change.");
     const QList<AdviceTarget> candidates = findBinderCandidates(c.in.recipe, c.in.inventoryRows, c.in.config,
                                                                 c.in.insight);
-    logAdviceTargets(QStringLiteral("low_binding_structure"), c.in.recipe, candidates.mid(0, 2),
-                     candidates.isEmpty(),
-                     bindersPresent(c.in.recipe) ? QStringLiteral("binders_already_present_diag")
-                                                 : QStringLiteral("structure_support"),
-                     c.inventoryAvailable, c.catalogAvailable);
-    if (candidates.isEmpty()) {
-        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
+    if (!candidatesFound(c, texts, QStringLiteral("low_binding_structure"), candidates.mid(0, 2),
+                         candidates.isEmpty(),
+                         bindersPresent(c.in.recipe) ? QStringLiteral("binders_already_present_diag")
+                                                     : QStringLiteral("structure_support")))
         return;
-    }
     if (c.in.config.deferBinding) {
         continueAfterStage(c.advice, texts, RuleStage::Pending, &c.advice.bindingPending);
         return;
@@ -147,20 +211,14 @@ void tooHardRule(RuleContext &c, double hardness, double solubility)
     texts.notEvaluated = tr("Hardness improvement options could not be evaluated for this recipe.");
     texts.noneMeaningful = tr("No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.");
     texts.manual = manualHardness();
-    if (c.in.config.deferSolHard) {
-        continueAfterStage(c.advice, texts, RuleStage::Pending, &c.advice.solHardPending);
+    if (solHardDeferred(c, texts))
         return;
-    }
     const QList<HardnessDonor> donors = collectHardnessDonors(c.in.recipe);
     const QList<AdviceTarget> replacements =
         findHardnessSolubleCandidates(c.in.recipe, c.in.inventoryRows, c.in.config);
-    logAdviceTargets(QStringLiteral("too_hard_hardness_gate"), c.in.recipe, replacements,
-                     donors.isEmpty() || replacements.isEmpty(), QStringLiteral("hardness_reduction_replacement"),
-                     c.inventoryAvailable, c.catalogAvailable);
-    if (donors.isEmpty() || replacements.isEmpty()) {
-        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
+    if (!candidatesFound(c, texts, QStringLiteral("too_hard_hardness_gate"), replacements,
+                         donors.isEmpty() || replacements.isEmpty(), QStringLiteral("hardness_reduction_replacement")))
         return;
-    }
     const HardnessReplacementSearchResult search =
         searchHardnessReplacement(c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, donors, replacements,
                                   c.cancel, c.in.engine);
@@ -185,30 +243,17 @@ void tooHardRule(RuleContext &c, double hardness, double solubility)
                tr("Reducing hard binders may improve leakage, but too much reduction can reduce durability."), 0.65);
     RecipeImprovementItem &item = c.hits.last().item;
     item.targetMetric = QStringLiteral("hardness");
-    item.candidateName = replacement.displayName;
-    item.candidateId = replacement.key;
-    item.suggestedAmount = dose;
-    item.amountDelta = dose;
-    item.amountUnit = QStringLiteral("g/kg");
-    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    setReplacementTrial(item, replacement, dose, trial);
     item.donorId = trial.donorId.trimmed().isEmpty() ? donor.key : trial.donorId;
     item.donorAmount = trial.donorDose > 1e-9 ? trial.donorDose : dose;
     item.donorName = donor.displayName;
     const QString lineName = recipeLineName(c.in.recipe, item.donorId.trimmed(), true);
     if (!lineName.isEmpty())
         item.donorName = lineName;
-    item.suggestion = addAmountText(dose, replacement.displayName);
-    item.simulated = true;
-    item.predictedDelta = trial.targetDelta;
-    item.predictedDeltaPoints = trial.targetDeltaPoints;
-    item.targetOutcome = targetOutcomeName(int(trial.targetOutcome));
-    item.overallOutcome = overallOutcomeName(int(trial.overallOutcome));
     item.predictionText = tr("Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).")
                               .arg(std::abs(trial.targetDeltaPoints));
-    if (item.overallOutcome == kTargeted)
-        item.tradeOff = targetedTradeOff();
-    RecipeCharacterMutationGuard::annotate(&item, c.in.recipe, c.catalog, item.donorId, item.donorName, -1.0,
-                                           item.donorAmount, item.candidateId, item.candidateName);
+    noteTargetedTradeOff(item);
+    annotateReplacement(item, c.in.recipe, c.catalog);
 }
 
 void lowSolubilityRule(RuleContext &c, double solubility)
@@ -225,18 +270,13 @@ void lowSolubilityRule(RuleContext &c, double solubility)
     texts.noneMeaningful = tr("No tested dry replacement produced a meaningful predicted Solubility increase at "
                               "10–25 g/kg.");
     texts.manual = manualSoluble();
-    if (c.in.config.deferSolHard) {
-        continueAfterStage(c.advice, texts, RuleStage::Pending, &c.advice.solHardPending);
+    if (solHardDeferred(c, texts))
         return;
-    }
     const QList<AdviceTarget> candidates =
         findAttractionSolubleCandidates(c.in.recipe, c.in.inventoryRows, c.in.config);
-    logAdviceTargets(QStringLiteral("low_solubility_gate"), c.in.recipe, candidates, candidates.isEmpty(),
-                     QStringLiteral("soluble_attraction_support"), c.inventoryAvailable, c.catalogAvailable);
-    if (candidates.isEmpty()) {
-        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
+    if (!candidatesFound(c, texts, QStringLiteral("low_solubility_gate"), candidates, candidates.isEmpty(),
+                         QStringLiteral("soluble_attraction_support")))
         return;
-    }
     const CandidateDoseSearchResult search = searchSolubilityCandidates(
         c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, candidates, c.cancel, c.in.engine);
     if (!continueAfterStage(c.advice, texts, searchStage(search.evaluatedTrials, search.bestIndex >= 0)))
@@ -253,8 +293,7 @@ void lowSolubilityRule(RuleContext &c, double solubility)
     setDryReplacementMutation(item, c.in.recipe, candidate, search.bestDose, search.bestTrial, c.catalog);
     item.predictionText = tr("Predicted Solubility increase: +%1 (simulated whole-recipe analysis).")
                               .arg(std::max(0, search.bestTrial.targetDeltaPoints));
-    if (item.overallOutcome == kTargeted)
-        item.tradeOff = targetedTradeOff();
+    noteTargetedTradeOff(item);
 }
 
 void lowLeakageRule(RuleContext &c)
@@ -281,19 +320,13 @@ void highSolubilityRule(RuleContext &c, double solubility, double leakage)
     texts.noneMeaningful = tr("No tested dry replacement produced a meaningful predicted reduction in excessive "
                               "release at the evaluated dosages.");
     texts.manual = manualBreakdown();
-    if (c.in.config.deferSolHard) {
-        continueAfterStage(c.advice, texts, RuleStage::Pending, &c.advice.solHardPending);
+    if (solHardDeferred(c, texts))
         return;
-    }
     const QList<AdviceTarget> candidates =
         findBinderCandidates(c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight).mid(0, 4);
-    logAdviceTargets(QStringLiteral("too_high_solubility_fast_breakdown"), c.in.recipe, candidates,
-                     candidates.isEmpty(), QStringLiteral("breakdown_stability_support"), c.inventoryAvailable,
-                     c.catalogAvailable);
-    if (candidates.isEmpty()) {
-        continueAfterStage(c.advice, texts, RuleStage::NoCandidate);
+    if (!candidatesFound(c, texts, QStringLiteral("too_high_solubility_fast_breakdown"), candidates,
+                         candidates.isEmpty(), QStringLiteral("breakdown_stability_support")))
         return;
-    }
     const CandidateDoseSearchResult search = searchBreakdownStabilizer(
         c.in.recipe, c.in.inventoryRows, c.in.config, c.in.insight, candidates, c.cancel, c.in.engine);
     if (!continueAfterStage(c.advice, texts, searchStage(search.evaluatedTrials, search.bestIndex >= 0)))
@@ -328,8 +361,7 @@ void highSolubilityRule(RuleContext &c, double solubility, double leakage)
     if (OptimizerDecisionExplanation::isEggAlbuminName(candidate.displayName))
         prediction += QLatin1Char(' ') + OptimizerDecisionExplanation::eggAlbuminNote();
     item.predictionText = prediction;
-    if (item.overallOutcome == kTargeted)
-        item.tradeOff = targetedTradeOff();
+    noteTargetedTradeOff(item);
     buildTargetDecisions(item, candidates, search.bestIndex);
 }
 
@@ -343,25 +375,11 @@ bool isSoftLeakyStructure(const RecipeCompositionInsight &insight)
 void setDryReplacementMutation(RecipeImprovementItem &item, const Recipe &recipe, const AdviceTarget &candidate,
                                double dose, const MutationTrialResult &trial, const IngredientCatalog *catalog)
 {
-    item.candidateName = candidate.displayName;
-    item.candidateId = candidate.key;
-    item.suggestedAmount = dose;
-    item.amountDelta = dose;
-    item.amountUnit = QStringLiteral("g/kg");
-    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    setReplacementTrial(item, candidate, dose, trial);
     item.donorId = trial.donorId;
     item.donorAmount = trial.donorDose > 1e-9 ? trial.donorDose : dose;
-    item.donorName = recipeLineName(recipe, trial.donorId.trimmed(), true);
-    if (item.donorName.isEmpty())
-        item.donorName = mutationIngredientDisplayName(trial.donorId, QString(), &recipe, catalog);
-    item.suggestion = addAmountText(dose, candidate.displayName);
-    item.simulated = true;
-    item.predictedDelta = trial.targetDelta;
-    item.predictedDeltaPoints = trial.targetDeltaPoints;
-    item.targetOutcome = targetOutcomeName(int(trial.targetOutcome));
-    item.overallOutcome = overallOutcomeName(int(trial.overallOutcome));
-    RecipeCharacterMutationGuard::annotate(&item, recipe, catalog, item.donorId, item.donorName, -1.0,
-                                           item.donorAmount, item.candidateId, item.candidateName);
+    setTrialDonorName(item, recipe, trial.donorId, true, catalog);
+    annotateReplacement(item, recipe, catalog);
 }
 
 namespace RecipeImprovementAdvisor {
@@ -387,35 +405,20 @@ void fillBindingAdviceItem(RecipeImprovementItem &item, const Recipe &recipe, co
     item.tradeOff = tr("Adding binder may improve rolling and durability, but too much can slow leakage.");
     item.confidence = 0.7;
     item.targetMetric = QStringLiteral("binding");
-    item.candidateName = candidate.displayName;
-    item.candidateId = candidate.key;
-    item.suggestedAmount = dose;
-    item.amountDelta = dose;
-    item.amountUnit = QStringLiteral("g/kg");
-    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    setReplacementTrial(item, candidate, dose, trial);
     item.donorId = trial.donorId;
     item.donorAmount = trial.donorDose;
-    item.donorName = recipeLineName(recipe, trial.donorId.trimmed(), false);
-    if (item.donorName.isEmpty())
-        item.donorName = mutationIngredientDisplayName(trial.donorId, QString(), &recipe, catalog);
-    item.suggestion = addAmountText(dose, candidate.displayName);
-    item.simulated = true;
-    item.predictedDelta = trial.targetDelta;
-    item.predictedDeltaPoints = trial.targetDeltaPoints;
-    item.targetOutcome = targetOutcomeName(int(trial.targetOutcome));
-    item.overallOutcome = overallOutcomeName(int(trial.overallOutcome));
+    setTrialDonorName(item, recipe, trial.donorId, false, catalog);
     item.predictionText =
         tr("Predicted Binding improvement: +%1 (simulated whole-recipe analysis).").arg(trial.targetDeltaPoints);
-    if (item.overallOutcome == kTargeted)
-        item.tradeOff = targetedTradeOff();
+    noteTargetedTradeOff(item);
     if (OptimizerDecisionExplanation::isEggAlbuminName(candidate.displayName))
         item.predictionText += QLatin1Char(' ') + OptimizerDecisionExplanation::eggAlbuminNote();
     if (candidate.displayName.contains(QLatin1String("Rennet Casein"), Qt::CaseInsensitive))
         item.tradeOff += QLatin1Char(' ')
                          + tr("Rennet Casein uses the generic binder-protein functional path in the current model.");
     buildBindingCandidateDecisions(item, candidates, search);
-    RecipeCharacterMutationGuard::annotate(&item, recipe, catalog, item.donorId, item.donorName, -1.0,
-                                           item.donorAmount, item.candidateId, item.candidateName);
+    annotateReplacement(item, recipe, catalog);
 }
 
 void addStructureRules(QList<RuleHit> &hits, int &sequence, RecipeImprovementAdvice &advice,

@@ -1,14 +1,10 @@
 #include "core/AnalyticalCoverage.h"
 
+#include "core/NamedEnumTable.h"
+
 namespace {
 
-struct StateName
-{
-    CoverageState state;
-    const char *name;
-};
-
-constexpr StateName kStateNames[] = {
+constexpr NamedEnum<CoverageState> kStateNames[] = {
     {CoverageState::Complete, "Complete"},
     {CoverageState::Partial, "Partial"},
     {CoverageState::Unavailable, "Unavailable"},
@@ -19,24 +15,10 @@ constexpr StateName kStateNames[] = {
 
 QString coverageStateToString(CoverageState state)
 {
-    for (const StateName &entry : kStateNames) {
-        if (entry.state == state)
-            return QString::fromLatin1(entry.name);
-    }
-    return QStringLiteral("LegacyUnknown");
+    return enumNameOf(kStateNames, state, "LegacyUnknown");
 }
 
 CoverageState coverageStateFromString(const QString &text, bool *ok)
 {
-    const QString wanted = text.trimmed();
-    for (const StateName &entry : kStateNames) {
-        if (wanted == QLatin1String(entry.name)) {
-            if (ok)
-                *ok = true;
-            return entry.state;
-        }
-    }
-    if (ok)
-        *ok = false;
-    return CoverageState::LegacyUnknown;
+    return enumValueOf(kStateNames, text, CoverageState::LegacyUnknown, ok);
 }

@@ -26,16 +26,30 @@ QString enumNameOf(const NamedEnum<E> (&table)[N], E value, const char *fallback
     return QString::fromLatin1(fallback);
 }
 
+/** How a stored word is recognised when it is read back. */
+enum class EnumWordMatch {
+    /** Blanks around the word are ignored, its letter case is not. */
+    Trimmed,
+    /** Only the word exactly as the table spells it. */
+    Exact,
+    /** Blanks around the word and its letter case are ignored. */
+    TrimmedAnyCase,
+};
+
 /**
- * The value whose word is `text` (trimmed, exact letter case), else `fallback`.
- * `ok`, when given, says whether the word was found.
+ * The value whose word matches `text` as `match` says (by default trimmed,
+ * exact letter case), else `fallback`. `ok`, when given, says whether the word
+ * was found.
  */
 template<typename E, std::size_t N>
-E enumValueOf(const NamedEnum<E> (&table)[N], const QString &text, E fallback, bool *ok)
+E enumValueOf(const NamedEnum<E> (&table)[N], const QString &text, E fallback, bool *ok,
+              EnumWordMatch match = EnumWordMatch::Trimmed)
 {
-    const QString wanted = text.trimmed();
+    const QString wanted = match == EnumWordMatch::Exact ? text : text.trimmed();
+    const Qt::CaseSensitivity sensitivity =
+        match == EnumWordMatch::TrimmedAnyCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (const auto &entry : table) {
-        if (wanted == QLatin1String(entry.name)) {
+        if (wanted.compare(QLatin1String(entry.name), sensitivity) == 0) {
             if (ok)
                 *ok = true;
             return entry.value;

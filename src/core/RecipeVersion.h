@@ -1,22 +1,18 @@
 #pragma once
 
 #include "core/AnalyticalCoverage.h"
-#include "core/RecipeEnums.h"
-#include "core/RecipeLine.h"
-#include "core/ReferenceProfileSelection.h"
+#include "core/RecipeContent.h"
 
 #include <QDateTime>
 #include <QJsonObject>
-#include <QList>
 #include <QString>
 
 /**
  * One stored version of a recipe family, as the recipe files hold it.
- * Amounts are per kilogram of dry mix. The cost fields and `costLines` are a
- * runtime snapshot taken when the recipe is priced; they are copied with the
- * record but never written to the recipe files.
+ * The cost snapshot of its `RecipeContent` is copied with the record but
+ * never written to the recipe files.
  */
-struct RecipeVersion
+struct RecipeVersion : RecipeContent
 {
     QString versionId;
     int versionNumber = 1;
@@ -25,28 +21,6 @@ struct RecipeVersion
     bool isActive = false;
     bool isLocked = false;
     QDateTime lockedAt;
-    QString name;
-    QString notes;
-    QString usagePurpose;
-    QString goalProfileId;
-    ReferenceProfileSelection referenceProfileSelection;
-    double eggsPerKg = 0.0;
-    double mlPerEgg = 0.0;
-    double extraWaterMlPerKg = 0.0;
-    EggSourceMode eggSourceMode = EggSourceMode::None;
-    bool eggSourceExplicitlySelected = false;
-    bool eggSourceReviewRequired = false;
-    bool eggSourceModeSet = false;
-    MassAccountingMode massAccountingMode = MassAccountingMode::LegacyUnified;
-    QList<RecipeLine> items;
-    QString inventoryFingerprint;
-    QString lastCalculatedAtUtc;
-    QList<RecipeCostLine> costLines;
-    double dryLinesCost = 0.0;
-    double otherLinesCost = 0.0;
-    double eggCost = 0.0;
-    double totalCost = 0.0;
-    bool costComplete = true;
     AnalyticalCoverage analyticalCoverage;
 
     /** True when the note marks the built-in showcase preset (exact text). */

@@ -1,5 +1,6 @@
 #include "ReferenceProfile.h"
 
+#include "core/NamedEnumTable.h"
 #include "core/ReferenceProfileLog.h"
 #include "platform/DiagnosticSwitches.h"
 
@@ -9,7 +10,6 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcReferenceProfile, "qvn.reference", QtInfoMsg)
@@ -26,23 +26,40 @@ const QSet<QString> &reservedBuiltInIds()
     return ids;
 }
 
-template <typename Enum, std::size_t N>
-QString nameOf(Enum value, const std::array<const char *, N> &names, const char *fallback)
-{
-    const int index = int(value);
-    if (index < 0 || index >= int(N))
-        return QString::fromLatin1(fallback);
-    return QString::fromLatin1(names[std::size_t(index)]);
-}
-
-constexpr std::array<const char *, 3> kOriginNames{"BuiltIn", "UserCreated", "Imported"};
-constexpr std::array<const char *, 4> kModeNames{"range", "prefer_higher", "prefer_lower", "prefer_near"};
-constexpr std::array<const char *, 4> kImportanceNames{"low", "medium", "high", "critical"};
-// "missing_data" is the fallback as well as value 7.
-constexpr std::array<const char *, 7> kStatusNames{"excellent",     "within_target", "slightly_low", "slightly_high",
-                                                   "far_low",       "far_high",      "not_comparable"};
-constexpr std::array<const char *, 5> kProvenanceNames{"BuiltIn", "UserAuthored", "ImportedFile",
-                                                       "DuplicatedProfile", "Legacy"};
+constexpr NamedEnum<ReferenceProfileOrigin> kOriginNames[] = {
+    {ReferenceProfileOrigin::BuiltIn, "BuiltIn"},
+    {ReferenceProfileOrigin::UserCreated, "UserCreated"},
+    {ReferenceProfileOrigin::Imported, "Imported"},
+};
+constexpr NamedEnum<ReferenceComparisonMode> kModeNames[] = {
+    {ReferenceComparisonMode::Range, "range"},
+    {ReferenceComparisonMode::PreferHigher, "prefer_higher"},
+    {ReferenceComparisonMode::PreferLower, "prefer_lower"},
+    {ReferenceComparisonMode::PreferNear, "prefer_near"},
+};
+constexpr NamedEnum<ReferenceTargetImportance> kImportanceNames[] = {
+    {ReferenceTargetImportance::Low, "low"},
+    {ReferenceTargetImportance::Medium, "medium"},
+    {ReferenceTargetImportance::High, "high"},
+    {ReferenceTargetImportance::Critical, "critical"},
+};
+// "missing_data" is the fallback, so MissingData needs no row.
+constexpr NamedEnum<ReferenceTargetStatus> kStatusNames[] = {
+    {ReferenceTargetStatus::Excellent, "excellent"},
+    {ReferenceTargetStatus::WithinTarget, "within_target"},
+    {ReferenceTargetStatus::SlightlyLow, "slightly_low"},
+    {ReferenceTargetStatus::SlightlyHigh, "slightly_high"},
+    {ReferenceTargetStatus::FarLow, "far_low"},
+    {ReferenceTargetStatus::FarHigh, "far_high"},
+    {ReferenceTargetStatus::NotComparable, "not_comparable"},
+};
+constexpr NamedEnum<ReferenceProvenanceSourceType> kProvenanceNames[] = {
+    {ReferenceProvenanceSourceType::BuiltIn, "BuiltIn"},
+    {ReferenceProvenanceSourceType::UserAuthored, "UserAuthored"},
+    {ReferenceProvenanceSourceType::ImportedFile, "ImportedFile"},
+    {ReferenceProvenanceSourceType::DuplicatedProfile, "DuplicatedProfile"},
+    {ReferenceProvenanceSourceType::Legacy, "Legacy"},
+};
 
 bool diagSwitchOn()
 {
@@ -145,69 +162,48 @@ ReferenceProfileCompleteness referenceProfileCompleteness(const ReferenceProfile
 
 QString referenceProfileOriginName(ReferenceProfileOrigin origin)
 {
-    return nameOf(origin, kOriginNames, "BuiltIn");
+    return enumNameOf(kOriginNames, origin, "BuiltIn");
 }
 
 ReferenceProfileOrigin parseReferenceProfileOrigin(const QString &text)
 {
-    if (text == QLatin1String("UserCreated"))
-        return ReferenceProfileOrigin::UserCreated;
-    if (text == QLatin1String("Imported"))
-        return ReferenceProfileOrigin::Imported;
-    return ReferenceProfileOrigin::BuiltIn;
+    return enumValueOf(kOriginNames, text, ReferenceProfileOrigin::BuiltIn, nullptr, EnumWordMatch::Exact);
 }
 
 QString referenceComparisonModeName(ReferenceComparisonMode mode)
 {
-    return nameOf(mode, kModeNames, "range");
+    return enumNameOf(kModeNames, mode, "range");
 }
 
 ReferenceComparisonMode parseReferenceComparisonMode(const QString &text)
 {
-    const QString key = text.trimmed().toLower();
-    if (key == QLatin1String("prefer_higher"))
-        return ReferenceComparisonMode::PreferHigher;
-    if (key == QLatin1String("prefer_lower"))
-        return ReferenceComparisonMode::PreferLower;
-    if (key == QLatin1String("prefer_near"))
-        return ReferenceComparisonMode::PreferNear;
-    return ReferenceComparisonMode::Range;
+    return enumValueOf(kModeNames, text, ReferenceComparisonMode::Range, nullptr, EnumWordMatch::TrimmedAnyCase);
 }
 
 QString referenceTargetImportanceName(ReferenceTargetImportance importance)
 {
-    return nameOf(importance, kImportanceNames, "medium");
+    return enumNameOf(kImportanceNames, importance, "medium");
 }
 
 ReferenceTargetImportance parseReferenceTargetImportance(const QString &text)
 {
-    const QString key = text.trimmed().toLower();
-    if (key == QLatin1String("low"))
-        return ReferenceTargetImportance::Low;
-    if (key == QLatin1String("high"))
-        return ReferenceTargetImportance::High;
-    if (key == QLatin1String("critical"))
-        return ReferenceTargetImportance::Critical;
-    return ReferenceTargetImportance::Medium;
+    return enumValueOf(kImportanceNames, text, ReferenceTargetImportance::Medium, nullptr,
+                       EnumWordMatch::TrimmedAnyCase);
 }
 
 QString referenceTargetStatusName(ReferenceTargetStatus status)
 {
-    return nameOf(status, kStatusNames, "missing_data");
+    return enumNameOf(kStatusNames, status, "missing_data");
 }
 
 QString provenanceSourceTypeName(ReferenceProvenanceSourceType type)
 {
-    return nameOf(type, kProvenanceNames, "BuiltIn");
+    return enumNameOf(kProvenanceNames, type, "BuiltIn");
 }
 
 ReferenceProvenanceSourceType parseProvenanceSourceType(const QString &text)
 {
-    for (std::size_t i = 1; i < kProvenanceNames.size(); ++i) {
-        if (text == QLatin1String(kProvenanceNames[i]))
-            return ReferenceProvenanceSourceType(int(i));
-    }
-    return ReferenceProvenanceSourceType::BuiltIn;
+    return enumValueOf(kProvenanceNames, text, ReferenceProvenanceSourceType::BuiltIn, nullptr, EnumWordMatch::Exact);
 }
 
 bool referenceProfileDiagSwitchValueIsOn(const QByteArray &value)

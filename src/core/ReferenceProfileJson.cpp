@@ -121,12 +121,15 @@ QJsonObject writeReferenceTargetJson(const ReferenceTargetProperty &target)
     return object;
 }
 
-ReferenceTargetRead readReferenceTargetJson(const QJsonObject &object)
+ReferenceTargetRead readReferenceTargetJson(const QJsonObject &object, ReferenceProfileJsonSource source)
 {
+    const bool builtIn = source == ReferenceProfileJsonSource::BuiltInFile;
     ReferenceTargetRead read;
     ReferenceTargetProperty &target = read.target;
     const QString id = JsonFields::text(object, "propertyId").trimmed();
     if (!isValidReferenceProfileId(id)) {
+        if (builtIn)
+            target.propertyId = id;
         read.status = OperationStatus::failure(QStringLiteral("invalid_property_id"),
                                                Text::tr("A target names the property \"%1\", which is not a valid id.")
                                                    .arg(id));
@@ -136,7 +139,7 @@ ReferenceTargetRead readReferenceTargetJson(const QJsonObject &object)
     target.importance = parseReferenceTargetImportance(JsonFields::text(object, "importance"));
     target.comparisonMode = parseReferenceComparisonMode(JsonFields::text(object, "comparisonMode"));
     target.tolerance = JsonFields::number(object, "tolerance", 0.1);
-    if (!std::isfinite(target.tolerance) || target.tolerance < 0.0) {
+    if (!builtIn && (!std::isfinite(target.tolerance) || target.tolerance < 0.0)) {
         read.status = OperationStatus::failure(QStringLiteral("invalid_tolerance"),
                                                Text::tr("The target \"%1\" has a tolerance that is negative or not "
                                                         "a number.")
@@ -160,6 +163,32 @@ ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QStri
     ReferenceTargetRead read = readReferenceTargetJson(object);
     passStatusCode(read.status, error);
     return std::move(read.target);
+}
+
+void readReferenceProfileHeader(const QJsonObject &object, ReferenceProfile &profile)
+{
+    profile.profileId = JsonFields::text(object, "profileId").trimmed();
+    profile.displayName = trimmedWithFallback(object, "displayName", "displayNameKey");
+    profile.description = trimmedWithFallback(object, "description", "descriptionKey");
+    profile.profileCategory = JsonFields::text(object, "profileCategory").trimmed();
+    profile.version = JsonFields::wholeNumber(object, "version", 1);
+    profile.author = JsonFields::text(object, "author");
+    profile.source = JsonFields::text(object, "source");
+}
+
+OperationStatus readReferenceTargetList(const QJsonObject &object, ReferenceProfileJsonSource source,
+                                        QList<ReferenceTargetProperty> &targets)
+{
+    const QJsonArray array = JsonFields::array(object, "targetProperties");
+    for (const QJsonValue &value : array) {
+        if (!value.isObject())
+            continue;
+        ReferenceTargetRead target = readReferenceTargetJson(value.toObject(), source);
+        if (!target.status)
+            return target.status;
+        targets.append(std::move(target.target));
+    }
+    return OperationStatus::success();
 }
 
 QJsonObject writeReferenceProfileJson(const ReferenceProfile &profile)
@@ -205,13 +234,7 @@ OperationStatus readReferenceProfileJson(const QJsonObject &object, ReferencePro
     read.schemaVersion = schemaVersionOf(object);
     if (read.schemaVersion != 1)
         return unsupportedSchema(read.schemaVersion);
-    read.profileId = JsonFields::text(object, "profileId").trimmed();
-    read.displayName = trimmedWithFallback(object, "displayName", "displayNameKey");
-    read.description = trimmedWithFallback(object, "description", "descriptionKey");
-    read.profileCategory = JsonFields::text(object, "profileCategory").trimmed();
-    read.version = JsonFields::wholeNumber(object, "version", 1);
-    read.author = JsonFields::text(object, "author");
-    read.source = JsonFields::text(object, "source");
+    readReferenceProfileHeader(object, read);
 
     if (object.contains(QStringLiteral("origin")))
         read.origin = parseReferenceProfileOrigin(JsonFields::text(object, "origin"));
@@ -239,15 +262,11 @@ OperationStatus readReferenceProfileJson(const QJsonObject &object, ReferencePro
     read.createdAt = JsonFields::text(object, "createdAt");
     read.modifiedAt = JsonFields::text(object, "modifiedAt");
 
-    const QJsonArray targets = JsonFields::array(object, "targetProperties");
-    for (const QJsonValue &value : targets) {
-        if (!value.isObject())
-            continue;
-        ReferenceTargetRead target = readReferenceTargetJson(value.toObject());
-        if (!target.status)
-            return OperationStatus::failure(target.status.code, Text::tr("The profile \"%1\" was not read: %2")
-                                                                    .arg(read.profileId, target.status.message));
-        read.targetProperties.append(std::move(target.target));
+    if (const OperationStatus targets =
+            readReferenceTargetList(object, ReferenceProfileJsonSource::Store, read.targetProperties);
+        !targets) {
+        return OperationStatus::failure(targets.code, Text::tr("The profile \"%1\" was not read: %2")
+                                                          .arg(read.profileId, targets.message));
     }
 
     const ReferenceProfileValidation validation = validateReferenceProfile(read);

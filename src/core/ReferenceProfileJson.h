@@ -28,6 +28,15 @@ ReferenceProfileProvenance readReferenceProfileProvenance(const QJsonObject &obj
 
 /** The target object; "targetRange" holds only the bounds that are set. */
 QJsonObject writeReferenceTargetJson(const ReferenceTargetProperty &target);
+
+/** Where a profile object comes from; the two differ only in how a target's faults are reported. */
+enum class ReferenceProfileJsonSource {
+    /** The user's store, export and import files: the target reader rejects a bad tolerance itself. */
+    Store,
+    /** A built-in profile file: a bad tolerance is left for the profile validation to reject. */
+    BuiltInFile,
+};
+
 /** One target as read, with the outcome of the read. */
 struct ReferenceTargetRead
 {
@@ -36,12 +45,29 @@ struct ReferenceTargetRead
 };
 
 /**
- * Reads one target. Fails with "invalid_property_id" (the target then keeps its
- * defaults) or "invalid_tolerance"; the message names the property and the cause.
+ * Reads one target. Fails with "invalid_property_id" (a store target then keeps its
+ * defaults, a built-in one only that id) or, from the store, "invalid_tolerance"; the
+ * message names the property and the cause.
  */
-[[nodiscard]] ReferenceTargetRead readReferenceTargetJson(const QJsonObject &object);
-/** The same read reporting the code through `error` (may be null), left alone on success. */
+[[nodiscard]] ReferenceTargetRead readReferenceTargetJson(
+    const QJsonObject &object, ReferenceProfileJsonSource source = ReferenceProfileJsonSource::Store);
+/** The store read reporting the code through `error` (may be null), left alone on success. */
 ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error);
+
+/**
+ * Reads the fields every profile object carries into `profile`: the trimmed id, the
+ * display name and description (each falling back to its "…Key" form), the trimmed
+ * category, the version (1 when missing), author and source. Other fields are untouched.
+ */
+void readReferenceProfileHeader(const QJsonObject &object, ReferenceProfile &profile);
+
+/**
+ * Appends the targets of "targetProperties" to `targets`, passing over entries that
+ * are not objects. Fails with the status of the first target that could not be read;
+ * the targets before it stay appended.
+ */
+[[nodiscard]] OperationStatus readReferenceTargetList(const QJsonObject &object, ReferenceProfileJsonSource source,
+                                                      QList<ReferenceTargetProperty> &targets);
 
 /** The profile object; tags and targets are written sorted, the profile is not changed. */
 QJsonObject writeReferenceProfileJson(const ReferenceProfile &profile);

@@ -60,6 +60,17 @@ public:
     static OptimizationBaseline buildBaseline(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                                               int profile, const QList<Ingredient> &catalog);
 
+    /**
+     * A result that proposes nothing: the baseline copied in, its display score as
+     * the optimized score, no gain, neither candidate nor apply, and `message`.
+     * `planner` ("boilie", "popup") names the caller in the log.
+     */
+    static OptimizationResult noCandidateResult(const OptimizationBaseline &baseline, const QString &message,
+                                                const char *planner);
+
+    /** Logs that `planner`'s planOptimization returns `result`, with its counts. */
+    static void logPlannerLeaving(const char *planner, const OptimizationResult &result);
+
     /** The base-mix rules of the recipe's bait type (`checkBaseMixRules`). */
     static BaseMixCheck checkConstraints(const Recipe &recipe, const OptimizationBaseline &baseline,
                                          const OptimizerConstraints &constraints, const QList<Ingredient> &catalog);

@@ -5,19 +5,6 @@
 #include "optimizer/OptimizationResult.h"
 #include "optimizer/OptimizerLog.h"
 
-namespace {
-
-void logLeaving(const char *planner, const OptimizationResult &result)
-{
-    qCDebug(lcOptimizer).noquote() << QStringLiteral("[OPT_CALL_CHAIN] leaving %1::planOptimization")
-                                          .arg(QLatin1String(planner))
-                                   << QStringLiteral("canApply=%1").arg(result.canApply)
-                                   << "changes=" + QString::number(result.changes.size())
-                                   << "suggestions=" + QString::number(result.suggestions.size());
-}
-
-} // namespace
-
 OptimizationResult BoilieOptimizer::planOptimization(const Recipe &recipe,
                                                      const QList<InventoryIngredientRow> &inventoryRows,
                                                      const QList<Ingredient> &catalog, int profile,
@@ -40,23 +27,14 @@ OptimizationResult BoilieOptimizer::planOptimization(const Recipe &recipe,
         if (!violations.isEmpty())
             result.message = violations + QStringLiteral("\n\n") + result.message;
     }
-    logLeaving("BoilieOptimizer", result);
+    BaseOptimizer::logPlannerLeaving("BoilieOptimizer", result);
     return result;
 }
 
 OptimizationResult BoilieOptimizer::buildNoCandidateResult(const OptimizationBaseline &baseline,
                                                            const QString &message)
 {
-    OptimizationResult result;
-    result.baseline = baseline;
-    result.optimizedDisplayScore = baseline.displayScore;
-    result.scoreDelta = 0.0;
-    result.canApply = false;
-    qCDebug(lcOptimizer).noquote() << "[OPT_RESULT_ASSIGN] field=canApply value=0"
-                                   << "location=boilie_buildNoCandidateResult";
-    result.hasCandidate = false;
-    result.message = message;
-    return result;
+    return BaseOptimizer::noCandidateResult(baseline, message, "boilie");
 }
 
 QString BoilieOptimizer::violationsText(const BaseMixCheck &check)

@@ -3,7 +3,6 @@
 // profile bridge. Every trial is scored by the general trial and becomes the
 // winner only through promotion.
 
-#include "catalog/CanonicalIngredientKey.h"
 #include "core/Ingredient.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/BridgePairing.h"
@@ -12,6 +11,7 @@
 #include "optimizer/OptimizerKeys.h"
 #include "optimizer/OptimizerLog.h"
 #include "optimizer/PopupNormalization.h"
+#include "optimizer/PopupReduceTargets.h"
 #include "optimizer/ProfileCompatibility.h"
 #include "optimizer/RecipeDiff.h"
 #include "optimizer/MutationSearch.h"
@@ -186,12 +186,7 @@ bool passesCandidateGates(const MutationSearchInputs &in, const MutationSearchSt
 
 QStringList boilieReduceTargets(const QList<Ingredient> &catalog, const Recipe &recipe, int limit)
 {
-    struct Scored
-    {
-        double score;
-        QString name;
-    };
-    QList<Scored> candidates;
+    QList<ReduceTargetCandidate> candidates;
     for (const RecipeLine &line : recipe.items) {
         if (!isDryRecipeLine(line) || line.gramsPerKg < 15.0 || line.name.trimmed().isEmpty())
             continue;
@@ -209,23 +204,9 @@ QStringList boilieReduceTargets(const QList<Ingredient> &catalog, const Recipe &
             if (lowSolubility && lowDigestibility)
                 score += 1.5;
         }
-        candidates.append(Scored{score, line.name});
+        candidates.append(ReduceTargetCandidate{score, line.name});
     }
-    // Stable: of equal scores the earlier line comes first on every run.
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Scored &a, const Scored &b) { return a.score > b.score; });
-    QStringList targets;
-    QSet<QString> taken;
-    for (const Scored &candidate : std::as_const(candidates)) {
-        if (targets.size() >= limit)
-            break;
-        const QString key = canonicalIngredientKey(candidate.name);
-        if (key.isEmpty() || taken.contains(key))
-            continue;
-        taken.insert(key);
-        targets.append(candidate.name);
-    }
-    return targets;
+    return bestDistinctReduceTargets(std::move(candidates), limit);
 }
 
 bool searchShouldStop(const MutationSearchState &s)
@@ -276,12 +257,19 @@ void runLegacyCombinations(const MutationSearchInputs &in, MutationSearchState &
     };
 
     QSet<QString> signatures;
+    // Of the candidates sharing one keyword signature only the first leads combinations.
+    const auto leadsCombinations = [&signatures](const Ingredient &ingredient) {
+        const QString sig = ingredientKeywordSignature(ingredient);
+        if (sig.isEmpty())
+            return true;
+        if (signatures.contains(sig))
+            return false;
+        signatures.insert(sig);
+        return true;
+    };
     for (qsizetype i = 0; i < n && !ended; ++i) {
-        const QString sig = ingredientKeywordSignature(*ranked.at(i).ingredient);
-        if (!sig.isEmpty() && signatures.contains(sig))
+        if (!leadsCombinations(*ranked.at(i).ingredient))
             continue;
-        if (!sig.isEmpty())
-            signatures.insert(sig);
         for (qsizetype j = i + 1; j < n && !ended; ++j) {
             if (++evals > kLegacyBudget) {
                 ended = true;
@@ -303,11 +291,8 @@ void runLegacyCombinations(const MutationSearchInputs &in, MutationSearchState &
             amounts = {20.0, 20.0, 15.0};
         signatures.clear();
         for (qsizetype i = 0; i < n && !ended; ++i) {
-            const QString sig = ingredientKeywordSignature(*ranked.at(i).ingredient);
-            if (!sig.isEmpty() && signatures.contains(sig))
+            if (!leadsCombinations(*ranked.at(i).ingredient))
                 continue;
-            if (!sig.isEmpty())
-                signatures.insert(sig);
             for (qsizetype j = i + 1; j < n && !ended; ++j) {
                 for (qsizetype k = j + 1; k < n && !ended; ++k) {
                     if (++evals > kLegacyBudget) {

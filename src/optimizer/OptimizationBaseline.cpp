@@ -11,6 +11,7 @@
 #include "optimizer/BaitTypePredicates.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/DryMixFamilies.h"
+#include "optimizer/OptimizationResult.h"
 #include "optimizer/OptimizerKeys.h"
 #include "optimizer/OptimizerLog.h"
 
@@ -238,4 +239,28 @@ OptimizationBaseline BaseOptimizer::buildBaseline(const Recipe &recipe,
     baseline.valid = baseline.displayScore > 0.0 || baseline.recipeQuality > 0.0 || baseline.performanceScore > 0.0;
     baseline.summary = baselineSummary(baseline);
     return baseline;
+}
+
+OptimizationResult BaseOptimizer::noCandidateResult(const OptimizationBaseline &baseline, const QString &message,
+                                                    const char *planner)
+{
+    OptimizationResult result;
+    result.baseline = baseline;
+    result.optimizedDisplayScore = baseline.displayScore;
+    result.scoreDelta = 0.0;
+    result.canApply = false;
+    qCDebug(lcOptimizer).noquote() << "[OPT_RESULT_ASSIGN] field=canApply value=0"
+                                   << QStringLiteral("location=%1_buildNoCandidateResult").arg(QLatin1String(planner));
+    result.hasCandidate = false;
+    result.message = message;
+    return result;
+}
+
+void BaseOptimizer::logPlannerLeaving(const char *planner, const OptimizationResult &result)
+{
+    qCDebug(lcOptimizer).noquote() << QStringLiteral("[OPT_CALL_CHAIN] leaving %1::planOptimization")
+                                          .arg(QLatin1String(planner))
+                                   << QStringLiteral("canApply=%1").arg(result.canApply)
+                                   << "changes=" + QString::number(result.changes.size())
+                                   << "suggestions=" + QString::number(result.suggestions.size());
 }

@@ -42,26 +42,14 @@ OptimizationResult PopupOptimizer::planOptimization(const Recipe &recipe,
                                                           + tr("No improvement found - optimizer exhausted candidates"));
         }
     }
-    qCDebug(lcOptimizer).noquote() << "[OPT_CALL_CHAIN] leaving PopupOptimizer::planOptimization"
-                                   << QStringLiteral("canApply=%1").arg(result.canApply)
-                                   << "changes=" + QString::number(result.changes.size())
-                                   << "suggestions=" + QString::number(result.suggestions.size());
+    BaseOptimizer::logPlannerLeaving("PopupOptimizer", result);
     return result;
 }
 
 OptimizationResult PopupOptimizer::buildNoCandidateResult(const OptimizationBaseline &baseline,
                                                           const QString &message)
 {
-    OptimizationResult result;
-    result.baseline = baseline;
-    result.optimizedDisplayScore = baseline.displayScore;
-    result.scoreDelta = 0.0;
-    result.canApply = false;
-    qCDebug(lcOptimizer).noquote() << "[OPT_RESULT_ASSIGN] field=canApply value=0"
-                                   << "location=popup_buildNoCandidateResult";
-    result.hasCandidate = false;
-    result.message = message;
-    return result;
+    return BaseOptimizer::noCandidateResult(baseline, message, "popup");
 }
 
 QString PopupOptimizer::baseMixText(const BaseMixCheck &check)

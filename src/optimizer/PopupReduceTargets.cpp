@@ -160,6 +160,14 @@ QStringList popupReduceTargets(const Recipe &recipe, int profile, const QList<In
         candidates.append(ReduceTargetCandidate{score, line.name});
     }
 
+    const QStringList targets = bestDistinctReduceTargets(std::move(candidates), limit);
+    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_REDUCE_TARGETS] profile=" << profile
+                                             << " targets=" << targets.join(QLatin1Char('|'));
+    return targets;
+}
+
+QStringList bestDistinctReduceTargets(QList<ReduceTargetCandidate> candidates, int limit)
+{
     // Stable: of two equal scores the earlier line stays first, the same on every run.
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const ReduceTargetCandidate &a, const ReduceTargetCandidate &b) { return a.score > b.score; });
@@ -174,7 +182,5 @@ QStringList popupReduceTargets(const Recipe &recipe, int profile, const QList<In
         taken.insert(key);
         targets.append(candidate.name);
     }
-    qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_REDUCE_TARGETS] profile=" << profile
-                                   << " targets=" << targets.join(QLatin1Char('|'));
     return targets;
 }

@@ -17,6 +17,13 @@ struct ReduceTargetCandidate
 };
 
 /**
+ * The names of `candidates`, best score first (of equal scores the earlier stays
+ * first), at most `limit` and no two of one canonical key; a name without a key
+ * is passed over. The boilie and the pop-up reduce targets both end with it.
+ */
+QStringList bestDistinctReduceTargets(QList<ReduceTargetCandidate> candidates, int limit);
+
+/**
  * The dry lines a pop-up or wafter trial may reduce to make room, best first,
  * at most `limit` names and no two of one canonical key. Lines under the
  * minimum amount (12 g/kg for profiles 1, 2, 7, else 15), protected keys, the

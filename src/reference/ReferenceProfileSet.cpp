@@ -1,6 +1,5 @@
 #include "ReferenceProfileSet.h"
 
-#include "core/JsonFields.h"
 #include "core/ReferenceProfileJson.h"
 #include "core/ReferenceProfileValidation.h"
 #include "platform/JsonObjectFile.h"
@@ -9,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
 
 #include <algorithm>
 
@@ -22,12 +20,6 @@ class ReferenceProfileSetText
 
 using Text = ReferenceProfileSetText;
 
-QString trimmedWithFallback(const QJsonObject &object, const char *key, const char *fallbackKey)
-{
-    const QString main = JsonFields::text(object, key).trimmed();
-    return main.isEmpty() ? JsonFields::text(object, fallbackKey).trimmed() : main;
-}
-
 } // namespace
 
 void sortReferenceProfilesById(QList<ReferenceProfile> &profiles)
@@ -39,28 +31,7 @@ void sortReferenceProfilesById(QList<ReferenceProfile> &profiles)
 
 ReferenceTargetRead readBuiltInReferenceTargetJson(const QJsonObject &object)
 {
-    ReferenceTargetRead read;
-    ReferenceTargetProperty &target = read.target;
-    target.propertyId = JsonFields::text(object, "propertyId").trimmed();
-    if (!isValidReferenceProfileId(target.propertyId)) {
-        read.status = OperationStatus::failure(QStringLiteral("invalid_property_id"),
-                                               Text::tr("A target names the property \"%1\", which is not a valid id.")
-                                                   .arg(target.propertyId));
-        return read;
-    }
-    target.importance = parseReferenceTargetImportance(JsonFields::text(object, "importance"));
-    target.comparisonMode = parseReferenceComparisonMode(JsonFields::text(object, "comparisonMode"));
-    target.tolerance = JsonFields::number(object, "tolerance", 0.1);
-    target.unitId = JsonFields::text(object, "unitId");
-    target.notes = JsonFields::text(object, "notes");
-    const QJsonObject range = JsonFields::object(object, "targetRange");
-    target.min = readOptionalJsonDouble(range, QStringLiteral("min"));
-    target.max = readOptionalJsonDouble(range, QStringLiteral("max"));
-    target.preferred = readOptionalJsonDouble(range, QStringLiteral("preferred"));
-    const QString preferredValue = QStringLiteral("preferredValue");
-    if (object.contains(preferredValue))
-        target.preferred = readOptionalJsonDouble(object, preferredValue);
-    return read;
+    return readReferenceTargetJson(object, ReferenceProfileJsonSource::BuiltInFile);
 }
 
 ReferenceTargetProperty readBuiltInReferenceTargetJson(const QJsonObject &object, QString *error)
@@ -90,25 +61,15 @@ OperationStatus readBuiltInReferenceProfileFile(const QString &path, ReferencePr
     const QJsonObject &object = file.root;
 
     ReferenceProfile read;
-    read.profileId = JsonFields::text(object, "profileId").trimmed();
-    read.displayName = trimmedWithFallback(object, "displayName", "displayNameKey");
-    read.description = trimmedWithFallback(object, "description", "descriptionKey");
-    read.profileCategory = JsonFields::text(object, "profileCategory").trimmed();
-    read.version = JsonFields::wholeNumber(object, "version", 1);
-    read.author = JsonFields::text(object, "author");
-    read.source = JsonFields::text(object, "source");
+    readReferenceProfileHeader(object, read);
     if (read.source == QLatin1String("starter") || isReservedBuiltInProfileId(read.profileId))
         read.provenance.sourceName = QStringLiteral("QVN starter");
     read.schemaVersion = 1;
 
-    const QJsonArray targets = JsonFields::array(object, "targetProperties");
-    for (const QJsonValue &value : targets) {
-        if (!value.isObject())
-            continue;
-        ReferenceTargetRead target = readBuiltInReferenceTargetJson(value.toObject());
-        if (!target.status)
-            return failed(target.status.code, target.status.message);
-        read.targetProperties.append(std::move(target.target));
+    if (const OperationStatus targets =
+            readReferenceTargetList(object, ReferenceProfileJsonSource::BuiltInFile, read.targetProperties);
+        !targets) {
+        return failed(targets.code, targets.message);
     }
 
     const ReferenceProfileValidation validation = validateReferenceProfile(read);

@@ -6,35 +6,19 @@
 #include "advisor/OilDoseSimulation.h"
 #include "analysis/insights/InsightConfig.h"
 #include "support/Builders.h"
+#include "support/GermanBands.h"
 #include "support/NearCompare.h"
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTranslator>
 
 #include <limits>
 
+using TestSupport::GermanBands;
 using TestSupport::recipeLine;
 using TestSupport::recipeOf;
 
 namespace {
-
-/** Renders the band words in German, as an installed translation would. */
-class GermanBands : public QTranslator
-{
-public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(sourceText, "High") == 0)
-            return QStringLiteral("Hoch");
-        if (qstrcmp(sourceText, "Very High") == 0)
-            return QStringLiteral("Sehr hoch");
-        if (qstrcmp(sourceText, "Moderate") == 0)
-            return QStringLiteral("Mittel");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 /** Hemp seed meal carries the oil: 0.2 base plus 0.01 per g/kg of it. */
 FakeOilEngine hempEngine()

@@ -7,53 +7,20 @@
 #include "advisor/OilLoadAdviceRules.h"
 #include "analysis/insights/InsightConfig.h"
 #include "support/Builders.h"
+#include "support/GermanBands.h"
 #include "support/NearCompare.h"
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTranslator>
 
 Q_DECLARE_METATYPE(Recipe)
 
 using TestSupport::identityRow;
+using TestSupport::ScopedGerman;
 using TestSupport::recipeLine;
 using TestSupport::recipeOf;
 
 namespace {
-
-/** Renders the band words in German, as an installed translation would. */
-class GermanBands : public QTranslator
-{
-public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(sourceText, "High") == 0)
-            return QStringLiteral("Hoch");
-        if (qstrcmp(sourceText, "Very High") == 0)
-            return QStringLiteral("Sehr hoch");
-        if (qstrcmp(sourceText, "Moderate") == 0)
-            return QStringLiteral("Mittel");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
-/** Installs the German band labels for its lifetime when asked to. */
-struct ScopedGerman
-{
-    explicit ScopedGerman(bool on) : active(on)
-    {
-        if (active)
-            QCoreApplication::installTranslator(&translator);
-    }
-    ~ScopedGerman()
-    {
-        if (active)
-            QCoreApplication::removeTranslator(&translator);
-    }
-    GermanBands translator;
-    bool active;
-};
 
 QList<RuleHit> runOilRules(const Recipe &recipe, const RecipeCompositionInsight &insight,
                            const CompositionEngine &engine = {}, const QList<InventoryIngredientRow> &rows = {},

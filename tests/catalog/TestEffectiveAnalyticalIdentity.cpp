@@ -30,6 +30,11 @@ private slots:
 private:
     static Ingredient builtIn(const QString &id);
     static Ingredient custom(const QString &id);
+    /** `custom(id)` assigned to the reference `referenceId` in `status`. */
+    static Ingredient assignedTo(const QString &id, const QString &referenceId,
+                                 qint32 status = qint32(ReferenceAssignmentStatus::Active));
+    /** `assignedTo(id, referenceId)` that the user also mapped (source 3) to `canonicalId`. */
+    static Ingredient mappedAndAssigned(const QString &id, const QString &canonicalId, const QString &referenceId);
     static QList<Ingredient> catalog();
 };
 
@@ -66,6 +71,25 @@ Ingredient TestEffectiveAnalyticalIdentity::custom(const QString &id)
     i.id = id;
     i.name = id;
     i.userAdded = true;
+    return i;
+}
+
+Ingredient TestEffectiveAnalyticalIdentity::assignedTo(const QString &id, const QString &referenceId, qint32 status)
+{
+    Ingredient i = custom(id);
+    i.hasReferenceAssignment = true;
+    i.referenceAssignment.referenceIngredientId = referenceId;
+    i.referenceAssignment.status = status;
+    return i;
+}
+
+Ingredient TestEffectiveAnalyticalIdentity::mappedAndAssigned(const QString &id, const QString &canonicalId,
+                                                              const QString &referenceId)
+{
+    Ingredient i = assignedTo(id, referenceId);
+    i.hasIdentityMapping = true;
+    i.identityMapping.canonicalIngredientId = canonicalId;
+    i.identityMapping.confirmationSource = 3;
     return i;
 }
 
@@ -158,13 +182,8 @@ void TestEffectiveAnalyticalIdentity::codeTexts()
 
 void TestEffectiveAnalyticalIdentity::mappingWinsOverAssignment()
 {
-    Ingredient paste = custom("my_paste");
-    paste.hasIdentityMapping = true;
-    paste.identityMapping.canonicalIngredientId = QStringLiteral(" krill_meal ");
-    paste.identityMapping.confirmationSource = 3;
-    paste.hasReferenceAssignment = true;
-    paste.referenceAssignment.referenceIngredientId = QStringLiteral("squid_meal");
-    paste.referenceAssignment.status = qint32(ReferenceAssignmentStatus::Active);
+    Ingredient paste =
+        mappedAndAssigned(QStringLiteral("my_paste"), QStringLiteral(" krill_meal "), QStringLiteral("squid_meal"));
     const QList<Ingredient> rows = catalog();
 
     const EffectiveAnalyticalIdentity e = resolveEffectiveAnalyticalIdentity(paste, &rows);
@@ -189,26 +208,16 @@ void TestEffectiveAnalyticalIdentity::mappingWinsOverAssignment()
 
 void TestEffectiveAnalyticalIdentity::assignmentInOtherCaseIsNotSetAside()
 {
-    Ingredient paste = custom("my_paste");
-    paste.hasIdentityMapping = true;
-    paste.identityMapping.canonicalIngredientId = QStringLiteral("krill_meal");
-    paste.identityMapping.confirmationSource = 3;
-    paste.hasReferenceAssignment = true;
-    paste.referenceAssignment.referenceIngredientId = QStringLiteral("KRILL_MEAL");
-    paste.referenceAssignment.status = qint32(ReferenceAssignmentStatus::Active);
+    Ingredient paste =
+        mappedAndAssigned(QStringLiteral("my_paste"), QStringLiteral("krill_meal"), QStringLiteral("KRILL_MEAL"));
     const QList<Ingredient> rows = catalog();
     QVERIFY(resolveEffectiveAnalyticalIdentity(paste, &rows).warnings.isEmpty());
 }
 
 void TestEffectiveAnalyticalIdentity::brokenMappingFallsBackToAssignment()
 {
-    Ingredient paste = custom("my_paste2");
-    paste.hasIdentityMapping = true;
-    paste.identityMapping.canonicalIngredientId = QStringLiteral("my_paste");
-    paste.identityMapping.confirmationSource = 3;
-    paste.hasReferenceAssignment = true;
-    paste.referenceAssignment.referenceIngredientId = QStringLiteral("squid_meal");
-    paste.referenceAssignment.status = qint32(ReferenceAssignmentStatus::Active);
+    Ingredient paste =
+        mappedAndAssigned(QStringLiteral("my_paste2"), QStringLiteral("my_paste"), QStringLiteral("squid_meal"));
     const QList<Ingredient> rows = catalog();
     const EffectiveAnalyticalIdentity e = resolveEffectiveAnalyticalIdentity(paste, &rows);
     QCOMPARE(e.warnings, QStringList{"identity_mapping_broken_target"});
@@ -278,12 +287,9 @@ void TestEffectiveAnalyticalIdentity::assignmentOutcomes()
 
 void TestEffectiveAnalyticalIdentity::ownValuesWin()
 {
-    Ingredient paste = custom("my_paste");
+    Ingredient paste = assignedTo(QStringLiteral("my_paste"), QStringLiteral("krill_meal"));
     paste.primaryCategoryId = QStringLiteral("BINDER");
     paste.aminoProfile = usableProfile(2.0);
-    paste.hasReferenceAssignment = true;
-    paste.referenceAssignment.referenceIngredientId = QStringLiteral("krill_meal");
-    paste.referenceAssignment.status = qint32(ReferenceAssignmentStatus::Active);
     paste.referenceAssignment.policy.usePrimaryCategory = true;
     const QList<Ingredient> rows = catalog();
     const EffectiveAnalyticalIdentity e = resolveEffectiveAnalyticalIdentity(paste, &rows);
@@ -328,12 +334,9 @@ void TestEffectiveAnalyticalIdentity::behaviourGroup()
     QList<Ingredient> rows = catalog();
     rows[0].solubility.set(0.6);
     rows[0].bindingRating.set(0.4);
-    Ingredient paste = custom("my_paste");
+    Ingredient paste = assignedTo(QStringLiteral("my_paste"), QStringLiteral("krill_meal"), status);
     if (ownValues)
         paste.digestibility.set(0.9);
-    paste.hasReferenceAssignment = true;
-    paste.referenceAssignment.referenceIngredientId = QStringLiteral("krill_meal");
-    paste.referenceAssignment.status = status;
     paste.referenceAssignment.policy.useBehavioralMetadata = policyAllows;
     const EffectiveAnalyticalIdentity e = resolveEffectiveAnalyticalIdentity(paste, &rows);
     QCOMPARE(int(e.behaviour.source), source);
@@ -346,10 +349,7 @@ void TestEffectiveAnalyticalIdentity::behaviourGroup()
 
 void TestEffectiveAnalyticalIdentity::policyWarnings()
 {
-    Ingredient paste = custom("my_paste");
-    paste.hasReferenceAssignment = true;
-    paste.referenceAssignment.referenceIngredientId = QStringLiteral("krill_meal");
-    paste.referenceAssignment.status = qint32(ReferenceAssignmentStatus::Active);
+    Ingredient paste = assignedTo(QStringLiteral("my_paste"), QStringLiteral("krill_meal"));
     paste.referenceAssignment.policy.useNutrition = true;
     paste.referenceAssignment.policy.useDensity = true;
     paste.referenceAssignment.policy.useBuoyancy = true;
@@ -387,11 +387,8 @@ void TestEffectiveAnalyticalIdentity::fingerprintTracksIdentityNotName()
 
 void TestEffectiveAnalyticalIdentity::effectiveFieldsFallBackToOwn()
 {
-    Ingredient paste = custom("my_paste");
+    Ingredient paste = assignedTo(QStringLiteral("my_paste"), QStringLiteral("krill_meal"));
     paste.primaryCategoryId = QStringLiteral("BINDER");
-    paste.hasReferenceAssignment = true;
-    paste.referenceAssignment.referenceIngredientId = QStringLiteral("krill_meal");
-    paste.referenceAssignment.status = qint32(ReferenceAssignmentStatus::Active);
     const QList<Ingredient> rows = catalog();
     QString primary, secondary, tags;
     QSet<QString> tagIds;

@@ -7,6 +7,7 @@
 #include "storage/PersistenceManager.h"
 #include "support/FixtureFiles.h"
 #include "support/LogCapture.h"
+#include "support/ReferenceFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,29 +19,12 @@
 
 #include <chrono>
 
+using TestSupport::referenceLibrary;
 using TestSupport::TemporaryDataFolder;
+using TestSupport::userProteinProfile;
 using TestSupport::writeFile;
 
 namespace {
-
-ReferenceProfileLibrary &library()
-{
-    return ReferenceProfileLibrary::instance();
-}
-
-ReferenceProfile userProfile(const QString &id, double proteinMin = 12)
-{
-    ReferenceProfile p;
-    p.profileId = id;
-    p.displayName = QStringLiteral("Profile ") + id;
-    p.origin = ReferenceProfileOrigin::UserCreated;
-    ReferenceTargetProperty protein;
-    protein.propertyId = QStringLiteral("protein");
-    protein.unitId = QStringLiteral("percent");
-    protein.min = proteinMin;
-    p.targetProperties = {protein};
-    return p;
-}
 
 /** How a test version refers to its profile. */
 struct Ref
@@ -66,8 +50,8 @@ RecipeFamily familyOf(const QString &name, const QList<Ref> &refs)
         version.isLocked = ref.locked;
         version.name = ref.versionName;
         if (!ref.profileId.isEmpty()) {
-            const ReferenceProfile *known = library().findProfile(ref.profileId);
-            const ReferenceProfile profile = known ? *known : userProfile(ref.profileId);
+            const ReferenceProfile *known = referenceLibrary().findProfile(ref.profileId);
+            const ReferenceProfile profile = known ? *known : userProteinProfile(ref.profileId);
             version.referenceProfileSelection =
                 makeReferenceProfileSelection(profile, ReferenceSelectionSource::UserSelected);
             if (!ref.snapshot)
@@ -179,9 +163,9 @@ void TestProfileUsageScan::init()
                                   "targetProperties":[{"propertyId":"protein","targetRange":{"min":12}}]})"));
     QVERIFY(m_builtIns->write(QStringLiteral("starter.json"),
                               R"({"profileId":"starter_mix","displayName":"Starter mix"})"));
-    QVERIFY(library().reload(m_builtIns->path()));
-    QVERIFY(library().updateProfile(userProfile(QStringLiteral("mine"))));
-    QVERIFY(library().updateProfile(userProfile(QStringLiteral("spare"), 20)));
+    QVERIFY(referenceLibrary().reload(m_builtIns->path()));
+    QVERIFY(referenceLibrary().updateProfile(userProteinProfile(QStringLiteral("mine"))));
+    QVERIFY(referenceLibrary().updateProfile(userProteinProfile(QStringLiteral("spare"), 20)));
 }
 
 void TestProfileUsageScan::cleanup()
@@ -398,7 +382,7 @@ void TestProfileUsageScan::reservedIdReadsNoFile()
     QVERIFY(log.linesContaining(QStringLiteral("delete_impact")).isEmpty());
 
     QString error;
-    QVERIFY(!library().deleteProfile(QStringLiteral("balanced"), &error));
+    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("balanced"), &error));
     QCOMPARE(error, QStringLiteral("builtin_immutable"));
 }
 
@@ -407,30 +391,30 @@ void TestProfileUsageScan::deleteSteps()
     writeWorkspaces({familyOf("Krill", {{"mine"}})});
     QString error;
     bool blocked = false;
-    QVERIFY(!library().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
+    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
     QCOMPARE(error, QStringLiteral("active_references"));
     QVERIFY(blocked);
 
     writeWorkspaces({familyOf("Krill", {{"mine", true}})});
-    QVERIFY(!library().deleteProfile(QStringLiteral("mine"), &error, &blocked));
+    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked));
     QCOMPARE(error, QStringLiteral("historical_confirmation_required"));
     QVERIFY(blocked);
-    QVERIFY(library().findProfile(QStringLiteral("mine")));
+    QVERIFY(referenceLibrary().findProfile(QStringLiteral("mine")));
 
-    QSignalSpy changed(&library(), &ReferenceProfileLibrary::libraryChanged);
+    QSignalSpy changed(&referenceLibrary(), &ReferenceProfileLibrary::libraryChanged);
     error = QStringLiteral("untouched");
-    QVERIFY(library().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
+    QVERIFY(referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
     QCOMPARE(error, QStringLiteral("untouched"));
     QVERIFY(!blocked);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(library().findProfile(QStringLiteral("mine")), nullptr);
+    QCOMPARE(referenceLibrary().findProfile(QStringLiteral("mine")), nullptr);
     // The store file no longer holds it either.
-    library().reload(m_builtIns->path());
-    QCOMPARE(library().findProfile(QStringLiteral("mine")), nullptr);
-    QVERIFY(library().findProfile(QStringLiteral("spare")));
+    referenceLibrary().reload(m_builtIns->path());
+    QCOMPARE(referenceLibrary().findProfile(QStringLiteral("mine")), nullptr);
+    QVERIFY(referenceLibrary().findProfile(QStringLiteral("spare")));
 
     // The locked version still points at it, now through its snapshot alone.
-    QVERIFY(!library().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
+    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
     QCOMPARE(error, QStringLiteral("not_found"));
 }
 
@@ -440,18 +424,18 @@ void TestProfileUsageScan::deleteHistoricalWithoutSnapshot()
     QString error;
     bool blocked = false;
     LogCapture log;
-    QVERIFY(!library().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
+    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
     QCOMPARE(error, QStringLiteral("historical_without_snapshot"));
     QVERIFY(blocked);
     QCOMPARE(log.linesContaining(QStringLiteral("delete_blocked mine|hist_no_snap")).size(), 1);
-    QVERIFY(library().findProfile(QStringLiteral("mine")));
+    QVERIFY(referenceLibrary().findProfile(QStringLiteral("mine")));
 }
 
 void TestProfileUsageScan::deleteBuiltInNotReserved()
 {
     QString error;
     bool blocked = true;
-    QVERIFY(!library().deleteProfile(QStringLiteral("starter_mix"), &error, &blocked));
+    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("starter_mix"), &error, &blocked));
     QCOMPARE(error, QStringLiteral("not_found"));
     QVERIFY(!blocked);
 }
@@ -469,10 +453,10 @@ void TestProfileUsageScan::unreadableFileBlocksDeletion()
 
     QString error;
     bool blocked = false;
-    QVERIFY(!library().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
+    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
     QCOMPARE(error, QStringLiteral("scan_incomplete"));
     QVERIFY(blocked);
-    QVERIFY(library().findProfile(QStringLiteral("mine")));
+    QVERIFY(referenceLibrary().findProfile(QStringLiteral("mine")));
 }
 
 void TestProfileUsageScan::pendingSelectionBlocksDeletion()
@@ -489,10 +473,10 @@ void TestProfileUsageScan::pendingSelectionBlocksDeletion()
 
     QString error;
     bool blocked = false;
-    QVERIFY(!library().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
+    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
     QCOMPARE(error, QStringLiteral("active_references"));
     QVERIFY(blocked);
-    QVERIFY(library().findProfile(QStringLiteral("mine")));
+    QVERIFY(referenceLibrary().findProfile(QStringLiteral("mine")));
 }
 
 QTEST_GUILESS_MAIN(TestProfileUsageScan)

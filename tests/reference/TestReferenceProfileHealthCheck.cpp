@@ -6,6 +6,7 @@
 #include "reference/ReferenceProfileLibrary.h"
 #include "support/FixtureFiles.h"
 #include "support/LogCapture.h"
+#include "support/ReferenceFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,29 +17,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestSupport::referenceLibrary;
 using TestSupport::TemporaryDataFolder;
+using TestSupport::userProteinProfile;
 using TestSupport::writeFile;
 
 namespace {
-
-ReferenceProfileLibrary &library()
-{
-    return ReferenceProfileLibrary::instance();
-}
-
-ReferenceProfile userProfile(const QString &id, double proteinMin = 12)
-{
-    ReferenceProfile p;
-    p.profileId = id;
-    p.displayName = QStringLiteral("Profile ") + id;
-    p.origin = ReferenceProfileOrigin::UserCreated;
-    ReferenceTargetProperty protein;
-    protein.propertyId = QStringLiteral("protein");
-    protein.unitId = QStringLiteral("percent");
-    protein.min = proteinMin;
-    p.targetProperties = {protein};
-    return p;
-}
 
 QByteArray storeOf(const QList<ReferenceProfile> &profiles)
 {
@@ -119,8 +103,8 @@ void TestReferenceProfileHealthCheck::init()
 
 void TestReferenceProfileHealthCheck::emptyLibraryIsHealthy()
 {
-    library().reload(m_builtIns->path());
-    QVERIFY(library().profiles().isEmpty());
+    referenceLibrary().reload(m_builtIns->path());
+    QVERIFY(referenceLibrary().profiles().isEmpty());
     LogCapture log;
     const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
     QCOMPARE(codesOf(report), QStringList{"reference_profiles_healthy"});
@@ -136,8 +120,8 @@ void TestReferenceProfileHealthCheck::duplicateIdsOnTheSecond()
     // Two built-in files may claim one id; the loader keeps both.
     QVERIFY(m_builtIns->write("a.json", R"({"profileId":"starter_mix","displayName":"First"})"));
     QVERIFY(m_builtIns->write("b.json", R"({"profileId":"starter_mix","displayName":"Second"})"));
-    library().reload(m_builtIns->path());
-    QCOMPARE(library().profiles().size(), 2);
+    referenceLibrary().reload(m_builtIns->path());
+    QCOMPARE(referenceLibrary().profiles().size(), 2);
     const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
     const QList<LibraryHealthFinding> duplicates = findingsWithCode(report, "duplicate_canonical_id");
     QCOMPARE(duplicates.size(), 1);
@@ -150,8 +134,8 @@ void TestReferenceProfileHealthCheck::userProfileOnBuiltInId()
 {
     QVERIFY(m_builtIns->write("mix.json", R"({"profileId":"starter_mix","displayName":"Starter mix"})"));
     QVERIFY(writeFile(AppDataPaths::userReferenceProfilesFile(),
-                      storeOf({userProfile("starter_mix"), userProfile("mine")})));
-    library().reload(m_builtIns->path());
+                      storeOf({userProteinProfile("starter_mix"), userProteinProfile("mine")})));
+    referenceLibrary().reload(m_builtIns->path());
     const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
     QCOMPARE(codesOf(report), (QStringList{"duplicate_canonical_id", "user_builtin_collision"}));
     for (const LibraryHealthFinding &finding : report.findings)
@@ -164,11 +148,11 @@ void TestReferenceProfileHealthCheck::userProfileOnBuiltInId()
 void TestReferenceProfileHealthCheck::invalidStoredProfile()
 {
     // A review warning of a stored profile becomes a finding of its own.
-    ReferenceProfile archivedMine = userProfile("mine");
+    ReferenceProfile archivedMine = userProteinProfile("mine");
     archivedMine.archived = true;
     archivedMine.tags = {QStringLiteral("x"), QStringLiteral("X")};
     QVERIFY(writeFile(AppDataPaths::userReferenceProfilesFile(), storeOf({archivedMine})));
-    library().reload(m_builtIns->path());
+    referenceLibrary().reload(m_builtIns->path());
     const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
     QCOMPARE(codesOf(report), QStringList{"duplicate_tag"});
     QCOMPARE(report.findings.first().level, LibraryHealthLevel::Warning);
@@ -182,7 +166,7 @@ void TestReferenceProfileHealthCheck::storeState_data()
     QTest::addColumn<QByteArray>("backup");
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<int>("level");
-    const QByteArray good = storeOf({userProfile("mine")});
+    const QByteArray good = storeOf({userProteinProfile("mine")});
     QTest::addRow("recovered from backup") << QByteArray("{ torn") << good
                                            << QStringList{"user_store_recovered_from_backup"}
                                            << int(LibraryHealthLevel::Repairable);
@@ -202,7 +186,7 @@ void TestReferenceProfileHealthCheck::storeState()
     QVERIFY(writeFile(AppDataPaths::userReferenceProfilesFile(), store));
     if (!backup.isEmpty())
         QVERIFY(writeFile(ReferenceProfileLibrary::backupPath(), backup));
-    library().reload(m_builtIns->path());
+    referenceLibrary().reload(m_builtIns->path());
     const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
     QCOMPARE(codesOf(report), codes);
     QCOMPARE(int(report.findings.first().level), level);
@@ -248,7 +232,7 @@ void TestReferenceProfileHealthCheck::referenceFindings()
     QFETCH(bool, historyPreserved);
     QFETCH(QString, repair);
 
-    ReferenceProfile mine = userProfile("mine");
+    ReferenceProfile mine = userProteinProfile("mine");
     RecipeVersion version;
     version.versionNumber = 3;
     version.isLocked = locked;
@@ -261,13 +245,13 @@ void TestReferenceProfileHealthCheck::referenceFindings()
     QList<ReferenceProfile> stored;
     if (setup != QLatin1String("missing"))
         stored << mine;
-    stored << userProfile("other");
+    stored << userProteinProfile("other");
     QVERIFY(writeFile(AppDataPaths::userReferenceProfilesFile(), storeOf(stored)));
     RecipeFamily family;
     family.familyName = QStringLiteral("Krill");
     family.versions = {version};
     QVERIFY(writeFile(AppDataPaths::recipesAutosaveFile(), workspaceOf(family)));
-    library().reload(m_builtIns->path());
+    referenceLibrary().reload(m_builtIns->path());
 
     const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
     QCOMPARE(report.references.size(), 1);
@@ -286,7 +270,7 @@ void TestReferenceProfileHealthCheck::referenceFindings()
 
 void TestReferenceProfileHealthCheck::snapshotOfOtherProfile()
 {
-    const ReferenceProfile mine = userProfile("mine");
+    const ReferenceProfile mine = userProteinProfile("mine");
     QVERIFY(writeFile(AppDataPaths::userReferenceProfilesFile(), storeOf({mine})));
     RecipeVersion version;
     version.referenceProfileSelection = makeReferenceProfileSelection(mine, ReferenceSelectionSource::UserSelected);
@@ -295,7 +279,7 @@ void TestReferenceProfileHealthCheck::snapshotOfOtherProfile()
     family.familyName = QStringLiteral("Krill");
     family.versions = {version};
     QVERIFY(writeFile(AppDataPaths::recipeLabAutosaveFile(), workspaceOf(family)));
-    library().reload(m_builtIns->path());
+    referenceLibrary().reload(m_builtIns->path());
     const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
     QCOMPARE(codesOf(report), QStringList{"selection_snapshot_profile_id_mismatch"});
     QCOMPARE(report.findings.first().detail, QStringLiteral("cold_water"));
@@ -305,7 +289,7 @@ void TestReferenceProfileHealthCheck::snapshotOfOtherProfile()
 
 void TestReferenceProfileHealthCheck::malformedLabFile()
 {
-    library().reload(m_builtIns->path());
+    referenceLibrary().reload(m_builtIns->path());
     QVERIFY(writeFile(AppDataPaths::recipeLabAutosaveFile(), "not json"));
     const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
     QCOMPARE(codesOf(report), QStringList{"scan_incomplete"});

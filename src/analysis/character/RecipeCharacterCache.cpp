@@ -15,9 +15,11 @@ struct RecipeCharacterCacheAccess
 {
     static QMutex &mutex(RecipeCharacterCache &c) { return c.m_mutex; }
     static QMutex &mutex(const RecipeCharacterCache &c) { return c.m_mutex; }
-    static QHash<QString, RecipeCharacterProfile> &entries(RecipeCharacterCache &c) { return c.m_entries; }
-    static QStringList &order(RecipeCharacterCache &c) { return c.m_order; }
-    static const QStringList &order(const RecipeCharacterCache &c) { return c.m_order; }
+    static LruCache<QString, RecipeCharacterProfile> &entries(RecipeCharacterCache &c) { return c.m_entries; }
+    static const LruCache<QString, RecipeCharacterProfile> &entries(const RecipeCharacterCache &c)
+    {
+        return c.m_entries;
+    }
 
     // Lookup and fingerprint of `catalog`, from the cache when it was built from the same object with the same ids.
     static std::pair<CatalogIngredientLookup, QString> catalogLookup(RecipeCharacterCache &c,
@@ -64,6 +66,8 @@ private:
         return true;
     }
 };
+
+RecipeCharacterCache::RecipeCharacterCache() : m_entries(RecipeCharacter::kCharacterCacheCapacity) {}
 
 namespace {
 
@@ -144,15 +148,7 @@ void RecipeCharacter::storeInCache(RecipeCharacterCache &cache, const QString &k
                                    const RecipeCharacterProfile &profile)
 {
     QMutexLocker locker(&Access::mutex(cache));
-    auto &entries = Access::entries(cache);
-    QStringList &order = Access::order(cache);
-    if (entries.contains(keyText)) {
-        order.removeAll(keyText);
-    } else if (entries.size() >= kCharacterCacheCapacity && !order.isEmpty()) {
-        entries.remove(order.takeFirst());
-    }
-    entries.insert(keyText, profile);
-    order.append(keyText);
+    Access::entries(cache).insert(keyText, profile);
 }
 
 RecipeCharacterProfile RecipeCharacter::lookupOrCompute(RecipeCharacterCache &cache, const Recipe &recipe,
@@ -162,10 +158,8 @@ RecipeCharacterProfile RecipeCharacter::lookupOrCompute(RecipeCharacterCache &ca
     const QString keyText = cacheKeyText(key, recipe.baitType, kModelVersion);
     {
         QMutexLocker locker(&Access::mutex(cache));
-        const auto &entries = Access::entries(cache);
-        const auto found = entries.constFind(keyText);
-        if (found != entries.cend())
-            return found.value();
+        if (const RecipeCharacterProfile *found = Access::entries(cache).find(keyText))
+            return *found;
     }
     // Computed without the lock: two callers missing one key both compute, and the later store wins.
     const RecipeCharacterProfile profile = computeProfile(recipe, lookup, key);
@@ -177,14 +171,13 @@ void RecipeCharacter::invalidateCache(RecipeCharacterCache &cache)
 {
     QMutexLocker locker(&Access::mutex(cache));
     Access::entries(cache).clear();
-    Access::order(cache).clear();
     Access::dropLookup(cache);
 }
 
 QStringList RecipeCharacter::cachedKeyTexts(const RecipeCharacterCache &cache)
 {
     QMutexLocker locker(&Access::mutex(cache));
-    return Access::order(cache);
+    return Access::entries(cache).keys();
 }
 
 RecipeCharacterProfileResult RecipeCharacter::profileForRecipe(RecipeCharacterCache &cache, const Recipe *recipe,

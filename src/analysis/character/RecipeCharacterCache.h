@@ -2,8 +2,8 @@
 
 #include "analysis/character/RecipeCharacterProfile.h"
 #include "core/Ingredient.h"
+#include "core/LruCache.h"
 
-#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -30,7 +30,7 @@ struct Recipe;
 class RecipeCharacterCache
 {
 public:
-    RecipeCharacterCache() = default;
+    RecipeCharacterCache();
     Q_DISABLE_COPY_MOVE(RecipeCharacterCache)
 
 private:
@@ -38,9 +38,8 @@ private:
 
     /** Guards the fields below; held only while they are read or changed, never while a profile is computed. */
     mutable QMutex m_mutex;
-    QHash<QString, RecipeCharacterProfile> m_entries;
-    /** Key texts of the entries, oldest store first. */
-    QStringList m_order;
+    /** Profiles by key text, at most `RecipeCharacter::kCharacterCacheCapacity`. */
+    LruCache<QString, RecipeCharacterProfile> m_entries;
 
     // The lookup of the catalog last asked for, kept because copying every
     // ingredient costs far more than a cache hit; rebuilt for another catalog

@@ -42,72 +42,33 @@ bool isBlank(const QString &text)
 
 } // namespace
 
-IngredientFunctionalKnowledgePlainStore::IngredientFunctionalKnowledgePlainStore() : m_data(std::make_shared<Data>()) {}
-
 IngredientFunctionalKnowledgePlainStore &IngredientFunctionalKnowledgePlainStore::instance()
 {
     static IngredientFunctionalKnowledgePlainStore store;
     return store;
 }
 
-std::shared_ptr<const IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctionalKnowledgePlainStore::snapshot() const
-{
-    QMutexLocker lock(&m_dataMutex);
-    return m_data;
-}
-
-void IngredientFunctionalKnowledgePlainStore::publish(std::shared_ptr<const Data> data)
-{
-    QMutexLocker lock(&m_dataMutex);
-    m_data = std::move(data);
-}
-
 OperationStatus IngredientFunctionalKnowledgePlainStore::ensureLoaded()
 {
-    {
-        const auto data = snapshot();
-        if (data->loaded || data->attempted)
-            return data->status;
-    }
-    QMutexLocker lock(&m_loadMutex);
-    const auto current = snapshot();
-    if (current->loaded || current->attempted)
-        return current->status;
-    auto fresh = readDocument(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge_plain.json")));
-    // Marked before publishing, so no reader ever sees a stale text as current.
-    if (fresh->loaded)
-        markStale(*fresh);
-    const OperationStatus status = fresh->status;
-    publish(std::move(fresh));
-    return status;
+    return ensureLoadedWith([] {
+        auto fresh = readDocument(
+            FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge_plain.json")));
+        // Marked before publishing, so no reader ever sees a stale text as current.
+        if (fresh->loaded)
+            markStale(*fresh);
+        return fresh;
+    });
 }
 
 OperationStatus IngredientFunctionalKnowledgePlainStore::load(const QString &path)
 {
-    QMutexLocker lock(&m_loadMutex);
-    auto fresh = readDocument(path);
-    const OperationStatus status = fresh->status;
-    publish(std::move(fresh));
-    return status;
+    return loadWith([&path] { return readDocument(path); });
 }
 
 std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctionalKnowledgePlainStore::readDocument(
-    const QString &path) const
+    const QString &path)
 {
-    auto fresh = std::make_shared<Data>();
-    const JsonObjectFile file = FunctionalKnowledgeFiles::readBaseDocument(path, kPlainSchema);
-    const QJsonObject &root = file.root;
-    fresh->status = file.status;
-    if (!fresh->status) {
-        fresh->attempted = true;
-        qCWarning(lcAnalysis).noquote() << "IFK plain store:" << fresh->status.message;
-        return fresh;
-    }
-    const QJsonObject records = JsonFields::object(root, "records");
-    for (auto it = records.begin(); it != records.end(); ++it) {
-        if (!it.value().isObject())
-            continue;
-        const QJsonObject source = it.value().toObject();
+    return readRecords(path, kPlainSchema, "IFK plain store:", [](const QJsonObject &source) {
         PlainKnowledgeRecord record;
         const QJsonObject units = JsonFields::object(source, "units");
         for (auto u = units.begin(); u != units.end(); ++u) {
@@ -127,10 +88,8 @@ std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctio
                                         readPaths(o.value(QStringLiteral("sourcePaths"))),
                                         JsonFields::text(o, "sourceSha256"), false});
         }
-        fresh->records.insert(it.key(), record);
-    }
-    fresh->loaded = true;
-    return fresh;
+        return record;
+    });
 }
 
 void IngredientFunctionalKnowledgePlainStore::markStale(Data &data)
@@ -152,31 +111,6 @@ void IngredientFunctionalKnowledgePlainStore::markStaleUnits()
     auto marked = std::make_shared<Data>(*snapshot());
     markStale(*marked);
     publish(std::move(marked));
-}
-
-bool IngredientFunctionalKnowledgePlainStore::isLoaded() const
-{
-    return snapshot()->loaded;
-}
-
-bool IngredientFunctionalKnowledgePlainStore::wasAttempted() const
-{
-    return snapshot()->attempted;
-}
-
-QString IngredientFunctionalKnowledgePlainStore::error() const
-{
-    return snapshot()->status.message;
-}
-
-bool IngredientFunctionalKnowledgePlainStore::contains(const QString &ingredientId) const
-{
-    return snapshot()->records.contains(ingredientId);
-}
-
-PlainKnowledgeRecord IngredientFunctionalKnowledgePlainStore::record(const QString &ingredientId) const
-{
-    return snapshot()->records.value(ingredientId);
 }
 
 bool IngredientFunctionalKnowledgePlainStore::hasUsableText(const QString &ingredientId) const
@@ -219,24 +153,24 @@ QString IngredientFunctionalKnowledgePlainStore::technicalTextAtPath(const QJson
     static const QRegularExpression comparison(QStringLiteral("^comparisons\\[(\\d+)\\]\\.(summary|note)$"));
 
     if (path.startsWith(QLatin1String("identity.")))
-        return JsonFields::text(JsonFields::object(record, "identity"), path.mid(9));
+        return record.value(QStringLiteral("identity")).toObject().value(path.mid(9)).toString();
     for (const char *section : {"practicalUses", "doughEffects", "cookingEffects", "finishedBaitEffects"}) {
         if (path == QLatin1String(section) + QLatin1String(".summary"))
-            return JsonFields::text(JsonFields::object(record, section), "summary");
+            return record.value(QLatin1String(section)).toObject().value(QStringLiteral("summary")).toString();
     }
     if (path == QLatin1String("limitations.summary"))
-        return JsonFields::text(JsonFields::object(record, "limitations"), "summary");
+        return record.value(QStringLiteral("limitations")).toObject().value(QStringLiteral("summary")).toString();
     if (const auto m = primary.match(path); m.hasMatch())
         return element(record, "primaryFunctions", m.captured(1)).toString();
     if (const auto m = mechanism.match(path); m.hasMatch())
-        return JsonFields::text(element(record, "mechanisms", m.captured(1)).toObject(), "summary");
+        return element(record, "mechanisms", m.captured(1)).toObject().value(QStringLiteral("summary")).toString();
     if (const auto m = limitation.match(path); m.hasMatch()) {
         if (!record.value(QStringLiteral("limitations")).isArray())
             return {};
         return element(record, "limitations", m.captured(1)).toString();
     }
     if (const auto m = comparison.match(path); m.hasMatch())
-        return JsonFields::text(element(record, "comparisons", m.captured(1)).toObject(), m.captured(2));
+        return element(record, "comparisons", m.captured(1)).toObject().value(m.captured(2)).toString();
     return {};
 }
 

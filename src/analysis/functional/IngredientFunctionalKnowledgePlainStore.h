@@ -1,16 +1,14 @@
 #pragma once
 
 #include "analysis/functional/FunctionalKnowledgeOverlay.h"
+#include "analysis/functional/FunctionalKnowledgeRecordStore.h"
 #include "platform/OperationStatus.h"
 
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
 
 /** One plain-language answer and the technical texts it was written from. */
 struct PlainKnowledgeUnit
@@ -50,7 +48,7 @@ struct PlainKnowledgeRecord
  * load is final. Loads are serialised and records are published as one immutable
  * snapshot, so every function may be called from any thread.
  */
-class IngredientFunctionalKnowledgePlainStore
+class IngredientFunctionalKnowledgePlainStore : public FunctionalKnowledgeRecordStore<PlainKnowledgeRecord>
 {
 public:
     static IngredientFunctionalKnowledgePlainStore &instance();
@@ -68,14 +66,6 @@ public:
      * "invalid_schema", and one warning "IFK plain store: <error>" is logged.
      */
     [[nodiscard]] OperationStatus load(const QString &path);
-
-    bool isLoaded() const;
-    bool wasAttempted() const;
-    QString error() const;
-
-    /** Neither loads. */
-    bool contains(const QString &ingredientId) const;
-    PlainKnowledgeRecord record(const QString &ingredientId) const;
 
     /** Some unit or comparison of the id has a text that is not blank and not stale. */
     bool hasUsableText(const QString &ingredientId) const;
@@ -107,21 +97,7 @@ public:
                                                               const QString &code);
 
 private:
-    struct Data
-    {
-        bool loaded = false;
-        bool attempted = false;
-        OperationStatus status;
-        QHash<QString, PlainKnowledgeRecord> records;
-    };
-
-    IngredientFunctionalKnowledgePlainStore();
-    std::shared_ptr<const Data> snapshot() const;
-    std::shared_ptr<Data> readDocument(const QString &path) const;
+    IngredientFunctionalKnowledgePlainStore() = default;
+    static std::shared_ptr<Data> readDocument(const QString &path);
     static void markStale(Data &data);
-    void publish(std::shared_ptr<const Data> data);
-
-    mutable QMutex m_dataMutex;
-    std::shared_ptr<const Data> m_data;
-    QMutex m_loadMutex;
 };

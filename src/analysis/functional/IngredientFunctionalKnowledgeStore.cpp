@@ -3,9 +3,7 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "catalog/IngredientNameLocalizer.h"
-#include "core/JsonFields.h"
 
-#include <QMutexLocker>
 #include <QRegularExpression>
 
 namespace {
@@ -23,87 +21,28 @@ int countNonOverlapping(const QString &text, QLatin1String needle)
 
 } // namespace
 
-IngredientFunctionalKnowledgeStore::IngredientFunctionalKnowledgeStore() : m_data(std::make_shared<Data>()) {}
-
 IngredientFunctionalKnowledgeStore &IngredientFunctionalKnowledgeStore::instance()
 {
     static IngredientFunctionalKnowledgeStore store;
     return store;
 }
 
-std::shared_ptr<const IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKnowledgeStore::snapshot() const
-{
-    QMutexLocker lock(&m_dataMutex);
-    return m_data;
-}
-
 OperationStatus IngredientFunctionalKnowledgeStore::ensureLoaded()
 {
-    {
-        const auto data = snapshot();
-        if (data->loaded || data->attempted)
-            return data->status;
-    }
-    QMutexLocker lock(&m_loadMutex);
-    // Another thread may have finished the first load while this one waited.
-    const auto data = snapshot();
-    if (data->loaded || data->attempted)
-        return data->status;
-    return loadLocked(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge.json")));
+    return ensureLoadedWith([] {
+        return readDocument(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge.json")));
+    });
 }
 
 OperationStatus IngredientFunctionalKnowledgeStore::load(const QString &path)
 {
-    QMutexLocker lock(&m_loadMutex);
-    return loadLocked(path);
+    return loadWith([&path] { return readDocument(path); });
 }
 
-OperationStatus IngredientFunctionalKnowledgeStore::loadLocked(const QString &path)
+std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKnowledgeStore::readDocument(
+    const QString &path)
 {
-    auto fresh = std::make_shared<Data>();
-    const JsonObjectFile file = FunctionalKnowledgeFiles::readBaseDocument(path, kBaseSchema);
-    const QJsonObject &root = file.root;
-    fresh->status = file.status;
-    if (fresh->status) {
-        const QJsonObject records = JsonFields::object(root, "records");
-        for (auto it = records.begin(); it != records.end(); ++it) {
-            if (it.value().isObject())
-                fresh->records.insert(it.key(), it.value().toObject());
-        }
-        fresh->loaded = true;
-    } else {
-        fresh->attempted = true;
-        qCWarning(lcAnalysis).noquote() << "IFK store:" << fresh->status.message;
-    }
-    const OperationStatus status = fresh->status;
-    QMutexLocker lock(&m_dataMutex);
-    m_data = std::move(fresh);
-    return status;
-}
-
-bool IngredientFunctionalKnowledgeStore::isLoaded() const
-{
-    return snapshot()->loaded;
-}
-
-bool IngredientFunctionalKnowledgeStore::wasAttempted() const
-{
-    return snapshot()->attempted;
-}
-
-QString IngredientFunctionalKnowledgeStore::error() const
-{
-    return snapshot()->status.message;
-}
-
-bool IngredientFunctionalKnowledgeStore::contains(const QString &ingredientId) const
-{
-    return snapshot()->records.contains(ingredientId);
-}
-
-QJsonObject IngredientFunctionalKnowledgeStore::record(const QString &ingredientId) const
-{
-    return snapshot()->records.value(ingredientId);
+    return readRecords(path, kBaseSchema, "IFK store:", [](const QJsonObject &record) { return record; });
 }
 
 int IngredientFunctionalKnowledgeStore::recordCount() const

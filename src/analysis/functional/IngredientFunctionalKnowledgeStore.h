@@ -1,15 +1,12 @@
 #pragma once
 
 #include "analysis/functional/FunctionalKnowledgeOverlay.h"
+#include "analysis/functional/FunctionalKnowledgeRecordStore.h"
 #include "platform/OperationStatus.h"
 
-#include <QHash>
 #include <QJsonObject>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
 
 /**
  * The technical functional knowledge of the built-in ingredients ("qvn_ifk_v1",
@@ -22,7 +19,7 @@
  * published as one immutable snapshot, so the GUI thread and background advice jobs
  * may call every function at the same time.
  */
-class IngredientFunctionalKnowledgeStore
+class IngredientFunctionalKnowledgeStore : public FunctionalKnowledgeRecordStore<QJsonObject>
 {
 public:
     static IngredientFunctionalKnowledgeStore &instance();
@@ -42,15 +39,7 @@ public:
      */
     [[nodiscard]] OperationStatus load(const QString &path);
 
-    bool isLoaded() const;
-    /** A load failed (set only by a failure). */
-    bool wasAttempted() const;
-    /** Code of the last failure; empty after a success. */
-    QString error() const;
-
-    /** Neither loads: on a store that is not loaded they answer false and an empty object. */
-    bool contains(const QString &ingredientId) const;
-    QJsonObject record(const QString &ingredientId) const;
+    /** Neither loads: 0 on a store that is not loaded. */
     int recordCount() const;
 
     /** "de", "sl", "it", "hr", "fr", "es", "pl", "nl"; English is the base and has no overlay. */
@@ -91,20 +80,6 @@ public:
     static QStringList validateLinkTokens(const QString &text);
 
 private:
-    struct Data
-    {
-        bool loaded = false;
-        bool attempted = false;
-        OperationStatus status;
-        QHash<QString, QJsonObject> records;
-    };
-
-    IngredientFunctionalKnowledgeStore();
-    std::shared_ptr<const Data> snapshot() const;
-    OperationStatus loadLocked(const QString &path);
-
-    mutable QMutex m_dataMutex;
-    std::shared_ptr<const Data> m_data;
-    /** Held for a whole load, so concurrent first callers load once. */
-    QMutex m_loadMutex;
+    IngredientFunctionalKnowledgeStore() = default;
+    static std::shared_ptr<Data> readDocument(const QString &path);
 };

@@ -1,7 +1,5 @@
 #include "ui/insights/HookbaitBiologicalPerformanceCard.h"
 
-#include <iterator>
-
 namespace {
 
 constexpr const char *kContext = "HookbaitBiologicalPerformanceCard";
@@ -71,7 +69,7 @@ HookbaitBiologicalPerformanceCard::~HookbaitBiologicalPerformanceCard() = defaul
 
 QString HookbaitBiologicalPerformanceCard::textForKey(const QString &key)
 {
-    return hookbaitPerformanceKeyText(kContext, kKeys, int(std::size(kKeys)), key, tr("Evidence note unavailable"));
+    return hookbaitPerformanceKeyText(kContext, kKeys, key, tr("Evidence note unavailable"));
 }
 
 QString HookbaitBiologicalPerformanceCard::text(Text which) const

@@ -1,7 +1,5 @@
 #include "ui/insights/HookbaitMechanicalPerformanceCard.h"
 
-#include <iterator>
-
 namespace {
 
 constexpr const char *kContext = "HookbaitMechanicalPerformanceCard";
@@ -66,7 +64,7 @@ HookbaitMechanicalPerformanceCard::~HookbaitMechanicalPerformanceCard() = defaul
 
 QString HookbaitMechanicalPerformanceCard::textForKey(const QString &key)
 {
-    return hookbaitPerformanceKeyText(kContext, kKeys, int(std::size(kKeys)), key, tr("Evidence note unavailable"));
+    return hookbaitPerformanceKeyText(kContext, kKeys, key, tr("Evidence note unavailable"));
 }
 
 QString HookbaitMechanicalPerformanceCard::text(Text which) const

@@ -2,44 +2,11 @@
 
 #include "ui/insights/HookbaitCardRoutines.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-QVBoxLayout *listLayout(QWidget *list)
-{
-    return static_cast<QVBoxLayout *>(list->layout());
-}
-
-QWidget *makeList(QWidget *parent, int spacing)
-{
-    auto *list = new QWidget(parent);
-    auto *layout = new QVBoxLayout(list);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return list;
-}
-
-} // namespace
-
-QString hookbaitPerformanceKeyText(const char *context, const char *const (*table)[2], int rows, const QString &key,
-                                   const QString &unavailableText)
-{
-    for (int i = 0; i < rows; ++i) {
-        if (key == QLatin1String(table[i][0]))
-            return QCoreApplication::translate(context, table[i][1]);
-    }
-    // A token never reaches the user; a readable sentence does.
-    if (key.contains(QLatin1Char('_')) && !key.contains(QLatin1Char(' ')))
-        return unavailableText;
-    return key;
-}
-
 HookbaitPerformanceCardBase::HookbaitPerformanceCardBase(bool biological, QWidget *parent)
-    : QFrame(parent), m_biological(biological)
+    : HookbaitCardBase(parent), m_biological(biological)
 {
 }
 
@@ -47,40 +14,23 @@ HookbaitPerformanceCardBase::~HookbaitPerformanceCardBase() = default;
 
 void HookbaitPerformanceCardBase::initialise()
 {
-    applyInsightCardFrame(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(8);
-    const auto label = [this, layout](const char *style) {
-        auto *l = new QLabel(this);
-        l->setWordWrap(true);
-        if (style)
-            l->setStyleSheet(QLatin1String(style));
-        layout->addWidget(l);
-        return l;
-    };
-    m_title = label(kHookbaitTitleStyle);
-    m_score = label("font-weight:600;");
-    m_availability = label(nullptr);
-    m_confidence = label(nullptr);
-    m_context = label(nullptr);
-    m_scope = label("font-style:italic;");
-    m_groups = makeList(this, 4);
-    layout->addWidget(m_groups);
-    m_preAdjustment = label(nullptr);
-    m_adjustments = makeList(this, 2);
-    layout->addWidget(m_adjustments);
-    m_finalScore = label("font-weight:600;");
-    m_strengthsHeader = label(nullptr);
-    m_strengths = makeList(this, 2);
-    layout->addWidget(m_strengths);
-    m_limitingHeader = label(nullptr);
-    m_limiting = makeList(this, 2);
-    layout->addWidget(m_limiting);
-    m_disclaimers = makeList(this, 2);
-    layout->addWidget(m_disclaimers);
+    m_title = addLabel(kHookbaitTitleStyle);
+    m_score = addLabel("font-weight:600;");
+    m_availability = addLabel();
+    m_confidence = addLabel();
+    m_context = addLabel();
+    m_scope = addLabel("font-style:italic;");
+    m_groups = addList(4);
+    m_preAdjustment = addLabel();
+    m_adjustments = addList(2);
+    m_finalScore = addLabel("font-weight:600;");
+    m_strengthsHeader = addLabel();
+    m_strengths = addList(2);
+    m_limitingHeader = addLabel();
+    m_limiting = addList(2);
+    m_disclaimers = addList(2);
     // Side by side the row gives both cards one height; the shorter keeps its rows together at the top.
-    layout->addStretch(1);
+    cardLayout()->addStretch(1);
     clear();
 }
 
@@ -89,8 +39,7 @@ void HookbaitPerformanceCardBase::setView(const HookbaitPerformanceView &view)
     m_view = view;
     m_hasPresentation = view.available;
     setVisible(view.available);
-    rebuildDetailRows();
-    refreshTexts();
+    refreshAll();
 }
 
 void HookbaitPerformanceCardBase::clear()
@@ -101,15 +50,6 @@ void HookbaitPerformanceCardBase::clear()
         clearCardLayout(listLayout(list));
     hide();
     refreshTexts();
-}
-
-void HookbaitPerformanceCardBase::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        rebuildDetailRows();
-        refreshTexts();
-    }
-    QFrame::changeEvent(event);
 }
 
 void HookbaitPerformanceCardBase::rebuildDetailRows()

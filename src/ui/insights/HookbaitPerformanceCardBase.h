@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/hookbait/HookbaitAnalysisPresentation.h"
+#include "ui/insights/HookbaitCardBase.h"
 
-#include <QFrame>
 
 class QLabel;
 class QVBoxLayout;
@@ -13,7 +13,7 @@ class QVBoxLayout;
  * own translation context; the card computes nothing, every number and key
  * comes from the view.
  */
-class HookbaitPerformanceCardBase : public QFrame
+class HookbaitPerformanceCardBase : public HookbaitCardBase
 {
 public:
     ~HookbaitPerformanceCardBase() override;
@@ -56,11 +56,9 @@ protected:
     /** A listed key's text; an unlisted token "Evidence note unavailable"; a sentence unchanged. */
     virtual QString keyText(const QString &key) const = 0;
 
-    void changeEvent(QEvent *event) override;
-
 private:
-    void rebuildDetailRows();
-    void refreshTexts();
+    void rebuildDetailRows() override;
+    void refreshTexts() override;
     void addDeduplicatedBullets(QVBoxLayout *layout, QWidget *parent, const QStringList &keys, bool gatherUnknown);
 
     bool m_biological = false;
@@ -85,5 +83,14 @@ private:
 };
 
 /** Looks a key up in a card's table; an unlisted token becomes `unavailableText`, a sentence stays. */
-QString hookbaitPerformanceKeyText(const char *context, const char *const (*table)[2], int rows, const QString &key,
-                                   const QString &unavailableText);
+template<std::size_t Rows>
+QString hookbaitPerformanceKeyText(const char *context, const char *const (&table)[Rows][2], const QString &key,
+                                   const QString &unavailableText)
+{
+    if (const std::optional<QString> listed = hookbaitCardKeyText(context, table, key))
+        return *listed;
+    // A token never reaches the user; a readable sentence does.
+    if (key.contains(QLatin1Char('_')) && !key.contains(QLatin1Char(' ')))
+        return unavailableText;
+    return key;
+}

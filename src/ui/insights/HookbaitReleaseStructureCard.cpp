@@ -3,7 +3,6 @@
 #include "analysis/hookbait/HookbaitReleaseEvidenceModel.h"
 #include "ui/insights/HookbaitCardRoutines.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -75,20 +74,6 @@ constexpr const char *kSentences[] = {
     QT_TRANSLATE_NOOP("HookbaitReleaseStructureCard", "Reserved for Phase 4.10f."),
 };
 
-QVBoxLayout *listLayout(QWidget *list)
-{
-    return static_cast<QVBoxLayout *>(list->layout());
-}
-
-QWidget *makeList(QWidget *parent, int spacing)
-{
-    auto *list = new QWidget(parent);
-    auto *layout = new QVBoxLayout(list);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return list;
-}
-
 bool hasBar(const QString &metricId)
 {
     // Confidence is not a magnitude of the bait, so it gets no bar.
@@ -120,34 +105,18 @@ double levelEdge(int level)
 
 } // namespace
 
-HookbaitReleaseStructureCard::HookbaitReleaseStructureCard(QWidget *parent) : QFrame(parent)
+HookbaitReleaseStructureCard::HookbaitReleaseStructureCard(QWidget *parent) : HookbaitCardBase(parent)
 {
-    applyInsightCardFrame(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(8);
-    const auto label = [this, layout](const char *style) {
-        auto *l = new QLabel(this);
-        l->setWordWrap(true);
-        if (style)
-            l->setStyleSheet(QLatin1String(style));
-        layout->addWidget(l);
-        return l;
-    };
-    m_title = label(kHookbaitTitleStyle);
-    m_subtitle = label(nullptr);
+    m_title = addLabel(kHookbaitTitleStyle);
+    m_subtitle = addLabel();
     applyMutedNoteStyle(m_subtitle);
-    m_metrics = makeList(this, 8);
-    layout->addWidget(m_metrics);
-    m_strengthsHeader = label(nullptr);
-    m_strengths = makeList(this, 2);
-    layout->addWidget(m_strengths);
-    m_issuesHeader = label(nullptr);
-    m_issues = makeList(this, 2);
-    layout->addWidget(m_issues);
-    m_limitationsHeader = label(nullptr);
-    m_limitations = makeList(this, 2);
-    layout->addWidget(m_limitations);
+    m_metrics = addList(8);
+    m_strengthsHeader = addLabel();
+    m_strengths = addList(2);
+    m_issuesHeader = addLabel();
+    m_issues = addList(2);
+    m_limitationsHeader = addLabel();
+    m_limitations = addList(2);
     clear();
 }
 
@@ -158,8 +127,7 @@ void HookbaitReleaseStructureCard::setView(const HookbaitReleaseStructureView &v
     m_view = view;
     m_hasPresentation = view.available;
     setVisible(view.available);
-    rebuildDetailRows();
-    refreshTexts();
+    refreshAll();
 }
 
 void HookbaitReleaseStructureCard::clear()
@@ -172,21 +140,10 @@ void HookbaitReleaseStructureCard::clear()
     refreshTexts();
 }
 
-void HookbaitReleaseStructureCard::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        rebuildDetailRows();
-        refreshTexts();
-    }
-    QFrame::changeEvent(event);
-}
-
 QString HookbaitReleaseStructureCard::textForKey(const QString &key)
 {
-    for (const auto &row : kKeys) {
-        if (key == QLatin1String(row[0]))
-            return tr(row[1]);
-    }
+    if (const std::optional<QString> listed = hookbaitCardKeyText("HookbaitReleaseStructureCard", kKeys, key))
+        return *listed;
     if (key.contains(QLatin1Char('_')) && !key.contains(QLatin1Char(' ')))
         return tr("Evidence note unavailable");
     for (const char *sentence : kSentences) {

@@ -2,10 +2,9 @@
 
 #include "analysis/hookbait/HookbaitAnalysisPresentation.h"
 
-#include <QFrame>
+#include "ui/insights/HookbaitCardBase.h"
 
 class QLabel;
-class QVBoxLayout;
 
 /**
  * The hook bait's release and structure evidence: five metrics, each with its
@@ -13,7 +12,7 @@ class QVBoxLayout;
  * or HNV target profile applies, its target fit; then strengths, issues and
  * limitations. Computes nothing but texts.
  */
-class HookbaitReleaseStructureCard : public QFrame
+class HookbaitReleaseStructureCard : public HookbaitCardBase
 {
     Q_OBJECT
 
@@ -32,12 +31,9 @@ public:
     /** The absolute level band legend; its limits follow the release evidence levels. */
     static QString bandLegend();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void rebuildDetailRows();
-    void refreshTexts();
+    void rebuildDetailRows() override;
+    void refreshTexts() override;
     QString levelFitLine(const HookbaitReleaseMetricRow &row) const;
     static QString targetStatusText(const QString &statusKey);
 

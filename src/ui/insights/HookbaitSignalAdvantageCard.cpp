@@ -2,7 +2,6 @@
 
 #include "ui/insights/HookbaitCardRoutines.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -37,49 +36,26 @@ constexpr const char *kKeys[][2] = {
                        "unchanged from the original Boilie.")},
 };
 
-QWidget *makeList(QWidget *parent, int spacing)
-{
-    auto *list = new QWidget(parent);
-    auto *layout = new QVBoxLayout(list);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return list;
-}
-
 } // namespace
 
-HookbaitSignalAdvantageCard::HookbaitSignalAdvantageCard(QWidget *parent) : QFrame(parent)
+HookbaitSignalAdvantageCard::HookbaitSignalAdvantageCard(QWidget *parent) : HookbaitCardBase(parent)
 {
-    applyInsightCardFrame(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(8);
-    const auto label = [](QWidget *parent, QLayout *into, const char *style) {
-        auto *l = new QLabel(parent);
-        l->setWordWrap(true);
-        if (style)
-            l->setStyleSheet(QLatin1String(style));
-        into->addWidget(l);
-        return l;
-    };
-    m_title = label(this, layout, kHookbaitTitleStyle);
-    m_intro = label(this, layout, nullptr);
-    m_hint = label(this, layout, nullptr);
+    m_title = addLabel(kHookbaitTitleStyle);
+    m_intro = addLabel();
+    m_hint = addLabel();
     m_hint->setProperty("role", QStringLiteral("muted"));
-    m_blockedNotice = label(this, layout, "padding:8px; border:1px solid palette(mid);");
+    m_blockedNotice = addLabel("padding:8px; border:1px solid palette(mid);");
     m_comparison = new QWidget(this);
     auto *comparison = new QVBoxLayout(m_comparison);
     comparison->setContentsMargins(0, 0, 0, 0);
     comparison->setSpacing(6);
-    m_status = label(m_comparison, comparison, "font-weight:600;");
-    m_index = label(m_comparison, comparison, nullptr);
-    m_confidence = label(m_comparison, comparison, nullptr);
-    m_groups = makeList(m_comparison, 4);
-    comparison->addWidget(m_groups);
-    m_mechanical = label(m_comparison, comparison, "font-weight:600;");
-    m_disclaimers = makeList(m_comparison, 2);
-    comparison->addWidget(m_disclaimers);
-    layout->addWidget(m_comparison);
+    m_status = addLabel(m_comparison, comparison, "font-weight:600;");
+    m_index = addLabel(m_comparison, comparison);
+    m_confidence = addLabel(m_comparison, comparison);
+    m_groups = addList(m_comparison, comparison, 4);
+    m_mechanical = addLabel(m_comparison, comparison, "font-weight:600;");
+    m_disclaimers = addList(m_comparison, comparison, 2);
+    cardLayout()->addWidget(m_comparison);
     clear();
 }
 
@@ -90,9 +66,7 @@ void HookbaitSignalAdvantageCard::setView(const HookbaitSignalAdvantageView &vie
     m_view = view;
     m_hasPresentation = true;
     m_blocked = view.blockedCandidate;
-    rebuildDetailRows();
-    refreshTexts();
-    applyStateVisibility();
+    refreshAll();
 }
 
 void HookbaitSignalAdvantageCard::clear()
@@ -100,28 +74,12 @@ void HookbaitSignalAdvantageCard::clear()
     m_view = HookbaitSignalAdvantageView();
     m_hasPresentation = false;
     m_blocked = false;
-    rebuildDetailRows();
-    refreshTexts();
-    applyStateVisibility();
-}
-
-void HookbaitSignalAdvantageCard::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        rebuildDetailRows();
-        refreshTexts();
-        applyStateVisibility();
-    }
-    QFrame::changeEvent(event);
+    refreshAll();
 }
 
 QString HookbaitSignalAdvantageCard::textForKey(const QString &key)
 {
-    for (const auto &row : kKeys) {
-        if (key == QLatin1String(row[0]))
-            return tr(row[1]);
-    }
-    return key;
+    return hookbaitCardKeyText("HookbaitSignalAdvantageCard", kKeys, key).value_or(key);
 }
 
 QString HookbaitSignalAdvantageCard::formatSignedIndex(double index)
@@ -152,6 +110,12 @@ void HookbaitSignalAdvantageCard::rebuildDetailRows()
 }
 
 void HookbaitSignalAdvantageCard::refreshTexts()
+{
+    refreshStateTexts();
+    applyStateVisibility();
+}
+
+void HookbaitSignalAdvantageCard::refreshStateTexts()
 {
     const QString title = tr("Biological Signal Advantage");
     m_title->setText(title);

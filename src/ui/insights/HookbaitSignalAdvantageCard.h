@@ -2,7 +2,7 @@
 
 #include "analysis/hookbait/HookbaitAnalysisPresentation.h"
 
-#include <QFrame>
+#include "ui/insights/HookbaitCardBase.h"
 
 class QLabel;
 class QWidget;
@@ -12,7 +12,7 @@ class QWidget;
  * boilie: status, advantage index, confidence and one line per compared group,
  * or an inactive or blocked notice. The section decides whether it is visible.
  */
-class HookbaitSignalAdvantageCard : public QFrame
+class HookbaitSignalAdvantageCard : public HookbaitCardBase
 {
     Q_OBJECT
 
@@ -31,12 +31,11 @@ public:
     /** The index with one decimal, "+" in front when above zero. */
     static QString formatSignedIndex(double index);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void rebuildDetailRows();
-    void refreshTexts();
+    void rebuildDetailRows() override;
+    /** Sets the texts of the current state, then shows exactly that state's widgets. */
+    void refreshTexts() override;
+    void refreshStateTexts();
     void applyStateVisibility();
 
     HookbaitSignalAdvantageView m_view;

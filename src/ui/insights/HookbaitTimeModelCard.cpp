@@ -2,7 +2,6 @@
 
 #include "ui/insights/HookbaitCardRoutines.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -67,35 +66,19 @@ QLabel *columnLabel(QWidget *column, const QString &text)
 
 } // namespace
 
-HookbaitTimeModelCard::HookbaitTimeModelCard(QWidget *parent) : QFrame(parent)
+HookbaitTimeModelCard::HookbaitTimeModelCard(QWidget *parent) : HookbaitCardBase(parent)
 {
-    applyInsightCardFrame(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(8);
-    const auto label = [this, layout](const char *style) {
-        auto *l = new QLabel(this);
-        l->setWordWrap(true);
-        if (style)
-            l->setStyleSheet(QLatin1String(style));
-        layout->addWidget(l);
-        return l;
-    };
-    m_title = label(kHookbaitTitleStyle);
-    m_availability = label(nullptr);
-    m_confidence = label(nullptr);
-    m_initial = label(nullptr);
+    m_title = addLabel(kHookbaitTitleStyle);
+    m_availability = addLabel();
+    m_confidence = addLabel();
+    m_initial = addLabel();
     m_checkpoints = new QWidget(this);
     auto *row = new QHBoxLayout(m_checkpoints);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    layout->addWidget(m_checkpoints);
-    m_disclaimerHeader = label(nullptr);
-    m_disclaimers = new QWidget(this);
-    auto *list = new QVBoxLayout(m_disclaimers);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(2);
-    layout->addWidget(m_disclaimers);
+    cardLayout()->addWidget(m_checkpoints);
+    m_disclaimerHeader = addLabel();
+    m_disclaimers = addList(2);
     clear();
 }
 
@@ -106,8 +89,7 @@ void HookbaitTimeModelCard::setView(const HookbaitTimeView &view)
     m_view = view;
     m_hasPresentation = view.available;
     setVisible(view.available);
-    rebuildDetailRows();
-    refreshTexts();
+    refreshAll();
 }
 
 void HookbaitTimeModelCard::clear()
@@ -120,22 +102,9 @@ void HookbaitTimeModelCard::clear()
     refreshTexts();
 }
 
-void HookbaitTimeModelCard::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        rebuildDetailRows();
-        refreshTexts();
-    }
-    QFrame::changeEvent(event);
-}
-
 QString HookbaitTimeModelCard::textForKey(const QString &key)
 {
-    for (const auto &row : kKeys) {
-        if (key == QLatin1String(row[0]))
-            return tr(row[1]);
-    }
-    return key;
+    return hookbaitCardKeyText("HookbaitTimeModelCard", kKeys, key).value_or(key);
 }
 
 void HookbaitTimeModelCard::rebuildDetailRows()

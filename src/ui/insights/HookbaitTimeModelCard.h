@@ -2,7 +2,7 @@
 
 #include "analysis/hookbait/HookbaitAnalysisPresentation.h"
 
-#include <QFrame>
+#include "ui/insights/HookbaitCardBase.h"
 
 class QLabel;
 
@@ -11,7 +11,7 @@ class QLabel;
  * immersion checkpoint with surface, core, retention, release, remaining
  * signal and suitability, above the time model's disclaimers.
  */
-class HookbaitTimeModelCard : public QFrame
+class HookbaitTimeModelCard : public HookbaitCardBase
 {
     Q_OBJECT
 
@@ -28,12 +28,9 @@ public:
     /** A listed key's text, translated; any other text unchanged. */
     static QString textForKey(const QString &key);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void rebuildDetailRows();
-    void refreshTexts();
+    void rebuildDetailRows() override;
+    void refreshTexts() override;
 
     bool m_hasPresentation = false;
     HookbaitTimeView m_view;

@@ -282,7 +282,7 @@ void TestKnowledgeAttachments::attachmentGate_data()
     QTest::addRow("plain analysis") << false << false << false << true;
     QTest::addRow("skipped") << true << false << false << false;
     QTest::addRow("skipped but forced") << true << true << false << true;
-    QTest::addRow("simulation") << false << false << true << false;
+    QTest::addRow("dose-search simulation") << false << false << true << false;
     QTest::addRow("simulation forced") << false << true << true << true;
 }
 
@@ -306,16 +306,8 @@ void TestKnowledgeAttachments::attachmentGate()
 
 void TestKnowledgeAttachments::coreAttachments_data()
 {
-    QTest::addColumn<bool>("skip");
-    QTest::addColumn<bool>("force");
-    QTest::addColumn<bool>("simulation");
-    QTest::addColumn<bool>("attached");
-
-    QTest::addRow("plain analysis") << false << false << false << true;
-    QTest::addRow("skipped") << true << false << false << false;
-    QTest::addRow("skipped but forced") << true << true << false << true;
-    QTest::addRow("dose-search simulation") << false << false << true << false;
-    QTest::addRow("simulation forced") << false << true << true << true;
+    // The analysis attaches its knowledge exactly when the gate lets it run.
+    attachmentGate_data();
 }
 
 void TestKnowledgeAttachments::coreAttachments()
@@ -323,7 +315,8 @@ void TestKnowledgeAttachments::coreAttachments()
     QFETCH(bool, skip);
     QFETCH(bool, force);
     QFETCH(bool, simulation);
-    QFETCH(bool, attached);
+    QFETCH(bool, runs);
+    const bool attached = runs;
     InsightConfig config;
     config.skipPostScore = skip;
     config.forcePostScore = force;

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "analysis/AnalysisLog.h"
+#include "analysis/functional/FunctionalKnowledgeFiles.h"
+#include "core/JsonFields.h"
+#include "platform/OperationStatus.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QString>
+
+#include <memory>
+#include <utility>
+
+/**
+ * What both functional-knowledge stores share: records of type `Record` by
+ * ingredient id, loaded once and published as one immutable snapshot. Loads
+ * are serialised by the load lock; readers only take the snapshot, so every
+ * public function may be called from any thread. A failed load leaves the
+ * store empty and "attempted".
+ */
+template<typename Record>
+class FunctionalKnowledgeRecordStore
+{
+public:
+    bool isLoaded() const { return snapshot()->loaded; }
+    /** A load failed (set only by a failure). */
+    bool wasAttempted() const { return snapshot()->attempted; }
+    /** Message of the last failure; empty after a success. */
+    QString error() const { return snapshot()->status.message; }
+
+    /** Neither loads: on a store that is not loaded they answer false and an empty record. */
+    bool contains(const QString &ingredientId) const { return snapshot()->records.contains(ingredientId); }
+    Record record(const QString &ingredientId) const { return snapshot()->records.value(ingredientId); }
+
+protected:
+    struct Data
+    {
+        bool loaded = false;
+        bool attempted = false;
+        OperationStatus status;
+        QHash<QString, Record> records;
+    };
+
+    FunctionalKnowledgeRecordStore() : m_data(std::make_shared<Data>()) {}
+    ~FunctionalKnowledgeRecordStore() = default;
+
+    std::shared_ptr<const Data> snapshot() const
+    {
+        QMutexLocker lock(&m_dataMutex);
+        return m_data;
+    }
+
+    void publish(std::shared_ptr<const Data> data)
+    {
+        QMutexLocker lock(&m_dataMutex);
+        m_data = std::move(data);
+    }
+
+    /**
+     * The status of the first load, running `read` (returning the new Data) for it
+     * when none was made yet. Concurrent first callers read once.
+     */
+    template<typename Read>
+    OperationStatus ensureLoadedWith(Read read)
+    {
+        {
+            const auto data = snapshot();
+            if (data->loaded || data->attempted)
+                return data->status;
+        }
+        QMutexLocker lock(&m_loadMutex);
+        // Another thread may have finished the first load while this one waited.
+        const auto data = snapshot();
+        if (data->loaded || data->attempted)
+            return data->status;
+        return publishRead(read());
+    }
+
+    /** Replaces what was loaded by what `read` returns, under the load lock. */
+    template<typename Read>
+    OperationStatus loadWith(Read read)
+    {
+        QMutexLocker lock(&m_loadMutex);
+        return publishRead(read());
+    }
+
+    /**
+     * Reads the base document at `path` with `schemaId`: every object under
+     * "records" becomes `toRecord(object)`. A failure logs one warning
+     * "<logTag>: <message>" and gives an empty, attempted Data.
+     */
+    template<typename ToRecord>
+    static std::shared_ptr<Data> readRecords(const QString &path, const QString &schemaId, const char *logTag,
+                                             ToRecord toRecord)
+    {
+        auto fresh = std::make_shared<Data>();
+        const JsonObjectFile file = FunctionalKnowledgeFiles::readBaseDocument(path, schemaId);
+        fresh->status = file.status;
+        if (!fresh->status) {
+            fresh->attempted = true;
+            qCWarning(lcAnalysis).noquote() << logTag << fresh->status.message;
+            return fresh;
+        }
+        const QJsonObject records = JsonFields::object(file.root, "records");
+        for (auto it = records.begin(); it != records.end(); ++it) {
+            if (it.value().isObject())
+                fresh->records.insert(it.key(), toRecord(it.value().toObject()));
+        }
+        fresh->loaded = true;
+        return fresh;
+    }
+
+    /** Held for a whole load, so concurrent first callers load once. */
+    QMutex m_loadMutex;
+
+private:
+    OperationStatus publishRead(std::shared_ptr<Data> fresh)
+    {
+        const OperationStatus status = fresh->status;
+        publish(std::move(fresh));
+        return status;
+    }
+
+    mutable QMutex m_dataMutex;
+    std::shared_ptr<const Data> m_data;
+};

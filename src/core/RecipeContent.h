@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/RecipeEnums.h"
+#include "core/RecipeLine.h"
+#include "core/ReferenceProfileSelection.h"
+
+#include <QList>
+#include <QString>
+
+/**
+ * What a recipe is made of, shared by the stored version (`RecipeVersion`)
+ * and the working copy (`Recipe`), so a field both carry is added once.
+ * Amounts are per kilogram of dry mix. The cost fields and `costLines` are a
+ * runtime snapshot taken when the recipe is priced.
+ */
+struct RecipeContent
+{
+    QString name;
+    QString notes;
+    QString usagePurpose;
+    QString goalProfileId;
+    ReferenceProfileSelection referenceProfileSelection;
+    double eggsPerKg = 0.0;
+    double mlPerEgg = 0.0;
+    double extraWaterMlPerKg = 0.0;
+    EggSourceMode eggSourceMode = EggSourceMode::None;
+    bool eggSourceExplicitlySelected = false;
+    bool eggSourceReviewRequired = false;
+    bool eggSourceModeSet = false;
+    MassAccountingMode massAccountingMode = MassAccountingMode::LegacyUnified;
+    QList<RecipeLine> items;
+    QString inventoryFingerprint;
+    QString lastCalculatedAtUtc;
+    QList<RecipeCostLine> costLines;
+    double dryLinesCost = 0.0;
+    double otherLinesCost = 0.0;
+    double eggCost = 0.0;
+    double totalCost = 0.0;
+    bool costComplete = true;
+};
