@@ -1,6 +1,7 @@
 #include "session/AppSession.h"
 
 #include "catalog/CatalogAssembly.h"
+#include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/AppDataPaths.h"
@@ -17,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 
 namespace {
 
@@ -44,6 +44,11 @@ AppSession::AppSession(QObject *parent)
 
     m_persistence = new PersistenceManager(this);
     m_persistence->setSettings(&m_settings);
+    // What the recognizer learned before this session is not this session's to write.
+    m_learningRevisionSeen = IngredientRecognizer::learningRevision();
+    // Enriching a row can teach the recognizer a category; the file follows, debounced.
+    connect(this, &AppSession::catalogChanged, this, &AppSession::noteRecognizerLearning);
+    connect(this, &AppSession::ingredientEdited, this, &AppSession::noteRecognizerLearning);
     connect(m_persistence, &PersistenceManager::saveFailed, this, &AppSession::saveFailed);
     connect(m_persistence, &PersistenceManager::recoveryReported, this,
             [this](const QString &title, const QString &message) {
@@ -162,6 +167,7 @@ void AppSession::runLoadStep(LoadStage stage)
         break;
     case LoadStage::Finish:
         m_persistence->setLoading(false);
+        saveLearningLearnedWhileLoading();
         m_loaded = true;
         break;
     }
@@ -209,12 +215,12 @@ QString AppSession::locateClassifiedCatalogCsvIn(const QString &applicationDir)
 void AppSession::loadSettingsStage()
 {
     m_persistence->loadSettings();
-    // The platform store's choice wins over the settings file when it names a language.
-    const QString stored = QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN"))
-                               .value(QStringLiteral("language"))
-                               .toString()
-                               .trimmed();
-    const QString wanted = !stored.isEmpty() && stored != QLatin1String("system") ? stored : m_settings.language;
+    // "settings.json" is the language's home. A language that only the platform
+    // store names (kept there by older versions) counts until the next settings save.
+    const QString stored = m_settings.language.trimmed();
+    const QString before = m_languageBeforeLoad.trimmed();
+    const bool fileNamesOne = !stored.isEmpty() && stored != QLatin1String("system");
+    const QString wanted = !fileNamesOne && !before.isEmpty() ? before : m_settings.language;
     // Not announced as a change: nothing shows the settings yet, and a save now
     // would write the resolved language over the user's "system".
     m_settings.language = chooseInterfaceLanguage(wanted, QLocale::system().name(), interfaceTranslationExists);

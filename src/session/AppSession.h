@@ -23,6 +23,7 @@
 class IngredientUserMetaController;
 class PersistenceManager;
 class QvnCategoryRegistry;
+struct SavedWindowState;
 
 /** A message for the user that arose while loading or saving; the window shows it in a box. */
 struct SessionNotice
@@ -135,6 +136,12 @@ public:
     /** Reads and writes the data folder at `path` instead of the user's (tests, portable set-ups). */
     void setDataDirectory(const QString &path);
     QString dataDirectory() const;
+    /**
+     * The interface language the platform settings held before the session
+     * loaded (normally a mirror of "settings.json"; an older version kept the
+     * choice only there). Used only when "settings.json" names no language.
+     */
+    void setLanguageBeforeLoad(const QString &language) { m_languageBeforeLoad = language; }
     /** The built-in classified catalog used by the next catalog assembly. */
     void setClassifiedCatalogPath(const QString &path);
 
@@ -222,6 +229,31 @@ public:
     bool hasUnwrittenChanges(ClosingStore store) const { return m_unwritten.contains(store); }
     /** The store was written in full. */
     void markWritten(ClosingStore store) { m_unwritten.remove(store); }
+    /**
+     * Hands the full writes of the closing stores with unwritten changes to the
+     * writer thread: "ingredients.json" (not while the file is protected), the
+     * ingredient preferences, "recipes.json" (the active version of each "My
+     * Recipes" family) and "batches.json" (not while its writes are blocked;
+     * that counts as a failure when the history changed). Copies of the stores
+     * are taken here; nothing is written on the calling thread. A store counts
+     * as written once its write has landed. Does nothing while writes are sealed.
+     */
+    void submitClosingSaves();
+    /**
+     * The closing saves that failed since the last call, one "file: cause" line
+     * each, and forgets them. Complete once the writer is idle
+     * (`PersistenceManager::waitForPendingWrites`).
+     */
+    QStringList takeClosingSaveFailures();
+    /** Hands "ui_state.bin" with `state` to the writer thread; a failure is logged. Refused while sealed. */
+    void submitWindowState(const SavedWindowState &state);
+    /**
+     * Starts the learning file's debounced save when the ingredient recognizer
+     * learned a category since the last look. Called on every catalog change
+     * (those may have run the recognizer). While loading nothing starts: the
+     * last start-up step writes what the start-up pass learned, once.
+     */
+    void noteRecognizerLearning();
 
     // Category registry
     QvnCategoryRegistry &categoryRegistry() const;
@@ -331,6 +363,8 @@ signals:
 
 private:
     void raiseNotice(const SessionNotice &notice);
+    /** Hands the learning file to the writer now when start-up taught the recognizer something. */
+    void saveLearningLearnedWhileLoading();
     void loadSettingsStage();
     void loadBatchHistory();
     void seedShowcaseStock();
@@ -347,6 +381,7 @@ private:
     IngredientUserMetaController *m_userMetaController = nullptr;
     QString m_dataDirectory;
     QString m_classifiedCatalogPath;
+    QString m_languageBeforeLoad;
 
     IngredientCatalog m_catalog;
     IngredientIntelligenceMap m_intelligence;
@@ -369,6 +404,8 @@ private:
     quint64 m_categoryMapRevision = 0;
 
     QSet<ClosingStore> m_unwritten;
+    QStringList m_closingSaveFailures;
+    quint64 m_learningRevisionSeen = 0;
     QList<LoadStage> m_completedStages;
     QList<SessionNotice> m_loadNotices;
     bool m_loaded = false;

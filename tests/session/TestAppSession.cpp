@@ -1,3 +1,4 @@
+#include "catalog/IngredientRecognizer.h"
 #include "core/ProductionRecord.h"
 #include "platform/Clock.h"
 #include "session/AppSession.h"
@@ -5,6 +6,7 @@
 #include "storage/PersistenceManager.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
+#include "support/FixtureFiles.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -81,6 +83,7 @@ private slots:
     void productionLogChangeIsWrittenAtOnce();
     void largeStoreIsWrittenOffTheGuiThread();
     void destroyingTheSessionWritesPendingChanges();
+    void learnedCategoriesAreSavedDebounced();
 
 private:
     std::unique_ptr<AppSession> loadedSession();
@@ -411,6 +414,67 @@ void TestAppSession::destroyingTheSessionWritesPendingChanges()
     QVERIFY(loadRecipeFamiliesJson(path("recipe_lab_autosave.json"), read).ok);
     QCOMPARE(read.size(), 1);
     QCOMPARE(read.first().familyName, QStringLiteral("Unsaved"));
+}
+
+void TestAppSession::learnedCategoriesAreSavedDebounced()
+{
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    TestSupport::TemporaryDataFolder install(TestSupport::TemporaryDataFolder::UseAsInstallData);
+    IngredientRecognizer::resetForTests(install.filePath(QStringLiteral("translations_%1.json")));
+    const QString learningFile = install.filePath(QStringLiteral("ingredient_learning.json"));
+    const auto stored = [&install] {
+        return IngredientRecognizer::parseLearningFile(install.read(QStringLiteral("ingredient_learning.json")));
+    };
+
+    auto session = std::make_unique<AppSession>();
+    session->setDataDirectory(m_dir->path());
+    PersistenceManager &persistence = *session->persistenceManager();
+    for (const AppSession::LoadStep &step : AppSession::loadSteps()) {
+        if (step.stage == AppSession::LoadStage::Finish) {
+            // What a start-up pass learns row by row ...
+            IngredientRecognizer::recordLearnedCategory(QStringLiteral("start_one"), QStringLiteral("Oil"));
+            IngredientRecognizer::recordLearnedCategory(QStringLiteral("start_two"), QStringLiteral("Cereal"));
+            session->notifyCategoryMapChanged();
+            session->setCatalog(session->catalog());
+            QVERIFY2(!persistence.hasPendingSaves(), "loading started a learning-file timer");
+        }
+        session->runLoadStep(step.stage);
+    }
+    // ... lands in one write at the end of loading, with no timer left running.
+    QVERIFY(!persistence.hasPendingSaves());
+    persistence.waitForPendingWrites();
+    QCOMPARE(stored().value(QStringLiteral("start_two")), QStringLiteral("Cereal"));
+
+    // After loading, a burst of learning is written once, the delay after the last change.
+    const qint64 delay_ms = PersistenceManager::kLearningSaveDelay.count();
+    IngredientRecognizer::recordLearnedCategory(QStringLiteral("later_one"), QStringLiteral("Oil"));
+    session->setCatalog(session->catalog());
+    clock.advanceMs(delay_ms - 10);
+    IngredientRecognizer::recordLearnedCategory(QStringLiteral("later_two"), QStringLiteral("Binder"));
+    session->setCatalog(session->catalog());
+    clock.advanceMs(delay_ms - 1);
+    QCoreApplication::processEvents();
+    persistence.waitForPendingWrites();
+    QVERIFY2(!stored().contains(QStringLiteral("later_one")), "written before the debounce ran out");
+    QVERIFY(persistence.hasPendingSaves());
+    clock.advanceMs(1);
+    QVERIFY(!persistence.hasPendingSaves());
+    persistence.waitForPendingWrites();
+    QCOMPARE(stored(), IngredientRecognizer::learnedCategories());
+    QCOMPARE(stored().value(QStringLiteral("later_two")), QStringLiteral("Binder"));
+
+    // A catalog change that taught nothing schedules nothing.
+    session->setCatalog(session->catalog());
+    QVERIFY(!persistence.hasPendingSaves());
+
+    // A change still waiting when the session closes is written by the flush.
+    IngredientRecognizer::recordLearnedCategory(QStringLiteral("at_exit"), QStringLiteral("Oil"));
+    session->setCatalog(session->catalog());
+    session.reset();
+    QCOMPARE(stored().value(QStringLiteral("at_exit")), QStringLiteral("Oil"));
+    QVERIFY(QFileInfo::exists(learningFile));
+    IngredientRecognizer::resetForTests(QStringLiteral(":/data/translations_%1.json"));
 }
 
 QTEST_GUILESS_MAIN(TestAppSession)

@@ -8,10 +8,8 @@
 #include "app/ui/SessionLoader.h"
 #include "app/ui/SplashScreen.h"
 #include "storage/WindowStateFile.h"
-#include "catalog/IngredientCatalogFile.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientUserMetaController.h"
-#include "core/Recipe.h"
 #include "inventory/InventoryFingerprint.h"
 #include "platform/AppDataPaths.h"
 #include "platform/DebounceTimer.h"
@@ -19,8 +17,7 @@
 #include "platform/GuiFreezeAuditScope.h"
 #include "platform/ManagedFileService.h"
 #include "session/AppSession.h"
-#include "storage/BatchHistoryFile.h"
-#include "storage/FlatRecipeFile.h"
+#include "session/BackupRestoreService.h"
 #include "storage/PersistenceManager.h"
 #include "support/DataSafetyServices.h"
 #include "reference/ProfileUsageScan.h"
@@ -117,19 +114,6 @@ QWidget *makeUnavailablePage(QWidget *parent)
     empty->setMinimumWidth(480);
     layout->addWidget(empty, 0, Qt::AlignCenter);
     return page;
-}
-
-QList<Recipe> activeRecipesOf(const QList<RecipeFamily> &families)
-{
-    QList<Recipe> recipes;
-    recipes.reserve(families.size());
-    for (const RecipeFamily &family : families) {
-        if (family.versions.isEmpty())
-            continue;
-        const int index = qBound(0, family.activeVersionIndex, int(family.versions.size()) - 1);
-        recipes.append(Recipe::fromVersion(family.versions.at(index), family.type));
-    }
-    return recipes;
 }
 
 QString timeStamp()
@@ -327,7 +311,9 @@ void MainWindow::connectSettingsTab()
         QTimer::singleShot(0, this, &MainWindow::retintIcons);
     });
     connect(m_settingsTab, &SettingsTab::restartRequested, this, [this](const QStringList &arguments) {
-        // The new process starts once this one has saved and left its event loop.
+        // The tab changed the record in place (a new language): the close writes it,
+        // and the new process starts once this one has saved and left its event loop.
+        m_session->notifySettingsChanged();
         AppRelaunch::request(arguments);
         close();
     });
@@ -347,7 +333,7 @@ void MainWindow::setPrompts(std::unique_ptr<MainWindowPrompts> prompts)
 
 void MainWindow::setDataSafetyServices(DataSafetyServices *services)
 {
-    m_dataSafety = services;
+    m_dataSafety = services ? std::make_unique<BackupRestoreService>(*m_session, *services) : nullptr;
     m_settingsTab->setDataSafetyAvailable(services != nullptr);
 }
 
@@ -477,18 +463,14 @@ bool MainWindow::restoreUiState()
     return saved.maximized;
 }
 
-bool MainWindow::saveUiState()
+void MainWindow::saveUiState()
 {
-    QDir().mkpath(m_session->dataDirectory());
     SavedWindowState state;
     state.geometry = saveGeometry();
     state.state = saveState(0);
     state.currentTab = m_tabs ? m_tabs->currentIndex() : 0;
     state.maximized = isMaximized();
-    const OperationStatus status = writeWindowStateFile(dataFilePath(QStringLiteral("ui_state.bin")), state);
-    if (!status.ok)
-        qCWarning(lcUi).noquote() << "[UI_STATE] save failed:" << status.message;
-    return status.ok;
+    m_session->submitWindowState(state);
 }
 
 void MainWindow::showManagedFolderNoticeIfNeeded()
@@ -539,10 +521,15 @@ void MainWindow::onSettingsChanged()
 
 void MainWindow::flushData()
 {
-    m_session->flushPending();
-    saveAll();
-    m_session->persistenceManager()->saveProductionLog(m_session->productionRecords());
-    m_session->persistenceManager()->waitForPendingWrites();
+    const OperationStatus saved = m_dataSafety->saveEverything();
+    if (!saved.ok)
+        reportNotWritten(saved.message);
+}
+
+void MainWindow::reportNotWritten(const QString &message)
+{
+    qCWarning(lcUi).noquote() << "[SAVE_ALL] not written:" << message;
+    m_prompts->warning(messageBoxParent(), tr("Data not saved"), message);
 }
 
 void MainWindow::onCreateBackupRequested()
@@ -555,8 +542,8 @@ void MainWindow::onCreateBackupRequested()
                                 QStringLiteral("QVN_backup_%1").arg(timeStamp()), QStringLiteral("zip"));
     if (!target.accepted)
         return;
-    QString error;
-    if (m_dataSafety->createBackup(target.path, &error)) {
+    const OperationStatus created = m_dataSafety->createBackup(target.path);
+    if (created.ok) {
         UiCompletedMessage message;
         message.title = tr("Backup Created");
         message.message = tr("The backup was created successfully.");
@@ -567,7 +554,7 @@ void MainWindow::onCreateBackupRequested()
         m_prompts->completed(this, message);
         return;
     }
-    const QString reason = error.isEmpty() ? tr("Could not create backup.") : backupErrorUserMessage(error);
+    const QString reason = created.message.isEmpty() ? tr("Could not create backup.") : created.message;
     m_prompts->failed(this, exportFailedMessage(tr("Backup Failed"), target.path, reason));
 }
 
@@ -580,19 +567,15 @@ void MainWindow::onRestoreBackupRequested()
     if (path.isEmpty())
         return;
 
-    const auto failureDetails = [](const QString &error) {
-        return error.isEmpty() ? QString() : backupErrorUserMessage(error);
-    };
-
     RestorePreview preview;
-    QString error;
-    if (!m_dataSafety->previewRestore(path, preview, &error)) {
+    const OperationStatus previewed = m_dataSafety->previewRestore(path, preview);
+    if (!previewed.ok) {
         m_prompts->failed(this, UiFailureMessage(tr("Restore Failed"),
                                                  tr("The selected backup could not be validated and was not restored."),
                                                  tr("Current QVN data was not changed."),
                                                  tr("Choose a valid QVN backup (.zip) created by Create Backup, or "
                                                     "export a Support Package if you need help."),
-                                                 failureDetails(error)));
+                                                 previewed.message));
         return;
     }
 
@@ -626,15 +609,10 @@ void MainWindow::onRestoreBackupRequested()
 
     flushData();
     RestoreResult result;
-    error.clear();
-    if (m_dataSafety->applyRestore(path, &result, &error)) {
-        // The files on disk are now the backup's: nothing this run holds may be written over them.
+    const OperationStatus restored = m_dataSafety->restore(path, result);
+    if (restored.ok) {
+        // The service sealed the session's writes; the window's close writes nothing either.
         m_dataSealed = true;
-        m_session->sealWrites();
-        QFile flag(dataFilePath(QStringLiteral("pending_inventory_restore.flag")));
-        if (flag.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            flag.write("1");
-        flag.close();
         offerRestartAfterRestore(this, result);
         return;
     }
@@ -661,7 +639,7 @@ void MainWindow::onRestoreBackupRequested()
         failure.advice = tr("Choose the backup file again, verify it is not in use by another application, and try "
                             "Restore Backup again.");
     }
-    failure.details = failureDetails(error);
+    failure.details = restored.message;
     failure.hasDetails = !failure.details.isEmpty();
     m_prompts->failed(this, failure);
 }
@@ -687,12 +665,12 @@ void MainWindow::onExportSupportPackageRequested()
     if (!target.accepted)
         return;
     flushData();
-    QString error;
-    if (m_dataSafety->writeSupportPackage(target.path, consent, &error)) {
+    const OperationStatus written = m_dataSafety->writeSupportPackage(target.path, consent);
+    if (written.ok) {
         m_prompts->exportSucceeded(this, tr("Export Support Package"), target.path);
         return;
     }
-    const QString reason = error.isEmpty() ? tr("Could not create support package.") : backupErrorUserMessage(error);
+    const QString reason = written.message.isEmpty() ? tr("Could not create support package.") : written.message;
     m_prompts->exportFailed(this, tr("Export Support Package"), target.path, reason);
 }
 
@@ -700,8 +678,7 @@ void MainWindow::checkDataHealth()
 {
     if (!m_dataSafety)
         return;
-    // The checks read the files: what is still pending in memory goes there first.
-    m_session->flushPending();
+    // The checks read the files: the service writes what is still pending in memory first.
     const DataHealthChecker checker = m_dataSafety->runDataHealth();
     m_prompts->showDataHealthReport(this, checker, [this, checker] { saveDataHealthReport(this, checker); });
 }
@@ -729,55 +706,14 @@ bool MainWindow::saveAll()
 {
     if (m_dataSealed)
         return false;
-    using Store = AppSession::ClosingStore;
-    QStringList notWritten;
-    // Only stores this run changed are written: a close without edits leaves
-    // every file (and its rolling copies) as it was.
-    const auto write = [this, &notWritten](Store store, const QString &fileName,
-                                           const std::function<OperationStatus(const QString &)> &writer) {
-        if (!m_session->hasUnwrittenChanges(store))
-            return;
-        const QString path = dataFilePath(fileName);
-        const OperationStatus status = writer(path);
-        if (status.ok)
-            m_session->markWritten(store);
-        else
-            notWritten.append(QStringLiteral("%1: %2").arg(fileName, status.message));
-    };
-    QDir().mkpath(m_session->dataDirectory());
-    const int keep = AppDataPaths::rollingCopiesKept;
-
-    // An unreadable catalog file is kept as it is; the user was told at start-up.
-    if (!m_session->catalogFileProtected()) {
-        write(Store::Catalog, QStringLiteral("ingredients.json"), [this, keep](const QString &path) {
-            return saveIngredientCatalogJson(path, m_session->catalog(), keep);
-        });
-    }
-    write(Store::IngredientPreferences, QFileInfo(AppDataPaths::ingredientUserMetaFile()).fileName(),
-          [this](const QString &path) {
-              const OperationStatus status = m_session->saveIngredientUserMeta(path);
-              if (!status.ok)
-                  qCWarning(lcUi).noquote() << "[INGREDIENT_USER_META] save failed path=" << path;
-              return status;
-          });
-    write(Store::MyRecipes, QStringLiteral("recipes.json"), [this, keep](const QString &path) {
-        return saveFlatRecipesJson(path, activeRecipesOf(m_session->myRecipeFamilies()), m_session->catalog(), keep);
-    });
-    if (m_session->batchHistoryWritesBlocked()) {
-        // Writing would replace the unread history with what little this run holds.
-        if (m_session->hasUnwrittenChanges(Store::BatchHistory))
-            notWritten.append(QStringLiteral("batches.json: %1")
-                                  .arg(tr("the file could not be read at start and was left as it is")));
-    } else {
-        write(Store::BatchHistory, QStringLiteral("batches.json"),
-              [this](const QString &path) { return saveBatchHistoryJson(path, m_session->batchHistory()); });
-    }
-
+    // The session copies the stores and the writer thread writes them; the
+    // program is about to end, so this is the one place that waits for them.
+    m_session->submitClosingSaves();
+    m_session->persistenceManager()->waitForPendingWrites();
+    const QStringList notWritten = m_session->takeClosingSaveFailures();
     if (notWritten.isEmpty())
         return true;
-    qCWarning(lcUi).noquote() << "[SAVE_ALL] not written:" << notWritten.join(QStringLiteral("; "));
-    m_prompts->warning(messageBoxParent(), tr("Data not saved"),
-                       tr("These files could not be written:\n%1").arg(notWritten.join(QLatin1Char('\n'))));
+    reportNotWritten(tr("These files could not be written:\n%1").arg(notWritten.join(QLatin1Char('\n'))));
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AppSession;
+class BackupRestoreService;
 class CatalogInventoryLink;
 class CatalogTab;
 class DataHealthChecker;
@@ -159,14 +160,15 @@ public:
     void finalShow();
     /** Applies "ui_state.bin"; returns the saved maximized flag, false when it cannot be read. */
     bool restoreUiState();
-    /** Writes "ui_state.bin" atomically; false when it could not be written. */
-    bool saveUiState();
+    /** Hands "ui_state.bin" to the session's writer thread; a failed write is logged. */
+    void saveUiState();
 
     /**
-     * Writes the catalog, the ingredient preferences, "recipes.json" and the
-     * batch history, each after a rolling copy, when this run changed them,
-     * and reports the files that were not written. Returns whether every
-     * changed store was written.
+     * At exit: has the session write the catalog, the ingredient preferences,
+     * "recipes.json" and the batch history (each after a rolling copy, when
+     * this run changed them) on its writer thread, waits for them and reports
+     * the files that were not written. Returns whether every changed store was
+     * written; false without writing once a restore sealed the data.
      */
     bool saveAll();
 
@@ -238,7 +240,9 @@ private:
     bool isStocked(int catalogIndex) const;
     void retranslateUi();
     void onRecipesDownstreamDebounceTimeout();
+    /** Writes everything through the data-safety service before archive work; reports what was not written. */
     void flushData();
+    void reportNotWritten(const QString &message);
     void shutdown();
     void applyUiScale();
     void retintIcons();
@@ -273,7 +277,7 @@ private:
     DebounceTimer *m_recipesDownstreamDebounce = nullptr;
     std::unique_ptr<RecipeCharacterCache> m_characterCache;
     std::unique_ptr<MainWindowPrompts> m_prompts;
-    DataSafetyServices *m_dataSafety = nullptr;
+    std::unique_ptr<BackupRestoreService> m_dataSafety;
     QList<InventoryIngredientRow> m_inventoryRows;
     int m_downstreamPushCount = 0;
     bool m_dataSealed = false;

@@ -418,17 +418,12 @@ void SettingsTab::onLanguageChanged()
     const QString code = m_languageCombo->currentData().toString();
     if (code == m_settings->language)
         return;
-    {
-        QSettings store = platformSettings();
-        store.setValue(QStringLiteral("language"), code);
-        store.sync();
-    }
     m_settings->language = code;
     if (askLanguageRestart()) {
         QStringList arguments = QCoreApplication::arguments();
         if (!arguments.isEmpty())
             arguments.removeFirst();
-        // The store already names the language; the window saves and closes as usual first.
+        // The window saves the settings (the language with them) and closes as usual first.
         emit restartRequested(arguments);
         return;
     }

@@ -247,6 +247,7 @@ void TestSettingsTab::languageChange()
 {
     QFETCH(bool, restartNow);
     QFETCH(QStringList, expectedSignals);
+    store().remove(QStringLiteral("language"));
     AppSettings settings;
     settings.language = QStringLiteral("en");
     SettingsTab tab(&settings);
@@ -261,7 +262,8 @@ void TestSettingsTab::languageChange()
     QCOMPARE(asked, 1);
     QCOMPARE(log.names, expectedSignals);
     QCOMPARE(settings.language, QStringLiteral("de"));
-    QCOMPARE(store().value(QStringLiteral("language")).toString(), QStringLiteral("de"));
+    // The record is the one home of the choice; saving it is the window's and the session's work.
+    QVERIFY(!store().contains(QStringLiteral("language")));
 }
 
 void TestSettingsTab::restoreCatalogOnlyWhenConfirmed()
