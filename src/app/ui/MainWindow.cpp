@@ -121,13 +121,6 @@ QString timeStamp()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hhmmss"));
 }
 
-std::unique_ptr<AppSession> loadedSession(SplashScreen *splash)
-{
-    auto session = std::make_unique<AppSession>();
-    SessionLoader(*session, splash).loadData();
-    return session;
-}
-
 } // namespace
 
 MainWindow::MainWindow(AppSession *session, QWidget *parent, SplashScreen *splash)
@@ -136,22 +129,6 @@ MainWindow::MainWindow(AppSession *session, QWidget *parent, SplashScreen *splas
     , m_splash(splash)
 {
     buildWindow();
-    m_splash = nullptr;
-}
-
-MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
-    : MainWindow(loadedSession(splash), parent, splash)
-{
-}
-
-MainWindow::MainWindow(std::unique_ptr<AppSession> ownSession, QWidget *parent, SplashScreen *splash)
-    : QMainWindow(parent)
-    , m_ownSession(std::move(ownSession))
-    , m_session(m_ownSession.get())
-    , m_splash(splash)
-{
-    buildWindow();
-    SessionLoader(*m_session, splash).finish();
     m_splash = nullptr;
 }
 

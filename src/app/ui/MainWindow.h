@@ -58,11 +58,6 @@ public:
      * only during construction, as the parent of boxes opened meanwhile.
      */
     MainWindow(AppSession *session, QWidget *parent, SplashScreen *splash);
-    /**
-     * Builds the window hidden over a session of its own, loading it first with
-     * each step reported on `splash` (may be null).
-     */
-    MainWindow(QWidget *parent, SplashScreen *splash);
     ~MainWindow() override;
 
     /** What the welcome dialog asks the window to do when it closes. */
@@ -225,7 +220,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    MainWindow(std::unique_ptr<AppSession> ownSession, QWidget *parent, SplashScreen *splash);
     void buildWindow();
     void buildTabs();
     void connectSettingsTab();
@@ -258,8 +252,6 @@ private:
     /** Shows a failed save as an error toast, each distinct message once per session. */
     void showSaveFailureOnce(const QString &message);
 
-    /** Set only when the window made the session itself; destroyed after the tabs. */
-    std::unique_ptr<AppSession> m_ownSession;
     AppSession *m_session = nullptr;
     SplashScreen *m_splash = nullptr;
     QTabWidget *m_tabs = nullptr;
