@@ -1,6 +1,8 @@
 #include "session/AppSession.h"
 
+#include "analysis/character/RecipeCharacterCache.h"
 #include "catalog/CatalogAssembly.h"
+#include "catalog/IngredientEditDiff.h"
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
@@ -59,6 +61,18 @@ AppSession::AppSession(QObject *parent)
     });
     // What the recognizer learned before this session is not this session's to write.
     m_learningRevisionSeen = IngredientRecognizer::learningRevision();
+    // Connected before anyone else can connect: the derived rows and the cache are
+    // current by the time the views hear of a change.
+    m_characterCache = std::make_unique<RecipeCharacterCache>();
+    connect(this, &AppSession::catalogChanged, this, [this] {
+        emptyCharacterCache();
+        rebuildInventoryRows();
+    });
+    connect(this, &AppSession::inventoryChanged, this, [this] {
+        emptyCharacterCache();
+        rebuildInventoryRows();
+    });
+    connect(this, &AppSession::ingredientEdited, this, &AppSession::followIngredientEdit);
     // Enriching a row can teach the recognizer a category; the file follows, debounced.
     connect(this, &AppSession::catalogChanged, this, &AppSession::noteRecognizerLearning);
     connect(this, &AppSession::ingredientEdited, this, &AppSession::noteRecognizerLearning);
@@ -180,11 +194,45 @@ void AppSession::runLoadStep(LoadStage stage)
         break;
     case LoadStage::Finish:
         m_persistence->setLoading(false);
+        // The showcase stock went in without a change signal.
+        rebuildInventoryRows();
         saveLearningLearnedWhileLoading();
         m_loaded = true;
         break;
     }
     m_completedStages.append(stage);
+}
+
+void AppSession::rebuildInventoryRows()
+{
+    m_inventoryRows = buildInventoryIngredientRows(m_catalog, m_inventoryItems);
+}
+
+void AppSession::emptyCharacterCache()
+{
+    RecipeCharacter::invalidateCache(*m_characterCache);
+}
+
+void AppSession::followIngredientEdit(int index, quint32 changeFlags)
+{
+    if (index < 0 || index >= m_catalog.size())
+        return;
+    if (IngredientEditDiff::needsAnalysis(changeFlags))
+        emptyCharacterCache();
+    const IngredientEditRefreshPlan plan = ingredientEditRefreshPlan(changeFlags);
+    if (plan.rebuildInventorySnapshot) {
+        rebuildInventoryRows();
+        return;
+    }
+    if (plan.refreshRecipeLabels) {
+        // A rename changes the rows' names only.
+        const Ingredient &ingredient = m_catalog.at(index);
+        for (InventoryIngredientRow &row : m_inventoryRows) {
+            const bool sameId = !ingredient.id.isEmpty() && row.id.compare(ingredient.id, Qt::CaseInsensitive) == 0;
+            if (sameId || row.ingredientIndex == index)
+                row.name = ingredient.name;
+        }
+    }
 }
 
 void AppSession::raiseNotice(const SessionNotice &notice)

@@ -6,6 +6,7 @@
 #include "core/AppSettings.h"
 #include "core/BatchRecord.h"
 #include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
 #include "core/InventoryItem.h"
 #include "core/ProductionRecord.h"
 #include "core/RecipeFamily.h"
@@ -20,9 +21,12 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 class IngredientUserMetaController;
 class PersistenceManager;
 class QvnCategoryRegistry;
+class RecipeCharacterCache;
 struct SavedWindowState;
 
 /** A message for the user that arose while loading or saving; the window shows it in a box. */
@@ -297,6 +301,21 @@ public:
     void setSupplierPriceStore(const QByteArray &content);
     quint64 inventoryRevision() const { return m_inventoryRevision; }
 
+    /**
+     * The catalog ingredients in stock joined with their stock, in catalog
+     * order. Rebuilt whenever the catalog or the inventory items change, and by
+     * an ingredient edit that changes what the rows carry; a rename only renames
+     * the rows. Up to date before any other receiver hears the change signal.
+     */
+    const QList<InventoryIngredientRow> &inventoryRows() const { return m_inventoryRows; }
+    /**
+     * The character profiles the recipe views share. Cached profiles keep their
+     * key when an ingredient's data change under the same id, so the session
+     * empties the cache on every catalog or inventory change and on an
+     * ingredient edit that needs a new analysis.
+     */
+    RecipeCharacterCache &characterCache() const { return *m_characterCache; }
+
     // Batches and production
     const QList<BatchRecord> &batchHistory() const { return m_batchHistory; }
     void setBatchHistory(const QList<BatchRecord> &history);
@@ -363,6 +382,10 @@ signals:
 
 private:
     void raiseNotice(const SessionNotice &notice);
+    void rebuildInventoryRows();
+    void emptyCharacterCache();
+    /** Brings the derived rows and the character cache up to an edit of row `index` with `changeFlags`. */
+    void followIngredientEdit(int index, quint32 changeFlags);
     /** Hands the learning file to the writer now when start-up taught the recognizer something. */
     void saveLearningLearnedWhileLoading();
     void loadSettingsStage();
@@ -398,6 +421,8 @@ private:
     QList<BatchRecord> m_batchHistory;
     bool m_batchHistoryWritesBlocked = false;
     QList<ProductionRecord> m_productionRecords;
+    QList<InventoryIngredientRow> m_inventoryRows;
+    std::unique_ptr<RecipeCharacterCache> m_characterCache;
 
     quint64 m_catalogRevision = 0;
     quint64 m_inventoryRevision = 0;

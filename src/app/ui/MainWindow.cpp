@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "analysis/character/RecipeCharacterCache.h"
 #include "app/StartupProbe.h"
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindowGeometryTrace.h"
@@ -152,19 +151,11 @@ void MainWindow::buildWindow()
     resize(1500, 900);
     retranslateUi();
 
-    // The tabs take the character cache they share when they are built.
-    m_characterCache = std::make_unique<RecipeCharacterCache>();
     m_tabs = new QTabWidget(this);
     setCentralWidget(m_tabs);
     buildTabs();
     setupGeometryTrace();
     setupTabTransition();
-
-    // Cached character profiles keep their key when an ingredient's data changes under the same id,
-    // so every change of catalog or inventory rows empties the cache the tabs share.
-    const auto invalidateCharacters = [this] { RecipeCharacter::invalidateCache(*m_characterCache); };
-    connect(m_session, &AppSession::catalogChanged, this, invalidateCharacters);
-    connect(m_session, &AppSession::inventoryChanged, this, invalidateCharacters);
 
     connect(m_session, &AppSession::userMetaSaveFailed, this, [this](const QString &diagnostic) {
         showSaveFailureOnce(tr("Could not save ingredient preferences.\n%1").arg(diagnostic));
@@ -239,7 +230,7 @@ void MainWindow::buildTabs()
     m_recipesTab->setObjectName(QStringLiteral("recipesTab"));
     m_recipesTab->setSession(m_session);
     m_recipesTab->setIngredientIntelligence(&m_session->ingredientIntelligence());
-    m_recipesTab->setSharedCharacterCache(m_characterCache.get());
+    m_recipesTab->setSharedCharacterCache(&m_session->characterCache());
     // While the session is still filling its stores the tab skips its refreshes;
     // the last start-up step ends that.
     m_recipesTab->setStartupHydrationInProgress(startupHydrationInProgress());
@@ -268,8 +259,7 @@ void MainWindow::buildTabs()
         [session = m_session] { return inventoryFingerprint(session->inventoryItems()); });
     // The rows come before the families: installing them prices every active version,
     // and without rows each would be marked not calculated until its next edit.
-    m_inventoryRows = buildInventoryIngredientRows(m_session->catalog(), m_session->inventoryItems());
-    m_recipesTab->setInventoryIngredients(m_inventoryRows);
+    m_recipesTab->setInventoryIngredients(m_session->inventoryRows());
     // The session has read both workspaces; the tab adds its runtime ids and the showcases.
     m_recipesTab->setRecipeFamilies(m_session->myRecipeFamilies());
     m_recipesTab->setLabRecipeFamilies(m_session->recipeLabFamilies());
@@ -319,6 +309,16 @@ QString MainWindow::dataFilePath(const QString &fileName) const
     return m_session->dataDirectory() + QLatin1Char('/') + fileName;
 }
 
+RecipeCharacterCache &MainWindow::characterCache() const
+{
+    return m_session->characterCache();
+}
+
+const QList<InventoryIngredientRow> &MainWindow::inventoryRows() const
+{
+    return m_session->inventoryRows();
+}
+
 bool MainWindow::startupHydrationInProgress() const
 {
     return !m_session->isLoaded();
@@ -361,9 +361,9 @@ void MainWindow::updateBatchesRecipes()
 
 void MainWindow::rebuildInventoryRows()
 {
-    m_inventoryRows = buildInventoryIngredientRows(m_session->catalog(), m_session->inventoryItems());
+    // The session rebuilt the rows before this window heard of the change.
     if (m_recipesTab) {
-        m_recipesTab->setInventoryIngredients(m_inventoryRows);
+        m_recipesTab->setInventoryIngredients(m_session->inventoryRows());
         m_recipesTab->setCatalogIngredients(&m_session->catalog());
         // The rows carry the data the characters are classified from.
         m_recipesTab->notifyCharacterDataChanged();

@@ -138,10 +138,9 @@ public:
 
     /**
      * The character profile cache that the recipes tab and the insights tab
-     * share; owned by the window and emptied whenever the session's catalog or
-     * inventory changes.
+     * share: the session's, emptied whenever its catalog or inventory changes.
      */
-    RecipeCharacterCache &characterCache() const { return *m_characterCache; }
+    RecipeCharacterCache &characterCache() const;
 
     /** Replaces the window's dialogs (tests script the answers). Takes ownership. */
     void setPrompts(std::unique_ptr<MainWindowPrompts> prompts);
@@ -167,9 +166,9 @@ public:
      */
     bool saveAll();
 
-    /** The catalog ingredients in stock, joined with their stock, in catalog order. */
-    const QList<InventoryIngredientRow> &inventoryRows() const { return m_inventoryRows; }
-    /** Rebuilds the inventory rows and, once start-up is over, pushes the recipes downstream. */
+    /** The catalog ingredients in stock, joined with their stock, in catalog order (the session's). */
+    const QList<InventoryIngredientRow> &inventoryRows() const;
+    /** Hands the session's inventory rows to the tabs and, once start-up is over, pushes the recipes downstream. */
     void rebuildInventoryRows();
     /** Hands fresh recipe snapshots to the tabs that work on copies. */
     void updateBatchesRecipes();
@@ -229,9 +228,6 @@ private:
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();
-    /** Collects the key of catalog row `index` into `keys` once. */
-    void collectIngredientKey(int index, QStringList &keys) const;
-    bool isStocked(int catalogIndex) const;
     void retranslateUi();
     void onRecipesDownstreamDebounceTimeout();
     /** Writes everything through the data-safety service before archive work; reports what was not written. */
@@ -267,10 +263,8 @@ private:
     QPropertyAnimation *m_tabFadeAnimation = nullptr;
     QLabel *m_tabFadeOverlay = nullptr;
     DebounceTimer *m_recipesDownstreamDebounce = nullptr;
-    std::unique_ptr<RecipeCharacterCache> m_characterCache;
     std::unique_ptr<MainWindowPrompts> m_prompts;
     std::unique_ptr<BackupRestoreService> m_dataSafety;
-    QList<InventoryIngredientRow> m_inventoryRows;
     int m_downstreamPushCount = 0;
     bool m_dataSealed = false;
     bool m_closing = false;
