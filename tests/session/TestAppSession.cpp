@@ -1,3 +1,4 @@
+#include "catalog/IngredientEditDiff.h"
 #include "catalog/IngredientRecognizer.h"
 #include "core/ProductionRecord.h"
 #include "platform/Clock.h"
@@ -6,6 +7,7 @@
 #include "storage/PersistenceManager.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
+#include "support/Builders.h"
 #include "support/FixtureFiles.h"
 
 #include <QSemaphore>
@@ -84,6 +86,7 @@ private slots:
     void largeStoreIsWrittenOffTheGuiThread();
     void destroyingTheSessionWritesPendingChanges();
     void learnedCategoriesAreSavedDebounced();
+    void derivedInventoryRowsFollowTheStores();
 
 private:
     std::unique_ptr<AppSession> loadedSession();
@@ -475,6 +478,45 @@ void TestAppSession::learnedCategoriesAreSavedDebounced()
     QCOMPARE(stored().value(QStringLiteral("at_exit")), QStringLiteral("Oil"));
     QVERIFY(QFileInfo::exists(learningFile));
     IngredientRecognizer::resetForTests(QStringLiteral(":/data/translations_%1.json"));
+}
+
+void TestAppSession::derivedInventoryRowsFollowTheStores()
+{
+    AppSession session;
+    session.setDataDirectory(m_dir->path());
+    session.setCatalog({TestSupport::identityRow(QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"),
+                                                 QStringLiteral("dry")),
+                        TestSupport::identityRow(QStringLiteral("molasses"), QStringLiteral("Molasses"),
+                                                 QStringLiteral("liquid"))});
+    QVERIFY(session.inventoryRows().isEmpty());
+
+    // A receiver connected after the session already finds the rows current.
+    QStringList seen;
+    connect(&session, &AppSession::inventoryChanged, this, [&] {
+        for (const InventoryIngredientRow &row : session.inventoryRows())
+            seen << row.name;
+    });
+    InventoryItem item;
+    item.ingredientIndex = 1;
+    item.ingredientId = QStringLiteral("molasses");
+    item.quantity = 250.0;
+    session.setInventoryItems({item});
+    QCOMPARE(seen, QStringList{QStringLiteral("Molasses")});
+
+    // A rename reaches the rows without anything else.
+    Ingredient renamed = session.catalog().at(1);
+    renamed.name = QStringLiteral("Cane molasses");
+    QVERIFY(session.editIngredient(1, renamed, IngredientEditDiff::NameChanged).ok);
+    QCOMPARE(session.inventoryRows().size(), 1);
+    QCOMPARE(session.inventoryRows().first().name, QStringLiteral("Cane molasses"));
+
+    // A new catalog rebuilds them.
+    IngredientCatalog catalog = session.catalog();
+    catalog[1].name = QStringLiteral("Black treacle");
+    session.setCatalog(catalog);
+    QCOMPARE(session.inventoryRows().first().name, QStringLiteral("Black treacle"));
+    session.setInventoryItems({});
+    QVERIFY(session.inventoryRows().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAppSession)
