@@ -48,7 +48,11 @@ struct RunningProgram
         window = std::make_unique<MainWindow>(&session, nullptr, nullptr);
         // Deleted without closing: a close would write every file.
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        QCoreApplication::processEvents();
+        // Work the window defers after it is built (the picker's search texts) is done
+        // before anything is measured.
+        QEventLoop settle;
+        QTimer::singleShot(1500, &settle, &QEventLoop::quit);
+        settle.exec();
         session.flushPending();
     }
 
@@ -108,24 +112,31 @@ BENCHMARK(BM_RealAutosaveGuiThreadStaleLines)->Unit(benchmark::kMillisecond)->Us
 
 // The event loop while an edit is saved the way the program saves it: the
 // debounce runs out, the writer works, the completion arrives. A 5 ms timer
-// ticks throughout; reported is the longest gap between its ticks.
+// ticks throughout. Reported: the longest gap between its ticks, which on a busy
+// host includes time the thread waited for a core, and the most CPU the GUI
+// thread spent between two ticks, which is the stall the program itself causes.
 void BM_RealAutosaveLongestStall(benchmark::State &state)
 {
     RunningProgram program(false);
     PersistenceManager *manager = program.session.persistenceManager();
     manager->setAutosaveDelay(std::chrono::milliseconds(20));
     double longestGap_ms = 0;
+    double longestBusy_ms = 0;
     for (auto _ : state) {
         QEventLoop loop;
         QTimer tick;
         tick.setInterval(5);
         QElapsedTimer clock;
         qint64 last_ns = 0;
+        double lastCpu_ms = threadCpu_ms();
         bool started = false;
         QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
             const qint64 now_ns = clock.nsecsElapsed();
+            const double cpu_ms = threadCpu_ms();
             longestGap_ms = std::max(longestGap_ms, (now_ns - last_ns) / 1e6);
+            longestBusy_ms = std::max(longestBusy_ms, cpu_ms - lastCpu_ms);
             last_ns = now_ns;
+            lastCpu_ms = cpu_ms;
             started = started || manager->hasWritesInFlight();
             if (started && !manager->hasWritesInFlight() && !manager->hasPendingSaves())
                 loop.quit();
@@ -136,6 +147,7 @@ void BM_RealAutosaveLongestStall(benchmark::State &state)
         loop.exec();
     }
     state.counters["longest_tick_gap_ms"] = longestGap_ms;
+    state.counters["longest_gui_busy_ms"] = longestBusy_ms;
 }
 BENCHMARK(BM_RealAutosaveLongestStall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -62,11 +62,6 @@ void IngredientUserMetaController::syncEntry(const Ingredient &ingredient)
         m_store->setEntry(ingredient, IngredientUserMeta::fromIngredient(ingredient));
 }
 
-void IngredientUserMetaController::setStoreWriter(StoreWriter writer)
-{
-    m_storeWriter = std::move(writer);
-}
-
 OperationStatus IngredientUserMetaController::persist()
 {
     OperationStatus failure;
@@ -77,8 +72,7 @@ OperationStatus IngredientUserMetaController::persist()
         failure = OperationStatus::failure(QStringLiteral("no_path"), QStringLiteral("Ingredient user meta path is empty."));
     } else {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
-        const OperationStatus status =
-            m_storeWriter ? m_storeWriter(m_path, *m_store) : m_store->save(m_path, AppDataPaths::rollingCopiesKept);
+        const OperationStatus status = m_store->save(m_path, AppDataPaths::rollingCopiesKept);
         if (!status.ok) {
             failure = OperationStatus::failure(QStringLiteral("save_failed"),
                                                explainFailedSave(m_path, status.message).message);

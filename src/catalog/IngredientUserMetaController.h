@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
-
 class IngredientUserMetaStore;
 class IngredientUsageTracker;
 
@@ -38,16 +36,6 @@ class IngredientUserMetaController : public QObject
     Q_OBJECT
 public:
     explicit IngredientUserMetaController(QObject *parent = nullptr);
-
-    /** Writes a copy of the store to a path with a rolling copy (ten kept); see `setStoreWriter`. */
-    using StoreWriter = std::function<OperationStatus(const QString &path, const IngredientUserMetaStore &store)>;
-
-    /**
-     * Replaces how `persist` writes the store: the session hands it to its
-     * writer thread. Without one (tests of the controller alone) the store is
-     * written on the calling thread.
-     */
-    void setStoreWriter(StoreWriter writer);
 
     /** Points the controller at the main window's catalog, store, tracker and the file path. */
     void bind(IngredientCatalog *catalog, IngredientUserMetaStore *store, IngredientUsageTracker *tracker,
@@ -98,5 +86,4 @@ private:
     IngredientUserMetaStore *m_store = nullptr;
     IngredientUsageTracker *m_tracker = nullptr;
     QString m_path;
-    StoreWriter m_storeWriter;
 };

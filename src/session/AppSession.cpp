@@ -46,19 +46,6 @@ AppSession::AppSession(QObject *parent)
 
     m_persistence = new PersistenceManager(this);
     m_persistence->setSettings(&m_settings);
-    // The marks are saved where every other file is: on the writer thread, in order.
-    // The controller reports the outcome at once, so this waits for the write.
-    m_userMetaController->setStoreWriter([this](const QString &path, const IngredientUserMetaStore &store) {
-        if (m_persistence->writesSealed())
-            return OperationStatus::failure(QStringLiteral("writes_sealed"),
-                                            tr("Data files were restored from a backup; restart Quorvane to save again."));
-        OperationStatus written = OperationStatus::failure(QStringLiteral("not_run"), QString());
-        m_persistence->writer().submit(
-            [path, snapshot = store] { return snapshot.save(path, AppDataPaths::rollingCopiesKept); },
-            [&written](const OperationStatus &status) { written = status; });
-        m_persistence->writer().waitForIdle();
-        return written;
-    });
     // What the recognizer learned before this session is not this session's to write.
     m_learningRevisionSeen = IngredientRecognizer::learningRevision();
     // Connected before anyone else can connect: the derived rows and the cache are

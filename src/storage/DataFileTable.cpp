@@ -14,9 +14,11 @@ const QList<DataFileEntry> &table()
 {
     // Owners are the classes holding the content at run time; readers and writers
     // the functions that touch the file. Writers run on the persistence manager's
-    // writer thread, but for the reference-profile store and the recipes layout,
-    // which their owners still write themselves. The README shows this table
-    // (a test compares them).
+    // writer thread, but for the reference-profile store, the recipes layout and
+    // the ingredient marks, which their owners still write themselves on the GUI
+    // thread (the marks' callers need the outcome at once, and waiting for it
+    // behind a large autosave would stall the interface). The README shows this
+    // table (a test compares them).
     static const QList<DataFileEntry> rows = {
         {DataFile::Settings, "settings.json", DataFileFolder::Data, "AppSession",
          "PersistenceManager::loadSettings", "PersistenceManager::saveSettings", true, 0},

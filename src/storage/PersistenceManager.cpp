@@ -29,6 +29,7 @@
 #include <QSignalBlocker>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -50,7 +51,10 @@ const QString kLabRecipesFileName = DataFileTable::fileName(DataFile::RecipeLab)
 const QString kProductionLogFileName = DataFileTable::fileName(DataFile::ProductionLog);
 
 // Runs the line identity pass over every version, in file order, with one key
-// index for the whole workspace.
+// index for the whole workspace. Only versions whose lines change are written
+// back: the rest stay shared with the caller's lists, so a save that repairs a
+// few lines does not leave a second copy of the workspace for the GUI thread to
+// free when the result comes back.
 int repairWorkspaceLines(QList<RecipeFamily> &families, const QList<Ingredient> *catalog,
                          RecipeIngredientIndexRecoveryStats *stats)
 {
@@ -58,9 +62,17 @@ int repairWorkspaceLines(QList<RecipeFamily> &families, const QList<Ingredient> 
         return 0;
     const IngredientKeyIndex index(*catalog);
     int changed = 0;
-    for (RecipeFamily &family : families) {
-        for (RecipeVersion &version : family.versions)
-            changed += RecipeMath::resolveRecipeLineIdentities(version.items, *catalog, index, stats);
+    for (qsizetype f = 0; f < families.size(); ++f) {
+        const qsizetype versionCount = std::as_const(families).at(f).versions.size();
+        for (qsizetype v = 0; v < versionCount; ++v) {
+            // A shallow copy; the pass detaches it only where it writes.
+            QList<RecipeLine> lines = std::as_const(families).at(f).versions.at(v).items;
+            const int linesChanged = RecipeMath::resolveRecipeLineIdentities(lines, *catalog, index, stats);
+            if (linesChanged == 0)
+                continue;
+            changed += linesChanged;
+            families[f].versions[v].items = lines;
+        }
     }
     return changed;
 }
