@@ -227,6 +227,7 @@ private slots:
     void failedSaveIsReported();
     void unmatchedLinesNoticedForMyRecipesOnly();
     void repairedLinesHandedBackWithoutNewSave();
+    void repairLeavesUnchangedVersionsShared();
     void productionLogRoundTripAndRecovery();
     void damagedInventoryFile_data();
     void damagedInventoryFile();
@@ -902,6 +903,28 @@ void TestPersistenceManager::repairedLinesHandedBackWithoutNewSave()
     QList<RecipeFamily> read;
     QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);
     QCOMPARE(read[0].versions[0].items[0].ingredientIndex, 0);
+}
+
+void TestPersistenceManager::repairLeavesUnchangedVersionsShared()
+{
+    m_recipes->hasCatalog = true;
+    m_recipes->catalog = {identityRow("salmon_oil", "Salmon Oil", "oil"),
+                          identityRow("krill_meal", "Krill Meal", QStringLiteral("dry"))};
+    // One line of one family points at the wrong row; the other family is sound.
+    m_recipes->myFamilies = {family("Stale", {RecipeLine{0, "Krill Meal", "dry", 200, "krill_meal"}}),
+                             family("Sound", {RecipeLine{0, "Salmon Oil", "oil", 30, "salmon_oil"},
+                                              RecipeLine{1, "Krill Meal", "dry", 200, "krill_meal"}})};
+    const QList<RecipeLine> soundLines = m_recipes->myFamilies[1].versions[0].items;
+
+    PersistenceManager manager;
+    attach(manager);
+    manager.saveRecipes();
+    manager.waitForPendingWrites();
+    QCOMPARE(m_recipes->setMyCalls, 1);
+    QCOMPARE(m_recipes->myFamilies[0].versions[0].items[0].ingredientIndex, 1);
+    // The repair copied only what it changed: the workspace that comes back holds the
+    // sound version's own lines, not a second copy the GUI thread would have to free.
+    QVERIFY(m_recipes->myFamilies[1].versions[0].items.isSharedWith(soundLines));
 }
 
 void TestPersistenceManager::productionLogRoundTripAndRecovery()
