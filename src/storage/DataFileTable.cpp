@@ -58,6 +58,9 @@ const QList<DataFileEntry> &table()
         {DataFile::IngredientLearning, "ingredient_learning.json", DataFileFolder::InstallData,
          "IngredientRecognizer", "IngredientRecognizer::ensureLearningLoaded", "PersistenceManager::saveLearningFile",
          false, 0},
+        {DataFile::PlatformSettings, "QVN.conf", DataFileFolder::PlatformSettings, "QSettings",
+         "QSettings (before the session loads, the settings tab, the name localizer)",
+         "PersistenceManager::writePlatformSettings", false, 0},
     };
     return rows;
 }
@@ -125,9 +128,11 @@ QString markdownRows()
 {
     QString rows;
     for (const DataFileEntry &row : table()) {
-        const QString name = row.folder == DataFileFolder::InstallData
-                                 ? QStringLiteral("`data/%1` beside the program").arg(QLatin1String(row.name))
-                                 : QStringLiteral("`%1`").arg(QLatin1String(row.name));
+        QString name = QStringLiteral("`%1`").arg(QLatin1String(row.name));
+        if (row.folder == DataFileFolder::InstallData)
+            name = QStringLiteral("`data/%1` beside the program").arg(QLatin1String(row.name));
+        else if (row.folder == DataFileFolder::PlatformSettings)
+            name = QStringLiteral("`~/.config/Quorvane/%1`").arg(QLatin1String(row.name));
         rows += QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
                     .arg(name, cell(row.owner), cell(row.reader), cell(row.writer),
                          row.backedUp ? QStringLiteral("yes") : QStringLiteral("no"));

@@ -22,6 +22,7 @@ enum class DataFile {
     WindowState,
     PendingInventoryRestore,
     IngredientLearning,
+    PlatformSettings,
 };
 
 /** The folder a data file lives in. */
@@ -30,6 +31,8 @@ enum class DataFileFolder {
     Data,
     /** The install's knowledge folder beside the executable (`installDataDir()`). */
     InstallData,
+    /** Qt's platform settings store of organisation "Quorvane", application "QVN". */
+    PlatformSettings,
 };
 
 /**

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QSignalBlocker>
 
 #include <memory>
@@ -478,6 +479,32 @@ SerialFileWriter::Job PersistenceManager::settingsJob(const QString &path, const
             mirror(snapshot.language);
         return status;
     };
+}
+
+void PersistenceManager::writePlatformSettings(const QVariantMap &changes)
+{
+    if (changes.isEmpty())
+        return;
+    const QString path = QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).fileName();
+    m_writer.submit(
+        [changes] {
+            QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+            for (auto it = changes.constBegin(); it != changes.constEnd(); ++it) {
+                if (it.value().isNull())
+                    store.remove(it.key());
+                else
+                    store.setValue(it.key(), it.value());
+            }
+            store.sync();
+            if (store.status() != QSettings::NoError)
+                return OperationStatus::failure(QStringLiteral("platform_settings_not_written"),
+                                                tr("The platform settings store could not be written."));
+            return OperationStatus::success();
+        },
+        [this, path](const OperationStatus &status) {
+            if (!status.ok)
+                reportWriteFailure(path, status);
+        });
 }
 
 void PersistenceManager::setLanguageMirror(std::function<void(const QString &)> mirror)

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 
 #include <chrono>
 #include <functional>
@@ -178,6 +179,12 @@ public:
      * "saved" only then).
      */
     OperationStatus saveSettingsNow();
+    /**
+     * Hands changes of the platform settings store (organisation "Quorvane",
+     * application "QVN"; a null value removes its key) to the writer thread,
+     * behind every queued write. A failed write is reported through `saveFailed`.
+     */
+    void writePlatformSettings(const QVariantMap &changes);
     /**
      * Called on the writer thread with the stored interface language after each
      * settings write that landed, so a store read before any session exists

@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -228,6 +229,7 @@ private slots:
     void unmatchedLinesNoticedForMyRecipesOnly();
     void repairedLinesHandedBackWithoutNewSave();
     void repairLeavesUnchangedVersionsShared();
+    void platformSettingsAreWrittenByTheWriter();
     void productionLogRoundTripAndRecovery();
     void damagedInventoryFile_data();
     void damagedInventoryFile();
@@ -925,6 +927,30 @@ void TestPersistenceManager::repairLeavesUnchangedVersionsShared()
     // The repair copied only what it changed: the workspace that comes back holds the
     // sound version's own lines, not a second copy the GUI thread would have to free.
     QVERIFY(m_recipes->myFamilies[1].versions[0].items.isSharedWith(soundLines));
+}
+
+void TestPersistenceManager::platformSettingsAreWrittenByTheWriter()
+{
+    // The platform store of this test lives in a folder of its own.
+    TestSupport::TemporaryDataFolder config;
+    const QString previous = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const auto store = [] { return QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")); };
+    QVERIFY2(store().fileName().startsWith(config.path()), qPrintable(store().fileName()));
+    store().setValue(QStringLiteral("Welcome/Shown"), true);
+
+    PersistenceManager manager;
+    QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
+    manager.writePlatformSettings({{QStringLiteral("Welcome/DoNotShowAgain"), true},
+                                   {QStringLiteral("Welcome/Shown"), QVariant()},
+                                   {QStringLiteral("ingredients.forceEnglish"), false}});
+    manager.waitForPendingWrites();
+    QCOMPARE(store().value(QStringLiteral("Welcome/DoNotShowAgain")), QVariant(true));
+    QVERIFY(!store().contains(QStringLiteral("Welcome/Shown")));
+    QCOMPARE(store().value(QStringLiteral("ingredients.forceEnglish")).toBool(), false);
+    QVERIFY(store().contains(QStringLiteral("ingredients.forceEnglish")));
+    QCOMPARE(failures.count(), 0);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, previous);
 }
 
 void TestPersistenceManager::productionLogRoundTripAndRecovery()

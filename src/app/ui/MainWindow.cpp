@@ -272,6 +272,11 @@ void MainWindow::connectSettingsTab()
     m_settingsTab->setCatalogRestoreAvailable(true);
     m_settingsTab->setDataSafetyAvailable(m_dataSafety != nullptr);
 
+    // The tab writes nothing: its platform preferences go to the session's writer,
+    // ahead of the settings save that `onSettingsChanged` waits for.
+    connect(m_settingsTab, &SettingsTab::platformSettingsChanged, this, [this](const QVariantMap &changes) {
+        m_session->persistenceManager()->writePlatformSettings(changes);
+    });
     connect(m_settingsTab, &SettingsTab::settingsChanged, this, &MainWindow::onSettingsChanged);
     connect(m_settingsTab, &SettingsTab::themeChanged, this, [this] {
         StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(m_session->settings().theme));
@@ -452,7 +457,7 @@ void MainWindow::saveUiState()
 
 void MainWindow::showManagedFolderNoticeIfNeeded()
 {
-    QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+    const QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
     if (store.value(QStringLiteral("ManagedFolder/NoticeVersion"), 0).toInt() >= kManagedFolderNoticeVersion)
         return;
     const OperationStatus tree = AppDataPaths::ensureManagedFolderTree();
@@ -470,7 +475,10 @@ void MainWindow::showManagedFolderNoticeIfNeeded()
                                    .arg(root, opened.message));
         }
     }
-    store.setValue(QStringLiteral("ManagedFolder/NoticeVersion"), kManagedFolderNoticeVersion);
+    PersistenceManager *persistence = m_session->persistenceManager();
+    persistence->writePlatformSettings({{QStringLiteral("ManagedFolder/NoticeVersion"), kManagedFolderNoticeVersion}});
+    // Once a start: the mark must be in the store before anything asks again.
+    persistence->waitForPendingWrites();
 }
 
 // ---------------------------------------------------------------------------
@@ -480,6 +488,8 @@ void MainWindow::onSettingsChanged()
 {
     m_session->notifySettingsChanged();
     const OperationStatus saved = m_session->persistenceManager()->saveSettingsNow();
+    // The name service reads the platform store: the tab's change must have landed there.
+    m_session->persistenceManager()->waitForPendingWrites();
     IngredientNameLocalizer::refreshForceEnglish();
     m_recipesTab->refreshPrebuiltRecipesVisibility();
     rebuildInventoryRows();

@@ -445,15 +445,15 @@ bool SettingsTab::askLanguageRestart()
 
 void SettingsTab::onForceEnglishToggled(bool checked)
 {
-    platformSettings().setValue(QStringLiteral("ingredients.forceEnglish"), checked);
+    emit platformSettingsChanged({{QStringLiteral("ingredients.forceEnglish"), checked}});
     emit settingsChanged();
 }
 
 void SettingsTab::onWelcomeStartupToggled(bool checked)
 {
-    QSettings store = platformSettings();
-    store.setValue(QStringLiteral("Welcome/DoNotShowAgain"), !checked);
-    store.remove(QStringLiteral("Welcome/Shown"));
+    // The newer key wins from now on; the legacy one goes.
+    emit platformSettingsChanged(
+        {{QStringLiteral("Welcome/DoNotShowAgain"), !checked}, {QStringLiteral("Welcome/Shown"), QVariant()}});
     emit settingsChanged();
 }
 

@@ -216,15 +216,24 @@ void TestSettingsTab::welcomePreferenceKeys()
     AppSettings settings;
     SettingsTab tab(&settings);
     SignalLog log(tab);
+    QList<QVariantMap> handedOn;
+    connect(&tab, &SettingsTab::platformSettingsChanged, this, [&](const QVariantMap &changes) {
+        handedOn.append(changes);
+        log.names.append(QStringLiteral("platformSettingsChanged"));
+    });
     QCheckBox *box = checkBoxNamed(tab, QStringLiteral("Show Welcome screen on startup"));
     QVERIFY(box->isChecked());
     store().setValue(QStringLiteral("Welcome/Shown"), false);
     box->setChecked(false);
-    QCOMPARE(store().value(QStringLiteral("Welcome/DoNotShowAgain")).toBool(), true);
-    QVERIFY(!store().contains(QStringLiteral("Welcome/Shown")));
-    QCOMPARE(log.names, QStringList{"settingsChanged"});
+    // The tab writes nothing itself: the newer key is set and the legacy one removed by whoever saves.
+    QCOMPARE(handedOn, (QList<QVariantMap>{{{QStringLiteral("Welcome/DoNotShowAgain"), true},
+                                            {QStringLiteral("Welcome/Shown"), QVariant()}}}));
+    QVERIFY(store().contains(QStringLiteral("Welcome/Shown")));
+    QVERIFY(!store().contains(QStringLiteral("Welcome/DoNotShowAgain")));
+    // Handed on ahead of the announcement the window saves on.
+    QCOMPARE(log.names, (QStringList{"platformSettingsChanged", "settingsChanged"}));
     box->setChecked(true);
-    QCOMPARE(store().value(QStringLiteral("Welcome/DoNotShowAgain")).toBool(), false);
+    QCOMPARE(handedOn.last().value(QStringLiteral("Welcome/DoNotShowAgain")), QVariant(false));
 
     // Another dialog changed the preference: the box follows, silently.
     store().setValue(QStringLiteral("Welcome/DoNotShowAgain"), true);
