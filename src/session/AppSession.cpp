@@ -329,13 +329,6 @@ void AppSession::loadBatchHistory()
     emit batchHistoryChanged();
 }
 
-OperationStatus AppSession::saveIngredientUserMeta(const QString &path)
-{
-    // The controller keeps the store in step with the catalog's marks; rebuilding
-    // it from the catalog would drop the marks of ingredients this run lacks.
-    return m_userMeta.save(path, AppDataPaths::rollingCopiesKept);
-}
-
 void AppSession::setCatalog(const IngredientCatalog &catalog)
 {
     if (m_loaded)

@@ -217,13 +217,7 @@ public:
      */
     OperationStatus saveCatalogNow();
 
-    /**
-     * Writes the ingredient preferences as held to `path` after a rolling copy
-     * (ten kept). Entries of ingredients missing from this run's catalog stay.
-     */
-    OperationStatus saveIngredientUserMeta(const QString &path);
-
-    /** The stores the window writes in full when it closes. */
+    /** The stores written in full when the window closes (`submitClosingSaves`). */
     enum class ClosingStore { Catalog, IngredientPreferences, MyRecipes, BatchHistory };
     /**
      * Whether the store holds changes this run has not written yet: changed
@@ -231,8 +225,6 @@ public:
      * written since. A close without edits then rewrites nothing.
      */
     bool hasUnwrittenChanges(ClosingStore store) const { return m_unwritten.contains(store); }
-    /** The store was written in full. */
-    void markWritten(ClosingStore store) { m_unwritten.remove(store); }
     /**
      * Hands the full writes of the closing stores with unwritten changes to the
      * writer thread: "ingredients.json" (not while the file is protected), the
