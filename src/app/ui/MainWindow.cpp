@@ -18,7 +18,6 @@
 #include "session/AppSession.h"
 #include "session/BackupRestoreService.h"
 #include "storage/PersistenceManager.h"
-#include "support/DataSafetyServices.h"
 #include "reference/ProfileUsageScan.h"
 #include "support/DataSafetyTexts.h"
 #include "ui/UiLog.h"
@@ -37,8 +36,6 @@
 #include <QStackedWidget>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLayout>
 #include <QScreen>
