@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 
 namespace IngredientRecognizer {
@@ -25,6 +24,7 @@ struct RecognizerState
     QMap<QString, QString> aliasIndex;
     bool aliasIndexBuilt = false;
     QMap<QString, QString> learned;
+    quint64 learningRevision = 0;
     QString translationPattern = QStringLiteral(":/data/translations_%1.json");
 };
 
@@ -38,11 +38,6 @@ const QSet<QString> &genericWords()
 {
     static const QSet<QString> words{"oil", "meal", "powder", "liquid", "flour", "extract", "mix", "base"};
     return words;
-}
-
-QString learningFilePath()
-{
-    return installDataFilePath(QStringLiteral("ingredient_learning.json"));
 }
 
 QString normalizedAliasKey(const QString &text)
@@ -208,16 +203,30 @@ QMap<QString, QString> parseLearningFile(const QByteArray &bytes)
 void recordLearnedCategory(const QString &canonicalKey, const QString &category)
 {
     RecognizerState &s = state();
-    s.learned.insert(canonicalKey, category);
-    QJsonObject root;
-    for (auto it = s.learned.constBegin(); it != s.learned.constEnd(); ++it)
-        root.insert(it.key(), it.value());
-    // A learning aid, not user data: a failed write is not reported, but it never truncates the old file.
-    QSaveFile file(learningFilePath());
-    if (!file.open(QIODevice::WriteOnly))
+    const auto held = s.learned.constFind(canonicalKey);
+    if (held != s.learned.constEnd() && *held == category)
         return;
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    file.commit();
+    s.learned.insert(canonicalKey, category);
+    ++s.learningRevision;
+}
+
+quint64 learningRevision()
+{
+    return state().learningRevision;
+}
+
+QByteArray learningFileContent()
+{
+    QJsonObject root;
+    const QMap<QString, QString> &learned = state().learned;
+    for (auto it = learned.constBegin(); it != learned.constEnd(); ++it)
+        root.insert(it.key(), it.value());
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QString learningFilePath()
+{
+    return installDataFilePath(QStringLiteral("ingredient_learning.json"));
 }
 
 QMap<QString, QString> learnedCategories()
@@ -348,6 +357,7 @@ void resetForTests(const QString &translationPattern)
     s.aliasIndex.clear();
     s.aliasIndexBuilt = false;
     s.learned.clear();
+    ++s.learningRevision;
     s.translationPattern = translationPattern;
 }
 

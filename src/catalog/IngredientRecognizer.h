@@ -24,8 +24,8 @@ struct IngredientRecognizerOptions
  * Finds the intelligence record that describes an ingredient and copies its
  * values in; when none fits, recognises the category from the name or the
  * ingredient's own values. Every path records `matchMethod`, `matchedKey` and
- * `matchConfidence`. GUI thread only: the alias index and the learned-category
- * file are process-wide and unguarded.
+ * `matchConfidence`. GUI thread only: the alias index and the learned categories
+ * are process-wide and unguarded.
  */
 namespace IngredientRecognizer {
 
@@ -66,8 +66,18 @@ QMap<QString, QString> parseLearningFile(const QByteArray &bytes);
 
 /** Reads the learned categories from the learning file when none are held; an unreadable file counts as none. */
 void ensureLearningLoaded();
-/** Stores a learned category and rewrites the learning file (failures are silent). */
+/**
+ * Stores a learned category in memory and bumps `learningRevision` when it is
+ * new or different. Writes nothing: the session saves the learning file,
+ * debounced, through its writer thread.
+ */
 void recordLearnedCategory(const QString &canonicalKey, const QString &category);
+/** Grows with every change of the learned categories (and every reset); starts at 0. */
+quint64 learningRevision();
+/** The learning file's content for the categories held now: one indented JSON object. */
+QByteArray learningFileContent();
+/** Where the learning file lives: "ingredient_learning.json" in the install's data folder. */
+QString learningFilePath();
 /** The learned categories by canonical key. */
 QMap<QString, QString> learnedCategories();
 

@@ -1,6 +1,9 @@
 #include "session/AppSession.h"
 
+#include "analysis/character/RecipeCharacterCache.h"
 #include "catalog/CatalogAssembly.h"
+#include "catalog/IngredientEditDiff.h"
+#include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/AppDataPaths.h"
@@ -17,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 
 namespace {
 
@@ -44,6 +46,23 @@ AppSession::AppSession(QObject *parent)
 
     m_persistence = new PersistenceManager(this);
     m_persistence->setSettings(&m_settings);
+    // What the recognizer learned before this session is not this session's to write.
+    m_learningRevisionSeen = IngredientRecognizer::learningRevision();
+    // Connected before anyone else can connect: the derived rows and the cache are
+    // current by the time the views hear of a change.
+    m_characterCache = std::make_unique<RecipeCharacterCache>();
+    connect(this, &AppSession::catalogChanged, this, [this] {
+        emptyCharacterCache();
+        rebuildInventoryRows();
+    });
+    connect(this, &AppSession::inventoryChanged, this, [this] {
+        emptyCharacterCache();
+        rebuildInventoryRows();
+    });
+    connect(this, &AppSession::ingredientEdited, this, &AppSession::followIngredientEdit);
+    // Enriching a row can teach the recognizer a category; the file follows, debounced.
+    connect(this, &AppSession::catalogChanged, this, &AppSession::noteRecognizerLearning);
+    connect(this, &AppSession::ingredientEdited, this, &AppSession::noteRecognizerLearning);
     connect(m_persistence, &PersistenceManager::saveFailed, this, &AppSession::saveFailed);
     connect(m_persistence, &PersistenceManager::recoveryReported, this,
             [this](const QString &title, const QString &message) {
@@ -162,10 +181,45 @@ void AppSession::runLoadStep(LoadStage stage)
         break;
     case LoadStage::Finish:
         m_persistence->setLoading(false);
+        // The showcase stock went in without a change signal.
+        rebuildInventoryRows();
+        saveLearningLearnedWhileLoading();
         m_loaded = true;
         break;
     }
     m_completedStages.append(stage);
+}
+
+void AppSession::rebuildInventoryRows()
+{
+    m_inventoryRows = buildInventoryIngredientRows(m_catalog, m_inventoryItems);
+}
+
+void AppSession::emptyCharacterCache()
+{
+    RecipeCharacter::invalidateCache(*m_characterCache);
+}
+
+void AppSession::followIngredientEdit(int index, quint32 changeFlags)
+{
+    if (index < 0 || index >= m_catalog.size())
+        return;
+    if (IngredientEditDiff::needsAnalysis(changeFlags))
+        emptyCharacterCache();
+    const IngredientEditRefreshPlan plan = ingredientEditRefreshPlan(changeFlags);
+    if (plan.rebuildInventorySnapshot) {
+        rebuildInventoryRows();
+        return;
+    }
+    if (plan.refreshRecipeLabels) {
+        // A rename changes the rows' names only.
+        const Ingredient &ingredient = m_catalog.at(index);
+        for (InventoryIngredientRow &row : m_inventoryRows) {
+            const bool sameId = !ingredient.id.isEmpty() && row.id.compare(ingredient.id, Qt::CaseInsensitive) == 0;
+            if (sameId || row.ingredientIndex == index)
+                row.name = ingredient.name;
+        }
+    }
 }
 
 void AppSession::raiseNotice(const SessionNotice &notice)
@@ -209,12 +263,12 @@ QString AppSession::locateClassifiedCatalogCsvIn(const QString &applicationDir)
 void AppSession::loadSettingsStage()
 {
     m_persistence->loadSettings();
-    // The platform store's choice wins over the settings file when it names a language.
-    const QString stored = QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN"))
-                               .value(QStringLiteral("language"))
-                               .toString()
-                               .trimmed();
-    const QString wanted = !stored.isEmpty() && stored != QLatin1String("system") ? stored : m_settings.language;
+    // "settings.json" is the language's home. A language that only the platform
+    // store names (kept there by older versions) counts until the next settings save.
+    const QString stored = m_settings.language.trimmed();
+    const QString before = m_languageBeforeLoad.trimmed();
+    const bool fileNamesOne = !stored.isEmpty() && stored != QLatin1String("system");
+    const QString wanted = !fileNamesOne && !before.isEmpty() ? before : m_settings.language;
     // Not announced as a change: nothing shows the settings yet, and a save now
     // would write the resolved language over the user's "system".
     m_settings.language = chooseInterfaceLanguage(wanted, QLocale::system().name(), interfaceTranslationExists);
@@ -273,13 +327,6 @@ void AppSession::loadBatchHistory()
         raiseNotice({SessionNotice::Severity::Warning, result.title, result.message, path});
     m_batchHistory = history;
     emit batchHistoryChanged();
-}
-
-OperationStatus AppSession::saveIngredientUserMeta(const QString &path)
-{
-    // The controller keeps the store in step with the catalog's marks; rebuilding
-    // it from the catalog would drop the marks of ingredients this run lacks.
-    return m_userMeta.save(path, AppDataPaths::rollingCopiesKept);
 }
 
 void AppSession::setCatalog(const IngredientCatalog &catalog)

@@ -6,6 +6,7 @@
 #include "core/AppSettings.h"
 #include "core/BatchRecord.h"
 #include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
 #include "core/InventoryItem.h"
 #include "core/ProductionRecord.h"
 #include "core/RecipeFamily.h"
@@ -20,9 +21,13 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 class IngredientUserMetaController;
 class PersistenceManager;
 class QvnCategoryRegistry;
+class RecipeCharacterCache;
+struct SavedWindowState;
 
 /** A message for the user that arose while loading or saving; the window shows it in a box. */
 struct SessionNotice
@@ -135,6 +140,12 @@ public:
     /** Reads and writes the data folder at `path` instead of the user's (tests, portable set-ups). */
     void setDataDirectory(const QString &path);
     QString dataDirectory() const;
+    /**
+     * The interface language the platform settings held before the session
+     * loaded (normally a mirror of "settings.json"; an older version kept the
+     * choice only there). Used only when "settings.json" names no language.
+     */
+    void setLanguageBeforeLoad(const QString &language) { m_languageBeforeLoad = language; }
     /** The built-in classified catalog used by the next catalog assembly. */
     void setClassifiedCatalogPath(const QString &path);
 
@@ -206,13 +217,7 @@ public:
      */
     OperationStatus saveCatalogNow();
 
-    /**
-     * Writes the ingredient preferences as held to `path` after a rolling copy
-     * (ten kept). Entries of ingredients missing from this run's catalog stay.
-     */
-    OperationStatus saveIngredientUserMeta(const QString &path);
-
-    /** The stores the window writes in full when it closes. */
+    /** The stores written in full when the window closes (`submitClosingSaves`). */
     enum class ClosingStore { Catalog, IngredientPreferences, MyRecipes, BatchHistory };
     /**
      * Whether the store holds changes this run has not written yet: changed
@@ -220,8 +225,31 @@ public:
      * written since. A close without edits then rewrites nothing.
      */
     bool hasUnwrittenChanges(ClosingStore store) const { return m_unwritten.contains(store); }
-    /** The store was written in full. */
-    void markWritten(ClosingStore store) { m_unwritten.remove(store); }
+    /**
+     * Hands the full writes of the closing stores with unwritten changes to the
+     * writer thread: "ingredients.json" (not while the file is protected), the
+     * ingredient preferences, "recipes.json" (the active version of each "My
+     * Recipes" family) and "batches.json" (not while its writes are blocked;
+     * that counts as a failure when the history changed). Copies of the stores
+     * are taken here; nothing is written on the calling thread. A store counts
+     * as written once its write has landed. Does nothing while writes are sealed.
+     */
+    void submitClosingSaves();
+    /**
+     * The closing saves that failed since the last call, one "file: cause" line
+     * each, and forgets them. Complete once the writer is idle
+     * (`PersistenceManager::waitForPendingWrites`).
+     */
+    QStringList takeClosingSaveFailures();
+    /** Hands "ui_state.bin" with `state` to the writer thread; a failure is logged. Refused while sealed. */
+    void submitWindowState(const SavedWindowState &state);
+    /**
+     * Starts the learning file's debounced save when the ingredient recognizer
+     * learned a category since the last look. Called on every catalog change
+     * (those may have run the recognizer). While loading nothing starts: the
+     * last start-up step writes what the start-up pass learned, once.
+     */
+    void noteRecognizerLearning();
 
     // Category registry
     QvnCategoryRegistry &categoryRegistry() const;
@@ -264,6 +292,21 @@ public:
     const QByteArray &supplierPriceStore() const { return m_supplierPrices; }
     void setSupplierPriceStore(const QByteArray &content);
     quint64 inventoryRevision() const { return m_inventoryRevision; }
+
+    /**
+     * The catalog ingredients in stock joined with their stock, in catalog
+     * order. Rebuilt whenever the catalog or the inventory items change, and by
+     * an ingredient edit that changes what the rows carry; a rename only renames
+     * the rows. Up to date before any other receiver hears the change signal.
+     */
+    const QList<InventoryIngredientRow> &inventoryRows() const { return m_inventoryRows; }
+    /**
+     * The character profiles the recipe views share. Cached profiles keep their
+     * key when an ingredient's data change under the same id, so the session
+     * empties the cache on every catalog or inventory change and on an
+     * ingredient edit that needs a new analysis.
+     */
+    RecipeCharacterCache &characterCache() const { return *m_characterCache; }
 
     // Batches and production
     const QList<BatchRecord> &batchHistory() const { return m_batchHistory; }
@@ -331,6 +374,12 @@ signals:
 
 private:
     void raiseNotice(const SessionNotice &notice);
+    void rebuildInventoryRows();
+    void emptyCharacterCache();
+    /** Brings the derived rows and the character cache up to an edit of row `index` with `changeFlags`. */
+    void followIngredientEdit(int index, quint32 changeFlags);
+    /** Hands the learning file to the writer now when start-up taught the recognizer something. */
+    void saveLearningLearnedWhileLoading();
     void loadSettingsStage();
     void loadBatchHistory();
     void seedShowcaseStock();
@@ -347,6 +396,7 @@ private:
     IngredientUserMetaController *m_userMetaController = nullptr;
     QString m_dataDirectory;
     QString m_classifiedCatalogPath;
+    QString m_languageBeforeLoad;
 
     IngredientCatalog m_catalog;
     IngredientIntelligenceMap m_intelligence;
@@ -363,12 +413,16 @@ private:
     QList<BatchRecord> m_batchHistory;
     bool m_batchHistoryWritesBlocked = false;
     QList<ProductionRecord> m_productionRecords;
+    QList<InventoryIngredientRow> m_inventoryRows;
+    std::unique_ptr<RecipeCharacterCache> m_characterCache;
 
     quint64 m_catalogRevision = 0;
     quint64 m_inventoryRevision = 0;
     quint64 m_categoryMapRevision = 0;
 
     QSet<ClosingStore> m_unwritten;
+    QStringList m_closingSaveFailures;
+    quint64 m_learningRevisionSeen = 0;
     QList<LoadStage> m_completedStages;
     QList<SessionNotice> m_loadNotices;
     bool m_loaded = false;

@@ -1,6 +1,9 @@
 #include "storage/PersistenceManager.h"
 
+#include "storage/DataFileTable.h"
+
 #include "catalog/IngredientKeyIndex.h"
+#include "catalog/IngredientRecognizer.h"
 #include "analysis/RecipeLineIdentity.h"
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
@@ -23,9 +26,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QSignalBlocker>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -37,15 +42,20 @@ bool fileHolds(const QString &path, const QByteArray &bytes)
     return file.readAll() == bytes;
 }
 
-const QString kSettingsFileName = QStringLiteral("settings.json");
-const QString kInventoryFileName = QStringLiteral("inventory_autosave.csv");
-const QString kInventoryLotsFileName = QStringLiteral("inventory_lots.json");
-const QString kSupplierPriceFileName = QStringLiteral("supplier_price_intelligence.json");
-const QString kRecipesFileName = QStringLiteral("recipes_autosave.json");
-const QString kLabRecipesFileName = QStringLiteral("recipe_lab_autosave.json");
+// The names come from the data-file table, the one list of what the program writes.
+const QString kSettingsFileName = DataFileTable::fileName(DataFile::Settings);
+const QString kInventoryFileName = DataFileTable::fileName(DataFile::InventoryItems);
+const QString kInventoryLotsFileName = DataFileTable::fileName(DataFile::InventoryLots);
+const QString kSupplierPriceFileName = DataFileTable::fileName(DataFile::SupplierPrices);
+const QString kRecipesFileName = DataFileTable::fileName(DataFile::MyRecipes);
+const QString kLabRecipesFileName = DataFileTable::fileName(DataFile::RecipeLab);
+const QString kProductionLogFileName = DataFileTable::fileName(DataFile::ProductionLog);
 
 // Runs the line identity pass over every version, in file order, with one key
-// index for the whole workspace.
+// index for the whole workspace. Only versions whose lines change are written
+// back: the rest stay shared with the caller's lists, so a save that repairs a
+// few lines does not leave a second copy of the workspace for the GUI thread to
+// free when the result comes back.
 int repairWorkspaceLines(QList<RecipeFamily> &families, const QList<Ingredient> *catalog,
                          RecipeIngredientIndexRecoveryStats *stats)
 {
@@ -53,9 +63,17 @@ int repairWorkspaceLines(QList<RecipeFamily> &families, const QList<Ingredient> 
         return 0;
     const IngredientKeyIndex index(*catalog);
     int changed = 0;
-    for (RecipeFamily &family : families) {
-        for (RecipeVersion &version : family.versions)
-            changed += RecipeMath::resolveRecipeLineIdentities(version.items, *catalog, index, stats);
+    for (qsizetype f = 0; f < families.size(); ++f) {
+        const qsizetype versionCount = std::as_const(families).at(f).versions.size();
+        for (qsizetype v = 0; v < versionCount; ++v) {
+            // A shallow copy; the pass detaches it only where it writes.
+            QList<RecipeLine> lines = std::as_const(families).at(f).versions.at(v).items;
+            const int linesChanged = RecipeMath::resolveRecipeLineIdentities(lines, *catalog, index, stats);
+            if (linesChanged == 0)
+                continue;
+            changed += linesChanged;
+            families[f].versions[v].items = lines;
+        }
     }
     return changed;
 }
@@ -167,6 +185,8 @@ PersistenceManager::PersistenceManager(QObject *parent)
     connect(&m_recipesTimer, &DebounceTimer::timeout, this, &PersistenceManager::saveRecipes);
     connect(&m_labRecipesTimer, &DebounceTimer::timeout, this, &PersistenceManager::saveLabRecipes);
     connect(&m_settingsTimer, &DebounceTimer::timeout, this, &PersistenceManager::saveSettings);
+    m_learningTimer.setInterval(kLearningSaveDelay);
+    connect(&m_learningTimer, &DebounceTimer::timeout, this, &PersistenceManager::saveLearningFile);
 }
 
 PersistenceManager::~PersistenceManager()
@@ -298,6 +318,10 @@ void PersistenceManager::flushPending()
         m_settingsTimer.stop();
         saveSettings();
     }
+    if (m_learningTimer.isActive()) {
+        m_learningTimer.stop();
+        saveLearningFile();
+    }
     // The caller may copy the folder or quit next: every write must have landed.
     m_writer.waitForIdle();
 }
@@ -315,7 +339,7 @@ void PersistenceManager::loadStartupData()
 
 void PersistenceManager::loadProductionLog(QList<ProductionRecord> &records)
 {
-    const QString path = dataFile(QStringLiteral("production_log.json"));
+    const QString path = dataFile(kProductionLogFileName);
     m_writer.waitForIdle();
     records.clear();
     const DataFileRecoveryResult result = loadProductionLogFile(path, records);
@@ -327,7 +351,7 @@ void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &record
 {
     if (m_sealed)
         return;
-    const QString path = dataFile(QStringLiteral("production_log.json"));
+    const QString path = dataFile(kProductionLogFileName);
     if (m_productionLogWriteBlocked) {
         reportSaveFailure(path, tr("The production log is damaged and was not overwritten. "
                                    "Repair or remove the file, then restart."));
@@ -343,7 +367,28 @@ void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &record
 bool PersistenceManager::hasPendingSaves() const
 {
     return m_inventoryTimer.isActive() || m_recipesTimer.isActive()
-           || m_labRecipesTimer.isActive() || m_settingsTimer.isActive();
+           || m_labRecipesTimer.isActive() || m_settingsTimer.isActive() || m_learningTimer.isActive();
+}
+
+void PersistenceManager::handleLearningChanged()
+{
+    if (!m_sealed)
+        m_learningTimer.start();
+}
+
+void PersistenceManager::saveLearningFile()
+{
+    if (m_sealed)
+        return;
+    // Serialised now, on the GUI thread that owns the recognizer's state; the bytes travel.
+    const QByteArray content = IngredientRecognizer::learningFileContent();
+    const QString path = IngredientRecognizer::learningFilePath();
+    m_writer.submit([path, content] { return writeFileAtomically(path, content); },
+                    [path](const OperationStatus &status) {
+                        if (!status.ok)
+                            qCWarning(lcStorage).noquote().nospace()
+                                << "[LEARNING_FILE] save failed path=" << path << " code=" << status.code;
+                    });
 }
 
 void PersistenceManager::handleRecipesChanged()
@@ -419,12 +464,52 @@ void PersistenceManager::saveSettings()
                                    "Repair or remove the file, then restart."));
         return;
     }
-    const AppSettings snapshot = *m_settings;
-    m_writer.submit([path, snapshot] { return saveSettingsJson(path, snapshot); },
-                    [this, path](const OperationStatus &status) {
-                        if (!status.ok)
-                            reportWriteFailure(path, status);
-                    });
+    m_writer.submit(settingsJob(path, *m_settings), [this, path](const OperationStatus &status) {
+        if (!status.ok)
+            reportWriteFailure(path, status);
+    });
+}
+
+SerialFileWriter::Job PersistenceManager::settingsJob(const QString &path, const AppSettings &settings) const
+{
+    return [path, snapshot = settings, mirror = m_languageMirror] {
+        const OperationStatus status = saveSettingsJson(path, snapshot);
+        // The mirror follows the file, never leads it: only a stored language is mirrored.
+        if (status.ok && mirror)
+            mirror(snapshot.language);
+        return status;
+    };
+}
+
+void PersistenceManager::writePlatformSettings(const QVariantMap &changes)
+{
+    if (changes.isEmpty())
+        return;
+    const QString path = QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).fileName();
+    m_writer.submit(
+        [changes] {
+            QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+            for (auto it = changes.constBegin(); it != changes.constEnd(); ++it) {
+                if (it.value().isNull())
+                    store.remove(it.key());
+                else
+                    store.setValue(it.key(), it.value());
+            }
+            store.sync();
+            if (store.status() != QSettings::NoError)
+                return OperationStatus::failure(QStringLiteral("platform_settings_not_written"),
+                                                tr("The platform settings store could not be written."));
+            return OperationStatus::success();
+        },
+        [this, path](const OperationStatus &status) {
+            if (!status.ok)
+                reportWriteFailure(path, status);
+        });
+}
+
+void PersistenceManager::setLanguageMirror(std::function<void(const QString &)> mirror)
+{
+    m_languageMirror = std::move(mirror);
 }
 
 void PersistenceManager::loadInventoryAutosave()
@@ -481,9 +566,11 @@ OperationStatus PersistenceManager::saveSettingsNow()
                                         tr("The settings file is damaged and was not overwritten. "
                                            "Repair or remove the file, then restart."));
     m_settingsTimer.stop();
-    // An older queued write of the same file must not land after this one.
+    // Behind every queued write, so an older one of the same file cannot land after it.
+    OperationStatus written = OperationStatus::failure(QStringLiteral("not_run"), QString());
+    m_writer.submit(settingsJob(path, *m_settings), [&written](const OperationStatus &status) { written = status; });
     m_writer.waitForIdle();
-    return saveSettingsJson(path, *m_settings);
+    return written;
 }
 
 void PersistenceManager::sealWrites()
@@ -493,6 +580,7 @@ void PersistenceManager::sealWrites()
     m_recipesTimer.stop();
     m_labRecipesTimer.stop();
     m_settingsTimer.stop();
+    m_learningTimer.stop();
     m_writer.waitForIdle();
 }
 

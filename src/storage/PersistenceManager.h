@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 
 #include <chrono>
 #include <functional>
@@ -50,6 +51,11 @@ class PersistenceManager : public QObject
 public:
     /** Debounce delay of every store. */
     static constexpr std::chrono::milliseconds kAutosaveDelay{500};
+    /**
+     * Debounce delay of the recognizer's learning file: a catalog pass learns
+     * hundreds of categories one by one, and they land in one write.
+     */
+    static constexpr std::chrono::milliseconds kLearningSaveDelay{2000};
 
     /** Creates the four idle timers; reads and writes nothing. */
     explicit PersistenceManager(QObject *parent = nullptr);
@@ -128,7 +134,8 @@ public:
     /**
      * Turns pending debounced saves into immediate ones, in this order: the
      * inventory file when pending, the lot file and the supplier price file
-     * always, then "My Recipes", "Recipe Lab" and the settings when pending;
+     * always, then "My Recipes", "Recipe Lab", the settings and the learning
+     * file when pending;
      * then waits until every write, earlier ones included, has landed and its
      * failure (if any) has been reported.
      */
@@ -167,10 +174,24 @@ public:
     /** Writes the settings record to "settings.json". */
     void saveSettings();
     /**
-     * Writes "settings.json" now, after every queued write, and says whether
-     * it landed (the caller tells the user "saved" only then).
+     * Writes "settings.json" on the writer thread, after every queued write,
+     * waits for it and says whether it landed (the caller tells the user
+     * "saved" only then).
      */
     OperationStatus saveSettingsNow();
+    /**
+     * Hands changes of the platform settings store (organisation "Quorvane",
+     * application "QVN"; a null value removes its key) to the writer thread,
+     * behind every queued write. A failed write is reported through `saveFailed`.
+     */
+    void writePlatformSettings(const QVariantMap &changes);
+    /**
+     * Called on the writer thread with the stored interface language after each
+     * settings write that landed, so a store read before any session exists
+     * (the platform settings) can follow "settings.json", which stays the
+     * language's only home. None by default.
+     */
+    void setLanguageMirror(std::function<void(const QString &language)> mirror);
 
     /**
      * Drops every pending save and refuses all later ones for the rest of the
@@ -228,6 +249,13 @@ public:
     /** As `saveRecipes` for "Recipe Lab". */
     void saveLabRecipes();
 
+    /**
+     * Writes the recognizer's learned categories (`IngredientRecognizer::learningFileContent`)
+     * to its learning file on the writer thread. A learning aid, not user data:
+     * a failed write is logged, not reported to the user.
+     */
+    void saveLearningFile();
+
 public slots:
     /**
      * Replaces `records` with "production_log.json". A damaged file is restored
@@ -251,6 +279,8 @@ public slots:
     void handleSupplierPriceStoreChanged();
     /** Restarts the settings timer. */
     void handleInventorySettingsChanged();
+    /** Restarts the learning-file timer (`kLearningSaveDelay`); the file is written when it runs out. */
+    void handleLearningChanged();
 
 signals:
     /** Writing "recipes_autosave.json" failed (also reported through `saveFailed`). */
@@ -286,6 +316,8 @@ private:
     void writeInBackground(const QString &path, std::function<QByteArray()> content,
                            int rollingCopies = 0);
     void reportSaveFailure(const QString &path, const QString &message);
+    /** The writer-thread job that writes `settings` to `path` and then feeds the language mirror. */
+    SerialFileWriter::Job settingsJob(const QString &path, const AppSettings &settings) const;
     /** Reports a failed write with its cause and path (see `explainFailedSave`). */
     void reportWriteFailure(const QString &path, const OperationStatus &status);
     /** Emits `recoveryReported` when the recovery needs a notice, then clears its pending marker. */
@@ -303,6 +335,7 @@ private:
     DebounceTimer m_recipesTimer;
     DebounceTimer m_labRecipesTimer;
     DebounceTimer m_settingsTimer;
+    DebounceTimer m_learningTimer;
     bool m_recipesLoading = false;
     bool m_labRecipesLoading = false;
     // Set when a damaged workspace file could be neither restored nor set aside:
@@ -317,6 +350,7 @@ private:
     bool m_supplierPricesWriteBlocked = false;
 
     QString m_dataDirectory;
+    std::function<void(const QString &)> m_languageMirror;
     // Last member: destroyed first, so its worker finishes before the rest goes.
     SerialFileWriter m_writer;
 };

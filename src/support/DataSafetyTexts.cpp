@@ -1,6 +1,53 @@
 #include "support/DataSafetyTexts.h"
 
 #include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+// Tried in order: the first fault named in the error text decides.
+struct ArchiveFaultRule
+{
+    const char *const needles[2];
+    const char *code;
+    const char *message;
+};
+
+const ArchiveFaultRule kArchiveFaultRules[] = {
+    {{"Checksum mismatch", nullptr}, "checksum_mismatch",
+     QT_TRANSLATE_NOOP("MainWindow", "The backup file appears to be corrupt or modified.")},
+    {{"Archive has too many entries", "Archive file is too large"}, "archive_too_large",
+     QT_TRANSLATE_NOOP("MainWindow", "The selected ZIP file is too large or not a valid QVN backup.")},
+    {{"Archive entry is too large", nullptr}, "archive_entry_too_large",
+     QT_TRANSLATE_NOOP("MainWindow", "One file inside the backup is too large.")},
+    {{"Archive total uncompressed size is too large", nullptr}, "archive_content_too_large",
+     QT_TRANSLATE_NOOP("MainWindow", "The backup is too large to restore safely.")},
+    {{"Archive compression ratio is suspicious", nullptr}, "archive_suspicious",
+     QT_TRANSLATE_NOOP("MainWindow", "The selected ZIP file looks unsafe and was rejected.")},
+    {{"Could not create destination folder", nullptr}, "folder_not_created",
+     QT_TRANSLATE_NOOP("MainWindow", "Quorvane could not create the selected folder.")},
+    {{"Archive path cannot be opened", nullptr}, "archive_not_opened",
+     QT_TRANSLATE_NOOP("MainWindow", "The archive path could not be opened.")},
+    {{"Duplicate file path in backup manifest", nullptr}, "manifest_duplicate_path",
+     QT_TRANSLATE_NOOP("MainWindow", "The backup manifest contains duplicate file paths.")},
+    {{"Duplicate source name in backup manifest", nullptr}, "manifest_duplicate_name",
+     QT_TRANSLATE_NOOP("MainWindow", "The backup manifest contains duplicate file names.")},
+    {{"Manifest path/sourceName mismatch", nullptr}, "manifest_mismatch",
+     QT_TRANSLATE_NOOP("MainWindow", "The backup manifest contains invalid file mappings.")},
+};
+
+const ArchiveFaultRule *matchingRule(const QString &error)
+{
+    for (const ArchiveFaultRule &rule : kArchiveFaultRules) {
+        for (const char *needle : rule.needles) {
+            if (needle && error.contains(QLatin1String(needle)))
+                return &rule;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 QString backupErrorUserMessage(const QString &error)
 {
@@ -8,38 +55,27 @@ QString backupErrorUserMessage(const QString &error)
         return QCoreApplication::translate("MainWindow", "Could not complete the operation.");
     if (error == QLatin1String("Unsupported backup format."))
         return QCoreApplication::translate("MainWindow", "This file is not a valid QVN backup.");
-
-    // Tried in order: the first fault named in the error text decides.
-    static const struct
-    {
-        const char *const needles[2];
-        const char *message;
-    } rules[] = {
-        {{"Checksum mismatch", nullptr}, QT_TRANSLATE_NOOP("MainWindow", "The backup file appears to be corrupt or modified.")},
-        {{"Archive has too many entries", "Archive file is too large"},
-         QT_TRANSLATE_NOOP("MainWindow", "The selected ZIP file is too large or not a valid QVN backup.")},
-        {{"Archive entry is too large", nullptr}, QT_TRANSLATE_NOOP("MainWindow", "One file inside the backup is too large.")},
-        {{"Archive total uncompressed size is too large", nullptr},
-         QT_TRANSLATE_NOOP("MainWindow", "The backup is too large to restore safely.")},
-        {{"Archive compression ratio is suspicious", nullptr},
-         QT_TRANSLATE_NOOP("MainWindow", "The selected ZIP file looks unsafe and was rejected.")},
-        {{"Could not create destination folder", nullptr},
-         QT_TRANSLATE_NOOP("MainWindow", "Quorvane could not create the selected folder.")},
-        {{"Archive path cannot be opened", nullptr}, QT_TRANSLATE_NOOP("MainWindow", "The archive path could not be opened.")},
-        {{"Duplicate file path in backup manifest", nullptr},
-         QT_TRANSLATE_NOOP("MainWindow", "The backup manifest contains duplicate file paths.")},
-        {{"Duplicate source name in backup manifest", nullptr},
-         QT_TRANSLATE_NOOP("MainWindow", "The backup manifest contains duplicate file names.")},
-        {{"Manifest path/sourceName mismatch", nullptr},
-         QT_TRANSLATE_NOOP("MainWindow", "The backup manifest contains invalid file mappings.")},
-    };
-    for (const auto &rule : rules) {
-        for (const char *needle : rule.needles) {
-            if (needle && error.contains(QLatin1String(needle)))
-                return QCoreApplication::translate("MainWindow", rule.message);
-        }
-    }
+    if (const ArchiveFaultRule *rule = matchingRule(error))
+        return QCoreApplication::translate("MainWindow", rule->message);
     return QCoreApplication::translate("MainWindow", "Operation failed: %1").arg(error);
+}
+
+QString backupErrorCode(const QString &error)
+{
+    if (error.isEmpty())
+        return QStringLiteral("operation_failed");
+    if (error == QLatin1String("Unsupported backup format."))
+        return QStringLiteral("unsupported_format");
+    if (const ArchiveFaultRule *rule = matchingRule(error))
+        return QString::fromLatin1(rule->code);
+    return QStringLiteral("operation_failed");
+}
+
+OperationStatus archiveFailure(const QString &path, const QString &error)
+{
+    return OperationStatus::failure(backupErrorCode(error),
+                                    QCoreApplication::translate("MainWindow", "%1\nFile: %2")
+                                        .arg(backupErrorUserMessage(error), QDir::toNativeSeparators(path)));
 }
 
 QString backupFileStatusLabel(const QString &status)

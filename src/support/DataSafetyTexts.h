@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
 #include "support/DataHealthChecker.h"
 
 #include <QString>
@@ -10,6 +11,20 @@
  * is shown after "Operation failed: ". Context "MainWindow".
  */
 QString backupErrorUserMessage(const QString &error);
+
+/**
+ * The snake_case code of the same error text: one per known fault
+ * ("checksum_mismatch", "archive_too_large", …, "unsupported_format"), else
+ * "operation_failed".
+ */
+QString backupErrorCode(const QString &error);
+
+/**
+ * A failed archive operation on `path` (backup, restore, support package):
+ * `backupErrorCode(error)` and the user's wording of `error` followed by a
+ * "File: <path>" line.
+ */
+OperationStatus archiveFailure(const QString &path, const QString &error);
 
 /** "included", "missing" and "empty" translated; any other status unchanged. */
 QString backupFileStatusLabel(const QString &status);

@@ -131,13 +131,24 @@ void TestIngredientRecognizer::methods()
 
 void TestIngredientRecognizer::learnedCategoriesAreWritten()
 {
+    const quint64 before = learningRevision();
     Ingredient i = named("", "Baltic Krill Dust");
     enrichIngredient(i, intelligenceMap());
     QCOMPARE(learnedCategories().value("baltic_krill_dust"), QStringLiteral("Marine Protein"));
-    QFile f(m_dir.filePath("ingredient_learning.json"));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QJsonObject stored = QJsonDocument::fromJson(f.readAll()).object();
+    QVERIFY(learningRevision() > before);
+    // The content the session's writer stores holds what was learned.
+    const QJsonObject stored = QJsonDocument::fromJson(learningFileContent()).object();
     QCOMPARE(stored.value("baltic_krill_dust").toString(), QStringLiteral("Marine Protein"));
+    QCOMPARE(parseLearningFile(learningFileContent()), learnedCategories());
+    QCOMPARE(learningFilePath(), m_dir.filePath("ingredient_learning.json"));
+    // Recognising writes nothing itself: the file is saved, debounced, by the session.
+    QVERIFY(!QFile::exists(m_dir.filePath("ingredient_learning.json")));
+
+    // Learning what is already known is no change.
+    const quint64 learned = learningRevision();
+    Ingredient again = named("", "Baltic Krill Dust");
+    enrichIngredient(again, intelligenceMap());
+    QCOMPARE(learningRevision(), learned);
 }
 
 void TestIngredientRecognizer::fingerprintAndEstimate_data()

@@ -10,6 +10,8 @@ class TestDataSafetyTexts : public QObject
 private slots:
     void backupErrorUserMessage_data();
     void backupErrorUserMessage();
+    void archiveFailure_data();
+    void archiveFailure();
     void statusLabels();
     void healthHeading_data();
     void healthHeading();
@@ -54,6 +56,40 @@ void TestDataSafetyTexts::backupErrorUserMessage()
     QFETCH(QString, error);
     QFETCH(QString, message);
     QCOMPARE(::backupErrorUserMessage(error), message);
+}
+
+void TestDataSafetyTexts::archiveFailure_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("no reason") << "" << "operation_failed";
+    QTest::newRow("exact format text") << "Unsupported backup format." << "unsupported_format";
+    QTest::newRow("format version") << "Unsupported backup format version: 3" << "operation_failed";
+    QTest::newRow("checksum") << "Checksum mismatch for x." << "checksum_mismatch";
+    QTest::newRow("too many entries") << "Archive has too many entries (90000)." << "archive_too_large";
+    QTest::newRow("archive too large") << "Archive file is too large." << "archive_too_large";
+    QTest::newRow("entry too large") << "Archive entry is too large: a.json" << "archive_entry_too_large";
+    QTest::newRow("total size") << "Archive total uncompressed size is too large." << "archive_content_too_large";
+    QTest::newRow("ratio") << "Archive compression ratio is suspicious." << "archive_suspicious";
+    QTest::newRow("folder") << "Could not create destination folder /x" << "folder_not_created";
+    QTest::newRow("path") << "Archive path cannot be opened." << "archive_not_opened";
+    QTest::newRow("duplicate path") << "Duplicate file path in backup manifest: a" << "manifest_duplicate_path";
+    QTest::newRow("duplicate name") << "Duplicate source name in backup manifest: a" << "manifest_duplicate_name";
+    QTest::newRow("mapping") << "Manifest path/sourceName mismatch" << "manifest_mismatch";
+    QTest::newRow("checksum before size") << "Checksum mismatch; Archive entry is too large" << "checksum_mismatch";
+}
+
+void TestDataSafetyTexts::archiveFailure()
+{
+    QFETCH(QString, error);
+    QFETCH(QString, code);
+    const QString path = QStringLiteral("/backups/QVN_backup_2026.zip");
+    const OperationStatus status = ::archiveFailure(path, error);
+    QVERIFY(!status.ok);
+    QCOMPARE(status.code, code);
+    // The cause as the user reads it, then the archive it concerns.
+    QCOMPARE(status.message,
+             ::backupErrorUserMessage(error) + QStringLiteral("\nFile: ") + QDir::toNativeSeparators(path));
 }
 
 void TestDataSafetyTexts::statusLabels()

@@ -1,3 +1,5 @@
+#include "catalog/IngredientEditDiff.h"
+#include "catalog/IngredientRecognizer.h"
 #include "core/ProductionRecord.h"
 #include "platform/Clock.h"
 #include "session/AppSession.h"
@@ -5,6 +7,8 @@
 #include "storage/PersistenceManager.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
+#include "support/Builders.h"
+#include "support/FixtureFiles.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -81,6 +85,8 @@ private slots:
     void productionLogChangeIsWrittenAtOnce();
     void largeStoreIsWrittenOffTheGuiThread();
     void destroyingTheSessionWritesPendingChanges();
+    void learnedCategoriesAreSavedDebounced();
+    void derivedInventoryRowsFollowTheStores();
 
 private:
     std::unique_ptr<AppSession> loadedSession();
@@ -411,6 +417,106 @@ void TestAppSession::destroyingTheSessionWritesPendingChanges()
     QVERIFY(loadRecipeFamiliesJson(path("recipe_lab_autosave.json"), read).ok);
     QCOMPARE(read.size(), 1);
     QCOMPARE(read.first().familyName, QStringLiteral("Unsaved"));
+}
+
+void TestAppSession::learnedCategoriesAreSavedDebounced()
+{
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    TestSupport::TemporaryDataFolder install(TestSupport::TemporaryDataFolder::UseAsInstallData);
+    IngredientRecognizer::resetForTests(install.filePath(QStringLiteral("translations_%1.json")));
+    const QString learningFile = install.filePath(QStringLiteral("ingredient_learning.json"));
+    const auto stored = [&install] {
+        return IngredientRecognizer::parseLearningFile(install.read(QStringLiteral("ingredient_learning.json")));
+    };
+
+    auto session = std::make_unique<AppSession>();
+    session->setDataDirectory(m_dir->path());
+    PersistenceManager &persistence = *session->persistenceManager();
+    for (const AppSession::LoadStep &step : AppSession::loadSteps()) {
+        if (step.stage == AppSession::LoadStage::Finish) {
+            // What a start-up pass learns row by row ...
+            IngredientRecognizer::recordLearnedCategory(QStringLiteral("start_one"), QStringLiteral("Oil"));
+            IngredientRecognizer::recordLearnedCategory(QStringLiteral("start_two"), QStringLiteral("Cereal"));
+            session->notifyCategoryMapChanged();
+            session->setCatalog(session->catalog());
+            QVERIFY2(!persistence.hasPendingSaves(), "loading started a learning-file timer");
+        }
+        session->runLoadStep(step.stage);
+    }
+    // ... lands in one write at the end of loading, with no timer left running.
+    QVERIFY(!persistence.hasPendingSaves());
+    persistence.waitForPendingWrites();
+    QCOMPARE(stored().value(QStringLiteral("start_two")), QStringLiteral("Cereal"));
+
+    // After loading, a burst of learning is written once, the delay after the last change.
+    const qint64 delay_ms = PersistenceManager::kLearningSaveDelay.count();
+    IngredientRecognizer::recordLearnedCategory(QStringLiteral("later_one"), QStringLiteral("Oil"));
+    session->setCatalog(session->catalog());
+    clock.advanceMs(delay_ms - 10);
+    IngredientRecognizer::recordLearnedCategory(QStringLiteral("later_two"), QStringLiteral("Binder"));
+    session->setCatalog(session->catalog());
+    clock.advanceMs(delay_ms - 1);
+    QCoreApplication::processEvents();
+    persistence.waitForPendingWrites();
+    QVERIFY2(!stored().contains(QStringLiteral("later_one")), "written before the debounce ran out");
+    QVERIFY(persistence.hasPendingSaves());
+    clock.advanceMs(1);
+    QVERIFY(!persistence.hasPendingSaves());
+    persistence.waitForPendingWrites();
+    QCOMPARE(stored(), IngredientRecognizer::learnedCategories());
+    QCOMPARE(stored().value(QStringLiteral("later_two")), QStringLiteral("Binder"));
+
+    // A catalog change that taught nothing schedules nothing.
+    session->setCatalog(session->catalog());
+    QVERIFY(!persistence.hasPendingSaves());
+
+    // A change still waiting when the session closes is written by the flush.
+    IngredientRecognizer::recordLearnedCategory(QStringLiteral("at_exit"), QStringLiteral("Oil"));
+    session->setCatalog(session->catalog());
+    session.reset();
+    QCOMPARE(stored().value(QStringLiteral("at_exit")), QStringLiteral("Oil"));
+    QVERIFY(QFileInfo::exists(learningFile));
+    IngredientRecognizer::resetForTests(QStringLiteral(":/data/translations_%1.json"));
+}
+
+void TestAppSession::derivedInventoryRowsFollowTheStores()
+{
+    AppSession session;
+    session.setDataDirectory(m_dir->path());
+    session.setCatalog({TestSupport::identityRow(QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"),
+                                                 QStringLiteral("dry")),
+                        TestSupport::identityRow(QStringLiteral("molasses"), QStringLiteral("Molasses"),
+                                                 QStringLiteral("liquid"))});
+    QVERIFY(session.inventoryRows().isEmpty());
+
+    // A receiver connected after the session already finds the rows current.
+    QStringList seen;
+    connect(&session, &AppSession::inventoryChanged, this, [&] {
+        for (const InventoryIngredientRow &row : session.inventoryRows())
+            seen << row.name;
+    });
+    InventoryItem item;
+    item.ingredientIndex = 1;
+    item.ingredientId = QStringLiteral("molasses");
+    item.quantity = 250.0;
+    session.setInventoryItems({item});
+    QCOMPARE(seen, QStringList{QStringLiteral("Molasses")});
+
+    // A rename reaches the rows without anything else.
+    Ingredient renamed = session.catalog().at(1);
+    renamed.name = QStringLiteral("Cane molasses");
+    QVERIFY(session.editIngredient(1, renamed, IngredientEditDiff::NameChanged).ok);
+    QCOMPARE(session.inventoryRows().size(), 1);
+    QCOMPARE(session.inventoryRows().first().name, QStringLiteral("Cane molasses"));
+
+    // A new catalog rebuilds them.
+    IngredientCatalog catalog = session.catalog();
+    catalog[1].name = QStringLiteral("Black treacle");
+    session.setCatalog(catalog);
+    QCOMPARE(session.inventoryRows().first().name, QStringLiteral("Black treacle"));
+    session.setInventoryItems({});
+    QVERIFY(session.inventoryRows().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAppSession)

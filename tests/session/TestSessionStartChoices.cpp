@@ -31,28 +31,30 @@ void TestSessionStartChoices::initTestCase()
 
 void TestSessionStartChoices::languageChoice_data()
 {
-    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("settingsFile");
     QTest::addColumn<QString>("expected");
     // The tests run under the C locale, which has no translation of its own.
-    QTest::newRow("store wins over the file") << QVariant(QStringLiteral("de")) << "fr" << "de";
-    QTest::newRow("store says system") << QVariant(QStringLiteral("system")) << "fr" << "fr";
-    QTest::newRow("nothing stored") << QVariant() << "nl" << "nl";
-    QTest::newRow("system everywhere") << QVariant(QStringLiteral("system")) << "system" << "en";
-    QTest::newRow("blank store") << QVariant(QStringLiteral("  ")) << "system" << "en";
+    QTest::newRow("the file wins over the copy") << "de" << "fr" << "fr";
+    QTest::newRow("copy says system") << "system" << "fr" << "fr";
+    QTest::newRow("nothing before") << "" << "nl" << "nl";
+    QTest::newRow("system everywhere") << "system" << "system" << "en";
+    QTest::newRow("blank before") << "  " << "system" << "en";
+    // An older version kept the choice only in the platform settings.
+    QTest::newRow("only the copy names one") << "de" << "system" << "de";
 }
 
 void TestSessionStartChoices::languageChoice()
 {
-    QFETCH(QVariant, stored);
+    QFETCH(QString, before);
     QFETCH(QString, settingsFile);
     QFETCH(QString, expected);
     QVERIFY2(QLocale::system().name().left(2) == QLatin1String("C") || QLocale::system().name().startsWith("en"),
              qPrintable(QLocale::system().name()));
+    // The session reads no platform settings: what it is given is all it knows.
     QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
     store.clear();
-    if (stored.isValid())
-        store.setValue(QStringLiteral("language"), stored);
+    store.setValue(QStringLiteral("language"), QStringLiteral("it"));
     store.sync();
     QTemporaryDir dir;
     AppSettings settings;
@@ -61,6 +63,7 @@ void TestSessionStartChoices::languageChoice()
 
     AppSession session;
     session.setDataDirectory(dir.path());
+    session.setLanguageBeforeLoad(before);
     session.runLoadStep(AppSession::LoadStage::Registry);
     session.runLoadStep(AppSession::LoadStage::ConnectStores);
     session.runLoadStep(AppSession::LoadStage::Settings);

@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -227,6 +228,8 @@ private slots:
     void failedSaveIsReported();
     void unmatchedLinesNoticedForMyRecipesOnly();
     void repairedLinesHandedBackWithoutNewSave();
+    void repairLeavesUnchangedVersionsShared();
+    void platformSettingsAreWrittenByTheWriter();
     void productionLogRoundTripAndRecovery();
     void damagedInventoryFile_data();
     void damagedInventoryFile();
@@ -902,6 +905,52 @@ void TestPersistenceManager::repairedLinesHandedBackWithoutNewSave()
     QList<RecipeFamily> read;
     QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);
     QCOMPARE(read[0].versions[0].items[0].ingredientIndex, 0);
+}
+
+void TestPersistenceManager::repairLeavesUnchangedVersionsShared()
+{
+    m_recipes->hasCatalog = true;
+    m_recipes->catalog = {identityRow("salmon_oil", "Salmon Oil", "oil"),
+                          identityRow("krill_meal", "Krill Meal", QStringLiteral("dry"))};
+    // One line of one family points at the wrong row; the other family is sound.
+    m_recipes->myFamilies = {family("Stale", {RecipeLine{0, "Krill Meal", "dry", 200, "krill_meal"}}),
+                             family("Sound", {RecipeLine{0, "Salmon Oil", "oil", 30, "salmon_oil"},
+                                              RecipeLine{1, "Krill Meal", "dry", 200, "krill_meal"}})};
+    const QList<RecipeLine> soundLines = m_recipes->myFamilies[1].versions[0].items;
+
+    PersistenceManager manager;
+    attach(manager);
+    manager.saveRecipes();
+    manager.waitForPendingWrites();
+    QCOMPARE(m_recipes->setMyCalls, 1);
+    QCOMPARE(m_recipes->myFamilies[0].versions[0].items[0].ingredientIndex, 1);
+    // The repair copied only what it changed: the workspace that comes back holds the
+    // sound version's own lines, not a second copy the GUI thread would have to free.
+    QVERIFY(m_recipes->myFamilies[1].versions[0].items.isSharedWith(soundLines));
+}
+
+void TestPersistenceManager::platformSettingsAreWrittenByTheWriter()
+{
+    // The platform store of this test lives in a folder of its own.
+    TestSupport::TemporaryDataFolder config;
+    const QString previous = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const auto store = [] { return QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")); };
+    QVERIFY2(store().fileName().startsWith(config.path()), qPrintable(store().fileName()));
+    store().setValue(QStringLiteral("Welcome/Shown"), true);
+
+    PersistenceManager manager;
+    QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
+    manager.writePlatformSettings({{QStringLiteral("Welcome/DoNotShowAgain"), true},
+                                   {QStringLiteral("Welcome/Shown"), QVariant()},
+                                   {QStringLiteral("ingredients.forceEnglish"), false}});
+    manager.waitForPendingWrites();
+    QCOMPARE(store().value(QStringLiteral("Welcome/DoNotShowAgain")), QVariant(true));
+    QVERIFY(!store().contains(QStringLiteral("Welcome/Shown")));
+    QCOMPARE(store().value(QStringLiteral("ingredients.forceEnglish")).toBool(), false);
+    QVERIFY(store().contains(QStringLiteral("ingredients.forceEnglish")));
+    QCOMPARE(failures.count(), 0);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, previous);
 }
 
 void TestPersistenceManager::productionLogRoundTripAndRecovery()

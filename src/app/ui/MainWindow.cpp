@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "analysis/character/RecipeCharacterCache.h"
 #include "app/StartupProbe.h"
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindowGeometryTrace.h"
@@ -8,10 +7,8 @@
 #include "app/ui/SessionLoader.h"
 #include "app/ui/SplashScreen.h"
 #include "storage/WindowStateFile.h"
-#include "catalog/IngredientCatalogFile.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientUserMetaController.h"
-#include "core/Recipe.h"
 #include "inventory/InventoryFingerprint.h"
 #include "platform/AppDataPaths.h"
 #include "platform/DebounceTimer.h"
@@ -19,10 +16,8 @@
 #include "platform/GuiFreezeAuditScope.h"
 #include "platform/ManagedFileService.h"
 #include "session/AppSession.h"
-#include "storage/BatchHistoryFile.h"
-#include "storage/FlatRecipeFile.h"
+#include "session/BackupRestoreService.h"
 #include "storage/PersistenceManager.h"
-#include "support/DataSafetyServices.h"
 #include "reference/ProfileUsageScan.h"
 #include "support/DataSafetyTexts.h"
 #include "ui/UiLog.h"
@@ -41,8 +36,6 @@
 #include <QStackedWidget>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLayout>
 #include <QScreen>
@@ -119,29 +112,9 @@ QWidget *makeUnavailablePage(QWidget *parent)
     return page;
 }
 
-QList<Recipe> activeRecipesOf(const QList<RecipeFamily> &families)
-{
-    QList<Recipe> recipes;
-    recipes.reserve(families.size());
-    for (const RecipeFamily &family : families) {
-        if (family.versions.isEmpty())
-            continue;
-        const int index = qBound(0, family.activeVersionIndex, int(family.versions.size()) - 1);
-        recipes.append(Recipe::fromVersion(family.versions.at(index), family.type));
-    }
-    return recipes;
-}
-
 QString timeStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hhmmss"));
-}
-
-std::unique_ptr<AppSession> loadedSession(SplashScreen *splash)
-{
-    auto session = std::make_unique<AppSession>();
-    SessionLoader(*session, splash).loadData();
-    return session;
 }
 
 } // namespace
@@ -152,22 +125,6 @@ MainWindow::MainWindow(AppSession *session, QWidget *parent, SplashScreen *splas
     , m_splash(splash)
 {
     buildWindow();
-    m_splash = nullptr;
-}
-
-MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
-    : MainWindow(loadedSession(splash), parent, splash)
-{
-}
-
-MainWindow::MainWindow(std::unique_ptr<AppSession> ownSession, QWidget *parent, SplashScreen *splash)
-    : QMainWindow(parent)
-    , m_ownSession(std::move(ownSession))
-    , m_session(m_ownSession.get())
-    , m_splash(splash)
-{
-    buildWindow();
-    SessionLoader(*m_session, splash).finish();
     m_splash = nullptr;
 }
 
@@ -191,19 +148,11 @@ void MainWindow::buildWindow()
     resize(1500, 900);
     retranslateUi();
 
-    // The tabs take the character cache they share when they are built.
-    m_characterCache = std::make_unique<RecipeCharacterCache>();
     m_tabs = new QTabWidget(this);
     setCentralWidget(m_tabs);
     buildTabs();
     setupGeometryTrace();
     setupTabTransition();
-
-    // Cached character profiles keep their key when an ingredient's data changes under the same id,
-    // so every change of catalog or inventory rows empties the cache the tabs share.
-    const auto invalidateCharacters = [this] { RecipeCharacter::invalidateCache(*m_characterCache); };
-    connect(m_session, &AppSession::catalogChanged, this, invalidateCharacters);
-    connect(m_session, &AppSession::inventoryChanged, this, invalidateCharacters);
 
     connect(m_session, &AppSession::userMetaSaveFailed, this, [this](const QString &diagnostic) {
         showSaveFailureOnce(tr("Could not save ingredient preferences.\n%1").arg(diagnostic));
@@ -278,7 +227,7 @@ void MainWindow::buildTabs()
     m_recipesTab->setObjectName(QStringLiteral("recipesTab"));
     m_recipesTab->setSession(m_session);
     m_recipesTab->setIngredientIntelligence(&m_session->ingredientIntelligence());
-    m_recipesTab->setSharedCharacterCache(m_characterCache.get());
+    m_recipesTab->setSharedCharacterCache(&m_session->characterCache());
     // While the session is still filling its stores the tab skips its refreshes;
     // the last start-up step ends that.
     m_recipesTab->setStartupHydrationInProgress(startupHydrationInProgress());
@@ -307,8 +256,7 @@ void MainWindow::buildTabs()
         [session = m_session] { return inventoryFingerprint(session->inventoryItems()); });
     // The rows come before the families: installing them prices every active version,
     // and without rows each would be marked not calculated until its next edit.
-    m_inventoryRows = buildInventoryIngredientRows(m_session->catalog(), m_session->inventoryItems());
-    m_recipesTab->setInventoryIngredients(m_inventoryRows);
+    m_recipesTab->setInventoryIngredients(m_session->inventoryRows());
     // The session has read both workspaces; the tab adds its runtime ids and the showcases.
     m_recipesTab->setRecipeFamilies(m_session->myRecipeFamilies());
     m_recipesTab->setLabRecipeFamilies(m_session->recipeLabFamilies());
@@ -321,13 +269,20 @@ void MainWindow::connectSettingsTab()
     m_settingsTab->setCatalogRestoreAvailable(true);
     m_settingsTab->setDataSafetyAvailable(m_dataSafety != nullptr);
 
+    // The tab writes nothing: its platform preferences go to the session's writer,
+    // ahead of the settings save that `onSettingsChanged` waits for.
+    connect(m_settingsTab, &SettingsTab::platformSettingsChanged, this, [this](const QVariantMap &changes) {
+        m_session->persistenceManager()->writePlatformSettings(changes);
+    });
     connect(m_settingsTab, &SettingsTab::settingsChanged, this, &MainWindow::onSettingsChanged);
     connect(m_settingsTab, &SettingsTab::themeChanged, this, [this] {
         StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(m_session->settings().theme));
         QTimer::singleShot(0, this, &MainWindow::retintIcons);
     });
     connect(m_settingsTab, &SettingsTab::restartRequested, this, [this](const QStringList &arguments) {
-        // The new process starts once this one has saved and left its event loop.
+        // The tab changed the record in place (a new language): the close writes it,
+        // and the new process starts once this one has saved and left its event loop.
+        m_session->notifySettingsChanged();
         AppRelaunch::request(arguments);
         close();
     });
@@ -347,13 +302,23 @@ void MainWindow::setPrompts(std::unique_ptr<MainWindowPrompts> prompts)
 
 void MainWindow::setDataSafetyServices(DataSafetyServices *services)
 {
-    m_dataSafety = services;
+    m_dataSafety = services ? std::make_unique<BackupRestoreService>(*m_session, *services) : nullptr;
     m_settingsTab->setDataSafetyAvailable(services != nullptr);
 }
 
 QString MainWindow::dataFilePath(const QString &fileName) const
 {
     return m_session->dataDirectory() + QLatin1Char('/') + fileName;
+}
+
+RecipeCharacterCache &MainWindow::characterCache() const
+{
+    return m_session->characterCache();
+}
+
+const QList<InventoryIngredientRow> &MainWindow::inventoryRows() const
+{
+    return m_session->inventoryRows();
 }
 
 bool MainWindow::startupHydrationInProgress() const
@@ -398,9 +363,9 @@ void MainWindow::updateBatchesRecipes()
 
 void MainWindow::rebuildInventoryRows()
 {
-    m_inventoryRows = buildInventoryIngredientRows(m_session->catalog(), m_session->inventoryItems());
+    // The session rebuilt the rows before this window heard of the change.
     if (m_recipesTab) {
-        m_recipesTab->setInventoryIngredients(m_inventoryRows);
+        m_recipesTab->setInventoryIngredients(m_session->inventoryRows());
         m_recipesTab->setCatalogIngredients(&m_session->catalog());
         // The rows carry the data the characters are classified from.
         m_recipesTab->notifyCharacterDataChanged();
@@ -479,23 +444,19 @@ bool MainWindow::restoreUiState()
     return saved.maximized;
 }
 
-bool MainWindow::saveUiState()
+void MainWindow::saveUiState()
 {
-    QDir().mkpath(m_session->dataDirectory());
     SavedWindowState state;
     state.geometry = saveGeometry();
     state.state = saveState(0);
     state.currentTab = m_tabs ? m_tabs->currentIndex() : 0;
     state.maximized = isMaximized();
-    const OperationStatus status = writeWindowStateFile(dataFilePath(QStringLiteral("ui_state.bin")), state);
-    if (!status.ok)
-        qCWarning(lcUi).noquote() << "[UI_STATE] save failed:" << status.message;
-    return status.ok;
+    m_session->submitWindowState(state);
 }
 
 void MainWindow::showManagedFolderNoticeIfNeeded()
 {
-    QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+    const QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
     if (store.value(QStringLiteral("ManagedFolder/NoticeVersion"), 0).toInt() >= kManagedFolderNoticeVersion)
         return;
     const OperationStatus tree = AppDataPaths::ensureManagedFolderTree();
@@ -513,7 +474,10 @@ void MainWindow::showManagedFolderNoticeIfNeeded()
                                    .arg(root, opened.message));
         }
     }
-    store.setValue(QStringLiteral("ManagedFolder/NoticeVersion"), kManagedFolderNoticeVersion);
+    PersistenceManager *persistence = m_session->persistenceManager();
+    persistence->writePlatformSettings({{QStringLiteral("ManagedFolder/NoticeVersion"), kManagedFolderNoticeVersion}});
+    // Once a start: the mark must be in the store before anything asks again.
+    persistence->waitForPendingWrites();
 }
 
 // ---------------------------------------------------------------------------
@@ -523,6 +487,8 @@ void MainWindow::onSettingsChanged()
 {
     m_session->notifySettingsChanged();
     const OperationStatus saved = m_session->persistenceManager()->saveSettingsNow();
+    // The name service reads the platform store: the tab's change must have landed there.
+    m_session->persistenceManager()->waitForPendingWrites();
     IngredientNameLocalizer::refreshForceEnglish();
     m_recipesTab->refreshPrebuiltRecipesVisibility();
     rebuildInventoryRows();
@@ -541,10 +507,15 @@ void MainWindow::onSettingsChanged()
 
 void MainWindow::flushData()
 {
-    m_session->flushPending();
-    saveAll();
-    m_session->persistenceManager()->saveProductionLog(m_session->productionRecords());
-    m_session->persistenceManager()->waitForPendingWrites();
+    const OperationStatus saved = m_dataSafety->saveEverything();
+    if (!saved.ok)
+        reportNotWritten(saved.message);
+}
+
+void MainWindow::reportNotWritten(const QString &message)
+{
+    qCWarning(lcUi).noquote() << "[SAVE_ALL] not written:" << message;
+    m_prompts->warning(messageBoxParent(), tr("Data not saved"), message);
 }
 
 void MainWindow::onCreateBackupRequested()
@@ -557,8 +528,8 @@ void MainWindow::onCreateBackupRequested()
                                 QStringLiteral("QVN_backup_%1").arg(timeStamp()), QStringLiteral("zip"));
     if (!target.accepted)
         return;
-    QString error;
-    if (m_dataSafety->createBackup(target.path, &error)) {
+    const OperationStatus created = m_dataSafety->createBackup(target.path);
+    if (created.ok) {
         UiCompletedMessage message;
         message.title = tr("Backup Created");
         message.message = tr("The backup was created successfully.");
@@ -569,7 +540,7 @@ void MainWindow::onCreateBackupRequested()
         m_prompts->completed(this, message);
         return;
     }
-    const QString reason = error.isEmpty() ? tr("Could not create backup.") : backupErrorUserMessage(error);
+    const QString reason = created.message.isEmpty() ? tr("Could not create backup.") : created.message;
     m_prompts->failed(this, exportFailedMessage(tr("Backup Failed"), target.path, reason));
 }
 
@@ -582,19 +553,15 @@ void MainWindow::onRestoreBackupRequested()
     if (path.isEmpty())
         return;
 
-    const auto failureDetails = [](const QString &error) {
-        return error.isEmpty() ? QString() : backupErrorUserMessage(error);
-    };
-
     RestorePreview preview;
-    QString error;
-    if (!m_dataSafety->previewRestore(path, preview, &error)) {
+    const OperationStatus previewed = m_dataSafety->previewRestore(path, preview);
+    if (!previewed.ok) {
         m_prompts->failed(this, UiFailureMessage(tr("Restore Failed"),
                                                  tr("The selected backup could not be validated and was not restored."),
                                                  tr("Current QVN data was not changed."),
                                                  tr("Choose a valid QVN backup (.zip) created by Create Backup, or "
                                                     "export a Support Package if you need help."),
-                                                 failureDetails(error)));
+                                                 previewed.message));
         return;
     }
 
@@ -628,15 +595,10 @@ void MainWindow::onRestoreBackupRequested()
 
     flushData();
     RestoreResult result;
-    error.clear();
-    if (m_dataSafety->applyRestore(path, &result, &error)) {
-        // The files on disk are now the backup's: nothing this run holds may be written over them.
+    const OperationStatus restored = m_dataSafety->restore(path, result);
+    if (restored.ok) {
+        // The service sealed the session's writes; the window's close writes nothing either.
         m_dataSealed = true;
-        m_session->sealWrites();
-        QFile flag(dataFilePath(QStringLiteral("pending_inventory_restore.flag")));
-        if (flag.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            flag.write("1");
-        flag.close();
         offerRestartAfterRestore(this, result);
         return;
     }
@@ -663,7 +625,7 @@ void MainWindow::onRestoreBackupRequested()
         failure.advice = tr("Choose the backup file again, verify it is not in use by another application, and try "
                             "Restore Backup again.");
     }
-    failure.details = failureDetails(error);
+    failure.details = restored.message;
     failure.hasDetails = !failure.details.isEmpty();
     m_prompts->failed(this, failure);
 }
@@ -689,12 +651,12 @@ void MainWindow::onExportSupportPackageRequested()
     if (!target.accepted)
         return;
     flushData();
-    QString error;
-    if (m_dataSafety->writeSupportPackage(target.path, consent, &error)) {
+    const OperationStatus written = m_dataSafety->writeSupportPackage(target.path, consent);
+    if (written.ok) {
         m_prompts->exportSucceeded(this, tr("Export Support Package"), target.path);
         return;
     }
-    const QString reason = error.isEmpty() ? tr("Could not create support package.") : backupErrorUserMessage(error);
+    const QString reason = written.message.isEmpty() ? tr("Could not create support package.") : written.message;
     m_prompts->exportFailed(this, tr("Export Support Package"), target.path, reason);
 }
 
@@ -702,8 +664,7 @@ void MainWindow::checkDataHealth()
 {
     if (!m_dataSafety)
         return;
-    // The checks read the files: what is still pending in memory goes there first.
-    m_session->flushPending();
+    // The checks read the files: the service writes what is still pending in memory first.
     const DataHealthChecker checker = m_dataSafety->runDataHealth();
     m_prompts->showDataHealthReport(this, checker, [this, checker] { saveDataHealthReport(this, checker); });
 }
@@ -731,55 +692,14 @@ bool MainWindow::saveAll()
 {
     if (m_dataSealed)
         return false;
-    using Store = AppSession::ClosingStore;
-    QStringList notWritten;
-    // Only stores this run changed are written: a close without edits leaves
-    // every file (and its rolling copies) as it was.
-    const auto write = [this, &notWritten](Store store, const QString &fileName,
-                                           const std::function<OperationStatus(const QString &)> &writer) {
-        if (!m_session->hasUnwrittenChanges(store))
-            return;
-        const QString path = dataFilePath(fileName);
-        const OperationStatus status = writer(path);
-        if (status.ok)
-            m_session->markWritten(store);
-        else
-            notWritten.append(QStringLiteral("%1: %2").arg(fileName, status.message));
-    };
-    QDir().mkpath(m_session->dataDirectory());
-    const int keep = AppDataPaths::rollingCopiesKept;
-
-    // An unreadable catalog file is kept as it is; the user was told at start-up.
-    if (!m_session->catalogFileProtected()) {
-        write(Store::Catalog, QStringLiteral("ingredients.json"), [this, keep](const QString &path) {
-            return saveIngredientCatalogJson(path, m_session->catalog(), keep);
-        });
-    }
-    write(Store::IngredientPreferences, QFileInfo(AppDataPaths::ingredientUserMetaFile()).fileName(),
-          [this](const QString &path) {
-              const OperationStatus status = m_session->saveIngredientUserMeta(path);
-              if (!status.ok)
-                  qCWarning(lcUi).noquote().nospace() << "[INGREDIENT_USER_META] save failed path=" << path;
-              return status;
-          });
-    write(Store::MyRecipes, QStringLiteral("recipes.json"), [this, keep](const QString &path) {
-        return saveFlatRecipesJson(path, activeRecipesOf(m_session->myRecipeFamilies()), m_session->catalog(), keep);
-    });
-    if (m_session->batchHistoryWritesBlocked()) {
-        // Writing would replace the unread history with what little this run holds.
-        if (m_session->hasUnwrittenChanges(Store::BatchHistory))
-            notWritten.append(QStringLiteral("batches.json: %1")
-                                  .arg(tr("the file could not be read at start and was left as it is")));
-    } else {
-        write(Store::BatchHistory, QStringLiteral("batches.json"),
-              [this](const QString &path) { return saveBatchHistoryJson(path, m_session->batchHistory()); });
-    }
-
+    // The session copies the stores and the writer thread writes them; the
+    // program is about to end, so this is the one place that waits for them.
+    m_session->submitClosingSaves();
+    m_session->persistenceManager()->waitForPendingWrites();
+    const QStringList notWritten = m_session->takeClosingSaveFailures();
     if (notWritten.isEmpty())
         return true;
-    qCWarning(lcUi).noquote() << "[SAVE_ALL] not written:" << notWritten.join(QStringLiteral("; "));
-    m_prompts->warning(messageBoxParent(), tr("Data not saved"),
-                       tr("These files could not be written:\n%1").arg(notWritten.join(QLatin1Char('\n'))));
+    reportNotWritten(tr("These files could not be written:\n%1").arg(notWritten.join(QLatin1Char('\n'))));
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AppSession;
+class BackupRestoreService;
 class CatalogInventoryLink;
 class CatalogTab;
 class DataHealthChecker;
@@ -57,11 +58,6 @@ public:
      * only during construction, as the parent of boxes opened meanwhile.
      */
     MainWindow(AppSession *session, QWidget *parent, SplashScreen *splash);
-    /**
-     * Builds the window hidden over a session of its own, loading it first with
-     * each step reported on `splash` (may be null).
-     */
-    MainWindow(QWidget *parent, SplashScreen *splash);
     ~MainWindow() override;
 
     /** What the welcome dialog asks the window to do when it closes. */
@@ -142,10 +138,9 @@ public:
 
     /**
      * The character profile cache that the recipes tab and the insights tab
-     * share; owned by the window and emptied whenever the session's catalog or
-     * inventory changes.
+     * share: the session's, emptied whenever its catalog or inventory changes.
      */
-    RecipeCharacterCache &characterCache() const { return *m_characterCache; }
+    RecipeCharacterCache &characterCache() const;
 
     /** Replaces the window's dialogs (tests script the answers). Takes ownership. */
     void setPrompts(std::unique_ptr<MainWindowPrompts> prompts);
@@ -159,20 +154,21 @@ public:
     void finalShow();
     /** Applies "ui_state.bin"; returns the saved maximized flag, false when it cannot be read. */
     bool restoreUiState();
-    /** Writes "ui_state.bin" atomically; false when it could not be written. */
-    bool saveUiState();
+    /** Hands "ui_state.bin" to the session's writer thread; a failed write is logged. */
+    void saveUiState();
 
     /**
-     * Writes the catalog, the ingredient preferences, "recipes.json" and the
-     * batch history, each after a rolling copy, when this run changed them,
-     * and reports the files that were not written. Returns whether every
-     * changed store was written.
+     * At exit: has the session write the catalog, the ingredient preferences,
+     * "recipes.json" and the batch history (each after a rolling copy, when
+     * this run changed them) on its writer thread, waits for them and reports
+     * the files that were not written. Returns whether every changed store was
+     * written; false without writing once a restore sealed the data.
      */
     bool saveAll();
 
-    /** The catalog ingredients in stock, joined with their stock, in catalog order. */
-    const QList<InventoryIngredientRow> &inventoryRows() const { return m_inventoryRows; }
-    /** Rebuilds the inventory rows and, once start-up is over, pushes the recipes downstream. */
+    /** The catalog ingredients in stock, joined with their stock, in catalog order (the session's). */
+    const QList<InventoryIngredientRow> &inventoryRows() const;
+    /** Hands the session's inventory rows to the tabs and, once start-up is over, pushes the recipes downstream. */
     void rebuildInventoryRows();
     /** Hands fresh recipe snapshots to the tabs that work on copies. */
     void updateBatchesRecipes();
@@ -223,7 +219,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    MainWindow(std::unique_ptr<AppSession> ownSession, QWidget *parent, SplashScreen *splash);
     void buildWindow();
     void buildTabs();
     void connectSettingsTab();
@@ -233,12 +228,11 @@ private:
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();
-    /** Collects the key of catalog row `index` into `keys` once. */
-    void collectIngredientKey(int index, QStringList &keys) const;
-    bool isStocked(int catalogIndex) const;
     void retranslateUi();
     void onRecipesDownstreamDebounceTimeout();
+    /** Writes everything through the data-safety service before archive work; reports what was not written. */
     void flushData();
+    void reportNotWritten(const QString &message);
     void shutdown();
     void applyUiScale();
     void retintIcons();
@@ -254,8 +248,6 @@ private:
     /** Shows a failed save as an error toast, each distinct message once per session. */
     void showSaveFailureOnce(const QString &message);
 
-    /** Set only when the window made the session itself; destroyed after the tabs. */
-    std::unique_ptr<AppSession> m_ownSession;
     AppSession *m_session = nullptr;
     SplashScreen *m_splash = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -271,10 +263,8 @@ private:
     QPropertyAnimation *m_tabFadeAnimation = nullptr;
     QLabel *m_tabFadeOverlay = nullptr;
     DebounceTimer *m_recipesDownstreamDebounce = nullptr;
-    std::unique_ptr<RecipeCharacterCache> m_characterCache;
     std::unique_ptr<MainWindowPrompts> m_prompts;
-    DataSafetyServices *m_dataSafety = nullptr;
-    QList<InventoryIngredientRow> m_inventoryRows;
+    std::unique_ptr<BackupRestoreService> m_dataSafety;
     int m_downstreamPushCount = 0;
     bool m_dataSealed = false;
     bool m_closing = false;

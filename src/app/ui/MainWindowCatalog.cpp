@@ -4,9 +4,8 @@
 
 #include "MainWindow.h"
 
-#include "analysis/character/RecipeCharacterCache.h"
 #include "app/ui/MainWindowPrompts.h"
-#include "catalog/CatalogKeyLookup.h"
+#include "inventory/InventoryStocking.h"
 #include "catalog/IngredientEditDiff.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "session/AppSession.h"
@@ -35,43 +34,23 @@ void MainWindow::setInventoryLink(CatalogInventoryLink *link)
     m_inventoryLink = link;
 }
 
-bool MainWindow::isStocked(int catalogIndex) const
-{
-    for (const InventoryItem &item : m_session->inventoryItems()) {
-        if (item.ingredientIndex == catalogIndex)
-            return true;
-    }
-    return false;
-}
-
-void MainWindow::collectIngredientKey(int index, QStringList &keys) const
-{
-    const QString key = catalogIngredientKey(m_session->catalog().at(index));
-    if (!key.isEmpty() && !keys.contains(key))
-        keys.append(key);
-}
-
 void MainWindow::onAddMissingIngredients(const QStringList &missingIngredientKeysOrNames)
 {
     if (!m_inventoryLink || missingIngredientKeysOrNames.isEmpty())
         return;
     qCDebug(lcUi).noquote().nospace() << "[INVENTORY_AUTO_ADD] count=" << missingIngredientKeysOrNames.size();
-    QStringList addedKeys;
-    for (const QString &entry : missingIngredientKeysOrNames) {
-        const int index = findCatalogIndexByKey(entry, m_session->catalog());
-        if (index < 0) {
-            qCDebug(lcUi).noquote() << "[INVENTORY_AUTO_ADD] skip_unresolved" << entry;
-            continue;
-        }
-        if (!isStocked(index))
-            m_inventoryLink->addIngredientRow(index);
-        collectIngredientKey(index, addedKeys);
+    const StockingPlan plan =
+        planStocking(missingIngredientKeysOrNames, m_session->catalog(), m_session->inventoryItems());
+    for (const QString &entry : plan.unresolved)
+        qCDebug(lcUi).noquote() << "[INVENTORY_AUTO_ADD] skip_unresolved" << entry;
+    for (int index : plan.rowsToAdd) {
+        m_inventoryLink->addIngredientRow(index);
         qCDebug(lcUi).noquote() << "[INVENTORY_ADDED]" << m_session->catalog().at(index).name;
     }
-    if (addedKeys.isEmpty())
+    if (plan.keys.isEmpty())
         return;
     m_tabs->setCurrentIndex(InventoryTab);
-    m_inventoryLink->highlightIngredients(addedKeys);
+    m_inventoryLink->highlightIngredients(plan.keys);
 }
 
 void MainWindow::showRecipeCharacterDetails(const QString &recipeId, const QString &recipeVersionId,
@@ -116,22 +95,14 @@ void MainWindow::onAddLabIngredientsToInventory(const QStringList &ingredientKey
 {
     if (!m_inventoryLink || ingredientKeysOrIds.isEmpty())
         return;
-    int added = 0;
-    QStringList addedKeys;
-    for (const QString &entry : ingredientKeysOrIds) {
-        const int index = findCatalogIndexByKey(entry, m_session->catalog());
-        if (index < 0)
-            continue;
-        if (!isStocked(index)) {
-            m_inventoryLink->addIngredientRow(index);
-            ++added;
-        }
-        collectIngredientKey(index, addedKeys);
-    }
-    if (added > 0)
-        showToast(this, tr("Added %1 ingredient(s) to Inventory with quantity 0.").arg(added), ToastWidget::Success);
-    if (!addedKeys.isEmpty())
-        m_inventoryLink->highlightIngredients(addedKeys);
+    const StockingPlan plan = planStocking(ingredientKeysOrIds, m_session->catalog(), m_session->inventoryItems());
+    for (int index : plan.rowsToAdd)
+        m_inventoryLink->addIngredientRow(index);
+    if (!plan.rowsToAdd.isEmpty())
+        showToast(this, tr("Added %1 ingredient(s) to Inventory with quantity 0.").arg(plan.rowsToAdd.size()),
+                  ToastWidget::Success);
+    if (!plan.keys.isEmpty())
+        m_inventoryLink->highlightIngredients(plan.keys);
 }
 
 void MainWindow::addCatalogIngredientToInventory(int catalogIndex)
@@ -141,7 +112,7 @@ void MainWindow::addCatalogIngredientToInventory(int catalogIndex)
     const Ingredient &ingredient = m_session->catalog().at(catalogIndex);
     const QString name = ingredient.name;
     const QString id = ingredient.id;
-    if (isStocked(catalogIndex)) {
+    if (isStocked(catalogIndex, m_session->inventoryItems())) {
         showToast(this, tr("%1 already in inventory").arg(name), ToastWidget::Info);
         return;
     }
@@ -178,26 +149,16 @@ bool MainWindow::restoreDefaultIngredientCatalog(bool keepCustom)
 
 void MainWindow::applyIngredientEditRefresh(quint32 changeFlags, int index)
 {
+    // The session has brought its inventory rows and character cache up to the edit.
     const IngredientEditRefreshPlan plan = ingredientEditRefreshPlan(changeFlags);
-    const IngredientCatalog &catalog = m_session->catalog();
-    if (index < 0 || index >= catalog.size())
+    if (index < 0 || index >= m_session->catalog().size())
         return;
-    if (IngredientEditDiff::needsAnalysis(changeFlags))
-        RecipeCharacter::invalidateCache(*m_characterCache);
     if (plan.rebuildInventorySnapshot) {
         // New values reach every tab that works on copies.
         rebuildInventoryRows();
         return;
     }
-    if (plan.refreshRecipeLabels) {
-        // A rename changes the rows' names only: nothing is analysed again.
-        const Ingredient &ingredient = catalog.at(index);
-        for (InventoryIngredientRow &row : m_inventoryRows) {
-            const bool sameId = !ingredient.id.isEmpty() && row.id.compare(ingredient.id, Qt::CaseInsensitive) == 0;
-            if (sameId || row.ingredientIndex == index)
-                row.name = ingredient.name;
-        }
-        if (m_recipesTab)
-            m_recipesTab->refreshCatalogNames();
-    }
+    // A rename changes the rows' names only: nothing is analysed again.
+    if (plan.refreshRecipeLabels && m_recipesTab)
+        m_recipesTab->refreshCatalogNames();
 }

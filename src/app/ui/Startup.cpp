@@ -12,6 +12,7 @@
 #include "app/ui/UiTranslator.h"
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "session/AppSession.h"
+#include "storage/PersistenceManager.h"
 #include "platform/ManagedFileService.h"
 #include "QvnVersion.h"
 
@@ -58,10 +59,12 @@ int runApplication(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     StartupProbe::initFromEnvironment();
 
-    auto settings = std::make_unique<QSettings>(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
-    const QString language = chooseInterfaceLanguage(
-        settings->value(QStringLiteral("language"), QStringLiteral("en")).toString(),
-        QLocale::system().name(), interfaceTranslationExists);
+    // The splash needs its language before the session has read "settings.json";
+    // the platform settings keep a copy of it for this, written after each settings save.
+    const QString storedLanguage =
+        QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).value(QStringLiteral("language")).toString();
+    const QString language = chooseInterfaceLanguage(storedLanguage.isEmpty() ? QStringLiteral("en") : storedLanguage,
+                                                     QLocale::system().name(), interfaceTranslationExists);
     app.setProperty("app_language", language);
     installUiTranslator(language);
 
@@ -74,6 +77,11 @@ int runApplication(int argc, char *argv[])
 
     // Owns the user's data for the whole run; the window only shows it.
     auto session = std::make_unique<AppSession>();
+    session->setLanguageBeforeLoad(storedLanguage);
+    session->persistenceManager()->setLanguageMirror([](const QString &stored) {
+        QSettings mirror(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+        mirror.setValue(QStringLiteral("language"), stored);
+    });
     // The built-in ingredient knowledge is read-only and the first window needs it:
     // a pool thread reads it while the session loads the user's files.
     QThreadPool::globalInstance()->start([] { (void)IngredientFunctionalKnowledge::instance().isAvailable(); });
@@ -112,7 +120,6 @@ int runApplication(int argc, char *argv[])
     qCInfo(lcApp).noquote() << "[APP_LIFETIME] app.exec returned" << exitCode;
     splash.reset();
     session.reset();
-    settings.reset();
     // A restart the user asked for (new language, restored backup) starts only
     // now, after every file of this run has been written.
     AppRelaunch::performIfRequested();

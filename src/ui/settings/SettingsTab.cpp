@@ -418,17 +418,12 @@ void SettingsTab::onLanguageChanged()
     const QString code = m_languageCombo->currentData().toString();
     if (code == m_settings->language)
         return;
-    {
-        QSettings store = platformSettings();
-        store.setValue(QStringLiteral("language"), code);
-        store.sync();
-    }
     m_settings->language = code;
     if (askLanguageRestart()) {
         QStringList arguments = QCoreApplication::arguments();
         if (!arguments.isEmpty())
             arguments.removeFirst();
-        // The store already names the language; the window saves and closes as usual first.
+        // The window saves the settings (the language with them) and closes as usual first.
         emit restartRequested(arguments);
         return;
     }
@@ -450,15 +445,15 @@ bool SettingsTab::askLanguageRestart()
 
 void SettingsTab::onForceEnglishToggled(bool checked)
 {
-    platformSettings().setValue(QStringLiteral("ingredients.forceEnglish"), checked);
+    emit platformSettingsChanged({{QStringLiteral("ingredients.forceEnglish"), checked}});
     emit settingsChanged();
 }
 
 void SettingsTab::onWelcomeStartupToggled(bool checked)
 {
-    QSettings store = platformSettings();
-    store.setValue(QStringLiteral("Welcome/DoNotShowAgain"), !checked);
-    store.remove(QStringLiteral("Welcome/Shown"));
+    // The newer key wins from now on; the legacy one goes.
+    emit platformSettingsChanged(
+        {{QStringLiteral("Welcome/DoNotShowAgain"), !checked}, {QStringLiteral("Welcome/Shown"), QVariant()}});
     emit settingsChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <functional>
@@ -17,9 +18,10 @@ class QSpinBox;
 /**
  * The "Settings" tab: edits the window's settings record in place, control by
  * control, and announces each change with `settingsChanged`; the window saves
- * and applies it. Three preferences live in the platform settings store too:
- * the interface language, English ingredient names and the welcome at start.
- * The data-safety card only requests its actions; the window runs them.
+ * and applies it. English ingredient names and the welcome at start live in the
+ * platform settings store: the tab reads them there and hands changes on with
+ * `platformSettingsChanged`. The tab writes no file. The data-safety card only
+ * requests its actions; the window runs them.
  */
 class SettingsTab : public QWidget
 {
@@ -51,6 +53,11 @@ public:
 
 signals:
     void settingsChanged();
+    /**
+     * Values of the platform settings store the user changed, by key; a null
+     * value removes its key. Emitted before the matching `settingsChanged`.
+     */
+    void platformSettingsChanged(const QVariantMap &changes);
     void themeChanged();
     void requestShowWelcomeDialog();
     void restoreDefaultIngredientCatalogRequested();

@@ -9,6 +9,7 @@
 #include "storage/PersistenceManager.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/DataSafetyServices.h"
+#include "support/DataSafetyTexts.h"
 #include "support/FixturePaths.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
@@ -125,36 +126,32 @@ public:
 class FakeDataSafety : public DataSafetyServices
 {
 public:
-    bool createBackup(const QString &, QString *error) override
+    OperationStatus createBackup(const QString &path) override
     {
         calls << QStringLiteral("createBackup");
-        *error = errorText;
-        return succeed;
+        return outcome(path, succeed, errorText);
     }
-    bool previewRestore(const QString &, RestorePreview &preview, QString *error) override
+    OperationStatus previewRestore(const QString &path, RestorePreview &preview) override
     {
         calls << QStringLiteral("previewRestore");
         preview.appVersion = QStringLiteral("0.9.9.2");
         preview.createdAtUtc = QStringLiteral("2026-12-01T10:00:00Z");
         preview.restorableCount = 4;
-        *error = previewError;
-        return previewError.isEmpty();
+        return outcome(path, previewError.isEmpty(), previewError);
     }
-    bool applyRestore(const QString &, RestoreResult *result, QString *error) override
+    OperationStatus applyRestore(const QString &path, RestoreResult &result) override
     {
         calls << QStringLiteral("applyRestore");
         if (onApply)
             onApply();
-        result->restoredCount = 4;
-        result->safetyBackupPath = QStringLiteral("/managed/Backups/QVN_prerestore.zip");
-        *error = errorText;
-        return succeed;
+        result.restoredCount = 4;
+        result.safetyBackupPath = QStringLiteral("/managed/Backups/QVN_prerestore.zip");
+        return outcome(path, succeed, errorText);
     }
-    bool writeSupportPackage(const QString &, const SupportPackageConsent &, QString *error) override
+    OperationStatus writeSupportPackage(const QString &path, const SupportPackageConsent &) override
     {
         calls << QStringLiteral("writeSupportPackage");
-        *error = errorText;
-        return succeed;
+        return outcome(path, succeed, errorText);
     }
     DataHealthChecker runDataHealth() override
     {
@@ -164,6 +161,15 @@ public:
         checker.addResult(DataHealthSeverity::Warn, QStringLiteral("w1"), QStringLiteral("W."));
         checker.addResult(DataHealthSeverity::Warn, QStringLiteral("w2"), QStringLiteral("W."));
         return checker;
+    }
+
+    /** A failure with no error text has no message either, as an archive writer without a reason reports it. */
+    static OperationStatus outcome(const QString &path, bool ok, const QString &error)
+    {
+        if (ok)
+            return OperationStatus::success();
+        return error.isEmpty() ? OperationStatus::failure(QStringLiteral("operation_failed"), QString())
+                               : archiveFailure(path, error);
     }
 
     QStringList calls;
@@ -380,7 +386,8 @@ void TestMainWindow::firstShowMaximizesOnlyWithoutSavedState()
     if (savedNormal) {
         std::unique_ptr<MainWindow> first(window(*session));
         first->setGeometry(20, 30, 700, 520);
-        QVERIFY(first->saveUiState());
+        first->saveUiState();
+        session->persistenceManager()->waitForPendingWrites();
     }
     std::unique_ptr<MainWindow> w(window(*session));
     w->finalShow();
@@ -410,7 +417,8 @@ void TestMainWindow::windowStateRoundTrip()
         w->showNormal();
         w->setGeometry(50, 60, 700, 520);
         w->tabs()->setCurrentIndex(MainWindow::BatchesTab);
-        QVERIFY(w->saveUiState());
+        w->saveUiState();
+        session->persistenceManager()->waitForPendingWrites();
     }
     std::unique_ptr<MainWindow> again(window(*session));
     QCOMPARE(again->tabs()->currentIndex(), int(MainWindow::CatalogTab));
@@ -425,7 +433,8 @@ void TestMainWindow::savedTabOutsideTheRangeIsIgnored()
     {
         std::unique_ptr<MainWindow> w(window(*session));
         w->tabs()->setCurrentIndex(MainWindow::CompareTab);
-        QVERIFY(w->saveUiState());
+        w->saveUiState();
+        session->persistenceManager()->waitForPendingWrites();
     }
     QFile file(m_data->filePath(QStringLiteral("ui_state.bin")));
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -676,7 +685,9 @@ void TestMainWindow::restoreFailureNamesTheCause()
     m_safety.previewError = QStringLiteral("Unsupported backup format version: 3");
     emit w->settingsTab()->restoreBackupRequested();
     QCOMPARE(m_log.lastFailure.title, QStringLiteral("Restore Failed"));
-    QCOMPARE(m_log.lastFailure.details, QStringLiteral("Operation failed: Unsupported backup format version: 3"));
+    // The message names the cause and the archive it was found in.
+    QCOMPARE(m_log.lastFailure.details, QStringLiteral("Operation failed: Unsupported backup format version: 3\nFile: %1")
+                                            .arg(QDir::toNativeSeparators(m_log.importChoice)));
     QVERIFY(m_log.lastFailure.hasDetails);
     QVERIFY(!m_safety.calls.contains(QStringLiteral("applyRestore")));
 }

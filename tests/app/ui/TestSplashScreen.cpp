@@ -26,6 +26,24 @@
 
 namespace {
 
+/**
+ * Start-up as the program runs it: the session loads with each step shown on
+ * `splash` (may be null), the window is built over it, then the last step ends
+ * loading. The session must outlive the window.
+ */
+MainWindow *startWindow(AppSession &session, SplashScreen *splash)
+{
+    SessionLoader loader(session, splash);
+    loader.loadData();
+    auto *window = new MainWindow(&session, nullptr, splash);
+    loader.finish();
+    return window;
+}
+
+} // namespace
+
+namespace {
+
 /** Records what start-up writes on the splash, in order. */
 class RecordingSink : public SplashProgressSink
 {
@@ -304,14 +322,18 @@ void TestSplashScreen::splashFollowsTheLanguage()
 void TestSplashScreen::mainWindowReportsItsSteps()
 {
     SplashScreen splash(true);
-    auto *window = new MainWindow(nullptr, &splash);
-    QCOMPARE(splash.statusText(), QStringLiteral("Starting application…"));
-    QCOMPARE(splash.progress(), 100);
-    QVERIFY(!window->isVisible());
-    delete window;
+    {
+        AppSession session;
+        auto *window = startWindow(session, &splash);
+        QCOMPARE(splash.statusText(), QStringLiteral("Starting application…"));
+        QCOMPARE(splash.progress(), 100);
+        QVERIFY(!window->isVisible());
+        delete window;
+    }
 
     // Without a splash nothing is reported and construction still completes.
-    auto *bare = new MainWindow(nullptr, nullptr);
+    AppSession session;
+    auto *bare = startWindow(session, nullptr);
     QCOMPARE(bare->windowTitle(), QStringLiteral("Quorvane v" QVN_VERSION_LABEL));
     delete bare;
 }
@@ -371,7 +393,8 @@ void TestSplashScreen::mainWindowAppliesSettingsAndKeepsDamagedBatches()
         }
     });
     answer.start();
-    auto *window = new MainWindow(nullptr, nullptr);
+    AppSession session;
+    auto *window = startWindow(session, nullptr);
     answer.stop();
     QVERIFY2(noticeTitles.contains(QStringLiteral("Batch history not recovered")), qPrintable(noticeTitles.join(", ")));
     QCOMPARE(StyleManager::instance()->theme(), StyleManager::Theme::Light);
@@ -398,8 +421,10 @@ void TestSplashScreen::startupNoticeOpensOverTheSplash()
     ModalWatcher watcher;
     for (int i = 0; i < 3; ++i)
         watcher.expect([&parents](QDialog *dialog) { parents << dialog->parentWidget(); });
-    auto *window = new MainWindow(nullptr, &splash);
-    delete window;
+    {
+        AppSession session;
+        delete startWindow(session, &splash);
+    }
     QFile::remove(AppDataPaths::batchesFile());
     QFile::remove(AppDataPaths::batchesFile() + ".corrupted");
 
@@ -412,7 +437,9 @@ void TestSplashScreen::startupNoticeOpensOverTheSplash()
 
 void TestSplashScreen::mainWindowFollowsTheLanguage()
 {
-    MainWindow window(nullptr, nullptr);
+    AppSession session;
+    std::unique_ptr<MainWindow> owned(startWindow(session, nullptr));
+    MainWindow &window = *owned;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Ready"));
 

@@ -216,15 +216,24 @@ void TestSettingsTab::welcomePreferenceKeys()
     AppSettings settings;
     SettingsTab tab(&settings);
     SignalLog log(tab);
+    QList<QVariantMap> handedOn;
+    connect(&tab, &SettingsTab::platformSettingsChanged, this, [&](const QVariantMap &changes) {
+        handedOn.append(changes);
+        log.names.append(QStringLiteral("platformSettingsChanged"));
+    });
     QCheckBox *box = checkBoxNamed(tab, QStringLiteral("Show Welcome screen on startup"));
     QVERIFY(box->isChecked());
     store().setValue(QStringLiteral("Welcome/Shown"), false);
     box->setChecked(false);
-    QCOMPARE(store().value(QStringLiteral("Welcome/DoNotShowAgain")).toBool(), true);
-    QVERIFY(!store().contains(QStringLiteral("Welcome/Shown")));
-    QCOMPARE(log.names, QStringList{"settingsChanged"});
+    // The tab writes nothing itself: the newer key is set and the legacy one removed by whoever saves.
+    QCOMPARE(handedOn, (QList<QVariantMap>{{{QStringLiteral("Welcome/DoNotShowAgain"), true},
+                                            {QStringLiteral("Welcome/Shown"), QVariant()}}}));
+    QVERIFY(store().contains(QStringLiteral("Welcome/Shown")));
+    QVERIFY(!store().contains(QStringLiteral("Welcome/DoNotShowAgain")));
+    // Handed on ahead of the announcement the window saves on.
+    QCOMPARE(log.names, (QStringList{"platformSettingsChanged", "settingsChanged"}));
     box->setChecked(true);
-    QCOMPARE(store().value(QStringLiteral("Welcome/DoNotShowAgain")).toBool(), false);
+    QCOMPARE(handedOn.last().value(QStringLiteral("Welcome/DoNotShowAgain")), QVariant(false));
 
     // Another dialog changed the preference: the box follows, silently.
     store().setValue(QStringLiteral("Welcome/DoNotShowAgain"), true);
@@ -247,6 +256,7 @@ void TestSettingsTab::languageChange()
 {
     QFETCH(bool, restartNow);
     QFETCH(QStringList, expectedSignals);
+    store().remove(QStringLiteral("language"));
     AppSettings settings;
     settings.language = QStringLiteral("en");
     SettingsTab tab(&settings);
@@ -261,7 +271,8 @@ void TestSettingsTab::languageChange()
     QCOMPARE(asked, 1);
     QCOMPARE(log.names, expectedSignals);
     QCOMPARE(settings.language, QStringLiteral("de"));
-    QCOMPARE(store().value(QStringLiteral("language")).toString(), QStringLiteral("de"));
+    // The record is the one home of the choice; saving it is the window's and the session's work.
+    QVERIFY(!store().contains(QStringLiteral("language")));
 }
 
 void TestSettingsTab::restoreCatalogOnlyWhenConfirmed()

@@ -1,0 +1,125 @@
+#include "session/AppSession.h"
+
+#include "catalog/CatalogLog.h"
+#include "catalog/IngredientCatalogFile.h"
+#include "catalog/IngredientRecognizer.h"
+#include "core/Recipe.h"
+#include "platform/AppDataPaths.h"
+#include "storage/BatchHistoryFile.h"
+#include "storage/DataFileTable.h"
+#include "storage/FlatRecipeFile.h"
+#include "storage/PersistenceManager.h"
+#include "storage/StorageLog.h"
+#include "storage/WindowStateFile.h"
+
+#include <QDir>
+
+namespace {
+
+QList<Recipe> activeRecipesOf(const QList<RecipeFamily> &families)
+{
+    QList<Recipe> recipes;
+    recipes.reserve(families.size());
+    for (const RecipeFamily &family : families) {
+        if (family.versions.isEmpty())
+            continue;
+        const int index = qBound(0, family.activeVersionIndex, int(family.versions.size()) - 1);
+        recipes.append(Recipe::fromVersion(family.versions.at(index), family.type));
+    }
+    return recipes;
+}
+
+} // namespace
+
+void AppSession::submitClosingSaves()
+{
+    if (m_persistence->writesSealed())
+        return;
+    QDir().mkpath(dataDirectory());
+    const int keep = AppDataPaths::rollingCopiesKept;
+    // Only stores this run changed are written: a close without edits leaves
+    // every file (and its rolling copies) as it was.
+    const auto submit = [this](ClosingStore store, DataFile file, SerialFileWriter::Job job) {
+        if (!m_unwritten.contains(store))
+            return;
+        const QString fileName = DataFileTable::fileName(file);
+        m_persistence->writer().submit(std::move(job), [this, store, fileName](const OperationStatus &status) {
+            if (status.ok)
+                m_unwritten.remove(store);
+            else
+                m_closingSaveFailures.append(QStringLiteral("%1: %2").arg(fileName, status.message));
+        });
+    };
+    const QString directory = dataDirectory();
+
+    // An unreadable catalog file is kept as it is; the user was told at start-up.
+    if (!m_catalogFileProtected) {
+        submit(ClosingStore::Catalog, DataFile::Ingredients,
+               [path = DataFileTable::pathIn(directory, DataFile::Ingredients), catalog = m_catalog, keep] {
+                   return saveIngredientCatalogJson(path, catalog, keep);
+               });
+    }
+    submit(ClosingStore::IngredientPreferences, DataFile::IngredientUserMeta,
+           [path = DataFileTable::pathIn(directory, DataFile::IngredientUserMeta), meta = m_userMeta, keep] {
+               // The store keeps the marks of ingredients missing from this run's catalog.
+               const OperationStatus status = meta.save(path, keep);
+               if (!status.ok)
+                   qCWarning(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] save failed path=" << path;
+               return status;
+           });
+    submit(ClosingStore::MyRecipes, DataFile::FlatRecipes,
+           [path = DataFileTable::pathIn(directory, DataFile::FlatRecipes), families = m_myRecipes,
+            catalog = m_catalog, keep] { return saveFlatRecipesJson(path, activeRecipesOf(families), catalog, keep); });
+    if (m_batchHistoryWritesBlocked) {
+        // Writing would replace the unread history with what little this run holds.
+        if (m_unwritten.contains(ClosingStore::BatchHistory))
+            m_closingSaveFailures.append(
+                QStringLiteral("%1: %2").arg(DataFileTable::fileName(DataFile::BatchHistory),
+                                             tr("the file could not be read at start and was left as it is")));
+    } else {
+        submit(ClosingStore::BatchHistory, DataFile::BatchHistory,
+               [path = DataFileTable::pathIn(directory, DataFile::BatchHistory), history = m_batchHistory] {
+                   return saveBatchHistoryJson(path, history);
+               });
+    }
+}
+
+QStringList AppSession::takeClosingSaveFailures()
+{
+    return std::exchange(m_closingSaveFailures, {});
+}
+
+void AppSession::submitWindowState(const SavedWindowState &state)
+{
+    if (m_persistence->writesSealed())
+        return;
+    QDir().mkpath(dataDirectory());
+    const QString path = DataFileTable::pathIn(dataDirectory(), DataFile::WindowState);
+    m_persistence->writer().submit([path, state] { return writeWindowStateFile(path, state); },
+                                   [path](const OperationStatus &status) {
+                                       if (!status.ok)
+                                           qCWarning(lcStorage).noquote().nospace()
+                                               << "[UI_STATE] save failed path=" << path << " reason=" << status.message;
+                                   });
+}
+
+void AppSession::noteRecognizerLearning()
+{
+    // The start-up pass learns row by row; the end of loading writes it once.
+    if (!m_loaded)
+        return;
+    const quint64 revision = IngredientRecognizer::learningRevision();
+    if (revision == m_learningRevisionSeen)
+        return;
+    m_learningRevisionSeen = revision;
+    m_persistence->handleLearningChanged();
+}
+
+void AppSession::saveLearningLearnedWhileLoading()
+{
+    const quint64 revision = IngredientRecognizer::learningRevision();
+    if (revision == m_learningRevisionSeen)
+        return;
+    m_learningRevisionSeen = revision;
+    m_persistence->saveLearningFile();
+}

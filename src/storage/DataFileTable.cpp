@@ -1,0 +1,143 @@
+#include "storage/DataFileTable.h"
+
+#include "platform/AppDataPaths.h"
+
+#include <QLatin1Char>
+
+namespace {
+
+constexpr int kRolling = AppDataPaths::rollingCopiesKept;
+
+// A function-local static: other files' namespace-scope constants read the
+// table while they are initialised.
+const QList<DataFileEntry> &table()
+{
+    // Owners are the classes holding the content at run time; readers and writers
+    // the functions that touch the file. Writers run on the persistence manager's
+    // writer thread, but for the reference-profile store, the recipes layout and
+    // the ingredient marks, which their owners still write themselves on the GUI
+    // thread (the marks' callers need the outcome at once, and waiting for it
+    // behind a large autosave would stall the interface). The README shows this
+    // table (a test compares them).
+    static const QList<DataFileEntry> rows = {
+        {DataFile::Settings, "settings.json", DataFileFolder::Data, "AppSession",
+         "PersistenceManager::loadSettings", "PersistenceManager::saveSettings", true, 0},
+        {DataFile::Ingredients, "ingredients.json", DataFileFolder::Data, "AppSession",
+         "assembleIngredientCatalog", "AppSession::saveCatalogNow", true, kRolling},
+        {DataFile::IngredientUserMeta, "ingredient_user_meta.json", DataFileFolder::Data, "AppSession",
+         "assembleIngredientCatalog", "IngredientUserMetaController::persist", true, kRolling},
+        {DataFile::MyRecipes, "recipes_autosave.json", DataFileFolder::Data, "AppSession",
+         "PersistenceManager::loadRecipes", "PersistenceManager::saveRecipes", true, kRolling},
+        {DataFile::RecipeLab, "recipe_lab_autosave.json", DataFileFolder::Data, "AppSession",
+         "PersistenceManager::loadLabRecipes", "PersistenceManager::saveLabRecipes", true, kRolling},
+        {DataFile::FlatRecipes, "recipes.json", DataFileFolder::Data, "AppSession",
+         "none (a snapshot for backup archives)", "AppSession::submitClosingSaves", true, kRolling},
+        {DataFile::InventoryItems, "inventory_autosave.csv", DataFileFolder::Data, "AppSession",
+         "PersistenceManager::loadInventoryAutosave", "PersistenceManager::saveInventoryAutosave", true, 0},
+        {DataFile::InventoryLots, "inventory_lots.json", DataFileFolder::Data, "AppSession",
+         "PersistenceManager::loadInventoryLots", "PersistenceManager::saveInventoryLots", true, 0},
+        {DataFile::SupplierPrices, "supplier_price_intelligence.json", DataFileFolder::Data, "AppSession",
+         "PersistenceManager::loadSupplierPriceStore", "PersistenceManager::saveSupplierPriceStore", true, 0},
+        {DataFile::ProductionLog, "production_log.json", DataFileFolder::Data, "AppSession",
+         "PersistenceManager::loadProductionLog", "PersistenceManager::saveProductionLog", true, kRolling},
+        {DataFile::BatchHistory, "batches.json", DataFileFolder::Data, "AppSession",
+         "loadBatchHistoryWithRecovery", "AppSession::submitClosingSaves", true, kRolling},
+        {DataFile::UserReferenceProfiles, "reference_profiles/user_profiles.json", DataFileFolder::Data,
+         "ReferenceProfileLibrary", "ReferenceProfileLibrary::loadUserStore", "ReferenceProfileLibrary::writeUserStore",
+         true, 0},
+        {DataFile::UserReferenceProfilesCopy, "reference_profiles/user_profiles.json.bak", DataFileFolder::Data,
+         "ReferenceProfileLibrary", "ReferenceProfileLibrary::loadUserStore", "ReferenceProfileLibrary::writeUserStore",
+         false, 0},
+        {DataFile::RecipesWorkspaceLayout, "recipes_workspace_layout.json", DataFileFolder::Data,
+         "RecipesWorkspaceLayoutState", "RecipesWorkspaceLayoutState::load", "RecipesWorkspaceLayoutState::write",
+         false, 0},
+        {DataFile::WindowState, "ui_state.bin", DataFileFolder::Data, "MainWindow", "readWindowStateFile",
+         "AppSession::submitWindowState", false, 0},
+        {DataFile::PendingInventoryRestore, "pending_inventory_restore.flag", DataFileFolder::Data,
+         "BackupRestoreService", "none (marks a restored data folder)", "BackupRestoreService::restore", false, 0},
+        {DataFile::IngredientLearning, "ingredient_learning.json", DataFileFolder::InstallData,
+         "IngredientRecognizer", "IngredientRecognizer::ensureLearningLoaded", "PersistenceManager::saveLearningFile",
+         false, 0},
+        {DataFile::PlatformSettings, "QVN.conf", DataFileFolder::PlatformSettings, "QSettings",
+         "QSettings (before the session loads, the settings tab, the name localizer)",
+         "PersistenceManager::writePlatformSettings", false, 0},
+    };
+    return rows;
+}
+
+} // namespace
+
+namespace DataFileTable {
+
+const QList<DataFileEntry> &entries()
+{
+    return table();
+}
+
+const DataFileEntry &entry(DataFile file)
+{
+    for (const DataFileEntry &row : table()) {
+        if (row.file == file)
+            return row;
+    }
+    // Every enumerator has a row (the table test walks them all); reaching this is a programming error.
+    Q_UNREACHABLE();
+}
+
+QString fileName(DataFile file)
+{
+    return QString::fromLatin1(entry(file).name);
+}
+
+QString pathIn(const QString &dataDirectory, DataFile file)
+{
+    return dataDirectory + QLatin1Char('/') + fileName(file);
+}
+
+QList<DataFileEntry> backedUpEntries()
+{
+    QList<DataFileEntry> rows;
+    for (const DataFileEntry &row : table()) {
+        if (row.backedUp)
+            rows.append(row);
+    }
+    return rows;
+}
+
+const DataFileEntry *find(const QString &relativePath, DataFileFolder folder)
+{
+    for (const DataFileEntry &row : table()) {
+        if (row.folder == folder && relativePath == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Function names as code; a phrase ("none (…)") as text.
+QString cell(const char *text)
+{
+    const QString value = QString::fromLatin1(text);
+    return value.contains(QLatin1Char(' ')) ? value : QStringLiteral("`%1`").arg(value);
+}
+
+} // namespace
+
+QString markdownRows()
+{
+    QString rows;
+    for (const DataFileEntry &row : table()) {
+        QString name = QStringLiteral("`%1`").arg(QLatin1String(row.name));
+        if (row.folder == DataFileFolder::InstallData)
+            name = QStringLiteral("`data/%1` beside the program").arg(QLatin1String(row.name));
+        else if (row.folder == DataFileFolder::PlatformSettings)
+            name = QStringLiteral("`~/.config/Quorvane/%1`").arg(QLatin1String(row.name));
+        rows += QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
+                    .arg(name, cell(row.owner), cell(row.reader), cell(row.writer),
+                         row.backedUp ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
+    return rows;
+}
+
+} // namespace DataFileTable
