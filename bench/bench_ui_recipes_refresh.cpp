@@ -10,6 +10,7 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -56,7 +57,7 @@ public:
     void refresh() { tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("bench")); }
     void bumpRevision() { ++tab->recipeRevision; }
     void clearAll() { tab->clearAllAnalysisCaches(QStringLiteral("bench")); }
-    int analyses() const { return tab->analysisRunCount; }
+    int analyses() const { return tab->workbench()->analysisRunCount(); }
     void rebuildTable() { tab->refreshRecipeTable(false); }
     /** An amount committed in the table: the stored edit, the table rebuild and the batch totals. */
     void typeAmount(const QString &text) { tab->recipeTable->item(0, 1)->setText(text); }

@@ -1,4 +1,5 @@
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include "analysis/LiquidComposition.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
@@ -36,8 +37,12 @@ void RecipesTab::openLiquidJarDialog()
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
-    // The display refresh puts the jar in the recipe's state and starts a pop-up's simulation.
+    // The display refresh puts the jar in the recipe's state and starts a pop-up's simulation;
+    // an unchanged recipe keeps its shown state, so the jar that just opened is drawn from it.
     updateRecipeDisplay();
+    if (m_workbench->lastRefreshReused() && shownState->hasRecipe)
+        updateLiquidJarVisual(shownState->baitWord, shownState->liquidLoad_pct, shownState->hasLiftBooster,
+                              shownState->hasWeightingLine);
 }
 
 void RecipesTab::ensureLiquidJarDialog()
