@@ -5,6 +5,8 @@
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/RecipeFamily.h"
+#include "core/RecipeVersionSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
 #include "workbench/RecipeDisplayState.h"
 #include "workbench/RecipesRefreshFlags.h"
@@ -148,6 +150,36 @@ public:
     bool refreshTimerActive() const;
 
     // ---------------------------------------------------------------------
+    // Recipe snapshots for other tabs (RecipeWorkbenchSnapshots.cpp)
+    //
+    // Read from the session's "My Recipes" (and for the insights the Recipe
+    // Lab); without a session every list is empty. Showcase families are left
+    // out while the settings hide them.
+
+    /** The batch weight in kilograms and its factor over the base weight, which snapshots carry. */
+    void setBatchWeight(double batchWeightKg, double batchScaleFactor);
+    /** The active version of every visible "My Recipes" family, for the batches tab. */
+    QList<RecipeVersionSnapshot> getBatchSnapshot() const;
+    /** One version of a "My Recipes" family (showcases included); the empty snapshot when out of range. */
+    RecipeVersionSnapshot batchSnapshotForVersion(int familyIndex, int versionIndex) const;
+    /**
+     * A version's snapshot without the family fields: the kitchen's egg size,
+     * the batch weight, and unresolved lines resolved through the inventory rows.
+     */
+    RecipeVersionSnapshot makeBatchRecipeSnapshot(const RecipeVersion &version) const;
+    /** Every version of every visible "My Recipes" family as stored, for the compare tab. */
+    QList<RecipeVersionSnapshot> getCompareSnapshots() const;
+    /**
+     * The active version of every visible "My Recipes" family as a `Recipe`;
+     * families without a runtime id get one in the session first.
+     */
+    QList<Recipe> getRecipes();
+    /** `getRecipes`, then the Lab's active versions named "[Lab] " + the trimmed family name. */
+    QList<Recipe> getRecipesForInsights();
+    /** A family one of whose active versions carries the exact showcase note. */
+    static bool familyIsBuiltInShowcase(const RecipeFamily &family);
+
+    // ---------------------------------------------------------------------
     // Counters (diagnostics and tests)
 
     /** Calls into the analysis entry (each answered by the analysis cache or a new analysis). */
@@ -168,6 +200,9 @@ signals:
     void refreshDue(RecipesRefreshFlags flags, const QString &reason);
 
 private:
+    bool familyInSnapshots(const RecipeFamily &family) const;
+    Recipe snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, const QString &name,
+                          const QString &target) const;
     bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;
     void onRefreshTimeout();
 
@@ -175,9 +210,12 @@ private:
     AppSettings m_settings;
     const QList<Ingredient> *m_catalog = nullptr;
     QList<InventoryIngredientRow> m_inventoryRows;
-    InventoryRowLookup m_inventoryLookup;
+    /** Memoises failed lines, so the const readers update it too. */
+    mutable InventoryRowLookup m_inventoryLookup;
     quint64 m_inventoryRevision = 0;
     quint64 m_snapshotGeneration = 0;
+    double m_batchWeightKg = 1.0;
+    double m_batchScaleFactor = 1.0;
 
     RecipeDisplayState m_state;
     /** What the kept state was built from, besides its content key. */

@@ -12,11 +12,13 @@
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/OptimizationBaseline.h"
 #include "platform/Clock.h"
+#include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -86,6 +88,10 @@ private slots:
 
     void oneBaitKindInEveryView_data();
     void oneBaitKindInEveryView();
+
+    void snapshotsReadTheSession_data();
+    void snapshotsReadTheSession();
+    void snapshotsWithoutSessionAreEmpty();
 
 private:
     ManualClock m_clock;
@@ -393,6 +399,118 @@ void TestRecipeWorkbench::oneBaitKindInEveryView()
     QCOMPARE(baseline.baitType, word);
     QCOMPARE(baseline.isPopup, expected == BaitType::Popup);
     QCOMPARE(baseline.isWafter, expected == BaitType::Wafter);
+}
+
+namespace {
+
+RecipeVersion versionNamed(const QString &name, int number, bool active)
+{
+    RecipeVersion version;
+    version.name = name;
+    version.versionNumber = number;
+    version.isActive = active;
+    version.eggsPerKg = 6.0;
+    RecipeLine line;
+    line.name = QStringLiteral("Birdfood");
+    line.ingredientId = QStringLiteral("birdfood");
+    line.type = QStringLiteral("dry");
+    line.gramsPerKg = 1000.0;
+    version.items = {line};
+    return version;
+}
+
+RecipeFamily familyOf(const QString &name, RecipeType type, const QList<RecipeVersion> &versions)
+{
+    RecipeFamily family;
+    family.familyName = name;
+    family.familyId = QStringLiteral("  %1-id ").arg(name);
+    family.type = type;
+    family.versions = versions;
+    return family;
+}
+
+} // namespace
+
+void TestRecipeWorkbench::snapshotsReadTheSession_data()
+{
+    QTest::addColumn<bool>("showcasesShown");
+    QTest::addRow("showcases shown") << true;
+    QTest::addRow("showcases hidden") << false;
+}
+
+void TestRecipeWorkbench::snapshotsReadTheSession()
+{
+    QFETCH(bool, showcasesShown);
+    QTemporaryDir dir;
+    AppSession session;
+    session.setDataDirectory(dir.path());
+    RecipeVersion showcaseVersion = versionNamed(QStringLiteral("Show"), 1, true);
+    showcaseVersion.versionNote = QStringLiteral("Built-in showcase preset");
+    session.myRecipeFamiliesForEditing() = {
+        familyOf(QStringLiteral("Carp"), RecipeType::Popup,
+                 {versionNamed(QStringLiteral("Carp v1"), 1, false), versionNamed(QStringLiteral("Carp v2"), 2, true)}),
+        familyOf(QStringLiteral("Show"), RecipeType::Boilie, {showcaseVersion})};
+    session.recipeLabFamiliesForEditing() = {
+        familyOf(QStringLiteral(" Trial "), RecipeType::Boilie, {versionNamed(QStringLiteral("Trial"), 1, true)})};
+    InventoryIngredientRow row;
+    row.ingredientIndex = 12;
+    row.id = QStringLiteral("birdfood");
+    row.name = QStringLiteral("Birdfood");
+    row.tab = QStringLiteral("dry");
+
+    AppSettings settings;
+    settings.showPrebuiltRecipes = showcasesShown;
+    settings.eggLiquidMl = 48.0;
+    m_workbench->setSession(&session);
+    m_workbench->setSettings(settings);
+    m_workbench->setInventoryRows({row});
+    m_workbench->setBatchWeight(3.0, 1.5);
+
+    const QList<RecipeVersionSnapshot> batch = m_workbench->getBatchSnapshot();
+    QCOMPARE(batch.size(), showcasesShown ? 2 : 1);
+    QCOMPARE(batch.at(0).name, QStringLiteral("Carp v2"));
+    QCOMPARE(batch.at(0).familyId, QStringLiteral("Carp-id"));
+    QCOMPARE(batch.at(0).baitType, QStringLiteral("popup"));
+    QCOMPARE(batch.at(0).mlPerEgg, 48.0);
+    QCOMPARE(batch.at(0).batchWeightKg, 3.0);
+    QCOMPARE(batch.at(0).batchScaleFactor, 1.5);
+    // Batches get the line resolved through the inventory; the compare tab and the session keep it as stored.
+    QCOMPARE(batch.at(0).items.at(0).ingredientIndex, 12);
+    const QList<RecipeVersionSnapshot> compare = m_workbench->getCompareSnapshots();
+    QCOMPARE(compare.size(), showcasesShown ? 3 : 2);
+    QCOMPARE(compare.at(0).name, QStringLiteral("Carp v1"));
+    QCOMPARE(compare.at(0).items.at(0).ingredientIndex, -1);
+    QCOMPARE(session.myRecipeFamilies().at(0).versions.at(1).items.at(0).ingredientIndex, -1);
+
+    // By index the showcase is there even while hidden; out of range gives the empty snapshot.
+    QCOMPARE(m_workbench->batchSnapshotForVersion(1, 0).name, QStringLiteral("Show"));
+    QCOMPARE(m_workbench->batchSnapshotForVersion(0, 0).name, QStringLiteral("Carp v1"));
+    QVERIFY(m_workbench->batchSnapshotForVersion(0, 2).name.isEmpty());
+    QVERIFY(m_workbench->batchSnapshotForVersion(-1, 0).name.isEmpty());
+
+    const QList<Recipe> recipes = m_workbench->getRecipes();
+    QCOMPARE(recipes.size(), showcasesShown ? 2 : 1);
+    QCOMPARE(recipes.at(0).name, QStringLiteral("Carp v2"));
+    // The family got its runtime id in the session, and the recipe carries it.
+    const QString id = session.myRecipeFamilies().at(0).recipeId;
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(recipes.at(0).runtimeSessionId, id);
+    QCOMPARE(m_workbench->getRecipes().at(0).runtimeSessionId, id);
+
+    const QList<Recipe> insights = m_workbench->getRecipesForInsights();
+    QCOMPARE(insights.size(), recipes.size() + 1);
+    QCOMPARE(insights.last().name, QStringLiteral("[Lab] Trial"));
+    QVERIFY(!session.recipeLabFamilies().at(0).recipeId.isEmpty());
+    m_workbench->setSession(nullptr);
+}
+
+void TestRecipeWorkbench::snapshotsWithoutSessionAreEmpty()
+{
+    QVERIFY(m_workbench->getBatchSnapshot().isEmpty());
+    QVERIFY(m_workbench->getCompareSnapshots().isEmpty());
+    QVERIFY(m_workbench->getRecipes().isEmpty());
+    QVERIFY(m_workbench->getRecipesForInsights().isEmpty());
+    QVERIFY(m_workbench->batchSnapshotForVersion(0, 0).name.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbench)

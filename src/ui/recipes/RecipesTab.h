@@ -1297,17 +1297,14 @@ private:
     /** The changed signal (and session notice) of the shown workspace. */
     void announceCurrentWorkspaceChanged();
     /** Sets the selected version to the active one of `family`. */
+    /** Whether a family takes part in the snapshots (showcases only while shown). */
+    bool familyInSnapshots(const RecipeFamily &family) const;
     void selectActiveVersionOf(const RecipeFamily &family);
     /** List, editor (deferAnalysis as given), display: the common tail after a family changed. */
     void refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis);
     void installDefaultPrompts();
     /** Lock, delete, history, new, rename and save-as buttons to their operations (unique connections). */
     void connectLifecycleButtons();
-    /** Whether a family takes part in the snapshots (showcases only while shown). */
-    bool familyInSnapshots(const RecipeFamily &family) const;
-    /** A `Recipe` of `version` as the flat list and the insights tab get it. */
-    Recipe snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, const QString &name,
-                          const QString &target) const;
 
     // ---------------------------------------------------------------------
     // Widget tree (RecipesTabWidgets.cpp)

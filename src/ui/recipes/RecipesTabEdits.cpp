@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "workbench/RecipeWorkbench.h"
+
 #include "analysis/DryMassAccounting.h"
 #include "analysis/EggSourceEditorState.h"
 #include "analysis/EggSourceInference.h"
@@ -396,6 +398,7 @@ void RecipesTab::setBatchWeight(double kilograms)
 {
     batchWeightKg = kilograms;
     batchScaleFactor = baseBatchWeightKg > 0.0 ? batchWeightKg / baseBatchWeightKg : 1.0;
+    m_workbench->setBatchWeight(batchWeightKg, batchScaleFactor);
     if (scaleFactorLabel)
         scaleFactorLabel->setText(tr("Scale factor: %1x").arg(batchScaleFactor, 0, 'f', 2));
     refreshRecipeTable(false);
