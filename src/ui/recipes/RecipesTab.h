@@ -1453,15 +1453,14 @@ private:
     /** Set while the detailed diagnostics view is open: a second request is ignored. */
     bool detailedDiagnosticsOpen = false;
 
-    /** Level 2 of the analysis cache: analyses by content key. */
     // Display refresh state: the workbench computes, the tab shows its last state.
     RecipeWorkbench *m_workbench = nullptr;
     RecipeDisplayState shownState;
-    /** Side results of the canonical analysis, kept beside `cachedInsight`. */
+    /** Side results of the shown analysis, kept beside `cachedInsight`. */
     AnalysisLedgers analysisAttributions;
     LastAnalysisDetails analysisDetails;
     quint64 analysisAttributionsRevision = 0;
-    /** Batch stages run, and the reason and cache level of the last analysis stage (the refresh's record). */
+    /** Batch stages run (the refresh's record). */
     int batchStageCount = 0;
 
     // Background advice jobs

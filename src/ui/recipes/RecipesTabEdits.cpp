@@ -1,7 +1,5 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "workbench/RecipeWorkbench.h"
-
 #include "analysis/DryMassAccounting.h"
 #include "analysis/EggSourceEditorState.h"
 #include "analysis/EggSourceInference.h"
@@ -12,6 +10,7 @@
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QDoubleSpinBox>
 #include <QEasingCurve>

@@ -1,5 +1,4 @@
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
 
 #include "analysis/character/RecipeCharacterCache.h"
 #include "catalog/CanonicalIngredientKey.h"
@@ -8,6 +7,7 @@
 #include "platform/Clock.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ToastWidget.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QMainWindow>

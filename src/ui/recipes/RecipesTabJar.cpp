@@ -1,5 +1,4 @@
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
 
 #include "analysis/LiquidComposition.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
@@ -9,6 +8,7 @@
 #include "ui/recipes/LiquidContributionDialog.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QDateTime>
 #include <QLabel>

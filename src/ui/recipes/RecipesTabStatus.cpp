@@ -1,5 +1,4 @@
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
 
 #include "analysis/DryMassAccounting.h"
 #include "analysis/DryNutrition.h"
@@ -7,7 +6,6 @@
 #include "analysis/MoistureModel.h"
 #include "analysis/NutritionCoverage.h"
 #include "analysis/Workability.h"
-#include "analysis/diagnosis/RecipeWarningEngine.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/insights/PopupBuoyancyModel.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
@@ -17,6 +15,7 @@
 #include "ui/recipes/CleanRigWidget.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -1,5 +1,4 @@
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
 
 #include "platform/AppDataPaths.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
@@ -10,6 +9,7 @@
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesWorkspacePanels.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QAction>
 #include <QBoxLayout>
