@@ -1118,7 +1118,7 @@ private:
     void showEmptyRecipeDisplay();
     void runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid);
     void showScoreAndConfidence(const RecipeDisplayState &state);
-    void showImprovementAdvice(const RecipeDisplayState &state);
+    void showImprovementAdvice(const RecipeDisplayState &state, const RecipeRefreshContext &context);
     void showRecipeWarningsStatus();
     void installPublishListener();
     /** The publish listener's body; any thread. */

@@ -125,7 +125,8 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     QElapsedTimer analyzeClock;
     analyzeClock.start();
     GuiFreezeAuditScope analyzeScope(QStringLiteral("RecipesTab::analyzeComposition+contribution"), analyzeFields);
-    const RecipeDisplayState state = m_workbench->refresh(&copy, flags, reason, refreshContext());
+    const RecipeRefreshContext context = refreshContext();
+    const RecipeDisplayState state = m_workbench->refresh(&copy, flags, reason, context);
     analyzeScope.insert(QStringLiteral("reused"), m_workbench->lastRefreshReused());
     analyzeScope.insert(QStringLiteral("cacheClass"),
                         m_workbench->lastRefreshReused() ? QStringLiteral("kept_state") : QStringLiteral("analysed"));
@@ -205,7 +206,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     }
 
     if (flags & (RefreshAdvice | RefreshFindings)) {
-        showImprovementAdvice(state);
+        showImprovementAdvice(state, context);
         trace.adviceCount = m_workbench->adviceBuildCount();
     }
 
@@ -364,7 +365,7 @@ void RecipesTab::showScoreAndConfidence(const RecipeDisplayState &state)
     }
 }
 
-void RecipesTab::showImprovementAdvice(const RecipeDisplayState &state)
+void RecipesTab::showImprovementAdvice(const RecipeDisplayState &state, const RecipeRefreshContext &context)
 {
     // A job started for the previous advice must not merge into the new one.
     cancelBindingAdviceJob();
@@ -385,7 +386,7 @@ void RecipesTab::showImprovementAdvice(const RecipeDisplayState &state)
                           currentVersion() ? tr("No improvement preview is available for the current data.")
                                            : tr("Select a recipe to review improvements."));
 
-    const InsightConfig adviceConfig = m_workbench->buildAdviceRequest(refreshContext());
+    const InsightConfig adviceConfig = m_workbench->buildAdviceRequest(context);
     if (improvementAdvice.solHardPending && catalogIngredients)
         launchSolHardAdviceAsync(shown.recipe, shown.insight, adviceConfig);
     if (improvementAdvice.bindingPending && catalogIngredients)
