@@ -1,7 +1,7 @@
 // What the recipes tab's display refresh costs on the GUI thread for a
-// 20-line recipe: an analysis that misses both cache levels, a repeat of the
-// same revision (canonical entry) and a revisit of earlier content after the
-// revision moved on (content cache). Each refresh runs the scheduled edit set:
+// 20-line recipe: an analysis that misses the analysis cache, a repeat of the
+// same revision (the workbench hands out its kept state) and a revisit of
+// earlier content after the revision moved on (the analysis cache answers). Each refresh runs the scheduled edit set:
 // analysis, score, diagnosis rows, warnings, advice and findings. Beside it,
 // the editor table rebuild and an amount typed into the table, which run on
 // every keystroke that is committed and must never wait for the analysis.
@@ -10,6 +10,7 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -56,7 +57,7 @@ public:
     void refresh() { tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("bench")); }
     void bumpRevision() { ++tab->recipeRevision; }
     void clearAll() { tab->clearAllAnalysisCaches(QStringLiteral("bench")); }
-    int analyses() const { return tab->analysisRunCount; }
+    int analyses() const { return tab->workbench()->analysisRunCount(); }
     void rebuildTable() { tab->refreshRecipeTable(false); }
     /** An amount committed in the table: the stored edit, the table rebuild and the batch totals. */
     void typeAmount(const QString &text) { tab->recipeTable->item(0, 1)->setText(text); }
@@ -71,7 +72,7 @@ void BM_RecipeRefreshMiss(benchmark::State &state)
     BenchRecipesTabRefresh bench;
     double grams = 50.0;
     for (auto _ : state) {
-        // New content each time, so neither the tab nor the analysis service has it.
+        // New content each time, so neither the workbench nor the analysis cache has it.
         grams += 0.001;
         bench.version().items[0].gramsPerKg = grams;
         bench.bumpRevision();

@@ -22,6 +22,7 @@ LAYERS = [
     ("services", ["storage", "advisor", "optimizer", "guided", "reference", "inventory",
                   "production", "compare", "prices", "support"]),
     ("session", ["session"]),
+    ("workbench", ["workbench"]),
     ("models", ["models"]),
     ("ui", ["ui"]),
     ("app", ["app"]),

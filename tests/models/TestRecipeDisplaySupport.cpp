@@ -1,4 +1,3 @@
-#include "models/AnalysisContentCache.h"
 #include "models/RecipeDisplaySupport.h"
 #include "models/RecipeNumberFormat.h"
 
@@ -25,16 +24,6 @@ RecipeVersion versionOf(const QList<RecipeLine> &lines, MassAccountingMode mode 
     return version;
 }
 
-AnalysisCacheEntry entryWithScore(double score)
-{
-    AnalysisCacheEntry entry;
-    entry.attributions.valid = true;
-    entry.attributions.bindingIntelligence = score;
-    entry.analysisDetails.valid = true;
-    entry.analysisDetails.hardnessMetadataShare01 = score / 100.0;
-    return entry;
-}
-
 Ingredient catalogIngredient(const QString &id, const QString &name, std::optional<double> min,
                              std::optional<double> max)
 {
@@ -55,10 +44,6 @@ class TestRecipeDisplaySupport : public QObject
     Q_OBJECT
 
 private slots:
-    void contentCacheKeepsNewestWithinBound_data();
-    void contentCacheKeepsNewestWithinBound();
-    void contentCacheReplacesAndIgnoresEmptyKey();
-
     void massTotals_data();
     void massTotals();
     void eggSystemLineLeavesBaseMixInAccountingModeOne();
@@ -76,46 +61,6 @@ private slots:
     void sourceRowAtChecksBounds_data();
     void sourceRowAtChecksBounds();
 };
-
-void TestRecipeDisplaySupport::contentCacheKeepsNewestWithinBound_data()
-{
-    QTest::addColumn<int>("stores");
-    QTest::addRow("one entry") << 1;
-    QTest::addRow("exactly eight") << 8;
-    QTest::addRow("ninth key") << 9;
-    QTest::addRow("forty keys") << 40;
-}
-
-void TestRecipeDisplaySupport::contentCacheKeepsNewestWithinBound()
-{
-    QFETCH(int, stores);
-    AnalysisContentCache cache;
-    for (int i = 0; i < stores; ++i) {
-        const QString key = QStringLiteral("items=line%1|eggs=0.000").arg(i);
-        storeContentCacheEntry(cache, key, entryWithScore(i));
-        QVERIFY2(cache.contains(key), qPrintable(QStringLiteral("key %1 just stored was evicted").arg(i)));
-        const AnalysisCacheEntry stored = cache.value(key);
-        QVERIFY2(stored.attributions.valid && qFuzzyCompare(stored.attributions.bindingIntelligence + 1.0, i + 1.0),
-                 qPrintable(QStringLiteral("entry %1 holds ledger %2").arg(i).arg(stored.attributions.bindingIntelligence)));
-        QVERIFY2(stored.analysisDetails.valid, "side results were not kept with the insight");
-        QCOMPARE(cache.size(), qMin<qsizetype>(i + 1, kAnalysisContentCacheCapacity));
-    }
-}
-
-void TestRecipeDisplaySupport::contentCacheReplacesAndIgnoresEmptyKey()
-{
-    AnalysisContentCache cache;
-    for (int i = 0; i < 8; ++i)
-        storeContentCacheEntry(cache, QString::number(i), entryWithScore(i));
-
-    storeContentCacheEntry(cache, QStringLiteral("3"), entryWithScore(99));
-    QCOMPARE(cache.size(), 8);
-    QCOMPARE(cache.value(QStringLiteral("3")).attributions.bindingIntelligence, 99.0);
-
-    storeContentCacheEntry(cache, QString(), entryWithScore(5));
-    QCOMPARE(cache.size(), 8);
-    QVERIFY(!cache.contains(QString()));
-}
 
 void TestRecipeDisplaySupport::massTotals_data()
 {

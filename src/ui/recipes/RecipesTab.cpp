@@ -4,18 +4,11 @@
 #include "core/AppSettings.h"
 #include "session/AppSession.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLayout>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-// The display refresh waits this long after the last edit, so a burst of edits analyses once.
-constexpr int kRefreshDelayMs = 150;
-
-} // namespace
 
 RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     : QWidget(parent)
@@ -42,11 +35,12 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     tabLayout->addWidget(workspaceSplitter, 1);
     workspaceController = new RecipesWorkspaceController(this);
 
-    refreshTimer = new QTimer(this);
-    refreshTimer->setObjectName(QStringLiteral("recipesRefreshTimer"));
-    refreshTimer->setSingleShot(true);
-    refreshTimer->setInterval(kRefreshDelayMs);
-    connect(refreshTimer, &QTimer::timeout, this, &RecipesTab::flushPendingRecipeRefresh);
+    // The workbench computes what the panes show; its coalesced requests come back here.
+    m_workbench = new RecipeWorkbench(this);
+    m_workbench->setObjectName(QStringLiteral("recipeWorkbench"));
+    m_workbench->setSnapshotGeneration(adviceSnapshotGeneration);
+    connect(m_workbench, &RecipeWorkbench::refreshDue, this,
+            [this](RecipesRefreshFlags flags, const QString &reason) { runRecipeDisplayRefresh(flags, reason); });
 
     // An applied impact result is an edit of the current version: the table,
     // the display and the inventory calculation state follow it.
@@ -114,4 +108,5 @@ RecipesTab::~RecipesTab()
 void RecipesTab::setSession(AppSession *session)
 {
     m_session = session;
+    m_workbench->setSession(session);
 }

@@ -18,11 +18,11 @@
 #include "core/RecipeImprovementAdvice.h"
 #include "core/RecipeVersionSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
-#include "models/AnalysisContentCache.h"
 #include "storage/RecipesWorkspaceLayoutState.h"
 #include "ui/recipes/RecipeInformationLayout.h"
 #include "ui/recipes/RecipeWorkspace.h"
-#include "ui/recipes/RecipesRefreshFlags.h"
+#include "workbench/RecipeDisplayState.h"
+#include "workbench/RecipesRefreshFlags.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 
 #include "advisor/BackgroundAdviceServices.h"
@@ -78,6 +78,8 @@ class QTimer;
 class QToolButton;
 class QVBoxLayout;
 class RecipeAnalysisFindingsHost;
+class RecipeWorkbench;
+struct RecipeRefreshContext;
 class GuiFreezeAuditScope;
 
 /** What one display refresh did and how long it took; lives for one call. */
@@ -168,6 +170,8 @@ public:
      */
     void setSession(AppSession *session);
     AppSession *session() const { return m_session; }
+    /** The workbench that computes what the tab shows and the recipe snapshots other tabs take (owned by the tab). */
+    RecipeWorkbench *workbench() const { return m_workbench; }
 
     // ---------------------------------------------------------------------
     // State and recipe families (RecipesTabState.cpp)
@@ -385,8 +389,6 @@ public:
     double totalNonDryMass() const;
     /** The current version's Base Mix grams per kilogram (egg-system dry lines left out in mode 1). */
     double totalDryPlusFlavourMass() const;
-    /** Keeps `entry` under `key` in the content cache (at most 8 entries, never dropping the newest). */
-    void storeContentCacheEntry(const QString &key, const AnalysisCacheEntry &entry);
 
     // ---------------------------------------------------------------------
     // Guided builder support (RecipesTabGuidedSupport.cpp)
@@ -466,29 +468,28 @@ public:
     // ---------------------------------------------------------------------
     // Display refresh: scheduling and analysis cache (RecipesTabRefresh.cpp)
 
-    /**
-     * Requests a refresh. Requests that need the analysis wait 150 ms after
-     * the last one, so typing costs one analysis; a batch-only request runs at
-     * once unless analysis work is already pending, which it then joins.
-     */
+    /** Requests a refresh through the workbench's coalescing (`RecipeWorkbench::scheduleRefresh`). */
     void scheduleRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason);
     /** Runs what is pending now (reason "flush" when none was given). */
     void flushPendingRecipeRefresh();
     /**
      * Before another recipe or version is loaded: drops the pending refresh,
-     * the background jobs and the shown results. The content cache stays, so a
+     * the background jobs and the shown results. The analysis cache stays, so a
      * recipe that comes back unchanged is found again.
      */
     void invalidatePendingRecipeRefresh(const QString &reason);
-    /** The content key of an analysis of `recipe` (line order, case and blanks do not matter). */
+    /** The content key of an analysis of `recipe` (`RecipeWorkbench::analysisCacheKey`). */
     QString buildAnalysisCacheKey(const Recipe &recipe) const;
     /**
-     * Forgets the canonical analysis after the recipe changed. The content
+     * Forgets the shown analysis after the recipe changed. The analysis
      * cache stays: its key names every recipe input, so going back to an
      * earlier content finds that analysis again.
      */
     void clearAnalysisCache(const QString &reason);
-    /** Forgets both cache levels: an input the key does not name changed (catalog, shared data). */
+    /**
+     * Forgets the shown analysis after the catalog, the knowledge or the
+     * language changed. The analysis cache's key names those, so it keeps its entries.
+     */
     void clearAllAnalysisCaches(const QString &reason);
 
     // ---------------------------------------------------------------------
@@ -1112,13 +1113,13 @@ private:
     // Display refresh helpers (RecipesTabPipeline.cpp, RecipesTabAdviceJobs.cpp)
 
     /** The analysis stage through the cache levels; returns the insight used. */
-    RecipeCompositionInsight analyzeThroughCache(const Recipe &copy, const InsightConfig &config, quint64 revision);
+    RecipeRefreshContext refreshContext() const;
+    void syncWorkbenchInputs() const;
     void showEmptyRecipeDisplay();
     void runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid);
-    void showScoreAndConfidence(const Recipe &copy, const RecipeCompositionInsight &insight,
-                                const QString &baitType, const InsightConfig &config);
-    void buildImprovementAdvice(const Recipe &copy, const RecipeCompositionInsight &insight,
-                                const InsightConfig &adviceConfig);
+    void showScoreAndConfidence(const RecipeDisplayState &state);
+    void showImprovementAdvice(const RecipeDisplayState &state, const RecipeRefreshContext &context);
+    void showRecipeWarningsStatus();
     void installPublishListener();
     /** The publish listener's body; any thread. */
     void handleSnapshotPublished(quint64 generation);
@@ -1296,17 +1297,14 @@ private:
     /** The changed signal (and session notice) of the shown workspace. */
     void announceCurrentWorkspaceChanged();
     /** Sets the selected version to the active one of `family`. */
+    /** Whether a family takes part in the snapshots (showcases only while shown). */
+    bool familyInSnapshots(const RecipeFamily &family) const;
     void selectActiveVersionOf(const RecipeFamily &family);
     /** List, editor (deferAnalysis as given), display: the common tail after a family changed. */
     void refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis);
     void installDefaultPrompts();
     /** Lock, delete, history, new, rename and save-as buttons to their operations (unique connections). */
     void connectLifecycleButtons();
-    /** Whether a family takes part in the snapshots (showcases only while shown). */
-    bool familyInSnapshots(const RecipeFamily &family) const;
-    /** A `Recipe` of `version` as the flat list and the insights tab get it. */
-    Recipe snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, const QString &name,
-                          const QString &target) const;
 
     // ---------------------------------------------------------------------
     // Widget tree (RecipesTabWidgets.cpp)
@@ -1414,11 +1412,6 @@ private:
     bool cachedInsightValid = false;
     RecipeCompositionInsight cachedInsight;
     QString cachedInsightKey;
-    int analysisRunCount = 0;
-    int warningsBuildCount = 0;
-    int adviceBuildCount = 0;
-    QString pendingRefreshReason;
-    QTimer *refreshTimer = nullptr;
     RecipeWarningList recipeWarnings;
     RecipeImprovementAdvice improvementAdvice;
     quint64 bindingAdviceGeneration = 0;
@@ -1460,19 +1453,15 @@ private:
     /** Set while the detailed diagnostics view is open: a second request is ignored. */
     bool detailedDiagnosticsOpen = false;
 
-    /** Level 2 of the analysis cache: analyses by content key. */
-    AnalysisContentCache insightContentCache;
-
-    // Display refresh state
-    RecipesRefreshFlags pendingRefreshFlags;
-    /** Side results of the canonical analysis, kept beside `cachedInsight`. */
+    // Display refresh state: the workbench computes, the tab shows its last state.
+    RecipeWorkbench *m_workbench = nullptr;
+    RecipeDisplayState shownState;
+    /** Side results of the shown analysis, kept beside `cachedInsight`. */
     AnalysisLedgers analysisAttributions;
     LastAnalysisDetails analysisDetails;
     quint64 analysisAttributionsRevision = 0;
-    /** Batch stages run, and the reason and cache level of the last analysis stage (the refresh's record). */
+    /** Batch stages run (the refresh's record). */
     int batchStageCount = 0;
-    QString lastAnalysisReason;
-    QString lastAnalysisCacheLevel;
 
     // Background advice jobs
     QFutureWatcher<BindingAdviceAsyncResult> *bindingAdviceWatcher = nullptr;

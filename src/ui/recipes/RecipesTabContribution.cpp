@@ -1,17 +1,10 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/DryNutrition.h"
-#include "analysis/EggRecommendation.h"
-#include "analysis/EggSystem.h"
-#include "analysis/HydrationModel.h"
-#include "analysis/MoistureModel.h"
-#include "analysis/QuickDiagnostics.h"
-#include "analysis/Workability.h"
 #include "analysis/explanations/IngredientEffectExplanation.h"
 #include "analysis/explanations/MetricExplanationVocabulary.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "core/AppSettings.h"
 #include "ui/common/StyleManager.h"
+#include "workbench/RecipeQuickReport.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -129,102 +122,32 @@ void RecipesTab::applyContributionPresentationToTable()
 double RecipesTab::calculateDoughHardness() const
 {
     const Recipe *current = currentRecipe();
-    const double dry = totalDryMass();
-    if (!current || !(dry > 0.0))
+    if (!current)
         return 0.0;
-    // A copy: the hydration read below rebuilds the object `currentRecipe` points to.
+    // A copy: the report's reads rebuild the object `currentRecipe` points to.
     const Recipe recipe = *current;
     const AppSettings appSettings = settings ? *settings : AppSettings();
-    const EggSystemState eggs =
-        RecipeMath::detectEggSources(recipe, appSettings, inventoryIngredients, catalogIngredients);
-    return QuickDiagnostics::doughHardness(recipe, dry, eggs.bindingEffect, eggs.tighteningEffect,
-                                           eggs.hydrationDemandEffect, currentHydrationPercent());
+    RecipeQuickReport::Inputs inputs;
+    inputs.settings = &appSettings;
+    inputs.inventoryRows = &inventoryIngredients;
+    inputs.catalog = catalogIngredients;
+    return RecipeQuickReport::doughHardness(recipe, totalDryMass(), inputs);
 }
 
 QString RecipesTab::buildQuickDiagnosticsReport(const Recipe &recipe, const RecipeCompositionInsight &insight,
                                                 const QString &baitType, double dryMass) const
 {
     const AppSettings appSettings = settings ? *settings : AppSettings();
-    const MoistureResult result1 = MoistureModel::computeResult(
-        MoistureModel::computeInputs(recipe, appSettings, inventoryIngredients, catalogIngredients),
-        int(DryingProfile::AirDry));
-
-    QuickDiagnosticsInputs in;
-    in.dryingValid = result1.valid;
-    in.finishedMass_g = result1.finalMass;
-    in.yieldFactor = result1.yieldFactorEquivalent;
-    // The analysis' air-dried estimate when it made one, else the drying model's.
-    in.moisture_pct = insight.finishedMoisturePct >= 0.0 ? insight.finishedMoisturePct : result1.residualMoisturePct;
-
-    const EggSystemState eggSystem =
-        RecipeMath::computeEggSystem(recipe, appSettings, inventoryIngredients, catalogIngredients);
-    const EggRecommendation eggs =
-        EggRecommendation::compute(insight, baitType, eggSystem, appSettings.effectiveEggLiquidMl(), 0);
-    in.eggsCoveredByPowder = eggs.coveredByPowder;
-    in.powderEggEquivalent = eggs.powderEggEquivalent;
-    in.suggestedEggs = eggs.eggs;
-    in.liquidPhase_ml = eggs.liquidMl;
-    const WorkabilityState workability =
-        MoistureModel::computeWorkability(recipe, appSettings, inventoryIngredients, catalogIngredients, 0.0);
-    double bandLow = 0.0;
-    RecipeMath::normalHydrationRange(baitType, &bandLow, nullptr);
-    in.suggestedExtraWater_ml =
-        std::max({0.0, dryMass * bandLow / 100.0 - workability.effectiveLiquidGrams, eggs.extraWaterMl});
-    in.recommendationNote = eggs.text;
-
-    const WorkabilityState current =
-        MoistureModel::computeWorkability(recipe, appSettings, inventoryIngredients, catalogIngredients, -1.0);
-    in.hydrationBand = RecipeMath::classifyHydrationBand(current.effectiveHydrationPct, baitType);
-    in.plasticized = current.humectantPresent;
-    in.bindingText = insight.bindingText;
-    in.solubilityText = insight.solubilityText;
-    in.doughHardness = calculateDoughHardness();
-
-    const double eggLiquid = appSettings.effectiveEggLiquidMl();
-    in.wetDoughNutrition = RecipeMath::computeDryNutrition(recipe, inventoryIngredients, catalogIngredients, eggLiquid,
-                                                           NutritionBasis::AsMixed, 0.0);
-    in.dryMixNutrition = RecipeMath::computeDryNutrition(recipe, inventoryIngredients, catalogIngredients, eggLiquid,
-                                                         NutritionBasis::DryMix, 0.0);
-    if (result1.valid)
-        in.finishedBaitNutrition = RecipeMath::computeDryNutrition(
-            recipe, inventoryIngredients, catalogIngredients, eggLiquid, NutritionBasis::FinishedBait,
-            result1.finalMass);
-
-    in.costComplete = recipe.costComplete;
-    in.costPerKg = recipe.totalCost;
-    in.currency = appSettings.currency;
-    in.currencyPrecision = appSettings.precision;
-    for (const RecipeLine &line : recipe.items) {
-        const InventoryIngredientRow *row = ingredientRowForLine(line);
-        if (!row)
-            continue;
-        const QString id = line.ingredientId.trimmed().isEmpty() ? row->id : line.ingredientId;
-        const QString name = IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic);
-        in.costDrivers.append({name, row->costPerUnit * line.gramsPerKg});
-        if (line.type == QLatin1String("dry"))
-            in.proteinShares.append({name, row->protein.valueOr(0.0) * line.gramsPerKg / 100.0});
-    }
-
-    QString report = QuickDiagnostics::report(in);
-    const QString buoyancy = buoyancyTextFor(recipe, baitType, dryMass);
-    if (!buoyancy.isEmpty() && baitTypeFromText(baitType) != BaitType::Boilie)
-        report += QuickDiagnostics::buoyancySection(buoyancy);
-    return report;
+    RecipeQuickReport::Inputs inputs;
+    inputs.settings = &appSettings;
+    inputs.inventoryRows = &inventoryIngredients;
+    inputs.catalog = catalogIngredients;
+    ensureInventoryLookup();
+    inputs.lookup = &inventoryRowLookup;
+    return RecipeQuickReport::build(recipe, insight, baitType, dryMass, inputs);
 }
 
 QString RecipesTab::buoyancyTextFor(const Recipe &recipe, const QString &baitType, double dryMass) const
 {
-    const AppSettings appSettings = settings ? *settings : AppSettings();
-    double nonDry = 0.0;
-    bool lift = false;
-    bool weighting = false;
-    for (const RecipeLine &line : recipe.items) {
-        if (line.type != QLatin1String("dry"))
-            nonDry += line.gramsPerKg;
-        lift = lift || isLiftBoosterName(line.name);
-        weighting = weighting || isWeightingIngredientName(line.name);
-    }
-    const double load = QuickDiagnostics::liquidLoadPercent(
-        dryMass, nonDry, recipe.eggsPerKg * appSettings.effectiveEggLiquidMl(), recipe.extraWaterMlPerKg);
-    return QuickDiagnostics::buoyancyText(baitType, load, lift, weighting);
+    return RecipeQuickReport::buoyancyText(recipe, baitType, dryMass, settings ? *settings : AppSettings());
 }

@@ -16,8 +16,3 @@ double RecipesTab::totalDryPlusFlavourMass() const
 {
     return RecipeDisplaySupport::totalDryPlusFlavourMass(currentVersion(), inventoryIngredients, catalogIngredients);
 }
-
-void RecipesTab::storeContentCacheEntry(const QString &key, const AnalysisCacheEntry &entry)
-{
-    ::storeContentCacheEntry(insightContentCache, key, entry);
-}

@@ -10,6 +10,7 @@
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QDoubleSpinBox>
 #include <QEasingCurve>
@@ -396,6 +397,7 @@ void RecipesTab::setBatchWeight(double kilograms)
 {
     batchWeightKg = kilograms;
     batchScaleFactor = baseBatchWeightKg > 0.0 ? batchWeightKg / baseBatchWeightKg : 1.0;
+    m_workbench->setBatchWeight(batchWeightKg, batchScaleFactor);
     if (scaleFactorLabel)
         scaleFactorLabel->setText(tr("Scale factor: %1x").arg(batchScaleFactor, 0, 'f', 2));
     refreshRecipeTable(false);

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ToastWidget.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -264,6 +265,7 @@ void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &ro
     if (&rows != &inventoryIngredients)
         inventoryIngredients = rows;
     inventoryLookupValid = false;
+    m_workbench->setInventoryRows(inventoryIngredients);
 
     // The picker lists these rows: its texts and its last fill are stale.
     inventorySearchTextCache.clear();
@@ -295,6 +297,7 @@ void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
 {
     const QList<Ingredient> *previous = catalogIngredients;
     catalogIngredients = catalog;
+    m_workbench->setCatalog(catalog);
     // The analysis key only says a catalog is set, so even the same pointer may hold edited ingredients.
     clearAllAnalysisCaches(QStringLiteral("catalog_set"));
     if (catalog != previous) {

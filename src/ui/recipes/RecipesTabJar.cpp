@@ -8,6 +8,7 @@
 #include "ui/recipes/LiquidContributionDialog.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -36,8 +37,12 @@ void RecipesTab::openLiquidJarDialog()
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
-    // The display refresh puts the jar in the recipe's state and starts a pop-up's simulation.
+    // The display refresh puts the jar in the recipe's state and starts a pop-up's simulation;
+    // an unchanged recipe keeps its shown state, so the jar that just opened is drawn from it.
     updateRecipeDisplay();
+    if (m_workbench->lastRefreshReused() && shownState->hasRecipe)
+        updateLiquidJarVisual(shownState->baitWord, shownState->liquidLoad_pct, shownState->hasLiftBooster,
+                              shownState->hasWeightingLine);
 }
 
 void RecipesTab::ensureLiquidJarDialog()

@@ -2,26 +2,14 @@
 
 #include "session/AppSession.h"
 
-#include "advisor/AdviceWarningEvidence.h"
-#include "advisor/RecipeImprovementAdvisor.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
-#include "analysis/BuoyancyClassification.h"
-#include "analysis/HydrationModel.h"
 #include "analysis/MetricStatus.h"
 #include "analysis/MoistureModel.h"
-#include "analysis/Workability.h"
 #include "analysis/diagnosis/CriticalPointsPresentation.h"
-#include "analysis/diagnosis/DiagnosisAnalysis.h"
-#include "analysis/diagnosis/RecipeDiagnosisRows.h"
-#include "analysis/diagnosis/RecipeWarningEngine.h"
-#include "analysis/explanations/AnalysisAttributionCapture.h"
-#include "analysis/hookbait/BaitTypeResolution.h"
-#include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
-#include "optimizer/BaseOptimizer.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/common/ActionAvailability.h"
@@ -29,6 +17,7 @@
 #include "ui/diagnosis/MetricStatusIndicator.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -99,6 +88,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     updateGuidedImprovementBar();
     const Recipe *current = currentRecipe();
     if (!current) {
+        shownState = m_workbench->refresh(nullptr, flags, reason, refreshContext());
         showEmptyRecipeDisplay();
         finishRefreshTrace(trace, clock, RefreshTraceEnd::Empty);
         return;
@@ -120,60 +110,55 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         return;
     }
 
-    // The analysis works on its own copy: `currentRecipe` rebuilds the kept object on every call.
+    // The workbench works on its own copy: `currentRecipe` rebuilds the kept object on every call.
     const Recipe copy = *current;
-    const QString baitType = resolveBaitType(copy);
-
-    InsightConfig config;
-    config.eggLiquidMl = eggLiquidMl;
-    config.catalog = catalogIngredients;
-    config.catalogRevision = catalogRevisionForAnalysis();
-    config.deferBinding = true;
-    if (startupHydrationInProgress)
-        config.skipPostScore = true;
-    else
-        config.omitAdvice = true;
-    config.auditCallerTag = QStringLiteral("Recipes.SelectionBase");
-    InsightConfig adviceConfig = config;
-    adviceConfig.deferBinding = true;
-    adviceConfig.deferSolHard = true;
-    adviceConfig.skipPostScore = false;
-    adviceConfig.omitAdvice = false;
-
-    lastAnalysisReason = reason;
-    QElapsedTimer analyzeClock;
-    analyzeClock.start();
+    syncWorkbenchInputs();
     QJsonObject analyzeFields;
     QString sourceClass;
     if (GuiFreezeAudit::isEnabled()) {
         analyzeFields.insert(QStringLiteral("recipe"), copy.name);
-        analyzeFields.insert(QStringLiteral("omitAdvice"), config.omitAdvice);
-        analyzeFields.insert(QStringLiteral("deferBinding"), config.deferBinding);
         analyzeFields.insert(QStringLiteral("isBuiltInShowcase"), currentSourceIsBuiltIn(&sourceClass));
         analyzeFields.insert(QStringLiteral("sourceClass"), sourceClass);
         analyzeFields.insert(QStringLiteral("itemCount"), int(copy.items.size()));
         analyzeFields.insert(QStringLiteral("revision"), double(revision));
     }
+    QElapsedTimer analyzeClock;
+    analyzeClock.start();
     GuiFreezeAuditScope analyzeScope(QStringLiteral("RecipesTab::analyzeComposition+contribution"), analyzeFields);
-    const RecipeCompositionInsight insight = analyzeThroughCache(copy, config, revision);
-    analyzeScope.insert(QStringLiteral("reused"), lastAnalysisCacheLevel != QLatin1String("canonical_miss"));
-    analyzeScope.insert(QStringLiteral("cacheClass"), lastAnalysisCacheLevel);
+    const RecipeRefreshContext context = refreshContext();
+    const RecipeDisplayState state = m_workbench->refresh(&copy, flags, reason, context);
+    analyzeScope.insert(QStringLiteral("reused"), m_workbench->lastRefreshReused());
+    analyzeScope.insert(QStringLiteral("cacheClass"),
+                        m_workbench->lastRefreshReused() ? QStringLiteral("kept_state") : QStringLiteral("analysed"));
     const qint64 analyzeMs = analyzeClock.elapsed();
     analyzeScope.insert(QStringLiteral("analyzeMs"), double(analyzeMs));
-    analyzeScope.insert(QStringLiteral("structuralInsightCount"), int(insight.structureDetails.size()));
-    analyzeScope.insert(QStringLiteral("balanceWarningCount"), int(insight.warnings.size()));
     recordRefreshStageTiming(trace, QStringLiteral("analyzeComposition"), analyzeMs);
-    trace.analyzeCount = analysisRunCount;
+    trace.analyzeCount = m_workbench->analysisRunCount();
     if (recipeRevision != revision)
         return;
+    // The same state as shown: nothing the panes show has changed.
+    if (state.isSameAs(shownState) && displayedRevision == revision) {
+        finishRefreshTrace(trace, clock, RefreshTraceEnd::Full);
+        return;
+    }
+    shownState = state;
+    const RecipeDisplayData &shown = *state;
+
+    cachedInsight = shown.insight;
+    cachedInsightValid = true;
+    cachedInsightRevision = revision;
+    cachedInsightKey = shown.analysisKey;
+    analysisAttributions = shown.attributions;
+    analysisDetails = shown.analysisDetails;
+    analysisAttributionsRevision = revision;
+    {
+        const GuiFreezeAuditScope rebuildScope(QStringLiteral("RecipesTab::rebuildContributionPresentation"));
+        rebuildContributionPresentation();
+        applyContributionPresentationToTable();
+    }
 
     if (residualMoistureValueLabel && residualMoistureKeyLabel) {
-        const MoistureResult batch = MoistureModel::computeResult(
-            MoistureModel::scaleInputs(
-                MoistureModel::computeInputs(copy, settings ? *settings : AppSettings(), inventoryIngredients,
-                                             catalogIngredients),
-                batchScaleFactor),
-            int(DryingProfile::AirDry));
+        const MoistureResult &batch = shown.batchMoisture;
         if (batch.valid) {
             residualMoistureKeyLabel->setText(tr("Residual moisture (Air Dried est.)"));
             residualMoistureValueLabel->setText(
@@ -189,72 +174,40 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         }
     }
 
-    const AppSettings appSettings = settings ? *settings : AppSettings();
-    const WorkabilityState workability =
-        MoistureModel::computeWorkability(copy, appSettings, inventoryIngredients, catalogIngredients, -1.0);
-    const double hydration = workability.effectiveHydrationPct;
     if (rollingHydrationValue)
-        rollingHydrationValue->animateTo(hydration, 280, [](double v) {
+        rollingHydrationValue->animateTo(shown.workability.effectiveHydrationPct, 280, [](double v) {
             return QStringLiteral("%1%").arg(QLocale().toString(v, 'f', 1));
         });
     if (interpretedValueLabel) {
-        interpretedValueLabel->setText(MoistureModel::workabilityLabel(
-            RecipeMath::classifyHydrationBand(hydration, baitType), workability.humectantPresent));
+        interpretedValueLabel->setText(shown.hydrationLabel);
         interpretedValueLabel->show();
     }
 
     updateLiquidJarAvailability();
     if (flags & RefreshQuickDiagnostics) {
-        quickDiagnosticsText = buildQuickDiagnosticsReport(copy, insight, baitType, dry);
+        quickDiagnosticsText = shown.quickReport;
         quickDiagnosticsRevision = revision;
     }
-    showScoreAndConfidence(copy, insight, baitType, config);
+    showScoreAndConfidence(state);
 
-    const bool hasScore = !copy.items.isEmpty() && dry + nonDry + eggLiquid + copy.extraWaterMlPerKg > 1e-9;
-    const qint32 code = qint32(detectBaitType(copy));
-    if ((flags & RefreshFindings) && diagnosisPanel) {
-        RecipeDiagnosisInput input;
-        input.enabled = true;
-        input.hasComposition = hasScore;
-        input.baitType = code;
-        input.insight = &insight;
-        // The side results of this very analysis, also after a cache hit.
-        input.analysisDetails = &analysisDetails;
-        input.recipe = &copy;
-        input.catalog = catalogIngredients;
-        input.catalogRevision = catalogRevisionForAnalysis();
-        diagnosisPanel->applyMetricRows(buildRecipeDiagnosisMetricRows(input));
-    }
+    if ((flags & RefreshFindings) && diagnosisPanel)
+        diagnosisPanel->applyMetricRows(shown.diagnosisRows);
 
     if (viewDiagnosticsButton || diagnosisPanel)
-        syncDiagnosticsSummary(!recipeWarnings.findings.isEmpty() || !quickDiagnosticsText.trimmed().isEmpty(),
+        syncDiagnosticsSummary(!shown.warnings.findings.isEmpty() || !quickDiagnosticsText.trimmed().isEmpty(),
                                currentVersion() ? tr("No diagnostic detail is available for the current recipe.")
                                                 : tr("Select a recipe to open detailed diagnostics."));
     updateNutritionDisplay();
     // Also writes the warnings status line over the summary.
     if (flags & (RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings)) {
-        updateRecipeWarnings(*currentRecipe(), insight);
-        trace.warnCount = warningsBuildCount;
+        recipeWarnings = shown.warnings;
+        showRecipeWarningsStatus();
+        trace.warnCount = m_workbench->warningsBuildCount();
     }
 
     if (flags & (RefreshAdvice | RefreshFindings)) {
-        if (!startupHydrationInProgress) {
-            QJsonObject adviceFields;
-            if (GuiFreezeAudit::isEnabled()) {
-                adviceFields.insert(QStringLiteral("recipe"), copy.name);
-                adviceFields.insert(QStringLiteral("deferSolHard"), true);
-                adviceFields.insert(QStringLiteral("deferBinding"), true);
-            }
-            const GuiFreezeAuditScope adviceScope(
-                QStringLiteral("RecipesTab::buildRecipeImprovementAdvice cheap+defer"), adviceFields);
-            buildImprovementAdvice(copy, insight, adviceConfig);
-            trace.adviceCount = adviceBuildCount;
-        } else {
-            // Start-up fills the stores; advice and its background jobs wait for the first real refresh.
-            improvementAdvice = RecipeImprovementAdvice();
-            setActionAvailability(improveButton, false, QString(),
-                                  tr("No improvement preview is available for the current data."));
-        }
+        showImprovementAdvice(state, context);
+        trace.adviceCount = m_workbench->adviceBuildCount();
     }
 
     if ((flags & RefreshFindings) && findingsHost) {
@@ -267,14 +220,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
                                                        cachedInsightKey));
         findingsHost->updateLayoutForWidth(findingsHost->width());
     }
-    // The liquid jar: liquid load in percent of the dry mass, and what the line names say about lift.
-    const double liquidLoad = dry > 0.0 ? 100.0 * (nonDry + eggLiquid + copy.extraWaterMlPerKg) / dry : 0.0;
-    const auto anyLineNamed = [&copy](bool (*test)(const QString &)) {
-        return std::any_of(copy.items.cbegin(), copy.items.cend(),
-                           [test](const RecipeLine &line) { return test(line.name); });
-    };
-    updateLiquidJarVisual(baitType, liquidLoad, anyLineNamed(isLiftBoosterName),
-                          anyLineNamed(isWeightingIngredientName));
+    updateLiquidJarVisual(shown.baitWord, shown.liquidLoad_pct, shown.hasLiftBooster, shown.hasWeightingLine);
 
     if (flags & RefreshSideWidgets) {
         refreshEggSourceUi();
@@ -288,37 +234,28 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     finishRefreshTrace(trace, clock, RefreshTraceEnd::Full);
 }
 
-RecipeCompositionInsight RecipesTab::analyzeThroughCache(const Recipe &copy, const InsightConfig &config,
-                                                         quint64 revision)
+RecipeRefreshContext RecipesTab::refreshContext() const
 {
-    const QString key = buildAnalysisCacheKey(copy);
-    if (cachedInsightValid && cachedInsightRevision == revision && cachedInsightKey == key) {
-        lastAnalysisCacheLevel = QStringLiteral("canonical_hit");
-        return cachedInsight;
+    RecipeRefreshContext context;
+    context.revision = recipeRevision;
+    context.hasVersion = currentVersion() != nullptr;
+    context.editingBlocked = activeVersionEditingBlocked();
+    context.startupHydrationInProgress = startupHydrationInProgress;
+    context.batchScaleFactor = batchScaleFactor;
+    if (const Recipe *recipe = currentRecipe()) {
+        const Recipe copy = *recipe;
+        context.inventoryStale =
+            inventoryChangesOf(copy, &context.inventoryStaleReason, &context.hasMissingIngredients);
     }
-    const auto found = insightContentCache.constFind(key);
-    const GuiFreezeAuditScope rebuildScope(QStringLiteral("RecipesTab::rebuildContributionPresentation"));
-    if (found != insightContentCache.constEnd()) {
-        lastAnalysisCacheLevel = QStringLiteral("content_hit");
-        cachedInsight = found->insight;
-        analysisAttributions = found->attributions;
-        analysisDetails = found->analysisDetails;
-    } else {
-        lastAnalysisCacheLevel = QStringLiteral("canonical_miss");
-        cachedInsight = RecipeInsightsService::analyzeComposition(copy, inventoryIngredients, config, true);
-        ++analysisRunCount;
-        analysisAttributions = captureAnalysisAttributions(cachedInsight);
-        // No other side results are produced for the tab yet; the entry keeps what the analysis left.
-        analysisDetails = LastAnalysisDetails();
-        storeContentCacheEntry(key, AnalysisCacheEntry{cachedInsight, analysisAttributions, analysisDetails});
-    }
-    cachedInsightValid = true;
-    cachedInsightRevision = revision;
-    cachedInsightKey = key;
-    analysisAttributionsRevision = revision;
-    rebuildContributionPresentation();
-    applyContributionPresentationToTable();
-    return cachedInsight;
+    return context;
+}
+
+void RecipesTab::syncWorkbenchInputs() const
+{
+    m_workbench->setSettings(settings ? *settings : AppSettings());
+    if (m_workbench->catalog() != catalogIngredients)
+        m_workbench->setCatalog(catalogIngredients);
+    m_workbench->setSnapshotGeneration(adviceSnapshotGeneration);
 }
 
 void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid)
@@ -373,24 +310,22 @@ void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, 
     }
 }
 
-void RecipesTab::showScoreAndConfidence(const Recipe &copy, const RecipeCompositionInsight &insight,
-                                        const QString &baitType, const InsightConfig &config)
+void RecipesTab::showScoreAndConfidence(const RecipeDisplayState &state)
 {
-    const double dry = totalDryMass();
-    const double nonDry = totalNonDryMass();
-    const double eggLiquid = copy.eggsPerKg * config.eggLiquidMl;
-    const double score = BaseOptimizer::selectDisplayScore(insight, baitType);
-    const bool hasScore = !copy.items.isEmpty() && dry + nonDry + eggLiquid + copy.extraWaterMlPerKg > 1e-9;
-    const BaitType code = detectBaitType(copy);
+    const RecipeDisplayData &shown = *state;
+    const Recipe &copy = shown.recipe;
+    const double score = shown.displayScore;
+    const bool hasScore = shown.hasComposition;
+    const BaitType code = shown.baitKind;
     const MetricStatus quality = MetricStatus::evaluateQualityScore(
         hasScore ? std::optional<double>(score) : std::nullopt, code, hasScore, hasScore);
     if (qualityIndicator)
         qualityIndicator->setScale(quality);
 
     const ScoreDescriptor descriptor = ScorePresentation::scoreDescriptor(code);
-    const bool boilie = code != BaitType::Wafter && code != BaitType::Popup;
+    const bool boilie = !isHookbaitType(code);
     const int barRounded = int(std::lround(std::clamp(score, 0.0, 100.0)));
-    writeScoreSourceTrace(copy, insight, baitType, score, barRounded);
+    writeScoreSourceTrace(copy, shown.insight, shown.baitWord, score, barRounded);
     if (qualityScoreBar) {
         qualityScoreBar->hide();
         if (hasScore)
@@ -418,22 +353,19 @@ void RecipesTab::showScoreAndConfidence(const Recipe &copy, const RecipeComposit
         if (show)
             waterInsteadOfEggsNoteLabel->setText(ScorePresentation::waterInsteadOfEggsNote(code));
     }
-    if (confidenceIndicator || confidenceLabel) {
-        const RecipeConfidence confidence = RecipeConfidence::evaluate(copy, insight, config, nullptr);
-        const bool present = confidence.level != RecipeConfidenceLevel::NotApplicable;
-        if (confidenceIndicator)
-            confidenceIndicator->setScale(MetricStatus::evaluateDataConfidence(1, confidence.overall, present));
-        if (confidenceLabel) {
-            confidenceLabel->hide();
-            confidenceLabel->setText(tr("Recipe Confidence: %1 — %2%")
-                                         .arg(RecipeConfidence::levelLabel(confidence.level))
-                                         .arg(confidence.percent));
-        }
+    const RecipeConfidence &confidence = shown.confidence;
+    const bool present = confidence.level != RecipeConfidenceLevel::NotApplicable;
+    if (confidenceIndicator)
+        confidenceIndicator->setScale(MetricStatus::evaluateDataConfidence(1, confidence.overall, present));
+    if (confidenceLabel) {
+        confidenceLabel->hide();
+        confidenceLabel->setText(tr("Recipe Confidence: %1 — %2%")
+                                     .arg(RecipeConfidence::levelLabel(confidence.level))
+                                     .arg(confidence.percent));
     }
 }
 
-void RecipesTab::buildImprovementAdvice(const Recipe &copy, const RecipeCompositionInsight &insight,
-                                        const InsightConfig &adviceConfig)
+void RecipesTab::showImprovementAdvice(const RecipeDisplayState &state, const RecipeRefreshContext &context)
 {
     // A job started for the previous advice must not merge into the new one.
     cancelBindingAdviceJob();
@@ -441,22 +373,24 @@ void RecipesTab::buildImprovementAdvice(const Recipe &copy, const RecipeComposit
     cancelSolHardAdviceJob();
     ++solHardAdviceGeneration;
 
-    improvementAdvice =
-        RecipeImprovementAdvisor::analyze(copy, inventoryIngredients, insight, adviceConfig, &recipeWarnings);
-    ++adviceBuildCount;
-    applyBindingAdviceToWarnings(recipeWarnings, improvementAdvice);
-    applyHardnessAdviceToWarnings(recipeWarnings, improvementAdvice);
-    applySolubilityAdviceToWarnings(recipeWarnings, improvementAdvice);
-
+    const RecipeDisplayData &shown = *state;
+    improvementAdvice = shown.advice;
+    if (startupHydrationInProgress) {
+        // Start-up fills the stores; advice and its background jobs wait for the first real refresh.
+        setActionAvailability(improveButton, false, QString(),
+                              tr("No improvement preview is available for the current data."));
+        return;
+    }
     setActionAvailability(improveButton, improvementAdvice.valid && !improvementAdvice.items.isEmpty(),
                           improveTip(activeVersionEditingBlocked()),
                           currentVersion() ? tr("No improvement preview is available for the current data.")
                                            : tr("Select a recipe to review improvements."));
 
+    const InsightConfig adviceConfig = m_workbench->buildAdviceRequest(context);
     if (improvementAdvice.solHardPending && catalogIngredients)
-        launchSolHardAdviceAsync(copy, insight, adviceConfig);
+        launchSolHardAdviceAsync(shown.recipe, shown.insight, adviceConfig);
     if (improvementAdvice.bindingPending && catalogIngredients)
-        launchBindingAdviceAsync(copy, insight, adviceConfig);
+        launchBindingAdviceAsync(shown.recipe, shown.insight, adviceConfig);
 }
 
 void RecipesTab::applyRecipeFindingsPresentation()

@@ -4,38 +4,16 @@
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
-
-#include <QStringList>
-#include <QTimer>
-
-#include <algorithm>
+#include "workbench/RecipeWorkbench.h"
 
 void RecipesTab::scheduleRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason)
 {
-    if (!flags)
-        return;
-    pendingRefreshFlags |= flags;
-    pendingRefreshReason = reason;
-    if ((pendingRefreshFlags & RefreshDeferredMask) && refreshTimer) {
-        // Restarting moves the deadline: a burst of edits analyses once, after the last.
-        refreshTimer->start();
-        return;
-    }
-    flushPendingRecipeRefresh();
+    m_workbench->scheduleRefresh(flags, reason);
 }
 
 void RecipesTab::flushPendingRecipeRefresh()
 {
-    if (refreshTimer && refreshTimer->isActive())
-        refreshTimer->stop();
-    if (!pendingRefreshFlags)
-        return;
-    const RecipesRefreshFlags flags = pendingRefreshFlags;
-    const QString reason = pendingRefreshReason.isEmpty() ? QStringLiteral("flush") : pendingRefreshReason;
-    // Cleared before running, so a request made by the refresh itself waits for the next flush.
-    pendingRefreshFlags = {};
-    pendingRefreshReason.clear();
-    runRecipeDisplayRefresh(flags, reason);
+    m_workbench->flushPendingRefresh();
 }
 
 void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
@@ -44,11 +22,8 @@ void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
     ++recipeRevision;
     cachedInsightValid = false;
     cachedInsightKey.clear();
-
-    pendingRefreshFlags = {};
-    pendingRefreshReason.clear();
-    if (refreshTimer && refreshTimer->isActive())
-        refreshTimer->stop();
+    m_workbench->dropPendingRefresh();
+    m_workbench->forgetDisplayState();
 
     cancelBindingAdviceJob();
     ++bindingAdviceGeneration;
@@ -73,22 +48,8 @@ void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
 
 QString RecipesTab::buildAnalysisCacheKey(const Recipe &recipe) const
 {
-    QStringList parts;
-    parts.reserve(recipe.items.size());
-    for (const RecipeLine &line : recipe.items) {
-        const QString id = line.ingredientId.trimmed();
-        const QString identity = (id.isEmpty() ? line.name.trimmed() : id).toLower();
-        parts.append(QStringLiteral("%1|%2|%3")
-                         .arg(line.type.trimmed().toLower(), identity, QString::number(line.gramsPerKg, 'f', 3)));
-    }
-    // QString's operator< compares UTF-16 code units, case-sensitively.
-    std::sort(parts.begin(), parts.end());
-    const double mlPerEgg = settings ? settings->effectiveEggLiquidMl() : AppSettings().effectiveEggLiquidMl();
-    return QStringLiteral("items=%1|eggs=%2|mlEgg=%3|water=%4|bait=%5|mass=%6|gen=%7|cat=%8")
-        .arg(parts.join(QLatin1Char(';')), QString::number(recipe.eggsPerKg, 'f', 3),
-             QString::number(mlPerEgg, 'f', 2), QString::number(recipe.extraWaterMlPerKg, 'f', 3),
-             recipe.baitType.trimmed().toLower(), QString::number(int(recipe.massAccountingMode)),
-             QString::number(adviceSnapshotGeneration), catalogIngredients ? QStringLiteral("1") : QStringLiteral("0"));
+    syncWorkbenchInputs();
+    return m_workbench->analysisCacheKey(recipe);
 }
 
 void RecipesTab::clearAnalysisCache(const QString &reason)
@@ -100,11 +61,12 @@ void RecipesTab::clearAnalysisCache(const QString &reason)
     analysisAttributions = AnalysisLedgers();
     analysisDetails = LastAnalysisDetails();
     analysisAttributionsRevision = 0;
+    m_workbench->forgetDisplayState();
 }
 
 void RecipesTab::clearAllAnalysisCaches(const QString &reason)
 {
+    // The analysis cache's key names the catalog, the knowledge generation, the
+    // language and the names revision, so its entries need no clearing here.
     clearAnalysisCache(reason);
-    // Released, not cleared in place: another holder of the shared hash keeps its copy.
-    insightContentCache = AnalysisContentCache();
 }

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QTableWidget>
 #include <QUuid>
@@ -60,11 +61,7 @@ const QList<RecipeFamily> &RecipesTab::familiesOf(RecipeWorkspace workspace) con
 
 bool RecipesTab::familyIsBuiltInShowcase(const RecipeFamily &family)
 {
-    for (const RecipeVersion &version : family.versions) {
-        if (version.isActive && version.versionNote == kShowcaseVersionNote)
-            return true;
-    }
-    return false;
+    return RecipeWorkbench::familyIsBuiltInShowcase(family);
 }
 
 bool RecipesTab::familyListed(const RecipeFamily &family, RecipeWorkspace workspace) const

@@ -6,7 +6,6 @@
 #include "analysis/MoistureModel.h"
 #include "analysis/NutritionCoverage.h"
 #include "analysis/Workability.h"
-#include "analysis/diagnosis/RecipeWarningEngine.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/insights/PopupBuoyancyModel.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
@@ -16,6 +15,7 @@
 #include "ui/recipes/CleanRigWidget.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -77,18 +77,15 @@ bool RecipesTab::inventoryChangesOf(const Recipe &recipe, QString *reason, bool 
 
 void RecipesTab::updateRecipeWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight)
 {
-    RecipeWarningInput input;
-    input.recipe = &recipe;
-    input.analysis = diagnosisAnalysisOf(insight);
-    input.inventoryStale = inventoryChangesOf(recipe, &input.inventoryStaleReason, &input.hasMissingIngredients);
-    input.hasBrokenLines = std::any_of(recipe.items.cbegin(), recipe.items.cend(),
-                                       [](const RecipeLine &line) { return line.ingredientIndex < 0; });
-    input.costComplete = recipe.costComplete;
-    input.versionLocked = activeVersionEditingBlocked();
+    RecipeRefreshContext context = refreshContext();
+    // The facts of the recipe asked about, which need not be the one shown.
+    context.inventoryStale = inventoryChangesOf(recipe, &context.inventoryStaleReason, &context.hasMissingIngredients);
+    recipeWarnings = m_workbench->buildWarnings(recipe, insight, context);
+    showRecipeWarningsStatus();
+}
 
-    recipeWarnings = RecipeWarningEngine::build(input);
-    ++warningsBuildCount;
-
+void RecipesTab::showRecipeWarningsStatus()
+{
     const bool urgent = recipeWarnings.criticalCount > 0 || recipeWarnings.warningCount > 0;
     QString status;
     if (urgent)

@@ -9,6 +9,7 @@
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesWorkspacePanels.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -454,7 +455,7 @@ void RecipesTab::restoreAnalysisPanel()
     lastShownViewKey = analysisViewStateKey();
 
     // The refresh skipped the analysis views while they were hidden; show them current.
-    if (pendingRefreshFlags || displayedRevision != recipeRevision) {
+    if (m_workbench->pendingFlags() || displayedRevision != recipeRevision) {
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("analysis_restored"));
         flushPendingRecipeRefresh();
     }
@@ -604,7 +605,7 @@ void RecipesTab::showEvent(QShowEvent *event)
         firstShowDone = true;
         scheduleRecipeCardScrollReset(true);
     }
-    if (panelShown(analysisPanel) && (pendingRefreshFlags || displayedRevision != recipeRevision)) {
+    if (panelShown(analysisPanel) && (m_workbench->pendingFlags() || displayedRevision != recipeRevision)) {
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("recipes_tab_shown_sync"));
         flushPendingRecipeRefresh();
     }

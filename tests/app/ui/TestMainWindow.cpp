@@ -13,6 +13,7 @@
 #include "support/FixturePaths.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 #include "ui/settings/SettingsTab.h"
 
 #include <QCryptographicHash>
@@ -406,7 +407,7 @@ void TestMainWindow::firstShowAnalysesTheShownRecipe()
     QVERIFY(!tab->cachedInsightValid);
     w->finalShow();
     QTRY_VERIFY(tab->cachedInsightValid);
-    QVERIFY(tab->analysisRunCount >= 1);
+    QVERIFY(tab->workbench()->analysisRunCount() >= 1);
 }
 
 void TestMainWindow::windowStateRoundTrip()

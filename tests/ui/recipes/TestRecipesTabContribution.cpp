@@ -5,6 +5,7 @@
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QTableWidget>
@@ -290,7 +291,7 @@ void TestRecipesTabContribution::metricChangeRecoloursWithoutAnalysis()
 {
     show(RecipeType::Boilie, catalogLines());
     m_tab->updateRecipeDisplay();
-    const int runs = m_tab->analysisRunCount;
+    const int runs = m_tab->workbench()->analysisRunCount();
     const quint64 revision = m_tab->contributionMapRevision;
     QVERIFY(revision > 0);
 
@@ -305,7 +306,7 @@ void TestRecipesTabContribution::metricChangeRecoloursWithoutAnalysis()
     chooseMetric(DiagnosisMetric::Hardness);
     QCOMPARE(m_tab->recipeTable->horizontalHeaderItem(3)->text(), QStringLiteral("Hardness Effect"));
     QVERIFY(effectTexts() != digestibility);
-    QCOMPARE(m_tab->analysisRunCount, runs);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), runs);
     QCOMPARE(m_tab->contributionMapRevision, revision);
 }
 
@@ -347,10 +348,10 @@ void TestRecipesTabContribution::tableRebuildKeepsTheColouring()
     m_tab->updateRecipeDisplay();
     const QStringList before = effectTexts();
     QVERIFY(before.count(kNoEffect) < before.size());
-    const int runs = m_tab->analysisRunCount;
+    const int runs = m_tab->workbench()->analysisRunCount();
     m_tab->refreshRecipeTable(false);
     QCOMPARE(effectTexts(), before);
-    QCOMPARE(m_tab->analysisRunCount, runs);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), runs);
 }
 
 void TestRecipesTabContribution::loadingAnotherRecipeReleasesTheMap()

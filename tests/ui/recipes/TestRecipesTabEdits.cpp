@@ -9,6 +9,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -345,9 +346,9 @@ void TestRecipesTabEdits::amountEditRoadAndUsage()
     QCOMPARE(m_tab->recipeRevision, revision + 1);
     QCOMPARE(m_tab->batchStageCount, batches + 1);
     QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("ingredient_amount_immediate"));
-    QVERIFY(m_tab->refreshTimer->isActive());
-    QCOMPARE(m_tab->pendingRefreshReason, QStringLiteral("ingredient_amount"));
-    QCOMPARE(m_tab->analysisRunCount, 0);
+    QVERIFY(m_tab->workbench()->refreshTimerActive());
+    QCOMPARE(m_tab->workbench()->pendingReason(), QStringLiteral("ingredient_amount"));
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
     const bool lab = workspace == RecipeWorkspace::RecipeLab;
     QCOMPARE(myChanged.count(), lab ? 0 : 1);
     QCOMPARE(labChanged.count(), lab ? 1 : 0);
@@ -512,7 +513,7 @@ void TestRecipesTabEdits::eggsPerKg()
     QCOMPARE(version().eggSourceModeSet, explicitMode);
     QCOMPARE(version().eggSourceReviewRequired, review);
     QCOMPARE(m_tab->recipeRevision, revision + 1);
-    QCOMPARE(m_tab->pendingRefreshReason, QStringLiteral("egg_settings"));
+    QCOMPARE(m_tab->workbench()->pendingReason(), QStringLiteral("egg_settings"));
     QCOMPARE(changed.count(), 1);
 }
 
@@ -549,7 +550,7 @@ void TestRecipesTabEdits::eggMode()
     QVERIFY(version().eggSourceModeSet);
     QCOMPARE(int(version().massAccountingMode), massMode);
     QCOMPARE(m_tab->recipeRevision, revision + 1);
-    QCOMPARE(m_tab->pendingRefreshReason, QStringLiteral("egg_mode"));
+    QCOMPARE(m_tab->workbench()->pendingReason(), QStringLiteral("egg_mode"));
     QCOMPARE(changed.count(), 1);
 }
 
@@ -687,7 +688,7 @@ void TestRecipesTabEdits::targetHydration()
     QVERIFY2(std::abs(version().extraWaterMlPerKg - extra) < 1e-6,
              qPrintable(near(version().extraWaterMlPerKg, extra)));
     QCOMPARE(m_tab->recipeRevision, revision + 1);
-    QCOMPARE(m_tab->pendingRefreshReason, QStringLiteral("hydration_target"));
+    QCOMPARE(m_tab->workbench()->pendingReason(), QStringLiteral("hydration_target"));
     if (extra > 0.0)
         QVERIFY2(std::abs(m_tab->currentHydrationPercent() - target) < 1e-6,
                  qPrintable(near(m_tab->currentHydrationPercent(), target)));
@@ -794,7 +795,7 @@ void TestRecipesTabEdits::batchWeightScalesWithoutEditing()
     QCOMPARE(m_tab->recipeRevision, revision);
     QCOMPARE(version().items.at(0).gramsPerKg, 900.0);
     QCOMPARE(changed.count(), 1);
-    QVERIFY(!m_tab->refreshTimer->isActive());
+    QVERIFY(!m_tab->workbench()->refreshTimerActive());
     QTRY_VERIFY2(std::abs(m_tab->dryMassValue->value() - 2250.0) < 1e-6,
                  qPrintable(near(m_tab->dryMassValue->value(), 2250.0)));
 }

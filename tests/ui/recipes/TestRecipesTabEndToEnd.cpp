@@ -6,6 +6,7 @@
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeDiagnosticMetricCard.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -101,7 +102,7 @@ void TestRecipesTabEndToEnd::showFirst(RecipesTab &tab)
 void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
 {
     m_tab->updateRecipeDisplay();
-    const int analyses = m_tab->analysisRunCount;
+    const int analyses = m_tab->workbench()->analysisRunCount();
     const QStringList cardsBefore = diagnosisValues(m_tab->diagnosisPanel);
 
     // The largest dry line is taken out almost entirely: the diagnosis must move.
@@ -119,15 +120,15 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
     type(row, QStringLiteral("5"));
     // The totals follow at once; the analysis does not run yet.
     QCOMPARE(m_tab->batchStageCount, batches + 1);
-    QCOMPARE(m_tab->analysisRunCount, analyses);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), analyses);
     const double dryAfter = dryBefore - original + 5.0;
     QVERIFY2(std::abs(m_tab->totalDryMass() - dryAfter) < 1e-9, qPrintable(near(m_tab->totalDryMass(), dryAfter)));
     QTRY_VERIFY2(std::abs(m_tab->dryMassValue->value() - dryAfter) < 1e-6,
                  qPrintable(near(m_tab->dryMassValue->value(), dryAfter)));
     // One analysis once the 150 ms have passed.
-    QTRY_COMPARE(m_tab->analysisRunCount, analyses + 1);
-    QCOMPARE(m_tab->lastAnalysisReason, QStringLiteral("ingredient_amount"));
-    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("canonical_miss"));
+    QTRY_COMPARE(m_tab->workbench()->analysisRunCount(), analyses + 1);
+    QCOMPARE(m_tab->workbench()->lastAnalysisReason(), QStringLiteral("ingredient_amount"));
+    QVERIFY(!m_tab->workbench()->lastRefreshReused());
 
     // A second tab that loads the edited recipe and refreshes it in full shows what the edit must show.
     {
@@ -147,22 +148,21 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
     // Five quick edits cost one analysis, 150 ms after the last. The event
     // loop turns between them, as it does between keystrokes; no sleeping, so
     // a slow machine cannot stretch the burst past the timer.
-    const int beforeBurst = m_tab->analysisRunCount;
+    const int beforeBurst = m_tab->workbench()->analysisRunCount();
     for (int i = 1; i <= 5; ++i) {
         type(row, QString::number(5 + i));
         QCoreApplication::processEvents();
     }
-    QCOMPARE(m_tab->analysisRunCount, beforeBurst);
-    QTRY_COMPARE(m_tab->analysisRunCount, beforeBurst + 1);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), beforeBurst);
+    QTRY_COMPARE(m_tab->workbench()->analysisRunCount(), beforeBurst + 1);
     QTest::qWait(300);
-    QCOMPARE(m_tab->analysisRunCount, beforeBurst + 1);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), beforeBurst + 1);
 
-    // Typing the original amount back finds its analysis in the content cache.
+    // Typing the original amount back asks the analysis once more (its cache answers) and shows the first cards.
     type(row, QString::number(original, 'f', 3));
-    QVERIFY(m_tab->refreshTimer->isActive());
-    QTRY_VERIFY(!m_tab->refreshTimer->isActive() && m_tab->displayedRevision == m_tab->recipeRevision);
-    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("content_hit"));
-    QCOMPARE(m_tab->analysisRunCount, beforeBurst + 1);
+    QVERIFY(m_tab->workbench()->refreshTimerActive());
+    QTRY_VERIFY(!m_tab->workbench()->refreshTimerActive() && m_tab->displayedRevision == m_tab->recipeRevision);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), beforeBurst + 2);
     QCOMPARE(diagnosisValues(m_tab->diagnosisPanel), cardsBefore);
 }
 

@@ -943,7 +943,7 @@ void TestRecipesTabLifecycle::unresolvedLinesResolvedForBatchesOnly()
     row.id = QStringLiteral("birdfood");
     row.name = QStringLiteral("Birdfood");
     row.tab = QStringLiteral("dry");
-    m_tab->inventoryIngredients = {row};
+    m_tab->setInventoryIngredients({row});
     RecipeFamily f = family(QStringLiteral("Carp"), QStringLiteral("a"));
     f.versions[0].items[0].ingredientId = QStringLiteral("birdfood");
     f.versions[0].items[0].ingredientIndex = -1;
@@ -971,8 +971,7 @@ void TestRecipesTabLifecycle::emptySnapshotOutOfRange()
     QFETCH(int, versionIndex);
 
     families(RecipeWorkspace::MyRecipes) = {family(QStringLiteral("Carp"), QStringLiteral("a"))};
-    m_tab->batchWeightKg = 3.0;
-    m_tab->batchScaleFactor = 3.0;
+    m_tab->setBatchWeight(3.0);
     const RecipeVersionSnapshot snapshot = m_tab->batchSnapshotForVersion(familyIndex, versionIndex);
     QVERIFY(snapshot.name.isEmpty());
     QVERIFY(snapshot.items.isEmpty());

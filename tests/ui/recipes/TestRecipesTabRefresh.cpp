@@ -14,6 +14,7 @@
 #include "ui/diagnosis/RecipeDiagnosticMetricCard.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -77,10 +78,8 @@ private slots:
     void batchOnlyRequest();
     void flushWithoutReasonSaysFlush();
     void loadDropsThePendingRefresh();
-    void cacheLevels();
     void catalogChangeForgetsBothLevels_data();
     void catalogChangeForgetsBothLevels();
-    void contentHitKeepsItsSideResults();
     void immediateEditTouchesOnlyTheTotals();
     void fullRefreshFillsTheAnalysisViews();
     void noRecipeShowsTheEmptyState();
@@ -194,15 +193,14 @@ void TestRecipesTabRefresh::burstOfEditsAnalysesOnceWithTheLastReason()
     edit(first + 30.0, QStringLiteral("edit 3"));
     // Every edit refreshed the totals at once; the analysis waits for the timer.
     QCOMPARE(m_tab->batchStageCount, 3);
-    QCOMPARE(m_tab->analysisRunCount, 0);
-    QVERIFY(m_tab->refreshTimer->isActive());
-    QCOMPARE(m_tab->refreshTimer->interval(), 150);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
+    QVERIFY(m_tab->workbench()->refreshTimerActive());
 
-    QTRY_COMPARE(m_tab->analysisRunCount, 1);
-    QCOMPARE(m_tab->lastAnalysisReason, QStringLiteral("edit 3"));
+    QTRY_COMPARE(m_tab->workbench()->analysisRunCount(), 1);
+    QCOMPARE(m_tab->workbench()->lastAnalysisReason(), QStringLiteral("edit 3"));
     QCOMPARE(m_tab->batchStageCount, 4); // the scheduled set includes the totals
-    QVERIFY(!m_tab->refreshTimer->isActive());
-    QVERIFY(!m_tab->pendingRefreshFlags);
+    QVERIFY(!m_tab->workbench()->refreshTimerActive());
+    QVERIFY(!m_tab->workbench()->pendingFlags());
     QCOMPARE(m_tab->displayedRevision, m_tab->recipeRevision);
 }
 
@@ -220,24 +218,22 @@ void TestRecipesTabRefresh::batchOnlyRequest()
         m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("edit"));
     m_tab->scheduleRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("batch"));
     QCOMPARE(m_tab->batchStageCount, analysisPending ? 0 : 1);
-    QCOMPARE(m_tab->refreshTimer->isActive(), analysisPending);
+    QCOMPARE(m_tab->workbench()->refreshTimerActive(), analysisPending);
     m_tab->flushPendingRecipeRefresh();
     QCOMPARE(m_tab->batchStageCount, 1);
-    QCOMPARE(m_tab->analysisRunCount, analysisPending ? 1 : 0);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), analysisPending ? 1 : 0);
 }
 
 void TestRecipesTabRefresh::flushWithoutReasonSaysFlush()
 {
-    // Nothing pending: the flush only stops the timer.
-    m_tab->refreshTimer->start();
+    // Nothing pending: the flush runs nothing.
     m_tab->flushPendingRecipeRefresh();
-    QVERIFY(!m_tab->refreshTimer->isActive());
     QCOMPARE(m_tab->batchStageCount, 0);
 
     m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QString());
     m_tab->flushPendingRecipeRefresh();
-    QCOMPARE(m_tab->lastAnalysisReason, QStringLiteral("flush"));
-    QCOMPARE(m_tab->analysisRunCount, 1);
+    QCOMPARE(m_tab->workbench()->lastAnalysisReason(), QStringLiteral("flush"));
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
 }
 
 void TestRecipesTabRefresh::loadDropsThePendingRefresh()
@@ -247,41 +243,14 @@ void TestRecipesTabRefresh::loadDropsThePendingRefresh()
     const quint64 binding = m_tab->bindingAdviceGeneration;
     const quint64 solHard = m_tab->solHardAdviceGeneration;
     m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
-    QVERIFY(!m_tab->refreshTimer->isActive());
-    QVERIFY(!m_tab->pendingRefreshFlags);
+    QVERIFY(!m_tab->workbench()->refreshTimerActive());
+    QVERIFY(!m_tab->workbench()->pendingFlags());
     QCOMPARE(m_tab->recipeRevision, revision + 1);
     QCOMPARE(m_tab->bindingAdviceGeneration, binding + 1);
     QCOMPARE(m_tab->solHardAdviceGeneration, solHard + 1);
     m_tab->flushPendingRecipeRefresh();
     QCOMPARE(m_tab->batchStageCount, 0);
-    QCOMPARE(m_tab->analysisRunCount, 0);
-}
-
-void TestRecipesTabRefresh::cacheLevels()
-{
-    m_tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("first"));
-    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("canonical_miss"));
-    QCOMPARE(m_tab->analysisRunCount, 1);
-    QCOMPARE(m_tab->insightContentCache.size(), 1);
-
-    m_tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("again"));
-    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("canonical_hit"));
-
-    // An edit typed back: the revision moved on, the content is the same.
-    const double grams = version().items[0].gramsPerKg;
-    edit(grams + 5.0, QStringLiteral("edit"));
-    m_tab->flushPendingRecipeRefresh();
-    QCOMPARE(m_tab->analysisRunCount, 2);
-    edit(grams, QStringLiteral("back"));
-    m_tab->flushPendingRecipeRefresh();
-    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("content_hit"));
-    QCOMPARE(m_tab->analysisRunCount, 2);
-
-    // A reselection keeps the content cache as well.
-    m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
-    m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("content_hit"));
-    QCOMPARE(m_tab->analysisRunCount, 2);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
 }
 
 void TestRecipesTabRefresh::catalogChangeForgetsBothLevels_data()
@@ -297,7 +266,7 @@ void TestRecipesTabRefresh::catalogChangeForgetsBothLevels()
 {
     QFETCH(int, change);
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->analysisRunCount, 1);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
     switch (change) {
     case 0: m_tab->setCatalogIngredients(&showcase().catalog); break;
     case 1: m_tab->refreshCatalogNames(); break;
@@ -305,33 +274,9 @@ void TestRecipesTabRefresh::catalogChangeForgetsBothLevels()
     default: m_tab->onSharedAnalysisInvalidated(m_tab->adviceSnapshotGeneration); break;
     }
     QVERIFY(!m_tab->cachedInsightValid);
-    QVERIFY(m_tab->insightContentCache.isEmpty());
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("canonical_miss"));
-    QCOMPARE(m_tab->analysisRunCount, 2);
-}
-
-void TestRecipesTabRefresh::contentHitKeepsItsSideResults()
-{
-    const QString key = m_tab->buildAnalysisCacheKey(*m_tab->currentRecipe());
-    AnalysisCacheEntry entry;
-    entry.insight.bindingScore = 0.5;
-    entry.attributions.valid = true;
-    entry.attributions.bindingIntelligence = 0.25;
-    entry.analysisDetails.valid = true;
-    entry.analysisDetails.hardnessMetadataShare01 = 0.42;
-    m_tab->storeContentCacheEntry(key, entry);
-
-    m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->lastAnalysisCacheLevel, QStringLiteral("content_hit"));
-    QCOMPARE(m_tab->analysisRunCount, 0);
-    // The rows get this entry's side results, not whatever was analysed last.
-    QVERIFY(m_tab->analysisDetails.valid);
-    QVERIFY2(qAbs(m_tab->analysisDetails.hardnessMetadataShare01 - 0.42) < 1e-12,
-             qPrintable(QString::number(m_tab->analysisDetails.hardnessMetadataShare01)));
-    QVERIFY(m_tab->analysisAttributions.valid);
-    QVERIFY2(qAbs(m_tab->analysisAttributions.bindingIntelligence - 0.25) < 1e-12,
-             qPrintable(QString::number(m_tab->analysisAttributions.bindingIntelligence)));
+    QVERIFY(!m_tab->workbench()->lastRefreshReused());
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), 2);
 }
 
 void TestRecipesTabRefresh::immediateEditTouchesOnlyTheTotals()
@@ -344,18 +289,17 @@ void TestRecipesTabRefresh::immediateEditTouchesOnlyTheTotals()
     QTRY_VERIFY2(qAbs(m_tab->dryMassValue->value() - dry) < 1e-6,
                  qPrintable(QStringLiteral("%1 vs %2").arg(m_tab->dryMassValue->value()).arg(dry)));
     QCOMPARE(m_tab->batchStageCount, 1);
-    QCOMPARE(m_tab->analysisRunCount, 0);
-    QCOMPARE(m_tab->warningsBuildCount, 0);
-    QCOMPARE(m_tab->adviceBuildCount, 0);
-    QVERIFY(m_tab->lastAnalysisCacheLevel.isEmpty());
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
+    QCOMPARE(m_tab->workbench()->warningsBuildCount(), 0);
+    QCOMPARE(m_tab->workbench()->adviceBuildCount(), 0);
 }
 
 void TestRecipesTabRefresh::fullRefreshFillsTheAnalysisViews()
 {
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->analysisRunCount, 1);
-    QCOMPARE(m_tab->warningsBuildCount, 1);
-    QCOMPARE(m_tab->adviceBuildCount, 1);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
+    QCOMPARE(m_tab->workbench()->warningsBuildCount(), 1);
+    QCOMPARE(m_tab->workbench()->adviceBuildCount(), 1);
     QCOMPARE(m_tab->displayedRevision, m_tab->recipeRevision);
     QCOMPARE(m_tab->residualMoistureKeyLabel->text(), QStringLiteral("Residual moisture (Air Dried est.)"));
     QVERIFY2(m_tab->residualMoistureValueLabel->text().endsWith(QLatin1Char('%')),
@@ -374,7 +318,7 @@ void TestRecipesTabRefresh::noRecipeShowsTheEmptyState()
     m_tab->recipeWarnings.valid = true;
     m_tab->improvementAdvice.valid = true;
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->analysisRunCount, 0);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
     QCOMPARE(m_tab->batchStageCount, 0);
     QCOMPARE(m_tab->diagnosticsSummaryLabel->text(), QStringLiteral("Select a recipe to open detailed diagnostics."));
     QVERIFY(!m_tab->viewDiagnosticsButton->isEnabled());
@@ -425,8 +369,8 @@ void TestRecipesTabRefresh::startupHydrationBuildsNoAdvice()
         + asyncAdviceAuditCounters().solHardStarted.loadRelaxed();
     m_tab->setStartupHydrationInProgress(true);
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->analysisRunCount, 1);
-    QCOMPARE(m_tab->adviceBuildCount, 0);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
+    QCOMPARE(m_tab->workbench()->adviceBuildCount(), 0);
     QVERIFY(!m_tab->improvementAdvice.valid);
     QVERIFY(!m_tab->improveButton->isEnabled());
     QCOMPARE(asyncAdviceAuditCounters().bindingStarted.loadRelaxed()
@@ -437,7 +381,7 @@ void TestRecipesTabRefresh::startupHydrationBuildsNoAdvice()
     m_tab->setStartupHydrationInProgress(false);
     m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->adviceBuildCount, 1);
+    QCOMPARE(m_tab->workbench()->adviceBuildCount(), 1);
     QVERIFY(m_tab->improvementAdvice.valid);
 }
 
@@ -584,7 +528,6 @@ void TestRecipesTabRefresh::publishFromAnotherThreadIsQueued()
     QVERIFY(m_tab->cachedInsightValid);
     QTRY_COMPARE(m_tab->adviceSnapshotGeneration, published);
     QVERIFY(!m_tab->cachedInsightValid);
-    QVERIFY(m_tab->insightContentCache.isEmpty());
 }
 
 void TestRecipesTabRefresh::oneBaitKindInEveryView_data()

@@ -72,7 +72,6 @@ private slots:
     void showcaseSwitchAddsButNeverRemoves();
     void massTotalsFollowTheCurrentVersion_data();
     void massTotalsFollowTheCurrentVersion();
-    void contentCacheKeepsTheNewest();
 
 private:
     /** Puts `list` into workspace `workspace` of the session and selects list row `row`. */
@@ -491,16 +490,6 @@ void TestRecipesTabState::massTotalsFollowTheCurrentVersion()
     m_tab->recipeList->setCurrentCell(-1, -1);
     QCOMPARE(m_tab->totalDryMass(), 0.0);
     QCOMPARE(m_tab->totalNonDryMass(), 0.0);
-}
-
-void TestRecipesTabState::contentCacheKeepsTheNewest()
-{
-    for (int i = 0; i < 9; ++i)
-        m_tab->storeContentCacheEntry(QStringLiteral("key%1").arg(i), AnalysisCacheEntry());
-    QCOMPARE(m_tab->insightContentCache.size(), 8);
-    QVERIFY(m_tab->insightContentCache.contains(QStringLiteral("key8")));
-    m_tab->storeContentCacheEntry(QString(), AnalysisCacheEntry());
-    QVERIFY(!m_tab->insightContentCache.contains(QString()));
 }
 
 QTEST_MAIN(TestRecipesTabState)

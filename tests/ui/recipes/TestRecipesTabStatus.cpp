@@ -7,6 +7,7 @@
 #include "support/FixturePaths.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -164,10 +165,10 @@ void TestRecipesTabStatus::warningsStatusLine()
     // The findings alone decide here: the report the loading refresh built is detail of its own (checked below).
     m_tab->quickDiagnosticsText.clear();
     const Recipe recipe = *m_tab->currentRecipe();
-    const int builds = m_tab->warningsBuildCount;
+    const int builds = m_tab->workbench()->warningsBuildCount();
     m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());
 
-    QCOMPARE(m_tab->warningsBuildCount, builds + 1);
+    QCOMPARE(m_tab->workbench()->warningsBuildCount(), builds + 1);
     QCOMPARE(m_tab->diagnosticsSummaryLabel->text(), status);
     QVERIFY(!m_tab->diagnosticsSummaryLabel->isHidden());
     QVERIFY2(m_tab->diagnosticsSummaryLabel->styleSheet().contains(QRegularExpression(QStringLiteral("color:#[0-9a-f]{6};"))),

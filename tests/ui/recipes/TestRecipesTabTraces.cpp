@@ -137,7 +137,7 @@ void TestRecipesTabTraces::switchedLinesOnlyWithTheirSwitch_data()
     QTest::addRow("audit, analysis scope") << QByteArray(kAudit) << QByteArray("1") << int(RefreshFull)
                                            << QStringLiteral("RecipesTab::analyzeComposition+contribution");
     QTest::addRow("audit, advice scope") << QByteArray(kAudit) << QByteArray("1") << int(RefreshFull)
-                                         << QStringLiteral("RecipesTab::buildRecipeImprovementAdvice cheap+defer");
+                                         << QStringLiteral("RecipeWorkbench::buildRecipeImprovementAdvice cheap+defer");
     QTest::addRow("audit, stage record") << QByteArray(kAudit) << QByteArray("1") << int(RefreshFull)
                                          << QStringLiteral("BSFD runRecipeDisplayRefresh stages");
 }
@@ -212,7 +212,7 @@ void TestRecipesTabTraces::canonicalHitReusesWithoutRebuild()
         m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("first"));
         const QList<QJsonObject> ends = auditRecords(log, analyze);
         QCOMPARE(ends.size(), 2); // begin and end
-        QCOMPARE(ends.last().value(QStringLiteral("cacheClass")).toString(), QStringLiteral("canonical_miss"));
+        QCOMPARE(ends.last().value(QStringLiteral("cacheClass")).toString(), QStringLiteral("analysed"));
         QCOMPARE(ends.last().value(QStringLiteral("reused")).toBool(), false);
         QCOMPARE(auditRecords(log, rebuild).size(), 2);
     }
@@ -220,7 +220,7 @@ void TestRecipesTabTraces::canonicalHitReusesWithoutRebuild()
     m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("again"));
     const QList<QJsonObject> ends = auditRecords(log, analyze);
     QCOMPARE(ends.size(), 2);
-    QCOMPARE(ends.last().value(QStringLiteral("cacheClass")).toString(), QStringLiteral("canonical_hit"));
+    QCOMPARE(ends.last().value(QStringLiteral("cacheClass")).toString(), QStringLiteral("kept_state"));
     QCOMPARE(ends.last().value(QStringLiteral("reused")).toBool(), true);
     QVERIFY(auditRecords(log, rebuild).isEmpty());
 }

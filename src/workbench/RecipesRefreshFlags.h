@@ -3,7 +3,7 @@
 #include <QFlags>
 
 /**
- * Stages of the recipes tab's display refresh. One bit each; the named sets
+ * Stages of the recipe display refresh. One bit each; the named sets
  * below are what callers pass. Bit 0x002 is unused.
  */
 enum RecipesRefreshFlag : unsigned {

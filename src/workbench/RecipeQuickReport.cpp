@@ -1,0 +1,130 @@
+#include "workbench/RecipeQuickReport.h"
+
+#include "analysis/BuoyancyClassification.h"
+#include "analysis/DryNutrition.h"
+#include "analysis/EggRecommendation.h"
+#include "analysis/EggSystem.h"
+#include "analysis/HydrationModel.h"
+#include "analysis/MoistureModel.h"
+#include "analysis/QuickDiagnostics.h"
+#include "analysis/Workability.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "core/AppSettings.h"
+#include "core/BaitType.h"
+
+#include <algorithm>
+
+namespace RecipeQuickReport {
+
+namespace {
+
+const QList<InventoryIngredientRow> &rowsOf(const Inputs &inputs)
+{
+    static const QList<InventoryIngredientRow> none;
+    return inputs.inventoryRows ? *inputs.inventoryRows : none;
+}
+
+} // namespace
+
+double doughHardness(const Recipe &recipe, double dryMass_gPerKg, const Inputs &inputs)
+{
+    if (!(dryMass_gPerKg > 0.0))
+        return 0.0;
+    const AppSettings settings = inputs.settings ? *inputs.settings : AppSettings();
+    const QList<InventoryIngredientRow> &rows = rowsOf(inputs);
+    const EggSystemState eggs = RecipeMath::detectEggSources(recipe, settings, rows, inputs.catalog);
+    const WorkabilityState state = MoistureModel::computeWorkability(recipe, settings, rows, inputs.catalog, -1.0);
+    const double hydration = state.dryGrams > 0.0 ? state.effectiveHydrationPct : 0.0;
+    return QuickDiagnostics::doughHardness(recipe, dryMass_gPerKg, eggs.bindingEffect, eggs.tighteningEffect,
+                                           eggs.hydrationDemandEffect, hydration);
+}
+
+QString buoyancyText(const Recipe &recipe, const QString &baitWord, double dryMass_gPerKg,
+                     const AppSettings &settings)
+{
+    double nonDry = 0.0;
+    bool lift = false;
+    bool weighting = false;
+    for (const RecipeLine &line : recipe.items) {
+        if (line.type != QLatin1String("dry"))
+            nonDry += line.gramsPerKg;
+        lift = lift || isLiftBoosterName(line.name);
+        weighting = weighting || isWeightingIngredientName(line.name);
+    }
+    const double load = QuickDiagnostics::liquidLoadPercent(
+        dryMass_gPerKg, nonDry, recipe.eggsPerKg * settings.effectiveEggLiquidMl(), recipe.extraWaterMlPerKg);
+    return QuickDiagnostics::buoyancyText(baitWord, load, lift, weighting);
+}
+
+QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, const QString &baitWord,
+              double dryMass_gPerKg, const Inputs &inputs)
+{
+    const AppSettings settings = inputs.settings ? *inputs.settings : AppSettings();
+    const QList<InventoryIngredientRow> &rows = rowsOf(inputs);
+    const QList<Ingredient> *catalog = inputs.catalog;
+    const MoistureResult dried = MoistureModel::computeResult(
+        MoistureModel::computeInputs(recipe, settings, rows, catalog), int(DryingProfile::AirDry));
+
+    QuickDiagnosticsInputs in;
+    in.dryingValid = dried.valid;
+    in.finishedMass_g = dried.finalMass;
+    in.yieldFactor = dried.yieldFactorEquivalent;
+    // The analysis' air-dried estimate when it made one, else the drying model's.
+    in.moisture_pct = insight.finishedMoisturePct >= 0.0 ? insight.finishedMoisturePct : dried.residualMoisturePct;
+
+    const EggSystemState eggSystem = RecipeMath::computeEggSystem(recipe, settings, rows, catalog);
+    const EggRecommendation eggs =
+        EggRecommendation::compute(insight, baitWord, eggSystem, settings.effectiveEggLiquidMl(), 0);
+    in.eggsCoveredByPowder = eggs.coveredByPowder;
+    in.powderEggEquivalent = eggs.powderEggEquivalent;
+    in.suggestedEggs = eggs.eggs;
+    in.liquidPhase_ml = eggs.liquidMl;
+    const WorkabilityState workability = MoistureModel::computeWorkability(recipe, settings, rows, catalog, 0.0);
+    double bandLow = 0.0;
+    RecipeMath::normalHydrationRange(baitWord, &bandLow, nullptr);
+    in.suggestedExtraWater_ml =
+        std::max({0.0, dryMass_gPerKg * bandLow / 100.0 - workability.effectiveLiquidGrams, eggs.extraWaterMl});
+    in.recommendationNote = eggs.text;
+
+    const WorkabilityState current = MoistureModel::computeWorkability(recipe, settings, rows, catalog, -1.0);
+    in.hydrationBand = RecipeMath::classifyHydrationBand(current.effectiveHydrationPct, baitWord);
+    in.plasticized = current.humectantPresent;
+    in.bindingText = insight.bindingText;
+    in.solubilityText = insight.solubilityText;
+    in.doughHardness = doughHardness(recipe, dryMass_gPerKg, inputs);
+
+    const double eggLiquid = settings.effectiveEggLiquidMl();
+    in.wetDoughNutrition =
+        RecipeMath::computeDryNutrition(recipe, rows, catalog, eggLiquid, NutritionBasis::AsMixed, 0.0);
+    in.dryMixNutrition = RecipeMath::computeDryNutrition(recipe, rows, catalog, eggLiquid, NutritionBasis::DryMix, 0.0);
+    if (dried.valid)
+        in.finishedBaitNutrition = RecipeMath::computeDryNutrition(recipe, rows, catalog, eggLiquid,
+                                                                   NutritionBasis::FinishedBait, dried.finalMass);
+
+    in.costComplete = recipe.costComplete;
+    in.costPerKg = recipe.totalCost;
+    in.currency = settings.currency;
+    in.currencyPrecision = settings.precision;
+    InventoryRowLookup ownLookup;
+    if (!inputs.lookup)
+        ownLookup.rebuild(rows);
+    InventoryRowLookup &lookup = inputs.lookup ? *inputs.lookup : ownLookup;
+    for (const RecipeLine &line : recipe.items) {
+        const InventoryIngredientRow *row = resolveRecipeIngredient(line, rows, lookup);
+        if (!row)
+            continue;
+        const QString id = line.ingredientId.trimmed().isEmpty() ? row->id : line.ingredientId;
+        const QString name = IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic);
+        in.costDrivers.append({name, row->costPerUnit * line.gramsPerKg});
+        if (line.type == QLatin1String("dry"))
+            in.proteinShares.append({name, row->protein.valueOr(0.0) * line.gramsPerKg / 100.0});
+    }
+
+    QString report = QuickDiagnostics::report(in);
+    const QString buoyancy = buoyancyText(recipe, baitWord, dryMass_gPerKg, settings);
+    if (!buoyancy.isEmpty() && baitTypeFromText(baitWord) != BaitType::Boilie)
+        report += QuickDiagnostics::buoyancySection(buoyancy);
+    return report;
+}
+
+} // namespace RecipeQuickReport

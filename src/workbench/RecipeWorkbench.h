@@ -1,0 +1,239 @@
+#pragma once
+
+#include "analysis/insights/InsightConfig.h"
+#include "core/AppSettings.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/Recipe.h"
+#include "core/RecipeFamily.h"
+#include "core/RecipeVersionSnapshot.h"
+#include "inventory/RecipeIngredientResolution.h"
+#include "workbench/RecipeDisplayState.h"
+#include "workbench/RecipesRefreshFlags.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class AppSession;
+class DebounceTimer;
+
+/** What the recipe editor knows about the recipe a refresh is for, besides its content. */
+struct RecipeRefreshContext
+{
+    /** The editor's revision: bumped by every edit and every change of recipe or version. */
+    quint64 revision = 0;
+    /** A version is selected (the empty state words its texts by this). */
+    bool hasVersion = false;
+    /** Edits are refused: a historical version is inspected or the active version is locked. */
+    bool editingBlocked = false;
+    /** Start-up still fills the stores: the advice waits for the first real refresh. */
+    bool startupHydrationInProgress = false;
+    /** The recipe's inventory data is out of date, why, and whether a line has no row. */
+    bool inventoryStale = false;
+    QString inventoryStaleReason;
+    bool hasMissingIngredients = false;
+    /** Batch weight over the base weight; the moisture of the batch is scaled by it. */
+    double batchScaleFactor = 1.0;
+
+    friend bool operator==(const RecipeRefreshContext &, const RecipeRefreshContext &) = default;
+};
+
+/**
+ * The recipe workbench: what the recipes tab shows, computed without widgets.
+ *
+ * It holds the inputs of the analysis (settings, catalog, inventory rows,
+ * knowledge generation), builds the analysis request from them and a recipe,
+ * runs the display pipeline (analysis, moisture, hydration, confidence,
+ * diagnosis rows, warnings, advice, quick report, buoyancy) into one
+ * `RecipeDisplayState` and emits it. Edits are coalesced: requests that need
+ * the analysis wait `kRefreshDelayMs` after the last one (a `DebounceTimer`,
+ * so tests move a `ManualClock` instead of waiting) and are then announced
+ * with `refreshDue`.
+ *
+ * The analysis cache of the analysis service is the only cache; the workbench
+ * keeps just the last state, which a refresh with unchanged recipe, settings,
+ * inputs and context hands out again without any work. GUI thread only.
+ */
+class RecipeWorkbench : public QObject
+{
+    Q_OBJECT
+public:
+    /** How long analysis requests wait for the next one, in milliseconds. */
+    static constexpr int kRefreshDelayMs = 150;
+
+    explicit RecipeWorkbench(QObject *parent = nullptr);
+    ~RecipeWorkbench() override;
+
+    // ---------------------------------------------------------------------
+    // Inputs
+
+    /** The session that owns the recipes and the catalog (not owned, may be null). */
+    void setSession(AppSession *session);
+    AppSession *session() const { return m_session; }
+    /** The settings the analysis and the models read (copied). */
+    void setSettings(const AppSettings &settings);
+    const AppSettings &settings() const { return m_settings; }
+    /** The catalog the analysis reads (not owned, may be null). */
+    void setCatalog(const QList<Ingredient> *catalog);
+    const QList<Ingredient> *catalog() const { return m_catalog; }
+    /** The inventory rows the analysis and the costs read (copied). */
+    void setInventoryRows(const QList<InventoryIngredientRow> &rows);
+    const QList<InventoryIngredientRow> &inventoryRows() const { return m_inventoryRows; }
+    /**
+     * The knowledge snapshot generation the content key names. A new one
+     * makes the kept state stale; the analysis cache drops its own entries.
+     */
+    void setSnapshotGeneration(quint64 generation);
+    quint64 snapshotGeneration() const { return m_snapshotGeneration; }
+    /** The session's catalog revision when the catalog is the session's, else 0 (fingerprinted per call). */
+    quint64 catalogRevision() const;
+
+    // ---------------------------------------------------------------------
+    // The analysis request
+
+    /**
+     * The analysis request for the display: the egg liquid of the settings,
+     * the catalog and its revision, binding deferred; during start-up the
+     * post-score stages are skipped, else the advice is left to its own stage.
+     */
+    InsightConfig buildAnalysisRequest(const RecipeRefreshContext &context) const;
+    /** The request of the improvement advice: the display request with the post-score stages and both deferrals. */
+    InsightConfig buildAdviceRequest(const RecipeRefreshContext &context) const;
+    /**
+     * The content key of an analysis of `recipe`: line kinds, identities and
+     * grams (line order, case and blanks do not matter), eggs, egg liquid,
+     * water, bait-type text, mass accounting, the knowledge generation and
+     * whether a catalog is set.
+     */
+    QString analysisCacheKey(const Recipe &recipe) const;
+
+    // ---------------------------------------------------------------------
+    // Refresh
+
+    /**
+     * Brings the display state up to date for `recipe` (null: the empty
+     * state) and returns it. `flags` choose the analysis stages; stages not
+     * asked for keep what the last state held for the same revision. When the
+     * recipe content, settings, inputs and `context` are those of the kept
+     * state and it holds every asked stage, the kept state is returned as it
+     * is and nothing runs. A new state is also announced with `displayStateChanged`.
+     */
+    RecipeDisplayState refresh(const Recipe *recipe, RecipesRefreshFlags flags, const QString &reason,
+                               const RecipeRefreshContext &context);
+    /**
+     * The warnings and findings of `recipe` with its analysis `insight`; the
+     * inventory and lock facts come from `context`. Counted in `warningsBuildCount`.
+     */
+    RecipeWarningList buildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                    const RecipeRefreshContext &context);
+    /** The last state built (the empty state before the first refresh). */
+    RecipeDisplayState displayState() const { return m_state; }
+    /** Forgets the kept state, so the next refresh builds a new one (an input it does not name changed). */
+    void forgetDisplayState();
+
+    /**
+     * Requests a refresh. Requests that need the analysis wait `kRefreshDelayMs`
+     * after the last one, so typing costs one analysis; a batch-only request
+     * is due at once unless analysis work is already pending, which it then joins.
+     */
+    void scheduleRefresh(RecipesRefreshFlags flags, const QString &reason);
+    /** Announces what is pending now (reason "flush" when none was given). */
+    void flushPendingRefresh();
+    /** Drops the pending request without announcing it. */
+    void dropPendingRefresh();
+    /** Flags waiting for the timer or the next flush. */
+    RecipesRefreshFlags pendingFlags() const { return m_pendingFlags; }
+    /** The reason of the last pending request; empty when none is pending or none was given. */
+    QString pendingReason() const { return m_pendingReason; }
+    /** The coalescing timer runs. */
+    bool refreshTimerActive() const;
+
+    // ---------------------------------------------------------------------
+    // Recipe snapshots for other tabs (RecipeWorkbenchSnapshots.cpp)
+    //
+    // Read from the session's "My Recipes" (and for the insights the Recipe
+    // Lab); without a session every list is empty. Showcase families are left
+    // out while the settings hide them.
+
+    /** The batch weight in kilograms and its factor over the base weight, which snapshots carry. */
+    void setBatchWeight(double batchWeightKg, double batchScaleFactor);
+    /** The active version of every visible "My Recipes" family, for the batches tab. */
+    QList<RecipeVersionSnapshot> getBatchSnapshot() const;
+    /** One version of a "My Recipes" family (showcases included); the empty snapshot when out of range. */
+    RecipeVersionSnapshot batchSnapshotForVersion(int familyIndex, int versionIndex) const;
+    /**
+     * A version's snapshot without the family fields: the kitchen's egg size,
+     * the batch weight, and unresolved lines resolved through the inventory rows.
+     */
+    RecipeVersionSnapshot makeBatchRecipeSnapshot(const RecipeVersion &version) const;
+    /** Every version of every visible "My Recipes" family as stored, for the compare tab. */
+    QList<RecipeVersionSnapshot> getCompareSnapshots() const;
+    /**
+     * The active version of every visible "My Recipes" family as a `Recipe`;
+     * families without a runtime id get one in the session first.
+     */
+    QList<Recipe> getRecipes();
+    /** `getRecipes`, then the Lab's active versions named "[Lab] " + the trimmed family name. */
+    QList<Recipe> getRecipesForInsights();
+    /** A family one of whose active versions carries the exact showcase note. */
+    static bool familyIsBuiltInShowcase(const RecipeFamily &family);
+
+    // ---------------------------------------------------------------------
+    // Counters (diagnostics and tests)
+
+    /** Calls into the analysis entry (each answered by the analysis cache or a new analysis). */
+    int analysisRunCount() const { return m_analysisRunCount; }
+    int warningsBuildCount() const { return m_warningsBuildCount; }
+    int adviceBuildCount() const { return m_adviceBuildCount; }
+    /** Refreshes that handed out the kept state unchanged. */
+    int reusedRefreshCount() const { return m_reusedRefreshCount; }
+    /** Whether the last refresh handed out the kept state. */
+    bool lastRefreshReused() const { return m_lastRefreshReused; }
+    /** The reason of the last refresh that analysed. */
+    QString lastAnalysisReason() const { return m_lastAnalysisReason; }
+
+signals:
+    /** A refresh built `state`; the kept state handed out again is not announced. */
+    void displayStateChanged(const RecipeDisplayState &state);
+    /** Coalesced requests are due: the owner runs them (batch totals and `refresh`). */
+    void refreshDue(RecipesRefreshFlags flags, const QString &reason);
+
+private:
+    bool familyInSnapshots(const RecipeFamily &family) const;
+    Recipe snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, const QString &name,
+                          const QString &target) const;
+    bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;
+    void onRefreshTimeout();
+
+    AppSession *m_session = nullptr;
+    AppSettings m_settings;
+    const QList<Ingredient> *m_catalog = nullptr;
+    QList<InventoryIngredientRow> m_inventoryRows;
+    /** Memoises failed lines, so the const readers update it too. */
+    mutable InventoryRowLookup m_inventoryLookup;
+    quint64 m_inventoryRevision = 0;
+    quint64 m_snapshotGeneration = 0;
+    double m_batchWeightKg = 1.0;
+    double m_batchScaleFactor = 1.0;
+
+    RecipeDisplayState m_state;
+    /** What the kept state was built from, besides its content key. */
+    RecipeRefreshContext m_stateContext;
+    AppSettings m_stateSettings;
+    quint64 m_stateCatalogRevision = 0;
+    quint64 m_stateInventoryRevision = 0;
+    const void *m_stateCatalog = nullptr;
+    bool m_stateValid = false;
+
+    DebounceTimer *m_refreshTimer = nullptr;
+    RecipesRefreshFlags m_pendingFlags;
+    QString m_pendingReason;
+
+    int m_analysisRunCount = 0;
+    int m_warningsBuildCount = 0;
+    int m_adviceBuildCount = 0;
+    int m_reusedRefreshCount = 0;
+    bool m_lastRefreshReused = false;
+    QString m_lastAnalysisReason;
+};
