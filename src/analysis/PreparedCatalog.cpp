@@ -1,22 +1,29 @@
 #include "analysis/PreparedCatalog.h"
 
 #include "catalog/CanonicalIngredientKey.h"
+#include "core/LruCache.h"
 
 #include <mutex>
-#include <vector>
 
 namespace {
 
-struct Slot
+/**
+ * What a preparation describes: a catalog's storage, size and revision. The
+ * registry's one invalidation rule: a preparation answers only this very key,
+ * so an owner that bumps its revision (or a content fingerprint that changes)
+ * gets a new preparation; the least recently used ones are dropped.
+ */
+struct RegistryKey
 {
     const void *data = nullptr;
     qsizetype size = 0;
     quint64 revision = 0;
-    PreparedCatalog::Ptr prepared;
+
+    friend bool operator==(const RegistryKey &, const RegistryKey &) = default;
 };
 
 /** Enough for the session's catalog, a test catalog or two and an editor's draft. */
-constexpr size_t kSlots = 6;
+constexpr qsizetype kSlots = 6;
 
 std::mutex &registryMutex()
 {
@@ -24,10 +31,9 @@ std::mutex &registryMutex()
     return mutex;
 }
 
-/** Most recently used first. */
-std::vector<Slot> &registry()
+LruCache<RegistryKey, PreparedCatalog::Ptr> &registry()
 {
-    static std::vector<Slot> entries;
+    static LruCache<RegistryKey, PreparedCatalog::Ptr> entries(kSlots);
     return entries;
 }
 
@@ -105,33 +111,21 @@ PreparedCatalog::Ptr PreparedCatalog::of(const IngredientCatalog &catalog, quint
     // Built under the lock: concurrent first users of one revision build it once,
     // and a build costs about what one cold analysis costs.
     std::lock_guard<std::mutex> lock(registryMutex());
-    std::vector<Slot> &entries = registry();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Slot &slot = entries[i];
-        if (slot.data == catalog.constData() && slot.size == catalog.size() && slot.revision == revision) {
-            Slot found = entries[i];
-            entries.erase(entries.begin() + qsizetype(i));
-            entries.insert(entries.begin(), found);
-            return found.prepared;
-        }
-    }
+    LruCache<RegistryKey, PreparedCatalog::Ptr> &entries = registry();
+    const RegistryKey key{catalog.constData(), catalog.size(), revision};
+    if (const PreparedCatalog::Ptr *found = entries.find(key))
+        return *found;
     // An edit that kept every row's id, name and category (the most recent
     // preparation of the same storage is tried first) leaves all the tables as
     // they were: they are shared, and only an attachment is built anew.
     PreparedCatalog::Ptr prepared;
-    for (const Slot &slot : entries) {
-        if (slot.size == catalog.size() && slot.prepared->sameIdentity(catalog)) {
-            prepared = std::make_shared<const PreparedCatalog>(*slot.prepared, catalog, revision);
-            break;
-        }
-    }
+    entries.forEach([&](const RegistryKey &slot, const PreparedCatalog::Ptr &candidate) {
+        if (!prepared && slot.size == catalog.size() && candidate->sameIdentity(catalog))
+            prepared = std::make_shared<const PreparedCatalog>(*candidate, catalog, revision);
+    });
     if (!prepared)
         prepared = std::make_shared<const PreparedCatalog>(catalog, revision);
-    Slot fresh{catalog.constData(), catalog.size(), revision, prepared};
-    entries.insert(entries.begin(), fresh);
-    if (entries.size() > kSlots)
-        entries.pop_back();
-    return fresh.prepared;
+    return entries.insert(key, prepared);
 }
 
 namespace {

@@ -14,20 +14,26 @@ bool isEmulsifierText(const QString &text)
 
 bool mentionsPropyleneGlycol(const QString &text)
 {
+    // Every form below holds "propylen"; most texts have none, and one
+    // search then answers for all four whole-word searches.
+    if (!text.contains(QLatin1String("propylen"), Qt::CaseInsensitive))
+        return false;
     if ((containsWord(text, u"propylene") || containsWord(text, u"monopropylene"))
         && containsWord(text, u"glycol"))
         return true;
     return containsWord(text, u"propylenglykol") || containsWord(text, u"monopropylenglykol");
 }
 
+// The rare word is looked for first: most texts have neither, and the
+// emulsifier test then costs nothing.
 bool isPropyleneGlycolIngredient(const QString &text)
 {
-    return !isEmulsifierText(text) && mentionsPropyleneGlycol(text);
+    return mentionsPropyleneGlycol(text) && !isEmulsifierText(text);
 }
 
 bool isPotassiumSorbateIngredient(const QString &text)
 {
-    return !isEmulsifierText(text) && containsWordStart(text, u"sorbate");
+    return containsWordStart(text, u"sorbate") && !isEmulsifierText(text);
 }
 
 bool isSaltIngredient(const QString &text)

@@ -9,6 +9,7 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/KeywordMatch.h"
 #include "core/RecipeLine.h"
+#include "core/SharedMemo.h"
 
 namespace {
 
@@ -117,8 +118,14 @@ bool RecipeMath::isOilLine(const RecipeLine &line, const InventoryIngredientRow 
         return false;
     const QLatin1String oil("oil");
     if (ingredient) {
-        return ingredient->isOil || ingredient->functionalTags.contains(oil, Qt::CaseInsensitive)
-               || ingredient->intelligenceTags.contains(oil, Qt::CaseInsensitive);
+        // A row's tag texts are asked about in every moisture and nutrition
+        // pass; what they say follows from the texts alone.
+        static SharedMemo<bool> tagsMentionOil;
+        const auto mentionsOil = [&](const QString &tags) {
+            return !tags.isEmpty()
+                   && tagsMentionOil.get(tags, [&] { return tags.contains(oil, Qt::CaseInsensitive); });
+        };
+        return ingredient->isOil || mentionsOil(ingredient->functionalTags) || mentionsOil(ingredient->intelligenceTags);
     }
     if (row)
         return row->name.contains(oil, Qt::CaseInsensitive);
@@ -133,15 +140,19 @@ const Ingredient *MoistureModel::resolveLineIngredient(const QList<Ingredient> *
 
 bool MoistureModel::isHumectantText(const QString &text)
 {
-    const QString lower = text.toLower();
-    static const char *const kWords[] = {"humectant", "glycerin", "glycerine", "glycerol"};
-    for (const char *word : kWords) {
-        if (lower.contains(QLatin1String(word)))
-            return true;
-    }
-    // Propylene glycol and "pg" as words, so "polypropylene glycol" or "pgx" do not count.
-    return mentionsPropyleneGlycol(lower) || containsWord(lower, u"propylenglycol")
-           || containsWord(lower, u"monopropylenglycol") || containsWord(lower, u"pg");
+    // The moisture models ask this of the same ids, names and tag texts in every analysis.
+    static SharedMemo<bool> memo;
+    return memo.get(text, [&] {
+        const QString lower = text.toLower();
+        static const char *const kWords[] = {"humectant", "glycerin", "glycerine", "glycerol"};
+        for (const char *word : kWords) {
+            if (lower.contains(QLatin1String(word)))
+                return true;
+        }
+        // Propylene glycol and "pg" as words, so "polypropylene glycol" or "pgx" do not count.
+        return mentionsPropyleneGlycol(lower) || containsWord(lower, u"propylenglycol")
+               || containsWord(lower, u"monopropylenglycol") || containsWord(lower, u"pg");
+    });
 }
 
 bool MoistureModel::isHumectantLine(const RecipeLine &line, const InventoryIngredientRow *row,

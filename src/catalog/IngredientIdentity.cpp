@@ -2,6 +2,7 @@
 
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientKeyIndex.h"
+#include "core/SharedMemo.h"
 #include "core/Vocabulary.h"
 
 #include <QHash>
@@ -183,7 +184,10 @@ QStringList candidateKeys(const QString &text, bool withWordOrderVariant,
 
 QStringList candidateKeysWithFamily(const QString &text)
 {
-    return candidateKeys(text, true);
+    // Knowledge look-ups ask for the keys of the same ids and names in every
+    // analysis; without a catalog the keys follow from the text alone.
+    static SharedMemo<QStringList> memo;
+    return memo.get(text, [&] { return candidateKeys(text, true); });
 }
 
 QStringList candidateKeysExact(const QString &text)

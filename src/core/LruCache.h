@@ -1,54 +1,89 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 
+#include <utility>
+
 /**
- * A small bounded map that drops its least recently stored entry when a new key
- * would exceed the capacity. Storing a key again makes it the newest; reading
- * (`find`) does not change the order, so a value that is only read ages out
- * like any other. Meant for a few dozen entries: the order is a plain list.
- * Not thread-safe: an owner shared between threads guards it with its own lock.
+ * A handful of values by key, least recently used dropped first: for tables of
+ * a few entries (a catalog's preparations, a memo's scopes), where a linear
+ * search beats hashing. `find` marks a hit as most recently used; `peek` does
+ * not, so readers that share a lock can look. Keys compare with `==`. Not
+ * thread-safe: the owner locks around it.
  */
 template<typename Key, typename Value>
 class LruCache
 {
 public:
-    /** `capacity` below 1 is taken as 1. */
+    /** A cache of at most `capacity` (at least 1) entries. */
     explicit LruCache(qsizetype capacity) : m_capacity(capacity < 1 ? 1 : capacity) {}
 
-    /** The stored value of `key`, or null; valid until the cache next changes. */
-    const Value *find(const Key &key) const
+    /** The value under `key`, now the most recently used; null when absent. Valid until the next change. */
+    Value *find(const Key &key)
     {
-        const auto it = m_entries.constFind(key);
-        return it == m_entries.cend() ? nullptr : &it.value();
+        const qsizetype at = indexOf(key);
+        if (at < 0)
+            return nullptr;
+        if (at > 0)
+            m_entries.move(at, 0);
+        return &m_entries.first().second;
     }
 
-    /** Stores `value` under `key` as the newest entry, first dropping the oldest when a new key finds it full. */
-    void insert(const Key &key, const Value &value)
+    /** The value under `key` without changing the order; null when absent. */
+    const Value *peek(const Key &key) const
     {
-        if (m_entries.contains(key))
-            m_order.removeOne(key);
-        else if (m_entries.size() >= m_capacity)
-            m_entries.remove(m_order.takeFirst());
-        m_entries.insert(key, value);
-        m_order.append(key);
+        const qsizetype at = indexOf(key);
+        return at < 0 ? nullptr : &m_entries.at(at).second;
     }
 
-    /** Drops every entry. */
-    void clear()
+    /**
+     * Stores `value` under `key` as the most recently used entry, replacing an
+     * entry with that key, and drops the least recently used one past the
+     * capacity. Returns the stored value, valid until the next change.
+     */
+    Value &insert(const Key &key, Value value)
     {
-        m_entries.clear();
-        m_order.clear();
+        if (const qsizetype at = indexOf(key); at >= 0)
+            m_entries.removeAt(at);
+        m_entries.prepend({key, std::move(value)});
+        if (m_entries.size() > m_capacity)
+            m_entries.removeLast();
+        return m_entries.first().second;
     }
 
-    /** The keys held, oldest store first. */
-    const QList<Key> &keys() const { return m_order; }
+    /** Calls `visit(key, value)` for every entry, most recently used first. */
+    template<typename Visit>
+    void forEach(Visit visit) const
+    {
+        for (const auto &entry : m_entries)
+            visit(entry.first, entry.second);
+    }
+
+    /** The keys held, least recently used first. */
+    QList<Key> keys() const
+    {
+        QList<Key> keys;
+        keys.reserve(m_entries.size());
+        for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it)
+            keys.append(it->first);
+        return keys;
+    }
+
     qsizetype size() const { return m_entries.size(); }
     qsizetype capacity() const { return m_capacity; }
+    void clear() { m_entries.clear(); }
 
 private:
+    qsizetype indexOf(const Key &key) const
+    {
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            if (m_entries.at(i).first == key)
+                return i;
+        }
+        return -1;
+    }
+
     qsizetype m_capacity;
-    QHash<Key, Value> m_entries;
-    QList<Key> m_order;
+    /** Most recently used first. */
+    QList<std::pair<Key, Value>> m_entries;
 };

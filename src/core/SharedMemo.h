@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LruCache.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -19,6 +21,31 @@
  * (or once per scope), whichever thread asks first. Being memos of pure
  * functions they never change a result. Declare one as a function-local
  * static; values come back as copies.
+ *
+ * Every memo of this kind, so that one place says what is remembered:
+ * - of a text (`SharedMemo`): `canonicalIngredientKey`,
+ *   `IngredientIdentity::candidateKeysWithFamily`, `normalizeSignalText`,
+ *   `lineSignalFlags`, `scanStyleKeywords` (per name),
+ *   `MoistureModel::isHumectantText`, the oil word of `RecipeMath::isOilLine`,
+ *   `eggIngredientKind`, `eggLineIdentityKey`,
+ *   `eggTextClassOf`, `PreservationSystem::fallbackRole`,
+ *   `preservationNameWords`, `preservationClass`, `categoryRole` and
+ *   `fallbackSplit` (role groups), `entryTags` (warnings), `routeAnalysisNote`
+ *   (text sections), `keywordGroupsOf` (release evidence) and
+ *   `explanationFromFirstEffect` (relationships);
+ * - of a line under a catalog preparation and knowledge snapshot
+ *   (`ScopedSharedMemo`): the line identity (`identifyLine`), its role-group
+ *   identity (`RoleGroups.cpp`), its dough entry
+ *   (`collectDoughStructureEntries`), a row's amino profile
+ *   (`resolveCatalogProfile`) and free-amino type (`FreeAminoSignal.cpp`);
+ * - of a line set under the synergy database: its synergy entries and notes
+ *   (`writeSynergyRecords`);
+ * - per catalog row of one preparation (`PreparedRowMemo`, in
+ *   `analysis/PreparedCatalog.h`): the optimizer's dry-mix families and the
+ *   lines' egg classes.
+ * Per-thread state that is no memo: the last few analysis line lists
+ * (`RecipeInsightsService.cpp`) and the key caches of catalogs analysed
+ * without a preparation (`CatalogKeyCache`, `AminoCatalogIndex::forCatalog`).
  */
 
 namespace SharedMemoLimits {
@@ -96,33 +123,20 @@ public:
         std::optional<Value> value;
         {
             std::shared_lock lock(m_mutex);
-            for (const Slot &slot : m_slots) {
-                if (slot.scope == scope) {
-                    if (const auto it = slot.values.constFind(key); it != slot.values.cend())
-                        value = it.value();
-                    break;
-                }
+            if (const QHash<Key, Value> *values = m_slots.peek(scope)) {
+                if (const auto it = values->constFind(key); it != values->cend())
+                    value = it.value();
             }
         }
         if (!value) {
             value = compute();
             std::unique_lock lock(m_mutex);
-            qsizetype at = 0;
-            while (at < m_slots.size() && !(m_slots.at(at).scope == scope))
-                ++at;
-            if (at == m_slots.size()) {
-                if (m_slots.size() >= SharedMemoLimits::kScopes)
-                    m_slots.removeLast();
-                m_slots.prepend(Slot{scope, {}});
-                at = 0;
-            } else if (at > 0) {
-                m_slots.move(at, 0);
-                at = 0;
-            }
-            QHash<Key, Value> &values = m_slots[at].values;
-            if (values.size() >= SharedMemoLimits::kEntries)
-                values.clear();
-            values.insert(key, *value);
+            QHash<Key, Value> *values = m_slots.find(scope);
+            if (!values)
+                values = &m_slots.insert(scope, {});
+            if (values->size() >= SharedMemoLimits::kEntries)
+                values->clear();
+            values->insert(key, *value);
         }
         if (local.values.size() >= SharedMemoLimits::kEntries)
             local.values.clear();
@@ -144,5 +158,6 @@ private:
     }
 
     mutable std::shared_mutex m_mutex;
-    QList<Slot> m_slots;
+    /** The shared values by scope; a scope not used for a while is dropped whole. */
+    LruCache<Scope, QHash<Key, Value>> m_slots{SharedMemoLimits::kScopes};
 };

@@ -54,6 +54,8 @@ private slots:
     void unknownIngredientTakesTheDefaults();
     void catalogOverlayIsLogged();
     void tagsAndSignalTags();
+    void wordTestsAgreeWithTheTexts_data();
+    void wordTestsAgreeWithTheTexts();
     void preservationLineIsQualityNeutral();
     void fatAndOxidation_data();
     void fatAndOxidation();
@@ -136,6 +138,53 @@ void TestIngredientEvaluation::tagsAndSignalTags()
     flags.isMarine = true;
     addSignalTags(tags, flags);
     QCOMPARE(tags, (QStringList{"yeast", "krill", "marine", "extract"}));
+}
+
+void TestIngredientEvaluation::wordTestsAgreeWithTheTexts_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("knowledgeTags");
+    QTest::addRow("yeast extract, last bits") << "yeast_extract_x" << "Yeast Extract" << "yeast, extract";
+    QTest::addRow("full-fat soya flour") << "soya_x" << "Full Fat Soya Flour" << "protein, seed";
+    QTest::addRow("salmon oil") << "salmon_oil_x" << "Salmon Oil" << "oil, fish, marine";
+    QTest::addRow("whey and tiger nut") << "whey_x" << "Whey Tigernut Blend" << "milk, nut";
+    QTest::addRow("nothing") << "plain_x" << "Plain" << "";
+}
+
+// The identity answers the word tests from bits worked out once; they must be
+// what searching the lower-cased name and the tags gives, the later words
+// (past bit 31) included.
+void TestIngredientEvaluation::wordTestsAgreeWithTheTexts()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QFETCH(QString, knowledgeTags);
+    LoopFixture f;
+    f.map.insert(id, knowledge(0.3, 0.3, 0.5, 0.05, 0.3, -1, 0.6, 0.3, QString(), knowledgeTags));
+    CompositionCoreState &s = f.begin();
+    const CoreLine classified = identifyLine(s, catalogLine(id, name, 100));
+    QVERIFY(classified.wordBitsSet);
+    CoreLine searched = classified;
+    searched.wordBitsSet = false;
+
+    const auto names = [](const CoreLine &l) {
+        return QList<bool>{l.nameHas("amino"), l.nameHas("soy"), l.nameHas("soya"), l.nameHas("flour"),
+                           l.nameHas("full fat"), l.nameHas("fullfat"), l.nameHas("salmon oil"),
+                           l.nameHas("tigernut"), l.nameHas("whey"), l.nameHas("yeast"),
+                           l.nameHas("yeast extract")};
+    };
+    const auto tags = [](const CoreLine &l) {
+        return QList<bool>{l.hasTag("additive"), l.hasTag("fish"), l.hasTag("marine"), l.hasTag("milk"),
+                           l.hasTag("nut"), l.hasTag("oil"), l.hasTag("protein"), l.hasTag("seed"),
+                           l.hasTag("soluble"), l.hasTag("yeast")};
+    };
+    QCOMPARE(names(classified), names(searched));
+    QCOMPARE(tags(classified), tags(searched));
+    const QString lower = name.toLower();
+    QCOMPARE(classified.nameHas("yeast extract"), lower.contains(QLatin1String("yeast extract")));
+    QCOMPARE(classified.nameHas("whey"), lower.contains(QLatin1String("whey")));
+    QCOMPARE(classified.hasTag("yeast"), knowledgeTags.contains(QLatin1String("yeast")));
 }
 
 void TestIngredientEvaluation::preservationLineIsQualityNeutral()

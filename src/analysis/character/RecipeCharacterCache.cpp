@@ -158,7 +158,7 @@ RecipeCharacterProfile RecipeCharacter::lookupOrCompute(RecipeCharacterCache &ca
     const QString keyText = cacheKeyText(key, recipe.baitType, kModelVersion);
     {
         QMutexLocker locker(&Access::mutex(cache));
-        if (const RecipeCharacterProfile *found = Access::entries(cache).find(keyText))
+        if (const RecipeCharacterProfile *found = Access::entries(cache).peek(keyText))
             return *found;
     }
     // Computed without the lock: two callers missing one key both compute, and the later store wins.

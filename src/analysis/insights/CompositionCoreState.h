@@ -19,6 +19,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 /*
  * The per-call state of one boilie core analysis, shared by its stages (the
@@ -39,6 +41,44 @@ struct TagFactorSum
     }
     /** The weighted mean; 0 when nothing was added. */
     double mean() const { return sum / std::max(weight, 0.000001); }
+};
+
+/** The name words and tags the per-line tests ask for. */
+inline constexpr const char *kLineNameWords[] = {
+    "amino", "betaine", "cake", "casein", "caseinate", "cod liver", "corn steep", "csl", "defat",
+    "fish meal", "fish oil", "fishmeal", "flour", "full fat", "fullfat", "grits", "hemp oil", "hydrolysate",
+    "lactalbumin", "linseed", "linseed oil", "liquid food", "meal", "peanut", "rapeseed", "rapeseed oil",
+    "salmon oil", "soy", "soya", "tiger nut", "tigernut", "whey", "yeast", "yeast extract",
+};
+inline constexpr const char *kLineTagWords[] = {
+    "additive", "betaine", "birdfood", "cereal", "extract", "fish", "flavour", "hydrolysate", "krill",
+    "liver", "marine", "milk", "nut", "oil", "protein", "seed", "soluble", "yeast",
+};
+static_assert(std::size(kLineNameWords) <= 64 && std::size(kLineTagWords) <= 64);
+
+/** The position of `word` in `words`, at compile time; a word outside the list does not compile. */
+template<std::size_t N>
+consteval int lineWordPosition(const char *const (&words)[N], std::string_view word)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (std::string_view(words[i]) == word)
+            return int(i);
+    }
+    throw "the word is missing from its list";
+}
+
+/** A word of `kLineNameWords`, written as its text. */
+struct LineNameWord
+{
+    consteval LineNameWord(const char *word) : index(lineWordPosition(kLineNameWords, word)) {}
+    int index;
+};
+
+/** A tag of `kLineTagWords`, written as its text. */
+struct LineTagWord
+{
+    consteval LineTagWord(const char *tag) : index(lineWordPosition(kLineTagWords, tag)) {}
+    int index;
 };
 
 /** What the per-ingredient loop knows of one merged line. */
@@ -63,11 +103,32 @@ struct CoreLine
     bool humectant = false;
     double dryFraction = 0.0;
 
+    /** Bit i: `lowerName` contains `kLineNameWords[i]` / `tags` holds `kLineTagWords[i]`; see `classifyWords`. */
+    quint64 nameWordBits = 0;
+    quint64 tagWordBits = 0;
+    bool wordBitsSet = false;
+
     bool isDry() const { return line.type == QLatin1String("dry"); }
     bool isLiquid() const { return line.type == QLatin1String("liquid"); }
     bool isFlavour() const { return line.type == QLatin1String("flavour"); }
-    bool hasTag(const char *tag) const { return tags.contains(QLatin1String(tag)); }
-    bool nameHas(const char *word) const { return lowerName.contains(QLatin1String(word)); }
+    /** Whether `tags` holds `tag`. */
+    bool hasTag(LineTagWord tag) const
+    {
+        return wordBitsSet ? ((tagWordBits >> tag.index) & 1u) != 0
+                           : tags.contains(QLatin1String(kLineTagWords[tag.index]));
+    }
+    /** Whether `lowerName` contains `word`. */
+    bool nameHas(LineNameWord word) const
+    {
+        return wordBitsSet ? ((nameWordBits >> word.index) & 1u) != 0
+                           : lowerName.contains(QLatin1String(kLineNameWords[word.index]));
+    }
+    /**
+     * Answers every word test once, from `lowerName` and `tags`, which must be
+     * final: the line's identity is remembered with its answers, so the tests
+     * of each analysis read bits instead of searching texts.
+     */
+    void classifyWords();
 };
 
 struct CompositionCoreState

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -29,18 +30,18 @@ double clamp01(double x)
     return std::clamp(x, 0.0, 1.0);
 }
 
-bool hasAnyTag(const CoreLine &line, std::initializer_list<const char *> tags)
+bool hasAnyTag(const CoreLine &line, std::initializer_list<LineTagWord> tags)
 {
-    for (const char *tag : tags) {
+    for (const LineTagWord tag : tags) {
         if (line.hasTag(tag))
             return true;
     }
     return false;
 }
 
-bool nameHasAny(const CoreLine &line, std::initializer_list<const char *> words)
+bool nameHasAny(const CoreLine &line, std::initializer_list<LineNameWord> words)
 {
-    for (const char *word : words) {
+    for (const LineNameWord word : words) {
         if (line.nameHas(word))
             return true;
     }
@@ -117,6 +118,21 @@ void appendLimited(QStringList &list, const QString &text)
 }
 
 } // namespace
+
+void CoreLine::classifyWords()
+{
+    nameWordBits = 0;
+    tagWordBits = 0;
+    for (int i = 0; i < int(std::size(kLineNameWords)); ++i) {
+        if (lowerName.contains(QLatin1String(kLineNameWords[i])))
+            nameWordBits |= quint64(1) << i;
+    }
+    for (int i = 0; i < int(std::size(kLineTagWords)); ++i) {
+        if (tags.contains(QLatin1String(kLineTagWords[i])))
+            tagWordBits |= quint64(1) << i;
+    }
+    wordBitsSet = true;
+}
 
 namespace RecipeInsightsService {
 
@@ -242,6 +258,7 @@ LineIdentity resolveLineIdentity(const CompositionCoreState &state, const Recipe
         logClassification(state, line, before);
     }
     line.humectant = isHumectant(line.lowerName);
+    line.classifyWords();
     return identity;
 }
 

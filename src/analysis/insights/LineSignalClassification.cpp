@@ -85,12 +85,17 @@ bool containsAnyOf(const QString &text, const QStringList &ids)
 
 QString normalizeSignalText(const QString &text)
 {
-    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
-    QString s = text.toLower().trimmed();
-    s.replace(QLatin1Char('_'), QLatin1Char(' '));
-    s.replace(QLatin1Char('-'), QLatin1Char(' '));
-    s.replace(whitespace, QStringLiteral(" "));
-    return s.trimmed();
+    // The line predicates normalise the same few hundred ids and names in
+    // every analysis, and the regular expression dominates their cost.
+    static SharedMemo<QString> memo;
+    return memo.get(text, [&] {
+        static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+        QString s = text.toLower().trimmed();
+        s.replace(QLatin1Char('_'), QLatin1Char(' '));
+        s.replace(QLatin1Char('-'), QLatin1Char(' '));
+        s.replace(whitespace, QStringLiteral(" "));
+        return s.trimmed();
+    });
 }
 
 bool isNamedFishmealId(const QString &text)

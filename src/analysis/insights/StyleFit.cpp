@@ -3,6 +3,7 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "core/KeywordMatch.h"
+#include "core/SharedMemo.h"
 
 namespace {
 
@@ -49,20 +50,31 @@ namespace RecipeInsightsService {
 
 StyleKeywordFlags scanStyleKeywords(const QStringList &lineNames)
 {
+    // The flags of one name follow from its text alone, and the same names
+    // come back in every analysis.
+    static SharedMemo<StyleKeywordFlags> memo;
     StyleKeywordFlags flags;
     for (const QString &name : lineNames) {
-        const QString lower = name.toLower();
-        if (containsAny(lower, {"fishmeal", "fish meal", "lt94", "predigested marine", "marine meal"}))
-            flags.hasFishmeal = true;
-        if (containsAny(lower, {"krill", "glm", "fish protein", "hydrolysed fish", "hydrolyzed fish", "marine",
-                                "liver powder", "fish hydrolysate"}))
-            flags.hasMarineProtein = true;
-        if (containsAny(lower, {"birdfood", "bird food", "red factor"}) || containsWord(lower, u"clo"))
-            flags.hasBirdfoodBase = true;
-        if (containsAny(lower, {"tigernut", "tiger-nut", "peanut", "nut flour"}))
-            flags.hasNutBase = true;
-        if (containsAny(lower, {"whey", "milk powder", "casein", "milk protein", "calcium caseinate"}))
-            flags.hasMilkProteinBase = true;
+        const StyleKeywordFlags own = memo.get(name, [&] {
+            StyleKeywordFlags line;
+            const QString lower = name.toLower();
+            line.hasFishmeal
+                = containsAny(lower, {"fishmeal", "fish meal", "lt94", "predigested marine", "marine meal"});
+            line.hasMarineProtein = containsAny(lower, {"krill", "glm", "fish protein", "hydrolysed fish",
+                                                        "hydrolyzed fish", "marine", "liver powder",
+                                                        "fish hydrolysate"});
+            line.hasBirdfoodBase
+                = containsAny(lower, {"birdfood", "bird food", "red factor"}) || containsWord(lower, u"clo");
+            line.hasNutBase = containsAny(lower, {"tigernut", "tiger-nut", "peanut", "nut flour"});
+            line.hasMilkProteinBase
+                = containsAny(lower, {"whey", "milk powder", "casein", "milk protein", "calcium caseinate"});
+            return line;
+        });
+        flags.hasFishmeal = flags.hasFishmeal || own.hasFishmeal;
+        flags.hasMarineProtein = flags.hasMarineProtein || own.hasMarineProtein;
+        flags.hasBirdfoodBase = flags.hasBirdfoodBase || own.hasBirdfoodBase;
+        flags.hasNutBase = flags.hasNutBase || own.hasNutBase;
+        flags.hasMilkProteinBase = flags.hasMilkProteinBase || own.hasMilkProteinBase;
     }
     return flags;
 }
