@@ -1,12 +1,20 @@
 #!/usr/bin/env python3
 """Checks that the folders of src/ include each other in one direction only.
 
-Every `#include "area/…"` in src/ is read. A file may include its own layer and the
-layers below it; services of one layer may include each other as long as no two
-folders include each other (directly or around a longer loop). Files that include
-each other (a header/source pair counts as one unit) are listed as notes.
+Every `#include` of src/ is resolved as the compiler does ("…" against the including
+file's folder first, then the include root; <…> against the include root only). A file
+may include its own layer and the layers below it; services of one layer may include
+each other as long as no two folders include each other (directly or around a longer
+loop). Inside the big folders (analysis/, ui/) the subfolders have an order of their
+own, with the same rules. Files that need each other (a header/source pair counts as
+one unit) are a fault too.
 
-Usage: check_layers.py [SRC_DIR]   (default: src beside this script's parent)
+With --library-sources FILE (written by src/CMakeLists.txt into the build folder, one
+"library<TAB>path below src" a line) it also checks that each library holds only the
+layers it is meant for, so no app code ends up in the model library.
+
+Usage: check_layers.py [--library-sources FILE] [SRC_DIR]
+       (default SRC_DIR: src beside this script's parent)
 Exit status 0 when clean, 1 with one line per fault otherwise.
 """
 import os
@@ -28,7 +36,56 @@ LAYERS = [
     ("app", ["app"]),
 ]
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+# Inside a big folder its subfolders are ordered the same way, lowest first; the
+# loose files at the folder's root count as the subfolder "(root)". Subfolders of one
+# row may include each other only without loops.
+SUBLAYERS = {
+    "ui": [
+        ["(root)"],
+        ["common"],
+        ["explain", "knowledge", "character", "advisor", "insights"],
+        ["diagnosis"],
+        ["catalog", "settings"],
+        ["recipes"],
+    ],
+}
+
+# The layers each library may hold. A library missing here holds nothing of src/.
+LIBRARY_LAYERS = {
+    "qvn_platform": {"platform"},
+    "qvn_core": {"core", "catalog", "analysis", "services", "session"},
+    "qvn_models": {"models"},
+    "qvn_ui": {"ui"},
+    "qvn_app": {"app"},
+}
+
+# Files that needed each other when this check began failing on such loops, named by
+# file name so moving them keeps them listed. Each is to be untangled; a loop fails when
+# it is not within one of these, and an entry fails once its loop is gone, so the list
+# only shrinks.
+KNOWN_FILE_LOOPS = [
+    {"BaitType", "Recipe", "RecipeEnums", "RecipeVersion"},
+    {"IngredientIdentity", "IngredientKeyIndex"},
+    {"AdviceCatalogIndex", "AdviceTargetMatching"},
+    {"FunctionalSystem", "FunctionalSystemSnapshot"},
+    {"RecipeCompositionInsight", "PerformanceAttribution", "RecipePerformanceBreakdown"},
+    {"DryNutrition", "NutritionCoverage"},
+    {"RecipeConfidence", "RecipeConfidenceRules"},
+    {"HydrationModel", "Workability"},
+    {"EffectiveAnalyticalIdentity", "IngredientAmino"},
+    {"CompositionCore", "CompositionWarnings", "PreservationPerformanceCopy", "RecipeInsightsService"},
+    {"RecommendationMutation", "RecommendationSimulation"},
+    {"BaseMixRules", "BaseOptimizer", "DryMixFamilies", "IngredientKeywordTests", "OptimizationBaseline",
+     "OptimizationResult"},
+    {"AdviceMerging", "AminoAdviceRules", "BackgroundAdviceServices", "NutritionAdviceRules",
+     "OilLoadAdviceRules", "RecipeImprovementAdvisor", "StructureAdviceRules"},
+    {"ControlledImpact", "ControlledImpactRunners", "ControlledImpactTexts"},
+    {"HookbaitExplanationEntries", "WafterAdviceExplanations"},
+    {"ProductionEvidence", "ProductionKnowledgeEvidence"},
+    {"ProfileUsageScan", "ReferenceProfileImport", "ReferenceProfileLibrary"},
+]
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 
 def folder_of(rel_path):
@@ -53,8 +110,25 @@ def layer_rank(layer):
     return [name for name, _ in LAYERS].index(layer)
 
 
+def resolve(src_dir, rel, delimiter, written):
+    """The included file as a path below src/, found as the compiler finds it, or None
+    for a system, generated or missing header (and for one outside src/)."""
+    candidates = []
+    if delimiter == '"':
+        candidates.append(os.path.join(os.path.dirname(rel), written))
+    candidates.append(written)
+    for candidate in candidates:
+        path = os.path.normpath(candidate).replace(os.sep, "/")
+        if path.startswith("../") or path == "..":
+            continue
+        if os.path.isfile(os.path.join(src_dir, path)):
+            return path
+    return None
+
+
 def read_includes(src_dir):
-    """Yields (file relative to src, line number, included path) for project includes."""
+    """Yields (file relative to src, line number, included path below src) for every
+    include that names a file of src/."""
     for dirpath, _, filenames in os.walk(src_dir):
         for name in sorted(filenames):
             if not name.endswith((".h", ".hpp", ".cpp")):
@@ -66,11 +140,9 @@ def read_includes(src_dir):
                     match = INCLUDE.match(line)
                     if not match:
                         continue
-                    target = match.group(1)
-                    if "/" not in target:
-                        # A bare name is a file of the same folder.
-                        target = os.path.dirname(rel) + "/" + target if "/" in rel else target
-                    yield rel, number, target
+                    target = resolve(src_dir, rel, match.group(1), match.group(2))
+                    if target is not None:
+                        yield rel, number, target
 
 
 def strongly_connected(graph):
@@ -111,14 +183,47 @@ def strongly_connected(graph):
     return result
 
 
-def check(src_dir):
+def sub_folder_of(rel_path):
+    """(big folder, subfolder) of a path in a folder with an inner order, else None."""
+    parts = rel_path.split("/")
+    if parts[0] not in SUBLAYERS:
+        return None
+    return parts[0], parts[1] if len(parts) > 2 else "(root)"
+
+
+def sub_rank(top, sub):
+    for rank, row in enumerate(SUBLAYERS[top]):
+        if sub in row:
+            return rank
+    return None
+
+
+def check_library_sources(path):
+    """Faults for sources a library should not hold, read from the build's list."""
+    faults = []
+    with open(path, encoding="utf-8") as handle:
+        for line in handle:
+            line = line.strip()
+            if not line:
+                continue
+            library, _, rel = line.partition("\t")
+            allowed = LIBRARY_LAYERS.get(library, set())
+            layer = layer_of(folder_of(rel))
+            if layer not in allowed:
+                faults.append(f"{rel}: compiled into {library}, which must not hold the {layer} layer")
+    return faults
+
+
+def check(src_dir, library_sources=None, known_file_loops=None):
+    if known_file_loops is None:
+        known_file_loops = KNOWN_FILE_LOOPS
     faults = []
     folder_graph = {}
+    sub_graph = {}
     unit_graph = {}
     examples = {}
+    unit_examples = {}
     for rel, number, target in read_includes(src_dir):
-        if not os.path.exists(os.path.join(src_dir, target)):
-            continue  # a system or generated header
         source_folder = folder_of(rel)
         target_folder = folder_of(target)
         source_layer = layer_of(source_folder)
@@ -137,27 +242,65 @@ def check(src_dir):
         if source_folder != target_folder and source_layer == target_layer:
             folder_graph.setdefault(source_folder, set()).add(target_folder)
             examples.setdefault((source_folder, target_folder), f"{rel}:{number} -> {target}")
+        source_sub = sub_folder_of(rel)
+        target_sub = sub_folder_of(target)
+        if source_sub and target_sub and source_sub[0] == target_sub[0] and source_sub != target_sub:
+            top = source_sub[0]
+            source_rank = sub_rank(top, source_sub[1])
+            target_rank = sub_rank(top, target_sub[1])
+            if source_rank is None:
+                faults.append(f"{rel}: subfolder '{top}/{source_sub[1]}' has no place in the order of {top}/")
+            elif target_rank is None:
+                faults.append(f"{rel}:{number}: includes {target} of subfolder '{top}/{target_sub[1]}', "
+                              f"which has no place in the order of {top}/")
+            elif target_rank > source_rank:
+                faults.append(f"{rel}:{number}: {top}/{source_sub[1]} includes {target} of the higher "
+                              f"{top}/{target_sub[1]}")
+            else:
+                names = tuple(f"{top}/{part}" for part in (source_sub[1], target_sub[1]))
+                sub_graph.setdefault(names[0], set()).add(names[1])
+                examples.setdefault(names, f"{rel}:{number} -> {target}")
         source_unit = os.path.splitext(rel)[0]
         target_unit = os.path.splitext(target)[0]
         if source_unit != target_unit:
             unit_graph.setdefault(source_unit, set()).add(target_unit)
+            unit_examples.setdefault((source_unit, target_unit), f"{rel}:{number} -> {target}")
 
-    for component in strongly_connected(folder_graph):
+    for graph in (folder_graph, sub_graph):
+        for component in strongly_connected(graph):
+            members = set(component)
+            links = [examples[(a, b)] for a in component for b in sorted(graph.get(a, ()))
+                     if b in members]
+            faults.append("folders include each other: " + ", ".join(component) + " (" + "; ".join(links) + ")")
+    # Files that need each other cannot be understood, tested or moved one at a time.
+    still_known = set()
+    for component in strongly_connected(unit_graph):
         members = set(component)
-        links = [examples[(a, b)] for a in component for b in sorted(folder_graph.get(a, ()))
+        names = {unit.rsplit("/", 1)[-1] for unit in component}
+        known = [i for i, loop in enumerate(known_file_loops) if names <= loop]
+        if known:
+            still_known.update(known)
+            continue
+        links = [unit_examples[(a, b)] for a in component for b in sorted(unit_graph.get(a, ()))
                  if b in members]
-        faults.append("folders include each other: " + ", ".join(component) + " (" + "; ".join(links) + ")")
-    notes = ["files include each other: " + ", ".join(c) for c in strongly_connected(unit_graph)]
-    return faults, notes
+        faults.append("files include each other: " + ", ".join(component) + " (" + "; ".join(links) + ")")
+    for i, loop in enumerate(known_file_loops):
+        if i not in still_known:
+            faults.append("files no longer include each other: " + ", ".join(sorted(loop))
+                          + "; take them off the list of known loops")
+    if library_sources:
+        faults.extend(check_library_sources(library_sources))
+    return faults, []
 
 
 def main(argv):
-    src_dir = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
-    faults, notes = check(src_dir)
-    # Files of one folder that need each other are worth untangling but do not break
-    # the layering, so they are listed without failing.
-    for note in notes:
-        print("note: " + note)
+    args = argv[1:]
+    library_sources = None
+    if len(args) >= 2 and args[0] == "--library-sources":
+        library_sources = args[1]
+        args = args[2:]
+    src_dir = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+    faults, _ = check(src_dir, library_sources)
     for fault in faults:
         print(fault)
     if faults:

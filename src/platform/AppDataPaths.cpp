@@ -1,7 +1,7 @@
 #include "AppDataPaths.h"
 
 #include "platform/PlatformLog.h"
-#include "platform/AtomicFileWriter.h"
+#include "platform/AtomicFileCommit.h"
 #include "platform/Clock.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Writers of data files also copy files; both come with this header.
+#include "platform/AtomicFileCommit.h"
 #include "platform/OperationStatus.h"
 
 #include <QByteArray>
@@ -16,18 +18,7 @@
  * `AppDataPaths::rotateBackup`). Data-folder writers pass
  * `AppDataPaths::rollingCopiesKept`; exports pass nothing.
  *
- * Failure codes: "file_open_failed" (message: the system's error text),
- * "file_write_incomplete" ("Failed to write the complete file."),
- * "file_commit_failed" (the system's error text, or "Failed to finalize the file.").
+ * Failure codes: those of `commitFileAtomically`; a failed rolling copy is only logged.
  */
 OperationStatus writeFileAtomically(const QString &path, const QByteArray &bytes,
                                     int rollingCopiesToKeep = 0);
-
-/**
- * Copies `sourcePath` over `targetPath` with the same guarantee as
- * `writeFileAtomically`: the target either keeps its old content or holds the
- * complete copy. The source is only read.
- *
- * Failure codes: "source_unreadable" plus the codes of `writeFileAtomically`.
- */
-OperationStatus copyFileAtomically(const QString &sourcePath, const QString &targetPath);

@@ -1,7 +1,7 @@
 #include "InsightScoreBar.h"
 
 #include "ui/common/StyleManager.h"
-#include "ui/diagnosis/MetricStatusIndicator.h"
+#include "ui/common/MetricStatusIndicator.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "ui/common/StyleManager.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/UiScale.h"
-#include "ui/diagnosis/MetricStatusIndicator.h"
+#include "ui/common/MetricStatusIndicator.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/explain/MetricEvidenceCompactAffordance.h"
 

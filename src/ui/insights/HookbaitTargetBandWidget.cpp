@@ -3,7 +3,7 @@
 #include "analysis/metrics/HookbaitTargetBand.h"
 #include "core/BaitType.h"
 #include "ui/common/StyleManager.h"
-#include "ui/diagnosis/MetricStatusIndicator.h"
+#include "ui/common/MetricStatusIndicator.h"
 #include "ui/insights/HookbaitCardRoutines.h"
 
 #include <QEvent>

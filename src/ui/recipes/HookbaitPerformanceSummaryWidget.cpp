@@ -3,7 +3,7 @@
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
 #include "ui/common/StyleManager.h"
-#include "ui/diagnosis/MetricStatusIndicator.h"
+#include "ui/common/MetricStatusIndicator.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "ui/common/MarkingTranslator.h"
 #include "ui/common/StyleManager.h"
-#include "ui/diagnosis/MetricStatusIndicator.h"
+#include "ui/common/MetricStatusIndicator.h"
 #include "ui/insights/HookbaitCardProbe.h"
 #include "ui/insights/HookbaitTargetBandWidget.h"
 #include "ui/insights/HookbaitTargetProfileCard.h"

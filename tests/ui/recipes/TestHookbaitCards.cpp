@@ -1,7 +1,7 @@
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
 #include "core/HookbaitSetupSnapshot.h"
 #include "ui/common/StyleManager.h"
-#include "ui/diagnosis/MetricStatusIndicator.h"
+#include "ui/common/MetricStatusIndicator.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupTexts.h"
 #include "ui/recipes/HookbaitSetupWidget.h"

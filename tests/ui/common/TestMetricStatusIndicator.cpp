@@ -1,6 +1,6 @@
 #include "ui/common/MarkingTranslator.h"
 #include "ui/common/StyleManager.h"
-#include "ui/diagnosis/MetricStatusIndicator.h"
+#include "ui/common/MetricStatusIndicator.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/OperationStatus.h"
+
+#include <QByteArray>
+#include <QString>
+
+/**
+ * Replaces the file at `path` with `bytes` through a temporary file beside it, so a
+ * crash, a full disk or an unwritable folder leaves the previous file exactly as it
+ * was. Takes no rolling copy: that is `writeFileAtomically`'s job, which builds on this.
+ *
+ * Failure codes: "file_open_failed" (message: the system's error text),
+ * "file_write_incomplete" ("Failed to write the complete file."),
+ * "file_commit_failed" (the system's error text, or "Failed to finalize the file.").
+ */
+OperationStatus commitFileAtomically(const QString &path, const QByteArray &bytes);
+
+/**
+ * Copies `sourcePath` over `targetPath` with the same guarantee as
+ * `commitFileAtomically`: the target either keeps its old content or holds the
+ * complete copy. The source is only read; no rolling copy is taken.
+ *
+ * Failure codes: "source_unreadable" plus the codes of `commitFileAtomically`.
+ */
+OperationStatus copyFileAtomically(const QString &sourcePath, const QString &targetPath);
