@@ -64,7 +64,6 @@ LIBRARY_LAYERS = {
 # it is not within one of these, and an entry fails once its loop is gone, so the list
 # only shrinks.
 KNOWN_FILE_LOOPS = [
-    {"BaitType", "Recipe", "RecipeEnums", "RecipeVersion"},
     {"IngredientIdentity", "IngredientKeyIndex"},
     {"AdviceCatalogIndex", "AdviceTargetMatching"},
     {"FunctionalSystem", "FunctionalSystemSnapshot"},

@@ -1,7 +1,5 @@
 #include "core/BaitType.h"
 
-#include "core/Recipe.h"
-
 #include <QCoreApplication>
 
 #include <array>
@@ -81,11 +79,4 @@ BaitType baitTypeFromRecipeName(QStringView name, bool *ok)
     if (ok)
         *ok = false;
     return BaitType::Boilie;
-}
-
-BaitType detectBaitType(const Recipe &recipe)
-{
-    bool recognised = false;
-    const BaitType stated = baitTypeFromText(recipe.baitType, &recognised);
-    return recognised ? stated : baitTypeFromRecipeName(recipe.name);
 }

@@ -18,3 +18,11 @@ QString ensureRecipeSessionId(Recipe *recipe)
         recipe->runtimeSessionId = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
     return recipe->runtimeSessionId.trimmed();
 }
+
+// Defined beside the recipe so that the bait-type table needs no recipe header.
+BaitType detectBaitType(const Recipe &recipe)
+{
+    bool recognised = false;
+    const BaitType stated = baitTypeFromText(recipe.baitType, &recognised);
+    return recognised ? stated : baitTypeFromRecipeName(recipe.name);
+}
