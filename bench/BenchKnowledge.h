@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/InstallDataPath.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Recipe.h"
 #include "optimizer/OptimizationBaseline.h"
 #include "optimizer/TrialAnalyzer.h"

@@ -8,7 +8,7 @@
 #include "analysis/amino/gen31/AminoGen31CoverageDimensions.h"
 #include "analysis/amino/gen31/AminoGen31HybridRun.h"
 #include "analysis/amino/gen31/AminoGen31ShadowCore.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "catalog/CatalogConstruction.h"
 #include "core/Recipe.h"
 

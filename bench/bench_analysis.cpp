@@ -9,9 +9,9 @@
 // explainability report; the hook-bait runs add the release evidence chain a
 // wafter or pop-up gets on both roads.
 #include "BenchKnowledge.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
 #include "storage/ShowcaseRecipes.h"
 

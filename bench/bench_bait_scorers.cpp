@@ -3,9 +3,9 @@
 // cache. The pop-up and wafter are the showcase boilie mix under the other bait
 // types, so the three differ only in the scorer that runs.
 #include "BenchKnowledge.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
 #include "storage/ShowcaseRecipes.h"
 

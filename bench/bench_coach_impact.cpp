@@ -5,7 +5,7 @@
 #include "BenchKnowledge.h"
 #include "advisor/ControlledImpactRunners.h"
 #include "advisor/RecipeCoachOpportunities.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/knowledge/FunctionalSystemRegistry.h"
 #include "analysis/knowledge/IngredientRelationshipDatabase.h"

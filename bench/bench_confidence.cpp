@@ -2,10 +2,10 @@
 // catalog and knowledge (the analysis itself is done once, outside the loop), and
 // one goal objective value, which the optimizer computes for every trial.
 #include "BenchKnowledge.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "catalog/CatalogConstruction.h"

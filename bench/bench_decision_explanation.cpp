@@ -3,7 +3,7 @@
 // explanation cache.
 #include "BenchKnowledge.h"
 #include "advisor/DecisionExplanationBuilders.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/RecipeImprovementAdvice.h"
 

@@ -4,12 +4,12 @@
 // catalog's key index comes from the shared per-revision preparation, as the
 // recipes tab passes it.
 #include "BenchKnowledge.h"
-#include "analysis/PreparedCatalog.h"
-#include "analysis/diagnosis/DiagnosisAnalysis.h"
-#include "analysis/diagnosis/MetricEvidenceLedgers.h"
-#include "analysis/diagnosis/RecipeWarningEngine.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "presentation/diagnosis/DiagnosisAnalysis.h"
+#include "presentation/diagnosis/MetricEvidenceLedgers.h"
+#include "presentation/diagnosis/RecipeWarningEngine.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "storage/ShowcaseRecipes.h"

@@ -4,8 +4,8 @@
 // systems and relationship evidence from the built-in knowledge files first,
 // so composition has real statements to build.
 #include "BenchKnowledge.h"
-#include "analysis/explainability/RecipeExplainabilityComposer.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/explainabilityreport/RecipeExplainabilityComposer.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/knowledge/FunctionalSystemAnalyzer.h"
 #include "analysis/knowledge/FunctionalSystemRegistry.h"

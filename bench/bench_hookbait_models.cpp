@@ -3,14 +3,14 @@
 // profiles, the dual performance, the biological snapshot and the time model, for a
 // 24-line pop-up and a 24-line wafter with their analysis values already computed,
 // and the explanation set the insights view builds over the pop-up's results.
-#include "analysis/BaitPhysics.h"
+#include "analysis/physics/BaitPhysics.h"
 #include "analysis/hookbait/HookbaitBiologicalSnapshot.h"
 #include "analysis/hookbait/HookbaitDualPerformanceModel.h"
-#include "analysis/hookbait/HookbaitExplanationEntries.h"
+#include "advisor/wafter/HookbaitExplanationEntries.h"
 #include "analysis/hookbait/HookbaitReleaseEvidenceModel.h"
 #include "analysis/hookbait/HookbaitTargetProfiles.h"
 #include "analysis/hookbait/HookbaitTimeModelBuilder.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "core/Recipe.h"
 

@@ -3,7 +3,7 @@
 // key index built once.
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientKeyIndex.h"
-#include "analysis/IngredientResolution.h"
+#include "analysis/catalogprep/IngredientResolution.h"
 #include "core/Ingredient.h"
 
 #include <QFile>

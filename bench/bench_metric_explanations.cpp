@@ -1,8 +1,8 @@
 // The effect column of the recipes tab: the per-line explanation of each
 // selected metric for a 30-line recipe over a 518-row catalog, with a binding
 // attribution per dry line and mechanism and a digestibility ledger row per line.
-#include "analysis/explanations/IngredientEffectExplanation.h"
-#include "analysis/explanations/MetricExplanationVocabulary.h"
+#include "presentation/metricexplanations/IngredientEffectExplanation.h"
+#include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"

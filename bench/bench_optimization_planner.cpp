@@ -5,7 +5,7 @@
 // its time.
 #include "BenchKnowledge.h"
 #include "BenchOptimizer.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "optimizer/OptimizationBaseline.h"
 #include "optimizer/OptimizationPlanner.h"
 #include "optimizer/OptimizationResult.h"

@@ -4,8 +4,8 @@
 // of the whole catalog (once per search) and the dry-mix family shares (per trial).
 // Argument 1 runs inside the prepared-catalog scope a search holds, 0 without it.
 #include "BenchKnowledge.h"
-#include "analysis/PreparedCatalog.h"
-#include "analysis/insights/CatalogRevision.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/results/CatalogRevision.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/DryMixFamilies.h"
 #include "optimizer/IngredientTraits.h"

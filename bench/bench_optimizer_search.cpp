@@ -3,7 +3,7 @@
 // run makes besides its baseline, the number that decides its time.
 #include "BenchKnowledge.h"
 #include "BenchOptimizer.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "optimizer/BoilieOptimizer.h"
 #include "optimizer/OptimizationBaseline.h"
 #include "optimizer/OptimizationResult.h"

@@ -3,9 +3,9 @@
 // boilie trial through all guards and the real analysis (hundreds per run), with
 // the analysis options the search itself uses.
 #include "BenchKnowledge.h"
-#include "analysis/PreparedCatalog.h"
-#include "analysis/insights/CatalogRevision.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/results/CatalogRevision.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/InventoryIngredientRow.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/IngredientKeywordTests.h"

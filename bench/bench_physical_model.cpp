@@ -2,13 +2,13 @@
 // analysis lines on the dry kilogram, the egg system, liquid composition and
 // moisture, and the nutrition on its three bases, for a 30-line recipe against a
 // 518-row catalog.
-#include "analysis/AnalysisLines.h"
-#include "analysis/DryMassAccounting.h"
-#include "analysis/DryNutrition.h"
-#include "analysis/EggSourceEditorState.h"
-#include "analysis/EggSystem.h"
-#include "analysis/LiquidComposition.h"
-#include "analysis/MoistureModel.h"
+#include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/water/DryMassAccounting.h"
+#include "analysis/nutrition/DryNutrition.h"
+#include "analysis/eggs/EggSourceEditorState.h"
+#include "analysis/eggs/EggSystem.h"
+#include "analysis/water/LiquidComposition.h"
+#include "analysis/water/MoistureModel.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"

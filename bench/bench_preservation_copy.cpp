@@ -3,10 +3,10 @@
 // a second time without them, and answered from the insight cache, where the
 // finished-bait stage and the usage-purpose warnings run again.
 #include "BenchKnowledge.h"
-#include "analysis/AnalysisLines.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/insights/BehaviourTimeline.h"
 #include "analysis/insights/FinishedBaitStage.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "storage/ShowcaseRecipes.h"
 

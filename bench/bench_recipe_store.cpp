@@ -2,7 +2,7 @@
 // 25 lines each, through the recipe family file and the line identity repair.
 #include "BenchWorkspace.h"
 #include "catalog/IngredientKeyIndex.h"
-#include "analysis/RecipeLineIdentity.h"
+#include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "core/Ingredient.h"
 #include "storage/RecipeFamilyFile.h"
 

@@ -3,7 +3,7 @@
 // outside the loop), evaluating them, linking the rows to the protein, fat and cost
 // contributions, and building the panel content. The insights view does this on
 // every refresh of the selected recipe.
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/PropertyContribution.h"
 #include "core/ReferenceProfile.h"
 #include "core/ReferenceProfileSelection.h"

@@ -3,7 +3,7 @@
 // save takes a snapshot and hands it to the writer thread; the old synchronous
 // save repaired, serialised and wrote on the calling thread.
 #include "BenchWorkspace.h"
-#include "analysis/RecipeLineIdentity.h"
+#include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "catalog/IngredientKeyIndex.h"
 #include "platform/AppDataPaths.h"
 #include "session/AppSession.h"

@@ -5,9 +5,9 @@
 // (up to 18 full analyses each), its worst case. Last, the explanation set the
 // advisor card builds for one of its recommendations.
 #include "BenchKnowledge.h"
-#include "analysis/hookbait/BoilieToWafterAdvisor.h"
-#include "analysis/hookbait/BoilieWafterCandidate.h"
-#include "analysis/hookbait/WafterAdviceExplanations.h"
+#include "advisor/wafter/BoilieToWafterAdvisor.h"
+#include "analysis/reanalysis/BoilieWafterCandidate.h"
+#include "advisor/wafter/WafterAdviceExplanations.h"
 #include "core/InventoryIngredientRow.h"
 
 #include <benchmark/benchmark.h>

@@ -1264,7 +1264,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="376"/>
-        <location filename="../src/analysis/amino/AminoSourceSummary.cpp" line="23"/>
+        <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="23"/>
         <source>insufficient amino data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1319,32 +1319,32 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoSourceSummary.cpp" line="15"/>
+        <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="15"/>
         <source>catalog measured data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoSourceSummary.cpp" line="17"/>
+        <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="17"/>
         <source>literature estimate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoSourceSummary.cpp" line="19"/>
+        <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="19"/>
         <source>approximate ingredient profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoSourceSummary.cpp" line="21"/>
+        <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="21"/>
         <source>bucket fallback</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoSourceSummary.cpp" line="75"/>
+        <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="75"/>
         <source>Ingredient-class fallback</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoSourceSummary.cpp" line="77"/>
+        <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="77"/>
         <source>Approximate profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1466,73 +1466,73 @@ It will not be saved until the file is repaired or removed.</source>
 <context>
     <name>BoiliePerformanceEngine</name>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Fast</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="16"/>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="25"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Moderate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Slow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>High leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Balanced leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Low leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="19"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
         <source>Very hard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="20"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
         <source>Hard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="21"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Medium</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="22"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Soft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Excellent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Good</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Poor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="25"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Very stable</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1816,71 +1816,71 @@ Favourites, hidden and owned marks start empty in this session.</source>
 <context>
     <name>DoughHardnessPredictor</name>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="34"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Soft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="34"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Easy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="35"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
         <source>Soft boilie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="36"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Soft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="36"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Easy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="37"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
         <source>Medium soft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="38"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="39"/>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="40"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
         <source>Firm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="41"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Harder to roll</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="41"/>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="42"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Hard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="43"/>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="48"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
         <source>Difficult rolling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="44"/>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="47"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
         <source>Very Hard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DoughHardnessPredictor.cpp" line="49"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
         <source>Rock hard</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1888,22 +1888,22 @@ Favourites, hidden and owned marks start empty in this session.</source>
 <context>
     <name>EggVolumeModel</name>
     <message>
-        <location filename="../src/analysis/EggRecommendation.cpp" line="107"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="107"/>
         <source>Too much egg powder (structure too hard / rubbery)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggRecommendation.cpp" line="129"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggRecommendation.cpp" line="149"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggRecommendation.cpp" line="152"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1911,84 +1911,84 @@ Favourites, hidden and owned marks start empty in this session.</source>
 <context>
     <name>FishingPerformanceEngine</name>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Very High</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>High</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="43"/>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="47"/>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Moderate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Low</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="45"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Fast</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="45"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Medium</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="45"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Slow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Very Long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Short</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Excellent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Good</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Limited</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Poor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Strong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Weak</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3304,42 +3304,42 @@ Favourites, hidden and owned marks start empty in this session.</source>
 <context>
     <name>HookbaitTargetBandWidget</name>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="97"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="97"/>
         <source>Physics balance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="98"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
         <source>Soluble release</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="99"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
         <source>Structural breakdown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="100"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Structural retention</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="101"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Release quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="102"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
         <source>Evidence confidence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="103"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Popup lift</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="104"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Popup stability</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4784,40 +4784,40 @@ Path:
 <context>
     <name>MetricEvidence</name>
     <message>
-        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="53"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="53"/>
         <source>Data Confidence is recipe-wide catalog coverage and evidence quality — not fishing success, and not the same as metric confidence or amino estimate confidence. Metric confidence describes evidence quality for one analytical result only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="180"/>
-        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="203"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
         <source>Evidence supporting this estimate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="182"/>
-        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="205"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>Why confidence is not High</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
         <source>Missing evidence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="184"/>
-        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="206"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
         <source>How to improve evidence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="197"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
         <source>Strongest available evidence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/diagnosis/MetricEvidence.cpp" line="200"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
         <source>Limiting evidence</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4999,103 +4999,103 @@ Path:
 <context>
     <name>MetricStatus</name>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="12"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="12"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="243"/>
         <source>Critical</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="14"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="14"/>
         <source>Weak</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="16"/>
         <source>Acceptable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="18"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="18"/>
         <source>Good</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="20"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="20"/>
         <source>Excellent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="22"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="22"/>
         <source>Informational</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="24"/>
         <source>Low confidence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="26"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="26"/>
         <source>Insufficient data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="28"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="28"/>
         <source>Not applicable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="32"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="32"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="250"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="250"/>
         <source>Current range: 0.90 to 1.00</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="252"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="252"/>
         <source>Current range: 0.75 to below 0.90</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="254"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="254"/>
         <source>Current range: 0.55 to below 0.75</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="256"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="256"/>
         <source>Current range: 0.30 to below 0.55</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="258"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="258"/>
         <source>Current range: 0.00 to below 0.30</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="260"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="260"/>
         <source>Current range: not applicable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MetricStatus.cpp" line="262"/>
+        <location filename="../src/analysis/metrics/MetricStatus.cpp" line="262"/>
         <source>Current range: unknown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="113"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
         <source>Target metric</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="191"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
         <source>Hookbait target profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="193"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
         <source>%1: %2
 Status: %3
 %4
@@ -5425,88 +5425,88 @@ Target source: %6
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="317"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="317"/>
         <source>%1 / 100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="321"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="321"/>
         <source>%1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="345"/>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="349"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="345"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
         <source>Metric status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="346"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="346"/>
         <source>No status available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="353"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="353"/>
         <source>unavailable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="359"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
         <source>%1 percent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="361"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="361"/>
         <source>%1 out of 100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="366"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="366"/>
         <source>%1, %2, rating %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="367"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1, %2, status %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="372"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="379"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="379"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="384"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="384"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="393"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="393"/>
         <source>Target range %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="397"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="397"/>
         <source>Target point %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="398"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="398"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="404"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="404"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/MetricStatusIndicator.cpp" line="408"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="408"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5514,119 +5514,119 @@ Target source: %6
 <context>
     <name>MoistureModel</name>
     <message>
-        <location filename="../src/analysis/LiquidComposition.cpp" line="137"/>
-        <location filename="../src/analysis/LiquidComposition.cpp" line="153"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="137"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Supplier spec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/LiquidComposition.cpp" line="139"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
         <source>Manufacturer spec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/LiquidComposition.cpp" line="141"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
         <source>Class estimate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/LiquidComposition.cpp" line="143"/>
-        <location filename="../src/analysis/LiquidComposition.cpp" line="153"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="143"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Fallback 70/30</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/LiquidComposition.cpp" line="145"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="145"/>
         <source>Flavour fallback</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/LiquidComposition.cpp" line="147"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
         <source>Oil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/LiquidComposition.cpp" line="149"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
         <source>Humectant / solvent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/LiquidComposition.cpp" line="151"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
         <source>Water</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/MoistureModel.cpp" line="152"/>
+        <location filename="../src/analysis/water/MoistureModel.cpp" line="152"/>
         <source>Hydration % is based on total liquid added. Finished moisture uses liquid composition data where available, e.g. Calanus contributes 53% water / 47% dry matter.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="27"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="27"/>
         <source>this bait</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="37"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="39"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm / plasticized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="39"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="41"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="41"/>
         <source>Workable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="43"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="45"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="45"/>
         <source>Wet / sticky</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="56"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="57"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="57"/>
         <source>too dry for</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="60"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>Firm but plasticized dough</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="61"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="61"/>
         <source>dry / firm for</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="63"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="63"/>
         <source>workable for</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="65"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="65"/>
         <source>soft for</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/Workability.cpp" line="67"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="67"/>
         <source>wet / sticky for</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5787,189 +5787,189 @@ Target source: %6
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="122"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="122"/>
         <source>Moves closer to the preferred range or objective.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="124"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="124"/>
         <source>Moves farther from the preferred range or objective.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="130"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly faster release</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="130"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly slower release</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="132"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly higher solubility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="132"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly lower solubility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="134"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="134"/>
         <source>Higher fat &amp; oil load — interpret against the objective</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="135"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="135"/>
         <source>Lower fat &amp; oil load — interpret against the objective</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="137"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="137"/>
         <source>Matrix openness change — interpret against the objective</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="138"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="138"/>
         <source>Interpret against the current objective and preferred range.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationComparison.cpp" line="196"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="196"/>
         <source>Simulation aborted because the source recipe changed unexpectedly.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationReport.cpp" line="68"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
         <source>Current %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/DecisionExplanationReport.cpp" line="122"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
         <source>Not selected: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="76"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
         <source>Reduce %1 by %2 %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="77"/>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="84"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
         <source>Add %1 %2 of %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="95"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
         <source>Binding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="97"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="97"/>
         <source>Hardness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="99"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="99"/>
         <source>Structure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="101"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
         <source>Solubility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="103"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="103"/>
         <source>Leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="105"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
         <source>Digestibility Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="107"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="107"/>
         <source>Fat &amp; Oil Load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="109"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
         <source>Recipe Quality Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="111"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="111"/>
         <source>Carp Attraction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="113"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
         <source>Finished residual moisture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="115"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
         <source>Finished yield</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="117"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
         <source>Predicted drying loss</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="119"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
         <source>Matrix Openness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="130"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>%1
 %2 → %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="134"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>No meaningful change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="136"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Predicted change: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="179"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
         <source>Fast Release Trade-off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="181"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
         <source>Structural Durability Trade-off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="183"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
         <source>Oil / Cold-Water Trade-off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="185"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
         <source>Nutrition Trade-off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="187"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
         <source>Recipe Quality Trade-off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/OptimizerDecisionExplanation.cpp" line="188"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Formulation Trade-off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7522,37 +7522,37 @@ Liquid load combines:
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="67"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
         <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="68"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
         <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="70"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
         <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="72"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
         <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="74"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
         <source>Mixed mode requires fresh eggs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="75"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
         <source>Mixed mode requires a whole-egg replacement ingredient.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="76"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
         <source>Egg sources are present although None is selected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8965,128 +8965,128 @@ Liquid load combines:
 <context>
     <name>RecipeMath</name>
     <message>
-        <location filename="../src/analysis/EggPreparationSummary.cpp" line="67"/>
+        <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
         <source>Stored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggPreparationSummary.cpp" line="68"/>
+        <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="68"/>
         <source>Frozen snapshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggPreparationSummary.cpp" line="69"/>
+        <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="69"/>
         <source>Exact recipe version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggPreparationSummary.cpp" line="70"/>
+        <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="70"/>
         <source>Reconstructed from ingredient lines</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggPreparationSummary.cpp" line="71"/>
+        <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="71"/>
         <source>Not recorded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="37"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
         <source>Egg source mode is None, but egg sources are present in the recipe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="41"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
         <source>Egg source mode is Fresh eggs, but eggsPerKg is zero.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="43"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
         <source>Egg source mode is Fresh eggs, but a whole-egg replacement ingredient is present.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="48"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="48"/>
         <source>Egg source mode is Whole egg powder, but fresh eggs are present.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="50"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="50"/>
         <source>Egg source mode is Whole egg powder, but no WEP/Compound ingredient is present.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="55"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="55"/>
         <source>Egg source mode is Mixed, but both fresh eggs and a whole-egg replacement are required.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/EggSourceEditorState.cpp" line="60"/>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
         <source>eggsPerKg is invalid.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="229"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="229"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="236"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="236"/>
         <source>Feels dry due to high absorption ingredients.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="238"/>
-        <location filename="../src/analysis/HydrationModel.cpp" line="244"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="238"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
         <source>Oil reduces effective hydration.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="240"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="240"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="242"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="242"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="247"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="247"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="249"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="249"/>
         <source>Balanced for high absorption mix.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="251"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="253"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="253"/>
         <source>Oil slightly reduces effective hydration.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="258"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="258"/>
         <source>Added water offsets dry ingredients.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="264"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="264"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="266"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="266"/>
         <source>Water-dominant mix.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/HydrationModel.cpp" line="272"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="272"/>
         <source>Hydration is balanced for this absorption level.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9094,34 +9094,34 @@ Liquid load combines:
 <context>
     <name>RecipeOptimizer</name>
     <message>
-        <location filename="../src/analysis/ShelfChangeTexts.cpp" line="41"/>
-        <location filename="../src/analysis/ShelfChangeTexts.cpp" line="47"/>
+        <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="41"/>
+        <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="47"/>
         <source>reduces free water</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfChangeTexts.cpp" line="43"/>
-        <location filename="../src/analysis/ShelfChangeTexts.cpp" line="48"/>
+        <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="43"/>
+        <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="48"/>
         <source>supports preservation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfChangeTexts.cpp" line="45"/>
+        <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="45"/>
         <source>prevents spoilage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfChangeTexts.cpp" line="57"/>
+        <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="57"/>
         <source>Reduce</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfChangeTexts.cpp" line="59"/>
+        <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="59"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfChangeTexts.cpp" line="61"/>
+        <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="61"/>
         <source>%1 %2 g %3 (%4)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9129,282 +9129,282 @@ Liquid load combines:
 <context>
     <name>RecipePerformance</name>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="22"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="22"/>
         <source>Major recipe presence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="24"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="24"/>
         <source>Meaningful inclusion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="26"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="26"/>
         <source>Supporting inclusion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="28"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="28"/>
         <source>Trace inclusion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="70"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="70"/>
         <source>Nutritional profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="72"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="72"/>
         <source>Structure and binding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="74"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="74"/>
         <source>Attraction and solubility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="76"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="76"/>
         <source>Energy and fat load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="78"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="78"/>
         <source>Blend balance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="80"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="80"/>
         <source>Digestibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="87"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
         <source>Strong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="89"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
         <source>Solid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="91"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
         <source>Moderate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="92"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
         <source>Watch area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="100"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="100"/>
         <source>Supports overall recipe quality.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="102"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
         <source>May limit overall recipe quality.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="103"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="103"/>
         <source>Neutral influence on overall recipe quality.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="113"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
         <source>Quality band</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="115"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
         <source>Unavailable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="118"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
         <source>Carp Attraction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="119"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
         <source>Bait type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="120"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <source>Confidence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="121"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="125"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
         <source>Public profile metrics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="126"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
         <source>Structure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="127"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Digestibility index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="129"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
         <source>Solubility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="132"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
         <source>Leakage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="152"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
         <source>Profile strengths</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="154"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
         <source>Profile watch areas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="162"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="162"/>
         <source>Saturation (informational)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="172"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="172"/>
         <source>Ingredient impact</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="183"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="183"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="204"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
         <source>Recipe Quality change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="207"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="207"/>
         <source>Baseline source</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="208"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="208"/>
         <source>Before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="210"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
         <source>After</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="211"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
         <source>Change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="227"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
         <source>Profile areas affected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="242"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="242"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="244"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
         <source>Structure or binding is limiting overall balance.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="246"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
         <source>Fat and oil load is limiting preferred balance.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/BreakdownReport.cpp" line="247"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="247"/>
         <source>%1 is limiting overall balance.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="22"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="22"/>
         <source>High formula share — associated with primary structural or nutritional presence (informational; not exact score causality).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="25"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="25"/>
         <source>Moderate share — supportive presence in the blend (informational).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="26"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="26"/>
         <source>Minor share — fine-tuning presence (informational).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="28"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="28"/>
         <source>Very small share — further increases often yield little (informational interpretation; not controlled diminishing-returns evidence).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="69"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="69"/>
         <source>Protein share appears elevated (at or above 55%). This is an observational note only; score unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="72"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="72"/>
         <source>Binder share appears elevated (at or above 18%). Structure may dominate the blend (informational; score unchanged).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="75"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="75"/>
         <source>Hydrolysate / soluble attraction share appears elevated (at or above 12%). Informational; score unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="78"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="78"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="81"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="81"/>
         <source>Milk protein share appears elevated (at or above 25%). Informational; score unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="84"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="84"/>
         <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="86"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="86"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="104"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="104"/>
         <source>Referenced in a formulation warning (informational; not exact score causality).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipePerformanceBreakdown.cpp" line="156"/>
+        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="156"/>
         <source>Category contribution change between recipes.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9473,57 +9473,57 @@ Liquid load combines:
 <context>
     <name>RecipeStyle</name>
     <message>
-        <location filename="../src/analysis/RecipeStyle.cpp" line="17"/>
+        <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
         <source>Popup Mix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/RecipeStyle.cpp" line="18"/>
+        <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="18"/>
         <source>Wafter Mix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/RecipeStyle.cpp" line="19"/>
+        <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="19"/>
         <source>Modern Marine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/RecipeStyle.cpp" line="20"/>
+        <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="20"/>
         <source>Marine Fishmeal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/RecipeStyle.cpp" line="21"/>
+        <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="21"/>
         <source>Milk Protein</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/RecipeStyle.cpp" line="22"/>
+        <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="22"/>
         <source>Birdfood Mix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/RecipeStyle.cpp" line="23"/>
+        <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="23"/>
         <source>High Attraction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/RecipeStyle.cpp" line="24"/>
+        <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="24"/>
         <source>High Protein Foodbait</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/RecipeStyle.cpp" line="25"/>
+        <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="25"/>
         <source>Nut / Seed Mix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/RecipeStyle.cpp" line="26"/>
+        <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="26"/>
         <source>Soluble Stick Mix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/RecipeStyle.cpp" line="27"/>
+        <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9864,17 +9864,17 @@ Check that the disk is not full and the data folder can be written to; your next
 <context>
     <name>ScorePresentation</name>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="80"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="80"/>
         <source>Wafter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="82"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="82"/>
         <source>Popup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/HookbaitTargetBand.cpp" line="84"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
         <source>Boilie</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10117,52 +10117,52 @@ The default settings are used and will not be saved in this session.</source>
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/ShelfLifeEstimator.cpp" line="290"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="290"/>
         <source>Months</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfLifeEstimator.cpp" line="291"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="291"/>
         <source>Shelf stable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfLifeEstimator.cpp" line="293"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="293"/>
         <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfLifeEstimator.cpp" line="294"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="294"/>
         <source>High spoilage risk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfLifeEstimator.cpp" line="296"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="296"/>
         <source>Weeks–Months</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfLifeEstimator.cpp" line="297"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Moderate stability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfLifeEstimator.cpp" line="320"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="320"/>
         <source>%1–%2 days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfLifeEstimator.cpp" line="322"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="322"/>
         <source>%1–%2 weeks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfLifeEstimator.cpp" line="324"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="324"/>
         <source>12+ months</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/ShelfLifeEstimator.cpp" line="325"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="325"/>
         <source>%1–%2 months</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,9 +1,9 @@
 #include "advisor/AdviceCandidateSearch.h"
 
 #include "advisor/AdvisorLog.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "core/Recipe.h"
 

@@ -1,9 +1,9 @@
 #include "advisor/AdviceCatalogIndex.h"
 
 #include "advisor/AdviceTargetMatching.h"
-#include "analysis/PreparedCatalog.h"
-#include "analysis/insights/CatalogLineIdentity.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/results/CatalogLineIdentity.h"
+#include "analysis/results/InsightConfig.h"
 #include "catalog/IngredientNameLocalizer.h"
 
 namespace {

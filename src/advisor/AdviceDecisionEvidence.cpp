@@ -1,6 +1,6 @@
 #include "advisor/AdviceDecisionEvidence.h"
 
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/DecisionEvidence.h"
 #include "core/RecipeImprovementAdvice.h"
 

@@ -2,8 +2,8 @@
 
 #include "advisor/AdviceCatalogIndex.h"
 #include "advisor/AdvisorLog.h"
-#include "analysis/diagnosis/RecipeDiagnosticFinding.h"
-#include "analysis/insights/InsightConfig.h"
+#include "presentation/diagnosis/RecipeDiagnosticFinding.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/Recipe.h"
 
 #include <algorithm>

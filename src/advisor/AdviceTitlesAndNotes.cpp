@@ -1,6 +1,6 @@
 #include "advisor/AdviceTitlesAndNotes.h"
 
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/RecipeImprovementAdvice.h"
 
 #include <QCoreApplication>

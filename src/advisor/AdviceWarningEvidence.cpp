@@ -1,7 +1,7 @@
 #include "advisor/AdviceWarningEvidence.h"
 
 #include "advisor/RecommendationMutation.h"
-#include "analysis/diagnosis/RecipeDiagnosticFinding.h"
+#include "presentation/diagnosis/RecipeDiagnosticFinding.h"
 #include "core/RecipeImprovementAdvice.h"
 
 #include <QCoreApplication>

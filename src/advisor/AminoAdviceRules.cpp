@@ -4,8 +4,8 @@
 #include "advisor/CandidateDecisionExplanations.h"
 #include "advisor/ProteinCandidateSearch.h"
 #include "analysis/amino/AminoTrace.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Recipe.h"
 
 #include <QCoreApplication>

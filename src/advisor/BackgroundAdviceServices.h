@@ -1,9 +1,9 @@
 #pragma once
 
 #include "advisor/RecommendationSimulation.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/insights/RecipeCompositionInsight.h"
-#include "analysis/metrics/RecipePerformanceBreakdown.h"
+#include "analysis/results/RecipeCompositionInsight.h"
+#include "analysis/results/RecipePerformanceBreakdown.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"

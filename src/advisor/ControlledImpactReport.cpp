@@ -1,7 +1,7 @@
 #include "ControlledImpactReport.h"
 
 #include "advisor/ControlledImpactTexts.h"
-#include "analysis/metrics/PerformanceAttribution.h"
+#include "analysis/results/PerformanceAttribution.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "advisor/ControlledImpact.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 
 /**
  * Building the changed recipe, analysing both recipes and comparing them stage

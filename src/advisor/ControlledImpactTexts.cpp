@@ -1,8 +1,8 @@
 #include "ControlledImpactTexts.h"
 
 #include "advisor/ControlledImpactRunners.h"
-#include "analysis/OptimizerDecisionExplanation.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/decisions/OptimizerDecisionExplanation.h"
+#include "analysis/results/InsightConfig.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "analysis/metrics/ScorePresentation.h"
 

@@ -1,7 +1,7 @@
 #include "advisor/DecisionExplanationBuilders.h"
 
 #include "advisor/RecommendationMutation.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/metrics/PropertyMetricSemantics.h"
 #include "core/Recipe.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/OptimizerDecisionExplanation.h"
+#include "analysis/decisions/OptimizerDecisionExplanation.h"
 
 struct OptimizationResult;
 struct Recipe;

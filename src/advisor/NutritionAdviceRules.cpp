@@ -1,7 +1,7 @@
 #include "advisor/NutritionAdviceRules.h"
 
-#include "analysis/EggSystem.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/eggs/EggSystem.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
 #include "core/OptimizationProfile.h"

@@ -2,8 +2,8 @@
 
 #include "advisor/AdviceCatalogIndex.h"
 #include "advisor/AdvisorLog.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Recipe.h"
 
 #include <QCoreApplication>

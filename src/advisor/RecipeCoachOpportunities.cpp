@@ -1,7 +1,7 @@
 #include "RecipeCoachOpportunities.h"
 
 #include "advisor/RecipeCoachRanking.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "optimizer/OptimizationResult.h"
 
 #include <QCryptographicHash>

@@ -1,8 +1,8 @@
 #include "advisor/RecommendationMutation.h"
 
 #include "advisor/RecommendationSimulation.h"
-#include "analysis/AnalysisLines.h"
-#include "analysis/OptimizerDecisionExplanation.h"
+#include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"

@@ -1,6 +1,6 @@
 #include "advisor/RecommendationMutationApply.h"
 
-#include "analysis/AnalysisLines.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/RecipeImprovementAdvice.h"
 #include "core/RecipeLine.h"
 

@@ -2,8 +2,8 @@
 
 #include "advisor/AdviceCandidateSearch.h"
 #include "analysis/insights/AdviceStage.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/InventoryIngredientRow.h"
 
 #include <QHash>

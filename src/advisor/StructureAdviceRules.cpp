@@ -9,8 +9,8 @@
 #include "advisor/RecipeCharacterMutationGuard.h"
 #include "advisor/RecommendationMutation.h"
 #include "advisor/DecisionExplanationBuilders.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Recipe.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "advisor/RecommendationMutation.h"
 #include "advisor/RecommendationMutationApply.h"
-#include "analysis/OptimizerDecisionExplanation.h"
+#include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/metrics/GoalProfile.h"
 
 #include <QCoreApplication>

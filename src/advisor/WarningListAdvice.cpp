@@ -1,6 +1,6 @@
 #include "advisor/WarningListAdvice.h"
 
-#include "analysis/diagnosis/RecipeDiagnosticFinding.h"
+#include "presentation/diagnosis/RecipeDiagnosticFinding.h"
 #include "core/RecipeImprovementAdvice.h"
 
 #include <QCoreApplication>

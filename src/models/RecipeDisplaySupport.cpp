@@ -1,6 +1,6 @@
 #include "models/RecipeDisplaySupport.h"
 
-#include "analysis/DryMassAccounting.h"
+#include "analysis/water/DryMassAccounting.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"

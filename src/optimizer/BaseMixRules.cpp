@@ -1,7 +1,7 @@
 #include "optimizer/BaseMixRules.h"
 
-#include "analysis/CatalogKeyCache.h"
-#include "analysis/PreparedCatalog.h"
+#include "analysis/catalogprep/CatalogKeyCache.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"

@@ -1,8 +1,8 @@
 #include "optimizer/BaseOptimizer.h"
 
-#include "analysis/CatalogKeyCache.h"
-#include "analysis/PreparedCatalog.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/catalogprep/CatalogKeyCache.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/Ingredient.h"
 #include "optimizer/BaitTypePredicates.h"

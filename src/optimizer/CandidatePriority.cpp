@@ -1,6 +1,6 @@
 #include "optimizer/CandidatePriority.h"
 
-#include "analysis/BuoyancyClassification.h"
+#include "analysis/physics/BuoyancyClassification.h"
 #include "core/Ingredient.h"
 #include "optimizer/BaitTypePredicates.h"
 #include "optimizer/HookbaitLadder.h"

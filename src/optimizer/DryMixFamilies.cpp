@@ -1,6 +1,6 @@
 #include "optimizer/DryMixFamilies.h"
 
-#include "analysis/PreparedCatalog.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "core/Ingredient.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"

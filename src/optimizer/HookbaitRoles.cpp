@@ -1,6 +1,6 @@
 #include "optimizer/HookbaitRoles.h"
 
-#include "analysis/BuoyancyClassification.h"
+#include "analysis/physics/BuoyancyClassification.h"
 #include "core/Ingredient.h"
 #include "optimizer/OptimizerKeys.h"
 

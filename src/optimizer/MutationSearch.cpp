@@ -4,10 +4,10 @@
 
 #include "optimizer/MutationSearch.h"
 
-#include "analysis/PreparedCatalog.h"
-#include "analysis/ShelfLifeEstimator.h"
-#include "analysis/insights/CatalogRevision.h"
-#include "analysis/insights/PerformanceEngines.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "analysis/results/CatalogRevision.h"
+#include "analysis/metrics/PerformanceEngines.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "core/InventoryIngredientRow.h"
 #include "optimizer/BaitTypePredicates.h"

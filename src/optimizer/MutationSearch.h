@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/ShelfState.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/preservation/ShelfState.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"

@@ -1,7 +1,7 @@
 // The objective evidence of an optimizer result. Declared with DecisionEvidence,
 // defined here beside the result record it fills.
 
-#include "analysis/DryNutrition.h"
+#include "analysis/nutrition/DryNutrition.h"
 #include "analysis/metrics/DecisionEvidence.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"

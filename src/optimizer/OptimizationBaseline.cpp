@@ -1,9 +1,9 @@
 #include "optimizer/OptimizationBaseline.h"
 
-#include "analysis/PreparedCatalog.h"
-#include "analysis/RecipeStyle.h"
-#include "analysis/insights/PerformanceEngines.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/catalogprep/RecipeStyle.h"
+#include "analysis/metrics/PerformanceEngines.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"

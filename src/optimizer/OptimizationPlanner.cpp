@@ -1,9 +1,9 @@
 #include "optimizer/OptimizationPlanner.h"
 
-#include "analysis/PreparedCatalog.h"
-#include "analysis/insights/CatalogRevision.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/results/CatalogRevision.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"

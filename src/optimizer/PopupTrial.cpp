@@ -2,7 +2,7 @@
 
 #include "optimizer/PopupTrial.h"
 
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseMixRules.h"
 #include "optimizer/BaseOptimizer.h"

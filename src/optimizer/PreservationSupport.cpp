@@ -1,7 +1,7 @@
 #include "optimizer/PreservationSupport.h"
 
-#include "analysis/PreservationSystem.h"
-#include "analysis/PreservationWords.h"
+#include "analysis/preservation/PreservationSystem.h"
+#include "analysis/catalogprep/PreservationWords.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/OptimizationSuggestion.h"

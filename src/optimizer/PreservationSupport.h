@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/PreservationTargetPlan.h"
+#include "analysis/preservation/PreservationTargetPlan.h"
 #include "core/Recipe.h"
 #include "optimizer/OptimizationResult.h"
 

@@ -1,6 +1,6 @@
 #include "optimizer/ProfileObjective.h"
 
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "optimizer/BaseOptimizer.h"
 

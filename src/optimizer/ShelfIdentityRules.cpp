@@ -1,6 +1,6 @@
 #include "optimizer/ShelfIdentityRules.h"
 
-#include "analysis/ShelfState.h"
+#include "analysis/preservation/ShelfState.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/IngredientFamilies.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/EggSystemState.h"
-#include "analysis/ShelfLifeEstimator.h"
-#include "analysis/ShelfState.h"
+#include "analysis/eggs/EggSystemState.h"
+#include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "analysis/preservation/ShelfState.h"
 #include "optimizer/TrialAnalyzer.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/ShelfState.h"
+#include "analysis/preservation/ShelfState.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "optimizer/Suggestions.h"
 
-#include "analysis/ShelfChangeTexts.h"
-#include "analysis/ShelfState.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/preservation/ShelfChangeTexts.h"
+#include "analysis/preservation/ShelfState.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/OptimizationSuggestion.h"

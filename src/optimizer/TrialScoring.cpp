@@ -1,6 +1,6 @@
 #include "optimizer/TrialScoring.h"
 
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseMixRules.h"

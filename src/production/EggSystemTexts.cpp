@@ -1,6 +1,6 @@
 #include "production/EggSystemTexts.h"
 
-#include "analysis/EggPreparationSummary.h"
+#include "analysis/eggs/EggPreparationSummary.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "reference/ReferenceProfileActuals.h"
 
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "catalog/IngredientKeyIndex.h"
 #include "catalog/IngredientRecognizer.h"
-#include "analysis/RecipeLineIdentity.h"
+#include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/StartupRecipesAudit.h"

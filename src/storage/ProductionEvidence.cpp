@@ -1,8 +1,8 @@
 #include "ProductionEvidence.h"
 
 #include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
-#include "analysis/metrics/PerformanceAttribution.h"
-#include "analysis/metrics/RecipePerformanceBreakdown.h"
+#include "analysis/results/PerformanceAttribution.h"
+#include "analysis/results/RecipePerformanceBreakdown.h"
 #include "core/JsonFields.h"
 #include "production/ProductionObservationsJson.h"
 #include "storage/ProductionKnowledgeEvidence.h"

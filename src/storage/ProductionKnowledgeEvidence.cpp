@@ -1,7 +1,7 @@
 #include "storage/ProductionKnowledgeEvidence.h"
 
-#include "analysis/explainability/RecipeExplainability.h"
-#include "analysis/explainability/RecipeExplainabilityStoredReport.h"
+#include "analysis/explainabilityreport/RecipeExplainability.h"
+#include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
 #include "analysis/knowledge/FunctionalSystem.h"
 
 namespace ProductionKnowledgeEvidence {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/explainability/RecipeExplainabilityReport.h"
+#include "analysis/results/RecipeExplainabilityReport.h"
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
 #include "analysis/knowledge/IngredientRelationshipSnapshot.h"
 #include "core/ProductionFrozenSnapshot.h"

@@ -1,6 +1,6 @@
 #include "RecipeExchangeFile.h"
 
-#include "analysis/RecipeLineIdentity.h"
+#include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
 #include "storage/RecipeVersionJson.h"

@@ -1,6 +1,6 @@
 #include "storage/RecipeImportFamily.h"
 
-#include "analysis/EggSourceInference.h"
+#include "analysis/eggs/EggSourceInference.h"
 #include "storage/RecipeExchangeImport.h"
 
 #include <QCoreApplication>

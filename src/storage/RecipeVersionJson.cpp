@@ -1,7 +1,7 @@
 // File form of one recipe version: the element of a family's "versions" array.
 #include "storage/RecipeVersionJson.h"
 
-#include "analysis/EggSourceInference.h"
+#include "analysis/eggs/EggSourceInference.h"
 #include "core/JsonFields.h"
 #include "core/RecipeVersion.h"
 #include "core/ReferenceProfileSelection.h"

@@ -1,6 +1,6 @@
 #include "storage/RecipeWorkspaceLog.h"
 
-#include "analysis/RecipeLineIdentity.h"
+#include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "storage/StorageLog.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"

@@ -3,7 +3,7 @@
 // A real analysis of a small boilie against the built-in knowledge, and the
 // explanation context the callers would pass for it.
 
-#include "analysis/OptimizerDecisionExplanation.h"
+#include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/ShowcaseFixture.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/Recipe.h"

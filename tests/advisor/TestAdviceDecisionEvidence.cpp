@@ -1,7 +1,7 @@
 // The data behind advice items: unavailable protein or amino data turns an
 // item into a note, partial data is said once, and the protein note.
 #include "advisor/AdviceDecisionEvidence.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "support/LogCapture.h"
 #include "support/NearCompare.h"
 #include "support/ScopedSwitch.h"

@@ -1,6 +1,6 @@
 #include "advisor/AdviceTargetMatching.h"
-#include "analysis/diagnosis/RecipeDiagnosticFinding.h"
-#include "analysis/insights/InsightConfig.h"
+#include "presentation/diagnosis/RecipeDiagnosticFinding.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/Recipe.h"
 #include "support/Builders.h"
 #include "support/LogCapture.h"

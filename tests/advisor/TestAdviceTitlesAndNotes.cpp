@@ -1,7 +1,7 @@
 // Fine-tune titles for strong recipes and the interaction and system notes
 // appended to the reasons of attraction, binding and oil items.
 #include "advisor/AdviceTitlesAndNotes.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 
 #include <QCoreApplication>
 #include <QTest>

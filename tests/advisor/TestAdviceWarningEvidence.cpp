@@ -2,7 +2,7 @@
 // exact replacement, nothing meaningful, nothing evaluable or still running;
 // a warning the advisor knows nothing about keeps its own action.
 #include "advisor/AdviceWarningEvidence.h"
-#include "analysis/diagnosis/RecipeDiagnosticFinding.h"
+#include "presentation/diagnosis/RecipeDiagnosticFinding.h"
 #include "core/RecipeImprovementAdvice.h"
 
 #include <QTest>

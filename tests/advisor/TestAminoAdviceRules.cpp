@@ -2,8 +2,8 @@
 // detailed and the low-confidence item, the texts the amino builder chooses
 // and the candidate the item names.
 #include "advisor/AminoAdviceRules.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "support/Builders.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"

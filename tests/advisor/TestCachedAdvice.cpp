@@ -1,6 +1,6 @@
 #include "advisor/AdviceCandidateSearch.h"
 #include "advisor/RecommendationSimulation.h"
-#include "analysis/AnalysisLines.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/BaitType.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "catalog/IngredientNameLocalizer.h"

@@ -4,7 +4,7 @@
 
 #include "advisor/BoundaryDoseSearch.h"
 #include "advisor/OilDoseSimulation.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "support/Builders.h"
 #include "support/GermanBands.h"
 #include "support/NearCompare.h"

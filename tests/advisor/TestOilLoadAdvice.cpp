@@ -5,7 +5,7 @@
 #include "OilAdviceFixture.h"
 
 #include "advisor/OilLoadAdviceRules.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "support/Builders.h"
 #include "support/GermanBands.h"
 #include "support/NearCompare.h"

@@ -2,8 +2,8 @@
 // table matched against stock and catalog, source hints, the identity bonus,
 // and the phrases every rule uses to name its targets.
 #include "advisor/ProteinCandidateSearch.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "support/Builders.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #include "advisor/RecipeCoach.h"
 #include "advisor/RecipeCoachOpportunities.h"
 #include "advisor/RecipeCoachRanking.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "optimizer/OptimizationResult.h"
 #include "support/LogCapture.h"
 #include "support/NearCompare.h"

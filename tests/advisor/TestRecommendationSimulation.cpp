@@ -1,7 +1,7 @@
 #include "advisor/RecipeImprovementAdvisor.h"
 #include "advisor/RecommendationMutation.h"
 #include "advisor/RecommendationSimulation.h"
-#include "analysis/AnalysisLines.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/ShowcaseFixture.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/Recipe.h"

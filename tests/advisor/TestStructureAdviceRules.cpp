@@ -5,7 +5,7 @@
 
 #include "advisor/RecipeImprovementAdvisor.h"
 #include "advisor/StructureAdviceRules.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "support/Builders.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // Advice for the recipes tab reconciled with the recipe's warnings: the
 // structure and release guard and the review items that answer findings.
 #include "advisor/WarningListAdvice.h"
-#include "analysis/diagnosis/RecipeDiagnosticFinding.h"
+#include "presentation/diagnosis/RecipeDiagnosticFinding.h"
 #include "core/RecipeImprovementAdvice.h"
 
 #include <QTest>

@@ -3,8 +3,8 @@
 // The built-in catalog and knowledge snapshot the showcase analyses run
 // against, loaded once per test program.
 
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
 #include "core/Ingredient.h"
 #include "support/FixturePaths.h"

@@ -1,5 +1,5 @@
-#include "analysis/insights/CatalogLineIdentity.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/CatalogLineIdentity.h"
+#include "analysis/results/InsightConfig.h"
 #include "catalog/IngredientIntelligence.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "analysis/insights/DoughStructureEvaluation.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 
 #include "support/Builders.h"
 #include "support/NearCompare.h"

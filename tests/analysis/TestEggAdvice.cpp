@@ -2,10 +2,10 @@
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
 
-#include "analysis/DoughHardnessPredictor.h"
-#include "analysis/EggRecommendation.h"
-#include "analysis/EggSystemState.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/water/DoughHardnessPredictor.h"
+#include "analysis/insights/EggRecommendation.h"
+#include "analysis/eggs/EggSystemState.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "support/NearCompare.h"
 
 #include <QtTest>

@@ -2,7 +2,7 @@
 #include "catalog/IngredientIdentity.h"
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "catalog/IngredientKeyIndex.h"
-#include "analysis/IngredientResolution.h"
+#include "analysis/catalogprep/IngredientResolution.h"
 #include "catalog/IngredientIntelligenceDb.h"
 #include "core/Ingredient.h"
 #include "core/Vocabulary.h"

@@ -1,5 +1,5 @@
 #include "analysis/insights/InsightLabels.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "core/BaitType.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Recipe.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "analysis/insights/RecipeInsightsService.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/Recipe.h"
 
 #include <QtTest>

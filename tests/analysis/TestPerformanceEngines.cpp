@@ -1,7 +1,7 @@
-#include "analysis/insights/PerformanceEngines.h"
+#include "analysis/metrics/PerformanceEngines.h"
 
 #include "support/LogCapture.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Recipe.h"
 
 #include <QTest>

@@ -2,8 +2,8 @@
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
 
-#include "analysis/PreservationTargetPlan.h"
-#include "analysis/ShelfChangeTexts.h"
+#include "analysis/preservation/PreservationTargetPlan.h"
+#include "analysis/preservation/ShelfChangeTexts.h"
 #include "core/OptimizationSuggestion.h"
 #include "core/Recipe.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/RecipeStyle.h"
+#include "analysis/catalogprep/RecipeStyle.h"
 #include "analysis/insights/CompositionCore.h"
 #include "analysis/insights/CompositionCoreState.h"
 #include "analysis/insights/RecipeAggregates.h"

@@ -1,5 +1,5 @@
-#include "analysis/AnalysisLines.h"
-#include "analysis/insights/CatalogRevision.h"
+#include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/results/CatalogRevision.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/BaitType.h"

@@ -1,5 +1,5 @@
 #include "analysis/insights/RecipeInsightsService.h"
-#include "analysis/RecipeStyle.h"
+#include "analysis/catalogprep/RecipeStyle.h"
 #include "storage/ShowcaseRecipes.h"
 
 #include "ShowcaseFixture.h"

@@ -2,7 +2,7 @@
 
 #include "catalog/IngredientIdentity.h"
 #include "catalog/IngredientKeyIndex.h"
-#include "analysis/IngredientResolution.h"
+#include "analysis/catalogprep/IngredientResolution.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "analysis/PreparedCatalog.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseMixRules.h"

@@ -1,5 +1,5 @@
 #include "analysis/ShowcaseFixture.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/OptimizationBaseline.h"

@@ -1,4 +1,4 @@
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"

@@ -1,4 +1,4 @@
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseOptimizer.h"

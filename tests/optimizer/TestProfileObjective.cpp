@@ -1,4 +1,4 @@
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/ProfileObjective.h"

@@ -1,5 +1,5 @@
-#include "analysis/ShelfState.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/preservation/ShelfState.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/OptimizationSuggestion.h"
 #include "core/Recipe.h"

@@ -1,6 +1,6 @@
 #include "production/EggSystemTexts.h"
 
-#include "analysis/EggPreparationSummary.h"
+#include "analysis/eggs/EggPreparationSummary.h"
 #include "core/AppSettings.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"

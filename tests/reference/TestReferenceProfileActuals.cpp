@@ -1,4 +1,4 @@
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "reference/ReferenceProfileActuals.h"
 #include "support/NearCompare.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/explainability/RecipeExplainability.h"
+#include "analysis/explainabilityreport/RecipeExplainability.h"
 #include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
 #include "storage/ProductionKnowledgeEvidence.h"

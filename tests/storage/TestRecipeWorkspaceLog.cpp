@@ -1,4 +1,4 @@
-#include "analysis/RecipeLineIdentity.h"
+#include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "storage/RecipeWorkspaceLog.h"
 
 #include <QtTest>

@@ -3,8 +3,8 @@
 // Builders for the records tests feed the model: recipe lines, recipes, catalog rows
 // and knowledge records, with the fields a test does not name left at their defaults.
 
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"

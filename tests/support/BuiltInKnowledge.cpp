@@ -1,6 +1,6 @@
 #include "support/BuiltInKnowledge.h"
 
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
 #include "support/FixturePaths.h"
 

@@ -4,13 +4,13 @@
 // recipe confidence that the hook-bait models read, set by hand so each test states
 // only what it changes.
 
-#include "analysis/BaitPhysics.h"
+#include "analysis/physics/BaitPhysics.h"
 #include "analysis/hookbait/HookbaitBiologicalSnapshot.h"
 #include "analysis/hookbait/HookbaitDualPerformanceModel.h"
 #include "analysis/hookbait/HookbaitReleaseEvidenceModel.h"
 #include "analysis/hookbait/HookbaitTargetProfiles.h"
 #include "analysis/hookbait/HookbaitTimeModelBuilder.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "core/Recipe.h"
 

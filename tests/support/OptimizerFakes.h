@@ -3,7 +3,7 @@
 // A deterministic stand-in for the composition analysis, so optimizer tests can
 // say exactly which score a trial gets and count how often the analysis ran.
 
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"

@@ -1,7 +1,7 @@
 #include "WafterAdvisorFixtures.h"
 
 #include "analysis/hookbait/RecipeIdentity.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/IngredientIntelligence.h"
 #include "support/Builders.h"
 

@@ -4,8 +4,8 @@
 // candidate and the boilie-to-wafter advisor: the advisor's gates and paths read the
 // candidate as given, while its dry runs analyse recipe copies for real.
 
-#include "analysis/hookbait/BoilieWafterCandidate.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/reanalysis/BoilieWafterCandidate.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"

@@ -1,6 +1,6 @@
 #include "analysis/amino/AminoCatalogIndex.h"
 
-#include "analysis/PreparedCatalog.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "catalog/CanonicalIngredientKey.h"
 
 #include <QMutex>

@@ -6,7 +6,7 @@
 #include "analysis/amino/AminoModelInternals.h"
 #include "analysis/amino/AminoText.h"
 #include "analysis/amino/AminoTrace.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/Recipe.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/amino/AminoLimitingResult.h"
+#include "analysis/results/AminoLimitingResult.h"
 #include "analysis/amino/AminoModelTypes.h"
-#include "analysis/amino/FreeAminoSignalResult.h"
+#include "analysis/results/FreeAminoSignalResult.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeLine.h"

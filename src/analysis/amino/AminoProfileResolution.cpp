@@ -2,8 +2,8 @@
 // ingredient's, an ingredient-specific estimate or the class fallback, with the
 // source tier and a capped confidence.
 #include "analysis/amino/AminoLimitingModel.h"
-#include "analysis/PreparedCatalog.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/SharedMemo.h"
 
 #include "analysis/amino/AminoCatalogIndex.h"

@@ -2,13 +2,13 @@
 // ingredient: free amino compounds, hydrolysates and soluble peptide sources.
 #include "analysis/amino/AminoLimitingModel.h"
 
-#include "analysis/PreparedCatalog.h"
-#include "analysis/PreservationWords.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/catalogprep/PreservationWords.h"
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoModelInternals.h"
 #include "analysis/amino/AminoText.h"
 #include "analysis/amino/AminoTrace.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
 #include "core/SharedMemo.h"

@@ -1,6 +1,6 @@
 #include "analysis/character/RecipeCharacterProfile.h"
 
-#include "analysis/AnalysisLines.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/character/CharacterLanes.h"
 #include "analysis/character/IngredientCharacterClassifier.h"
 #include "core/Ingredient.h"

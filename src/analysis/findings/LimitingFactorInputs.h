@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/amino/AminoLimitingResult.h"
+#include "analysis/results/AminoLimitingResult.h"
 #include "analysis/knowledge/IngredientSynergyEntry.h"
 #include "analysis/metrics/PropertyContribution.h"
 #include "core/GuidedBalance.h"

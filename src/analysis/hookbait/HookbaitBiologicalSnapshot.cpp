@@ -2,8 +2,8 @@
 
 #include "analysis/hookbait/HookbaitEvidenceGroups.h"
 #include "analysis/hookbait/HookbaitModelSupport.h"
-#include "analysis/hookbait/HookbaitReleaseEvidence.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/HookbaitReleaseEvidence.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/hookbait/HookbaitDualPerformance.h"
-#include "analysis/hookbait/HookbaitMetricEvidence.h"
+#include "analysis/results/HookbaitDualPerformance.h"
+#include "analysis/results/HookbaitMetricEvidence.h"
 
 #include <QList>
 #include <QString>

@@ -1,14 +1,14 @@
 #include "HookbaitDualPerformanceModel.h"
 
-#include "analysis/BaitPhysics.h"
+#include "analysis/physics/BaitPhysics.h"
 #include "analysis/ClampUnit.h"
 #include "analysis/amino/gen31/AminoGen31HybridRun.h"
 #include "analysis/hookbait/HookbaitLog.h"
 #include "analysis/hookbait/HookbaitModelSupport.h"
-#include "analysis/hookbait/HookbaitReleaseEvidence.h"
-#include "analysis/hookbait/HookbaitTargetProfileResult.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/HookbaitReleaseEvidence.h"
+#include "analysis/results/HookbaitTargetProfileResult.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 
 #include <algorithm>
 #include <atomic>

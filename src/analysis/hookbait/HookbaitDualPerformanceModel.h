@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/amino/gen31/AminoGen31HybridResult.h"
-#include "analysis/hookbait/HookbaitDualPerformance.h"
+#include "analysis/results/HookbaitDualPerformance.h"
 #include "analysis/hookbait/HookbaitEvidenceGroups.h"
 #include "core/Ingredient.h"
 

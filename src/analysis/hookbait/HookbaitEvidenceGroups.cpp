@@ -1,10 +1,10 @@
 #include "HookbaitEvidenceGroups.h"
 
-#include "analysis/BaitPhysics.h"
+#include "analysis/physics/BaitPhysics.h"
 #include "analysis/ClampUnit.h"
 #include "analysis/hookbait/HookbaitModelSupport.h"
-#include "analysis/hookbait/HookbaitReleaseEvidence.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/HookbaitReleaseEvidence.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 
 #include <algorithm>
 #include <cmath>

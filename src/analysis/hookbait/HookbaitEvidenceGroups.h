@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/hookbait/HookbaitMetricEvidence.h"
+#include "analysis/results/HookbaitMetricEvidence.h"
 
 #include <QList>
 #include <QString>

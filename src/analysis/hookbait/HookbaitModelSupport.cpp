@@ -1,7 +1,7 @@
 #include "HookbaitModelSupport.h"
 
 #include "analysis/ClampUnit.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 
 #include <QCryptographicHash>
 

@@ -1,8 +1,8 @@
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 
-#include "analysis/BuoyancyClassification.h"
+#include "analysis/physics/BuoyancyClassification.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIdentity.h"
 #include "core/Recipe.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/BaitPhysics.h"
+#include "analysis/physics/BaitPhysics.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/HookbaitSetupSnapshot.h"
 

@@ -1,10 +1,10 @@
 #include "HookbaitReleaseEvidenceModel.h"
 
-#include "analysis/BaitPhysics.h"
+#include "analysis/physics/BaitPhysics.h"
 #include "analysis/ClampUnit.h"
 #include "analysis/hookbait/HookbaitLog.h"
 #include "analysis/hookbait/HookbaitModelSupport.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/Recipe.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/hookbait/HookbaitReleaseEvidence.h"
+#include "analysis/results/HookbaitReleaseEvidence.h"
 
 #include <QString>
 #include <QStringList>

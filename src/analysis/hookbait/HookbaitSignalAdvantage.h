@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/hookbait/HookbaitBiologicalSnapshot.h"
-#include "analysis/hookbait/HookbaitDualPerformance.h"
+#include "analysis/results/HookbaitDualPerformance.h"
 
 #include <QList>
 #include <QString>

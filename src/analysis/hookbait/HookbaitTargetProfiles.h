@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/hookbait/HookbaitModelSupport.h"
-#include "analysis/hookbait/HookbaitReleaseEvidence.h"
-#include "analysis/hookbait/HookbaitTargetProfileResult.h"
+#include "analysis/results/HookbaitReleaseEvidence.h"
+#include "analysis/results/HookbaitTargetProfileResult.h"
 
 #include <QList>
 #include <QString>

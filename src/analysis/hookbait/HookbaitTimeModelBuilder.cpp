@@ -1,13 +1,13 @@
 #include "HookbaitTimeModelBuilder.h"
 
-#include "analysis/BaitPhysics.h"
+#include "analysis/physics/BaitPhysics.h"
 #include "analysis/ClampUnit.h"
 #include "analysis/hookbait/HookbaitBiologicalSnapshot.h"
 #include "analysis/hookbait/HookbaitDualPerformanceModel.h"
 #include "analysis/hookbait/HookbaitLog.h"
 #include "analysis/hookbait/HookbaitModelSupport.h"
-#include "analysis/hookbait/HookbaitReleaseEvidence.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/HookbaitReleaseEvidence.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 
 #include <QStringList>
 

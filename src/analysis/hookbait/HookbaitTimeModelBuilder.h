@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/hookbait/HookbaitTimeModel.h"
+#include "analysis/results/HookbaitTimeModel.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "analysis/insights/AnalysisDataScope.h"
 
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 
 std::optional<AnalysisDataScope> analysisDataScope(const InsightConfig &config,
                                                    const IngredientIntelligenceMap *intelligence)

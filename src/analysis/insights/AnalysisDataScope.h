@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/PreparedCatalog.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "analysis/insights/BindingMatrixDescription.h"
 
-#include "analysis/insights/DoughStructureAssessment.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/DoughStructureAssessment.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
 
 namespace RecipeInsightsService {

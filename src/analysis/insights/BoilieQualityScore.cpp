@@ -1,12 +1,12 @@
 #include "analysis/insights/BoilieQualityScore.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "analysis/insights/PerformanceBreakdownFrame.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/ScoreCurves.h"
-#include "analysis/metrics/PerformanceAttribution.h"
+#include "analysis/results/PerformanceAttribution.h"
 #include "core/Recipe.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "analysis/insights/CompositionCore.h"
 
 #include "analysis/insights/AdviceStage.h"
-#include "analysis/AnalysisLines.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/AnalysisLog.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
@@ -19,11 +19,11 @@
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/insights/RoleGroups.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "analysis/insights/StyleFit.h"
 #include "analysis/insights/SynergyDatabase.h"
-#include "analysis/metrics/PerformanceAttribution.h"
-#include "analysis/RecipeStyle.h"
+#include "analysis/results/PerformanceAttribution.h"
+#include "analysis/catalogprep/RecipeStyle.h"
 #include "core/Recipe.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "analysis/insights/CoreScoreTrace.h"
+#include "analysis/results/CoreScoreTrace.h"
 #include "analysis/insights/DoughStructureEvaluation.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "analysis/insights/LineSignalClassification.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RoleGroupRules.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "analysis/knowledge/IngredientSynergyEntry.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/insights/DoughStructureAssessment.h"
+#include "analysis/results/DoughStructureAssessment.h"
 
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/MoistureModel.h"
+#include "analysis/water/MoistureModel.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "analysis/hookbait/HookbaitModelSupport.h"
 #include "analysis/hookbait/HookbaitReleaseEvidenceModel.h"
 #include "analysis/hookbait/HookbaitTimeModelBuilder.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "core/BaitType.h"
 #include "core/Recipe.h"

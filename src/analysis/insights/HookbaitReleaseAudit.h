@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/BaitPhysics.h"
+#include "analysis/physics/BaitPhysics.h"
 #include "analysis/hookbait/HookbaitTargetProfiles.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 
 struct Recipe;
 struct RecipeConfidence;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/BaitPhysics.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/physics/BaitPhysics.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/InventoryIngredientRow.h"
 
 #include <QList>

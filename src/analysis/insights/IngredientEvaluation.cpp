@@ -4,7 +4,7 @@
 #include "analysis/insights/AnalysisDataScope.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
-#include "analysis/insights/CatalogLineIdentity.h"
+#include "analysis/results/CatalogLineIdentity.h"
 #include "analysis/insights/IngredientClasses.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/TagFactorTables.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 
 #include <QCache>
 #include <QHashFunctions>

@@ -1,6 +1,6 @@
 #include "analysis/insights/InsightLabels.h"
 
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "analysis/insights/InsightTextSections.h"
 
-#include "analysis/insights/CatalogLineIdentity.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/CatalogLineIdentity.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "core/SharedMemo.h"
 

@@ -1,6 +1,6 @@
 #include "analysis/insights/KnowledgeAttachments.h"
 
-#include "analysis/explainability/RecipeExplainability.h"
+#include "analysis/explainabilityreport/RecipeExplainability.h"
 #include "analysis/knowledge/FunctionalSystemRegistry.h"
 #include "analysis/knowledge/IngredientRelationshipDatabase.h"
 #include "analysis/knowledge/IngredientRelationshipEvaluator.h"

@@ -2,9 +2,9 @@
 
 #include "analysis/insights/AdviceStage.h"
 
-#include "analysis/explainability/RecipeExplainabilityComposer.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/explainabilityreport/RecipeExplainabilityComposer.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/knowledge/FunctionalSystemAnalyzer.h"
 
 struct Recipe;

@@ -1,7 +1,7 @@
 #include "analysis/insights/PerformanceBreakdownFrame.h"
 
-#include "analysis/insights/RecipeCompositionInsight.h"
-#include "analysis/metrics/PerformanceAttribution.h"
+#include "analysis/results/RecipeCompositionInsight.h"
+#include "analysis/results/PerformanceAttribution.h"
 #include "platform/Clock.h"
 
 namespace RecipeInsightsService {

@@ -1,9 +1,9 @@
 #include "analysis/insights/PopupBuoyancyModel.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "core/Recipe.h"
 

@@ -6,7 +6,7 @@
 #include "analysis/insights/PopupBuoyancyModel.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/StructuralBasePass.h"
-#include "analysis/metrics/PerformanceAttribution.h"
+#include "analysis/results/PerformanceAttribution.h"
 #include "core/Recipe.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "analysis/insights/PreservationPerformanceCopy.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/PreservationSystem.h"
+#include "analysis/preservation/PreservationSystem.h"
 #include "analysis/insights/IngredientClasses.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "analysis/insights/InsightStageLog.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/Recipe.h"
 

@@ -1,7 +1,7 @@
 #include "analysis/insights/ProfileTexts.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/RecipeStyle.h"
+#include "analysis/catalogprep/RecipeStyle.h"
 #include "analysis/insights/InsightLabels.h"
 #include "analysis/insights/RecipeInsightsText.h"
 

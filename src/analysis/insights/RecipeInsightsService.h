@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/insights/CoreScoreTrace.h"
+#include "analysis/results/CoreScoreTrace.h"
 #include "analysis/insights/InsightCache.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/InventoryIngredientRow.h"
 
 #include <QJsonObject>

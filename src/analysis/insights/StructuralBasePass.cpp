@@ -1,7 +1,7 @@
 #include "analysis/insights/StructuralBasePass.h"
 
 #include "analysis/insights/CompositionCore.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/BaitType.h"
 #include "core/Recipe.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/BaitPhysics.h"
-#include "analysis/insights/DoughStructureAssessment.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/physics/BaitPhysics.h"
+#include "analysis/results/DoughStructureAssessment.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/InventoryIngredientRow.h"
 
 #include <QList>

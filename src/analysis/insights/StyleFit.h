@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/insights/StyleArchetypeSuitability.h"
+#include "analysis/results/StyleArchetypeSuitability.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "analysis/insights/UsagePurposeWarnings.h"
 
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "analysis/insights/InsightStageLog.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "core/BaitType.h"
 #include "core/Recipe.h"

@@ -1,13 +1,13 @@
 #include "analysis/insights/HookbaitScorers.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/EggVolumeModel.h"
+#include "analysis/eggs/EggVolumeModel.h"
 #include "analysis/insights/InsightLabels.h"
 #include "analysis/insights/PerformanceBreakdownFrame.h"
 #include "analysis/insights/RecipeInsightsText.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "analysis/insights/StructuralBasePass.h"
-#include "analysis/metrics/PerformanceAttribution.h"
+#include "analysis/results/PerformanceAttribution.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "core/Recipe.h"
 

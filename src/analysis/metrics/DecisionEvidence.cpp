@@ -1,7 +1,7 @@
 #include "analysis/metrics/DecisionEvidence.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/DryNutrition.h"
+#include "analysis/nutrition/DryNutrition.h"
 
 #include <cmath>
 #include <initializer_list>

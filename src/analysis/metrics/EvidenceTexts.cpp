@@ -1,7 +1,7 @@
 // The user texts of coverage and decision evidence.
 
 #include "analysis/ClampPercent.h"
-#include "analysis/NutritionCoverage.h"
+#include "analysis/nutrition/NutritionCoverage.h"
 #include "analysis/metrics/DecisionEvidence.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The objective values of a goal and the presentation of a goal result.
 
 #include "analysis/ClampUnit.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/GoalProfile.h"
 
 #include <algorithm>

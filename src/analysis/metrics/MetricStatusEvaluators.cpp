@@ -1,7 +1,7 @@
 // The per-metric evaluators of `MetricStatus`; the record and its scales are
 // in analysis/MetricStatus.cpp.
 
-#include "analysis/MetricStatus.h"
+#include "analysis/metrics/MetricStatus.h"
 
 #include "analysis/metrics/ScorePresentation.h"
 

@@ -1,9 +1,9 @@
 // Stored form of a performance breakdown inside production records, its
 // payload check and the load-time repair of the record's flag.
 
-#include "RecipePerformanceBreakdown.h"
+#include "analysis/results/RecipePerformanceBreakdown.h"
 
-#include "analysis/metrics/PerformanceAttribution.h"
+#include "analysis/results/PerformanceAttribution.h"
 #include "core/JsonFields.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "analysis/metrics/PropertyContribution.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/DryNutrition.h"
+#include "analysis/nutrition/DryNutrition.h"
 #include "core/Recipe.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "analysis/metrics/RecipeConfidence.h"
 
-#include "analysis/diagnosis/MetricEvidence.h"
+#include "analysis/metrics/MetricEvidence.h"
 #include "analysis/metrics/RecipeConfidenceRules.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceDb.h"

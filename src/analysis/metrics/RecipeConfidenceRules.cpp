@@ -1,6 +1,6 @@
 #include "analysis/metrics/RecipeConfidenceRules.h"
 
-#include "analysis/amino/AminoLimitingResult.h"
+#include "analysis/results/AminoLimitingResult.h"
 #include "core/Recipe.h"
 
 #include <QByteArray>

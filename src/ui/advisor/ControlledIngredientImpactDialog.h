@@ -1,7 +1,7 @@
 #pragma once
 
 #include "advisor/ControlledImpact.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "platform/OperationStatus.h"
 
 #include <QDialog>

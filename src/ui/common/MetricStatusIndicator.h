@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/MetricStatus.h"
+#include "analysis/metrics/MetricStatus.h"
 
 #include <QFont>
 #include <QWidget>

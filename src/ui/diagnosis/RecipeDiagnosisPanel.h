@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/diagnosis/RecipeDiagnosisRows.h"
+#include "presentation/diagnosis/RecipeDiagnosisRows.h"
 #include "ui/common/HelpTopic.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "advisor/SuggestedImprovementsPresentation.h"
-#include "analysis/diagnosis/CriticalPointsPresentation.h"
+#include "presentation/diagnosis/CriticalPointsPresentation.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/diagnosis/RecipeScoreContext.h"
+#include "presentation/diagnosis/RecipeScoreContext.h"
 
 #include <QFrame>
 

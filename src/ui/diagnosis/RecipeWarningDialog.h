@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/diagnosis/RecipeDiagnosticFinding.h"
+#include "presentation/diagnosis/RecipeDiagnosticFinding.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/amino/AminoLimitingResult.h"
+#include "analysis/results/AminoLimitingResult.h"
 #include "analysis/amino/gen31/AminoGen31DisplayDiagnostic.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "ui/explain/FunctionalSystemEvidenceDialog.h"
 
-#include "analysis/OptimizerDecisionExplanation.h"
+#include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/knowledge/FunctionalSystem.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/diagnosis/MetricEvidence.h"
+#include "analysis/metrics/MetricEvidence.h"
 
 #include <QString>
 #include <QWidget>

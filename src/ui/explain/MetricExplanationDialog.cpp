@@ -1,7 +1,7 @@
 #include "ui/explain/MetricExplanationDialog.h"
 
-#include "analysis/explanations/MetricExplanationText.h"
-#include "analysis/explanations/MetricExplanationVocabulary.h"
+#include "presentation/metricexplanations/MetricExplanationText.h"
+#include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "ui/common/ScrolledDialogBody.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/explanations/MetricExplanationRecords.h"
+#include "presentation/metricexplanations/MetricExplanationRecords.h"
 
 #include <QDialog>
 #include <QString>

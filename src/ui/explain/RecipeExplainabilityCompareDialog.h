@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/explainability/RecipeExplainabilityComparison.h"
+#include "presentation/explainabilitytexts/RecipeExplainabilityComparison.h"
 
 #include <QDialog>
 

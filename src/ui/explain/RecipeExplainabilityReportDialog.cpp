@@ -1,8 +1,8 @@
 #include "ui/explain/RecipeExplainabilityReportDialog.h"
 
-#include "analysis/explainability/RecipeExplainability.h"
-#include "analysis/explainability/RecipeExplainabilityStoredReport.h"
-#include "analysis/explainability/RecipeExplainabilityText.h"
+#include "analysis/explainabilityreport/RecipeExplainability.h"
+#include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
+#include "presentation/explainabilitytexts/RecipeExplainabilityText.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
 #include "ui/common/ManagedFileDialogs.h"

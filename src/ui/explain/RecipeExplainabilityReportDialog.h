@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/explainability/RecipeExplainabilityReport.h"
+#include "analysis/results/RecipeExplainabilityReport.h"
 
 #include <QDialog>
 

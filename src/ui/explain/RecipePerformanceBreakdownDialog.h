@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/metrics/RecipePerformanceBreakdown.h"
+#include "analysis/results/RecipePerformanceBreakdown.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "ui/insights/BoilieWafterCandidateSection.h"
 
-#include "analysis/hookbait/BoilieToWafterAdvice.h"
-#include "analysis/hookbait/BoilieWafterCandidate.h"
-#include "analysis/hookbait/HookbaitAnalysisPresentation.h"
+#include "advisor/wafter/BoilieToWafterAdvice.h"
+#include "analysis/reanalysis/BoilieWafterCandidate.h"
+#include "presentation/hookbait/HookbaitAnalysisPresentation.h"
 #include "ui/insights/BoilieToWafterAdvisorSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insights/HookbaitCardRoutines.h"

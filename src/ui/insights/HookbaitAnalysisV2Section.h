@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/hookbait/HookbaitAnalysisPresentation.h"
-#include "analysis/hookbait/HookbaitExplanation.h"
+#include "presentation/hookbait/HookbaitAnalysisPresentation.h"
+#include "presentation/hookbait/HookbaitExplanation.h"
 
 #include <QFrame>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/hookbait/HookbaitExplanation.h"
+#include "presentation/hookbait/HookbaitExplanation.h"
 
 #include <QFrame>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/hookbait/HookbaitAnalysisPresentation.h"
+#include "presentation/hookbait/HookbaitAnalysisPresentation.h"
 
 #include "ui/insights/HookbaitCardBase.h"
 

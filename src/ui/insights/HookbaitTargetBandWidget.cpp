@@ -1,6 +1,6 @@
 #include "ui/insights/HookbaitTargetBandWidget.h"
 
-#include "analysis/metrics/HookbaitTargetBand.h"
+#include "analysis/hookbait/HookbaitTargetBand.h"
 #include "core/BaitType.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/MetricStatusIndicator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/hookbait/HookbaitTargetPresentation.h"
+#include "presentation/hookbait/HookbaitTargetPresentation.h"
 
 #include <QFrame>
 

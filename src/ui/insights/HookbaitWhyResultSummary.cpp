@@ -1,7 +1,7 @@
 #include "ui/insights/HookbaitWhyResultSummary.h"
 
-#include "analysis/hookbait/HookbaitDualPerformance.h"
-#include "analysis/hookbait/HookbaitReleaseEvidence.h"
+#include "analysis/results/HookbaitDualPerformance.h"
+#include "analysis/results/HookbaitReleaseEvidence.h"
 
 #include <QCoreApplication>
 

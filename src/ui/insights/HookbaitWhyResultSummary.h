@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/hookbait/HookbaitTargetProfileResult.h"
+#include "analysis/results/HookbaitTargetProfileResult.h"
 
 #include <QString>
 #include <QStringList>

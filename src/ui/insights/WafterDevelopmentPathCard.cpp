@@ -1,6 +1,6 @@
 #include "ui/insights/WafterDevelopmentPathCard.h"
 
-#include "analysis/hookbait/WafterAdviceExplanations.h"
+#include "advisor/wafter/WafterAdviceExplanations.h"
 #include "ui/insights/HookbaitCardRoutines.h"
 #include "ui/insights/HookbaitExplanationSection.h"
 #include "ui/insights/WafterDevelopmentRecommendationCard.h"

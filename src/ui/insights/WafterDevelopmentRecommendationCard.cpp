@@ -1,7 +1,7 @@
 #include "ui/insights/WafterDevelopmentRecommendationCard.h"
 
-#include "analysis/hookbait/BoilieToWafterAdvisor.h"
-#include "analysis/hookbait/WafterAdviceExplanations.h"
+#include "advisor/wafter/BoilieToWafterAdvisor.h"
+#include "advisor/wafter/WafterAdviceExplanations.h"
 #include "ui/insights/HookbaitCardRoutines.h"
 #include "ui/insights/WafterRecommendationExplanationBlock.h"
 

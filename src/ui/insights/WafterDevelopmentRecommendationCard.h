@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/hookbait/BoilieToWafterAdvice.h"
+#include "advisor/wafter/BoilieToWafterAdvice.h"
 
 #include <QFrame>
 #include <QString>

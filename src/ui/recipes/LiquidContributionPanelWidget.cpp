@@ -1,6 +1,6 @@
 #include "ui/recipes/LiquidContributionPanelWidget.h"
 
-#include "analysis/LiquidComposition.h"
+#include "analysis/water/LiquidComposition.h"
 #include "ui/common/UiScale.h"
 
 #include <QEvent>

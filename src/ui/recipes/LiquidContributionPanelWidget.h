@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/LiquidComposition.h"
+#include "analysis/water/LiquidComposition.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ui/recipes/RecipeEggSourceWidget.h"
 
-#include "analysis/EggSystem.h"
+#include "analysis/eggs/EggSystem.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/FullTextPushButton.h"
 #include "ui/common/HelpContent.h"

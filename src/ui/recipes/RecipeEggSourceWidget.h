@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/EggSourceEditorState.h"
+#include "analysis/eggs/EggSourceEditorState.h"
 
 #include <QWidget>
 

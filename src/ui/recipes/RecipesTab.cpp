@@ -1,6 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/AppSettings.h"
 #include "session/AppSession.h"
 #include "ui/recipes/RecipesWorkspaceController.h"

@@ -2,7 +2,7 @@
 
 #include "advisor/AdviceMerging.h"
 #include "advisor/AdviceWarningEvidence.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "platform/AsyncAdviceAuditCounters.h"
 #include "ui/common/ActionAvailability.h"
 

@@ -1,6 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"

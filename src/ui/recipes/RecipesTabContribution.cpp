@@ -1,7 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/explanations/IngredientEffectExplanation.h"
-#include "analysis/explanations/MetricExplanationVocabulary.h"
+#include "presentation/metricexplanations/IngredientEffectExplanation.h"
+#include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "core/AppSettings.h"
 #include "ui/common/StyleManager.h"
 #include "workbench/RecipeQuickReport.h"

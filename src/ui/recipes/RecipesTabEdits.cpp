@@ -1,9 +1,9 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/DryMassAccounting.h"
-#include "analysis/EggSourceEditorState.h"
-#include "analysis/EggSourceInference.h"
-#include "analysis/Workability.h"
+#include "analysis/water/DryMassAccounting.h"
+#include "analysis/eggs/EggSourceEditorState.h"
+#include "analysis/eggs/EggSourceInference.h"
+#include "analysis/water/Workability.h"
 #include "core/AppSettings.h"
 #include "models/RecipeAmountText.h"
 #include "models/RecipeDisplaySupport.h"

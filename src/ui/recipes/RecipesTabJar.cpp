@@ -1,6 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/LiquidComposition.h"
+#include "analysis/water/LiquidComposition.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
 #include "core/AppSettings.h"
 #include "ui/UiLog.h"

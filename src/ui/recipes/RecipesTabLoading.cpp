@@ -1,6 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/EggSourceEditorState.h"
+#include "analysis/eggs/EggSourceEditorState.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientSearch.h"
 #include "platform/AsyncAdviceAuditCounters.h"

@@ -3,9 +3,9 @@
 #include "session/AppSession.h"
 
 #include "advisor/SuggestedImprovementsPresentation.h"
-#include "analysis/MetricStatus.h"
-#include "analysis/MoistureModel.h"
-#include "analysis/diagnosis/CriticalPointsPresentation.h"
+#include "analysis/metrics/MetricStatus.h"
+#include "analysis/water/MoistureModel.h"
+#include "presentation/diagnosis/CriticalPointsPresentation.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "core/AppSettings.h"

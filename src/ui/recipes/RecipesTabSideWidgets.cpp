@@ -1,6 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/EggSourceEditorState.h"
+#include "analysis/eggs/EggSourceEditorState.h"
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "analysis/metrics/GoalProfile.h"

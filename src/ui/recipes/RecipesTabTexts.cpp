@@ -1,6 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/explanations/MetricExplanationVocabulary.h"
+#include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/InfoPanel.h"

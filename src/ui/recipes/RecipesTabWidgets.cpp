@@ -1,6 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/explanations/MetricExplanationVocabulary.h"
+#include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"

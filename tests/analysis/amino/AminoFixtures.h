@@ -2,7 +2,7 @@
 
 // Small catalogs and recipes for the amino model tests.
 
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 

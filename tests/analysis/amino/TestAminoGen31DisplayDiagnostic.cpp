@@ -1,6 +1,6 @@
 #include "analysis/amino/gen31/AminoGen31DisplayDiagnostic.h"
 
-#include "analysis/amino/AminoLimitingResult.h"
+#include "analysis/results/AminoLimitingResult.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "analysis/amino/gen31/AminoGen31HybridRun.h"
 
 #include "analysis/amino/AminoFixtures.h"
-#include "analysis/amino/AminoLimitingResult.h"
+#include "analysis/results/AminoLimitingResult.h"
 #include "analysis/amino/gen31/AminoGen31Fingerprint.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "catalog/ReferenceCodes.h"
 #include "core/Recipe.h"
 #include "support/NearCompare.h"

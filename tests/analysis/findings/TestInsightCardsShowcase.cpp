@@ -1,8 +1,8 @@
-#include "analysis/ShelfLifeEstimator.h"
-#include "analysis/ShelfState.h"
-#include "analysis/findings/RecipeProfileSummary.h"
-#include "analysis/findings/RecipeScoreExplanation.h"
-#include "analysis/findings/ShelfLifeExplanation.h"
+#include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "analysis/preservation/ShelfState.h"
+#include "presentation/insighttexts/RecipeProfileSummary.h"
+#include "presentation/insighttexts/RecipeScoreExplanation.h"
+#include "presentation/insighttexts/ShelfLifeExplanation.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "storage/ShowcaseRecipes.h"
 

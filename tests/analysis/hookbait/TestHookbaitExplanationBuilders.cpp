@@ -1,13 +1,13 @@
 // The explanation builders: performance dimensions, release evidence, target
 // profiles, signal advantage, time model and wafter candidate.
-#include "analysis/hookbait/BoilieWafterCandidate.h"
-#include "analysis/hookbait/HookbaitDualPerformance.h"
-#include "analysis/hookbait/HookbaitModelExplanations.h"
-#include "analysis/hookbait/HookbaitPerformanceExplanations.h"
-#include "analysis/hookbait/HookbaitReleaseEvidence.h"
+#include "analysis/reanalysis/BoilieWafterCandidate.h"
+#include "analysis/results/HookbaitDualPerformance.h"
+#include "presentation/hookbait/HookbaitModelExplanations.h"
+#include "presentation/hookbait/HookbaitPerformanceExplanations.h"
+#include "analysis/results/HookbaitReleaseEvidence.h"
 #include "analysis/hookbait/HookbaitSignalAdvantage.h"
-#include "analysis/hookbait/HookbaitTargetProfileResult.h"
-#include "analysis/hookbait/HookbaitTimeModel.h"
+#include "analysis/results/HookbaitTargetProfileResult.h"
+#include "analysis/results/HookbaitTimeModel.h"
 #include "support/NearCompare.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "analysis/hookbait/HookbaitDualPerformanceModel.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "support/HookbaitFixtures.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "analysis/hookbait/HookbaitBiologicalSnapshot.h"
 #include "analysis/hookbait/HookbaitDualPerformanceModel.h"
 #include "analysis/hookbait/HookbaitEvidenceGroups.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "support/HookbaitFixtures.h"
 #include "support/LogCapture.h"
 #include "support/NearCompare.h"

@@ -1,8 +1,8 @@
-#include "analysis/EggRecommendation.h"
-#include "analysis/EggSystemState.h"
+#include "analysis/insights/EggRecommendation.h"
+#include "analysis/eggs/EggSystemState.h"
 #include "analysis/insights/BehaviourTimeline.h"
 #include "analysis/insights/BindingMatrixDescription.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
 
 #include "support/Builders.h"

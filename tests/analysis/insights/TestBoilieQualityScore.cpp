@@ -1,9 +1,9 @@
 #include "analysis/insights/BoilieQualityScore.h"
 
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
-#include "analysis/metrics/RecipePerformanceBreakdown.h"
+#include "analysis/results/RecipePerformanceBreakdown.h"
 #include "core/Recipe.h"
 
 #include "support/Builders.h"

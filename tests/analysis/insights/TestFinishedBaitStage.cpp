@@ -1,8 +1,8 @@
-#include "analysis/MoistureModel.h"
+#include "analysis/water/MoistureModel.h"
 #include "core/AppSettings.h"
 #include "analysis/insights/FinishedBaitStage.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
 
 #include "support/Builders.h"

@@ -1,7 +1,7 @@
 #include "analysis/insights/CompositionCore.h"
 #include "analysis/insights/KnowledgeAttachments.h"
 #include "analysis/insights/RecipeInsightsService.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "analysis/knowledge/RelationshipRecipeInput.h"
 #include "core/Recipe.h"
 #include "platform/InstallDataPath.h"

@@ -1,8 +1,8 @@
 #include "analysis/insights/HookbaitScorers.h"
 #include "analysis/insights/PopupBuoyancyModel.h"
 #include "analysis/insights/RecipeInsightsService.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
-#include "analysis/metrics/RecipePerformanceBreakdown.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/RecipePerformanceBreakdown.h"
 #include "core/Recipe.h"
 
 #include "support/Builders.h"

@@ -1,7 +1,7 @@
-#include "analysis/AnalysisLines.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/results/InsightConfig.h"
 #include "analysis/insights/PreservationPerformanceCopy.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
 
 #include "support/Builders.h"

@@ -2,9 +2,9 @@
 #include "analysis/insights/StructuralBasePass.h"
 
 #include "analysis/insights/CompositionCore.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
-#include "analysis/insights/SharedAnalysisDataSnapshot.h"
-#include "analysis/metrics/PerformanceAttribution.h"
+#include "analysis/results/RecipeCompositionInsight.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
+#include "analysis/results/PerformanceAttribution.h"
 #include "core/Recipe.h"
 #include "platform/Clock.h"
 

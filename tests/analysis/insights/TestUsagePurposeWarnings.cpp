@@ -1,6 +1,6 @@
 #include "analysis/insights/InsightCache.h"
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/insights/UsagePurposeWarnings.h"
 

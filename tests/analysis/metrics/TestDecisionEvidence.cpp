@@ -1,4 +1,4 @@
-#include "analysis/DryNutrition.h"
+#include "analysis/nutrition/DryNutrition.h"
 #include "analysis/metrics/DecisionEvidence.h"
 #include "support/LogCapture.h"
 #include "support/NearCompare.h"

@@ -1,4 +1,4 @@
-#include "analysis/MetricStatus.h"
+#include "analysis/metrics/MetricStatus.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "analysis/metrics/RecipePerformanceBreakdown.h"
+#include "analysis/results/RecipePerformanceBreakdown.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

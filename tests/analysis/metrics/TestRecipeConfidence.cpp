@@ -1,5 +1,5 @@
-#include "analysis/insights/InsightConfig.h"
-#include "analysis/insights/RecipeCompositionInsight.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "catalog/IngredientIntelligenceDb.h"
 #include "core/Recipe.h"

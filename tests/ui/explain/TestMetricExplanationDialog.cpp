@@ -1,6 +1,6 @@
 #include "ui/explain/MetricExplanationDialog.h"
 
-#include "analysis/explanations/MetricExplanationVocabulary.h"
+#include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "ui/explain/RecipeExplainabilityCompareDialog.h"
 #include "ui/explain/RecipeExplainabilityReportDialog.h"
 
-#include "analysis/explainability/RecipeExplainability.h"
-#include "analysis/explainability/RecipeExplainabilityStoredReport.h"
-#include "analysis/explainability/RecipeExplainabilityText.h"
+#include "analysis/explainabilityreport/RecipeExplainability.h"
+#include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
+#include "presentation/explainabilitytexts/RecipeExplainabilityText.h"
 #include "platform/AppDataPaths.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"

@@ -1,4 +1,4 @@
-#include "analysis/hookbait/HookbaitExplanationEntries.h"
+#include "advisor/wafter/HookbaitExplanationEntries.h"
 #include "ui/common/MarkingTranslator.h"
 #include "ui/insights/HookbaitCardProbe.h"
 #include "ui/insights/HookbaitExplanationCard.h"

@@ -1,5 +1,5 @@
-#include "analysis/hookbait/HookbaitDualPerformance.h"
-#include "analysis/hookbait/HookbaitReleaseEvidence.h"
+#include "analysis/results/HookbaitDualPerformance.h"
+#include "analysis/results/HookbaitReleaseEvidence.h"
 #include "ui/common/MarkingTranslator.h"
 #include "ui/insights/HookbaitCardProbe.h"
 #include "ui/insights/HookbaitExplanationCard.h"

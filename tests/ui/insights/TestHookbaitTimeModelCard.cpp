@@ -1,5 +1,5 @@
-#include "analysis/hookbait/HookbaitAnalysisPresentation.h"
-#include "analysis/hookbait/HookbaitTimeModel.h"
+#include "presentation/hookbait/HookbaitAnalysisPresentation.h"
+#include "analysis/results/HookbaitTimeModel.h"
 #include "support/ColourContrast.h"
 #include "ui/common/MarkingTranslator.h"
 #include "ui/common/StyleManager.h"

@@ -1,4 +1,4 @@
-#include "analysis/LiquidComposition.h"
+#include "analysis/water/LiquidComposition.h"
 #include "ui/recipes/LiquidContributionDialog.h"
 #include "ui/recipes/LiquidContributionPanelWidget.h"
 

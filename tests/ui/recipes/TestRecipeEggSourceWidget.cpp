@@ -1,6 +1,6 @@
 #include "ui/recipes/RecipeEggSourceWidget.h"
 
-#include "analysis/EggSourceEditorState.h"
+#include "analysis/eggs/EggSourceEditorState.h"
 #include "core/AppSettings.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"

@@ -1,4 +1,4 @@
-#include "analysis/EggPreparationSummary.h"
+#include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
 #include "core/AppSettings.h"
 #include "core/HookbaitSetupSnapshot.h"

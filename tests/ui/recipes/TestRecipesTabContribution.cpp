@@ -1,4 +1,4 @@
-#include "analysis/explanations/MetricExplanationVocabulary.h"
+#include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"

@@ -1,4 +1,4 @@
-#include "analysis/EggSourceEditorState.h"
+#include "analysis/eggs/EggSourceEditorState.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"

@@ -1,7 +1,7 @@
 #include "analysis/amino/gen31/AminoGen31CoverageDimensions.h"
 
 #include "analysis/amino/gen31/AminoGen31ShadowCore.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/Recipe.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "analysis/amino/gen31/AminoGen31Policy.h"
 #include "analysis/amino/gen31/AminoGen31ProteinBasis.h"
 #include "analysis/amino/gen31/AminoGen31ShadowCore.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/Recipe.h"
 
 #include <QString>

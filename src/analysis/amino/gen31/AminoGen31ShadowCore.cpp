@@ -4,7 +4,7 @@
 #include "analysis/amino/gen31/AminoGen31Canonical.h"
 #include "analysis/amino/gen31/AminoGen31Policy.h"
 #include "analysis/amino/gen31/AminoGen31Profile.h"
-#include "analysis/insights/InsightConfig.h"
+#include "analysis/results/InsightConfig.h"
 #include "core/Recipe.h"
 
 #include <QString>

@@ -1,0 +1,100 @@
+#include "analysis/catalogprep/AnalysisLines.h"
+
+#include "catalog/CanonicalIngredientKey.h"
+#include "catalog/IngredientIdentity.h"
+#include "core/Recipe.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace {
+
+bool isDryKind(const RecipeLine &line)
+{
+    return line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0;
+}
+
+QString groupKey(const RecipeLine &line)
+{
+    if (!QStringView(line.ingredientId).trimmed().isEmpty()) {
+        const QString key = canonicalIngredientKey(line.ingredientId);
+        return key.isEmpty() ? QString() : IngredientIdentity::preferredCanonicalIdOfKey(key);
+    }
+    if (line.ingredientIndex >= 0)
+        return QStringLiteral("idx:%1").arg(line.ingredientIndex);
+    return QString();
+}
+
+} // namespace
+
+Recipe RecipeMath::buildAnalysisLines(const Recipe &recipe)
+{
+    Recipe copy = recipe;
+    if (recipe.items.size() <= 1)
+        return copy;
+
+    QList<RecipeLine> merged;
+    merged.reserve(recipe.items.size());
+    // Lines merge by group and kind; the pair is the key, so no key text is built.
+    QHash<std::pair<QString, QString>, qsizetype> positionByKey;
+    positionByKey.reserve(recipe.items.size());
+    for (const RecipeLine &line : recipe.items) {
+        const QString group = groupKey(line);
+        if (group.isEmpty()) {
+            merged.append(line);
+            continue;
+        }
+        const std::pair<QString, QString> mergeKey(group, line.type.trimmed().toLower());
+        const auto found = positionByKey.constFind(mergeKey);
+        if (found == positionByKey.cend()) {
+            positionByKey.insert(mergeKey, merged.size());
+            merged.append(line);
+            continue;
+        }
+        RecipeLine &target = merged[*found];
+        target.gramsPerKg += line.gramsPerKg;
+        target.ingredientId = group;
+        if (target.ingredientIndex < 0 && line.ingredientIndex >= 0)
+            target.ingredientIndex = line.ingredientIndex;
+        if (target.name.trimmed().isEmpty() && !line.name.trimmed().isEmpty())
+            target.name = line.name;
+    }
+    copy.items = merged;
+    return copy;
+}
+
+double RecipeMath::dryGramsOfRecipe(const Recipe &recipe)
+{
+    double sum = 0.0;
+    for (const RecipeLine &line : recipe.items) {
+        if (isDryKind(line))
+            sum += line.gramsPerKg;
+    }
+    return sum;
+}
+
+bool RecipeMath::dryTotalDeviatesFromKilogram(double total)
+{
+    return total > 0.0 && std::isfinite(total) && std::abs(total - 1000.0) > 0.5;
+}
+
+DryKilogramNormalization RecipeMath::normalizeDryToKilogram(Recipe *recipe)
+{
+    DryKilogramNormalization result;
+    if (!recipe)
+        return result;
+    result.drySum = dryGramsOfRecipe(*recipe);
+    if (!(result.drySum > 0.0) || !std::isfinite(result.drySum) || std::abs(result.drySum - 1000.0) <= 1e-12)
+        return result;
+    const double factor = 1000.0 / result.drySum;
+    if (!std::isfinite(factor) || factor <= 0.0)
+        return result;
+    for (RecipeLine &line : recipe->items) {
+        if (isDryKind(line))
+            line.gramsPerKg *= factor;
+    }
+    result.factor = factor;
+    result.normalized = true;
+    return result;
+}

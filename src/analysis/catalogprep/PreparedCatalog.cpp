@@ -1,0 +1,159 @@
+#include "analysis/catalogprep/PreparedCatalog.h"
+
+#include "catalog/CanonicalIngredientKey.h"
+#include "core/LruCache.h"
+
+#include <mutex>
+
+namespace {
+
+/**
+ * What a preparation describes: a catalog's storage, size and revision. The
+ * registry's one invalidation rule: a preparation answers only this very key,
+ * so an owner that bumps its revision (or a content fingerprint that changes)
+ * gets a new preparation; the least recently used ones are dropped.
+ */
+struct RegistryKey
+{
+    const void *data = nullptr;
+    qsizetype size = 0;
+    quint64 revision = 0;
+
+    friend bool operator==(const RegistryKey &, const RegistryKey &) = default;
+};
+
+/** Enough for the session's catalog, a test catalog or two and an editor's draft. */
+constexpr qsizetype kSlots = 6;
+
+std::mutex &registryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+LruCache<RegistryKey, PreparedCatalog::Ptr> &registry()
+{
+    static LruCache<RegistryKey, PreparedCatalog::Ptr> entries(kSlots);
+    return entries;
+}
+
+void insertFirst(QHash<QString, int> &table, const QString &key, int row)
+{
+    if (!key.isEmpty() && !table.contains(key))
+        table.insert(key, row);
+}
+
+} // namespace
+
+PreparedCatalog::PreparedCatalog(const IngredientCatalog &catalog, quint64 revision)
+    : m_data(catalog.constData())
+    , m_size(catalog.size())
+    , m_revision(revision)
+    , m_keyIndex(catalog)
+{
+    m_ids.reserve(m_size);
+    m_names.reserve(m_size);
+    m_categories.reserve(m_size);
+    m_idKeys.reserve(m_size);
+    m_nameKeys.reserve(m_size);
+    m_nameWords.reserve(m_size);
+    for (qsizetype i = 0; i < m_size; ++i) {
+        const Ingredient &row = catalog.at(i);
+        m_ids.append(row.id);
+        m_names.append(row.name);
+        m_categories.append(row.category);
+        m_idKeys.append(canonicalIngredientKey(row.id));
+        m_nameKeys.append(canonicalIngredientKey(row.name));
+        m_nameWords.append(RecipeMath::stripNonAlphanumeric(row.name));
+        insertFirst(m_firstByNameKey, m_nameKeys.constLast(), int(i));
+        insertFirst(m_firstByExactId, row.id, int(i));
+        insertFirst(m_firstByFoldedName, row.name.toCaseFolded(), int(i));
+        insertFirst(m_firstByNameWords, m_nameWords.constLast(), int(i));
+        const QString id = row.id.trimmed();
+        if (!id.isEmpty())
+            m_categoryById.insert(id, row.category);
+    }
+}
+
+PreparedCatalog::PreparedCatalog(const PreparedCatalog &identity, const IngredientCatalog &catalog, quint64 revision)
+    : m_data(catalog.constData())
+    , m_size(catalog.size())
+    , m_revision(revision)
+    , m_ids(identity.m_ids)
+    , m_names(identity.m_names)
+    , m_categories(identity.m_categories)
+    , m_keyIndex(identity.m_keyIndex)
+    , m_idKeys(identity.m_idKeys)
+    , m_nameKeys(identity.m_nameKeys)
+    , m_nameWords(identity.m_nameWords)
+    , m_categoryById(identity.m_categoryById)
+    , m_firstByNameKey(identity.m_firstByNameKey)
+    , m_firstByNameWords(identity.m_firstByNameWords)
+    , m_firstByExactId(identity.m_firstByExactId)
+    , m_firstByFoldedName(identity.m_firstByFoldedName)
+{
+}
+
+bool PreparedCatalog::sameIdentity(const IngredientCatalog &catalog) const
+{
+    if (catalog.size() != m_size)
+        return false;
+    for (qsizetype i = 0; i < m_size; ++i) {
+        const Ingredient &row = catalog.at(i);
+        if (row.id != m_ids.at(i) || row.name != m_names.at(i) || row.category != m_categories.at(i))
+            return false;
+    }
+    return true;
+}
+
+PreparedCatalog::Ptr PreparedCatalog::of(const IngredientCatalog &catalog, quint64 revision)
+{
+    // Built under the lock: concurrent first users of one revision build it once,
+    // and a build costs about what one cold analysis costs.
+    std::lock_guard<std::mutex> lock(registryMutex());
+    LruCache<RegistryKey, PreparedCatalog::Ptr> &entries = registry();
+    const RegistryKey key{catalog.constData(), catalog.size(), revision};
+    if (const PreparedCatalog::Ptr *found = entries.find(key))
+        return *found;
+    // An edit that kept every row's id, name and category (the most recent
+    // preparation of the same storage is tried first) leaves all the tables as
+    // they were: they are shared, and only an attachment is built anew.
+    PreparedCatalog::Ptr prepared;
+    entries.forEach([&](const RegistryKey &slot, const PreparedCatalog::Ptr &candidate) {
+        if (!prepared && slot.size == catalog.size() && candidate->sameIdentity(catalog))
+            prepared = std::make_shared<const PreparedCatalog>(*candidate, catalog, revision);
+    });
+    if (!prepared)
+        prepared = std::make_shared<const PreparedCatalog>(catalog, revision);
+    return entries.insert(key, prepared);
+}
+
+namespace {
+
+thread_local const PreparedCatalog *t_currentPreparation = nullptr;
+
+} // namespace
+
+PreparedCatalogScope::PreparedCatalogScope(PreparedCatalog::Ptr prepared)
+    : m_prepared(std::move(prepared))
+    , m_outer(t_currentPreparation)
+{
+    t_currentPreparation = m_prepared.get();
+}
+
+PreparedCatalogScope::~PreparedCatalogScope()
+{
+    t_currentPreparation = m_outer;
+}
+
+const PreparedCatalog *PreparedCatalogScope::current(const IngredientCatalog &catalog)
+{
+    const PreparedCatalog *prepared = t_currentPreparation;
+    return prepared && prepared->describes(catalog) ? prepared : nullptr;
+}
+
+const PreparedCatalog *PreparedCatalogScope::holding(const Ingredient *row)
+{
+    const PreparedCatalog *prepared = t_currentPreparation;
+    return prepared && prepared->positionOf(row) >= 0 ? prepared : nullptr;
+}

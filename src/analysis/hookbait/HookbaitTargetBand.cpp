@@ -1,0 +1,197 @@
+#include "analysis/hookbait/HookbaitTargetBand.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString widgetText(const char *text)
+{
+    return QCoreApplication::translate("HookbaitTargetBandWidget", text);
+}
+
+QString percentText(double fraction)
+{
+    return QString::number(fraction * 100.0, 'f', 1) + QLatin1Char('%');
+}
+
+QString displayLabel(const HookbaitTargetMetricRow &row)
+{
+    switch (static_cast<HookbaitTargetDisplayStatus>(row.displayStatus)) {
+    case HookbaitTargetDisplayStatus::InTarget:
+        return widgetText("Within target");
+    case HookbaitTargetDisplayStatus::AdvisoryOutsideTarget:
+        switch (static_cast<HookbaitTargetBandPosition>(row.bandPosition)) {
+        case HookbaitTargetBandPosition::WithinTarget:
+            return widgetText("Within target");
+        case HookbaitTargetBandPosition::OutsideLow:
+            return widgetText("Below target");
+        case HookbaitTargetBandPosition::OutsideHigh:
+            return widgetText("Above target");
+        default:
+            return widgetText("Outside target");
+        }
+    case HookbaitTargetDisplayStatus::MandatoryGateFailure:
+        return widgetText("Mandatory target not met");
+    case HookbaitTargetDisplayStatus::ConfidenceLimited:
+        return widgetText("Confidence limited");
+    default:
+        return widgetText("Evidence unavailable");
+    }
+}
+
+MetricTargetPosition targetPosition(int bandPosition)
+{
+    switch (static_cast<HookbaitTargetBandPosition>(bandPosition)) {
+    case HookbaitTargetBandPosition::WithinTarget:
+        return MetricTargetPosition::WithinTarget;
+    case HookbaitTargetBandPosition::OutsideLow:
+        return MetricTargetPosition::BelowTarget;
+    case HookbaitTargetBandPosition::OutsideHigh:
+        return MetricTargetPosition::AboveTarget;
+    default:
+        return MetricTargetPosition::None;
+    }
+}
+
+QString targetText(const HookbaitTargetMetricRow &row)
+{
+    if (!row.evidenceAvailable)
+        return widgetText("Target: —");
+    switch (static_cast<HookbaitTargetBoundKind>(row.boundKind)) {
+    case HookbaitTargetBoundKind::Range:
+        return widgetText("Target: %1–%2").arg(percentText(row.targetMin), percentText(row.targetMax));
+    case HookbaitTargetBoundKind::AtLeast:
+        return widgetText("Target: at least %1").arg(percentText(row.targetMin));
+    case HookbaitTargetBoundKind::NoMoreThan:
+        return widgetText("Target: no more than %1").arg(percentText(row.targetMax));
+    case HookbaitTargetBoundKind::None:
+        return widgetText("Target: —");
+    }
+    return QString();
+}
+
+QString baitTypeName(BaitType type)
+{
+    switch (type) {
+    case BaitType::Wafter:
+        return QCoreApplication::translate("ScorePresentation", "Wafter");
+    case BaitType::Popup:
+        return QCoreApplication::translate("ScorePresentation", "Popup");
+    default:
+        return QCoreApplication::translate("ScorePresentation", "Boilie");
+    }
+}
+
+} // namespace
+
+QString HookbaitTargetBand::metricLabel(const HookbaitTargetMetricRow &row)
+{
+    static const struct
+    {
+        const char *key;
+        const char *title;
+    } titles[] = {
+        {"metric_physics_balance", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Physics balance")},
+        {"metric_soluble_release", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Soluble release")},
+        {"metric_structural_breakdown", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Structural breakdown")},
+        {"metric_structural_retention", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Structural retention")},
+        {"metric_release_quality", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Release quality")},
+        {"metric_evidence_confidence", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Evidence confidence")},
+        {"metric_popup_lift", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Popup lift")},
+        {"metric_popup_stability", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Popup stability")},
+    };
+    for (const auto &entry : titles) {
+        if (row.labelKey == QLatin1String(entry.key))
+            return widgetText(entry.title);
+    }
+    // An unknown metric's label key is the model's own id: the best name there is.
+    if (!row.labelKey.isEmpty())
+        return row.labelKey;
+    return QCoreApplication::translate("MetricStatus", "Target metric");
+}
+
+MetricStatusBand HookbaitTargetBand::stateBand(int displayStatus)
+{
+    switch (static_cast<HookbaitTargetDisplayStatus>(displayStatus)) {
+    case HookbaitTargetDisplayStatus::InTarget:
+        return MetricStatusBand::Good;
+    case HookbaitTargetDisplayStatus::AdvisoryOutsideTarget:
+        return MetricStatusBand::Weak;
+    case HookbaitTargetDisplayStatus::MandatoryGateFailure:
+        return MetricStatusBand::Critical;
+    case HookbaitTargetDisplayStatus::ConfidenceLimited:
+        return MetricStatusBand::LowConfidence;
+    case HookbaitTargetDisplayStatus::Unavailable:
+        return MetricStatusBand::InsufficientData;
+    }
+    return MetricStatusBand::Unknown;
+}
+
+MetricBandSegments HookbaitTargetBand::targetSegments(const HookbaitTargetMetricRow &row)
+{
+    MetricBandSegments segments;
+    if (!row.evidenceAvailable || !row.hasTargetBand)
+        return segments;
+    const double a = std::clamp(row.bandLow, 0.0, 1.0);
+    const double b = std::clamp(row.bandHigh, 0.0, 1.0);
+    const double lo = std::min(a, b);
+    const double hi = std::max(a, b);
+    if (lo > 1e-12)
+        segments.append({0.0, lo, int(MetricStatusBand::Weak), QStringLiteral("OutsideLow")});
+    segments.append({lo, hi, int(MetricStatusBand::Good), QStringLiteral("WithinTarget")});
+    if (hi < 0.999999999999)
+        segments.append({hi, 1.0, int(MetricStatusBand::Weak), QStringLiteral("OutsideHigh")});
+    segments.last().end = 1.0;
+    return segments;
+}
+
+MetricStatus HookbaitTargetBand::presentation(const HookbaitTargetMetricRow &row, const QString &sourceText,
+                                              BaitType baitType)
+{
+    MetricStatus s;
+    s.title = metricLabel(row);
+    s.displayLabel = displayLabel(row);
+    s.preferDisplayLabel = true;
+    s.plainFractionValue = false;
+    s.scaleMin = 0.0;
+    s.scaleMax = 1.0;
+    s.targetSource = sourceText;
+    s.band = stateBand(row.displayStatus);
+    s.bandLabel = MetricStatus::bandLabelFor(s.band);
+    const auto bound = static_cast<HookbaitTargetBoundKind>(row.boundKind);
+    s.scaleKind = bound == HookbaitTargetBoundKind::Range || bound == HookbaitTargetBoundKind::AtLeast
+                          || bound == HookbaitTargetBoundKind::NoMoreThan
+                      ? MetricScaleKind::Range
+                      : MetricScaleKind::None;
+    s.targetPosition = targetPosition(row.bandPosition);
+    if (row.evidenceAvailable && std::isfinite(row.value)) {
+        s.value = std::clamp(row.value, 0.0, 1.0);
+        s.markerPosition = std::clamp(row.normalizedValue, 0.0, 1.0);
+        s.hasMarker = true;
+    }
+    if (row.hasTargetBand) {
+        s.targetLower = row.targetMin;
+        s.targetUpper = row.targetMax;
+        s.bands = targetSegments(row);
+    }
+    const bool unavailable = row.displayStatus == int(HookbaitTargetDisplayStatus::Unavailable);
+    s.showIndicator = row.evidenceAvailable && row.hasTargetBand && !unavailable;
+    if (unavailable) {
+        s.showIndicator = false;
+        s.targetPosition = MetricTargetPosition::None;
+        s.scaleKind = MetricScaleKind::None;
+        s.bands.clear();
+    }
+
+    const QString valueText = row.evidenceAvailable ? percentText(row.value) : widgetText("unavailable");
+    const QString source =
+        sourceText.isEmpty() ? QCoreApplication::translate("MetricStatus", "Hookbait target profile") : sourceText;
+    const QString role = row.mandatory ? widgetText("Required") : widgetText("Supporting");
+    s.explanation = QCoreApplication::translate("MetricStatus",
+                                                "%1: %2\nStatus: %3\n%4\nRecipe type: %5\nTarget source: %6\nRole: %7")
+                        .arg(s.title, valueText, s.displayLabel, targetText(row), baitTypeName(baitType), source, role);
+    return s;
+}

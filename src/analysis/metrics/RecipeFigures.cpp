@@ -1,0 +1,201 @@
+#include "analysis/metrics/RecipeFigures.h"
+
+#include "analysis/catalogprep/PreservationWords.h"
+#include "core/AppSettings.h"
+#include "core/BatchRecipeSnapshot.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/KeywordMatch.h"
+
+namespace {
+
+bool isDryItem(const RecipeLine &line)
+{
+    return line.type == QLatin1String("dry");
+}
+
+double nonDryGrams(const BatchRecipeSnapshot &snapshot)
+{
+    double grams = 0.0;
+    for (const RecipeLine &line : snapshot.items) {
+        if (!isDryItem(line))
+            grams += line.gramsPerKg;
+    }
+    return grams;
+}
+
+bool containsAny(const QString &text, std::initializer_list<const char *> words)
+{
+    for (const char *word : words) {
+        if (text.contains(QLatin1String(word)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+RecipeCost RecipeMath::recipeCost(const BatchRecipeSnapshot &snapshot,
+                                  const QList<InventoryIngredientRow> &inventoryRows, const AppSettings &settings)
+{
+    RecipeCost cost;
+    for (const RecipeLine &line : snapshot.items) {
+        const InventoryIngredientRow *row = inventoryRowForIndex(inventoryRows, line.ingredientIndex);
+        if (!row) {
+            cost.complete = false;
+            continue;
+        }
+        const double lineCost = row->costPerUnit * line.gramsPerKg;
+        if (isDryItem(line))
+            cost.dryCost += lineCost;
+        else
+            cost.liquidCost += lineCost;
+    }
+    if (settings.eggCostPerUnit > 0.0)
+        cost.eggCost = settings.eggCostPerUnit * snapshot.eggsPerKg;
+    cost.totalCost = cost.liquidCost + cost.dryCost + cost.eggCost;
+    return cost;
+}
+
+int RecipeMath::dryingTimeHours(const BatchRecipeSnapshot &snapshot)
+{
+    if (snapshot.items.isEmpty())
+        return 12;
+    const double liquid = nonDryGrams(snapshot);
+    if (liquid < 120.0)
+        return 12;
+    if (liquid < 250.0)
+        return 24;
+    if (liquid < 350.0)
+        return 36;
+    return 48;
+}
+
+QStringList RecipeMath::durabilityAdvice(const BatchRecipeSnapshot &snapshot)
+{
+    const double liquid = nonDryGrams(snapshot);
+    double oil = 0.0;
+    for (const RecipeLine &line : snapshot.items) {
+        if (line.type.toLower().contains(QLatin1String("oil")))
+            oil += line.gramsPerKg;
+    }
+    QStringList advice;
+    if (liquid > 300.0)
+        advice << QStringLiteral("Reduce liquids to improve durability.");
+    if (oil < 20.0)
+        advice << QStringLiteral("Add small amount of oil to improve rolling.");
+    if (oil > 120.0)
+        advice << QStringLiteral("High oil content may reduce leakage.");
+    if (advice.isEmpty())
+        advice << QStringLiteral("Recipe looks well balanced.");
+    return advice;
+}
+
+ShelfLifeFactors RecipeMath::shelfLifeFactors(const BatchRecipeSnapshot &snapshot)
+{
+    double moisture = 0.0;
+    double humectant = 0.0;
+    double preservative = 0.0;
+    double saltSugar = 0.0;
+    for (const RecipeLine &line : snapshot.items) {
+        const QString name = line.name.toLower();
+        const double grams = line.gramsPerKg;
+        if (line.type.toLower() != QLatin1String("dry"))
+            moisture += grams;
+        if (name.contains(QLatin1String("egg")))
+            moisture += 0.6 * grams;
+        // Word tests where a substring would misfire ("pg" inside other words, "unsalted").
+        if (containsWord(name, u"pg") || mentionsPropyleneGlycol(name)
+            || containsAny(name, {"glycer", "sorbitol"}))
+            humectant += grams;
+        if (isPotassiumSorbateIngredient(name) || containsAny(name, {"benzoate", "propionate"}))
+            preservative += grams;
+        if (isSaltIngredient(name) || containsAny(name, {"sodium", "sugar", "dextrose"}))
+            saltSugar += grams;
+    }
+
+    ShelfLifeFactors result;
+    if (preservative > 1.0 && humectant > 10.0 && moisture < 200.0) {
+        result.level = QStringLiteral("Low");
+        result.estimatedDays = 365;
+    } else if (humectant > 40.0) {
+        result.level = QStringLiteral("Low");
+        result.estimatedDays = 30;
+    } else if (moisture > 300.0) {
+        result.level = QStringLiteral("High");
+        result.estimatedDays = 2;
+        if (humectant > 10.0)
+            result.factors << QStringLiteral("Humectants reduce water activity");
+        if (preservative > 1.0)
+            result.factors << QStringLiteral("Preservatives inhibit microbial growth");
+        if (saltSugar > 5.0)
+            result.factors << QStringLiteral("Salt/sugar lower water activity");
+        result.factors << QStringLiteral("High free moisture increases spoilage risk")
+                       << QStringLiteral("Excess moisture promotes mold");
+    } else {
+        result.level = QStringLiteral("Medium");
+        result.estimatedDays = 5;
+    }
+    return result;
+}
+
+TextureGrade RecipeMath::softnessLabel(const BatchRecipeSnapshot &snapshot)
+{
+    double oil = 0.0;
+    double glycol = 0.0;
+    double water = 0.0;
+    for (const RecipeLine &line : snapshot.items) {
+        const QString kind = line.type.toLower();
+        if (kind.contains(QLatin1String("oil")))
+            oil += line.gramsPerKg;
+        else if (kind.contains(QLatin1String("gly")) || kind.contains(QLatin1String("pg")))
+            glycol += line.gramsPerKg;
+        else if (kind != QLatin1String("dry"))
+            water += line.gramsPerKg;
+    }
+    TextureGrade grade;
+    if (glycol > 30.0)
+        grade.softness = QStringLiteral("Very soft");
+    else if (water > 200.0)
+        grade.softness = QStringLiteral("Soft");
+    else if (oil > 80.0)
+        grade.softness = QStringLiteral("Firm");
+    else
+        grade.softness = QStringLiteral("Balanced");
+    if (oil > 100.0)
+        grade.level = QStringLiteral("High");
+    else if (water > 250.0)
+        grade.level = QStringLiteral("Low");
+    else
+        grade.level = QStringLiteral("Medium");
+    return grade;
+}
+
+SeasonalPerformance RecipeMath::seasonalPerformance(const BatchRecipeSnapshot &snapshot)
+{
+    double oil = 0.0;
+    double alcohol = 0.0;
+    double sweet = 0.0;
+    for (const RecipeLine &line : snapshot.items) {
+        const QString kind = line.type.toLower();
+        if (kind.contains(QLatin1String("oil")))
+            oil += line.gramsPerKg;
+        if (kind.contains(QLatin1String("alc")))
+            alcohol += line.gramsPerKg;
+        if (kind.contains(QLatin1String("sweet")) || kind.contains(QLatin1String("sugar")))
+            sweet += line.gramsPerKg;
+    }
+    SeasonalPerformance grades;
+    if (alcohol > 10.0 || sweet > 50.0)
+        grades.coldWater = QStringLiteral("Excellent");
+    else if (oil < 50.0)
+        grades.coldWater = QStringLiteral("Good");
+    else
+        grades.coldWater = QStringLiteral("Moderate");
+    if (oil > 80.0)
+        grades.summer = QStringLiteral("Excellent");
+    else if (alcohol > 15.0)
+        grades.summer = QStringLiteral("Good");
+    else
+        grades.summer = QStringLiteral("Moderate");
+    return grades;
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "analysis/physics/BuoyancyClassification.h"
+#include "analysis/nutrition/DryNutrition.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+struct Recipe;
+
+/** A display name with a value (a cost amount or a protein share). */
+using NamedValue = QPair<QString, double>;
+
+/** Orders the pairs by value, larger first; equal values keep no defined order. */
+void sortNamedValuesDescending(QList<NamedValue> &values);
+
+/** How a wafter with a given liquid load is likely to sit. */
+enum class WafterBalance { Neutral, Lift, Heavy, Variable };
+
+/**
+ * Everything the quick diagnostics report of a recipe shows, worked out by the
+ * caller from the recipe, its analysis and its one-kilogram drying result.
+ * Masses are per kilogram of dry mix.
+ */
+struct QuickDiagnosticsInputs
+{
+    /** The one-kilogram drying result is valid; the three values below count only then. */
+    bool dryingValid = false;
+    double finishedMass_g = 0.0;
+    /** Fraction: finished mass over wet mass. */
+    double yieldFactor = 0.0;
+    double moisture_pct = 0.0;
+
+    /** The recipe's egg powder covers the proposed eggs. */
+    bool eggsCoveredByPowder = false;
+    double powderEggEquivalent = 0.0;
+    double suggestedEggs = 0.0;
+    double liquidPhase_ml = 0.0;
+    /** Extra water proposed beside the eggs; shown when above 0. */
+    double suggestedExtraWater_ml = 0.0;
+    /** The egg proposal's sentence; shown when not empty. */
+    QString recommendationNote;
+
+    /** Hydration band 0 (too dry) to 4 (wet); `plasticized` words band 1 "Firm / plasticized". */
+    int hydrationBand = 2;
+    bool plasticized = false;
+    QString bindingText;
+    QString solubilityText;
+    /** 0..100. */
+    double doughHardness = 0.0;
+
+    /** Each block is shown only when its result is valid; the finished bait needs `dryingValid` too. */
+    DryNutritionResult wetDoughNutrition;
+    DryNutritionResult dryMixNutrition;
+    DryNutritionResult finishedBaitNutrition;
+
+    /** The cost snapshot is complete; the cost sections need it. */
+    bool costComplete = false;
+    /** Cost of one kilogram of dry mix. */
+    double costPerKg = 0.0;
+    /** Per line with an inventory row: cost of its grams per kilogram. */
+    QList<NamedValue> costDrivers;
+    /** Per dry line with an inventory row: its protein grams per kilogram. */
+    QList<NamedValue> proteinShares;
+    QString currency;
+    int currencyPrecision = 2;
+};
+
+/**
+ * The "Recipe Quick Diagnostics" report of the recipes tab and its small
+ * formulas: the dough hardness estimate and the buoyancy words. Pure
+ * functions; texts are translated in the context "RecipesTab".
+ */
+class QuickDiagnostics
+{
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+
+public:
+    /**
+     * The hardness factor of a dry line's name (any case): 1.4 for "casein" or
+     * "gluten", 1.0 for "semolina" or "maize", 0.9 for "fishmeal" or "krill",
+     * 0.6 for "birdfood", else 0.8; the first match in this order wins.
+     */
+    static double doughHardnessFactor(const QString &name);
+
+    /**
+     * Dough hardness 0..100 of `recipe`: 100 × (0.08 × eggs per kg + the sum
+     * over lines typed exactly "dry" of grams / `dryMass` × factor + 0.15 ×
+     * binding + 0.25 × tightening + 0.1 × hydration demand − 0.01 ×
+     * `hydration_pct`), clamped. The effects come from the egg source
+     * detection. 0 when `dryMass` is not above 0.
+     */
+    static double doughHardness(const Recipe &recipe, double dryMass, double bindingEffect, double tighteningEffect,
+                                double hydrationDemandEffect, double hydration_pct);
+
+    /** Liquid load in percent of the dry mass: 100 × (liquids + egg liquid + water) / dry; 0 without dry mass. */
+    static double liquidLoadPercent(double dryMass, double nonDryMass, double eggLiquid, double extraWater);
+
+    /** "High lift" up to 45 %, "Strong lift" up to 55, "Moderate lift" up to 65, else "Low lift". */
+    static QString popupLiftWord(double liquidLoad_pct);
+
+    /**
+     * With a lift booster: neutral for 45..55 % and lift below 45; otherwise
+     * heavy with a weighting ingredient above 55 %, else variable.
+     */
+    static WafterBalance wafterBalance(double liquidLoad_pct, bool hasLiftBooster, bool hasWeighting);
+
+    /**
+     * The buoyancy text of a pop-up or wafter text (`baitTypeFromText`: the
+     * word, the load and a hint); empty for any other bait type.
+     */
+    static QString buoyancyText(const QString &baitType, double liquidLoad_pct, bool hasLiftBooster,
+                                bool hasWeighting);
+
+    /** The buoyancy section appended to the report: a blank line, "BUOYANCY", a rule and `text`. */
+    static QString buoyancySection(const QString &text);
+
+    /** The report text from `inputs`, each line ending in "\n". */
+    static QString report(const QuickDiagnosticsInputs &inputs);
+};

@@ -1,0 +1,254 @@
+#include "analysis/preservation/PreservationSystem.h"
+
+#include "analysis/PhysicalAmount.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/catalogprep/PreservationWords.h"
+#include "core/Ingredient.h"
+#include "core/RecipeLine.h"
+#include "core/SharedMemo.h"
+
+namespace {
+
+constexpr double kPresenceThreshold = 1e-9;
+
+/** The id the rules compare: the ingredient's when it has one, else the line's. */
+QString classificationId(const RecipeLine &line, const Ingredient *ingredient)
+{
+    const QString id = ingredient && !ingredient->id.isEmpty() ? ingredient->id : line.ingredientId;
+    return id.trimmed().toLower();
+}
+
+/** Power by the line's words alone, on the full amount. */
+double wordRulePower(const QString &name, double grams)
+{
+    if (isPropyleneGlycolIngredient(name))
+        return 0.7 * grams;
+    double power = 0.0;
+    if (PreservationSystem::isGlycerinName(name))
+        power += 0.8 * grams;
+    if (isSaltIngredient(name))
+        power += 0.5 * grams;
+    if (isPotassiumSorbateIngredient(name))
+        power += 2.0 * grams;
+    return power;
+}
+
+} // namespace
+
+const Ingredient *ShelfLifeEstimator::findCatalogIngredientForLine(const QList<Ingredient> *catalog,
+                                                                   const RecipeLine &line)
+{
+    if (!catalog || catalog->isEmpty())
+        return nullptr;
+    if (const PreparedCatalog *prepared = PreparedCatalogScope::current(*catalog)) {
+        int row = line.ingredientId.isEmpty() ? -1 : prepared->firstRowOfExactId(line.ingredientId);
+        if (row < 0)
+            row = line.name.isEmpty() ? -1 : prepared->firstRowOfFoldedName(line.name.toCaseFolded());
+        if (row >= 0)
+            return &catalog->at(row);
+    } else {
+        if (!line.ingredientId.isEmpty()) {
+            for (const Ingredient &ingredient : *catalog) {
+                if (ingredient.id == line.ingredientId)
+                    return &ingredient;
+            }
+        }
+        for (const Ingredient &ingredient : *catalog) {
+            if (ingredient.name.compare(line.name, Qt::CaseInsensitive) == 0)
+                return &ingredient;
+        }
+    }
+    if (line.ingredientIndex >= 0 && line.ingredientIndex < catalog->size())
+        return &catalog->at(line.ingredientIndex);
+    return nullptr;
+}
+
+bool PreservationSystem::isBenzoateName(const QString &lowerText)
+{
+    return lowerText.contains(QLatin1String("benzo"));
+}
+
+bool PreservationSystem::isGlycerinName(const QString &lowerText)
+{
+    return lowerText.contains(QLatin1String("glycerin")) || lowerText.contains(QLatin1String("glycerol"));
+}
+
+QString PreservationSystem::fallbackRole(const QString &text)
+{
+    // Word-list tests of the same few line texts, asked several times per
+    // analysis: remembered for every thread.
+    static SharedMemo<QString> memo;
+    return memo.get(text, [&] {
+        if (isPropyleneGlycolIngredient(text) || isGlycerinName(text))
+            return QStringLiteral("humectant");
+        if (isPotassiumSorbateIngredient(text) || isBenzoateName(text))
+            return QStringLiteral("preservative");
+        if (text.contains(QLatin1String("propionate")))
+            return QStringLiteral("preservative");
+        if (isSaltIngredient(text))
+            return QStringLiteral("salt");
+        if (text.contains(QLatin1String("preservative")))
+            return QStringLiteral("preservative_blend");
+        return QStringLiteral("none");
+    });
+}
+
+PreservationLineMeta PreservationSystem::lineMeta(const RecipeLine &line, const Ingredient *ingredient)
+{
+    PreservationLineMeta meta;
+    if (ingredient && ingredient->preservation.present) {
+        const IngredientPreservation &block = ingredient->preservation;
+        meta.relevant = true;
+        meta.fromMetadata = true;
+        meta.role = block.role.trimmed().toLower();
+        if (meta.role.isEmpty())
+            meta.role = QStringLiteral("none");
+        if (block.activePct >= 0.0 && block.activePct <= 100.0)
+            meta.activeFraction = block.activePct / 100.0;
+        meta.awReduction = block.awReductionStrength;
+        meta.moldInhibition = block.moldInhibitionStrength;
+        meta.yeastInhibition = block.yeastInhibitionStrength;
+        meta.bacteriaInhibition = block.bacteriaInhibitionStrength;
+        meta.requiresLowPh = block.requiresLowPh;
+        meta.effectivePhMax = block.effectivePhMax;
+        meta.sourceQuality = block.sourceQuality;
+        return meta;
+    }
+    meta.role = fallbackRole((line.name + QLatin1Char(' ') + line.ingredientId).toLower());
+    meta.relevant = meta.role != QLatin1String("none");
+    return meta;
+}
+
+double PreservationSystem::linePower(const PreservationLineMeta &meta, const RecipeLine &line,
+                                     const QString &ingredientId)
+{
+    const QString name = line.name.toLower();
+    const QString id = (ingredientId.trimmed().isEmpty() ? line.ingredientId : ingredientId).trimmed().toLower();
+    const double grams = nonNegativeAmount(line.gramsPerKg);
+    if (meta.fromMetadata && meta.relevant) {
+        const double active = grams * meta.activeFraction;
+        if (meta.role == QLatin1String("humectant")) {
+            if (id == QLatin1String("propylene_glycol") || isPropyleneGlycolIngredient(name))
+                return 0.7 * active;
+            if (id == QLatin1String("glycerin") || isGlycerinName(name))
+                return 0.8 * active;
+        } else if (meta.role == QLatin1String("salt")) {
+            return 0.5 * active;
+        } else if (meta.role == QLatin1String("preservative")) {
+            if (id == QLatin1String("sodium_benzoate") || isBenzoateName(name))
+                return 0.0;
+            if (id == QLatin1String("calcium_propionate") || id.contains(QLatin1String("propionate")))
+                return 0.0;
+            if (id == QLatin1String("potassium_sorbate") || isPotassiumSorbateIngredient(name))
+                return 2.0 * active;
+            return 0.0;
+        }
+    }
+    return wordRulePower(name, grams);
+}
+
+namespace {
+
+/** The preservation word tests of one lower-cased line name. */
+struct PreservationNameWords
+{
+    bool propyleneGlycol = false;
+    bool glycerin = false;
+    bool salt = false;
+    bool sorbate = false;
+    bool benzoate = false;
+};
+
+// Every shelf, moisture and copy stage classifies the same lines' names:
+// the word tests are remembered by name for every thread.
+PreservationNameWords preservationNameWords(const QString &name)
+{
+    static SharedMemo<PreservationNameWords> memo;
+    return memo.get(name, [&] {
+        PreservationNameWords words;
+        words.propyleneGlycol = isPropyleneGlycolIngredient(name);
+        words.glycerin = PreservationSystem::isGlycerinName(name);
+        words.salt = isSaltIngredient(name);
+        words.sorbate = isPotassiumSorbateIngredient(name);
+        words.benzoate = PreservationSystem::isBenzoateName(name);
+        return words;
+    });
+}
+
+} // namespace
+
+PreservationLineClass PreservationSystem::classifyLine(const RecipeLine &line, const Ingredient *ingredient)
+{
+    PreservationLineClass result;
+    const double amount = nonNegativeAmount(line.gramsPerKg);
+    if (amount <= kPresenceThreshold)
+        return result;
+
+    const QString name = line.name.toLower();
+    const QString id = classificationId(line, ingredient);
+    const PreservationLineMeta meta = lineMeta(line, ingredient);
+    const double active = meta.fromMetadata ? amount * meta.activeFraction : amount;
+    const bool metaRole = meta.fromMetadata;
+
+    const PreservationNameWords words = preservationNameWords(name);
+    if ((metaRole && meta.role == QLatin1String("humectant") && id == QLatin1String("propylene_glycol"))
+        || words.propyleneGlycol) {
+        result.propyleneGlycolMl = active;
+        result.humectantMl = active;
+        result.power = linePower(meta, line, id);
+        return result;
+    }
+    if ((metaRole && meta.role == QLatin1String("humectant") && id == QLatin1String("glycerin"))
+        || words.glycerin) {
+        result.glycerinMl = active;
+        result.humectantMl = active;
+        result.power = linePower(meta, line, id);
+        return result;
+    }
+    if ((metaRole && meta.role == QLatin1String("salt")) || words.salt) {
+        result.saltG = active;
+        result.seaSalt = id == QLatin1String("sea_salt") || name.contains(QLatin1String("sea"));
+        result.power = linePower(meta, line, id);
+        return result;
+    }
+
+    // A preservative block with a known id decides between the sorbate and the
+    // benzoate branch before the name is consulted.
+    bool forcedSorbate = false;
+    bool skipSorbate = false;
+    if (metaRole && meta.role == QLatin1String("preservative")) {
+        if (id == QLatin1String("sodium_benzoate") || id == QLatin1String("calcium_propionate"))
+            skipSorbate = true;
+        else if (id == QLatin1String("potassium_sorbate"))
+            forcedSorbate = true;
+    }
+    if (!skipSorbate && (forcedSorbate || words.sorbate)) {
+        result.potassiumSorbateG = active;
+        result.preservativeGate = true;
+        result.power = linePower(meta, line, id);
+        return result;
+    }
+    if ((metaRole && id == QLatin1String("sodium_benzoate")) || words.benzoate) {
+        // A benzoate only signals that a preservative is present.
+        result.preservativeGate = true;
+        return result;
+    }
+    result.power = linePower(meta, line, id);
+    return result;
+}
+
+bool PreservationSystem::hasFormulatedShelfStabilization(const QList<RecipeLine> &lines,
+                                                         const QList<Ingredient> *catalog)
+{
+    double propyleneGlycolMl = 0.0;
+    double glycerinMl = 0.0;
+    for (const RecipeLine &line : lines) {
+        const PreservationLineClass cls
+            = classifyLine(line, ShelfLifeEstimator::findCatalogIngredientForLine(catalog, line));
+        if (cls.preservativeGate)
+            return true;
+        propyleneGlycolMl += cls.propyleneGlycolMl;
+        glycerinMl += cls.glycerinMl;
+    }
+    return propyleneGlycolMl >= 60.0 || glycerinMl >= 80.0;
+}

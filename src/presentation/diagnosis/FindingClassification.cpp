@@ -1,0 +1,265 @@
+#include "presentation/diagnosis/FindingClassification.h"
+
+#include "presentation/diagnosis/RecipeDiagnosticFinding.h"
+#include "core/KeywordMatch.h"
+
+#include <QCoreApplication>
+
+#include <initializer_list>
+
+namespace {
+
+QList<Keyword> phrases(std::initializer_list<const char *> list)
+{
+    QList<Keyword> result;
+    result.reserve(static_cast<qsizetype>(list.size()));
+    for (const char *phrase : list)
+        result.append({QString::fromUtf8(phrase), KeywordMatchMode::Substring});
+    return result;
+}
+
+bool containsAny(const QString &text, const QList<Keyword> &list)
+{
+    return matchesAnyKeyword(text, list);
+}
+
+bool containsAny(const QString &text, std::initializer_list<const char *> list)
+{
+    for (const char *phrase : list) {
+        if (text.contains(QLatin1String(phrase), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RecipeWarningEngine", text);
+}
+
+} // namespace
+
+bool matchesSwellingFamily(const QString &text)
+{
+    static const QList<Keyword> list = phrases({"mix may swell significantly during cooking",
+                                                "swell significantly during cooking", "swelling during cooking",
+                                                "may swell during cooking"});
+    return containsAny(text, list);
+}
+
+bool matchesEggFamily(const QString &code, const QString &text)
+{
+    static const QList<Keyword> list = phrases({"high egg content", "egg content", "rubbery bait", "dense bait"});
+    return code == QLatin1String("egg_overload") || containsAny(text, list);
+}
+
+bool matchesBlockingFamily(const QString &code, const QString &text)
+{
+    static const QList<Keyword> list =
+        phrases({"broken ingredient", "missing ingredient", "cannot calculate", "can't calculate", "invalid recipe",
+                 "impossible", "no dry mix", "no ingredients", "hydration impossible", "unsafe restore"});
+    return containsAny(code + QLatin1Char(' ') + text, list);
+}
+
+bool matchesHardnessFamily(const QString &text)
+{
+    static const QList<Keyword> list = phrases({"very hard", "signal release may take longer"});
+    return containsAny(text, list);
+}
+
+bool matchesOilAttractionFamily(const QString &text)
+{
+    static const QList<Keyword> list = phrases({"high oil level", "cold water attraction", "cold-water"});
+    return containsAny(text, list);
+}
+
+bool matchesWarningFamily(const QString &text)
+{
+    static const QList<Keyword> list = phrases(
+        {"may reduce cold water attraction", "high oil level", "high oil ingredients with starch binders",
+         "may reduce leakage", "very hard", "signal release may take longer", "weak binding", "poor binding",
+         "insufficient binding", "unstable structure", "cannot roll", "too sticky", "too dry", "missing ingredient",
+         "broken ingredient", "invalid recipe", "cannot calculate"});
+    return containsAny(text, list);
+}
+
+bool matchesSolubilityFamily(const QString &text)
+{
+    static const QList<Keyword> list =
+        phrases({"very soluble", "solubility", "high leakage", "very high leakage", "soluble signals",
+                 "may break down too quickly", "may release quickly"});
+    return containsAny(text, list);
+}
+
+bool matchesStarchOilFamily(const QString &text)
+{
+    static const QList<Keyword> starch = phrases({"starch binder", "starch binders"});
+    static const QList<Keyword> oil = phrases({"oil", "leakage"});
+    return containsAny(text, starch) && containsAny(text, oil);
+}
+
+bool matchesNoteFamily(const QString &text)
+{
+    static const QList<Keyword> list =
+        phrases({"very soluble", "solubility", "high leakage", "very high leakage", "soluble signals",
+                 "may break down too quickly", "may release quickly", "high egg content", "rubbery bait",
+                 "dense bait", "internal water retention", "low drying loss", "bait retains too much water"});
+    return containsAny(text, list);
+}
+
+bool matchesMoistureFamily(const QString &code, const QString &text)
+{
+    static const QList<Keyword> list = phrases({"high internal water retention", "low drying loss",
+                                                "bait retains too much water", "may reduce drying efficiency"});
+    return code == QLatin1String("excess_internal_water") || code == QLatin1String("low_drying_loss")
+        || containsAny(text, list);
+}
+
+int severityFromText(const QString &text)
+{
+    if (matchesBlockingFamily(QString(), text))
+        return RecipeFindingSeverity::Critical;
+    if (matchesWarningFamily(text))
+        return RecipeFindingSeverity::Warning;
+    if (matchesNoteFamily(text) || matchesEggFamily(QString(), text) || matchesMoistureFamily(QString(), text)
+        || matchesSwellingFamily(text))
+        return RecipeFindingSeverity::Note;
+    return RecipeFindingSeverity::Warning;
+}
+
+QString noteFamilyCategory(const QString &text, const QString &defaultCategory)
+{
+    if (matchesSolubilityFamily(text))
+        return tr("Trade-off");
+    if (matchesSwellingFamily(text))
+        return tr("Process note");
+    if (matchesEggFamily(QString(), text) || matchesMoistureFamily(QString(), text))
+        return tr("Finished bait note");
+    if (severityFromText(text) == RecipeFindingSeverity::Note)
+        return tr("Review note");
+    return defaultCategory;
+}
+
+QString tradeOffTitle(const QString &text, const QString &defaultTitle)
+{
+    if (matchesSolubilityFamily(text))
+        return tr("Trade-off");
+    if (matchesSwellingFamily(text))
+        return tr("Cooking swelling note");
+    if (matchesOilAttractionFamily(text))
+        return tr("Oil and attraction");
+    if (matchesHardnessFamily(text))
+        return tr("Structure and release");
+    if (matchesEggFamily(QString(), text))
+        return tr("High egg content");
+    if (containsAny(text, {"high finished yield", "moisture-retention factor"}))
+        return tr("High moisture retention factor");
+    if (containsAny(text, {"low predicted drying loss"}))
+        return tr("Low drying loss");
+    if (severityFromText(text) == RecipeFindingSeverity::Note)
+        return tr("Review note");
+    return defaultTitle;
+}
+
+QString tradeOffAdviceText(const QString &text, int severity)
+{
+    if (matchesSolubilityFamily(text))
+        return tr("Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster "
+                  "than intended.");
+    if (matchesSwellingFamily(text))
+        return tr("Review this during small-batch testing and adjust binders only if swelling causes handling "
+                  "problems.");
+    if (matchesOilAttractionFamily(text))
+        return tr("Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may "
+                  "improve release.");
+    if (matchesStarchOilFamily(text))
+        return tr("Check whether starch binders and oil level match your intended leakage profile.");
+    if (matchesHardnessFamily(text))
+        return tr("Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.");
+    if (matchesEggFamily(QString(), text))
+        return tr("Review egg level only if the bait feels too rubbery or dense after testing.");
+    if (matchesMoistureFamily(QString(), text))
+        return tr("Review the drying profile or drying time if you need lower residual moisture or a harder "
+                  "finished bait.");
+    if (severity >= RecipeFindingSeverity::Note)
+        return tr("Review this note during recipe testing.");
+    return tr("Review this warning before production.");
+}
+
+QString moistureNoteTitle(const QString &code, const QString &text)
+{
+    const QString lowerCode = code.toLower();
+    const QString lowerText = text.toLower();
+    if (matchesEggFamily(code, lowerText))
+        return tr("High egg content");
+    if (containsAny(lowerText, {"high finished yield", "moisture-retention factor"})
+        || code == QLatin1String("excess_internal_water"))
+        return tr("High moisture retention factor");
+    if (containsAny(lowerText, {"low predicted drying loss"}) || code == QLatin1String("low_drying_loss"))
+        return tr("Low drying loss");
+    auto either = [&](const char *word) {
+        return lowerText.contains(QLatin1String(word)) || lowerCode.contains(QLatin1String(word));
+    };
+    if (either("moisture") || code == QLatin1String("too_dry"))
+        return tr("Moisture warning");
+    if (either("yield"))
+        return tr("Yield warning");
+    if (either("binding"))
+        return tr("Binding warning");
+    return tr("Finished bait warning");
+}
+
+int moistureTopicClass(const QString &code)
+{
+    const QString lower = code.toLower();
+    if (containsAny(lower, {"moisture", "shelf", "yield", "preserv", "water", "drying", "egg"}))
+        return RecipeFindingKind::Moisture;
+    if (containsAny(lower, {"binding", "structure"}))
+        return RecipeFindingKind::Structure;
+    return RecipeFindingKind::General;
+}
+
+QString joinFindingKey(const QString &base, const QString &suffix)
+{
+    QString key = base.trimmed();
+    const QString tail = suffix.trimmed();
+    if (!tail.isEmpty()) {
+        if (!key.isEmpty())
+            key += QLatin1Char('.');
+        key += tail;
+    }
+    return key;
+}
+
+void RecipeWarningEngine::deduplicateFindings(QList<RecipeDiagnosticFinding> &findings)
+{
+    QList<RecipeDiagnosticFinding> kept;
+    kept.reserve(findings.size());
+    QList<QString> keptTexts;
+    keptTexts.reserve(findings.size());
+    for (const RecipeDiagnosticFinding &f : std::as_const(findings)) {
+        const QString text = f.text.trimmed().toLower();
+        qsizetype match = -1;
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            if ((!f.key.isEmpty() && f.key == kept.at(i).key) || (!text.isEmpty() && text == keptTexts.at(i))) {
+                match = i;
+                break;
+            }
+        }
+        if (match < 0) {
+            kept.append(f);
+            keptTexts.append(text);
+            continue;
+        }
+        RecipeDiagnosticFinding &k = kept[match];
+        if (k.severity != RecipeFindingSeverity::Critical && severityClass(f.severity) < severityClass(k.severity))
+            k.severity = f.severity;
+        else if (f.severity == k.severity)
+            k.order = std::min(k.order, f.order);
+        if (k.title.trimmed().isEmpty() && !f.title.trimmed().isEmpty())
+            k.title = f.title;
+        if (k.advice.trimmed().isEmpty() && !f.advice.trimmed().isEmpty())
+            k.advice = f.advice;
+    }
+    findings = std::move(kept);
+}

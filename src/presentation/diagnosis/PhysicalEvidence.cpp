@@ -1,0 +1,359 @@
+#include "presentation/diagnosis/PhysicalEvidence.h"
+
+#include "analysis/physics/BuoyancyClassification.h"
+#include "analysis/ClampUnit.h"
+#include "analysis/metrics/RecipeConfidence.h"
+#include "catalog/CanonicalIngredientKey.h"
+#include "core/Recipe.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MetricEvidence", text);
+}
+
+const RecipeConfidenceFactor *usableFactor(const RecipeConfidence *confidence, const QString &id)
+{
+    if (!confidence)
+        return nullptr;
+    for (const RecipeConfidenceFactor &factor : confidence->factors) {
+        if (factor.id == id)
+            return factor.applicable ? &factor : nullptr;
+    }
+    return nullptr;
+}
+
+QString namesSuffix(const QStringList &names)
+{
+    return names.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(names.join(QStringLiteral(", ")));
+}
+
+double physicalCoverage(const PhysicalEvidenceTally &t)
+{
+    if (!(t.totalGrams > 1e-9))
+        return 0.0;
+    const double e = t.explicitGrams / t.totalGrams;
+    const double h = t.heuristicGrams / t.totalGrams;
+    const double f = t.fallbackGrams / t.totalGrams;
+    const double m = t.missingGrams / t.totalGrams;
+    double c = clampUnit(e);
+    if (e < 0.5 && f + h > 1e-9)
+        c = std::max(c, 0.35 * (1.0 - m));
+    if (m >= 0.5)
+        c = std::min(c, 0.29);
+    else if (m >= 0.25)
+        c = std::min(c, 0.54);
+    if (h >= 0.5 && e < 0.35)
+        c = std::min(c, 0.54);
+    if (f >= 0.5 && e < 0.25)
+        c = std::min(c, 0.54);
+    return clampUnit(c);
+}
+
+MetricEvidence propertyEvidence(int kind, const char *word, const char *code, PhysicalEvidenceTierTest test,
+                                const Recipe *recipe, const PhysicalEvidenceCatalog &catalog,
+                                const RecipeConfidence *confidence, bool analysisAvailable)
+{
+    if (!analysisAvailable || !recipe)
+        return initMetricEvidence(kind, tr("No recipe analysis available."));
+    const PhysicalEvidenceTally tally = collectPhysicalEvidenceLines(*recipe, catalog, test);
+    return physicalMetricEvidence(kind, tr(word), QString::fromLatin1(code), recipe, confidence, analysisAvailable,
+                                  tally);
+}
+
+} // namespace
+
+PhysicalEvidenceTier densityEvidenceTier(const Ingredient *ingredient)
+{
+    if (!ingredient)
+        return PhysicalEvidenceTier::Missing;
+    if (ingredient->densityFromModel)
+        return PhysicalEvidenceTier::Heuristic;
+    if (ingredient->densityExplicit)
+        return PhysicalEvidenceTier::Explicit;
+    if (ingredient->density.has)
+        return PhysicalEvidenceTier::Fallback;
+    return PhysicalEvidenceTier::Missing;
+}
+
+PhysicalEvidenceTier buoyancyEvidenceTier(const Ingredient *ingredient)
+{
+    if (!ingredient)
+        return PhysicalEvidenceTier::Missing;
+    if (ingredient->buoyancyFactorExplicit)
+        return PhysicalEvidenceTier::Explicit;
+    return isPopupBuoyancyIngredient(*ingredient) ? PhysicalEvidenceTier::Heuristic : PhysicalEvidenceTier::Fallback;
+}
+
+PhysicalEvidenceTier waterAbsorptionEvidenceTier(const Ingredient *ingredient)
+{
+    if (!ingredient)
+        return PhysicalEvidenceTier::Missing;
+    return ingredient->waterAbsorptionExplicit ? PhysicalEvidenceTier::Explicit : PhysicalEvidenceTier::Fallback;
+}
+
+void appendUniqueLimited(QStringList &list, const QString &text, int limit)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || list.size() >= limit || list.contains(trimmed))
+        return;
+    list.append(trimmed);
+}
+
+PhysicalEvidenceTally collectPhysicalEvidenceLines(const Recipe &recipe, const PhysicalEvidenceCatalog &catalog,
+                                                   PhysicalEvidenceTierTest test)
+{
+    QHash<QString, PhysicalEvidenceLine> entries;
+    for (const RecipeLine &line : recipe.items) {
+        if (!std::isfinite(line.gramsPerKg) || line.gramsPerKg <= 1e-9)
+            continue;
+        QString key = canonicalIngredientKey(line.ingredientId);
+        if (key.isEmpty())
+            key = canonicalIngredientKey(line.name);
+        if (key.isEmpty())
+            continue;
+        const Ingredient *ingredient = nullptr;
+        if (catalog.catalog) {
+            ingredient = catalog.prepared
+                ? MetricEvidence::findCatalogIngredientForLine(*catalog.catalog, *catalog.prepared, line.ingredientId,
+                                                               line.name)
+                : MetricEvidence::findCatalogIngredientForLine(catalog.catalog, line.ingredientId, line.name);
+        }
+        const PhysicalEvidenceTier tier = test(ingredient);
+        auto it = entries.find(key);
+        if (it == entries.end())
+            it = entries.insert(key, PhysicalEvidenceLine{key, QString(), 0.0, PhysicalEvidenceTier::Missing});
+        it->grams += line.gramsPerKg;
+        if (it->name.isEmpty()) {
+            if (!line.name.trimmed().isEmpty())
+                it->name = line.name.trimmed();
+            else if (ingredient && !ingredient->name.trimmed().isEmpty())
+                it->name = ingredient->name.trimmed();
+            else
+                it->name = key;
+        }
+        it->tier = std::min(it->tier, tier);
+    }
+    return tallyPhysicalEvidence(entries);
+}
+
+PhysicalEvidenceTally tallyPhysicalEvidence(const QHash<QString, PhysicalEvidenceLine> &lines)
+{
+    PhysicalEvidenceTally t;
+    for (const PhysicalEvidenceLine &entry : lines) {
+        if (!(entry.grams > 1e-9))
+            continue;
+        ++t.ingredientCount;
+        t.totalGrams += entry.grams;
+        switch (entry.tier) {
+        case PhysicalEvidenceTier::Explicit:
+            ++t.explicitCount;
+            t.explicitGrams += entry.grams;
+            appendUniqueLimited(t.explicitNames, entry.name, 8);
+            break;
+        case PhysicalEvidenceTier::Heuristic:
+            ++t.heuristicCount;
+            t.heuristicGrams += entry.grams;
+            appendUniqueLimited(t.heuristicNames, entry.name, 8);
+            break;
+        case PhysicalEvidenceTier::Fallback:
+            ++t.fallbackCount;
+            t.fallbackGrams += entry.grams;
+            appendUniqueLimited(t.fallbackNames, entry.name, 8);
+            break;
+        case PhysicalEvidenceTier::Missing:
+            ++t.missingCount;
+            t.missingGrams += entry.grams;
+            appendUniqueLimited(t.missingNames, entry.name, 8);
+            break;
+        }
+    }
+    return t;
+}
+
+QString physicalTierCountsText(const PhysicalEvidenceTally &t)
+{
+    if (t.ingredientCount == 0)
+        return QString();
+    return QStringLiteral("%1\n%2\n%3\n%4")
+        .arg(tr("Explicit: %1 / %2").arg(t.explicitCount).arg(t.ingredientCount),
+             tr("Heuristic: %1 / %2").arg(t.heuristicCount).arg(t.ingredientCount),
+             tr("Fallback: %1 / %2").arg(t.fallbackCount).arg(t.ingredientCount),
+             tr("Missing: %1 / %2").arg(t.missingCount).arg(t.ingredientCount));
+}
+
+QString strongestPhysicalEvidenceText(const PhysicalEvidenceTally &t)
+{
+    if (t.explicitCount > 0)
+        return tr("Explicit measured metadata%1").arg(namesSuffix(t.explicitNames));
+    if (t.heuristicCount > 0)
+        return tr("Heuristic physics estimates (not measured)%1").arg(namesSuffix(t.heuristicNames));
+    if (t.fallbackCount > 0)
+        return tr("Generic category or default physical estimates%1").arg(namesSuffix(t.fallbackNames));
+    return tr("No usable physical evidence for this property.");
+}
+
+QString limitingPhysicalEvidenceText(const PhysicalEvidenceTally &t)
+{
+    QStringList sentences;
+    if (t.missingCount > 0)
+        sentences << tr("Missing evidence for: %1")
+                         .arg(t.missingNames.isEmpty() ? tr("%1 ingredient(s)").arg(t.missingCount)
+                                                       : t.missingNames.join(QStringLiteral(", ")));
+    if (t.heuristicCount > 0 && t.explicitCount > 0)
+        sentences << tr("Heuristic-only coverage remains for some ingredients.");
+    if (t.fallbackCount > 0 && (t.explicitCount > 0 || t.heuristicCount > 0))
+        sentences << tr("Fallback estimates remain for some ingredients.");
+    if (t.explicitCount == 0 && t.heuristicCount > 0)
+        sentences << tr("No explicit measured metadata is available.");
+    if (t.explicitCount == 0 && t.heuristicCount == 0 && t.fallbackCount > 0)
+        sentences << tr("No explicit or heuristic lift/density metadata is available.");
+    if (sentences.isEmpty() && (t.heuristicCount > 0 || t.fallbackCount > 0 || t.missingCount > 0))
+        sentences << tr("Weaker than explicit measured metadata.");
+    return sentences.join(QLatin1Char(' '));
+}
+
+void summarizePhysicalEvidenceTiers(MetricEvidence &evidence, const PhysicalEvidenceTally &t, const QString &word)
+{
+    if (t.ingredientCount == 0)
+        return;
+    evidence.hasMassCoverage = true;
+    evidence.massCoverage01 =
+        clampUnit(double(t.explicitCount + t.heuristicCount + t.fallbackCount) / double(t.ingredientCount));
+    evidence.coverageText = physicalTierCountsText(t);
+    const QString comma = QStringLiteral(", ");
+    if (t.explicitCount > 0)
+        evidence.supportingEvidence << tr("Explicit catalog evidence for: %1").arg(t.explicitNames.join(comma));
+    if (t.heuristicCount > 0) {
+        evidence.supportingEvidence
+            << tr("Heuristic estimates (not measured) for: %1").arg(t.heuristicNames.join(comma));
+        evidence.limitations << tr("Some ingredients rely on heuristic physics estimates, not explicit measured data.");
+    }
+    if (t.fallbackCount > 0) {
+        evidence.supportingEvidence << tr("Generic fallback estimates for: %1").arg(t.fallbackNames.join(comma));
+        evidence.limitations << tr("Some ingredients use generic category/default physical estimates.");
+    }
+    if (t.missingCount > 0) {
+        evidence.missingCount = t.missingCount;
+        evidence.missingEvidence = t.missingNames;
+        evidence.limitations << tr("Several ingredients lack %1 evidence").arg(word);
+    }
+}
+
+void addPhysicalImprovementTexts(MetricEvidence &evidence, int kind, const PhysicalEvidenceTally &t)
+{
+    if (t.missingCount == 0 && t.heuristicCount == 0 && t.fallbackCount == 0)
+        return;
+    switch (kind) {
+    case DensityEvidence:
+        evidence.improvements
+            << tr("Add verified density values for ingredients that currently use heuristic or fallback estimates.")
+            << tr("Improving density evidence does not require changing recipe quantities.");
+        break;
+    case BuoyancyEvidence:
+        evidence.improvements
+            << tr("Add verified buoyancy or lift data for lift-relevant ingredients.")
+            << tr("Recognized popup/cork/airball tokens remain heuristic unless explicit lift data is supplied.")
+            << tr("Improving buoyancy evidence does not require changing recipe quantities.");
+        break;
+    case WaterAbsorptionEvidence:
+        evidence.improvements
+            << tr("Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.")
+            << tr("Improving absorption evidence does not require changing recipe quantities.");
+        break;
+    default:
+        break;
+    }
+}
+
+MetricEvidence physicalMetricEvidence(int kind, const QString &word, const QString &ledgerCode, const Recipe *recipe,
+                                      const RecipeConfidence *confidence, bool analysisAvailable,
+                                      const PhysicalEvidenceTally &tally)
+{
+    if (!analysisAvailable || !recipe)
+        return initMetricEvidence(kind, tr("No recipe analysis available."));
+    if (tally.ingredientCount == 0)
+        return initMetricEvidence(kind, tr("%1 physical evidence is not available for this bait type.").arg(word));
+    MetricEvidence evidence;
+    evidence.kind = kind;
+    evidence.evaluable = true;
+    evidence.ledgerCode = ledgerCode;
+    evidence.coverage01 = physicalCoverage(tally);
+    evidence.explicitCount = tally.explicitCount;
+    evidence.inferredCount = tally.heuristicCount;
+    evidence.fallbackCount = tally.fallbackCount;
+    evidence.missingCount = tally.missingCount;
+    summarizePhysicalEvidenceTiers(evidence, tally, word);
+    if (const RecipeConfidenceFactor *physical = usableFactor(confidence, QStringLiteral("physical_data")))
+        evidence.supportingEvidence << tr("Recipe-wide physical-data coverage is only a supporting signal (%1%).")
+                                           .arg(QString::number(physical->score * 100.0, 'f', 0));
+    const QString strongest = strongestPhysicalEvidenceText(tally);
+    if (!strongest.isEmpty())
+        evidence.evidenceTierSummary << strongest;
+    const QString limiting = limitingPhysicalEvidenceText(tally);
+    if (!limiting.isEmpty())
+        evidence.evidenceTierSummary << limiting;
+    addPhysicalImprovementTexts(evidence, kind, tally);
+    return finalizeMetricEvidence(std::move(evidence));
+}
+
+MetricEvidence densityPhysicsEvidence(const Recipe *recipe, const PhysicalEvidenceCatalog &catalog,
+                                      const RecipeConfidence *confidence, bool analysisAvailable)
+{
+    return propertyEvidence(DensityEvidence, QT_TRANSLATE_NOOP("MetricEvidence", "density"), "physics_density",
+                            densityEvidenceTier, recipe, catalog, confidence, analysisAvailable);
+}
+
+MetricEvidence buoyancyPhysicsEvidence(const Recipe *recipe, const PhysicalEvidenceCatalog &catalog,
+                                       const RecipeConfidence *confidence, bool analysisAvailable)
+{
+    return propertyEvidence(BuoyancyEvidence, QT_TRANSLATE_NOOP("MetricEvidence", "buoyancy"), "physics_buoyancy",
+                            buoyancyEvidenceTier, recipe, catalog, confidence, analysisAvailable);
+}
+
+MetricEvidence waterAbsorptionPhysicsEvidence(const Recipe *recipe, const PhysicalEvidenceCatalog &catalog,
+                                              const RecipeConfidence *confidence, bool analysisAvailable)
+{
+    if (!analysisAvailable || !recipe)
+        return initMetricEvidence(WaterAbsorptionEvidence, tr("No recipe analysis available."));
+    const PhysicalEvidenceTally tally = collectPhysicalEvidenceLines(*recipe, catalog, waterAbsorptionEvidenceTier);
+    MetricEvidence evidence =
+        physicalMetricEvidence(WaterAbsorptionEvidence, tr(QT_TRANSLATE_NOOP("MetricEvidence", "water absorption")),
+                               QStringLiteral("physics_water_absorption"), recipe, confidence, analysisAvailable, tally);
+    if (evidence.evaluable && tally.explicitCount == 0) {
+        evidence.limitations.prepend(tr("Dedicated ingredient-level water-absorption evidence is largely unavailable; "
+                                        "presentation does not treat missing density as missing absorption evidence."));
+        evidence.supportingEvidence.prepend(tr("Supporting evidence uses catalog resolution and generic absorption "
+                                               "defaults where dedicated fields are absent."));
+    }
+    return evidence;
+}
+
+QString physicalPredictionTrustText(const MetricEvidence &density, const MetricEvidence &buoyancy)
+{
+    if (!density.evaluable && !buoyancy.evaluable)
+        return tr("Physical prediction trust: not enough physical evidence.");
+    int level = 0;
+    if (density.evaluable && buoyancy.evaluable)
+        level = std::max(density.level, buoyancy.level);
+    else
+        level = density.evaluable ? density.level : buoyancy.level;
+    QString text;
+    if (level <= EvidenceMedium)
+        text = tr("Physical prediction trust: sufficient for a meaningful prediction.");
+    else if (level == EvidenceLow)
+        text = tr("Physical prediction trust: limited.");
+    else
+        text = tr("Physical prediction trust: not enough physical evidence.");
+    if (density.evaluable && buoyancy.evaluable && density.level != buoyancy.level)
+        text += QLatin1Char(' ')
+            + (density.level < buoyancy.level ? tr("Buoyancy evidence is the limiting factor.")
+                                              : tr("Density evidence is the limiting factor."));
+    return text;
+}

@@ -1,0 +1,148 @@
+#include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
+
+#include "analysis/explainabilityreport/RecipeExplainability.h"
+#include "presentation/explainabilitytexts/RecipeExplainabilityText.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QStringList>
+
+namespace RecipeExplainability {
+
+namespace {
+
+QString tr(const char *source)
+{
+    return QCoreApplication::translate("RecipeExplainability", source);
+}
+
+const QStringList &defaultSectionOrder()
+{
+    static const QStringList order{QStringLiteral("ExecutiveSummary"), QStringLiteral("KeyStrengths"),
+                                   QStringLiteral("PrimaryLimitation"), QStringLiteral("Recommendations"),
+                                   QStringLiteral("EvidenceQuality")};
+    return order;
+}
+
+void setStep(RecipeExplainabilityRepairResult &result, const QString &id, const QString &message)
+{
+    result.changed = true;
+    result.repairId = id;
+    result.message = message;
+}
+
+} // namespace
+
+RecipeExplainabilityRepairResult repairStoredReport(bool *hasReport, RecipeExplainabilityReport *report)
+{
+    RecipeExplainabilityRepairResult result;
+    if (!hasReport || !report)
+        return result;
+    bool &flag = *hasReport;
+    RecipeExplainabilityReport &r = *report;
+
+    QSet<QString> keys;
+    QList<RecipeExplainabilityStatement> kept;
+    kept.reserve(r.statements.size());
+    bool dropped = false;
+    for (const RecipeExplainabilityStatement &s : std::as_const(r.statements)) {
+        const QString key = s.statementId + QLatin1Char('\n') + s.title + QLatin1Char('\n') + s.body;
+        if (keys.contains(key)) {
+            dropped = true;
+            setStep(result, QStringLiteral("rexplain_remove_byte_identical_dup"),
+                    QStringLiteral("Removed duplicate statement %1").arg(s.statementId));
+            continue;
+        }
+        keys.insert(key);
+        kept.append(s);
+    }
+    if (dropped)
+        r.statements = kept;
+
+    if (r.sectionOrder.isEmpty() && !r.statements.isEmpty()) {
+        r.sectionOrder = defaultSectionOrder();
+        result.changed = true;
+        if (result.repairId.isEmpty())
+            result.repairId = QStringLiteral("rexplain_rebuild_section_order");
+        result.message = QStringLiteral("Rebuilt stable sectionOrder from defaults");
+    }
+
+    const bool valid = validateReport(r).ok;
+    const bool ready = !r.executiveSummary.trimmed().isEmpty() && valid;
+    const bool absent =
+        r.executiveSummary.trimmed().isEmpty() && r.reportId.trimmed().isEmpty() && r.statements.isEmpty();
+    if (ready) {
+        if (!flag) {
+            flag = true;
+            setStep(result, QStringLiteral("rexplain_flag_set_valid"),
+                    QStringLiteral("Set hasExplainabilityReport to match valid ready payload"));
+        }
+        return result;
+    }
+    if (flag) {
+        flag = false;
+        if (absent)
+            setStep(result, QStringLiteral("rexplain_flag_clear_absent"),
+                    QStringLiteral("Cleared hasExplainabilityReport for absent payload"));
+        else
+            setStep(result, QStringLiteral("rexplain_flag_clear_invalid"),
+                    QStringLiteral("Cleared hasExplainabilityReport for invalid payload"));
+    }
+    if (!absent && !valid) {
+        r = RecipeExplainabilityReport();
+        if (result.repairId.isEmpty())
+            result.repairId = QStringLiteral("rexplain_payload_clear_invalid");
+        else if (result.repairId == QLatin1String("rexplain_flag_clear_invalid"))
+            result.repairId = QStringLiteral("rexplain_flag_and_payload_clear_invalid");
+        result.changed = true;
+        result.message = QStringLiteral("Cleared invalid explainabilityReport payload (no regeneration)");
+    }
+    return result;
+}
+
+QString frozenReportTitle()
+{
+    return tr("Frozen Recipe Explainability Report");
+}
+
+QString reportNotStoredText()
+{
+    return tr("Recipe Explainability Report was not stored for this historical record.");
+}
+
+QString frozenReportText(const RecipeExplainabilityReport &report, bool withTitle)
+{
+    QStringList lines;
+    if (withTitle)
+        lines.append(frozenReportTitle());
+    const QString summary = report.executiveSummary.trimmed();
+    lines.append(summary.isEmpty() ? reportNotStoredText() : summary);
+    lines.append(tr("Strategy") + QStringLiteral(": ") + strategyText(report.primaryStrategy));
+    lines.append(tr("Evidence confidence") + QStringLiteral(": ")
+                 + QString::number(report.overallConfidence01, 'f', 2));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString htmlEscape(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return out;
+}
+
+QString toHtml(const RecipeExplainabilityReport &report)
+{
+    const QString heading =
+        report.frozen ? frozenReportTitle() : tr("Current Recipe Explainability Report");
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">")
+           + QStringLiteral("<title>") + htmlEscape(tr("Recipe Explainability Report")) + QStringLiteral("</title>")
+           + QStringLiteral("<style>body{font-family:Segoe UI,Arial,sans-serif;margin:24px;line-height:1.45}"
+                            "h1,h2{margin:1.2em 0 0.4em}pre{white-space:pre-wrap}</style></head><body>")
+           + QStringLiteral("<h1>") + htmlEscape(heading) + QStringLiteral("</h1>") + QStringLiteral("<pre>")
+           + htmlEscape(toPlainText(report)) + QStringLiteral("</pre></body></html>");
+}
+
+} // namespace RecipeExplainability

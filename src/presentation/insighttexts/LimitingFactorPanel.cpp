@@ -1,0 +1,146 @@
+#include "presentation/insighttexts/LimitingFactorAnalysis.h"
+
+#include <QCoreApplication>
+
+namespace LimitingFactorAnalysis {
+
+namespace {
+
+struct LimitingFactor
+{
+    Q_DECLARE_TR_FUNCTIONS(LimitingFactor)
+};
+
+QString severityLabel(int severity)
+{
+    switch (severity) {
+    case 1: return LimitingFactor::tr("Low");
+    case 2: return LimitingFactor::tr("Medium");
+    case 3: return LimitingFactor::tr("High");
+    case 4: return LimitingFactor::tr("Critical");
+    default: return LimitingFactor::tr("Info");
+    }
+}
+
+QString kindLabel(int kind)
+{
+    switch (kind) {
+    case 1: return LimitingFactor::tr("Risk");
+    case 2: return LimitingFactor::tr("Data quality limitation");
+    case 3: return LimitingFactor::tr("Blocker");
+    case 4: return LimitingFactor::tr("Improvement opportunity");
+    case 5: return LimitingFactor::tr("Context mismatch");
+    default: return LimitingFactor::tr("Limitation");
+    }
+}
+
+void appendSentence(QString &detail, const QString &text)
+{
+    if (!detail.isEmpty())
+        detail += QLatin1Char(' ');
+    detail += text;
+}
+
+} // namespace
+
+QString unavailableText(const QString &key)
+{
+    if (key.isEmpty())
+        return LimitingFactor::tr("Evaluation unavailable");
+    const QByteArray source = key.toUtf8();
+    for (const char *context : {"LimitingFactor", "RecipeExplanation", "GuidedBalance", "IngredientSynergy"}) {
+        const QString translated = QCoreApplication::translate(context, source.constData());
+        if (!translated.isEmpty() && translated != key)
+            return translated;
+    }
+    return key;
+}
+
+QString sourceSystemLabel(const QString &sourceSystem)
+{
+    if (sourceSystem.isEmpty())
+        return LimitingFactor::tr("Analysis");
+    if (sourceSystem == QLatin1String("amino"))
+        return LimitingFactor::tr("Amino analysis");
+    if (sourceSystem == QLatin1String("guided_balance"))
+        return LimitingFactor::tr("Guided Balance");
+    if (sourceSystem == QLatin1String("shelf_life"))
+        return LimitingFactor::tr("Shelf life");
+    if (sourceSystem == QLatin1String("hydration"))
+        return LimitingFactor::tr("Hydration");
+    if (sourceSystem == QLatin1String("property_contribution"))
+        return LimitingFactor::tr("Contribution coverage");
+    if (sourceSystem == QLatin1String("ingredient_synergy"))
+        return LimitingFactor::tr("Ingredient synergy");
+    if (sourceSystem == QLatin1String("buoyancy"))
+        return LimitingFactor::tr("Buoyancy");
+    return sourceSystem;
+}
+
+LimitingFactorRow severityText(const LimitingFactorFinding &finding, const LimitingFactorPanelOptions &options)
+{
+    LimitingFactorRow row;
+    const CoverageState state = finding.evidence.state;
+    row.title = DecisionEvidence::limitingFactorCoverageText(unavailableText(finding.titleKey), state);
+    row.detail = unavailableText(finding.detailKey);
+    if (finding.status == QLatin1String("tentative"))
+        appendSentence(row.detail, LimitingFactor::tr("Tentative finding") + QStringLiteral(" \u2014 ") + LimitingFactor::tr("Based on incomplete data"));
+    if (state == CoverageState::Partial || state == CoverageState::Unavailable || state == CoverageState::LegacyUnknown) {
+        const auto eligibility = static_cast<DecisionEligibility>(finding.eligibility);
+        appendSentence(row.detail, DecisionEvidence::summaryText(finding.evidence, eligibility).label);
+    }
+    row.severityLabel = severityLabel(finding.severity);
+    row.kindLabel = kindLabel(finding.kind);
+    if (options.showSource)
+        row.sourceLabel = sourceSystemLabel(finding.sourceSystem);
+    if (options.showConfidence && finding.confidence.hasValue)
+        appendSentence(row.detail, QString::number(finding.confidence.value01 * 100.0, 'f', 0) + QLatin1Char('%'));
+    if (row.title.isEmpty())
+        row.title = LimitingFactor::tr("Evaluation unavailable");
+    return row;
+}
+
+LimitingFactorHeadline headline(const LimitingFactorResult &result, const LimitingFactorPanelOptions &options)
+{
+    LimitingFactorHeadline out;
+    if (result.findings.isEmpty()) {
+        out.headline = LimitingFactor::tr("No limiting factors detected");
+        return out;
+    }
+    const int limit = options.maxRows > 0 ? options.maxRows : 5;
+    for (const LimitingFactorFinding &finding : result.findings) {
+        if (out.rows.size() >= limit)
+            break;
+        out.rows.append(severityText(finding, options));
+    }
+    out.headline = LimitingFactor::tr("Main limiting factor") + QStringLiteral(": ") + out.rows.constFirst().title;
+    return out;
+}
+
+QString panelNote()
+{
+    return LimitingFactor::tr("A limiting factor currently constrains improvement under the QVN model. It does not automatically "
+              "mean the recipe is poor, or that a high or above-target metric is a failure.");
+}
+
+QString panelHtml(const LimitingFactorResult &result, const LimitingFactorPanelOptions &options)
+{
+    const LimitingFactorHeadline head = headline(result, options);
+    QStringList parts;
+    parts.append(QStringLiteral("<b>%1</b>").arg(LimitingFactor::tr("What limits this recipe?").toHtmlEscaped()));
+    parts.append(QStringLiteral("<span style=\"color:palette(mid);\">%1</span>").arg(panelNote().toHtmlEscaped()));
+    parts.append(head.headline.toHtmlEscaped());
+    if (head.rows.size() > 1)
+        parts.append(QStringLiteral("<i>%1</i>").arg(LimitingFactor::tr("Additional findings").toHtmlEscaped()));
+    for (const LimitingFactorRow &row : head.rows) {
+        QString line = row.severityLabel.toHtmlEscaped() + QStringLiteral(": ") + row.title.toHtmlEscaped();
+        if (!row.detail.isEmpty())
+            line += QStringLiteral(" \u2014 ") + row.detail.toHtmlEscaped();
+        if (options.showSource && !row.sourceLabel.isEmpty())
+            line += QStringLiteral(" [") + row.sourceLabel.toHtmlEscaped() + QLatin1Char(']');
+        parts.append(line);
+    }
+    return parts.join(QStringLiteral("<br/>"));
+}
+
+} // namespace LimitingFactorAnalysis
