@@ -80,7 +80,6 @@ KNOWN_FILE_LOOPS = [
      "OilLoadAdviceRules", "RecipeImprovementAdvisor", "StructureAdviceRules"},
     {"ControlledImpact", "ControlledImpactRunners", "ControlledImpactTexts"},
     {"HookbaitExplanationEntries", "WafterAdviceExplanations"},
-    {"ProductionEvidence", "ProductionKnowledgeEvidence"},
     {"ProfileUsageScan", "ReferenceProfileImport", "ReferenceProfileLibrary"},
 ]
 

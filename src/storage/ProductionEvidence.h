@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ProductionRecord.h"
+#include "storage/FlaggedEvidenceRules.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -21,29 +22,6 @@
  * written back unchanged, so that reading and saving the log never destroys
  * evidence this version cannot use.
  */
-
-/** What an owner's repair did to a section on load. */
-struct EvidenceRepairReport
-{
-    bool repaired = false;
-    QString code;
-    QString message;
-};
-
-/** What the subsystem owning one flagged section supplies. */
-struct FlaggedEvidenceRules
-{
-    /** Reconciles flag and payload on load; empty: both stay as read. */
-    std::function<EvidenceRepairReport(bool &flag, QJsonObject &payload)> repair;
-    /** Check before writing; empty: any non-empty object passes. */
-    std::function<bool(const QJsonObject &payload)> isUsable;
-    /** The number in the "load_ok" detail; empty: the detail is left empty. */
-    std::function<int(const QJsonObject &payload)> count;
-    /** The owner's diagnostic writer; empty: a debug line in the storage category. */
-    std::function<void(const QString &event, const QString &detail)> diag;
-    /** The form a usable payload is written in; empty: as held. */
-    std::function<QJsonObject(const QJsonObject &payload)> stored;
-};
 
 /** The owners' checks for the sections that the production log itself cannot judge. */
 struct ProductionEvidenceRules

@@ -4,7 +4,7 @@
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
 #include "analysis/knowledge/IngredientRelationshipSnapshot.h"
 #include "core/ProductionFrozenSnapshot.h"
-#include "storage/ProductionEvidence.h"
+#include "storage/FlaggedEvidenceRules.h"
 
 /**
  * The knowledge evidence of a production record in its own record types. The
