@@ -79,7 +79,6 @@ KNOWN_FILE_LOOPS = [
     {"AdviceMerging", "AminoAdviceRules", "BackgroundAdviceServices", "NutritionAdviceRules",
      "OilLoadAdviceRules", "RecipeImprovementAdvisor", "StructureAdviceRules"},
     {"ControlledImpact", "ControlledImpactRunners", "ControlledImpactTexts"},
-    {"HookbaitExplanationEntries", "WafterAdviceExplanations"},
     {"ProfileUsageScan", "ReferenceProfileImport", "ReferenceProfileLibrary"},
 ]
 

@@ -5,7 +5,6 @@
 #include "presentation/hookbait/HookbaitModelExplanations.h"
 #include "analysis/hookbait/HookbaitSignalAdvantage.h"
 #include "presentation/hookbait/HookbaitPerformanceExplanations.h"
-#include "advisor/wafter/WafterAdviceExplanations.h"
 
 #include <algorithm>
 
@@ -197,12 +196,4 @@ QString hookbaitExplanationSetFingerprint(const HookbaitExplanationSet &set)
     for (const HookbaitExplanationItem &item : set.items)
         lines << QStringLiteral("item=") + item.fingerprint;
     return hookbaitLinesFingerprint(std::move(lines));
-}
-
-QStringList hookbaitExplanationTextKeys()
-{
-    QStringList keys = hookbaitPerformanceExplanationKeys() + hookbaitModelExplanationKeys()
-                       + wafterAdviceExplanationKeys();
-    keys.removeDuplicates();
-    return keys;
 }

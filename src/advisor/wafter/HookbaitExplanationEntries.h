@@ -59,6 +59,3 @@ QString hookbaitExplanationSetFingerprint(const HookbaitExplanationSet &set);
 
 /** Appends the input's extra sources and the fingerprints of the results it gives directly, each once. */
 void collectHookbaitExplanationSources(HookbaitExplanationSet &set, const HookbaitExplanationInput &input);
-
-/** Every fixed headline and body key any explanation builder or entry can emit, without duplicates. */
-QStringList hookbaitExplanationTextKeys();

@@ -4,6 +4,7 @@
 #include "advisor/wafter/BoilieToWafterAdvice.h"
 #include "analysis/reanalysis/BoilieWafterCandidate.h"
 #include "advisor/wafter/HookbaitExplanationEntries.h"
+#include "advisor/wafter/HookbaitExplanationTextKeys.h"
 #include "presentation/hookbait/HookbaitPerformanceExplanations.h"
 #include "analysis/hookbait/HookbaitSignalAdvantage.h"
 #include "advisor/wafter/WafterAdviceExplanations.h"

@@ -1,4 +1,5 @@
 #include "advisor/wafter/HookbaitExplanationEntries.h"
+#include "advisor/wafter/HookbaitExplanationTextKeys.h"
 #include "ui/common/MarkingTranslator.h"
 #include "ui/insights/HookbaitCardProbe.h"
 #include "ui/insights/HookbaitExplanationCard.h"
