@@ -5,7 +5,7 @@ Every `#include` of src/ is resolved as the compiler does ("…" against the inc
 file's folder first, then the include root; <…> against the include root only). A file
 may include its own layer and the layers below it; services of one layer may include
 each other as long as no two folders include each other (directly or around a longer
-loop). Inside the big folders (analysis/, ui/) the subfolders have an order of their
+loop). Inside the big folders (analysis/, presentation/, ui/) the subfolders have an order of their
 own, with the same rules. Files that need each other (a header/source pair counts as
 one unit) are a fault too.
 
@@ -27,6 +27,7 @@ LAYERS = [
     ("core", ["core"]),
     ("catalog", ["catalog"]),
     ("analysis", ["analysis"]),
+    ("presentation", ["presentation"]),
     ("services", ["storage", "advisor", "optimizer", "guided", "reference", "inventory",
                   "production", "compare", "prices", "support"]),
     ("session", ["session"]),
@@ -40,6 +41,22 @@ LAYERS = [
 # loose files at the folder's root count as the subfolder "(root)". Subfolders of one
 # row may include each other only without loops.
 SUBLAYERS = {
+    "analysis": [
+        ["(root)"],
+        ["catalogprep"],
+        ["knowledge", "functional", "physics"],
+        ["eggs", "nutrition", "results"],
+        ["water", "preservation", "amino", "metrics"],
+        ["hookbait", "findings", "decisions"],
+        ["character", "explainabilityreport"],
+        ["insights"],
+        ["reanalysis"],
+    ],
+    "presentation": [
+        ["diagnosis", "metricexplanations", "recipetexts"],
+        ["explainabilitytexts"],
+        ["hookbait", "insighttexts"],
+    ],
     "ui": [
         ["(root)"],
         ["common"],
@@ -53,7 +70,7 @@ SUBLAYERS = {
 # The layers each library may hold. A library missing here holds nothing of src/.
 LIBRARY_LAYERS = {
     "qvn_platform": {"platform"},
-    "qvn_core": {"core", "catalog", "analysis", "services", "session"},
+    "qvn_core": {"core", "catalog", "analysis", "presentation", "services", "session"},
     "qvn_models": {"models"},
     "qvn_ui": {"ui"},
     "qvn_app": {"app"},
