@@ -13,12 +13,6 @@
 
 namespace {
 
-std::function<void()> &pendingSaveFlush()
-{
-    static std::function<void()> flush;
-    return flush;
-}
-
 void setError(QString *error, const QString &code)
 {
     if (error)
@@ -32,11 +26,6 @@ void reloadWhenEmpty(ReferenceProfileLibrary &library)
 }
 
 } // namespace
-
-void setPendingWorkspaceSaveFlush(std::function<void()> flush)
-{
-    pendingSaveFlush() = std::move(flush);
-}
 
 bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, QString *error)
 {
@@ -141,12 +130,12 @@ void ProfileUsageScan::scanRecipeFile(const QString &path, ReferenceOwnerKind ow
         collectFamilyProfileReferences(*this, family, path, ownerKind, filterProfileId);
 }
 
-ProfileUsageScan scanReferenceProfileUsage(const QString &filterProfileId)
+ProfileUsageScan scanReferenceProfileUsage(const QString &filterProfileId, const PendingSaveFlush &flushPendingSaves)
 {
     // The files are the truth the scan reads; a selection still waiting for its
     // debounced save would otherwise be invisible to it.
-    if (const std::function<void()> &flush = pendingSaveFlush())
-        flush();
+    if (flushPendingSaves)
+        flushPendingSaves();
     reloadWhenEmpty(ReferenceProfileLibrary::instance());
 
     ProfileUsageScan scan;
@@ -163,7 +152,7 @@ ProfileUsageScan scanReferenceProfileUsage(const QString &filterProfileId)
     return scan;
 }
 
-ProfileDeleteImpact assessProfileDeleteImpact(const QString &profileId)
+ProfileDeleteImpact assessProfileDeleteImpact(const QString &profileId, const PendingSaveFlush &flushPendingSaves)
 {
     ProfileDeleteImpact impact;
     impact.profileId = profileId;
@@ -173,7 +162,7 @@ ProfileDeleteImpact assessProfileDeleteImpact(const QString &profileId)
         return impact;
     }
 
-    const ProfileUsageScan scan = scanReferenceProfileUsage(profileId);
+    const ProfileUsageScan scan = scanReferenceProfileUsage(profileId, flushPendingSaves);
     impact.references = scan.references;
     impact.scanComplete = scan.complete;
     bool historicalWithoutSnapshot = false;

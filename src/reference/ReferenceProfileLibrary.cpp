@@ -246,7 +246,8 @@ bool ReferenceProfileLibrary::restoreProfile(const QString &profileId, QString *
 }
 
 bool ReferenceProfileLibrary::deleteProfile(const QString &profileId, QString *error, bool *blocked,
-                                            bool confirmHistoricalDeletion)
+                                            bool confirmHistoricalDeletion,
+                                            const std::function<void()> &flushPendingSaves)
 {
     if (blocked)
         *blocked = false;
@@ -255,7 +256,7 @@ bool ReferenceProfileLibrary::deleteProfile(const QString &profileId, QString *e
         return false;
     }
 
-    const ProfileDeleteImpact impact = assessProfileDeleteImpact(profileId);
+    const ProfileDeleteImpact impact = assessProfileDeleteImpact(profileId, flushPendingSaves);
     const auto refuse = [&](const QString &code, const QString &diagWord) {
         setError(error, code);
         if (blocked)

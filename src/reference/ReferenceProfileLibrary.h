@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /**
  * The folder of the built-in profile files: "reference_profiles" in the data folder
  * beside the executable. Only a developer running from a build tree
@@ -91,10 +93,12 @@ public:
      * (call again with `confirmHistoricalDeletion` once the user agreed) or
      * "historical_without_snapshot". Other failures: "builtin_immutable",
      * "not_found" (built-in profiles included) or a write code. `error` is left
-     * alone on success.
+     * alone on success. `flushPendingSaves` (the session's `flushPending`) puts
+     * pending workspace autosaves on disk before the decision's scan reads them.
      */
     bool deleteProfile(const QString &profileId, QString *error = nullptr, bool *blocked = nullptr,
-                       bool confirmHistoricalDeletion = false);
+                       bool confirmHistoricalDeletion = false,
+                       const std::function<void()> &flushPendingSaves = {});
 
     /**
      * Adds the profiles of `preview` to the user profiles, all or nothing. Without a

@@ -1,6 +1,7 @@
 #include "session/AppSession.h"
 
 #include "catalog/CatalogAssembly.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/AppDataPaths.h"
@@ -218,6 +219,8 @@ void AppSession::loadSettingsStage()
     // Not announced as a change: nothing shows the settings yet, and a save now
     // would write the resolved language over the user's "system".
     m_settings.language = chooseInterfaceLanguage(wanted, QLocale::system().name(), interfaceTranslationExists);
+    m_interfaceLanguage = m_settings.language;
+    IngredientNameLocalizer::setInterfaceLanguage(m_interfaceLanguage);
 }
 
 void AppSession::loadIngredients()

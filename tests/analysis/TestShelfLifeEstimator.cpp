@@ -5,7 +5,7 @@
 #include "analysis/ShelfLifeEstimator.h"
 #include "analysis/insights/InsightConfig.h"
 #include "analysis/insights/SharedAnalysisDataSnapshot.h"
-#include "platform/AsyncAdviceAuditCounters.h"
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/AuditThreadDepth.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"

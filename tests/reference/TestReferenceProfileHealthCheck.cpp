@@ -74,7 +74,6 @@ class TestReferenceProfileHealthCheck : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
 
     void emptyLibraryIsHealthy();
@@ -104,11 +103,6 @@ void TestReferenceProfileHealthCheck::initTestCase()
     QVERIFY(AppDataPaths::recipesAutosaveFile().startsWith(m_home.path()));
 }
 
-void TestReferenceProfileHealthCheck::cleanupTestCase()
-{
-    setPendingWorkspaceSaveFlush({});
-}
-
 void TestReferenceProfileHealthCheck::init()
 {
     QDir(AppDataPaths::dataDir()).removeRecursively();
@@ -120,7 +114,7 @@ void TestReferenceProfileHealthCheck::emptyLibraryIsHealthy()
     library().reload(m_builtIns->path());
     QVERIFY(library().profiles().isEmpty());
     LogCapture log;
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(codesOf(report), QStringList{"reference_profiles_healthy"});
     QCOMPARE(report.findings.first().level, LibraryHealthLevel::Healthy);
     QCOMPARE(report.findings.first().message, QStringLiteral("Reference Profile integrity OK"));
@@ -136,7 +130,7 @@ void TestReferenceProfileHealthCheck::duplicateIdsOnTheSecond()
     QVERIFY(m_builtIns->write("b.json", R"({"profileId":"starter_mix","displayName":"Second"})"));
     library().reload(m_builtIns->path());
     QCOMPARE(library().profiles().size(), 2);
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     const QList<LibraryHealthFinding> duplicates = findingsWithCode(report, "duplicate_canonical_id");
     QCOMPARE(duplicates.size(), 1);
     QCOMPARE(duplicates.first().level, LibraryHealthLevel::Blocking);
@@ -150,7 +144,7 @@ void TestReferenceProfileHealthCheck::userProfileOnBuiltInId()
     QVERIFY(writeFile(AppDataPaths::userReferenceProfilesFile(),
                       storeOf({userProfile("starter_mix"), userProfile("mine")})));
     library().reload(m_builtIns->path());
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(codesOf(report), (QStringList{"duplicate_canonical_id", "user_builtin_collision"}));
     for (const LibraryHealthFinding &finding : report.findings)
         QCOMPARE(finding.profileId, QStringLiteral("starter_mix"));
@@ -167,7 +161,7 @@ void TestReferenceProfileHealthCheck::invalidStoredProfile()
     archivedMine.tags = {QStringLiteral("x"), QStringLiteral("X")};
     QVERIFY(writeFile(AppDataPaths::userReferenceProfilesFile(), storeOf({archivedMine})));
     library().reload(m_builtIns->path());
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(codesOf(report), QStringList{"duplicate_tag"});
     QCOMPARE(report.findings.first().level, LibraryHealthLevel::Warning);
     QCOMPARE(report.archivedUserCount, 1);
@@ -201,7 +195,7 @@ void TestReferenceProfileHealthCheck::storeState()
     if (!backup.isEmpty())
         QVERIFY(writeFile(ReferenceProfileLibrary::backupPath(), backup));
     library().reload(m_builtIns->path());
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(codesOf(report), codes);
     QCOMPARE(int(report.findings.first().level), level);
     QVERIFY(!report.findings.first().repairable);
@@ -267,7 +261,7 @@ void TestReferenceProfileHealthCheck::referenceFindings()
     QVERIFY(writeFile(AppDataPaths::recipesAutosaveFile(), workspaceOf(family)));
     library().reload(m_builtIns->path());
 
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(report.references.size(), 1);
     if (codes.isEmpty()) {
         QCOMPARE(codesOf(report), QStringList{"reference_profiles_healthy"});
@@ -294,7 +288,7 @@ void TestReferenceProfileHealthCheck::snapshotOfOtherProfile()
     family.versions = {version};
     QVERIFY(writeFile(AppDataPaths::recipeLabAutosaveFile(), workspaceOf(family)));
     library().reload(m_builtIns->path());
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(codesOf(report), QStringList{"selection_snapshot_profile_id_mismatch"});
     QCOMPARE(report.findings.first().detail, QStringLiteral("cold_water"));
     QCOMPARE(report.findings.first().level, LibraryHealthLevel::Error);
@@ -305,7 +299,7 @@ void TestReferenceProfileHealthCheck::malformedLabFile()
 {
     library().reload(m_builtIns->path());
     QVERIFY(writeFile(AppDataPaths::recipeLabAutosaveFile(), "not json"));
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(codesOf(report), QStringList{"scan_incomplete"});
     QCOMPARE(report.findings.first().detail, AppDataPaths::recipeLabAutosaveFile());
     QVERIFY(!report.scanComplete);

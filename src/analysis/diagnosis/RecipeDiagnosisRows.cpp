@@ -495,6 +495,7 @@ std::optional<MetricEvidenceMap> diagnosisEvidenceMap(const RecipeDiagnosisInput
     InsightConfig config;
     config.catalog = input.catalog;
     config.catalogRevision = input.catalogRevision;
+    config.language = input.language;
     const RecipeConfidence confidence = RecipeConfidence::evaluate(*input.recipe, *input.insight, config, input.catalog);
     const DiagnosisAnalysis analysis = diagnosisAnalysisOf(*input.insight);
     MetricEvidenceContext context;

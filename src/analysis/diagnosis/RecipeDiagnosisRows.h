@@ -44,6 +44,8 @@ struct RecipeDiagnosisInput
     const IngredientCatalog *catalog = nullptr;
     /** The owner's revision of `catalog` (0: unversioned, fingerprinted per call). */
     quint64 catalogRevision = 0;
+    /** The interface language (`InsightConfig::language`); empty: the name localiser's. */
+    QString language;
 };
 
 /** One metric card of the diagnosis panel. */

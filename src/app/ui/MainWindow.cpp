@@ -23,7 +23,6 @@
 #include "storage/FlatRecipeFile.h"
 #include "storage/PersistenceManager.h"
 #include "support/DataSafetyServices.h"
-#include "reference/ProfileUsageScan.h"
 #include "support/DataSafetyTexts.h"
 #include "ui/UiLog.h"
 #include "ui/catalog/CatalogTab.h"
@@ -173,7 +172,6 @@ MainWindow::MainWindow(std::unique_ptr<AppSession> ownSession, QWidget *parent, 
 
 MainWindow::~MainWindow()
 {
-    setPendingWorkspaceSaveFlush({});
     // Tabs may read the session while they go: they go first.
     delete m_tabs;
     m_tabs = nullptr;
@@ -185,9 +183,6 @@ void MainWindow::buildWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     UiScale::updateFromScreen();
     m_prompts = std::make_unique<MainWindowPrompts>();
-    // A profile's usage scan reads the workspace files: a selection still waiting
-    // for its debounced save must reach them first.
-    setPendingWorkspaceSaveFlush([session = m_session] { session->flushPending(); });
     resize(1500, 900);
     retranslateUi();
 

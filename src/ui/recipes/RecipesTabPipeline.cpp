@@ -128,6 +128,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     config.eggLiquidMl = eggLiquidMl;
     config.catalog = catalogIngredients;
     config.catalogRevision = catalogRevisionForAnalysis();
+    config.language = m_session ? m_session->interfaceLanguage() : QString();
     config.deferBinding = true;
     if (startupHydrationInProgress)
         config.skipPostScore = true;
@@ -223,6 +224,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         input.recipe = &copy;
         input.catalog = catalogIngredients;
         input.catalogRevision = catalogRevisionForAnalysis();
+        input.language = m_session ? m_session->interfaceLanguage() : QString();
         diagnosisPanel->applyMetricRows(buildRecipeDiagnosisMetricRows(input));
     }
 

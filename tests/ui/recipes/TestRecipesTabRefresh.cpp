@@ -6,7 +6,7 @@
 #include "core/RecipeFamily.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/OptimizationBaseline.h"
-#include "platform/AsyncAdviceAuditCounters.h"
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "session/AppSession.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/AnimatedNumberLabel.h"
