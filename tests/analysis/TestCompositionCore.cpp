@@ -237,7 +237,8 @@ void TestCompositionCore::scoreTraces()
     QFETCH(QString, section);
     QFETCH(int, member);
     QFETCH(double, expected);
-    const CoreScoreTrace t = runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false, BaitType::Boilie).trace;
+    const CoreScoreTrace t =
+        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false, BaitType::Boilie).trace;
     QVERIFY(t.digestibility.has_value());
     double actual = std::numeric_limits<double>::quiet_NaN();
     if (section == QLatin1String("binding")) {
@@ -321,7 +322,8 @@ void TestCompositionCore::recipesWithoutDryMixGiveTheDefault()
         recipe = makeRecipe({{"semolina", "Semolina", "dry", 600}, {"whey_protein", "Whey Protein", "liquid", 40}});
         recipe.items[0].type = firstKind;
     }
-    const CoreAnalysisResult result = runCompositionCore(recipe, {}, configFor(workedSnapshot()), true, false, BaitType::Boilie);
+    const CoreAnalysisResult result =
+        runCompositionCore(recipe, {}, configFor(workedSnapshot()), true, false, BaitType::Boilie);
     QVERIFY(!result.traceWritten);
     QCOMPARE(result.insight.bindingScore, 0.0);
     QCOMPARE(result.insight.hydrationDemand, 0.55);
@@ -336,7 +338,8 @@ void TestCompositionCore::linesOfOneIngredientMerge()
                                      {"whey_protein", "Whey Protein", "dry", 400},
                                      {"semolina", "Semolina (second bag)", "dry", 200},
                                      {"whey_protein", "Whey Protein", "liquid", 20}});
-    const RecipeCompositionInsight i = runCompositionCore(split, {}, configFor(snapshot), true, false, BaitType::Boilie).insight;
+    const RecipeCompositionInsight i =
+        runCompositionCore(split, {}, configFor(snapshot), true, false, BaitType::Boilie).insight;
     // Two dry semolina lines make one analysed line; dry and liquid whey stay apart.
     QCOMPARE(i.ingredientShares.size(), 3);
     double semolina = 0.0;
@@ -347,7 +350,8 @@ void TestCompositionCore::linesOfOneIngredientMerge()
     QCOMPARE_NEAR(semolina, 0.6 / 1.014 * 0.75 * 0.7 * 100.0);
 
     const Recipe byName = makeRecipe({{"", "Hemp Seed", "dry", 500}, {"", "hemp-seed", "dry", 500}});
-    const RecipeCompositionInsight hemp = runCompositionCore(byName, {}, configFor(snapshot), true, false, BaitType::Boilie).insight;
+    const RecipeCompositionInsight hemp =
+        runCompositionCore(byName, {}, configFor(snapshot), true, false, BaitType::Boilie).insight;
     QCOMPARE(hemp.ingredientShares.size(), 1);
     QCOMPARE(hemp.ingredientShares.first().first, QStringLiteral("hemp_seed"));
 }
@@ -359,7 +363,8 @@ void TestCompositionCore::influenceWeightIsCapped()
                                       {"unknown_b", "Unknown B", "dry", 500},
                                       {"unknown_c", "Unknown C", "liquid", 50}});
     const RecipeCompositionInsight i =
-        runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create({})), true, false, BaitType::Boilie).insight;
+        runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create({})), true, false, BaitType::Boilie)
+            .insight;
     QCOMPARE(i.ingredientShares.size(), 3);
     QCOMPARE_NEAR(i.ingredientShares.at(0).second, 35.0);
     QCOMPARE_NEAR(i.ingredientShares.at(1).second, 35.0);
@@ -376,8 +381,8 @@ void TestCompositionCore::heavilyPenalisedRecipeStaysFinite()
                                 {"salmon_oil", "Salmon Oil", "liquid", 900},
                                 {"mystery", "Mystery", "dry", 100}});
     recipe.items[2].gramsPerKg = std::numeric_limits<double>::quiet_NaN();
-    const CoreAnalysisResult result =
-        runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create(map)), true, false, BaitType::Boilie);
+    const CoreAnalysisResult result = runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create(map)),
+                                                         true, false, BaitType::Boilie);
     const RecipeCompositionInsight &i = result.insight;
     QVERIFY(allFinite(i));
     QVERIFY(i.attractionScore >= 0.0);

@@ -252,11 +252,11 @@ HookbaitPerformanceDimension computeHookbaitMechanicalDimension(BaitType baitKin
     return dimension;
 }
 
-HookbaitPerformanceDimension computeHookbaitBiologicalDimension(BaitType baitKind, const HookbaitReleaseEvidence &release,
+HookbaitPerformanceDimension computeHookbaitBiologicalDimension(BaitType baitKind,
+                                                                const HookbaitReleaseEvidence &release,
                                                                 const RecipeCompositionInsight *insight,
-                                                                const double *recipeConfidence,
-                                                                bool boilieAuditEnabled, const Recipe *recipe,
-                                                                const IngredientCatalog *catalog,
+                                                                const double *recipeConfidence, bool boilieAuditEnabled,
+                                                                const Recipe *recipe, const IngredientCatalog *catalog,
                                                                 const InsightConfig *insightConfig)
 {
     HookbaitPerformanceDimension dimension;

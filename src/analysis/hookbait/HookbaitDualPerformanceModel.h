@@ -74,11 +74,11 @@ HookbaitPerformanceDimension computeHookbaitMechanicalDimension(BaitType baitKin
                                                                 bool boilieAuditEnabled);
 
 /** The biological dimension; recipe, catalog and options feed only the GEN 3.1 amino route. */
-HookbaitPerformanceDimension computeHookbaitBiologicalDimension(BaitType baitKind, const HookbaitReleaseEvidence &release,
+HookbaitPerformanceDimension computeHookbaitBiologicalDimension(BaitType baitKind,
+                                                                const HookbaitReleaseEvidence &release,
                                                                 const RecipeCompositionInsight *insight,
-                                                                const double *recipeConfidence,
-                                                                bool boilieAuditEnabled, const Recipe *recipe,
-                                                                const IngredientCatalog *catalog,
+                                                                const double *recipeConfidence, bool boilieAuditEnabled,
+                                                                const Recipe *recipe, const IngredientCatalog *catalog,
                                                                 const InsightConfig *insightConfig);
 
 /**

@@ -382,8 +382,9 @@ QString hookbaitStructuralUseName(int use)
 HookbaitTimeModel buildHookbaitTimeModel(const HookbaitTimeModelInput &input)
 {
     HookbaitTimeModel model;
-    model.buoyancySemanticBasis = input.baitKind == BaitType::Popup ? qint32(HookbaitBuoyancyBasis::PopupLiftSuitability)
-                                                                       : qint32(HookbaitBuoyancyBasis::WafterBalanceSuitability);
+    model.buoyancySemanticBasis = input.baitKind == BaitType::Popup
+                                      ? qint32(HookbaitBuoyancyBasis::PopupLiftSuitability)
+                                      : qint32(HookbaitBuoyancyBasis::WafterBalanceSuitability);
     model.limitations = timeModelNonClaims();
     if (!isHookbaitModelApplicable(input.baitKind, input.boilieAuditEnabled)) {
         model.applicable = false;

@@ -45,8 +45,8 @@ private slots:
                 // read back the route of its own last computation.
                 const double confidence = wafter.confidence.overall;
                 const QString route =
-                    computeHookbaitBiologicalDimension(BaitType::Wafter, first.release, &wafter.insight, &confidence, false,
-                                                       &wafter.recipe, slot == 0 ? &catalog : nullptr, &config)
+                    computeHookbaitBiologicalDimension(BaitType::Wafter, first.release, &wafter.insight, &confidence,
+                                                       false, &wafter.recipe, slot == 0 ? &catalog : nullptr, &config)
                         .aminoRouteId;
                 const QString foreign = slot == 0 ? QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_MISSING")
                                                   : QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_UNSUPPORTED");

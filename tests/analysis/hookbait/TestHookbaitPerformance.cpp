@@ -114,8 +114,8 @@ private slots:
         QStringList limiting;
         bool fired = true;
         QString reason = QStringLiteral("stale");
-        const double result = evaluatePhysicsSuitabilityGroup(baitTypeFromInt(baitKind), &physics, &insight, evidence, found, limiting,
-                                                              &fired, &reason);
+        const double result = evaluatePhysicsSuitabilityGroup(baitTypeFromInt(baitKind), &physics, &insight, evidence,
+                                                              found, limiting, &fired, &reason);
         QVN_COMPARE_NEAR(result, score, 1e-12);
         QCOMPARE(fired, !gate.isEmpty());
         QCOMPARE(reason, gate);
@@ -125,7 +125,8 @@ private slots:
         QCOMPARE(evidence.first().groupId, QStringLiteral("physics_suitability"));
 
         QList<HookbaitMetricEvidence> none;
-        QCOMPARE(evaluatePhysicsSuitabilityGroup(baitTypeFromInt(baitKind), nullptr, &insight, none, found, limiting, &fired, &reason),
+        QCOMPARE(evaluatePhysicsSuitabilityGroup(baitTypeFromInt(baitKind), nullptr, &insight, none, found, limiting,
+                                                 &fired, &reason),
                  0.0);
         QVERIFY(none.isEmpty());
         QVERIFY(!fired);
@@ -513,7 +514,8 @@ private slots:
 
         // A releasable bait is not capped.
         release.solubleReleasePotential01 = 0.03;
-        QVERIFY(computeHookbaitBiologicalDimension(BaitType::Wafter, release, &insight, &confidence, false, nullptr, nullptr, nullptr)
+        QVERIFY(computeHookbaitBiologicalDimension(BaitType::Wafter, release, &insight, &confidence, false, nullptr,
+                                                   nullptr, nullptr)
                     .adjustments.isEmpty());
     }
 
@@ -524,8 +526,9 @@ private slots:
                                                     0, 1, BaitType::Popup),
                  QStringLiteral("35471ea951ca181a"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QString german = hookbaitDualPerformanceFingerprint(
-            QStringLiteral("dual"), QStringLiteral("hookbait_dual_performance_4.10d.1"), 62.5, 41.25, 0, 1, BaitType::Popup);
+        const QString german = hookbaitDualPerformanceFingerprint(QStringLiteral("dual"),
+                                                                  QStringLiteral("hookbait_dual_performance_4.10d.1"),
+                                                                  62.5, 41.25, 0, 1, BaitType::Popup);
         QLocale::setDefault(QLocale::c());
         QCOMPARE(german, QStringLiteral("35471ea951ca181a"));
         QCOMPARE(hookbaitAvailabilityName(3), QStringLiteral("not_applicable"));
@@ -654,13 +657,13 @@ private slots:
         const double confidence = 0.7;
         const IngredientCatalog catalog;
         const InsightConfig config;
-        const HookbaitPerformanceDimension byDefault =
-            computeHookbaitBiologicalDimension(BaitType::Wafter, release, &c.insight, &confidence, false, &c.recipe, &catalog, &config);
+        const HookbaitPerformanceDimension byDefault = computeHookbaitBiologicalDimension(
+            BaitType::Wafter, release, &c.insight, &confidence, false, &c.recipe, &catalog, &config);
         QCOMPARE(byDefault.aminoRouteId, QStringLiteral("BIO_ROUTE_LEGACY_DEFAULT"));
 
         setHookbaitGen31AminoRouteEnabled(true);
-        const HookbaitPerformanceDimension noCatalog =
-            computeHookbaitBiologicalDimension(BaitType::Wafter, release, &c.insight, &confidence, false, &c.recipe, nullptr, &config);
+        const HookbaitPerformanceDimension noCatalog = computeHookbaitBiologicalDimension(
+            BaitType::Wafter, release, &c.insight, &confidence, false, &c.recipe, nullptr, &config);
         QCOMPARE(noCatalog.aminoRouteId, QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_MISSING"));
         const HookbaitPerformanceDimension withGen31 = computeHookbaitBiologicalDimension(
             BaitType::Wafter, release, &c.insight, &confidence, false, &c.recipe, &catalog, &config);
@@ -673,8 +676,8 @@ private slots:
         QCOMPARE(withGen31.score100, legacy.score100);
 
         const double low = 0.3;
-        const HookbaitPerformanceDimension tooLittle =
-            computeHookbaitBiologicalDimension(BaitType::Wafter, release, &c.insight, &low, false, nullptr, nullptr, nullptr);
+        const HookbaitPerformanceDimension tooLittle = computeHookbaitBiologicalDimension(
+            BaitType::Wafter, release, &c.insight, &low, false, nullptr, nullptr, nullptr);
         QVERIFY(tooLittle.aminoRouteId.isEmpty());
         const HookbaitPerformanceDimension mechanical =
             computeHookbaitMechanicalDimension(BaitType::Wafter, nullptr, release, &c.insight, &confidence, false);

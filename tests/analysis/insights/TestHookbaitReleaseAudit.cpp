@@ -163,7 +163,8 @@ void TestHookbaitReleaseAudit::targetInputOtherValues()
     evidence.fingerprint = QStringLiteral("release-fp");
     insight.hookbaitReleaseEvidence = evidence;
 
-    HookbaitTargetProfileInput input = hookbaitTargetProfileInput(insight, BaitType::Boilie, BaitPhysicsEstimate(), true);
+    HookbaitTargetProfileInput input =
+        hookbaitTargetProfileInput(insight, BaitType::Boilie, BaitPhysicsEstimate(), true);
     QVERIFY(near(input.leakage01, 0.4));
     QVERIFY(near(input.attraction01, 0.65));
     QVERIFY(input.boilieAuditEnabled);
