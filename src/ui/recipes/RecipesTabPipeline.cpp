@@ -212,7 +212,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     showScoreAndConfidence(copy, insight, baitType, config);
 
     const bool hasScore = !copy.items.isEmpty() && dry + nonDry + eggLiquid + copy.extraWaterMlPerKg > 1e-9;
-    const qint32 code = qint32(detectBaitType(copy));
+    const BaitType code = detectBaitType(copy);
     if ((flags & RefreshFindings) && diagnosisPanel) {
         RecipeDiagnosisInput input;
         input.enabled = true;

@@ -673,9 +673,9 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     input.recipe = &recipe;
     input.catalog = m_tab->catalogIngredients;
     input.catalogRevision = m_tab->catalogRevisionForAnalysis();
-    input.baitType = qint32(expected);
+    input.baitType = expected;
     const RecipeDiagnosisMetrics rows = buildRecipeDiagnosisMetricRows(input);
-    input.baitType = qint32(isHookbaitType(expected) ? BaitType::Boilie : BaitType::Popup);
+    input.baitType = isHookbaitType(expected) ? BaitType::Boilie : BaitType::Popup;
     const RecipeDiagnosisMetrics otherRows = buildRecipeDiagnosisMetricRows(input);
     const QList<RecipeDiagnosticMetricCard *> cards = m_tab->diagnosisPanel->cards();
     QCOMPARE(cards.size(), rows.valueRows.size() + 1);
