@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advisor/ImprovementAdviceStage.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
@@ -17,9 +18,13 @@
 // Benchmarks run from the application's folder, so the data folder they read is
 // the one installed beside the application.
 
-/** The built-in catalog as a first start builds it. */
+/**
+ * The built-in catalog as a first start builds it, with the advice stage the
+ * application installs at start-up, so analyses with the advice on advise.
+ */
 inline bool loadBuiltInCatalog(IngredientCatalog *catalog)
 {
+    installAdviceStage(&ImprovementAdviceStage::instance());
     const OperationStatus built =
         loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"),
                                 installDataFilePath(QStringLiteral("ingredient_intelligence.json")), catalog);

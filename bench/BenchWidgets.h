@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advisor/ImprovementAdviceStage.h"
 #include "platform/InstallDataPath.h"
 
 #include <QApplication>
@@ -11,7 +12,8 @@
  * The `main` of a benchmark that builds widgets: an offscreen application whose
  * standard paths are the test ones (nothing of the user's data is read or
  * written) and whose built-in data is the folder installed beside it, as the
- * installed program reads it. Runs the registered benchmarks.
+ * installed program reads it, and with the application's advice stage. Runs the
+ * registered benchmarks.
  */
 inline int runWidgetBenchmarks(int argc, char **argv)
 {
@@ -19,6 +21,7 @@ inline int runWidgetBenchmarks(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     setInstallDataDirOverride(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+    installAdviceStage(&ImprovementAdviceStage::instance());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -111,7 +111,7 @@ ChainResults buildChain(const Hookbait &h)
 
     const double confidence = h.confidence.overall;
     HookbaitDualPerformanceInput dualInput;
-    dualInput.baitKind = h.baitKind;
+    dualInput.baitKind = baitTypeFromInt(h.baitKind);
     dualInput.insight = &h.insight;
     dualInput.physics = &h.physics;
     dualInput.releaseEvidence = &r.release;
@@ -129,7 +129,7 @@ ChainResults buildChain(const Hookbait &h)
     r.snapshot = buildHookbaitBiologicalSnapshot(snapshotInput);
 
     HookbaitTimeModelInput timeInput;
-    timeInput.baitKind = h.baitKind;
+    timeInput.baitKind = baitTypeFromInt(h.baitKind);
     timeInput.insight = &h.insight;
     timeInput.physics = &h.physics;
     timeInput.releaseEvidence = &r.release;
@@ -213,7 +213,7 @@ struct Built
     HookbaitDualPerformanceInput dualInput() const
     {
         HookbaitDualPerformanceInput in;
-        in.baitKind = 1;
+        in.baitKind = BaitType::Wafter;
         in.insight = &wafter.insight;
         in.physics = &wafter.physics;
         in.releaseEvidence = &release;
@@ -256,7 +256,7 @@ void BM_HookbaitTimeModel(benchmark::State &state)
 {
     const Built built;
     HookbaitTimeModelInput input;
-    input.baitKind = 1;
+    input.baitKind = BaitType::Wafter;
     input.insight = &built.wafter.insight;
     input.physics = &built.wafter.physics;
     input.releaseEvidence = &built.release;

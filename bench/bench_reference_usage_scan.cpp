@@ -88,7 +88,7 @@ void BM_ScanAllProfiles(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        const ProfileUsageScan scan = scanReferenceProfileUsage();
+        const ProfileUsageScan scan = scanReferenceProfileUsage(QString(), {});
         benchmark::DoNotOptimize(scan.references.size());
     }
     state.counters["references"] = kFamilies * kVersionsPerFamily;
@@ -102,7 +102,7 @@ void BM_DeleteDecision(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        const ProfileDeleteImpact impact = assessProfileDeleteImpact(QStringLiteral("bench.profile_3"));
+        const ProfileDeleteImpact impact = assessProfileDeleteImpact(QStringLiteral("bench.profile_3"), {});
         benchmark::DoNotOptimize(impact.historicalReferences);
     }
 }

@@ -23,6 +23,16 @@ struct RuleHit
     int sequence = 0;
 };
 
+/**
+ * The ranked improvement advice for an analysed recipe (no warning list): the
+ * analysis's post-score stage (see `ImprovementAdviceStage`). An empty, invalid
+ * record while a recommendation simulation runs on this thread.
+ */
+RecipeImprovementAdvice buildRecipeImprovementAdvice(const Recipe &recipe,
+                                                     const QList<InventoryIngredientRow> &inventoryRows,
+                                                     const RecipeCompositionInsight &insight,
+                                                     const InsightConfig &config);
+
 /*
  * The improvement advisor: turns one analysed recipe into at most three ranked
  * suggestions and notes on rules that could not suggest anything. Stateless;

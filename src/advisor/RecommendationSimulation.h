@@ -220,5 +220,8 @@ void resetWorkerAuditCounters();
 /** This thread's counters. */
 WorkerAuditCounters workerAuditSnapshot();
 
+/** Counts one analysis that skipped its post-score stages, while this thread's audit is active. */
+void countWorkerAnalysis();
+
 /** Counts one default-donor selection while this thread's audit is active. */
 void countDonorSelection();

@@ -5,7 +5,6 @@
 #include "core/JsonFields.h"
 #include "platform/JsonObjectFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,6 +55,8 @@ struct State
     QHash<QString, QStringList> aliasCache;
     QHash<QString, QString> bundledNames;
     QString pattern = QStringLiteral(":/data/translations_%1.json");
+    // As the session chose it; resolved against the system locale when read.
+    QString interfaceLanguage;
     int forceEnglish = -1; // -1: not read from the settings store yet
 };
 
@@ -270,11 +271,21 @@ OperationStatus loadTranslationFile(IngredientTranslationTable &table, const QSt
     return OperationStatus::success();
 }
 
+void setInterfaceLanguage(const QString &language)
+{
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    s.interfaceLanguage = language.trimmed();
+}
+
 QString currentLanguage()
 {
     QString language;
-    if (const QCoreApplication *app = QCoreApplication::instance())
-        language = app->property("app_language").toString().trimmed();
+    {
+        State &s = state();
+        QMutexLocker lock(&s.mutex);
+        language = s.interfaceLanguage;
+    }
     if (!language.isEmpty() && language != QLatin1String("system"))
         return language;
     const QString code = QLocale::system().name().left(2);

@@ -23,10 +23,10 @@ enum class IngredientNameMode {
  * load once per language on first use, and every function may be called from the
  * GUI thread and from background analysis jobs at the same time.
  *
- * The language is the application property "app_language" ("system" or empty
- * means the system locale). The platform setting "ingredients.forceEnglish"
- * (organisation "Quorvane", application "QVN") shows English names whatever the
- * language.
+ * The language is the one the session chose (`setInterfaceLanguage`; "system"
+ * or empty means the system locale). The platform setting
+ * "ingredients.forceEnglish" (organisation "Quorvane", application "QVN") shows
+ * English names whatever the language.
  */
 namespace IngredientNameLocalizer {
 
@@ -72,8 +72,19 @@ inline constexpr InputLimits kIngredientTranslationFileLimits{8 * kMiB, 16};
  */
 [[nodiscard]] OperationStatus loadTranslationFile(IngredientTranslationTable &table, const QString &path);
 
-/** The interface language: "app_language", or the system locale's code when that has a resource, else "en". */
+/**
+ * The interface language: the trimmed code given to `setInterfaceLanguage` unless
+ * it is empty or "system", else the system locale's code when that has a
+ * resource, else "en".
+ */
 QString currentLanguage();
+
+/**
+ * Sets the interface language names are given in; the session sets it when it
+ * has chosen the language (the same code start-up stores as "app_language").
+ * Tables of another language are reloaded by the next call that needs them.
+ */
+void setInterfaceLanguage(const QString &language);
 
 /** Replaces the index of built-in catalog names (id to name) used by `isUserCustomName`. */
 void setBundledNameIndex(const QHash<QString, QString> &index);

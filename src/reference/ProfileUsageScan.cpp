@@ -15,12 +15,6 @@
 
 namespace {
 
-std::function<void()> &pendingSaveFlush()
-{
-    static std::function<void()> flush;
-    return flush;
-}
-
 class ProfileUsageScanText
 {
     Q_DECLARE_TR_FUNCTIONS(ProfileUsageScan)
@@ -31,15 +25,6 @@ void reloadWhenEmpty(ReferenceProfileLibrary &library)
     if (library.profiles(true).isEmpty())
         library.reload(QString());
 }
-
-} // namespace
-
-void setPendingWorkspaceSaveFlush(std::function<void()> flush)
-{
-    pendingSaveFlush() = std::move(flush);
-}
-
-namespace {
 
 // The read with the bare cause as the message: the status form puts the file in
 // front of it, the error-text form passes the cause or the code on unchanged.
@@ -167,12 +152,12 @@ void ProfileUsageScan::scanRecipeFile(const QString &path, ReferenceOwnerKind ow
         collectFamilyProfileReferences(*this, family, path, ownerKind, filterProfileId);
 }
 
-ProfileUsageScan scanReferenceProfileUsage(const QString &filterProfileId)
+ProfileUsageScan scanReferenceProfileUsage(const QString &filterProfileId, const PendingSaveFlush &flushPendingSaves)
 {
     // The files are the truth the scan reads; a selection still waiting for its
     // debounced save would otherwise be invisible to it.
-    if (const std::function<void()> &flush = pendingSaveFlush())
-        flush();
+    if (flushPendingSaves)
+        flushPendingSaves();
     reloadWhenEmpty(ReferenceProfileLibrary::instance());
 
     ProfileUsageScan scan;
@@ -189,7 +174,7 @@ ProfileUsageScan scanReferenceProfileUsage(const QString &filterProfileId)
     return scan;
 }
 
-ProfileDeleteImpact assessProfileDeleteImpact(const QString &profileId)
+ProfileDeleteImpact assessProfileDeleteImpact(const QString &profileId, const PendingSaveFlush &flushPendingSaves)
 {
     ProfileDeleteImpact impact;
     impact.profileId = profileId;
@@ -199,7 +184,7 @@ ProfileDeleteImpact assessProfileDeleteImpact(const QString &profileId)
         return impact;
     }
 
-    const ProfileUsageScan scan = scanReferenceProfileUsage(profileId);
+    const ProfileUsageScan scan = scanReferenceProfileUsage(profileId, flushPendingSaves);
     impact.references = scan.references;
     impact.scanComplete = scan.complete;
     bool historicalWithoutSnapshot = false;

@@ -14,6 +14,12 @@
 
 #include <functional>
 
+/**
+ * Flushes the pending workspace autosaves and waits for their writes (the
+ * session's `flushPending`); empty when the caller has nothing pending.
+ */
+using PendingSaveFlush = std::function<void()>;
+
 /** One profile reference of one recipe version. */
 struct ProfileReferenceUsage
 {
@@ -111,21 +117,15 @@ void collectFamilyProfileReferences(ProfileUsageScan &scan, const RecipeFamily &
 
 /**
  * Scans both recipe workspace files for profile references (`filterProfileId` empty:
- * all profiles). Pending autosaves are flushed first through the registered callback,
- * so a choice made a moment ago is on disk when the files are read. Reloads the
- * library when it holds no profile. GUI thread.
+ * all profiles). `flushPendingSaves` runs first (when not empty), so a choice made a
+ * moment ago is on disk when the files are read. Reloads the library when it holds
+ * no profile. GUI thread.
  */
-ProfileUsageScan scanReferenceProfileUsage(const QString &filterProfileId = QString());
+ProfileUsageScan scanReferenceProfileUsage(const QString &filterProfileId, const PendingSaveFlush &flushPendingSaves);
 
 /**
- * The delete decision for `profileId`. A reserved built-in id gives "Cancel" without
- * reading any file; an incomplete scan never allows deletion.
+ * The delete decision for `profileId`, scanning after `flushPendingSaves`. A reserved
+ * built-in id gives "Cancel" without flushing or reading any file; an incomplete scan
+ * never allows deletion.
  */
-ProfileDeleteImpact assessProfileDeleteImpact(const QString &profileId);
-
-/**
- * Registers what flushes the pending workspace autosaves and waits for their writes
- * (the main window passes its session's flush). An empty function unregisters; the
- * owner must unregister before it goes away.
- */
-void setPendingWorkspaceSaveFlush(std::function<void()> flush);
+ProfileDeleteImpact assessProfileDeleteImpact(const QString &profileId, const PendingSaveFlush &flushPendingSaves);

@@ -183,7 +183,7 @@ void checkMutableReference(const ProfileReferenceUsage &reference, LibraryHealth
 
 } // namespace
 
-LibraryHealthReport checkReferenceProfileLibraryHealth()
+LibraryHealthReport checkReferenceProfileLibraryHealth(const PendingSaveFlush &flushPendingSaves)
 {
     ReferenceProfileLibrary &library = ReferenceProfileLibrary::instance();
     if (library.profiles(true).isEmpty())
@@ -193,7 +193,7 @@ LibraryHealthReport checkReferenceProfileLibraryHealth()
     checkProfiles(library.profiles(true), report);
     checkStore(library, report);
 
-    const ProfileUsageScan scan = scanReferenceProfileUsage();
+    const ProfileUsageScan scan = scanReferenceProfileUsage(QString(), flushPendingSaves);
     report.references = scan.references;
     report.scanNotes = scan.notes;
     report.incompleteSources = scan.incompleteSources;

@@ -53,11 +53,11 @@ struct LibraryHealthReport
 };
 
 /**
- * Checks the library singleton and the workspace files (after flushing pending
- * autosaves, see `scanReferenceProfileUsage`). Changes nothing; repairs are only
- * named. Reloads the library when it holds no profile. GUI thread.
+ * Checks the library singleton and the workspace files (after `flushPendingSaves`,
+ * see `scanReferenceProfileUsage`). Changes nothing; repairs are only named.
+ * Reloads the library when it holds no profile. GUI thread.
  */
-LibraryHealthReport checkReferenceProfileLibraryHealth();
+LibraryHealthReport checkReferenceProfileLibraryHealth(const PendingSaveFlush &flushPendingSaves);
 
 /** "Healthy" … "Blocking"; any other value "Informational". */
 QString libraryHealthLevelName(LibraryHealthLevel level);

@@ -267,20 +267,22 @@ bool ReferenceProfileLibrary::isProfileDeleteRefusal(const OperationStatus &stat
 }
 
 bool ReferenceProfileLibrary::deleteProfile(const QString &profileId, QString *error, bool *blocked,
-                                            bool confirmHistoricalDeletion)
+                                            bool confirmHistoricalDeletion,
+                                            const std::function<void()> &flushPendingSaves)
 {
-    const OperationStatus deleted = deleteProfile(profileId, confirmHistoricalDeletion);
+    const OperationStatus deleted = deleteProfile(profileId, confirmHistoricalDeletion, flushPendingSaves);
     if (blocked)
         *blocked = isProfileDeleteRefusal(deleted);
     return passStatusCode(deleted, error);
 }
 
-OperationStatus ReferenceProfileLibrary::deleteProfile(const QString &profileId, bool confirmHistoricalDeletion)
+OperationStatus ReferenceProfileLibrary::deleteProfile(const QString &profileId, bool confirmHistoricalDeletion,
+                                                       const std::function<void()> &flushPendingSaves)
 {
     if (isReservedBuiltInProfileId(profileId))
         return refusal(QStringLiteral("builtin_immutable"), profileId);
 
-    const ProfileDeleteImpact impact = assessProfileDeleteImpact(profileId);
+    const ProfileDeleteImpact impact = assessProfileDeleteImpact(profileId, flushPendingSaves);
     const auto refuse = [&](const QString &code, const QString &diagWord) {
         referenceProfileDiag(QStringLiteral("delete_blocked"), profileId + QLatin1Char('|') + diagWord);
         return refusal(code, profileId);

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /**
  * The folder of the built-in profile files: "reference_profiles" in the data folder
  * beside the executable. Only a developer running from a build tree
@@ -109,15 +111,18 @@ public:
      * "active_references", "scan_incomplete", "historical_confirmation_required"
      * (call again with `confirmHistoricalDeletion` once the user agreed) or
      * "historical_without_snapshot". Other failures: "builtin_immutable",
-     * "not_found" (built-in profiles included) or a write code.
+     * "not_found" (built-in profiles included) or a write code. `flushPendingSaves`
+     * (the session's `flushPending`) puts pending workspace autosaves on disk before
+     * the decision's scan reads them.
      */
-    [[nodiscard]] OperationStatus deleteProfile(const QString &profileId, bool confirmHistoricalDeletion = false);
+    [[nodiscard]] OperationStatus deleteProfile(const QString &profileId, bool confirmHistoricalDeletion = false,
+                                                const std::function<void()> &flushPendingSaves = {});
     /**
      * `deleteProfile` reporting the code through `error` (may be null; left alone on
      * success) and whether it was a refusal through `blocked` (may be null).
      */
     bool deleteProfile(const QString &profileId, QString *error, bool *blocked = nullptr,
-                       bool confirmHistoricalDeletion = false);
+                       bool confirmHistoricalDeletion = false, const std::function<void()> &flushPendingSaves = {});
     /** Whether `status` is a refusal of `deleteProfile` that references to the profile caused. */
     static bool isProfileDeleteRefusal(const OperationStatus &status);
 

@@ -2,8 +2,7 @@
 
 #include "analysis/character/RecipeCharacterCache.h"
 #include "catalog/CatalogAssembly.h"
-#include "catalog/IngredientEditDiff.h"
-#include "catalog/IngredientRecognizer.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/AppDataPaths.h"
@@ -272,6 +271,8 @@ void AppSession::loadSettingsStage()
     // Not announced as a change: nothing shows the settings yet, and a save now
     // would write the resolved language over the user's "system".
     m_settings.language = chooseInterfaceLanguage(wanted, QLocale::system().name(), interfaceTranslationExists);
+    m_interfaceLanguage = m_settings.language;
+    IngredientNameLocalizer::setInterfaceLanguage(m_interfaceLanguage);
 }
 
 void AppSession::loadIngredients()

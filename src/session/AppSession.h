@@ -259,6 +259,12 @@ public:
 
     // Settings
     const AppSettings &settings() const { return m_settings; }
+    /**
+     * The interface language in force ("en", "de" …), chosen when the settings
+     * load; empty before. A language picked later in the settings takes effect
+     * at the next start. Analyses and name look-ups are given this one.
+     */
+    const QString &interfaceLanguage() const { return m_interfaceLanguage; }
     void setSettings(const AppSettings &settings);
     /**
      * The record the settings tab edits in place, control by control; the
@@ -405,6 +411,7 @@ private:
     bool m_catalogFileProtected = false;
 
     AppSettings m_settings;
+    QString m_interfaceLanguage;
     QList<RecipeFamily> m_myRecipes;
     QList<RecipeFamily> m_labRecipes;
     QList<InventoryItem> m_inventoryItems;

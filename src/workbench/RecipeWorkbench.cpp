@@ -82,12 +82,18 @@ quint64 RecipeWorkbench::catalogRevision() const
     return 0;
 }
 
+QString RecipeWorkbench::interfaceLanguage() const
+{
+    return m_session ? m_session->interfaceLanguage() : QString();
+}
+
 InsightConfig RecipeWorkbench::buildAnalysisRequest(const RecipeRefreshContext &context) const
 {
     InsightConfig config;
     config.eggLiquidMl = m_settings.effectiveEggLiquidMl();
     config.catalog = m_catalog;
     config.catalogRevision = catalogRevision();
+    config.language = interfaceLanguage();
     config.deferBinding = true;
     if (context.startupHydrationInProgress)
         config.skipPostScore = true;
@@ -219,12 +225,13 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
         RecipeDiagnosisInput input;
         input.enabled = true;
         input.hasComposition = d.hasComposition;
-        input.baitType = qint32(d.baitKind);
+        input.baitType = d.baitKind;
         input.insight = &d.insight;
         input.analysisDetails = &d.analysisDetails;
         input.recipe = &copy;
         input.catalog = m_catalog;
         input.catalogRevision = catalogRevision();
+        input.language = interfaceLanguage();
         d.diagnosisRows = buildRecipeDiagnosisMetricRows(input);
     } else if (sameRevision && (previous.flags & RefreshFindings)) {
         d.diagnosisRows = previous.diagnosisRows;

@@ -82,7 +82,7 @@ private slots:
             TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
     }
 
-    void cleanup() { qApp->setProperty("app_language", QVariant()); }
+    void cleanup() { IngredientNameLocalizer::setInterfaceLanguage(QString()); }
 
     void lookupsEqualTheScans_data()
     {
@@ -187,14 +187,14 @@ private slots:
         const IngredientCatalog catalog{row(QStringLiteral("krill_meal"), QString()),
                                         row(QStringLiteral("my_mix"), QStringLiteral("My Mix"))};
         const AdviceCatalogIndex index({catalog.constData(), size_t(catalog.size())});
-        qApp->setProperty("app_language", QStringLiteral("en"));
+        IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
         const QString english = index.displayName(catalog.at(0), 0);
         QCOMPARE(english, IngredientNameLocalizer::displayName(catalog.at(0)));
         QCOMPARE(index.displayName(catalog.at(1), 1), QStringLiteral("My Mix"));
-        qApp->setProperty("app_language", QStringLiteral("de"));
+        IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("de"));
         QCOMPARE(index.displayName(catalog.at(0), 0), QStringLiteral("Krillmehl"));
         QVERIFY(english != QStringLiteral("Krillmehl"));
-        qApp->setProperty("app_language", QStringLiteral("en"));
+        IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
         QCOMPARE(index.displayName(catalog.at(0), 0), english);
     }
 };

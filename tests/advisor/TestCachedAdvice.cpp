@@ -6,6 +6,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Recipe.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/AdviceStageSupport.h"
 #include "support/BuiltInKnowledge.h"
 
 #include <QtTest>
@@ -64,7 +65,7 @@ InsightCacheKey keyOf(const Recipe &recipe, const InsightConfig &config,
 {
     Recipe copy = RecipeMath::buildAnalysisLines(recipe);
     RecipeMath::normalizeDryToKilogram(&copy);
-    return cacheKey(copy, config, qint32(detectBaitType(copy)), SharedAnalysisDataSnapshot::currentGeneration(), rows);
+    return cacheKey(copy, config, detectBaitType(copy), SharedAnalysisDataSnapshot::currentGeneration(), rows);
 }
 
 void clearCaches()
@@ -87,6 +88,7 @@ class TestCachedAdvice : public QObject
 private slots:
     void initTestCase()
     {
+        installImprovementAdviceStage();
         const QString error = TestSupport::loadBuiltInCatalogAndKnowledge(&m_catalog);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         m_recipe = showcaseEliteBalancedFishmeal();
@@ -99,7 +101,6 @@ private slots:
     void cleanup()
     {
         setWorkerAuditActive(false);
-        qApp->setProperty("app_language", QVariant());
     }
 
     void hitReturnsTheColdAdviceWithoutAdvising()
@@ -186,7 +187,7 @@ private slots:
             config.inventoryRevision = 4;
             break;
         case 9:
-            qApp->setProperty("app_language", QStringLiteral("de"));
+            config.language = QStringLiteral("de");
             break;
         case 10:
             IngredientNameLocalizer::resetCaches();

@@ -5,6 +5,7 @@
 #include "analysis/ShowcaseFixture.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/Recipe.h"
+#include "support/AdviceStageSupport.h"
 #include "support/Builders.h"
 #include "support/NearCompare.h"
 
@@ -77,6 +78,7 @@ private:
 
 void TestRecommendationSimulation::initTestCase()
 {
+    installImprovementAdviceStage();
     QVERIFY2(m_showcase.load(), qPrintable(m_showcase.error));
 }
 

@@ -88,7 +88,7 @@ private slots:
 void TestCompositionCore::workedExampleScores()
 {
     const CoreAnalysisResult result =
-        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false, 0);
+        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false, BaitType::Boilie);
     QVERIFY(result.traceWritten);
     const RecipeCompositionInsight &i = result.insight;
     QCOMPARE_NEAR(i.bindingScore, 0.24186);
@@ -155,7 +155,7 @@ void TestCompositionCore::workedExampleScores()
 void TestCompositionCore::workedExampleTexts()
 {
     const RecipeCompositionInsight i =
-        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false, 0).insight;
+        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false, BaitType::Boilie).insight;
     QCOMPARE(i.warnings, (QStringList{"Mix lacks strong binder", "Weak point detected: Soluble trigger density is very low",
                                       "Weak point detected: Energy density is low which may limit feeding duration"}));
     QCOMPARE(i.performanceWarnings, QStringList{"Attraction release is slow. Signal release may take longer."});
@@ -237,7 +237,8 @@ void TestCompositionCore::scoreTraces()
     QFETCH(QString, section);
     QFETCH(int, member);
     QFETCH(double, expected);
-    const CoreScoreTrace t = runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false, 0).trace;
+    const CoreScoreTrace t =
+        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false, BaitType::Boilie).trace;
     QVERIFY(t.digestibility.has_value());
     double actual = std::numeric_limits<double>::quiet_NaN();
     if (section == QLatin1String("binding")) {
@@ -286,8 +287,8 @@ void TestCompositionCore::dryMixIsScaledToOneKilogram()
     Recipe scaled = makeRecipe({{"semolina", "Semolina", "dry", 510},
                                 {"whey_protein", "Whey Protein", "dry", 340},
                                 {"fish_oil", "Fish Oil", "liquid", 30}});
-    const CoreAnalysisResult a = runCompositionCore(full, {}, configFor(snapshot), true, false, 0);
-    const CoreAnalysisResult b = runCompositionCore(scaled, {}, configFor(snapshot), true, false, 0);
+    const CoreAnalysisResult a = runCompositionCore(full, {}, configFor(snapshot), true, false, BaitType::Boilie);
+    const CoreAnalysisResult b = runCompositionCore(scaled, {}, configFor(snapshot), true, false, BaitType::Boilie);
     const std::initializer_list<std::pair<double, double>> values = {
         {a.insight.bindingScore, b.insight.bindingScore},
                                {a.insight.hardnessScore, b.insight.hardnessScore},
@@ -321,7 +322,8 @@ void TestCompositionCore::recipesWithoutDryMixGiveTheDefault()
         recipe = makeRecipe({{"semolina", "Semolina", "dry", 600}, {"whey_protein", "Whey Protein", "liquid", 40}});
         recipe.items[0].type = firstKind;
     }
-    const CoreAnalysisResult result = runCompositionCore(recipe, {}, configFor(workedSnapshot()), true, false, 0);
+    const CoreAnalysisResult result =
+        runCompositionCore(recipe, {}, configFor(workedSnapshot()), true, false, BaitType::Boilie);
     QVERIFY(!result.traceWritten);
     QCOMPARE(result.insight.bindingScore, 0.0);
     QCOMPARE(result.insight.hydrationDemand, 0.55);
@@ -336,7 +338,8 @@ void TestCompositionCore::linesOfOneIngredientMerge()
                                      {"whey_protein", "Whey Protein", "dry", 400},
                                      {"semolina", "Semolina (second bag)", "dry", 200},
                                      {"whey_protein", "Whey Protein", "liquid", 20}});
-    const RecipeCompositionInsight i = runCompositionCore(split, {}, configFor(snapshot), true, false, 0).insight;
+    const RecipeCompositionInsight i =
+        runCompositionCore(split, {}, configFor(snapshot), true, false, BaitType::Boilie).insight;
     // Two dry semolina lines make one analysed line; dry and liquid whey stay apart.
     QCOMPARE(i.ingredientShares.size(), 3);
     double semolina = 0.0;
@@ -347,7 +350,8 @@ void TestCompositionCore::linesOfOneIngredientMerge()
     QCOMPARE_NEAR(semolina, 0.6 / 1.014 * 0.75 * 0.7 * 100.0);
 
     const Recipe byName = makeRecipe({{"", "Hemp Seed", "dry", 500}, {"", "hemp-seed", "dry", 500}});
-    const RecipeCompositionInsight hemp = runCompositionCore(byName, {}, configFor(snapshot), true, false, 0).insight;
+    const RecipeCompositionInsight hemp =
+        runCompositionCore(byName, {}, configFor(snapshot), true, false, BaitType::Boilie).insight;
     QCOMPARE(hemp.ingredientShares.size(), 1);
     QCOMPARE(hemp.ingredientShares.first().first, QStringLiteral("hemp_seed"));
 }
@@ -359,7 +363,8 @@ void TestCompositionCore::influenceWeightIsCapped()
                                       {"unknown_b", "Unknown B", "dry", 500},
                                       {"unknown_c", "Unknown C", "liquid", 50}});
     const RecipeCompositionInsight i =
-        runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create({})), true, false, 0).insight;
+        runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create({})), true, false, BaitType::Boilie)
+            .insight;
     QCOMPARE(i.ingredientShares.size(), 3);
     QCOMPARE_NEAR(i.ingredientShares.at(0).second, 35.0);
     QCOMPARE_NEAR(i.ingredientShares.at(1).second, 35.0);
@@ -376,8 +381,8 @@ void TestCompositionCore::heavilyPenalisedRecipeStaysFinite()
                                 {"salmon_oil", "Salmon Oil", "liquid", 900},
                                 {"mystery", "Mystery", "dry", 100}});
     recipe.items[2].gramsPerKg = std::numeric_limits<double>::quiet_NaN();
-    const CoreAnalysisResult result =
-        runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create(map)), true, false, 0);
+    const CoreAnalysisResult result = runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create(map)),
+                                                         true, false, BaitType::Boilie);
     const RecipeCompositionInsight &i = result.insight;
     QVERIFY(allFinite(i));
     QVERIFY(i.attractionScore >= 0.0);
@@ -390,7 +395,7 @@ void TestCompositionCore::heavilyPenalisedRecipeStaysFinite()
 void TestCompositionCore::structureOnlyPass()
 {
     const RecipeCompositionInsight i =
-        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), false, true, 2).insight;
+        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), false, true, BaitType::Popup).insight;
     QCOMPARE_NEAR(i.bindingScore, 0.24186);
     QCOMPARE_NEAR(i.structureScore, 100.0 * (0.28 * i.hardnessScore + 0.44 * 0.24186 + 0.18 * 0.3955 + 0.08 * 0.231
                                              + 0.025 * (1.0 - i.solubilityScore)));
@@ -413,7 +418,7 @@ void TestCompositionCore::diagnosticLinesFollowTheirSwitch()
         AnalysisLogCapture capture;
         const ScopedSwitch verbose("QVN_VERBOSE_INGREDIENT_INSIGHTS");
         const ScopedSwitch audit("QVN_DEBUG_SCORE_AUDIT", "");
-        runCompositionCore(workedRecipe(), {}, config, true, false, 0);
+        runCompositionCore(workedRecipe(), {}, config, true, false, BaitType::Boilie);
         QVERIFY(capture.containing(QStringLiteral("Analyzing ingredient:")).isEmpty());
         QVERIFY(capture.containing(QStringLiteral("[INGREDIENT_SCORE_CLASSIFY]")).isEmpty());
         QVERIFY(capture.containing(QStringLiteral("[WARNING_GATE_SOLUBLE]")).isEmpty());
@@ -423,7 +428,7 @@ void TestCompositionCore::diagnosticLinesFollowTheirSwitch()
         {
             const ScopedSwitch verbose("QVN_VERBOSE_INGREDIENT_INSIGHTS", "1");
             const ScopedSwitch audit("QVN_DEBUG_SCORE_AUDIT", "1");
-            runCompositionCore(workedRecipe(), {}, config, true, false, 0);
+            runCompositionCore(workedRecipe(), {}, config, true, false, BaitType::Boilie);
         }
         QCOMPARE(capture.containing(QStringLiteral("Analyzing ingredient:")).size(), 2);
         const QStringList classify = capture.containing(QStringLiteral("[INGREDIENT_SCORE_CLASSIFY]"));

@@ -100,7 +100,7 @@ void TestInsightLabels::hookbaitQuality()
 
 void TestInsightLabels::profileRowsByBaitType_data()
 {
-    QTest::addColumn<int>("baitType");
+    QTest::addColumn<int>("storedType");
     QTest::addColumn<QStringList>("rows");
     const QStringList full{QStringLiteral("Seasonal performance: S"), QStringLiteral("Feeding strategy: T"),
                            QStringLiteral("Water type suitability: W")};
@@ -108,13 +108,15 @@ void TestInsightLabels::profileRowsByBaitType_data()
     QTest::addRow("wafter") << 1 << full;
     QTest::addRow("pop-up has no feeding strategy")
         << 2 << QStringList{QStringLiteral("Seasonal performance: S"), QStringLiteral("Water type suitability: W")};
-    QTest::addRow("unknown type") << 7 << QStringList();
+    // A stored integer converts through the one rule: an unknown one is a boilie.
+    QTest::addRow("unknown stored type reads as a boilie") << 7 << full;
 }
 
 void TestInsightLabels::profileRowsByBaitType()
 {
-    QFETCH(int, baitType);
+    QFETCH(int, storedType);
     QFETCH(QStringList, rows);
+    const BaitType baitType = baitTypeFromInt(storedType);
     QCOMPARE(profileRows(baitType, QStringLiteral("S"), QStringLiteral("T"), QStringLiteral("W")), rows);
     RecipeCompositionInsight insight;
     insight.behaviourInsights << QStringLiteral("earlier row");
@@ -124,3 +126,4 @@ void TestInsightLabels::profileRowsByBaitType()
 
 QTEST_GUILESS_MAIN(TestInsightLabels)
 #include "TestInsightLabels.moc"
+#include "core/BaitType.h"

@@ -83,17 +83,17 @@ void TestPorosityEstimate::hookbaitPassGivesNoPorosity()
     PorosityInputs in;
     in.binding = 0.4;
     in.dryGrams = 1000.0;
-    for (int baitType : {1, 2}) {
+    for (BaitType baitType : {BaitType::Wafter, BaitType::Popup}) {
         const PorosityEstimate estimate = estimatePorosity(in, QStringLiteral("r"), baitType);
         QCOMPARE(estimate.score, 0.0);
         QVERIFY(estimate.rating.isEmpty());
     }
-    const PorosityEstimate boilie = estimatePorosity(in, QStringLiteral("r"), 0);
+    const PorosityEstimate boilie = estimatePorosity(in, QStringLiteral("r"), BaitType::Boilie);
     QCOMPARE(boilie.rating, QStringLiteral("Low"));
     // No dry grams: every fraction is 0, the floor of 0.06 stays.
     in.dryGrams = 0.0;
     in.binding = 0.0;
-    QCOMPARE(estimatePorosity(in, QStringLiteral("r"), 0).score, 0.06);
+    QCOMPARE(estimatePorosity(in, QStringLiteral("r"), BaitType::Boilie).score, 0.06);
 }
 
 void TestPorosityEstimate::traceOnlyWithSwitch()
@@ -104,15 +104,15 @@ void TestPorosityEstimate::traceOnlyWithSwitch()
     {
         AnalysisLogCapture capture;
         const ScopedSwitch off("QVN_DEBUG_POROSITY");
-        estimatePorosity(in, QStringLiteral("Plain"), 0);
+        estimatePorosity(in, QStringLiteral("Plain"), BaitType::Boilie);
         QVERIFY(capture.containing(QStringLiteral("[POROSITY_TRACE]")).isEmpty());
     }
     {
         AnalysisLogCapture capture;
         {
             const ScopedSwitch on("QVN_DEBUG_POROSITY", "1");
-            estimatePorosity(in, QStringLiteral("Traced"), 0);
-            estimatePorosity(in, QStringLiteral("Traced"), 0);
+            estimatePorosity(in, QStringLiteral("Traced"), BaitType::Boilie);
+            estimatePorosity(in, QStringLiteral("Traced"), BaitType::Boilie);
         }
         QCOMPARE(capture.containing(QStringLiteral("[POROSITY_ENV_CHECK]")).size(), 1);
         const QStringList traces = capture.containing(QStringLiteral("[POROSITY_TRACE]"));

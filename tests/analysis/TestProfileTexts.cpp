@@ -1,6 +1,7 @@
 #include "analysis/insights/CompositionCoreState.h"
 #include "analysis/insights/ProfileTexts.h"
 
+#include "core/BaitType.h"
 #include "support/Builders.h"
 
 #include <QTest>
@@ -115,7 +116,7 @@ void TestProfileTexts::styleAndWaters()
                    QStringLiteral("Water type suitability: Best suited to warmer commercial fisheries")));
 
     ProfileFixture popup;
-    popup->baitType = 2;
+    popup->baitType = BaitType::Popup;
     writeProfileTexts(*popup);
     for (const QString &row : popup->insight.behaviourInsights)
         QVERIFY(!row.startsWith(QLatin1String("Feeding strategy")));
@@ -176,7 +177,7 @@ void TestProfileTexts::diffusion()
     f->insight.leakageScore = leakage;
     f->solubleTriggerDensity = 9.0;
     f->hasKrill = krillWeight >= 0.02;
-    f->baitType = baitType;
+    f->baitType = baitTypeFromInt(baitType);
     writeProfileTexts(*f);
     QVERIFY2(hasRow(f->insight.attractionDetails, QStringLiteral("Attraction diffusion: ") + diffusion),
              qPrintable(f->insight.attractionDetails.join(QLatin1String(" | "))));

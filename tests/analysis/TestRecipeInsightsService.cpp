@@ -4,6 +4,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/BaitType.h"
 #include "core/Recipe.h"
+#include "support/AdviceStageSupport.h"
 #include "support/Builders.h"
 
 #include <QtTest>
@@ -35,7 +36,7 @@ Recipe analysisCopy(const Recipe &recipe)
 InsightCacheKey keyOf(const Recipe &recipe, const InsightConfig &config, quint64 generation = 0)
 {
     const Recipe copy = analysisCopy(recipe);
-    return cacheKey(copy, config, qint32(detectBaitType(copy)), generation);
+    return cacheKey(copy, config, detectBaitType(copy), generation);
 }
 
 Ingredient catalogRow(const QString &id, double binding)
@@ -131,6 +132,9 @@ class TestRecipeInsightsService : public QObject
     Q_OBJECT
 
 private slots:
+    // The advice's options key an entry only where an advice stage runs.
+    void initTestCase() { installImprovementAdviceStage(); }
+
     void emptyRecipeGivesTheDefaultInsight()
     {
         const int cached = insightCache().size();
@@ -567,9 +571,17 @@ private slots:
     }
 
     // The insight holds translated texts: after a language switch a cached
-    // analysis must not answer in the old language.
+    // analysis must not answer in the old language, whether the request names
+    // the language or leaves it to the name localiser's.
+    void languageSwitchMissesTheCache_data()
+    {
+        QTest::addColumn<bool>("inRequest");
+        QTest::addRow("language in the request") << true;
+        QTest::addRow("localiser's language") << false;
+    }
     void languageSwitchMissesTheCache()
     {
+        QFETCH(bool, inRequest);
         const AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
         insightCache().clear();
         const RecipeCompositionInsight english = analyzeComposition(call.recipe, call.rows, call.config, true);
@@ -578,11 +590,15 @@ private slots:
 
         PrefixTranslator german;
         QCoreApplication::installTranslator(&german);
-        qApp->setProperty("app_language", QStringLiteral("de"));
-        const RecipeCompositionInsight cached = analyzeComposition(call.recipe, call.rows, call.config, true);
-        const RecipeCompositionInsight cold = analyzeComposition(call.recipe, call.rows, call.config, false);
+        InsightConfig germanConfig = call.config;
+        if (inRequest)
+            germanConfig.language = QStringLiteral("de");
+        else
+            IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("de"));
+        const RecipeCompositionInsight cached = analyzeComposition(call.recipe, call.rows, germanConfig, true);
+        const RecipeCompositionInsight cold = analyzeComposition(call.recipe, call.rows, germanConfig, false);
         QCoreApplication::removeTranslator(&german);
-        qApp->setProperty("app_language", QVariant());
+        IngredientNameLocalizer::setInterfaceLanguage(QString());
 
         QVERIFY2(cached.structureDetails.first().startsWith(QStringLiteral("[de] ")),
                  qPrintable(cached.structureDetails.first()));
@@ -733,11 +749,11 @@ private slots:
         insight.usagePurposeWarnings << QStringLiteral("old");
         InsightConfig config;
         config.skipPostScore = true;
-        runPostScoreStages(Recipe{}, {}, config, 0, insight);
+        runPostScoreStages(Recipe{}, {}, config, BaitType::Boilie, insight);
         QCOMPARE(insight.usagePurposeWarnings.size(), 1);
         QCOMPARE(insight.finishedMoisturePct, -1.0);
         config.forcePostScore = true;
-        runPostScoreStages(Recipe{}, {}, config, 0, insight);
+        runPostScoreStages(Recipe{}, {}, config, BaitType::Boilie, insight);
         QVERIFY(insight.usagePurposeWarnings.isEmpty());
         QCOMPARE(insight.finishedProfileTags, QStringList{"Air-dried profile"});
     }

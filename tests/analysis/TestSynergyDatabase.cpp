@@ -128,7 +128,9 @@ void TestSynergyDatabase::recordsReachTheAnalysisNotes()
                                       {"semolina", "Semolina", "dry", 500},
                                       {"egg_albumin", "Egg Albumin", "dry", 100}});
     const RecipeCompositionInsight i =
-        runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create(map)), false, false, 0).insight;
+        runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create(map)), false, false,
+                           BaitType::Boilie)
+            .insight;
     QVERIFY2(i.attractionDetails.contains(QStringLiteral("Fishmeal and krill raise the amino attraction")),
              qPrintable(i.attractionDetails.join(QLatin1String(" | "))));
     // The record covers semolina and albumin: the built-in note is left out, its weight is not.

@@ -65,7 +65,7 @@ void TestIngredientNameLocalizer::init()
 
 void TestIngredientNameLocalizer::setLanguage(const QString &language)
 {
-    qApp->setProperty("app_language", language);
+    L::setInterfaceLanguage(language);
 }
 
 bool TestIngredientNameLocalizer::setForceEnglish(bool on)
@@ -260,6 +260,13 @@ void TestIngredientNameLocalizer::languageFallbacks()
     QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krill meal"));
     setLanguage(QStringLiteral("de"));
     QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krillmehl"));
+
+    // Only the language handed in counts, never an application property.
+    qApp->setProperty("app_language", QStringLiteral("de"));
+    setLanguage(QStringLiteral("en"));
+    QCOMPARE(L::currentLanguage(), QStringLiteral("en"));
+    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krill meal"));
+    qApp->setProperty("app_language", QVariant());
 }
 
 void TestIngredientNameLocalizer::malformedFileClearsTable()

@@ -48,7 +48,7 @@ private slots:
 
 void TestIngredientSearch::initTestCase()
 {
-    qApp->setProperty("app_language", QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
     IngredientNameLocalizer::setResourcePathPattern(
         TestPaths::testDataFile(QStringLiteral("search/translations_%1.json")));
 }

@@ -61,7 +61,7 @@ private:
 
 void TestIngredientFilterProxy::initTestCase()
 {
-    qApp->setProperty("app_language", QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
     IngredientNameLocalizer::setResourcePathPattern(
         TestPaths::testDataFile(QStringLiteral("search/translations_%1.json")));
 }

@@ -1,4 +1,3 @@
-#include "platform/AsyncAdviceAuditCounters.h"
 #include "platform/AuditFile.h"
 #include "platform/AuditThreadDepth.h"
 #include "platform/DiagnosticSwitches.h"
@@ -299,24 +298,6 @@ private slots:
         }
         if (setup == "own")
             QCOMPARE(readJsonLines(path).size(), 2);
-    }
-
-    void adviceCountersPeak()
-    {
-        AsyncAdviceAuditCounters counters;
-        counters.solHardStarted.ref();
-        counters.solHardActive.ref();
-        QCOMPARE(counters.updatePeak(), 0);
-        counters.bindingStarted.ref();
-        counters.bindingActive.ref();
-        QCOMPARE(counters.updatePeak(), 1);
-        QCOMPARE(counters.peakActiveJobs.loadRelaxed(), 2);
-        counters.solHardActive.deref();
-        counters.bindingActive.deref();
-        QCOMPARE(counters.updatePeak(), 2);
-        QCOMPARE(counters.solHardActive.loadRelaxed() + counters.bindingActive.loadRelaxed(), 0);
-        QCOMPARE(counters.peakActiveJobs.loadRelaxed(), 2);
-        QCOMPARE(&asyncAdviceAuditCounters(), &asyncAdviceAuditCounters());
     }
 
     void threadDepth()

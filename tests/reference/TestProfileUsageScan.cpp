@@ -112,7 +112,6 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
-    void cleanup();
 
     void readFamiliesFile_data();
     void readFamiliesFile();
@@ -166,11 +165,6 @@ void TestProfileUsageScan::init()
     QVERIFY(referenceLibrary().reload(m_builtIns->path()));
     QVERIFY(referenceLibrary().updateProfile(userProteinProfile(QStringLiteral("mine"))));
     QVERIFY(referenceLibrary().updateProfile(userProteinProfile(QStringLiteral("spare"), 20)));
-}
-
-void TestProfileUsageScan::cleanup()
-{
-    setPendingWorkspaceSaveFlush({});
 }
 
 void TestProfileUsageScan::writeWorkspaces(const QList<RecipeFamily> &recipes, const QList<RecipeFamily> &lab)
@@ -243,7 +237,7 @@ void TestProfileUsageScan::readFamiliesFile()
 void TestProfileUsageScan::noWorkspaceFiles()
 {
     LogCapture log;
-    const ProfileUsageScan scan = scanReferenceProfileUsage();
+    const ProfileUsageScan scan = scanReferenceProfileUsage(QString(), {});
     QVERIFY(scan.complete);
     QVERIFY(scan.references.isEmpty());
     QCOMPARE(scan.notes, (QStringList{"missing:" + recipesFile(), "missing:" + labFile(),
@@ -263,7 +257,7 @@ void TestProfileUsageScan::referencesInScanOrder()
 {
     RecipeFamily krill = familyOf("Krill", {{"mine"}, {"", false}, {"spare", true, true, "Winter"}});
     writeWorkspaces({krill}, {familyOf("Lab mix", {{"balanced"}})});
-    const ProfileUsageScan scan = scanReferenceProfileUsage();
+    const ProfileUsageScan scan = scanReferenceProfileUsage(QString(), {});
     QVERIFY(scan.complete);
     QCOMPARE(ownerIds(scan.references), (QStringList{"Krill#v1", "Krill#v3", "Lab mix#v1"}));
     const ProfileReferenceUsage &winter = scan.references.at(1);
@@ -287,7 +281,7 @@ void TestProfileUsageScan::malformedLabFile()
     QVERIFY(writeFile(recipesFile(), workspaceOf({familyOf("Krill", {{"mine"}})})));
     QVERIFY(writeFile(labFile(), "{ not json"));
     LogCapture log;
-    const ProfileUsageScan scan = scanReferenceProfileUsage();
+    const ProfileUsageScan scan = scanReferenceProfileUsage(QString(), {});
     QVERIFY(!scan.complete);
     QCOMPARE(scan.incompleteSources, QStringList{labFile()});
     QCOMPARE(scan.malformedFiles, QStringList{labFile()});
@@ -347,7 +341,7 @@ void TestProfileUsageScan::deleteDecision()
     QFETCH(QList<int>, counts);
     writeWorkspaces({familyOf("Krill", refs)});
     LogCapture log;
-    const ProfileDeleteImpact impact = assessProfileDeleteImpact(QStringLiteral("mine"));
+    const ProfileDeleteImpact impact = assessProfileDeleteImpact(QStringLiteral("mine"), {});
     QCOMPARE(impact.canDelete, canDelete);
     QCOMPARE(impact.requiresConfirmation, confirm);
     QCOMPARE(impact.recommendedAction, action);
@@ -370,9 +364,9 @@ void TestProfileUsageScan::reservedIdReadsNoFile()
     // Not even a broken file is looked at for a reserved id.
     QVERIFY(writeFile(recipesFile(), "{ broken"));
     int flushes = 0;
-    setPendingWorkspaceSaveFlush([&] { ++flushes; });
+    const PendingSaveFlush countFlush = [&] { ++flushes; };
     LogCapture log;
-    const ProfileDeleteImpact impact = assessProfileDeleteImpact(QStringLiteral("balanced"));
+    const ProfileDeleteImpact impact = assessProfileDeleteImpact(QStringLiteral("balanced"), countFlush);
     QCOMPARE(impact.recommendedAction, QStringLiteral("Cancel"));
     QCOMPARE(impact.blockers, QStringList{"builtin_immutable"});
     QCOMPARE(impact.activeReferences + impact.historicalReferences, 0);
@@ -382,8 +376,9 @@ void TestProfileUsageScan::reservedIdReadsNoFile()
     QVERIFY(log.linesContaining(QStringLiteral("delete_impact")).isEmpty());
 
     QString error;
-    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("balanced"), &error));
+    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("balanced"), &error, nullptr, false, countFlush));
     QCOMPARE(error, QStringLiteral("builtin_immutable"));
+    QCOMPARE(flushes, 0);
 }
 
 void TestProfileUsageScan::deleteSteps()
@@ -445,7 +440,7 @@ void TestProfileUsageScan::unreadableFileBlocksDeletion()
     // The profile is unreferenced in the readable file; the unreadable one may hold anything.
     QVERIFY(writeFile(recipesFile(), workspaceOf({familyOf("Krill", {{"spare"}})})));
     QVERIFY(writeFile(labFile(), "[ truncated"));
-    const ProfileDeleteImpact impact = assessProfileDeleteImpact(QStringLiteral("mine"));
+    const ProfileDeleteImpact impact = assessProfileDeleteImpact(QStringLiteral("mine"), {});
     QVERIFY(!impact.canDelete);
     QVERIFY(!impact.scanComplete);
     QCOMPARE(impact.recommendedAction, QStringLiteral("Archive"));
@@ -469,11 +464,11 @@ void TestProfileUsageScan::pendingSelectionBlocksDeletion()
     persistence.setAutosaveDelay(std::chrono::hours(1));
     persistence.attachRecipeHost(&host);
     persistence.handleRecipesChanged();
-    setPendingWorkspaceSaveFlush([&persistence] { persistence.flushPending(); });
 
     QString error;
     bool blocked = false;
-    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
+    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true,
+                                     [&persistence] { persistence.flushPending(); }));
     QCOMPARE(error, QStringLiteral("active_references"));
     QVERIFY(blocked);
     QVERIFY(referenceLibrary().findProfile(QStringLiteral("mine")));

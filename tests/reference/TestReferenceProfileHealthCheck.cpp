@@ -59,7 +59,6 @@ class TestReferenceProfileHealthCheck : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
 
     void emptyLibraryIsHealthy();
@@ -90,11 +89,6 @@ void TestReferenceProfileHealthCheck::initTestCase()
     QVERIFY(AppDataPaths::recipesAutosaveFile().startsWith(m_home.path()));
 }
 
-void TestReferenceProfileHealthCheck::cleanupTestCase()
-{
-    setPendingWorkspaceSaveFlush({});
-}
-
 void TestReferenceProfileHealthCheck::init()
 {
     QDir(AppDataPaths::dataDir()).removeRecursively();
@@ -106,7 +100,7 @@ void TestReferenceProfileHealthCheck::emptyLibraryIsHealthy()
     referenceLibrary().reload(m_builtIns->path());
     QVERIFY(referenceLibrary().profiles().isEmpty());
     LogCapture log;
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(codesOf(report), QStringList{"reference_profiles_healthy"});
     QCOMPARE(report.findings.first().level, LibraryHealthLevel::Healthy);
     QCOMPARE(report.findings.first().message, QStringLiteral("Reference Profile integrity OK"));
@@ -122,7 +116,7 @@ void TestReferenceProfileHealthCheck::duplicateIdsOnTheSecond()
     QVERIFY(m_builtIns->write("b.json", R"({"profileId":"starter_mix","displayName":"Second"})"));
     referenceLibrary().reload(m_builtIns->path());
     QCOMPARE(referenceLibrary().profiles().size(), 2);
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     const QList<LibraryHealthFinding> duplicates = findingsWithCode(report, "duplicate_canonical_id");
     QCOMPARE(duplicates.size(), 1);
     QCOMPARE(duplicates.first().level, LibraryHealthLevel::Blocking);
@@ -136,7 +130,7 @@ void TestReferenceProfileHealthCheck::userProfileOnBuiltInId()
     QVERIFY(writeFile(AppDataPaths::userReferenceProfilesFile(),
                       storeOf({userProteinProfile("starter_mix"), userProteinProfile("mine")})));
     referenceLibrary().reload(m_builtIns->path());
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(codesOf(report), (QStringList{"duplicate_canonical_id", "user_builtin_collision"}));
     for (const LibraryHealthFinding &finding : report.findings)
         QCOMPARE(finding.profileId, QStringLiteral("starter_mix"));
@@ -153,7 +147,7 @@ void TestReferenceProfileHealthCheck::invalidStoredProfile()
     archivedMine.tags = {QStringLiteral("x"), QStringLiteral("X")};
     QVERIFY(writeFile(AppDataPaths::userReferenceProfilesFile(), storeOf({archivedMine})));
     referenceLibrary().reload(m_builtIns->path());
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(codesOf(report), QStringList{"duplicate_tag"});
     QCOMPARE(report.findings.first().level, LibraryHealthLevel::Warning);
     QCOMPARE(report.archivedUserCount, 1);
@@ -187,7 +181,7 @@ void TestReferenceProfileHealthCheck::storeState()
     if (!backup.isEmpty())
         QVERIFY(writeFile(ReferenceProfileLibrary::backupPath(), backup));
     referenceLibrary().reload(m_builtIns->path());
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(codesOf(report), codes);
     QCOMPARE(int(report.findings.first().level), level);
     QVERIFY(!report.findings.first().repairable);
@@ -253,7 +247,7 @@ void TestReferenceProfileHealthCheck::referenceFindings()
     QVERIFY(writeFile(AppDataPaths::recipesAutosaveFile(), workspaceOf(family)));
     referenceLibrary().reload(m_builtIns->path());
 
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(report.references.size(), 1);
     if (codes.isEmpty()) {
         QCOMPARE(codesOf(report), QStringList{"reference_profiles_healthy"});
@@ -280,7 +274,7 @@ void TestReferenceProfileHealthCheck::snapshotOfOtherProfile()
     family.versions = {version};
     QVERIFY(writeFile(AppDataPaths::recipeLabAutosaveFile(), workspaceOf(family)));
     referenceLibrary().reload(m_builtIns->path());
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(codesOf(report), QStringList{"selection_snapshot_profile_id_mismatch"});
     QCOMPARE(report.findings.first().detail, QStringLiteral("cold_water"));
     QCOMPARE(report.findings.first().level, LibraryHealthLevel::Error);
@@ -291,7 +285,7 @@ void TestReferenceProfileHealthCheck::malformedLabFile()
 {
     referenceLibrary().reload(m_builtIns->path());
     QVERIFY(writeFile(AppDataPaths::recipeLabAutosaveFile(), "not json"));
-    const LibraryHealthReport report = checkReferenceProfileLibraryHealth();
+    const LibraryHealthReport report = checkReferenceProfileLibraryHealth({});
     QCOMPARE(codesOf(report), QStringList{"scan_incomplete"});
     QCOMPARE(report.findings.first().detail, AppDataPaths::recipeLabAutosaveFile());
     QVERIFY(!report.scanComplete);

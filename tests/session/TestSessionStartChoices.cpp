@@ -1,3 +1,4 @@
+#include "catalog/IngredientNameLocalizer.h"
 #include "session/AppSession.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
@@ -61,13 +62,19 @@ void TestSessionStartChoices::languageChoice()
     settings.language = settingsFile;
     QVERIFY(saveSettingsJson(dir.filePath(QStringLiteral("settings.json")), settings).ok);
 
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("sl"));
     AppSession session;
+    QVERIFY(session.interfaceLanguage().isEmpty());
     session.setDataDirectory(dir.path());
     session.setLanguageBeforeLoad(before);
     session.runLoadStep(AppSession::LoadStage::Registry);
     session.runLoadStep(AppSession::LoadStage::ConnectStores);
     session.runLoadStep(AppSession::LoadStage::Settings);
     QCOMPARE(session.settings().language, expected);
+    // The chosen language is the one analyses are asked in and names are given in.
+    QCOMPARE(session.interfaceLanguage(), expected);
+    QCOMPARE(IngredientNameLocalizer::currentLanguage(), expected);
+    IngredientNameLocalizer::setInterfaceLanguage(QString());
 }
 
 void TestSessionStartChoices::emptyListSavedOnPurposeIsNotRecovered()

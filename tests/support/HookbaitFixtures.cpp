@@ -112,7 +112,7 @@ HookbaitChain buildHookbaitChain(const HookbaitCase &hookbait)
     const double confidence = hookbait.confidence.overall;
 
     HookbaitDualPerformanceInput dualInput;
-    dualInput.baitKind = hookbait.baitKind;
+    dualInput.baitKind = baitTypeFromInt(hookbait.baitKind);
     dualInput.insight = &hookbait.insight;
     dualInput.physics = &hookbait.physics;
     dualInput.releaseEvidence = &chain.release;
@@ -130,7 +130,7 @@ HookbaitChain buildHookbaitChain(const HookbaitCase &hookbait)
     chain.snapshot = buildHookbaitBiologicalSnapshot(snapshotInput);
 
     HookbaitTimeModelInput timeInput;
-    timeInput.baitKind = hookbait.baitKind;
+    timeInput.baitKind = baitTypeFromInt(hookbait.baitKind);
     timeInput.insight = &hookbait.insight;
     timeInput.physics = &hookbait.physics;
     timeInput.releaseEvidence = &chain.release;

@@ -90,7 +90,8 @@ HookbaitExplanationSet buildHookbaitExplanations(const HookbaitExplanationInput 
     }
 
     if (effective.mechanical)
-        addMechanicalPerformanceExplanations(built, *effective.mechanical, input.context, input.baitType);
+        addMechanicalPerformanceExplanations(built, *effective.mechanical, input.context,
+                                             baitTypeFromInt(input.baitType));
     if (effective.biological)
         addBiologicalPerformanceExplanations(built, *effective.biological);
     if (effective.releaseEvidence)

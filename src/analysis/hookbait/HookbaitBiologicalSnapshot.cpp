@@ -2,6 +2,7 @@
 
 #include "analysis/hookbait/HookbaitEvidenceGroups.h"
 #include "analysis/hookbait/HookbaitModelSupport.h"
+#include "analysis/hookbait/HookbaitRecordKind.h"
 #include "analysis/results/HookbaitReleaseEvidence.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 
@@ -23,7 +24,7 @@ QString hookbaitBiologicalSnapshotFingerprint(const HookbaitBiologicalGroupScore
 HookbaitBiologicalSnapshot buildHookbaitBiologicalSnapshot(const HookbaitBiologicalSnapshotInput &input)
 {
     HookbaitBiologicalSnapshot snapshot;
-    if (!isHookbaitModelApplicable(input.baitKind, input.boilieAuditEnabled))
+    if (!isHookbaitRecordApplicable(input.baitKind, input.boilieAuditEnabled))
         return snapshot;
     const HookbaitReleaseEvidence fallbackRelease;
     const HookbaitReleaseEvidence &release = input.releaseEvidence ? *input.releaseEvidence : fallbackRelease;

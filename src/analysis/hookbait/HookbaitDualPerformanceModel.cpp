@@ -25,21 +25,6 @@ constexpr qint32 kViabilityGate = 0;
 constexpr qint32 kGlobalCap = 1;
 
 std::atomic<bool> gen31AminoRouteEnabled{false};
-thread_local QString lastBiologicalRoute;
-
-QString baitTypeName(int baitKind)
-{
-    switch (baitKind) {
-    case kHookbaitKindBoilie:
-        return QStringLiteral("boilie");
-    case kHookbaitKindWafter:
-        return QStringLiteral("wafter");
-    case kHookbaitKindPopup:
-        return QStringLiteral("popup");
-    default:
-        return QStringLiteral("unknown");
-    }
-}
 
 void appendIssue(HookbaitPerformanceDimension &dimension, const QString &code, const QString &messageKey)
 {
@@ -120,22 +105,17 @@ double appendHookbaitScoreAdjustment(QList<HookbaitScoreAdjustment> &adjustments
 
 QString hookbaitDualPerformanceFingerprint(const QString &prefix, const QString &methodologyId, double mechanical100,
                                            double biological100, int mechanicalAvailability,
-                                           int biologicalAvailability, int baitKind)
+                                           int biologicalAvailability, BaitType baitKind)
 {
     const QString text = QStringList{prefix,
                                      methodologyId,
-                                     baitTypeName(baitKind),
+                                     baitTypeWord(baitKind),
                                      hookbaitFixed(mechanical100, 6),
                                      hookbaitFixed(biological100, 6),
                                      QString::number(mechanicalAvailability),
                                      QString::number(biologicalAvailability)}
                              .join(QLatin1Char('|'));
     return hookbaitFingerprint(text);
-}
-
-QString hookbaitLastBiologicalRoute()
-{
-    return lastBiologicalRoute;
 }
 
 bool isHookbaitGen31AminoRouteEnabled()
@@ -209,7 +189,7 @@ bool selectHookbaitAminoRoute(const HookbaitGen31RouteEvidence &result, Hookbait
     return true;
 }
 
-HookbaitPerformanceDimension computeHookbaitMechanicalDimension(int baitKind, const BaitPhysicsEstimate *physics,
+HookbaitPerformanceDimension computeHookbaitMechanicalDimension(BaitType baitKind, const BaitPhysicsEstimate *physics,
                                                                 const HookbaitReleaseEvidence &release,
                                                                 const RecipeCompositionInsight *insight,
                                                                 const double *recipeConfidence,
@@ -249,7 +229,7 @@ HookbaitPerformanceDimension computeHookbaitMechanicalDimension(int baitKind, co
     for (int i = 0; i < 4; ++i)
         dimension.groupScores100[i] = 100.0 * scores[i];
 
-    const bool popup = baitKind == kHookbaitKindPopup;
+    const bool popup = baitKind == BaitType::Popup;
     // The structural matrix is shown but carries no weight: retention already reflects it.
     const double weights[4] = {popup ? 0.45 : 0.35, 0.0, popup ? 0.30 : 0.35, popup ? 0.25 : 0.30};
     const QString ids[4] = {QStringLiteral("physics_suitability"), QStringLiteral("structural_matrix"),
@@ -272,18 +252,16 @@ HookbaitPerformanceDimension computeHookbaitMechanicalDimension(int baitKind, co
     return dimension;
 }
 
-HookbaitPerformanceDimension computeHookbaitBiologicalDimension(int baitKind, const HookbaitReleaseEvidence &release,
+HookbaitPerformanceDimension computeHookbaitBiologicalDimension(BaitType baitKind,
+                                                                const HookbaitReleaseEvidence &release,
                                                                 const RecipeCompositionInsight *insight,
-                                                                const double *recipeConfidence,
-                                                                bool boilieAuditEnabled, const Recipe *recipe,
-                                                                const IngredientCatalog *catalog,
+                                                                const double *recipeConfidence, bool boilieAuditEnabled,
+                                                                const Recipe *recipe, const IngredientCatalog *catalog,
                                                                 const InsightConfig *insightConfig)
 {
     HookbaitPerformanceDimension dimension;
-    if (!isHookbaitModelApplicable(baitKind, boilieAuditEnabled)) {
-        lastBiologicalRoute.clear();
+    if (!isHookbaitModelApplicable(baitKind, boilieAuditEnabled))
         return dimension;
-    }
     const bool hasAmino = insight && insight->aminoLimiting.valid;
     const bool hasProtein = insight && insight->finishedProteinPct > 0.0;
     const double c = recipeConfidence ? *recipeConfidence : 0.0;
@@ -297,12 +275,11 @@ HookbaitPerformanceDimension computeHookbaitBiologicalDimension(int baitKind, co
         appendIssue(dimension, QStringLiteral("biological_insufficient_evidence"),
                     QStringLiteral("biological_evidence_unavailable"));
         dimension.residual = 0.0;
-        lastBiologicalRoute.clear();
         return dimension;
     }
 
     HookbaitAminoRouteOverride aminoOverride;
-    lastBiologicalRoute = chooseAminoRoute(recipe, catalog, insightConfig, &aminoOverride);
+    dimension.aminoRouteId = chooseAminoRoute(recipe, catalog, insightConfig, &aminoOverride);
     HookbaitBiologicalGroupScores groups =
         computeHookbaitBiologicalGroups(release, insight, aminoOverride.present ? &aminoOverride : nullptr);
     dimension.evidence = std::move(groups.evidence);
@@ -361,7 +338,7 @@ HookbaitDualPerformance buildHookbaitDualPerformance(const HookbaitDualPerforman
         int(result.mechanical.availability), int(result.biological.availability), input.baitKind);
     if (lcHookbaitPerformance().isDebugEnabled()) {
         qCInfo(lcHookbaitPerformance).noquote().nospace()
-            << "[QVN_HOOKBAIT_PERFORMANCE_DEBUG] baitType=" << baitTypeName(input.baitKind)
+            << "[QVN_HOOKBAIT_PERFORMANCE_DEBUG] baitType=" << baitTypeWord(input.baitKind)
             << " mechScore100=" << result.mechanical.score100 << " bioScore100=" << result.biological.score100
             << " mechPreAdj=" << result.mechanical.preAdjustmentScore
             << " bioPreAdj=" << result.biological.preAdjustmentScore

@@ -3,6 +3,7 @@
 #include "analysis/amino/gen31/AminoGen31HybridResult.h"
 #include "analysis/results/HookbaitDualPerformance.h"
 #include "analysis/hookbait/HookbaitEvidenceGroups.h"
+#include "core/BaitType.h"
 #include "core/Ingredient.h"
 
 #include <QList>
@@ -18,8 +19,7 @@ struct RecipeCompositionInsight;
 /** What the dual performance reads; every pointer is borrowed and may be null. */
 struct HookbaitDualPerformanceInput
 {
-    /** 0 boilie, 1 wafter, 2 pop-up. */
-    int baitKind = 0;
+    BaitType baitKind = BaitType::Boilie;
     const RecipeCompositionInsight *insight = nullptr;
     const BaitPhysicsEstimate *physics = nullptr;
     /** Null when the release evidence was not built. */
@@ -62,23 +62,23 @@ struct HookbaitGen31RouteEvidence
  * weighted evidence groups and one gate, with availability, confidence,
  * contributions, adjustments, evidence, strengths and limiting factors. Never
  * fails: missing inputs give insufficient_evidence or not_applicable. Reentrant;
- * the only state is the per-thread route id (`hookbaitLastBiologicalRoute`).
+ * the biological dimension carries the amino route it took (`aminoRouteId`).
  */
 HookbaitDualPerformance buildHookbaitDualPerformance(const HookbaitDualPerformanceInput &input);
 
 /** The mechanical dimension; `release` stands in as a default record when none was built. */
-HookbaitPerformanceDimension computeHookbaitMechanicalDimension(int baitKind, const BaitPhysicsEstimate *physics,
+HookbaitPerformanceDimension computeHookbaitMechanicalDimension(BaitType baitKind, const BaitPhysicsEstimate *physics,
                                                                 const HookbaitReleaseEvidence &release,
                                                                 const RecipeCompositionInsight *insight,
                                                                 const double *recipeConfidence,
                                                                 bool boilieAuditEnabled);
 
 /** The biological dimension; recipe, catalog and options feed only the GEN 3.1 amino route. */
-HookbaitPerformanceDimension computeHookbaitBiologicalDimension(int baitKind, const HookbaitReleaseEvidence &release,
+HookbaitPerformanceDimension computeHookbaitBiologicalDimension(BaitType baitKind,
+                                                                const HookbaitReleaseEvidence &release,
                                                                 const RecipeCompositionInsight *insight,
-                                                                const double *recipeConfidence,
-                                                                bool boilieAuditEnabled, const Recipe *recipe,
-                                                                const IngredientCatalog *catalog,
+                                                                const double *recipeConfidence, bool boilieAuditEnabled,
+                                                                const Recipe *recipe, const IngredientCatalog *catalog,
                                                                 const InsightConfig *insightConfig);
 
 /**
@@ -106,7 +106,7 @@ HookbaitGen31RouteEvidence hookbaitGen31RouteEvidence(const Recipe &recipe, cons
 /** "prefix|methodology|baitType|mech|bio|mechAvail|bioAvail" (scores with six decimals), hashed. */
 QString hookbaitDualPerformanceFingerprint(const QString &prefix, const QString &methodologyId, double mechanical100,
                                            double biological100, int mechanicalAvailability,
-                                           int biologicalAvailability, int baitKind);
+                                           int biologicalAvailability, BaitType baitKind);
 
 /** "available", "confidence_limited", "insufficient_evidence"; 3 and every other value "not_applicable". */
 QString hookbaitAvailabilityName(int availability);
@@ -119,9 +119,6 @@ double appendHookbaitGroupContribution(QList<HookbaitGroupContribution> &contrib
 /** Appends one adjustment (delta = after − before) and returns `after`. */
 double appendHookbaitScoreAdjustment(QList<HookbaitScoreAdjustment> &adjustments, const QString &adjustmentId,
                                      qint32 kind, double before, double after, const QString &reasonCode);
-
-/** The route id of the last biological dimension computed on the calling thread; empty when cleared. */
-QString hookbaitLastBiologicalRoute();
 
 /** Whether the biological route consults the GEN 3.1 amino model; off by default. */
 bool isHookbaitGen31AminoRouteEnabled();

@@ -66,7 +66,7 @@ void appendHookbaitMetricEvidence(QList<HookbaitMetricEvidence> &evidence, const
     evidence.append(entry);
 }
 
-double evaluatePhysicsSuitabilityGroup(int baitKind, const BaitPhysicsEstimate *physics,
+double evaluatePhysicsSuitabilityGroup(BaitType baitKind, const BaitPhysicsEstimate *physics,
                                        const RecipeCompositionInsight *insight, QList<HookbaitMetricEvidence> &evidence,
                                        QStringList &strengths, QStringList &limitingFactors, bool *gateFired,
                                        QString *gateReason)
@@ -76,7 +76,7 @@ double evaluatePhysicsSuitabilityGroup(int baitKind, const BaitPhysicsEstimate *
     if (!physics)
         return 0.0;
     const QString group = QStringLiteral("physics_suitability");
-    if (baitKind == kHookbaitKindPopup) {
+    if (baitKind == BaitType::Popup) {
         const double liftScore = insight ? hookbaitPopupLiftScore(*insight, baitKind) : -1.0;
         const double stabilityScore = insight ? hookbaitPopupStabilityScore(*insight) : -1.0;
         const double lift = liftScore >= 0.0 ? clampUnit(liftScore / 100.0) : 0.0;

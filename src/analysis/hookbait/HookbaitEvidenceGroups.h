@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/results/HookbaitMetricEvidence.h"
+#include "core/BaitType.h"
 
 #include <QList>
 #include <QString>
@@ -56,7 +57,7 @@ void appendHookbaitMetricEvidence(QList<HookbaitMetricEvidence> &evidence, const
  * boilie. Fires its gate (with a reason code) for a weak lift, weak stability or an
  * unsuitable balance. Without a physics estimate: score 0, nothing appended.
  */
-double evaluatePhysicsSuitabilityGroup(int baitKind, const BaitPhysicsEstimate *physics,
+double evaluatePhysicsSuitabilityGroup(BaitType baitKind, const BaitPhysicsEstimate *physics,
                                        const RecipeCompositionInsight *insight, QList<HookbaitMetricEvidence> &evidence,
                                        QStringList &strengths, QStringList &limitingFactors, bool *gateFired,
                                        QString *gateReason);

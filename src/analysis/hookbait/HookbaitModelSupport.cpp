@@ -5,10 +5,9 @@
 
 #include <QCryptographicHash>
 
-bool isHookbaitModelApplicable(int baitKind, bool boilieAuditEnabled)
+bool isHookbaitModelApplicable(BaitType baitKind, bool boilieAuditEnabled)
 {
-    return baitKind == kHookbaitKindWafter || baitKind == kHookbaitKindPopup
-           || (baitKind == kHookbaitKindBoilie && boilieAuditEnabled);
+    return isHookbaitType(baitKind) || boilieAuditEnabled;
 }
 
 QString hookbaitFingerprint(const QString &canonicalText)
@@ -23,9 +22,9 @@ QString hookbaitFixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-double hookbaitPopupLiftScore(const RecipeCompositionInsight &insight, int baitKind)
+double hookbaitPopupLiftScore(const RecipeCompositionInsight &insight, BaitType baitKind)
 {
-    return baitKind == kHookbaitKindPopup ? insight.buoyancyScore : -1.0;
+    return baitKind == BaitType::Popup ? insight.buoyancyScore : -1.0;
 }
 
 double hookbaitPopupStabilityScore(const RecipeCompositionInsight &insight)

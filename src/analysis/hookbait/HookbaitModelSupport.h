@@ -12,13 +12,11 @@ struct RecipeCompositionInsight;
  * stands for each analysis value they read. Pure functions, safe on any thread.
  */
 
-/** The bait kinds the hook-bait model records carry as integers: those of `BaitType`. */
-inline constexpr int kHookbaitKindBoilie = int(BaitType::Boilie);
-inline constexpr int kHookbaitKindWafter = int(BaitType::Wafter);
-inline constexpr int kHookbaitKindPopup = int(BaitType::Popup);
-
-/** True for a wafter and a pop-up, and for a boilie only when `boilieAuditEnabled`. */
-bool isHookbaitModelApplicable(int baitKind, bool boilieAuditEnabled);
+/**
+ * True for a wafter and a pop-up, and for a boilie only when `boilieAuditEnabled`.
+ * Records that carry the kind as an integer convert it with `baitTypeFromInt`.
+ */
+bool isHookbaitModelApplicable(BaitType baitKind, bool boilieAuditEnabled);
 
 /**
  * The first 16 characters of the lower-case hexadecimal SHA-256 of the UTF-8
@@ -34,7 +32,7 @@ QString hookbaitFixed(double value, int decimals);
  * in `buoyancyScore`. −1 for every other bait kind, where that member holds a
  * different buoyancy.
  */
-double hookbaitPopupLiftScore(const RecipeCompositionInsight &insight, int baitKind);
+double hookbaitPopupLiftScore(const RecipeCompositionInsight &insight, BaitType baitKind);
 
 /** The pop-up's buoyancy stability after a 24-hour soak, 0..100; negative when not computed. */
 double hookbaitPopupStabilityScore(const RecipeCompositionInsight &insight);

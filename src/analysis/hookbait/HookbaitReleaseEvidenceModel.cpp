@@ -4,6 +4,7 @@
 #include "analysis/ClampUnit.h"
 #include "analysis/hookbait/HookbaitLog.h"
 #include "analysis/hookbait/HookbaitModelSupport.h"
+#include "analysis/hookbait/HookbaitRecordKind.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "catalog/CanonicalIngredientKey.h"
@@ -192,9 +193,7 @@ void logRelease(const HookbaitReleaseEvidenceInput &input, const HookbaitRelease
 {
     if (!lcHookbaitRelease().isDebugEnabled())
         return;
-    const QString baitType = input.baitKind == kHookbaitKindWafter  ? QStringLiteral("wafter")
-                             : input.baitKind == kHookbaitKindPopup ? QStringLiteral("popup")
-                                                                    : QStringLiteral("boilie");
+    const QString baitType = baitTypeWord(baitTypeFromInt(input.baitKind));
     qCInfo(lcHookbaitRelease).noquote().nospace()
         << "[QVN_HOOKBAIT_RELEASE_DEBUG] recipe=" << input.recipe->name << " baitType=" << baitType
         << " methodology=" << result.methodology << " solubleBioGroup=" << trace.solubleBioGroup
@@ -269,7 +268,7 @@ QString releaseEvidenceFingerprint(const HookbaitReleaseEvidence &evidence)
 HookbaitReleaseEvidence buildHookbaitReleaseEvidence(const HookbaitReleaseEvidenceInput &input)
 {
     HookbaitReleaseEvidence result;
-    if (!isHookbaitModelApplicable(input.baitKind, input.boilieAsHookbait)) {
+    if (!isHookbaitRecordApplicable(input.baitKind, input.boilieAsHookbait)) {
         result.fingerprint = releaseEvidenceFingerprint(result);
         return result;
     }
@@ -382,7 +381,7 @@ HookbaitReleaseEvidence buildHookbaitReleaseEvidence(const HookbaitReleaseEviden
     const double absorptionRaw = absorption > 0.65 ? clampUnit((absorption - 0.65) / 0.35) : 0.0;
     const double imbalanceRaw = (hydrationIndex < 0.35 || hydrationIndex > 0.82) ? 0.35 : 0.0;
     const double popupStability = hookbaitPopupStabilityScore(insight);
-    const bool popupStabilityKnown = input.baitKind == kHookbaitKindPopup && popupStability >= 0.0;
+    const bool popupStabilityKnown = baitTypeFromInt(input.baitKind) == BaitType::Popup && popupStability >= 0.0;
     const double popupWeakness = popupStabilityKnown ? shortfallBelow(popupStability, 62.0) : 0.0;
 
     QList<HookbaitEvidenceContribution> &breakdown = result.breakdownFactors;

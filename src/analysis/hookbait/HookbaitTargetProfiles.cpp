@@ -2,6 +2,7 @@
 
 #include "analysis/ClampUnit.h"
 #include "analysis/hookbait/HookbaitLog.h"
+#include "analysis/hookbait/HookbaitRecordKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ bool isHookbaitTargetAvailable(const HookbaitTargetDefinition &target, const Hoo
 {
     if (!input.releaseEvidence)
         return false;
-    const bool popup = input.baitKind == kHookbaitKindPopup;
+    const bool popup = baitTypeFromInt(input.baitKind) == BaitType::Popup;
     if (target.id == QLatin1String("popup_lift"))
         return popup && input.popupLift01 >= 0.0;
     if (target.id == QLatin1String("popup_stability"))
@@ -201,9 +202,7 @@ void logProfile(const HookbaitTargetProfileResult &result, int baitKind)
 {
     if (!lcHookbaitProfile().isDebugEnabled())
         return;
-    const QString baitType = baitKind == kHookbaitKindWafter  ? QStringLiteral("wafter")
-                             : baitKind == kHookbaitKindPopup ? QStringLiteral("popup")
-                                                              : QStringLiteral("boilie");
+    const QString baitType = baitTypeWord(baitTypeFromInt(baitKind));
     qCInfo(lcHookbaitProfile).noquote().nospace()
         << "[QVN_HOOKBAIT_PROFILE_DEBUG] profile=" << hookbaitTargetProfileKindName(int(result.kind))
         << " baitType=" << baitType << " methodology=" << result.methodology
@@ -329,7 +328,7 @@ HookbaitTargetProfileResult evaluateHookbaitTargetProfiles(int profileKind, cons
     result.kind = profileKind == 1 ? HookbaitTargetProfileKind::Hnv : HookbaitTargetProfileKind::Balanced;
     if (input.releaseEvidence)
         result.releaseEvidenceMethodology = input.releaseEvidence->methodology;
-    if (!isHookbaitModelApplicable(input.baitKind, input.boilieAuditEnabled)) {
+    if (!isHookbaitRecordApplicable(input.baitKind, input.boilieAuditEnabled)) {
         result.readiness = HookbaitReadiness::InsufficientEvidence;
         result.limitations.append(QStringLiteral("unsupported_bait_type"));
         result.fingerprint = hookbaitTargetProfileFingerprint(result);
@@ -338,7 +337,7 @@ HookbaitTargetProfileResult evaluateHookbaitTargetProfiles(int profileKind, cons
     const HookbaitTargetProfile &profile = result.kind == HookbaitTargetProfileKind::Hnv
                                                ? hnvHookbaitTargetProfile()
                                                : balancedHookbaitTargetProfile();
-    const bool popup = input.baitKind == kHookbaitKindPopup;
+    const bool popup = baitTypeFromInt(input.baitKind) == BaitType::Popup;
     const bool confidenceLimited = !(input.releaseEvidence && input.releaseEvidence->confidenceSufficient);
     for (const HookbaitTargetDefinition &definition : profile.targets) {
         if (isPopupTarget(definition.id) && !popup)

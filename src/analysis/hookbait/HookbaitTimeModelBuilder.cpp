@@ -123,7 +123,7 @@ double bounded(double x, double lo, double hi)
 class Trajectory
 {
 public:
-    Trajectory(const HookbaitTimeInputs &in, int baitKind) : m_in(in), m_popup(baitKind == kHookbaitKindPopup)
+    Trajectory(const HookbaitTimeInputs &in, BaitType baitKind) : m_in(in), m_popup(baitKind == BaitType::Popup)
     {
         if (in.biologyPresent) {
             const double x = 0.35 * in.freeAmino01 + 0.3 * in.hydrolysate01 + 0.2 * in.yeastNucleotide01
@@ -278,7 +278,7 @@ HookbaitStructuralUse structuralUse(double core, double retention, double soften
     return HookbaitStructuralUse::StructurallySuitable;
 }
 
-QString checkpointFingerprint(const HookbaitTimeCheckpoint &cp, int baitKind)
+QString checkpointFingerprint(const HookbaitTimeCheckpoint &cp, BaitType baitKind)
 {
     QStringList parts{QStringLiteral("hookbait_time_model_4.10f.1"), QStringLiteral("standardized_reference_environment"),
                       hookbaitBaitKindName(baitKind), QString::number(cp.checkpoint)};
@@ -308,7 +308,7 @@ QString relativeText(const HookbaitTimeCheckpoint &cp, int format, int precision
                                         : QStringLiteral("unavailable");
 }
 
-void logTimeModel(const HookbaitTimeModel &model, int baitKind)
+void logTimeModel(const HookbaitTimeModel &model, BaitType baitKind)
 {
     if (!lcHookbaitTime().isDebugEnabled())
         return;
@@ -339,16 +339,9 @@ void logTimeModel(const HookbaitTimeModel &model, int baitKind)
 
 } // namespace
 
-QString hookbaitBaitKindName(int baitKind)
+QString hookbaitBaitKindName(BaitType baitKind)
 {
-    switch (baitKind) {
-    case kHookbaitKindWafter:
-        return QStringLiteral("wafter");
-    case kHookbaitKindPopup:
-        return QStringLiteral("popup");
-    default:
-        return QStringLiteral("boilie");
-    }
+    return baitTypeWord(baitKind);
 }
 
 QString hookbaitBuoyancyBasisName(int basis)
@@ -389,8 +382,9 @@ QString hookbaitStructuralUseName(int use)
 HookbaitTimeModel buildHookbaitTimeModel(const HookbaitTimeModelInput &input)
 {
     HookbaitTimeModel model;
-    model.buoyancySemanticBasis = input.baitKind == kHookbaitKindPopup ? qint32(HookbaitBuoyancyBasis::PopupLiftSuitability)
-                                                                       : qint32(HookbaitBuoyancyBasis::WafterBalanceSuitability);
+    model.buoyancySemanticBasis = input.baitKind == BaitType::Popup
+                                      ? qint32(HookbaitBuoyancyBasis::PopupLiftSuitability)
+                                      : qint32(HookbaitBuoyancyBasis::WafterBalanceSuitability);
     model.limitations = timeModelNonClaims();
     if (!isHookbaitModelApplicable(input.baitKind, input.boilieAuditEnabled)) {
         model.applicable = false;

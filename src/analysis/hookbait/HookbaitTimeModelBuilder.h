@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/results/HookbaitTimeModel.h"
+#include "core/BaitType.h"
 
 #include <QString>
 
@@ -33,8 +34,7 @@ enum class HookbaitStructuralUse : qint32 {
 /** What the time model reads; every pointer is borrowed and may be null. */
 struct HookbaitTimeModelInput
 {
-    /** 0 boilie, 1 wafter, 2 pop-up. */
-    int baitKind = 0;
+    BaitType baitKind = BaitType::Boilie;
     const RecipeCompositionInsight *insight = nullptr;
     /** Its balance score (0..100) is read. */
     const BaitPhysicsEstimate *physics = nullptr;
@@ -56,8 +56,8 @@ struct HookbaitTimeModelInput
  */
 HookbaitTimeModel buildHookbaitTimeModel(const HookbaitTimeModelInput &input);
 
-/** "boilie", "wafter", "popup"; every other value "boilie". */
-QString hookbaitBaitKindName(int baitKind);
+/** The stored word of the kind: "boilie", "wafter" or "popup". */
+QString hookbaitBaitKindName(BaitType baitKind);
 /** "popup_lift_suitability" for 1, else "wafter_balance_suitability". */
 QString hookbaitBuoyancyBasisName(int basis);
 /** "initial", "hour6", "hour12", "hour24"; every other value "initial". */

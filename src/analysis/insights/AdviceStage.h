@@ -9,23 +9,41 @@ struct InsightConfig;
 struct Recipe;
 struct RecipeCompositionInsight;
 
-/*
+/**
  * What the composition analysis needs from the improvement advisor. The
  * analysis runs the advice as its post-score stage, and the advisor in turn
- * re-analyses changed copies of a recipe; declaring the advice calls here keeps
- * the analysis free of advisor headers. The advice and the worker count are
- * defined by the advisor; the simulation flag belongs to the analysis, which
- * every stage reads and the advisor's dose searches set.
+ * re-analyses changed copies of a recipe, so the analysis owns this interface
+ * and the application installs the advisor's implementation at start-up
+ * (`installAdviceStage`). Implementations are called from any analysis thread
+ * at once and keep no state of their own between calls.
  */
+class AdviceStage
+{
+public:
+    virtual ~AdviceStage() = default;
+
+    /**
+     * The ranked improvement advice for an analysed recipe (no warning list).
+     * An empty, invalid record while a recommendation simulation runs on this thread.
+     */
+    virtual RecipeImprovementAdvice buildAdvice(const Recipe &recipe,
+                                                const QList<InventoryIngredientRow> &inventoryRows,
+                                                const RecipeCompositionInsight &insight,
+                                                const InsightConfig &config) const = 0;
+
+    /** Counts one analysis that skipped its post-score stages, for the advisor's worker audit. */
+    virtual void countSkippedPostScoreAnalysis() const = 0;
+};
 
 /**
- * The ranked improvement advice for an analysed recipe (no warning list). An
- * empty, invalid record while a recommendation simulation runs on this thread.
+ * Installs the advice stage every later analysis runs; null uninstalls it. The
+ * stage is not owned and must outlive every analysis. Without a stage, analyses
+ * carry no advice (an empty, invalid record) and their cache keys say so.
  */
-RecipeImprovementAdvice buildRecipeImprovementAdvice(const Recipe &recipe,
-                                                     const QList<InventoryIngredientRow> &inventoryRows,
-                                                     const RecipeCompositionInsight &insight,
-                                                     const InsightConfig &config);
+void installAdviceStage(const AdviceStage *stage);
+
+/** The installed advice stage, or null. */
+const AdviceStage *installedAdviceStage();
 
 /** True while the advisor simulates a changed copy of a recipe on this thread. */
 bool recommendationSimulationActive();
@@ -43,6 +61,3 @@ public:
     RecommendationSimulationScope(const RecommendationSimulationScope &) = delete;
     RecommendationSimulationScope &operator=(const RecommendationSimulationScope &) = delete;
 };
-
-/** Counts one analysis that skipped its post-score stages, while a worker audit is active on this thread. */
-void countWorkerAnalysis();

@@ -230,7 +230,7 @@ void logBirdfoodScoreAudit(const CompositionCoreState &state, double totalPenalt
 
 CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                                       const InsightConfig &config, bool computePhysics, bool structureOnly,
-                                      qint32 baitType)
+                                      BaitType baitType)
 {
     CompositionCoreState state(recipe, inventoryRows, config);
     state.computePhysics = computePhysics;
@@ -288,7 +288,7 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     RecipeInsightsService::computeEnergy(state);
     RecipeInsightsService::computeFinalShares(state);
     RecipeInsightsService::writeProfileTexts(state);
-    if (baitType == 0) {
+    if (baitType == BaitType::Boilie) {
         RecipeInsightsService::buildBehaviourTimeline(state.insight, recipe, inventoryRows, config, state.releaseText);
         RecipeInsightsService::describeBindingMatrix(state.insight);
     }
@@ -322,7 +322,7 @@ namespace RecipeInsightsService {
 
 CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                                       const InsightConfig &config, bool computePhysics, bool structureOnly,
-                                      qint32 baitType)
+                                      BaitType baitType)
 {
     // A failed load leaves the intelligence defaults; loadKnowledge reports it.
     (void)SharedAnalysisDataSnapshot::ensurePublished();
@@ -346,7 +346,7 @@ CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<Inventor
 RecipeCompositionInsight analyzeCompositionCore(const Recipe &recipe,
                                                 const QList<InventoryIngredientRow> &inventoryRows,
                                                 const InsightConfig &config, bool useCache, bool computePhysics,
-                                                bool structureOnly, qint32 baitType)
+                                                bool structureOnly, BaitType baitType)
 {
     Q_UNUSED(useCache);
     CoreAnalysisResult result =

@@ -3,6 +3,7 @@
 #include "analysis/results/CoreScoreTrace.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "core/BaitType.h"
 #include "core/InventoryIngredientRow.h"
 
 #include <QList>
@@ -31,7 +32,7 @@ namespace RecipeInsightsService {
  */
 CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                                       const InsightConfig &config, bool computePhysics, bool structureOnly,
-                                      qint32 baitType);
+                                      BaitType baitType);
 
 /**
  * `runCompositionCore` for the analysis entry and the structural pass of the
@@ -42,6 +43,6 @@ CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<Inventor
 RecipeCompositionInsight analyzeCompositionCore(const Recipe &recipe,
                                                 const QList<InventoryIngredientRow> &inventoryRows,
                                                 const InsightConfig &config, bool useCache, bool computePhysics,
-                                                bool structureOnly, qint32 baitType);
+                                                bool structureOnly, BaitType baitType);
 
 } // namespace RecipeInsightsService

@@ -9,6 +9,7 @@
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "analysis/knowledge/IngredientSynergyEntry.h"
 #include "catalog/IngredientIntelligence.h"
+#include "core/BaitType.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
@@ -143,7 +144,7 @@ struct CompositionCoreState
     const InsightConfig &config;
     bool computePhysics = true;
     bool structureOnly = false;
-    qint32 baitType = 0;
+    BaitType baitType = BaitType::Boilie;
 
     const IngredientIntelligenceMap *intelligence = nullptr;
     const SharedAnalysisDataSnapshot::PhysicsTable *physicsTable = nullptr;

@@ -208,7 +208,7 @@ void writeSynergyRecords(CompositionCoreState &state)
     using NotesKey = std::pair<QList<SynergyIngredientRef>, QString>;
     static ScopedSharedMemo<std::shared_ptr<const SynergyRecordsLoader>, NotesKey, QStringList> notesMemo;
     const QStringList notes
-        = notesMemo.get(database, NotesKey{state.synergyRefs, analysisLanguage()}, [&] {
+        = notesMemo.get(database, NotesKey{state.synergyRefs, analysisLanguage(state.config)}, [&] {
               QStringList texts;
               for (const ExplanationFinding &finding : ExplanationFindings::fromIngredientSynergy(state.synergyEntries)) {
                   const ExplanationFindingText rendered = ExplanationFinding::renderText(finding);

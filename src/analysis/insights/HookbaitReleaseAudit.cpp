@@ -21,43 +21,43 @@ const T *engaged(const std::optional<T> &value)
     return value ? &*value : nullptr;
 }
 
-bool isHookbait(qint32 baitType)
+bool isHookbait(BaitType baitType)
 {
-    return baitType == qint32(BaitType::Wafter) || baitType == qint32(BaitType::Popup);
+    return isHookbaitType(baitType);
 }
 
 } // namespace
 
 namespace RecipeInsightsService {
 
-bool hookbaitReleaseAuditEnabled(qint32 baitType)
+bool hookbaitReleaseAuditEnabled(BaitType baitType)
 {
     // Read at every call: the switch changes results, and tests turn it on and off.
-    return baitType == qint32(BaitType::Boilie) && diagnosticSwitchInt("QVN_HOOKBAIT_RELEASE_AUDIT") != 0;
+    return baitType == BaitType::Boilie && diagnosticSwitchInt("QVN_HOOKBAIT_RELEASE_AUDIT") != 0;
 }
 
 BaitPhysicsEstimate hookbaitPhysicsEstimate(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                                            qint32 baitType)
+                                            BaitType baitType)
 {
     BaitPhysicsEstimate physics = BaitPhysics::estimate(recipe, SharedAnalysisDataSnapshot::pinnedPhysicsTable());
     // The pop-up scorer's buoyancy is the better lift figure than the table's.
-    if (baitType == qint32(BaitType::Popup) && insight.buoyancyScore >= 0.0)
+    if (baitType == BaitType::Popup && insight.buoyancyScore >= 0.0)
         physics.liftScore = insight.buoyancyScore;
     return physics;
 }
 
-HookbaitTargetProfileInput hookbaitTargetProfileInput(const RecipeCompositionInsight &insight, qint32 baitType,
+HookbaitTargetProfileInput hookbaitTargetProfileInput(const RecipeCompositionInsight &insight, BaitType baitType,
                                                       const BaitPhysicsEstimate &physics, bool audit)
 {
     HookbaitTargetProfileInput input;
-    input.baitKind = baitType;
+    input.baitKind = int(baitType);
     input.releaseEvidence = insight.hookbaitReleaseEvidence;
     input.physicsBalance01 = std::clamp(physics.balanceScore, 0.0, 100.0) / 100.0;
     input.leakage01 = insight.leakageScore;
     input.attraction01 = insight.attractionScore / 100.0;
     if (insight.freeAminoSignal.detected)
         input.freeAminoSignal = insight.freeAminoSignal.signal;
-    if (baitType == qint32(BaitType::Popup)) {
+    if (baitType == BaitType::Popup) {
         input.popupLift01 = insight.buoyancyScore / 100.0;
         if (insight.popupBuoyancyClassScore >= 0.0)
             input.popupStability01 = insight.popupBuoyancyClassScore / 100.0;
@@ -67,7 +67,7 @@ HookbaitTargetProfileInput hookbaitTargetProfileInput(const RecipeCompositionIns
 }
 
 void auditHookbaitRelease(RecipeCompositionInsight &insight, const Recipe &recipe, const InsightConfig &config,
-                          qint32 baitType)
+                          BaitType baitType)
 {
     const bool audit = hookbaitReleaseAuditEnabled(baitType);
     if (!isHookbaitModelApplicable(baitType, audit))
@@ -80,14 +80,14 @@ void auditHookbaitRelease(RecipeCompositionInsight &insight, const Recipe &recip
     request.insight = &insight;
     request.physics = &physics;
     request.recipeConfidence = &confidence;
-    request.baitKind = baitType;
+    request.baitKind = int(baitType);
     request.boilieAsHookbait = audit;
     insight.hookbaitReleaseEvidence = buildHookbaitReleaseEvidence(request);
 
     evaluateHookbaitModels(insight, baitType, physics, confidence, recipe, config);
 }
 
-void evaluateHookbaitModels(RecipeCompositionInsight &insight, qint32 baitType, const BaitPhysicsEstimate &physics,
+void evaluateHookbaitModels(RecipeCompositionInsight &insight, BaitType baitType, const BaitPhysicsEstimate &physics,
                             const RecipeConfidence &confidence, const Recipe &recipe, const InsightConfig &config)
 {
     const bool audit = hookbaitReleaseAuditEnabled(baitType);
@@ -117,7 +117,7 @@ void evaluateHookbaitModels(RecipeCompositionInsight &insight, qint32 baitType, 
     if (!isHookbait(baitType))
         return;
     HookbaitBiologicalSnapshotInput biologicalInput;
-    biologicalInput.baitKind = baitType;
+    biologicalInput.baitKind = int(baitType);
     biologicalInput.insight = &insight;
     biologicalInput.releaseEvidence = engaged(insight.hookbaitReleaseEvidence);
     biologicalInput.recipeConfidence = &overall;

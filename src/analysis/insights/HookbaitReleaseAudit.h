@@ -4,6 +4,7 @@
 #include "analysis/hookbait/HookbaitTargetProfiles.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "core/BaitType.h"
 
 struct Recipe;
 struct RecipeConfidence;
@@ -19,14 +20,14 @@ struct RecipeConfidence;
 namespace RecipeInsightsService {
 
 /** Whether `baitType` (0 boilie, 1 wafter, 2 pop-up) is a boilie under the release audit switch. */
-bool hookbaitReleaseAuditEnabled(qint32 baitType);
+bool hookbaitReleaseAuditEnabled(BaitType baitType);
 
 /**
  * The physics of `recipe` over the pinned physics table; for a pop-up whose
  * buoyancy score is known (≥ 0) that score stands for the lift.
  */
 BaitPhysicsEstimate hookbaitPhysicsEstimate(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                                            qint32 baitType);
+                                            BaitType baitType);
 
 /**
  * The target-profile input of `insight`: the release evidence, the physics
@@ -34,7 +35,7 @@ BaitPhysicsEstimate hookbaitPhysicsEstimate(const Recipe &recipe, const RecipeCo
  * the free-amino signal when one was detected and, for a pop-up, its lift and
  * (when known) its buoyancy class as fractions.
  */
-HookbaitTargetProfileInput hookbaitTargetProfileInput(const RecipeCompositionInsight &insight, qint32 baitType,
+HookbaitTargetProfileInput hookbaitTargetProfileInput(const RecipeCompositionInsight &insight, BaitType baitType,
                                                       const BaitPhysicsEstimate &physics, bool audit);
 
 /**
@@ -43,14 +44,14 @@ HookbaitTargetProfileInput hookbaitTargetProfileInput(const RecipeCompositionIns
  * insight as it is.
  */
 void auditHookbaitRelease(RecipeCompositionInsight &insight, const Recipe &recipe, const InsightConfig &config,
-                          qint32 baitType);
+                          BaitType baitType);
 
 /**
  * The chain after the release evidence: both target profiles and the dual
  * performance, and for a wafter or pop-up the time model. Does nothing unless
  * the chain applies and the release evidence is present.
  */
-void evaluateHookbaitModels(RecipeCompositionInsight &insight, qint32 baitType, const BaitPhysicsEstimate &physics,
+void evaluateHookbaitModels(RecipeCompositionInsight &insight, BaitType baitType, const BaitPhysicsEstimate &physics,
                             const RecipeConfidence &confidence, const Recipe &recipe, const InsightConfig &config);
 
 } // namespace RecipeInsightsService

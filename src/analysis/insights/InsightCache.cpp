@@ -31,8 +31,9 @@ size_t qHash(const InsightCacheKey::Line &line, size_t seed)
 size_t qHash(const InsightCacheKey &key, size_t seed)
 {
     size_t h = qHashRange(key.lines.cbegin(), key.lines.cend(), seed);
-    h = qHashMulti(h, key.baitType, key.recipeBaitType, key.eggLiquidMicroMl, key.eggsPerKgMicro, key.mlPerEggMicro,
-                   key.extraWaterMicroMl, key.eggSourceMode, key.eggSourceExplicit, key.massAccountingMode);
+    h = qHashMulti(h, qint32(key.baitType), key.recipeBaitType, key.eggLiquidMicroMl, key.eggsPerKgMicro,
+                   key.mlPerEggMicro, key.extraWaterMicroMl, key.eggSourceMode, key.eggSourceExplicit,
+                   key.massAccountingMode);
     h = qHashMulti(h, key.preservationCopy, key.preservationProfile, key.profile, key.useProfileWeights);
     h = qHashMulti(h, key.adviceRuns, key.adviceDefersBinding, key.adviceDefersSolubilityHardness,
                    key.adviceOptimizationProfile, key.adviceGoalProfile);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "core/BaitType.h"
 
 #include <QCache>
 #include <QHashFunctions>
@@ -41,7 +42,7 @@ struct InsightCacheKey
     };
 
     QList<Line> lines;
-    qint32 baitType = 0;
+    BaitType baitType = BaitType::Boilie;
     /** The recipe's bait-type text, trimmed and lower-cased. */
     QString recipeBaitType;
     qint64 eggLiquidMicroMl = 0;

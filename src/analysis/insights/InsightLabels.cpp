@@ -56,20 +56,19 @@ QString hookbaitQualityLabel(double score)
     return RecipeInsightsText::tr("Problematic");
 }
 
-QStringList profileRows(int baitType, const QString &seasonText, const QString &styleText,
+QStringList profileRows(BaitType baitType, const QString &seasonText, const QString &styleText,
                         const QString &watersText)
 {
     const QString season = RecipeInsightsText::tr("Seasonal performance: %1").arg(seasonText);
     const QString waters = RecipeInsightsText::tr("Water type suitability: %1").arg(watersText);
     switch (baitType) {
-    case 0:
-    case 1:
+    case BaitType::Boilie:
+    case BaitType::Wafter:
         return {season, RecipeInsightsText::tr("Feeding strategy: %1").arg(styleText), waters};
-    case 2:
+    case BaitType::Popup:
         return {season, waters};
-    default:
-        return {};
     }
+    return {};
 }
 
 namespace RecipeInsightsService {
@@ -79,7 +78,7 @@ void assignHookbaitQualityLabel(RecipeCompositionInsight &insight, double score)
     insight.qualityLabel = hookbaitQualityLabel(score);
 }
 
-void addProfileRows(RecipeCompositionInsight &insight, int baitType, const QString &seasonText,
+void addProfileRows(RecipeCompositionInsight &insight, BaitType baitType, const QString &seasonText,
                     const QString &styleText, const QString &watersText)
 {
     insight.behaviourInsights.append(profileRows(baitType, seasonText, styleText, watersText));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +33,7 @@ QString hookbaitQualityLabel(double score);
  * type (0 boilie, 1 wafter, 2 pop-up): pop-ups get no "Feeding strategy" row,
  * any other type no rows at all.
  */
-QStringList profileRows(int baitType, const QString &seasonText, const QString &styleText,
+QStringList profileRows(BaitType baitType, const QString &seasonText, const QString &styleText,
                         const QString &watersText);
 
 namespace RecipeInsightsService {
@@ -40,7 +42,7 @@ namespace RecipeInsightsService {
 void assignHookbaitQualityLabel(RecipeCompositionInsight &insight, double score);
 
 /** Appends the profile rows of `baitType` to the insight's `behaviourInsights`. */
-void addProfileRows(RecipeCompositionInsight &insight, int baitType, const QString &seasonText,
+void addProfileRows(RecipeCompositionInsight &insight, BaitType baitType, const QString &seasonText,
                     const QString &styleText, const QString &watersText);
 
 } // namespace RecipeInsightsService

@@ -90,9 +90,9 @@ QString porosityRating(double porosity)
     return RecipeInsightsText::tr("Very High");
 }
 
-PorosityEstimate estimatePorosity(const PorosityInputs &inputs, const QString &recipeName, int baitType)
+PorosityEstimate estimatePorosity(const PorosityInputs &inputs, const QString &recipeName, BaitType baitType)
 {
-    if (baitType != 0)
+    if (baitType != BaitType::Boilie)
         return {};
     PorosityEstimate estimate;
     estimate.score = porosityValue(inputs);

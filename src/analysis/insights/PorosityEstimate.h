@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QMap>
 #include <QString>
 
@@ -46,6 +48,6 @@ QString porosityRating(double porosity);
  * pop-ups and wafters (1, 2), else the value and its rating. Writes the
  * "[POROSITY_TRACE]" line when "QVN_DEBUG_POROSITY" is set.
  */
-PorosityEstimate estimatePorosity(const PorosityInputs &inputs, const QString &recipeName, int baitType);
+PorosityEstimate estimatePorosity(const PorosityInputs &inputs, const QString &recipeName, BaitType baitType);
 
 } // namespace RecipeInsightsService

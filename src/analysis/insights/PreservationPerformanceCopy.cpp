@@ -118,13 +118,13 @@ bool wantsPreservationPerformanceCopy(const PreservationSignals &agents, const I
 }
 
 void checkPreservationScoreNeutrality(const Recipe &analysisCopy, const InsightConfig &config,
-                                      const QList<InventoryIngredientRow> &inventoryRows, qint32 baitType,
+                                      const QList<InventoryIngredientRow> &inventoryRows, BaitType baitType,
                                       const RecipeCompositionInsight &insight)
 {
     // The nested analysis returns its own score trace inside its own result,
     // so nothing of this analysis needs saving around it.
     const PreservationSignals agents = shelfSignalsForCacheKey(analysisCopy, config.catalog);
-    const bool hookbait = baitType == 1 || baitType == 2;
+    const bool hookbait = isHookbaitType(baitType);
     const double shown = hookbait ? insight.performanceScore : insight.recipeQualityScore;
 
     InsightConfig raw = config;

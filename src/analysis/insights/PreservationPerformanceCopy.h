@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QList>
 #include <QString>
 
@@ -66,7 +68,7 @@ bool wantsPreservationPerformanceCopy(const PreservationSignals &agents, const I
  * the cache. Changes nothing; the caller runs it only while its log is on.
  */
 void checkPreservationScoreNeutrality(const Recipe &analysisCopy, const InsightConfig &config,
-                                      const QList<InventoryIngredientRow> &inventoryRows, qint32 baitType,
+                                      const QList<InventoryIngredientRow> &inventoryRows, BaitType baitType,
                                       const RecipeCompositionInsight &insight);
 
 } // namespace RecipeInsightsService

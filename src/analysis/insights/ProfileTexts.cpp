@@ -71,8 +71,8 @@ void writeProfileTexts(CompositionCoreState &state)
     }
     const bool anyTrigger = state.solubleTriggerDensity >= 10.0 || state.hasHydrolysate || state.hasYeastExtract
         || state.hasLiverPowder || state.hasGLM || state.hasKrill;
-    if (state.baitType == 0 && diffusion == slow && state.solubilityScore >= 0.65 && insight.leakageScore >= 0.58
-        && anyTrigger)
+    if (state.baitType == BaitType::Boilie && diffusion == slow && state.solubilityScore >= 0.65
+        && insight.leakageScore >= 0.58 && anyTrigger)
         diffusion = RecipeInsightsText::tr("Controlled sustained attraction release");
     if (state.scoreAudit)
         qCDebug(lcAnalysis).noquote().nospace()

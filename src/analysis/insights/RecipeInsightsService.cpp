@@ -25,9 +25,7 @@
 #include "core/BaitType.h"
 #include "core/Recipe.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -56,16 +54,17 @@ double roundTwoDecimals(double x)
     return std::round(x * 100.0) / 100.0;
 }
 
-QString baitTypeName(qint32 baitType)
+QString baitTypeName(BaitType baitType)
 {
     switch (baitType) {
-    case 1:
+    case BaitType::Wafter:
         return QStringLiteral("Wafter");
-    case 2:
+    case BaitType::Popup:
         return QStringLiteral("Popup");
-    default:
-        return QStringLiteral("Boilie");
+    case BaitType::Boilie:
+        break;
     }
+    return QStringLiteral("Boilie");
 }
 
 void logInsightTrace(const RecipeCompositionInsight &insight)
@@ -109,7 +108,8 @@ bool postScoreStagesRun(const InsightConfig &config)
 {
     if (postScoreGateOpen(config))
         return true;
-    countWorkerAnalysis();
+    if (const AdviceStage *stage = installedAdviceStage())
+        stage->countSkippedPostScoreAnalysis();
     return false;
 }
 
@@ -173,7 +173,7 @@ QList<RecipeLine> analysisLinesOf(const QList<RecipeLine> &items, const Ingredie
 
 /** The post-score stages behind the gate, after the finished-bait values. */
 void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
-                    const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight, bool amino,
+                    const InsightConfig &config, BaitType baitType, RecipeCompositionInsight &insight, bool amino,
                     bool cacheHit)
 {
     if (amino) {
@@ -183,14 +183,15 @@ void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientR
     // A hit holds the advice of its key: every input of the advice is in the
     // key but ingredient hints, which change the amino results it reads.
     const bool storedAdviceStands = cacheHit && !amino;
-    if (!config.omitAdvice && !storedAdviceStands) {
+    const AdviceStage *adviceStage = installedAdviceStage();
+    if (!config.omitAdvice && !storedAdviceStands && adviceStage) {
         std::unique_ptr<GuiFreezeAuditScope> adviceScope;
         if (GuiFreezeAudit::isEnabled())
             adviceScope = std::make_unique<GuiFreezeAuditScope>(
                 cacheHit ? QStringLiteral("PFS8 analyzeComposition buildRecipeImprovementAdvice (cache hit)")
                          : QStringLiteral("PFS8 analyzeComposition buildRecipeImprovementAdvice"),
                 RecipeInsightsService::buildAdviceAuditContext(analysisCopy, config, false));
-        insight.improvementAdvice = buildRecipeImprovementAdvice(analysisCopy, inventoryRows, insight, config);
+        insight.improvementAdvice = adviceStage->buildAdvice(analysisCopy, inventoryRows, insight, config);
     }
     // Pop-ups, wafters and cache entries stored without them get the knowledge
     // results here; what the boilie core attached stays.
@@ -233,7 +234,7 @@ QString recipeFingerprint(const Recipe &recipe)
     return parts.join(QLatin1Char(';'));
 }
 
-InsightCacheKey cacheKey(const Recipe &copy, const InsightConfig &config, qint32 baitType, quint64 snapshotGeneration,
+InsightCacheKey cacheKey(const Recipe &copy, const InsightConfig &config, BaitType baitType, quint64 snapshotGeneration,
                          const QList<InventoryIngredientRow> &inventoryRows)
 {
     InsightCacheKey key;
@@ -258,7 +259,8 @@ InsightCacheKey cacheKey(const Recipe &copy, const InsightConfig &config, qint32
     // The stored advice answers a hit, so what it reads besides the analysis
     // and the recipe's lines is part of the key; entries without advice share
     // one key whatever those options say.
-    key.adviceRuns = key.postScoreRuns && !config.omitAdvice && !recommendationSimulationActive();
+    key.adviceRuns = key.postScoreRuns && !config.omitAdvice && !recommendationSimulationActive()
+                     && installedAdviceStage() != nullptr;
     if (key.adviceRuns) {
         key.adviceDefersBinding = config.deferBinding;
         key.adviceDefersSolubilityHardness = config.deferSolHard;
@@ -290,19 +292,15 @@ InsightCacheKey cacheKey(const Recipe &copy, const InsightConfig &config, qint32
     key.inventoryRevision = config.inventoryRevision != 0 ? config.inventoryRevision
                                                            : inventoryContentRevision(inventoryRows);
     // The insight holds translated texts and ingredient names.
-    key.language = analysisLanguage();
+    key.language = analysisLanguage(config);
     key.namesRevision = IngredientNameLocalizer::namesRevision();
     return key;
 }
 
-QString analysisLanguage()
+QString analysisLanguage(const InsightConfig &config)
 {
-    if (const QCoreApplication *app = QCoreApplication::instance()) {
-        const QString language = app->property("app_language").toString();
-        if (!language.isEmpty())
-            return language;
-    }
-    return QLocale::system().name();
+    const QString language = config.language.trimmed();
+    return language.isEmpty() ? IngredientNameLocalizer::currentLanguage() : language;
 }
 
 InsightCache &insightCache()
@@ -399,20 +397,19 @@ void suppressLowBindingAdvice(RecipeCompositionInsight &insight)
 
 RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
                                           const QList<InventoryIngredientRow> &inventoryRows,
-                                          const InsightConfig &config, bool useCache, qint32 baitType)
+                                          const InsightConfig &config, bool useCache, BaitType baitType)
 {
-    if (baitType == qint32(BaitType::Wafter))
+    if (baitType == BaitType::Wafter)
         return scoreWafter(analysisCopy, inventoryRows, config, useCache);
-    if (baitType == qint32(BaitType::Popup)) {
+    if (baitType == BaitType::Popup) {
         qCDebug(lcAnalysisScore).noquote() << "[POPUP_PATH] entered_popup_scoring=true";
         return scorePopup(analysisCopy, inventoryRows, config, useCache);
     }
-    return analyzeCompositionCore(analysisCopy, inventoryRows, config, useCache, true, false,
-                                  qint32(BaitType::Boilie));
+    return analyzeCompositionCore(analysisCopy, inventoryRows, config, useCache, true, false, BaitType::Boilie);
 }
 
 void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
-                        const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight)
+                        const InsightConfig &config, BaitType baitType, RecipeCompositionInsight &insight)
 {
     if (!postScoreStagesRun(config))
         return;
@@ -423,7 +420,7 @@ void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredi
 }
 
 void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
-                          const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight)
+                          const InsightConfig &config, BaitType baitType, RecipeCompositionInsight &insight)
 {
     // Every input of the finished-bait stage is in the key, so stored values
     // stand; an entry stored without them (post-score stages skipped) gets them.
@@ -478,7 +475,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     (void)SharedAnalysisDataSnapshot::ensurePublished();
     const SharedAnalysisDataSnapshot::ScopedPin pin(working.snapshot);
 
-    const qint32 baitType = qint32(detectBaitType(copy));
+    const BaitType baitType = detectBaitType(copy);
     qCDebug(lcAnalysis).noquote() << "[BAIT_TYPE_DEBUG] baitType=" + baitTypeName(baitType);
 
     const bool debugCache = lcAnalysisCache().isDebugEnabled();
@@ -527,7 +524,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     if (audit)
         timer.restart();
     RecipeCompositionInsight insight = scoreComposition(copy, inventoryRows, working, useCache, baitType);
-    if (baitType == qint32(BaitType::Boilie))
+    if (baitType == BaitType::Boilie)
         applyHeadlineScoresFromTrace(insight, insight.scoreTrace);
     // The signals decide whether a copy is scored and make it: taken once.
     const PreservationSignals agents = working.preservationPerformanceCopy
@@ -567,7 +564,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     if (usePreservationCopy && lcAnalysisPreservationNeutrality().isDebugEnabled())
         checkPreservationScoreNeutrality(copy, working, inventoryRows, baitType, insight);
 
-    if (baitType != qint32(BaitType::Boilie))
+    if (baitType != BaitType::Boilie)
         insight.recipeQualityScore = insight.performanceScore;
     insight.recipeQualityScore = roundTwoDecimals(insight.recipeQualityScore);
     insight.performanceScore = roundTwoDecimals(insight.performanceScore);
@@ -595,7 +592,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
                                  normalizeMs + scoreMs + postScoreMs, fields);
     }
 
-    if (baitType == qint32(BaitType::Boilie)) {
+    if (baitType == BaitType::Boilie) {
         const CoreScoreTrace &trace = insight.scoreTrace;
         applyHeadlineScoresFromTrace(insight, trace);
         insight.solubilityScore = trace.solubility.solubilityScore;

@@ -4,6 +4,7 @@
 #include "analysis/insights/InsightCache.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "core/BaitType.h"
 #include "core/InventoryIngredientRow.h"
 
 #include <QJsonObject>
@@ -44,7 +45,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
  */
 RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
                                           const QList<InventoryIngredientRow> &inventoryRows,
-                                          const InsightConfig &config, bool useCache, qint32 baitType);
+                                          const InsightConfig &config, bool useCache, BaitType baitType);
 
 /**
  * The post-score stages of a fresh scoring: they run when
@@ -57,7 +58,7 @@ RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
  * a sound hook bait does not need.
  */
 void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
-                        const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);
+                        const InsightConfig &config, BaitType baitType, RecipeCompositionInsight &insight);
 
 /**
  * The stages a cache hit runs again on the stored insight: the finished-bait
@@ -70,7 +71,7 @@ void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredi
  * inputs are in the key), and the removal of low-binding advice.
  */
 void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
-                          const InsightConfig &config, qint32 baitType, RecipeCompositionInsight &insight);
+                          const InsightConfig &config, BaitType baitType, RecipeCompositionInsight &insight);
 
 /**
  * A text naming a recipe's lines for log lines and comparisons: per line
@@ -95,14 +96,14 @@ QString itemsSignature(const Recipe &recipe);
  * interface language and the ingredient names' revision. Recipes that differ
  * only in scale share it once on the dry kilogram.
  */
-InsightCacheKey cacheKey(const Recipe &analysisCopy, const InsightConfig &config, qint32 baitType,
+InsightCacheKey cacheKey(const Recipe &analysisCopy, const InsightConfig &config, BaitType baitType,
                          quint64 snapshotGeneration, const QList<InventoryIngredientRow> &inventoryRows = {});
 
 /**
  * The interface language the analysis texts are translated into: the
- * application's "app_language" property, else the system locale's name.
+ * configuration's `language`, else the name localiser's current language.
  */
-QString analysisLanguage();
+QString analysisLanguage(const InsightConfig &config);
 
 /** The process-wide insight cache. */
 InsightCache &insightCache();

@@ -138,7 +138,7 @@ BoilieWafterCandidateAnalysis analyzeBoilieAsWafterCandidate(const BoilieWafterC
     result.contentFingerprint = recipeContentFingerprint(recipe);
     result.sourceBaitType = int(detectBaitType(recipe));
     const QString sessionId = recipeSessionId(recipe).left(24);
-    if (result.sourceBaitType != kHookbaitKindBoilie) {
+    if (baitTypeFromInt(result.sourceBaitType) != BaitType::Boilie) {
         // A wafter or pop-up is analysed natively, never as a candidate.
         result.availability = HookbaitAvailability::NotApplicable;
         if (debug) {

@@ -10,7 +10,7 @@
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
-#include "platform/AsyncAdviceAuditCounters.h"
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/AuditThreadDepth.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"

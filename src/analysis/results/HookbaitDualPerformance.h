@@ -71,6 +71,11 @@ struct HookbaitPerformanceDimension
     double residual = 0.0;
     QString methodologyId = QStringLiteral("hookbait_dual_performance_4.10d.1");
     QString note;
+    /**
+     * The biological dimension's amino route ("BIO_ROUTE_…"); empty for the
+     * mechanical one and when no route was chosen (not applicable, too little evidence).
+     */
+    QString aminoRouteId;
 };
 
 /** Mechanical and biological performance of a wafter or pop-up. */

@@ -42,6 +42,12 @@ struct InsightConfig
     const QHash<QString, QString> *ingredientHints = nullptr;
     /** "Feeding boilie", "Hookbait", "Hard hookbait" or empty. */
     QString usagePurpose;
+    /**
+     * The interface language the insight's texts and names are in ("en", "de" …),
+     * as the session chose it (`AppSession::interfaceLanguage`). It keys the
+     * cached insights; empty means the name localiser's current language.
+     */
+    QString language;
     bool useProfileWeights = false;
     qint32 profile = 0;
     /** 0 = none. */

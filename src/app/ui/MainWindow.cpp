@@ -18,7 +18,7 @@
 #include "session/AppSession.h"
 #include "session/BackupRestoreService.h"
 #include "storage/PersistenceManager.h"
-#include "reference/ProfileUsageScan.h"
+#include "support/DataSafetyServices.h"
 #include "support/DataSafetyTexts.h"
 #include "ui/UiLog.h"
 #include "ui/catalog/CatalogTab.h"
@@ -130,7 +130,6 @@ MainWindow::MainWindow(AppSession *session, QWidget *parent, SplashScreen *splas
 
 MainWindow::~MainWindow()
 {
-    setPendingWorkspaceSaveFlush({});
     // Tabs may read the session while they go: they go first.
     delete m_tabs;
     m_tabs = nullptr;
@@ -142,9 +141,6 @@ void MainWindow::buildWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     UiScale::updateFromScreen();
     m_prompts = std::make_unique<MainWindowPrompts>();
-    // A profile's usage scan reads the workspace files: a selection still waiting
-    // for its debounced save must reach them first.
-    setPendingWorkspaceSaveFlush([session = m_session] { session->flushPending(); });
     resize(1500, 900);
     retranslateUi();
 

@@ -55,8 +55,7 @@ void SessionLoader::runStep(const AppSession::LoadStep &step)
 void applySessionSettings(const AppSession &session)
 {
     const AppSettings &settings = session.settings();
-    qApp->setProperty("app_language", settings.language);
-    installUiTranslator(settings.language);
+    applyInterfaceLanguage(session.interfaceLanguage());
     setTooltipsEnabled(settings.tooltipsEnabled);
     StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(settings.theme));
 }

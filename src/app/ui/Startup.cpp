@@ -10,6 +10,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/SessionLoader.h"
 #include "app/ui/UiTranslator.h"
+#include "advisor/ImprovementAdviceStage.h"
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
@@ -54,6 +55,8 @@ int runApplication(int argc, char *argv[])
     applyDiagnosticSwitches();
     ManagedFileService::setShellOpener(
         [](const QString &folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
+    // The analysis runs the advisor as its post-score stage without depending on it.
+    installAdviceStage(&ImprovementAdviceStage::instance());
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QVN_VERSION));
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -65,8 +68,7 @@ int runApplication(int argc, char *argv[])
         QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).value(QStringLiteral("language")).toString();
     const QString language = chooseInterfaceLanguage(storedLanguage.isEmpty() ? QStringLiteral("en") : storedLanguage,
                                                      QLocale::system().name(), interfaceTranslationExists);
-    app.setProperty("app_language", language);
-    installUiTranslator(language);
+    applyInterfaceLanguage(language);
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/qvnt_logo.png")));
     QApplication::setQuitOnLastWindowClosed(true);

@@ -27,3 +27,10 @@ void installUiTranslator(const QString &language)
         QCoreApplication::sendEvent(window, &event);
     }
 }
+
+void applyInterfaceLanguage(const QString &language)
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->setProperty("app_language", language);
+    installUiTranslator(language);
+}

@@ -31,21 +31,20 @@ double clamp01(double value)
 }
 
 /** Only a boilie has the calibrated normal-food ranges; other baits stay unspecified. */
-PropertyTarget targetFor(qint32 baitType)
+PropertyTarget targetFor(BaitType baitType)
 {
-    return baitType == 0 ? PropertyTarget::NormalFoodBoilie : PropertyTarget::Unspecified;
+    return baitType == BaitType::Boilie ? PropertyTarget::NormalFoodBoilie : PropertyTarget::Unspecified;
 }
 
-PropertyMetricDescription describe(int metricId, double value01, qint32 baitType, const QString &band)
+PropertyMetricDescription describe(int metricId, double value01, BaitType baitType, const QString &band)
 {
     return PropertyMetricSemantics::describe(static_cast<PropertyMetric>(metricId), value01 * 100.0,
-                                             baitTypeFromInt(baitType), targetFor(baitType), band);
+                                             baitType, targetFor(baitType), band);
 }
 
-std::optional<MetricTarget> builtInTarget(int metricId, qint32 baitType)
+std::optional<MetricTarget> builtInTarget(int metricId, BaitType baitType)
 {
-    return PropertyMetricSemantics::metricTarget(static_cast<PropertyMetric>(metricId), baitTypeFromInt(baitType),
-                                                 targetFor(baitType));
+    return PropertyMetricSemantics::metricTarget(static_cast<PropertyMetric>(metricId), baitType, targetFor(baitType));
 }
 
 QString orInformational(const QString &text)
@@ -205,7 +204,7 @@ RecipeDiagnosisMetricRow leakageRow(const RecipeDiagnosisInput &input, const Rec
     const PropertyMetricDescription d = describe(4, clamp01(leakage), input.baitType, insight.leakageText);
     row.hasValue = true;
     row.valueText = percentText(leakage);
-    row.status = MetricStatus::evaluateLeakage(leakage, baitTypeFromInt(input.baitType), true, true, insight.leakageText);
+    row.status = MetricStatus::evaluateLeakage(leakage, input.baitType, true, true, insight.leakageText);
     const bool targetStatus = !row.status.bands.isEmpty() && row.status.scaleKind == MetricScaleKind::Point;
     row.usesTargetSegments = targetStatus;
     row.indicatorMode = targetStatus ? DiagnosisIndicatorMode::OwnSegments : DiagnosisIndicatorMode::ProfileScale;
@@ -383,7 +382,7 @@ RecipeDiagnosisMetricRow notEnoughDataRow(const QString &key, const QString &tit
 }
 
 RecipeDiagnosisMetricRow buildScoreRow(int metricId, const QString &key, const QString &title, double value,
-                                       const QString &bandWord, qint32 baitType, bool hasValue)
+                                       const QString &bandWord, BaitType baitType, bool hasValue)
 {
     if (!hasValue || !std::isfinite(value))
         return notEnoughDataRow(key, title);
@@ -495,6 +494,7 @@ std::optional<MetricEvidenceMap> diagnosisEvidenceMap(const RecipeDiagnosisInput
     InsightConfig config;
     config.catalog = input.catalog;
     config.catalogRevision = input.catalogRevision;
+    config.language = input.language;
     const RecipeConfidence confidence = RecipeConfidence::evaluate(*input.recipe, *input.insight, config, input.catalog);
     const DiagnosisAnalysis analysis = diagnosisAnalysisOf(*input.insight);
     MetricEvidenceContext context;

@@ -2,6 +2,7 @@
 
 #include "analysis/metrics/MetricStatus.h"
 #include "analysis/metrics/MetricEvidence.h"
+#include "core/BaitType.h"
 #include "core/Ingredient.h"
 
 #include <QString>
@@ -29,8 +30,7 @@ struct RecipeDiagnosisInput
     bool enabled = false;
     /** The recipe has a usable composition; values are shown only then. */
     bool hasComposition = false;
-    /** 0 boilie, 1 wafter, 2 pop-up. */
-    qint32 baitType = 0;
+    BaitType baitType = BaitType::Boilie;
     const RecipeCompositionInsight *insight = nullptr;
     /**
      * Side results of the same analysis as `insight`. Passed with it so the
@@ -44,6 +44,8 @@ struct RecipeDiagnosisInput
     const IngredientCatalog *catalog = nullptr;
     /** The owner's revision of `catalog` (0: unversioned, fingerprinted per call). */
     quint64 catalogRevision = 0;
+    /** The interface language (`InsightConfig::language`); empty: the name localiser's. */
+    QString language;
 };
 
 /** One metric card of the diagnosis panel. */
@@ -111,7 +113,7 @@ RecipeDiagnosisMetricRow notEnoughDataRow(const QString &key, const QString &tit
 
 /** The row of a 0..1 metric (structure 2, binding 1, solubility 3, digestibility 6). */
 RecipeDiagnosisMetricRow buildScoreRow(int metricId, const QString &key, const QString &title, double value,
-                                       const QString &bandWord, qint32 baitType, bool hasValue);
+                                       const QString &bandWord, BaitType baitType, bool hasValue);
 
 /** The status of `value` against a preferred range: Acceptable inside, Informational outside. */
 MetricStatus targetRangeStatus(const QString &title, double value, const MetricTarget &target,

@@ -120,7 +120,7 @@ HookbaitPerformanceView HookbaitAnalysisPresentation::buildPerformanceView(
     view.availabilityKey = hookbaitAvailabilityKey(int(half->availability));
     if (mechanical) {
         // A wafter candidate is evaluated as a wafter, so it gets the wafter text.
-        view.contextKey = hookbaitType == kHookbaitKindPopup ? QStringLiteral("context_popup_mechanical")
+        view.contextKey = baitTypeFromInt(hookbaitType) == BaitType::Popup ? QStringLiteral("context_popup_mechanical")
                                                              : QStringLiteral("context_wafter_mechanical");
     } else {
         view.contextKey = QStringLiteral("context_biological");
@@ -266,7 +266,7 @@ HookbaitTimeView HookbaitAnalysisPresentation::buildTimeView(const HookbaitTimeM
     view.availabilityKey = hookbaitAvailabilityKey(int(model->availability));
     view.confidence01 = model->confidence;
     view.initialSuitability01 = model->initialBuoyancySuitability01;
-    const bool lift = hookbaitType == kHookbaitKindPopup || model->buoyancySemanticBasis == 1;
+    const bool lift = baitTypeFromInt(hookbaitType) == BaitType::Popup || model->buoyancySemanticBasis == 1;
     view.initialSuitabilityLabelKey = lift ? QStringLiteral("label_initial_lift_stability_suitability")
                                            : QStringLiteral("label_initial_balance_suitability");
     view.basisKey = lift ? QStringLiteral("basis_popup_lift") : QStringLiteral("basis_wafter_balance");

@@ -79,9 +79,9 @@ bool mentionsStructure(const QString &code)
 
 void addMechanicalPerformanceExplanations(QList<HookbaitExplanationItem> &items,
                                           const HookbaitPerformanceDimension &mechanical,
-                                          HookbaitExplanationContext context, int baitKind)
+                                          HookbaitExplanationContext context, BaitType baitKind)
 {
-    const bool popupMode = context == HookbaitExplanationContext::NativePopupCurrent || baitKind == 2;
+    const bool popupMode = context == HookbaitExplanationContext::NativePopupCurrent || baitKind == BaitType::Popup;
     const double confidence = mechanical.confidence;
 
     for (const HookbaitScoreAdjustment &adjustment : mechanical.adjustments) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/hookbait/HookbaitExplanation.h"
+#include "core/BaitType.h"
 
 struct HookbaitPerformanceDimension;
 
@@ -12,7 +13,7 @@ struct HookbaitPerformanceDimension;
  */
 void addMechanicalPerformanceExplanations(QList<HookbaitExplanationItem> &items,
                                           const HookbaitPerformanceDimension &mechanical,
-                                          HookbaitExplanationContext context, int baitKind);
+                                          HookbaitExplanationContext context, BaitType baitKind);
 
 /**
  * Appends the biological dimension's items: strongest and weakest group, its codes

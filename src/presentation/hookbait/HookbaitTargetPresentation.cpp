@@ -152,7 +152,7 @@ HookbaitTargetPresentation HookbaitTargetPresentation::build(int baitType,
 {
     HookbaitTargetPresentation p;
     p.baitType = baitType;
-    p.applicable = baitType == kHookbaitKindWafter || baitType == kHookbaitKindPopup;
+    p.applicable = isHookbaitType(baitTypeFromInt(baitType));
     p.visible = p.applicable && balancedEvaluation && hnvEvaluation;
     p.balanced = balancedEvaluation ? buildProfile(*balancedEvaluation, baitType) : placeholder(false);
     p.hnv = hnvEvaluation ? buildProfile(*hnvEvaluation, baitType) : placeholder(true);
@@ -179,7 +179,7 @@ HookbaitTargetProfilePresentation HookbaitTargetPresentation::buildProfile(const
     const HookbaitTargetProfile &definition = hnv ? hnvHookbaitTargetProfile() : balancedHookbaitTargetProfile();
 
     for (const HookbaitTargetResult &target : evaluation.targets) {
-        if (target.id.startsWith(QLatin1String("popup_")) && baitType != kHookbaitKindPopup)
+        if (target.id.startsWith(QLatin1String("popup_")) && baitTypeFromInt(baitType) != BaitType::Popup)
             continue;
         HookbaitTargetMetricRow row;
         row.metricId = target.id;

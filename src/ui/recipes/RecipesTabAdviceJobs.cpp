@@ -3,7 +3,7 @@
 #include "advisor/AdviceMerging.h"
 #include "advisor/AdviceWarningEvidence.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
-#include "platform/AsyncAdviceAuditCounters.h"
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "ui/common/ActionAvailability.h"
 
 #include <QMetaObject>

@@ -4,6 +4,7 @@
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
+#include "session/AppSession.h"
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 
@@ -105,6 +106,7 @@ InsightConfig RecipesTab::controlledImpactConfig(const Recipe &recipe) const
     config.eggLiquidMl = settings ? settings->effectiveEggLiquidMl() : config.eggLiquidMl;
     config.catalog = catalogIngredients;
     config.catalogRevision = catalogRevisionForAnalysis();
+    config.language = m_session ? m_session->interfaceLanguage() : QString();
     // Pop-ups and wafters are scored without a purpose, whatever the record carries.
     config.usagePurpose =
         detectBaitType(recipe) == BaitType::Boilie ? recipe.usagePurpose : QString();

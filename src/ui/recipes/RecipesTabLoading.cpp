@@ -3,7 +3,7 @@
 #include "analysis/eggs/EggSourceEditorState.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientSearch.h"
-#include "platform/AsyncAdviceAuditCounters.h"
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ScrollableInsightCard.h"

@@ -3,7 +3,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientRelevance.h"
 #include "catalog/IngredientSearch.h"
-#include "platform/AsyncAdviceAuditCounters.h"
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/UiLog.h"

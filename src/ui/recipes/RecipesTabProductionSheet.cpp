@@ -28,6 +28,7 @@
 #include "production/ProductionSheetWorkbook.h"
 #include "production/ui/ProductionSheetPrinter.h"
 #include "reference/ReferenceProfileLibrary.h"
+#include "session/AppSession.h"
 #include "ui/UiLog.h"
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
@@ -167,6 +168,7 @@ ProductionSheetWorkbookData RecipesTab::productionSheetWorkbookData() const
     config.eggLiquidMl = eggLiquid;
     config.catalog = catalogIngredients;
     config.catalogRevision = catalogRevisionForAnalysis();
+    config.language = m_session ? m_session->interfaceLanguage() : QString();
     const RecipeCompositionInsight insight =
         RecipeInsightsService::analyzeComposition(analysed, inventoryIngredients, config, false);
     const double displayScore = BaseOptimizer::selectDisplayScore(insight, analysed.baitType);
@@ -309,6 +311,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     config.eggLiquidMl = eggLiquid;
     config.catalog = catalogIngredients;
     config.catalogRevision = catalogRevisionForAnalysis();
+    config.language = m_session ? m_session->interfaceLanguage() : QString();
     const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, inventoryIngredients, config, 1);
 
     sheet.brandName = tr("Quorvane");

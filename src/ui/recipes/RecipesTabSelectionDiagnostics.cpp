@@ -1,7 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "platform/AsyncAdviceAuditCounters.h"
-#include "platform/DiagnosticSwitches.h"
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAudit.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "platform/AsyncAdviceAuditCounters.h"
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAudit.h"
 #include "ui/UiLog.h"
 

@@ -167,7 +167,7 @@ void TestHookbaitExplanationEntries::capKeepsSixBest()
 {
     const HookbaitPerformanceDimension mechanical = nineItemMechanical();
     Items all;
-    addMechanicalPerformanceExplanations(all, mechanical, C::NativeWafterCurrent, 1);
+    addMechanicalPerformanceExplanations(all, mechanical, C::NativeWafterCurrent, BaitType::Wafter);
     QCOMPARE(all.size(), 9);
 
     HookbaitExplanationInput input;

@@ -2,6 +2,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledgePlainPresenter.h"
 #include "analysis/functional/IngredientFunctionalKnowledgePresenter.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
+#include "catalog/IngredientNameLocalizer.h"
 
 #include "support/FixturePaths.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 void setLanguage(const QString &code)
 {
-    QCoreApplication::instance()->setProperty("app_language", code);
+    IngredientNameLocalizer::setInterfaceLanguage(code);
 }
 
 /** A presentation as lines "title [list]: item | item", so whole layouts compare at once. */

@@ -2,6 +2,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledgePlainStore.h"
 #include "analysis/functional/IngredientFunctionalKnowledgePresenter.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
+#include "catalog/IngredientNameLocalizer.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -44,7 +45,7 @@ void TestFunctionalKnowledgeResources::shippedStoresLoadWithCurrentPlainTexts()
     IngredientFunctionalKnowledgePlainStore &plain = IngredientFunctionalKnowledgePlainStore::instance();
     int checked = 0;
     // Each seed ingredient with plain text: all six units current.
-    QCoreApplication::instance()->setProperty("app_language", QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
     for (const QString &id : {QStringLiteral("acid_casein"), QStringLiteral("semolina"), QStringLiteral("egg_albumin")}) {
         if (!plain.contains(id))
             continue;

@@ -1,6 +1,7 @@
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
+#include "catalog/IngredientNameLocalizer.h"
 
 #include "support/FixturePaths.h"
 
@@ -65,7 +66,7 @@ private slots:
 void TestFunctionalKnowledgeThreads::initTestCase()
 {
     FunctionalKnowledgeFiles::setResourceRoot(TestPaths::testDataFile(QStringLiteral("functional_knowledge")));
-    QCoreApplication::instance()->setProperty("app_language", QStringLiteral("de"));
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("de"));
 }
 
 void TestFunctionalKnowledgeThreads::concurrentFirstUse()

@@ -1,6 +1,7 @@
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
+#include "catalog/IngredientNameLocalizer.h"
 
 #include "support/FixtureFiles.h"
 #include "support/FixturePaths.h"
@@ -23,7 +24,7 @@ IngredientFunctionalKnowledge &access()
 
 void setLanguage(const QString &code)
 {
-    QCoreApplication::instance()->setProperty("app_language", code);
+    IngredientNameLocalizer::setInterfaceLanguage(code);
 }
 
 /** One resolved unit as a line, so a whole ingredient compares in one go. */

@@ -2,6 +2,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledgePlainStore.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
+#include "catalog/IngredientNameLocalizer.h"
 
 #include "support/Builders.h"
 #include "support/FixturePaths.h"
@@ -64,7 +65,7 @@ void TestRecipeIngredientKnowledgeView::initTestCase()
 
 void TestRecipeIngredientKnowledgeView::init()
 {
-    QCoreApplication::instance()->setProperty("app_language", QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
 }
 
 void TestRecipeIngredientKnowledgeView::entries_data()
@@ -180,7 +181,7 @@ void TestRecipeIngredientKnowledgeView::locale()
     QFETCH(QString, requested);
     QFETCH(QString, locale);
     QFETCH(QString, whatIsIt);
-    QCoreApplication::instance()->setProperty("app_language", interfaceLanguage);
+    IngredientNameLocalizer::setInterfaceLanguage(interfaceLanguage);
     RecipeIngredientKnowledgeRequest r = request();
     r.locale = requested;
     const RecipeIngredientKnowledgeView view = buildIngredientKnowledgeView(r);

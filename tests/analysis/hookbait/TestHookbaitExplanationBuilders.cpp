@@ -172,7 +172,8 @@ void TestHookbaitExplanationBuilders::mechanicalBlockers()
     mechanical.adjustments = {adjustment(QStringLiteral("viability_gate"), 0, reason)};
     mechanical.limitingFactors = limiting;
     Items items;
-    addMechanicalPerformanceExplanations(items, mechanical, HookbaitExplanationContext(context), baitKind);
+    addMechanicalPerformanceExplanations(items, mechanical, HookbaitExplanationContext(context),
+                                         baitTypeFromInt(baitKind));
     QCOMPARE(ids(items), expected);
     verifyKeys(items);
     if (!expected.isEmpty()) {
@@ -216,7 +217,8 @@ void TestHookbaitExplanationBuilders::mechanicalGroups()
     HookbaitPerformanceDimension mechanical = dimension();
     mechanical.contributions = groups;
     Items items;
-    addMechanicalPerformanceExplanations(items, mechanical, HookbaitExplanationContext::NativeWafterCurrent, 1);
+    addMechanicalPerformanceExplanations(items, mechanical, HookbaitExplanationContext::NativeWafterCurrent,
+                                         BaitType::Wafter);
     QCOMPARE(ids(items), expected);
     if (!items.isEmpty()) {
         const HookbaitExplanationItem &strongest = items.first();
@@ -238,7 +240,8 @@ void TestHookbaitExplanationBuilders::mechanicalAdjustmentEvidence()
     mechanical.adjustments = {adjustment(QStringLiteral("global_cap"), 1, QStringLiteral("cap_reason"), 62, 50)};
     mechanical.contributions = {group(QStringLiteral("balance"), 25, 0.8)};
     Items items;
-    addMechanicalPerformanceExplanations(items, mechanical, HookbaitExplanationContext::NativeWafterCurrent, 1);
+    addMechanicalPerformanceExplanations(items, mechanical, HookbaitExplanationContext::NativeWafterCurrent,
+                                         BaitType::Wafter);
     const HookbaitExplanationItem *strongest = find(items, QStringLiteral("mechanical_strongest_group_balance"));
     QVERIFY(strongest);
     QVN_COMPARE_NEAR(strongest->evidence.at(0).current, 0.25, 1e-12);
@@ -285,7 +288,8 @@ void TestHookbaitExplanationBuilders::mechanicalCodes()
     mechanical.strengths = strengths;
     mechanical.limitingFactors = limiting;
     Items items;
-    addMechanicalPerformanceExplanations(items, mechanical, HookbaitExplanationContext::NativeWafterCurrent, baitKind);
+    addMechanicalPerformanceExplanations(items, mechanical, HookbaitExplanationContext::NativeWafterCurrent,
+                                         baitTypeFromInt(baitKind));
     QCOMPARE(ids(items), expected);
     verifyKeys(items);
     for (const HookbaitExplanationItem &item : items) {

@@ -44,9 +44,10 @@ private slots:
                 // Worker 0 hands the amino route its catalog, worker 1 does not: each must
                 // read back the route of its own last computation.
                 const double confidence = wafter.confidence.overall;
-                computeHookbaitBiologicalDimension(1, first.release, &wafter.insight, &confidence, false,
-                                                   &wafter.recipe, slot == 0 ? &catalog : nullptr, &config);
-                const QString route = hookbaitLastBiologicalRoute();
+                const QString route =
+                    computeHookbaitBiologicalDimension(BaitType::Wafter, first.release, &wafter.insight, &confidence,
+                                                       false, &wafter.recipe, slot == 0 ? &catalog : nullptr, &config)
+                        .aminoRouteId;
                 const QString foreign = slot == 0 ? QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_MISSING")
                                                   : QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_UNSUPPORTED");
                 if (route == foreign || route.isEmpty())

@@ -114,8 +114,8 @@ private slots:
         QStringList limiting;
         bool fired = true;
         QString reason = QStringLiteral("stale");
-        const double result = evaluatePhysicsSuitabilityGroup(baitKind, &physics, &insight, evidence, found, limiting,
-                                                              &fired, &reason);
+        const double result = evaluatePhysicsSuitabilityGroup(baitTypeFromInt(baitKind), &physics, &insight, evidence,
+                                                              found, limiting, &fired, &reason);
         QVN_COMPARE_NEAR(result, score, 1e-12);
         QCOMPARE(fired, !gate.isEmpty());
         QCOMPARE(reason, gate);
@@ -125,7 +125,8 @@ private slots:
         QCOMPARE(evidence.first().groupId, QStringLiteral("physics_suitability"));
 
         QList<HookbaitMetricEvidence> none;
-        QCOMPARE(evaluatePhysicsSuitabilityGroup(baitKind, nullptr, &insight, none, found, limiting, &fired, &reason),
+        QCOMPARE(evaluatePhysicsSuitabilityGroup(baitTypeFromInt(baitKind), nullptr, &insight, none, found, limiting,
+                                                 &fired, &reason),
                  0.0);
         QVERIFY(none.isEmpty());
         QVERIFY(!fired);
@@ -400,7 +401,7 @@ private slots:
         const HookbaitCase c = neutralWafterCase();
         const double confidence = 0.9;
         HookbaitDualPerformanceInput input;
-        input.baitKind = 1;
+        input.baitKind = BaitType::Wafter;
         input.insight = &c.insight;
         input.physics = &c.physics;
         input.recipeConfidence = &confidence;
@@ -439,7 +440,7 @@ private slots:
         insight.structureScore = 100.0;
         const double confidence = 0.7;
         const HookbaitPerformanceDimension d = computeHookbaitMechanicalDimension(
-            1, &physics, releaseOf(potential, 0.0, retention, 0.1), &insight, &confidence, false);
+            BaitType::Wafter, &physics, releaseOf(potential, 0.0, retention, 0.1), &insight, &confidence, false);
         QVN_COMPARE_NEAR(d.preAdjustmentScore, preScore, 1e-9);
         QVN_COMPARE_NEAR(d.score100, score, 1e-9);
         QCOMPARE(d.adjustments.size(), adjustments);
@@ -457,7 +458,7 @@ private slots:
         QCOMPARE(d.groupScores100[1], 100.0);
         RecipeCompositionInsight weak;
         const HookbaitPerformanceDimension without = computeHookbaitMechanicalDimension(
-            1, &physics, releaseOf(potential, 0.0, retention, 0.1), &weak, &confidence, false);
+            BaitType::Wafter, &physics, releaseOf(potential, 0.0, retention, 0.1), &weak, &confidence, false);
         QCOMPARE(without.score100, d.score100);
     }
 
@@ -469,7 +470,7 @@ private slots:
         insight.popupBuoyancyClassScore = 100.0;
         const double confidence = 0.7;
         const HookbaitPerformanceDimension d = computeHookbaitMechanicalDimension(
-            2, &physics, releaseOf(1.0, 0.0, 1.0, 1.0), &insight, &confidence, false);
+            BaitType::Popup, &physics, releaseOf(1.0, 0.0, 1.0, 1.0), &insight, &confidence, false);
         QCOMPARE(d.contributions.at(0).weight, 0.45);
         QCOMPARE(d.contributions.at(2).weight, 0.30);
         QCOMPARE(d.contributions.at(3).weight, 0.25);
@@ -497,7 +498,7 @@ private slots:
                                   signal("soluble_food", 0.14)};
         const double confidence = 0.7;
         const HookbaitPerformanceDimension d = computeHookbaitBiologicalDimension(
-            1, release, &insight, &confidence, false, nullptr, nullptr, nullptr);
+            BaitType::Wafter, release, &insight, &confidence, false, nullptr, nullptr, nullptr);
         QCOMPARE(int(d.availability), int(HookbaitAvailability::Available));
         QCOMPARE(d.groupScores100[2], 100.0);
         QCOMPARE(d.adjustments.size(), 1);
@@ -513,7 +514,8 @@ private slots:
 
         // A releasable bait is not capped.
         release.solubleReleasePotential01 = 0.03;
-        QVERIFY(computeHookbaitBiologicalDimension(1, release, &insight, &confidence, false, nullptr, nullptr, nullptr)
+        QVERIFY(computeHookbaitBiologicalDimension(BaitType::Wafter, release, &insight, &confidence, false, nullptr,
+                                                   nullptr, nullptr)
                     .adjustments.isEmpty());
     }
 
@@ -521,11 +523,12 @@ private slots:
     {
         QCOMPARE(hookbaitDualPerformanceFingerprint(QStringLiteral("dual"),
                                                     QStringLiteral("hookbait_dual_performance_4.10d.1"), 62.5, 41.25,
-                                                    0, 1, 2),
+                                                    0, 1, BaitType::Popup),
                  QStringLiteral("35471ea951ca181a"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QString german = hookbaitDualPerformanceFingerprint(
-            QStringLiteral("dual"), QStringLiteral("hookbait_dual_performance_4.10d.1"), 62.5, 41.25, 0, 1, 2);
+        const QString german = hookbaitDualPerformanceFingerprint(QStringLiteral("dual"),
+                                                                  QStringLiteral("hookbait_dual_performance_4.10d.1"),
+                                                                  62.5, 41.25, 0, 1, BaitType::Popup);
         QLocale::setDefault(QLocale::c());
         QCOMPARE(german, QStringLiteral("35471ea951ca181a"));
         QCOMPARE(hookbaitAvailabilityName(3), QStringLiteral("not_applicable"));
@@ -647,32 +650,38 @@ private slots:
                                : QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_INVALID"));
     }
 
-    void routeOfTheLastBiologicalDimension()
+    void biologicalDimensionCarriesItsRoute()
     {
         const HookbaitCase c = strongReleaseCase();
         const HookbaitReleaseEvidence release = buildHookbaitReleaseEvidence(c.releaseInput());
         const double confidence = 0.7;
         const IngredientCatalog catalog;
         const InsightConfig config;
-        computeHookbaitBiologicalDimension(1, release, &c.insight, &confidence, false, &c.recipe, &catalog, &config);
-        QCOMPARE(hookbaitLastBiologicalRoute(), QStringLiteral("BIO_ROUTE_LEGACY_DEFAULT"));
+        const HookbaitPerformanceDimension byDefault = computeHookbaitBiologicalDimension(
+            BaitType::Wafter, release, &c.insight, &confidence, false, &c.recipe, &catalog, &config);
+        QCOMPARE(byDefault.aminoRouteId, QStringLiteral("BIO_ROUTE_LEGACY_DEFAULT"));
 
         setHookbaitGen31AminoRouteEnabled(true);
-        computeHookbaitBiologicalDimension(1, release, &c.insight, &confidence, false, &c.recipe, nullptr, &config);
-        QCOMPARE(hookbaitLastBiologicalRoute(), QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_MISSING"));
+        const HookbaitPerformanceDimension noCatalog = computeHookbaitBiologicalDimension(
+            BaitType::Wafter, release, &c.insight, &confidence, false, &c.recipe, nullptr, &config);
+        QCOMPARE(noCatalog.aminoRouteId, QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_MISSING"));
         const HookbaitPerformanceDimension withGen31 = computeHookbaitBiologicalDimension(
-            1, release, &c.insight, &confidence, false, &c.recipe, &catalog, &config);
+            BaitType::Wafter, release, &c.insight, &confidence, false, &c.recipe, &catalog, &config);
         // Without catalog rows the hybrid run has no evidence: not eligible, so invalid.
-        QCOMPARE(hookbaitLastBiologicalRoute(), QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_INVALID"));
+        QCOMPARE(withGen31.aminoRouteId, QStringLiteral("BIO_ROUTE_LEGACY_FALLBACK_CANDIDATE_INVALID"));
         setHookbaitGen31AminoRouteEnabled(false);
         // A fallback route scores exactly like the legacy inputs.
         const HookbaitPerformanceDimension legacy = computeHookbaitBiologicalDimension(
-            1, release, &c.insight, &confidence, false, &c.recipe, &catalog, &config);
+            BaitType::Wafter, release, &c.insight, &confidence, false, &c.recipe, &catalog, &config);
         QCOMPARE(withGen31.score100, legacy.score100);
 
         const double low = 0.3;
-        computeHookbaitBiologicalDimension(1, release, &c.insight, &low, false, nullptr, nullptr, nullptr);
-        QVERIFY(hookbaitLastBiologicalRoute().isEmpty());
+        const HookbaitPerformanceDimension tooLittle = computeHookbaitBiologicalDimension(
+            BaitType::Wafter, release, &c.insight, &low, false, nullptr, nullptr, nullptr);
+        QVERIFY(tooLittle.aminoRouteId.isEmpty());
+        const HookbaitPerformanceDimension mechanical =
+            computeHookbaitMechanicalDimension(BaitType::Wafter, nullptr, release, &c.insight, &confidence, false);
+        QVERIFY(mechanical.aminoRouteId.isEmpty());
     }
 
     void diagnosticLine()

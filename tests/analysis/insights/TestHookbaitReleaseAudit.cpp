@@ -2,6 +2,7 @@
 #include "analysis/insights/HookbaitReleaseAudit.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
+#include "core/BaitType.h"
 #include "core/Recipe.h"
 
 #include "support/Builders.h"
@@ -92,7 +93,7 @@ void TestHookbaitReleaseAudit::popupBuoyancyFeedsPhysics()
 
     RecipeCompositionInsight insight;
     insight.buoyancyScore = buoyancyScore;
-    const qint32 kind = baitType == QLatin1String("popup") ? 2 : 1;
+    const BaitType kind = baitTypeFromText(baitType);
     const BaitPhysicsEstimate physics = hookbaitPhysicsEstimate(recipe, insight, kind);
     const double expected = replaced ? buoyancyScore : table.liftScore;
     QVERIFY2(near(physics.liftScore, expected),
@@ -123,7 +124,8 @@ void TestHookbaitReleaseAudit::targetInputPopupValues()
     RecipeCompositionInsight insight;
     insight.buoyancyScore = 62.0;
     insight.popupBuoyancyClassScore = classScore;
-    const HookbaitTargetProfileInput input = hookbaitTargetProfileInput(insight, baitKind, BaitPhysicsEstimate(), false);
+    const HookbaitTargetProfileInput input =
+        hookbaitTargetProfileInput(insight, baitTypeFromInt(baitKind), BaitPhysicsEstimate(), false);
     QCOMPARE(input.baitKind, baitKind);
     QVERIFY2(near(input.popupLift01, lift), qPrintable(QStringLiteral("lift %1 vs %2").arg(input.popupLift01).arg(lift)));
     QVERIFY2(near(input.popupStability01, stability),
@@ -147,7 +149,7 @@ void TestHookbaitReleaseAudit::targetInputPhysicsBalance()
     BaitPhysicsEstimate physics;
     physics.balanceScore = balance;
     const HookbaitTargetProfileInput input
-        = hookbaitTargetProfileInput(RecipeCompositionInsight(), 1, physics, false);
+        = hookbaitTargetProfileInput(RecipeCompositionInsight(), BaitType::Wafter, physics, false);
     QVERIFY2(near(input.physicsBalance01, expected),
              qPrintable(QStringLiteral("%1 vs %2").arg(input.physicsBalance01).arg(expected)));
 }
@@ -161,7 +163,8 @@ void TestHookbaitReleaseAudit::targetInputOtherValues()
     evidence.fingerprint = QStringLiteral("release-fp");
     insight.hookbaitReleaseEvidence = evidence;
 
-    HookbaitTargetProfileInput input = hookbaitTargetProfileInput(insight, 0, BaitPhysicsEstimate(), true);
+    HookbaitTargetProfileInput input =
+        hookbaitTargetProfileInput(insight, BaitType::Boilie, BaitPhysicsEstimate(), true);
     QVERIFY(near(input.leakage01, 0.4));
     QVERIFY(near(input.attraction01, 0.65));
     QVERIFY(input.boilieAuditEnabled);
@@ -171,7 +174,7 @@ void TestHookbaitReleaseAudit::targetInputOtherValues()
 
     insight.freeAminoSignal.detected = true;
     insight.freeAminoSignal.signal = 0.35;
-    input = hookbaitTargetProfileInput(insight, 0, BaitPhysicsEstimate(), false);
+    input = hookbaitTargetProfileInput(insight, BaitType::Boilie, BaitPhysicsEstimate(), false);
     QVERIFY(input.freeAminoSignal.has_value());
     QVERIFY(near(*input.freeAminoSignal, 0.35));
     QVERIFY(!input.boilieAuditEnabled);

@@ -324,7 +324,7 @@ void TestKnowledgeAttachments::coreAttachments()
     if (simulation)
         scope.emplace();
     const RecipeCompositionInsight insight
-        = analyzeCompositionCore(marineBoilie(), {}, config, false, true, false, 0);
+        = analyzeCompositionCore(marineBoilie(), {}, config, false, true, false, BaitType::Boilie);
     if (!attached) {
         QVERIFY2(knowledgeDefault(insight), "the three knowledge results stay as a default insight has them");
         return;

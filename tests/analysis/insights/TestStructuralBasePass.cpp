@@ -150,7 +150,8 @@ void TestStructuralBasePass::passCopiesTheStructureOnlyScores()
     const HookbaitBaseAnalysis base = structuralBasePass(recipe, {}, config, false);
     QVERIFY(base.engaged);
     // The same structure-only road for either hook bait.
-    const RecipeCompositionInsight core = analyzeCompositionCore(recipe, {}, config, false, false, true, 1);
+    const RecipeCompositionInsight core =
+        analyzeCompositionCore(recipe, {}, config, false, false, true, BaitType::Wafter);
     QCOMPARE(base.bindingScore, core.bindingScore);
     QCOMPARE(base.leakageScore, core.leakageScore);
     QCOMPARE(base.structureScore, core.structureScore);

@@ -5,7 +5,7 @@
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
-#include "platform/AsyncAdviceAuditCounters.h"
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/AuditThreadDepth.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"

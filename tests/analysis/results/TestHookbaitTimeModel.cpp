@@ -52,7 +52,7 @@ struct TimeFixture
     HookbaitTimeModel build() const
     {
         HookbaitTimeModelInput input;
-        input.baitKind = hookbait.baitKind;
+        input.baitKind = baitTypeFromInt(hookbait.baitKind);
         input.insight = &hookbait.insight;
         input.physics = withPhysics ? &hookbait.physics : nullptr;
         input.releaseEvidence = withRelease ? &release : nullptr;
@@ -72,8 +72,8 @@ class TestHookbaitTimeModel : public QObject
 private slots:
     void names()
     {
-        QCOMPARE(hookbaitBaitKindName(2), QStringLiteral("popup"));
-        QCOMPARE(hookbaitBaitKindName(9), QStringLiteral("boilie"));
+        QCOMPARE(hookbaitBaitKindName(BaitType::Popup), QStringLiteral("popup"));
+        QCOMPARE(hookbaitBaitKindName(baitTypeFromInt(9)), QStringLiteral("boilie"));
         QCOMPARE(hookbaitBuoyancyBasisName(1), QStringLiteral("popup_lift_suitability"));
         QCOMPARE(hookbaitBuoyancyBasisName(0), QStringLiteral("wafter_balance_suitability"));
         QCOMPARE(hookbaitTimeCheckpointName(3), QStringLiteral("hour24"));

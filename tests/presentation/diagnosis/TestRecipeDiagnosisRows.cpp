@@ -40,7 +40,7 @@ RecipeDiagnosisInput inputFor(const RecipeCompositionInsight &insight, qint32 ba
     RecipeDiagnosisInput input;
     input.enabled = true;
     input.hasComposition = true;
-    input.baitType = baitType;
+    input.baitType = baitTypeFromInt(baitType);
     input.insight = &insight;
     return input;
 }
@@ -130,7 +130,7 @@ private slots:
     void scoreRowClampsButKeepsValue()
     {
         const RecipeDiagnosisMetricRow row =
-            buildScoreRow(1, QStringLiteral("binding"), QStringLiteral("Binding"), 1.3, QString(), 2, true);
+            buildScoreRow(1, QStringLiteral("binding"), QStringLiteral("Binding"), 1.3, QString(), BaitType::Popup, true);
         QCOMPARE(row.valueText, QStringLiteral("100"));
         QCOMPARE(row.status.markerPosition.value_or(-1.0), 1.0);
         QCOMPARE(row.status.value.value_or(-1.0), 1.3);

@@ -3,6 +3,7 @@
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
 #include "catalog/IngredientIdentity.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "core/RecipeImprovementAdvice.h"
 #include "support/FixturePaths.h"
 
@@ -74,7 +75,7 @@ Units binderUnits()
 
 void setLanguage(const QString &code)
 {
-    QCoreApplication::instance()->setProperty("app_language", code);
+    IngredientNameLocalizer::setInterfaceLanguage(code);
 }
 
 } // namespace

@@ -138,7 +138,7 @@ void TestIngredientInfoPanel::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("QvnTests"));
     QCoreApplication::setApplicationName(QStringLiteral("TestIngredientInfoPanel"));
     QDir(AppDataPaths::dataDir()).removeRecursively();
-    qApp->setProperty("app_language", QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
     IngredientNameLocalizer::setResourcePathPattern(
         TestPaths::testDataFile(QStringLiteral("search/translations_%1.json")));
 }

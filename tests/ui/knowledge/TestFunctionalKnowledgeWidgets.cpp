@@ -1,4 +1,5 @@
 #include "ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "ui/knowledge/RecipeIngredientKnowledgeDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 
@@ -144,7 +145,7 @@ void TestFunctionalKnowledgeWidgets::initTestCase()
 
 void TestFunctionalKnowledgeWidgets::init()
 {
-    qApp->setProperty("app_language", QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
 }
 
 void TestFunctionalKnowledgeWidgets::sectionPerKnowledge_data()

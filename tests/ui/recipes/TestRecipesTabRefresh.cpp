@@ -6,7 +6,7 @@
 #include "core/RecipeFamily.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/OptimizationBaseline.h"
-#include "platform/AsyncAdviceAuditCounters.h"
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "session/AppSession.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/AnimatedNumberLabel.h"
@@ -616,9 +616,9 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     input.recipe = &recipe;
     input.catalog = m_tab->catalogIngredients;
     input.catalogRevision = m_tab->catalogRevisionForAnalysis();
-    input.baitType = qint32(expected);
+    input.baitType = expected;
     const RecipeDiagnosisMetrics rows = buildRecipeDiagnosisMetricRows(input);
-    input.baitType = qint32(isHookbaitType(expected) ? BaitType::Boilie : BaitType::Popup);
+    input.baitType = isHookbaitType(expected) ? BaitType::Boilie : BaitType::Popup;
     const RecipeDiagnosisMetrics otherRows = buildRecipeDiagnosisMetricRows(input);
     const QList<RecipeDiagnosticMetricCard *> cards = m_tab->diagnosisPanel->cards();
     QCOMPARE(cards.size(), rows.valueRows.size() + 1);

@@ -1,4 +1,4 @@
-#include "AsyncAdviceAuditCounters.h"
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
 
 int AsyncAdviceAuditCounters::updatePeak()
 {
