@@ -70,7 +70,7 @@ SUBLAYERS = {
 # The layers each library may hold. A library missing here holds nothing of src/.
 LIBRARY_LAYERS = {
     "qvn_platform": {"platform"},
-    "qvn_core": {"core", "catalog", "analysis", "presentation", "services", "session"},
+    "qvn_core": {"core", "catalog", "analysis", "presentation", "services", "session", "workbench"},
     "qvn_models": {"models"},
     "qvn_ui": {"ui"},
     "qvn_app": {"app"},

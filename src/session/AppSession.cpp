@@ -2,18 +2,20 @@
 
 #include "analysis/character/RecipeCharacterCache.h"
 #include "catalog/CatalogAssembly.h"
+#include "catalog/IngredientEditDiff.h"
 #include "catalog/IngredientNameLocalizer.h"
+#include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/AppDataPaths.h"
 #include "platform/InstallDataPath.h"
 #include "platform/InterfaceLanguage.h"
 #include "platform/StartupRecipesAudit.h"
+#include "session/ShowcaseStock.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/InventoryFile.h"
 #include "storage/PersistenceManager.h"
 #include "storage/ShowcaseRecipes.h"
-#include "session/ShowcaseStock.h"
 
 #include <QDir>
 #include <QElapsedTimer>

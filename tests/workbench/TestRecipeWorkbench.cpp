@@ -389,9 +389,9 @@ void TestRecipeWorkbench::oneBaitKindInEveryView()
     input.analysisDetails = &state->analysisDetails;
     input.recipe = &state->recipe;
     input.catalog = &showcase().catalog;
-    input.baitType = qint32(expected);
+    input.baitType = expected;
     QCOMPARE(rowTips(state->diagnosisRows), rowTips(buildRecipeDiagnosisMetricRows(input)));
-    input.baitType = qint32(isHookbaitType(expected) ? BaitType::Boilie : BaitType::Popup);
+    input.baitType = isHookbaitType(expected) ? BaitType::Boilie : BaitType::Popup;
     QVERIFY(rowTips(state->diagnosisRows) != rowTips(buildRecipeDiagnosisMetricRows(input)));
 
     // The optimizer's baseline of the recipe the state shows.

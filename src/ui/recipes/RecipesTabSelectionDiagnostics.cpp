@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
+#include "platform/DiagnosticSwitches.h"
 #include "platform/GuiFreezeAudit.h"
 
 #include <QCoreApplication>
