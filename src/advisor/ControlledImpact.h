@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/results/RecipePerformanceBreakdown.h"
 #include "core/Ingredient.h"
@@ -70,6 +71,8 @@ struct ControlledImpactBaseline
 {
     Recipe recipe;
     RecipeCompositionInsight insight;
+    /** The settings `insight` was analysed with; its catalog resolves the lines for the data confidence. */
+    InsightConfig config;
     QString recipeName;
     QString recipeType;
     /** `recipeFingerprint` of `recipe`. */

@@ -61,13 +61,13 @@ QString presenceClass(double percent)
     return tr("Trace inclusion");
 }
 
-/** The baseline's data confidence, unless it does not apply. */
+/** The baseline's data confidence, as the recipe pane evaluates it, unless it does not apply. */
 std::optional<RecipeConfidence> baselineConfidence(const ControlledImpactContext &context)
 {
     if (!context.baseline.valid)
         return std::nullopt;
     RecipeConfidence confidence =
-        RecipeConfidence::evaluate(context.baseline.recipe, context.baseline.insight, InsightConfig(), nullptr);
+        RecipeConfidence::evaluate(context.baseline.recipe, context.baseline.insight, context.baseline.config, nullptr);
     if (confidence.level == RecipeConfidenceLevel::NotApplicable)
         return std::nullopt;
     return confidence;
@@ -170,7 +170,9 @@ QString summaryText(const ControlledImpactContext &context)
 
     if (const std::optional<RecipeConfidence> confidence = baselineConfidence(context)) {
         lines << QString();
-        lines << tr("Analysis confidence") + QStringLiteral(": ") + RecipeConfidence::levelLabel(confidence->level);
+        // The pane's words and figure: the same measure must not read as two.
+        lines << tr("Data Confidence: %1 % %2").arg(confidence->percent).arg(RecipeConfidence::levelLabel(confidence->level));
+        lines << tr("(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)");
         const bool estimated = std::any_of(confidence->issues.cbegin(), confidence->issues.cend(),
                                            [](const RecipeConfidenceIssue &issue) {
                                                return issue.code == QLatin1String("unresolved_ingredient")

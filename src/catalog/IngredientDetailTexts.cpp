@@ -287,11 +287,11 @@ QString IngredientDetailTexts::formRowText(const Ingredient &ingredient)
 QString IngredientDetailTexts::ingredientKindLabel(const QString &kind)
 {
     if (kind == QLatin1String("dry"))
-        return QCoreApplication::translate("AddIngredientDialog", "dry");
+        return QCoreApplication::translate("AddIngredientDialog", "Dry");
     if (kind == QLatin1String("liquid"))
-        return QCoreApplication::translate("AddIngredientDialog", "liquid");
+        return QCoreApplication::translate("AddIngredientDialog", "Liquid");
     if (kind == QLatin1String("flavour") || kind == QLatin1String("flavor"))
-        return QCoreApplication::translate("AddIngredientDialog", "flavour");
+        return QCoreApplication::translate("AddIngredientDialog", "Flavour");
     return kind;
 }
 
@@ -316,8 +316,10 @@ QString IngredientDetailTexts::formatTagList(const QString &text)
                 continue;
             const QByteArray source = piece.toLower().toUtf8();
             const QString translated = QCoreApplication::translate("IngredientCatalogTab", source.constData());
-            // Without a translation Qt hands the lower-cased source back: show the piece as written.
-            shown << (translated == QString::fromUtf8(source) ? piece : translated);
+            // Without a translation Qt hands the lower-cased source back: show the piece as written,
+            // but as words, not as a stored key.
+            shown << (translated == QString::fromUtf8(source) ? QString(piece).replace(QLatin1Char('_'), QLatin1Char(' '))
+                                                              : translated);
         }
     }
     return shown.isEmpty() ? kDash : shown.join(QStringLiteral(", "));

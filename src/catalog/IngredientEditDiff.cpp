@@ -118,8 +118,8 @@ IngredientEditRefreshPlan ingredientEditRefreshPlan(quint32 flags)
                                   | IngredientEditDiff::CategoryChanged | IngredientEditDiff::ReferenceChanged
                                   | IngredientEditDiff::TabOrUnitChanged;
     plan.refreshCatalogRow = (flags & rowGroups) != 0;
-    // The panel names the confirmed identity; the table rows do not.
-    plan.refreshInfoPanel = plan.refreshCatalogRow || (flags & IngredientEditDiff::IdentityMappingChanged) != 0;
+    // The panel shows every group an edit can change (nutrition, density, usage, amino, identity …).
+    plan.refreshInfoPanel = true;
     plan.refreshInventoryNames = plan.refreshRecipeLabels = plan.refreshSearchIndex =
         (flags & IngredientEditDiff::NameChanged) != 0 || analysis;
     plan.resetCatalogModel = (flags & IngredientEditDiff::TabOrUnitChanged) != 0;

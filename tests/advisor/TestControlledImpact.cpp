@@ -490,7 +490,7 @@ private slots:
         QCOMPARE(lines.at(8), QStringLiteral("Change: +6.0"));
         QCOMPARE(lines.at(9), QStringLiteral("Quality band: Very Good"));
         // Without a catalog no line resolves: the baseline's data confidence says so once.
-        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Analysis confidence: \\S"))).size(), 1);
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Data Confidence: \\d+ % \\S"))).size(), 1);
         QCOMPARE(lines.filter(QStringLiteral("Baseline contains unresolved or estimated ingredient data")).size(), 1);
         QCOMPARE(lines.last(), QStringLiteral("Warning: Replacement changes two ingredients; deltas are joint effects."));
     }

@@ -284,10 +284,12 @@ void TestIngredientDetailTexts::identityTexts_data()
     QTest::addColumn<QString>("functionalTags");
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("tags");
-    QTest::addRow("kind and unit") << " dry " << " g " << "" << "fishmeal|Krill, krill" << "dry / g"
+    QTest::addRow("kind and unit") << " dry " << " g " << "" << "fishmeal|Krill, krill" << "Dry / g"
                                    << "fishmeal, Krill, krill";
-    QTest::addRow("flavor spelling") << "flavor" << "" << " protein,marine " << "binder" << "flavour"
+    QTest::addRow("flavor spelling") << "flavor" << "" << " protein,marine " << "binder" << "Flavour"
                                      << "protein, marine";
+    QTest::addRow("stored tag keys read as words") << "liquid" << "ml" << "high_protein|slow_release, amino"
+                                                   << "" << "Liquid / ml" << "high protein, slow release, amino";
     QTest::addRow("unknown kind kept") << "Paste" << "" << "" << "" << "Paste" << kDash;
     QTest::addRow("unit only") << "" << "ml" << "" << " | , " << "ml" << kDash;
     QTest::addRow("nothing") << "" << "" << "" << "" << kDash << kDash;

@@ -138,8 +138,14 @@ void TestIngredientEditDiff::refreshPlans_data()
                          << QStringList{"row",      "inventory", "labels",  "info", "search",
                                         "snapshot", "insights",  "compare", "reset"};
     QTest::addRow("usage range only") << quint32(0x200) << true
-                                      << QStringList{"inventory", "labels", "search", "snapshot", "insights",
-                                                     "compare"};
+                                      << QStringList{"inventory", "labels", "info", "search", "snapshot",
+                                                     "insights", "compare"};
+    QTest::addRow("nutrition only") << quint32(0x008) << true
+                                    << QStringList{"inventory", "labels", "info", "search", "snapshot", "insights",
+                                                   "compare"};
+    QTest::addRow("density and amino") << quint32(0x030) << true
+                                       << QStringList{"inventory", "labels", "info", "search", "snapshot",
+                                                      "insights", "compare"};
     QTest::addRow("identity mapping only") << quint32(0x400) << true
                                            << QStringList{"inventory", "labels",   "info",   "search",
                                                           "snapshot",  "insights", "compare"};

@@ -286,6 +286,7 @@ void ControlledIngredientImpactDialog::setupForRecipe(const Recipe &recipe, cons
     ControlledImpactBaseline baseline;
     baseline.recipe = recipe;
     baseline.insight = insight;
+    baseline.config = config;
     baseline.recipeName = recipe.name;
     baseline.recipeType = recipe.baitType;
     baseline.recipeIdentity = recipeFingerprint(recipe);
@@ -340,8 +341,7 @@ void ControlledIngredientImpactDialog::populateIngredientChoices()
                 continue;
             listed.append(line.ingredientId);
             const QString name = line.name.isEmpty() ? line.ingredientId : line.name;
-            m_sourceCombo->addItem(name + QStringLiteral(" [") + line.ingredientId + QLatin1Char(']'),
-                                   line.ingredientId);
+            m_sourceCombo->addItem(name, line.ingredientId);
             m_sourceCombo->setItemData(m_sourceCombo->count() - 1, name, kNameRole);
         }
 
@@ -365,7 +365,7 @@ void ControlledIngredientImpactDialog::populateIngredientChoices()
             }
         }
         for (auto it = names.cbegin(); it != names.cend(); ++it) {
-            m_replacementCombo->addItem(it.value() + QStringLiteral(" [") + it.key() + QLatin1Char(']'), it.key());
+            m_replacementCombo->addItem(it.value(), it.key());
             m_replacementCombo->setItemData(m_replacementCombo->count() - 1, it.value(), kNameRole);
         }
     }
@@ -390,20 +390,25 @@ void ControlledIngredientImpactDialog::updateModeControls()
     m_formLabels.at(2)->setVisible(replace);
 
     if (mode == ControlledImpactMode::Add) {
-        if (m_replacementCombo->count() > 0 && m_replacementCombo->count() != m_sourceCombo->count()) {
-            const QVariant previous = m_sourceCombo->currentData();
-            {
-                const QSignalBlocker block(m_sourceCombo);
-                m_sourceCombo->clear();
-                for (int i = 0; i < m_replacementCombo->count(); ++i) {
-                    m_sourceCombo->addItem(m_replacementCombo->itemText(i), m_replacementCombo->itemData(i));
-                    m_sourceCombo->setItemData(i, m_replacementCombo->itemData(i, kNameRole), kNameRole);
-                }
+        // Only what the recipe lacks: more of a present line is a quantity change.
+        QStringList present;
+        for (const RecipeLine &line : m_context.baseline.recipe.items)
+            present.append(line.ingredientId.trimmed());
+        const QVariant previous = m_sourceCombo->currentData();
+        {
+            const QSignalBlocker block(m_sourceCombo);
+            m_sourceCombo->clear();
+            for (int i = 0; i < m_replacementCombo->count(); ++i) {
+                if (present.contains(m_replacementCombo->itemData(i).toString()))
+                    continue;
+                m_sourceCombo->addItem(m_replacementCombo->itemText(i), m_replacementCombo->itemData(i));
+                m_sourceCombo->setItemData(m_sourceCombo->count() - 1, m_replacementCombo->itemData(i, kNameRole),
+                                           kNameRole);
             }
-            const int index = m_sourceCombo->findData(previous);
-            m_sourceCombo->setCurrentIndex(-1);
-            m_sourceCombo->setCurrentIndex(index >= 0 ? index : 0);
         }
+        const int index = m_sourceCombo->findData(previous);
+        m_sourceCombo->setCurrentIndex(-1);
+        m_sourceCombo->setCurrentIndex(index >= 0 ? index : (m_sourceCombo->count() > 0 ? 0 : -1));
         m_incrementsTable->hide();
         return;
     }
@@ -605,7 +610,8 @@ void ControlledIngredientImpactDialog::renderResults()
         }
         m_resultsView->appendPlainText(lines.join(QLatin1Char('\n')));
     }
-    m_resultStatusLabel->setText(tr("Baseline") + QStringLiteral(": ") + m_context.baseline.recipeIdentity.left(12));
+    m_resultStatusLabel->setText(tr("Compared with “%1” as it was when this window opened or was refreshed.")
+                                     .arg(m_context.baseline.recipeName));
 }
 
 void ControlledIngredientImpactDialog::updateApplyState()
@@ -712,6 +718,6 @@ void ControlledIngredientImpactDialog::onRefreshBaseline()
     updateStaleNotice();
     updateApplyState();
     m_resultsView->clear();
-    m_resultStatusLabel->setText(tr("Baseline") + tr(" refreshed."));
+    m_resultStatusLabel->setText(tr("Now compared with “%1” as it is.").arg(m_context.baseline.recipeName));
     uiDiag(QStringLiteral("baseline_refresh"), m_context.baseline.recipeIdentity.left(12));
 }

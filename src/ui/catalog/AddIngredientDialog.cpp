@@ -73,9 +73,9 @@ AddIngredientDialog::AddIngredientDialog(const IngredientCatalog *catalog, QWidg
     m_nameErrorLabel->hide();
     form->addRow(QString(), m_nameErrorLabel);
     m_typeCombo = new QComboBox(content);
-    m_typeCombo->addItem(tr("dry"), QStringLiteral("dry"));
-    m_typeCombo->addItem(tr("liquid"), QStringLiteral("liquid"));
-    m_typeCombo->addItem(tr("flavour"), QStringLiteral("flavour"));
+    m_typeCombo->addItem(tr("Dry"), QStringLiteral("dry"));
+    m_typeCombo->addItem(tr("Liquid"), QStringLiteral("liquid"));
+    m_typeCombo->addItem(tr("Flavour"), QStringLiteral("flavour"));
     form->addRow(tr("Type"), m_typeCombo);
     m_categoryCombo = new QComboBox(content);
     QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();

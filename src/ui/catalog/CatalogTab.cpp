@@ -10,6 +10,7 @@
 #include "models/IngredientTableModel.h"
 #include "platform/DebounceTimer.h"
 #include "session/AppSession.h"
+#include "session/ShowcaseStock.h"
 #include "ui/catalog/CatalogTabPrompts.h"
 #include "ui/catalog/CategoryFilterCombos.h"
 #include "ui/catalog/IngredientInfoPanel.h"
@@ -403,6 +404,17 @@ bool CatalogTab::inStock(int index) const
     return false;
 }
 
+bool CatalogTab::hasExampleStockOnly(int index) const
+{
+    // The seed carries nothing but its quantity; any own value of the user makes the row theirs.
+    for (const InventoryItem &item : m_session->inventoryItems()) {
+        if (item.ingredientIndex == index)
+            return item.quantity == kShowcaseSeedQuantity && item.costPerUnit == 0.0 && item.minStock == 0.0
+                && item.supplier.isEmpty() && item.supplierWebsite.isEmpty() && item.notes.isEmpty();
+    }
+    return false;
+}
+
 void CatalogTab::toast(const QString &text, int type)
 {
     showToast(this, text, static_cast<ToastWidget::Type>(type));
@@ -421,6 +433,7 @@ void CatalogTab::invalidateProxies()
 
 void CatalogTab::onFiltersChanged()
 {
+    updateCatalogTypeCounts();
     updateCatalogActionButtons();
     updateCatalogEmptyState();
 }
@@ -449,6 +462,7 @@ void CatalogTab::applyCatalogSearch()
 {
     for (IngredientFilterProxy *proxy : m_proxies)
         proxy->setSearchText(m_searchText);
+    updateCatalogTypeCounts();
     emit catalogSearchApplied();
     if (m_searchText.trimmed().isEmpty()) {
         updateCatalogEmptyState();
@@ -493,7 +507,8 @@ void CatalogTab::showIngredientInfo(int index)
 {
     if (index < 0 || index >= m_session->catalog().size())
         return;
-    m_infoPanel->showIngredient(m_session->catalog().at(index), inStock(index), &m_session->catalog());
+    m_infoPanel->showIngredient(m_session->catalog().at(index), inStock(index), &m_session->catalog(),
+                                hasExampleStockOnly(index));
 }
 
 void CatalogTab::updateCatalogEmptyState()
@@ -534,8 +549,13 @@ void CatalogTab::updateCatalogTypeCounts()
     int counts[3] = {0, 0, 0};
     for (const Ingredient &ingredient : m_session->catalog())
         ++counts[pageOfType(ingredient.tab)];
-    for (int page = 0; page < 3; ++page)
-        m_countLabels[page]->setText(QStringLiteral("%1: %2").arg(tr(kPageTitles[page])).arg(counts[page]));
+    for (int page = 0; page < 3; ++page) {
+        // A search or filter shows fewer rows than the page holds: the footer counts what is shown.
+        const int shown = m_proxies[page] ? m_proxies[page]->rowCount() : counts[page];
+        m_countLabels[page]->setText(shown == counts[page]
+                                         ? tr("%1: %2").arg(tr(kPageTitles[page])).arg(counts[page])
+                                         : tr("%1: %2 of %3").arg(tr(kPageTitles[page])).arg(shown).arg(counts[page]));
+    }
 }
 
 void CatalogTab::setupCatalogViewFilter()
@@ -639,7 +659,9 @@ bool CatalogTab::eventFilter(QObject *watched, QEvent *event)
     QString text;
     switch (cell.column()) {
     case IngredientTableModel::StockColumn:
-        if (inStock(index))
+        if (hasExampleStockOnly(index))
+            text = tr("Example stock of the showcase recipes");
+        else if (inStock(index))
             text = tr("In stock");
         else if (ingredient.isInMyIngredients())
             text = tr("Not in stock");
@@ -685,6 +707,7 @@ void CatalogTab::onIngredientUserMetaChanged(const QString &ingredientId)
         m_infoPanel->clear();
     else
         showInfoForCurrentCatalogRow(view);
+    updateCatalogTypeCounts();
     updateCatalogEmptyState();
     updateCatalogActionButtons();
 }
@@ -728,7 +751,7 @@ void CatalogTab::onIngredientEdited(int index, quint32 flags)
         if (nameOnly)
             m_infoPanel->setTitle(IngredientNameLocalizer::displayName(*ingredient));
         else
-            m_infoPanel->showIngredient(*ingredient, inStock(index), &catalog);
+            m_infoPanel->showIngredient(*ingredient, inStock(index), &catalog, hasExampleStockOnly(index));
     }
     if (plan.refreshSearchIndex && !nameOnly) {
         QTimer::singleShot(kSearchPrewarmDelayMs, this, [this] {

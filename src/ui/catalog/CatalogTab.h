@@ -127,6 +127,8 @@ private:
     QTableView *currentView() const;
     IngredientFilterProxy *currentProxy() const;
     bool inStock(int index) const;
+    /** True when the stock of catalog row `index` is still the untouched showcase stock of a first start. */
+    bool hasExampleStockOnly(int index) const;
     void toast(const QString &text, int type);
 
     AppSession *m_session = nullptr;

@@ -541,7 +541,8 @@ void IngredientInfoPanel::clear()
     showPicture(placeholderPicturePath());
 }
 
-void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inStock, const QList<Ingredient> *catalog)
+void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inStock, const QList<Ingredient> *catalog,
+                                         bool exampleStock)
 {
     showPicture(picturePathFor(ingredient));
 
@@ -602,7 +603,7 @@ void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inSt
     m_nutritionRows[FatRow].value->setText(percentText(ingredient.fat));
     m_nutritionRows[FiberRow].value->setText(percentText(ingredient.fiber));
     m_nutritionRows[DensityRow].value->setText(
-        ingredient.density.isSet() ? QString::number(ingredient.density.value, 'f', 1) : kDash);
+        ingredient.density.isSet() ? tr("%1 g/ml").arg(QString::number(ingredient.density.value, 'f', 1)) : kDash);
     const bool noLocalNutrition = !ingredient.protein.isSet() && !ingredient.fat.isSet() && !ingredient.fiber.isSet();
     m_localNutritionCaption->setText(usable && noLocalNutrition
                                          ? tr("Local nutrition not set. Recipe calculations use the product’s locally "
@@ -676,7 +677,15 @@ void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inSt
     m_identityRows[CategoryRow].value->setText(IngredientDetailTexts::categoryDisplayText(ingredient.category));
     m_identityRows[MyIngredientsRow].value->setText(ingredient.isInMyIngredients() ? tr("Member of My Ingredients")
                                                                                    : tr("Not in My Ingredients"));
-    m_identityRows[MyInventoryRow].value->setText(inStock ? tr("In stock") : tr("Not in stock"));
+    QLabel *stock = m_identityRows[MyInventoryRow].value;
+    if (inStock && exampleStock) {
+        stock->setText(tr("Example stock of the showcase recipes"));
+        stock->setToolTip(tr("A first start stocks each ingredient of the showcase recipes so that they can be "
+                             "tried. Set your own quantity, cost or supplier in My Inventory, or remove the row."));
+    } else {
+        stock->setText(inStock ? tr("In stock") : tr("Not in stock"));
+        stock->setToolTip(QString());
+    }
     m_identityRows[FormRow].value->setText(IngredientDetailTexts::formRowText(ingredient));
     QString usage = kDash;
     if (ingredient.usageMin.isSet())

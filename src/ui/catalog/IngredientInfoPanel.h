@@ -37,8 +37,11 @@ public:
     /**
      * Shows `ingredient`. `inStock`: My Inventory has a stock row for it. `catalog`
      * is the effective catalog; without it no reference is resolved or usable.
+     * `exampleStock`: that row is still the untouched stock a first start gives the
+     * showcase recipes' ingredients, and the panel says so.
      */
-    void showIngredient(const Ingredient &ingredient, bool inStock, const QList<Ingredient> *catalog);
+    void showIngredient(const Ingredient &ingredient, bool inStock, const QList<Ingredient> *catalog,
+                        bool exampleStock = false);
     /** Shows the trimmed text as the title; a blank text changes nothing. */
     void setTitle(const QString &text);
 

@@ -2,6 +2,7 @@
 
 #include "analysis/ShowcaseFixture.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/metrics/RecipeConfidence.h"
 #include "platform/AppDataPaths.h"
 #include "support/Builders.h"
 #include "support/LogCapture.h"
@@ -127,8 +128,7 @@ private slots:
 
     void applyingAnAbsentOilAddsAPlainLiquidLine()
     {
-        setup(ControlledImpactMode::Add, QStringLiteral("fishmeal"));
-        sourceCombo()->setCurrentIndex(sourceCombo()->findData(QStringLiteral("cod_liver_oil")));
+        setup(ControlledImpactMode::Add, QStringLiteral("cod_liver_oil"));
         amountSpin()->setValue(20.0);
         run();
         QVERIFY(resultsView()->toPlainText().contains(QStringLiteral("Change: Add ingredient — Cod Liver Oil\n")));
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(statusLabel()->text(), before);
     }
 
-    void addModeOffersEveryKnownIngredient()
+    void addModeOffersOnlyWhatTheRecipeLacks()
     {
         Recipe twice = m_recipe;
         twice.items.append(recipeLine("Fishmeal (bag 2)", 50.0, "dry", "fishmeal"));
@@ -209,10 +209,55 @@ private slots:
 
         modeCombo()->setCurrentIndex(modeCombo()->findData(int(ControlledImpactMode::Add)));
         QVERIFY2(source->count() > 100, qPrintable(QString::number(source->count())));
-        QCOMPARE(source->currentData().toString(), QStringLiteral("fishmeal"));
+        for (const RecipeLine &line : std::as_const(twice.items))
+            QVERIFY2(source->findData(line.ingredientId) < 0, qPrintable(line.ingredientId));
+        QVERIFY(source->findData(QStringLiteral("cod_liver_oil")) >= 0);
         modeCombo()->setCurrentIndex(modeCombo()->findData(int(ControlledImpactMode::Quantity)));
         QCOMPARE(source->count(), 4);
+        QCOMPARE(source->currentData().toString(), QStringLiteral("fishmeal"));
         QCOMPARE(amountSpin()->value(), 350.0);
+    }
+
+    void choicesShowIngredientNamesOnly_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addRow("remove") << int(ControlledImpactMode::Remove);
+        QTest::addRow("add") << int(ControlledImpactMode::Add);
+        QTest::addRow("replace") << int(ControlledImpactMode::Replace);
+    }
+    void choicesShowIngredientNamesOnly()
+    {
+        QFETCH(int, mode);
+        m_dialog->setupForRecipe(m_recipe, m_insight, {}, m_showcase.config(), &m_showcase.catalog, 3, QString(),
+                                 ControlledImpactMode(mode));
+        for (QComboBox *combo : m_dialog->findChildren<QComboBox *>()) {
+            if (combo == modeCombo())
+                continue;
+            for (int i = 0; i < combo->count(); ++i) {
+                const QString id = combo->itemData(i).toString();
+                QVERIFY2(!combo->itemText(i).endsWith(QLatin1Char('[') + id + QLatin1Char(']')),
+                         qPrintable(combo->itemText(i)));
+            }
+        }
+        QCOMPARE(sourceCombo()->itemText(sourceCombo()->findData(QStringLiteral("soya_flour"))),
+                 mode == int(ControlledImpactMode::Add) ? QString() : QStringLiteral("Soya Flour"));
+    }
+
+    void resultSpeaksTheRecipePanesDataConfidence()
+    {
+        setup(ControlledImpactMode::Remove, QStringLiteral("soya_flour"));
+        run();
+        const RecipeConfidence pane = RecipeConfidence::evaluate(m_recipe, m_insight, m_showcase.config(), nullptr);
+        const QString expected = QStringLiteral("Data Confidence: %1 % %2")
+                                     .arg(pane.percent)
+                                     .arg(RecipeConfidence::levelLabel(pane.level));
+        const QString text = resultsView()->toPlainText();
+        QVERIFY2(text.contains(expected + QLatin1Char('\n')), qPrintable(expected + QStringLiteral(" in:\n") + text));
+        QVERIFY2(!text.contains(QStringLiteral("Analysis confidence")), qPrintable(text));
+        // The status names the compared recipe, not an internal fingerprint.
+        const QString status = statusLabel()->text();
+        QVERIFY2(status.contains(QStringLiteral("“Impact test”")), qPrintable(status));
+        QVERIFY2(!status.contains(ControlledIngredientImpact::recipeFingerprint(m_recipe).left(12)), qPrintable(status));
     }
 
     void execReportsWhetherAnAnalysisRan_data()

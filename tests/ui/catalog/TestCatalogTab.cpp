@@ -127,9 +127,15 @@ private slots:
     void removeAsksAndRemoves();
     void favouriteStarKeepsTheDetails();
     void doubleClickAsksForStock();
+    void footerCountsTheShownRows_data();
+    void footerCountsTheShownRows();
+    void editShowsTheNewValuesAtOnce();
+    void showcaseStockSaysWhereItCameFrom_data();
+    void showcaseStockSaysWhereItCameFrom();
 
 private:
     QTableView *selectRow(const QString &id);
+    QStringList panelTexts() const;
 
     QTemporaryDir m_install;
     std::unique_ptr<QTemporaryDir> m_root;
@@ -558,6 +564,85 @@ void TestCatalogTab::doubleClickAsksForStock()
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
     QCOMPARE(requested.count(), 1);
     QCOMPARE(requested.first().first().toInt(), index);
+}
+
+QStringList TestCatalogTab::panelTexts() const
+{
+    QStringList texts;
+    for (const QLabel *label : m_tab->infoPanel()->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
+}
+
+void TestCatalogTab::footerCountsTheShownRows_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("footer");
+    QTest::addColumn<QString>("cleared");
+    QTest::addRow("one flavour of two") << "scopex" << 2 << "Flavour: 1 of 2" << "Flavour: 2";
+    QTest::addRow("one liquid of three") << "molasses" << 1 << "Liquid: 1 of 3" << "Liquid: 3";
+}
+
+void TestCatalogTab::footerCountsTheShownRows()
+{
+    QFETCH(QString, query);
+    QFETCH(int, page);
+    QFETCH(QString, footer);
+    QFETCH(QString, cleared);
+    QSignalSpy applied(m_tab.get(), &CatalogTab::catalogSearchApplied);
+    m_tab->searchEdit()->setText(query);
+    QTRY_COMPARE(applied.count(), 1);
+    QCOMPARE(m_tab->typeTabs()->currentIndex(), page);
+    QCOMPARE(m_tab->proxy(page)->rowCount(), 1);
+    QCOMPARE(m_tab->countLabel(page)->text(), footer);
+    m_tab->searchEdit()->clear();
+    QTRY_COMPARE(applied.count(), 2);
+    QCOMPARE(m_tab->countLabel(page)->text(), cleared);
+}
+
+void TestCatalogTab::editShowsTheNewValuesAtOnce()
+{
+    selectRow(QStringLiteral("whey_protein"));
+    const int index = indexOf(*m_session, QStringLiteral("whey_protein"));
+    QVERIFY(!panelTexts().contains(QStringLiteral("55.5 %")));
+    m_script.fill = [](AddIngredientDialog &dialog) { dialog.proteinSpin()->setValue(55.5); };
+    m_tab->editSelectedIngredient();
+    QCOMPARE(m_session->catalog().at(index).protein.value, 55.5);
+    // The same row stays selected: the panel must follow the edit by itself.
+    QCOMPARE(m_tab->currentCatalogIndex(), index);
+    QVERIFY2(panelTexts().contains(QStringLiteral("55.5 %")), qPrintable(panelTexts().join(QLatin1Char('|'))));
+}
+
+void TestCatalogTab::showcaseStockSaysWhereItCameFrom_data()
+{
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<double>("cost");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("untouched seed") << 1000.0 << 0.0 << "Example stock of the showcase recipes";
+    QTest::addRow("own quantity") << 750.0 << 0.0 << "In stock";
+    QTest::addRow("own cost") << 1000.0 << 0.004 << "In stock";
+}
+
+void TestCatalogTab::showcaseStockSaysWhereItCameFrom()
+{
+    QFETCH(double, quantity);
+    QFETCH(double, cost);
+    QFETCH(QString, shown);
+    InventoryItem item;
+    item.ingredientIndex = indexOf(*m_session, QStringLiteral("krill_meal"));
+    item.ingredientId = QStringLiteral("krill_meal");
+    item.unit = QStringLiteral("g");
+    item.quantity = quantity;
+    item.costPerUnit = cost;
+    m_session->setInventoryItems({item});
+    selectRow(QStringLiteral("whey_protein"));
+    selectRow(QStringLiteral("krill_meal"));
+    const QStringList texts = panelTexts();
+    QVERIFY2(texts.contains(shown), qPrintable(texts.join(QLatin1Char('|'))));
+    const QString other = shown == QLatin1String("In stock") ? QStringLiteral("Example stock of the showcase recipes")
+                                                               : QStringLiteral("In stock");
+    QVERIFY(!texts.contains(other));
 }
 
 QTEST_MAIN(TestCatalogTab)

@@ -114,6 +114,8 @@ private slots:
     void emptyState();
     void usageRow_data();
     void usageRow();
+    void stockAndDensityTexts_data();
+    void stockAndDensityTexts();
     void pictureCandidates();
     void pictureFromTheDataFolderAndCache();
     void gluten_data();
@@ -197,6 +199,36 @@ void TestIngredientInfoPanel::usageRow()
     IngredientInfoPanel panel;
     panel.showIngredient(i, false, &m_catalog);
     QCOMPARE(valueText(panel, QStringLiteral("Usage")), text);
+}
+
+void TestIngredientInfoPanel::stockAndDensityTexts_data()
+{
+    QTest::addColumn<bool>("inStock");
+    QTest::addColumn<bool>("exampleStock");
+    QTest::addColumn<double>("density");
+    QTest::addColumn<QString>("stockText");
+    QTest::addColumn<QString>("densityText");
+    QTest::addRow("own stock") << true << false << 0.6 << "In stock" << "0.6 g/ml";
+    QTest::addRow("showcase stock") << true << true << 1.04 << "Example stock of the showcase recipes" << "1.0 g/ml";
+    QTest::addRow("no stock, no density") << false << true << -1.0 << "Not in stock" << kDash;
+}
+
+void TestIngredientInfoPanel::stockAndDensityTexts()
+{
+    QFETCH(bool, inStock);
+    QFETCH(bool, exampleStock);
+    QFETCH(double, density);
+    QFETCH(QString, stockText);
+    QFETCH(QString, densityText);
+    Ingredient i = m_catalog[0];
+    i.density = {};
+    if (density >= 0.0)
+        i.density.set(density);
+    IngredientInfoPanel panel;
+    panel.showIngredient(i, inStock, &m_catalog, exampleStock);
+    QCOMPARE(valueText(panel, QStringLiteral("My Inventory")), stockText);
+    QCOMPARE(valueText(panel, QStringLiteral("Density")), densityText);
+    QCOMPARE(valueOf(panel, QStringLiteral("My Inventory"))->toolTip().isEmpty(), !(inStock && exampleStock));
 }
 
 void TestIngredientInfoPanel::pictureCandidates()
