@@ -36,6 +36,12 @@ void configureContextualHelpButton(QToolButton *button, const QString &title, co
     button->setAccessibleName(title);
     button->setAccessibleDescription(tooltip);
     button->setStyleSheet(contextualHelpButtonStyleSheet());
+    // The sheet carries the theme's colours; follow a theme switch (connected once per button).
+    if (!button->property("qvnFollowsTheme").toBool()) {
+        button->setProperty("qvnFollowsTheme", true);
+        QObject::connect(StyleManager::instance(), &StyleManager::themeChanged, button,
+                         [button] { button->setStyleSheet(contextualHelpButtonStyleSheet()); });
+    }
     button->updateGeometry();
 }
 

@@ -29,9 +29,11 @@ MetricEvidenceCompactAffordance::MetricEvidenceCompactAffordance(QWidget *parent
     m_caption->setTextFormat(Qt::PlainText);
     m_caption->setWordWrap(true);
     m_caption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    QColor captionColor = StyleManager::textColor();
-    captionColor.setAlphaF(0.78f);
-    m_caption->setStyleSheet(QStringLiteral("font-size:10px; color: %1;").arg(captionColor.name(QColor::HexArgb)));
+    applyCaptionColour();
+    // The colour is baked into the label's sheet: a theme switch must bake it again,
+    // or dark-theme text stays on a light window.
+    connect(StyleManager::instance(), &StyleManager::themeChanged, this,
+            &MetricEvidenceCompactAffordance::applyCaptionColour);
     layout->addWidget(m_caption, 1, Qt::AlignLeft | Qt::AlignVCenter);
 
     m_helpButton = new QToolButton(this);
@@ -44,6 +46,13 @@ MetricEvidenceCompactAffordance::MetricEvidenceCompactAffordance(QWidget *parent
 }
 
 MetricEvidenceCompactAffordance::~MetricEvidenceCompactAffordance() = default;
+
+void MetricEvidenceCompactAffordance::applyCaptionColour()
+{
+    QColor captionColor = StyleManager::textColor();
+    captionColor.setAlphaF(0.78f);
+    m_caption->setStyleSheet(QStringLiteral("font-size:10px; color: %1;").arg(captionColor.name(QColor::HexArgb)));
+}
 
 void MetricEvidenceCompactAffordance::setEvidence(const MetricEvidence &evidence, const QString &metricTitle,
                                                   const QString &resultText)

@@ -36,6 +36,8 @@ protected:
 
 private:
     void openDetails();
+    /** Sets the caption's colour from the current theme. */
+    void applyCaptionColour();
 
     MetricEvidence m_evidence;
     QString m_metricTitle;

@@ -130,6 +130,35 @@ private slots:
         StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(QStringLiteral("light")));
     }
 
+    void coloursFollowAThemeSwitch_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addRow("dark to light") << "dark" << "light";
+        QTest::addRow("light to gold") << "light" << "qvn_gold";
+    }
+    void coloursFollowAThemeSwitch()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(from));
+        QWidget host;
+        auto *affordance = new MetricEvidenceCompactAffordance(&host);
+        affordance->setEvidence(evidenceAt(3, true), QStringLiteral("Binding"), QStringLiteral("62.5"));
+        auto *label = affordance->findChild<QLabel *>(QStringLiteral("metricEvidenceConfidenceLabel"));
+        auto *button = affordance->findChild<QToolButton *>(QStringLiteral("qvnContextualHelpButton"));
+        QVERIFY(label && button);
+        const QString oldText = StyleManager::textColor().name().mid(1);
+
+        StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(to));
+        const QString newText = StyleManager::textColor().name().mid(1);
+        QVERIFY(oldText != newText);
+        QVERIFY2(label->styleSheet().contains(newText, Qt::CaseInsensitive), qPrintable(label->styleSheet()));
+        QVERIFY2(button->styleSheet().contains(QStringLiteral("color: #") + newText, Qt::CaseInsensitive),
+                 qPrintable(button->styleSheet()));
+        StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(QStringLiteral("light")));
+    }
+
     void wrappedLabelHeight()
     {
         QWidget parent;
