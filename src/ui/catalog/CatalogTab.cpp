@@ -660,7 +660,7 @@ bool CatalogTab::eventFilter(QObject *watched, QEvent *event)
     switch (cell.column()) {
     case IngredientTableModel::StockColumn:
         if (hasExampleStockOnly(index))
-            text = tr("Example stock of the showcase recipes");
+            text = tr("Showcase example stock");
         else if (inStock(index))
             text = tr("In stock");
         else if (ingredient.isInMyIngredients())

@@ -679,7 +679,7 @@ void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inSt
                                                                                    : tr("Not in My Ingredients"));
     QLabel *stock = m_identityRows[MyInventoryRow].value;
     if (inStock && exampleStock) {
-        stock->setText(tr("Example stock of the showcase recipes"));
+        stock->setText(tr("Showcase example stock"));
         stock->setToolTip(tr("A first start stocks each ingredient of the showcase recipes so that they can be "
                              "tried. Set your own quantity, cost or supplier in My Inventory, or remove the row."));
     } else {

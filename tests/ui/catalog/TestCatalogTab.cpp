@@ -619,7 +619,7 @@ void TestCatalogTab::showcaseStockSaysWhereItCameFrom_data()
     QTest::addColumn<double>("quantity");
     QTest::addColumn<double>("cost");
     QTest::addColumn<QString>("shown");
-    QTest::addRow("untouched seed") << 1000.0 << 0.0 << "Example stock of the showcase recipes";
+    QTest::addRow("untouched seed") << 1000.0 << 0.0 << "Showcase example stock";
     QTest::addRow("own quantity") << 750.0 << 0.0 << "In stock";
     QTest::addRow("own cost") << 1000.0 << 0.004 << "In stock";
 }
@@ -640,7 +640,7 @@ void TestCatalogTab::showcaseStockSaysWhereItCameFrom()
     selectRow(QStringLiteral("krill_meal"));
     const QStringList texts = panelTexts();
     QVERIFY2(texts.contains(shown), qPrintable(texts.join(QLatin1Char('|'))));
-    const QString other = shown == QLatin1String("In stock") ? QStringLiteral("Example stock of the showcase recipes")
+    const QString other = shown == QLatin1String("In stock") ? QStringLiteral("Showcase example stock")
                                                                : QStringLiteral("In stock");
     QVERIFY(!texts.contains(other));
 }

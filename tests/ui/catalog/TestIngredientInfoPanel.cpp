@@ -209,7 +209,7 @@ void TestIngredientInfoPanel::stockAndDensityTexts_data()
     QTest::addColumn<QString>("stockText");
     QTest::addColumn<QString>("densityText");
     QTest::addRow("own stock") << true << false << 0.6 << "In stock" << "0.6 g/ml";
-    QTest::addRow("showcase stock") << true << true << 1.04 << "Example stock of the showcase recipes" << "1.0 g/ml";
+    QTest::addRow("showcase stock") << true << true << 1.04 << "Showcase example stock" << "1.0 g/ml";
     QTest::addRow("no stock, no density") << false << true << -1.0 << "Not in stock" << kDash;
 }
 
