@@ -350,7 +350,7 @@ void RecipeDiagnosticMetricCard::setProteinPresentation(const RecipeDiagnosisPro
 {
     QStringList detail;
     if (row.hasProtein)
-        detail << QStringLiteral("%1 %2").arg(trDiagnosis("Protein"), row.proteinText);
+        detail << QStringLiteral("%1 %2").arg(row.proteinLabel, row.proteinText);
     if (row.hasAminoCoverage)
         detail << QStringLiteral("%1 %2").arg(trDiagnosis("Amino coverage"), row.aminoCoverageText);
 
@@ -364,7 +364,7 @@ void RecipeDiagnosticMetricCard::setProteinPresentation(const RecipeDiagnosisPro
     if (parts.isEmpty())
         interpretation = row.confidenceLimited ? trDiagnosis("Analysis confidence limited") : row.statusText;
 
-    const QString primary = row.confidenceLimited ? trDiagnosis("Confidence limited") : trDiagnosis("Informational");
+    const QString primary = row.confidenceLimited ? trDiagnosis("Confidence limited") : row.headlineText;
 
     MetricStatus status;
     if (row.indicatorMode == DiagnosisIndicatorMode::ProfileScale && (row.hasAminoCoverage || row.hasProtein)) {

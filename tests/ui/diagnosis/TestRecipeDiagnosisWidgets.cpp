@@ -142,6 +142,26 @@ private slots:
         QCOMPARE(labelTexts(&card, "recipeDiagnosticMetricInterpretation"), QStringList{"Status word"});
     }
 
+    void proteinCardHeadlineIsTheFigure()
+    {
+        RecipeDiagnosisProteinRow row;
+        row.title = QStringLiteral("Protein quality");
+        row.hasProtein = true;
+        row.proteinLabel = QStringLiteral("Protein (finished bait)");
+        row.proteinText = QStringLiteral("31.4%");
+        row.headlineText = QStringLiteral("31.4% protein · finished bait");
+        row.indicatorMode = DiagnosisIndicatorMode::ProfileScale;
+        RecipeDiagnosticMetricCard card;
+        card.setProteinPresentation(row);
+        QCOMPARE(labelTexts(&card, "recipeDiagnosticMetricPrimary"), QStringList{"31.4% protein · finished bait"});
+        QCOMPARE(labelTexts(&card, "recipeDiagnosticMetricDetail"), QStringList{"Protein (finished bait) 31.4%"});
+
+        row.hasProtein = false;
+        row.confidenceLimited = true;
+        card.setProteinPresentation(row);
+        QCOMPARE(labelTexts(&card, "recipeDiagnosticMetricPrimary"), QStringList{"Confidence limited"});
+    }
+
     void emptyLinesCollapse()
     {
         RecipeDiagnosisMetricRow row = notEnoughDataRow(QStringLiteral("binding"), QStringLiteral("Binding"));
