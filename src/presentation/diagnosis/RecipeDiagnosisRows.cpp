@@ -136,9 +136,6 @@ RecipeDiagnosisProteinRow proteinRow(const RecipeDiagnosisInput &input, const Re
 {
     RecipeDiagnosisProteinRow row;
     row.title = tr("Protein quality");
-    // The card reads the air-dried finished bait, the recipe information the dry
-    // mix; eggs and residual water make the two differ, so each says its basis.
-    row.proteinLabel = tr("Protein (finished bait)");
     if (input.hasComposition) {
         if (isFiniteNonNegative(insight.finishedProteinPct)) {
             row.hasProtein = true;
@@ -177,16 +174,11 @@ RecipeDiagnosisProteinRow proteinRow(const RecipeDiagnosisInput &input, const Re
         row.statusText = tr("Analysis confidence limited");
     }
 
-    if (row.hasProtein)
-        row.headlineText = tr("%1 protein · finished bait").arg(row.proteinText);
-    else if (row.hasAminoCoverage)
-        row.headlineText = tr("Amino coverage %1").arg(row.aminoCoverageText);
-    else
-        row.headlineText = tr("Confidence limited");
-
+    // The card reads the air-dried finished bait, the recipe information the dry
+    // mix; eggs and residual water make the two differ, so each says its basis.
     QStringList lines{row.title};
     if (row.hasProtein)
-        lines << QStringLiteral("%1 %2").arg(row.proteinLabel, row.proteinText);
+        lines << QStringLiteral("%1 %2").arg(tr("Protein (finished bait)"), row.proteinText);
     if (row.hasAminoCoverage)
         lines << QStringLiteral("%1 %2").arg(tr("Amino coverage"), row.aminoCoverageText);
     if (row.hasConfidence)

@@ -73,10 +73,6 @@ struct RecipeDiagnosisMetricRow
 struct RecipeDiagnosisProteinRow
 {
     QString title;
-    /** The card's headline: the protein figure with its basis, else the amino coverage, else a status word. */
-    QString headlineText;
-    /** "Protein (finished bait)": the label of `proteinText`, which is of the air-dried finished bait. */
-    QString proteinLabel;
     QString proteinText;
     QString aminoCoverageText;
     QString confidenceText;

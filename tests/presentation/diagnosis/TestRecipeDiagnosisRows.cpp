@@ -237,15 +237,11 @@ private slots:
         QTest::addColumn<bool>("amino");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("status");
-        QTest::addColumn<QString>("headline");
-        QTest::addRow("amino coverage only")
-            << -1.0 << true << int(DiagnosisIndicatorMode::ProfileScale) << "" << "Amino coverage 73%";
+        QTest::addRow("amino coverage only") << -1.0 << true << int(DiagnosisIndicatorMode::ProfileScale) << "";
         QTest::addRow("protein only") << 31.25 << false << int(DiagnosisIndicatorMode::ProfileScale)
-                                      << "Analysis confidence limited" << "31.3% protein · finished bait";
-        QTest::addRow("protein and amino coverage") << 31.25 << true << int(DiagnosisIndicatorMode::ProfileScale)
-                                                    << "" << "31.3% protein · finished bait";
+                                      << "Analysis confidence limited";
         QTest::addRow("neither") << -1.0 << false << int(DiagnosisIndicatorMode::Plain)
-                                 << "Analysis confidence limited" << "Confidence limited";
+                                 << "Analysis confidence limited";
     }
     void proteinRowModes()
     {
@@ -253,7 +249,6 @@ private slots:
         QFETCH(bool, amino);
         QFETCH(int, mode);
         QFETCH(QString, status);
-        QFETCH(QString, headline);
         RecipeCompositionInsight insight = analysedBoilie();
         insight.finishedProteinPct = protein;
         insight.aminoLimiting.valid = amino;
@@ -276,7 +271,6 @@ private slots:
             // The recipe information shows dry-mix protein; this one must say it is the finished bait's.
             QVERIFY2(row.toolTip.contains(QStringLiteral("Protein (finished bait) 31.3%")), qPrintable(row.toolTip));
         }
-        QCOMPARE(row.headlineText, headline);
     }
 
     void hardnessInterpretation_data()
