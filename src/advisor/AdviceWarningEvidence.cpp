@@ -61,18 +61,23 @@ AdviceEvidence evidenceFor(const RecipeImprovementAdvice &advice, const QString 
             continue;
         const MutationPresentation p = buildRecommendationMutationPresentation(item, nullptr, nullptr);
         e.state = S::EFFECTIVE_EXACT;
-        e.actionText = p.changeText + QLatin1Char('\n') + p.predictionNote;
+        e.changeText = p.changeText;
+        QStringList effect;
         if (rule != Rule::Binding) {
             const QString prediction = item.predictionText.trimmed();
             const QString warning = item.characterWarning.trimmed();
             const QString notes = item.characterNotes.trimmed();
             if (!prediction.isEmpty())
-                e.actionText += QLatin1Char('\n') + prediction;
+                effect << prediction;
             if (!warning.isEmpty())
-                e.actionText += QLatin1Char('\n') + warning;
+                effect << warning;
             if (!notes.isEmpty() && notes != warning)
-                e.actionText += QLatin1Char('\n') + notes;
+                effect << notes;
         }
+        e.effectText = effect.join(QLatin1Char('\n'));
+        e.actionText = p.changeText + QLatin1Char('\n') + p.predictionNote;
+        if (!e.effectText.isEmpty())
+            e.actionText += QLatin1Char('\n') + e.effectText;
         return e;
     }
     const AdviceEvaluationNote *note = nullptr;
@@ -206,10 +211,33 @@ void applyEvidence(const AdviceEvidence &evidence, RecipeDiagnosticFinding &find
         finding.detail = text;
 }
 
+/**
+ * One ingredient change is one action: when another warning of the list
+ * already carries the change, this one points to it and keeps only its own
+ * predicted effect. Stable when a pass runs again.
+ */
+AdviceEvidence onceInTheList(const AdviceEvidence &evidence, const RecipeWarningList &warnings, qsizetype index)
+{
+    if (evidence.state != AdviceEvidenceState::EFFECTIVE_EXACT || evidence.changeText.isEmpty())
+        return evidence;
+    for (qsizetype i = 0; i < warnings.findings.size(); ++i) {
+        const RecipeDiagnosticFinding &other = warnings.findings.at(i);
+        if (i == index || !other.advice.startsWith(evidence.changeText))
+            continue;
+        AdviceEvidence pointer = evidence;
+        pointer.actionText = tr("Same change as recommended under \"%1\".").arg(other.title.trimmed());
+        if (!evidence.effectText.isEmpty())
+            pointer.actionText += QLatin1Char('\n') + evidence.effectText;
+        return pointer;
+    }
+    return evidence;
+}
+
 void applyStructurePass(RecipeWarningList &warnings, const AdviceEvidence &evidence,
                         bool (*matches)(const RecipeDiagnosticFinding &), bool (*isToken)(const QString &))
 {
-    for (RecipeDiagnosticFinding &finding : warnings.findings) {
+    for (qsizetype i = 0; i < warnings.findings.size(); ++i) {
+        RecipeDiagnosticFinding &finding = warnings.findings[i];
         if (!matches(finding))
             continue;
         const QString current = finding.advice.trimmed();
@@ -217,7 +245,7 @@ void applyStructurePass(RecipeWarningList &warnings, const AdviceEvidence &evide
         if (evidence.state == AdviceEvidenceState::NO_EVIDENCE && !current.isEmpty()
             && current.compare(genericAction(), Qt::CaseInsensitive) != 0)
             continue;
-        applyEvidence(evidence, finding, isToken);
+        applyEvidence(onceInTheList(evidence, warnings, i), finding, isToken);
     }
 }
 
@@ -288,10 +316,11 @@ void applySolubilityAdviceToWarnings(RecipeWarningList &warnings, const RecipeIm
 {
     const AdviceEvidence low = solubilityAdviceEvidence(advice, QStringLiteral("improve.low_solubility"));
     const AdviceEvidence high = solubilityAdviceEvidence(advice, QStringLiteral("improve.high_solubility"));
-    for (RecipeDiagnosticFinding &finding : warnings.findings) {
+    for (qsizetype i = 0; i < warnings.findings.size(); ++i) {
+        RecipeDiagnosticFinding &finding = warnings.findings[i];
         if (matchesHighSolubility(finding) && high.state != AdviceEvidenceState::NO_EVIDENCE)
-            applySolubilityEvidenceToFinding(high, finding);
+            applySolubilityEvidenceToFinding(onceInTheList(high, warnings, i), finding);
         else if (matchesLowSolubility(finding) && low.state != AdviceEvidenceState::NO_EVIDENCE)
-            applySolubilityEvidenceToFinding(low, finding);
+            applySolubilityEvidenceToFinding(onceInTheList(low, warnings, i), finding);
     }
 }

@@ -22,6 +22,10 @@ struct AdviceEvidence
     AdviceEvidenceState state = AdviceEvidenceState::NO_EVIDENCE;
     /** Defaults to the generic "Review this warning before production.". */
     QString actionText;
+    /** An exact replacement's add and reduce lines, with which `actionText` starts; empty otherwise. */
+    QString changeText;
+    /** An exact replacement's lines after the change and its prediction note (predicted effect, warnings). */
+    QString effectText;
 
     AdviceEvidence();
 };

@@ -230,10 +230,19 @@ bool applyDryReplacementKeepingDryTotal(Recipe &recipe, const QString &candidate
     return true;
 }
 
-QString dryMixRebalanceSuggestion(const QString &name, const QString &range)
+QString dryMixRebalanceSuggestion(const QString &name, const QString &range, bool inRecipe)
 {
     const QString n = name.trimmed();
     const QString r = range.trimmed();
+    if (!inRecipe) {
+        if (r.isEmpty())
+            return tr("Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not "
+                      "simulated.")
+                .arg(n);
+        return tr("Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was "
+                  "not simulated.")
+            .arg(n, r);
+    }
     if (r.isEmpty())
         return tr("Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not "
                   "simulated.")
@@ -274,9 +283,23 @@ QString manualRange(const RecipeImprovementItem &item)
     return tr("the suggested range");
 }
 
+// "Increasing" only reads true for an ingredient the recipe already weighs out.
+bool recipeHasCandidate(const Recipe &recipe, const RecipeImprovementItem &item)
+{
+    const QString id = item.candidateId.trimmed();
+    const QString name = item.candidateName.trimmed();
+    for (const RecipeLine &line : recipe.items) {
+        if (!(line.gramsPerKg > 0.0))
+            continue;
+        if ((!id.isEmpty() && matchesKey(line, id)) || (!name.isEmpty() && matchesKey(line, name)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-void markManualDryAdditions(RecipeImprovementAdvice &advice)
+void markManualDryAdditions(RecipeImprovementAdvice &advice, const Recipe &recipe)
 {
     for (RecipeImprovementItem &item : advice.items) {
         if (parseMutationKind(item.mutationKind) == MutationKind::DryReplacement
@@ -293,7 +316,7 @@ void markManualDryAdditions(RecipeImprovementAdvice &advice)
             item.suggestion = base + QLatin1Char(' ')
                               + tr("Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.");
         } else {
-            item.suggestion = dryMixRebalanceSuggestion(item.candidateName, range);
+            item.suggestion = dryMixRebalanceSuggestion(item.candidateName, range, recipeHasCandidate(recipe, item));
         }
     }
 }

@@ -60,15 +60,20 @@ QString dryReplacementActionText(double addGrams, const QString &candidateName, 
 MutationPresentation buildRecommendationMutationPresentation(const RecipeImprovementItem &item, const Recipe *recipe,
                                                              const IngredientCatalog *catalog);
 
-/** Name and range trimmed: "Consider increasing %1 within %2 and rebalance the dry mix …". */
-QString dryMixRebalanceSuggestion(const QString &name, const QString &range);
+/**
+ * Name and range trimmed: "Consider increasing %1 within %2 and rebalance the dry mix …" for an
+ * ingredient the recipe holds (`inRecipe`), "Consider adding %1 within %2 …" for one it lacks.
+ */
+QString dryMixRebalanceSuggestion(const QString &name, const QString &range, bool inRecipe);
 
 /**
  * Add-an-amount items in grams that rest on no simulated replacement become
  * manual advice: kind "MANUAL_ADVISORY" and a suggestion that asks to
  * rebalance the dry mix to 1000 g. Liquid and oil items are left alone.
+ * The suggestion says "increasing" only when `recipe` has a line of the
+ * candidate (by id or name) with a positive amount, otherwise "adding".
  */
-void markManualDryAdditions(RecipeImprovementAdvice &advice);
+void markManualDryAdditions(RecipeImprovementAdvice &advice, const Recipe &recipe);
 
 /** Adds grams to the candidate's line, or appends a dry line; false for grams ≤ 1e-9 or no key. */
 bool addCandidateGrams(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams);

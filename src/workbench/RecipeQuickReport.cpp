@@ -84,6 +84,8 @@ QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, con
     RecipeMath::normalHydrationRange(baitWord, &bandLow, nullptr);
     in.suggestedExtraWater_ml =
         std::max({0.0, dryMass_gPerKg * bandLow / 100.0 - workability.effectiveLiquidGrams, eggs.extraWaterMl});
+    // Only egg powder asks for the water fresh eggs would have brought.
+    in.extraWaterForEggPowder = eggs.extraWaterMl > 0.0;
     in.recommendationNote = eggs.text;
 
     const WorkabilityState current = MoistureModel::computeWorkability(recipe, settings, rows, catalog, -1.0);

@@ -241,6 +241,55 @@ private slots:
         QCOMPARE(twice.findings.first().detail, QStringLiteral("Signal release may take longer."));
     }
 
+    void oneChangeIsListedOnce_data()
+    {
+        QTest::addColumn<RecipeImprovementAdvice>("advice");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("secondEffect");
+
+        RecipeImprovementItem soluble = exactItem("improve.low_solubility");
+        soluble.predictionText = QStringLiteral("Predicted Solubility increase: +5 (simulated whole-recipe analysis).");
+        soluble.characterWarning.clear();
+        soluble.characterNotes.clear();
+        RecipeImprovementItem hard = exactItem("improve.too_hard");
+        hard.characterWarning.clear();
+        hard.characterNotes.clear();
+
+        RecipeImprovementAdvice solubility;
+        solubility.items = {soluble};
+        QTest::addRow("two low-solubility warnings")
+            << solubility << QStringList{"Low solubility limits release.", "Weak release potential from low leakage."}
+            << soluble.predictionText;
+        RecipeImprovementAdvice hardness;
+        hardness.items = {hard};
+        QTest::addRow("two hardness warnings")
+            << hardness << QStringList{"Very hard structure.", "Signal release may take longer."}
+            << hard.predictionText;
+        RecipeImprovementAdvice both;
+        both.items = {hard, soluble};
+        QTest::addRow("hardness and solubility share the change")
+            << both << QStringList{"Very hard structure.", "Low solubility limits release."} << soluble.predictionText;
+    }
+
+    void oneChangeIsListedOnce()
+    {
+        QFETCH(RecipeImprovementAdvice, advice);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, secondEffect);
+        RecipeWarningList list;
+        list.findings = {finding("First warning", texts.at(0), kGeneric), finding("Second warning", texts.at(1), kGeneric)};
+        const QString change = QStringLiteral("Add 20 g Yeast Extract\nReduce Semolina by 20 g");
+        for (int run = 0; run < 2; ++run) {
+            applyBindingAdviceToWarnings(list, advice);
+            applyHardnessAdviceToWarnings(list, advice);
+            applySolubilityAdviceToWarnings(list, advice);
+            QVERIFY2(list.findings.at(0).advice.startsWith(change), qPrintable(list.findings.at(0).advice));
+            const QString second = list.findings.at(1).advice;
+            QVERIFY2(!second.contains(QStringLiteral("Add 20 g Yeast Extract")), qPrintable(second));
+            QCOMPARE(second, QStringLiteral("Same change as recommended under \"First warning\".\n") + secondEffect);
+        }
+    }
+
     void textEqualToTheNewActionGivesNoDetail()
     {
         RecipeImprovementAdvice advice;

@@ -1,11 +1,13 @@
 // How an advice item's ingredient change reads: exact add and reduce lines,
 // readable names for keys, and the manual text of additions nobody simulated.
 #include "advisor/RecommendationMutation.h"
+#include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(RecipeImprovementItem)
+Q_DECLARE_METATYPE(Recipe)
 
 namespace {
 
@@ -37,6 +39,25 @@ RecipeImprovementItem gramAddition(const QString &amountText, const QString &sug
     item.suggestion = suggestion;
     item.suggestedAmount = suggested;
     return item;
+}
+
+// A dry mix of fishmeal and semolina, with whey only when asked.
+Recipe dryMix(double whey_gPerKg)
+{
+    Recipe recipe;
+    const auto add = [&recipe](const QString &id, const QString &name, double grams) {
+        RecipeLine line;
+        line.ingredientId = id;
+        line.name = name;
+        line.type = QStringLiteral("dry");
+        line.gramsPerKg = grams;
+        recipe.items.append(line);
+    };
+    add(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 600.0 - whey_gPerKg);
+    add(QStringLiteral("semolina"), QStringLiteral("Semolina"), 400.0);
+    if (whey_gPerKg > 0.0)
+        add(QStringLiteral("whey"), QStringLiteral("Whey"), whey_gPerKg);
+    return recipe;
 }
 
 } // namespace
@@ -105,52 +126,73 @@ private slots:
     void manualDryAdditions_data()
     {
         QTest::addColumn<RecipeImprovementItem>("item");
+        QTest::addColumn<Recipe>("recipe");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("suggestion");
 
+        const Recipe withWhey = dryMix(50.0);
         const QString tail = QStringLiteral("rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.");
         QTest::addRow("amount text is the range")
-            << gramAddition("10–20 g/kg", "Add Whey", -1) << "MANUAL_ADVISORY"
+            << gramAddition("10–20 g/kg", "Add Whey", -1) << withWhey << "MANUAL_ADVISORY"
             << "Consider increasing Whey within 10–20 g/kg and " + tail;
         QTest::addRow("fine-tune takes the by-range")
-            << gramAddition("fine-tune", "Increase Whey by 10–20 g/kg", -1) << "MANUAL_ADVISORY"
+            << gramAddition("fine-tune", "Increase Whey by 10–20 g/kg", -1) << withWhey << "MANUAL_ADVISORY"
             << "Consider increasing Whey within 10–20 g/kg and " + tail;
         QTest::addRow("fine-tune takes the amount")
-            << gramAddition("fine-tune g/kg", "Increase Whey", 15) << "MANUAL_ADVISORY"
+            << gramAddition("fine-tune g/kg", "Increase Whey", 15) << withWhey << "MANUAL_ADVISORY"
             << "Consider increasing Whey within 15 g/kg and " + tail;
         QTest::addRow("fine-tune without amount")
-            << gramAddition("fine-tune g/kg", "Increase Whey", -1) << "MANUAL_ADVISORY"
+            << gramAddition("fine-tune g/kg", "Increase Whey", -1) << withWhey << "MANUAL_ADVISORY"
             << "Consider increasing Whey within the suggested range and " + tail;
         RecipeImprovementItem already = gramAddition("10 g/kg", "Add Whey and Rebalance the dry mix please", -1);
-        QTest::addRow("already asks to rebalance") << already << "MANUAL_ADVISORY" << already.suggestion;
+        QTest::addRow("already asks to rebalance") << already << withWhey << "MANUAL_ADVISORY" << already.suggestion;
         RecipeImprovementItem unnamed = gramAddition("5 g/kg", "Add a binder", -1);
         unnamed.candidateName.clear();
         QTest::addRow("no candidate name")
-            << unnamed << "MANUAL_ADVISORY"
+            << unnamed << withWhey << "MANUAL_ADVISORY"
             << "Add a binder Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.";
         RecipeImprovementItem liquid = gramAddition("10 g/kg", "Add Whey", -1);
         liquid.amountUnit = QStringLiteral("ml/kg");
-        QTest::addRow("liquid unit untouched") << liquid << "" << liquid.suggestion;
+        QTest::addRow("liquid unit untouched") << liquid << withWhey << "" << liquid.suggestion;
         RecipeImprovementItem oil = gramAddition("10 g/kg", "Add Hemp Oil", -1);
         oil.category = 2;
         oil.ruleKey = QStringLiteral("improve.low_oil");
-        QTest::addRow("oil item untouched") << oil << "" << oil.suggestion;
+        QTest::addRow("oil item untouched") << oil << withWhey << "" << oil.suggestion;
         RecipeImprovementItem exact = dryReplacement(20, 20, QStringLiteral("fishmeal"));
         exact.mutationKind = QStringLiteral("dry_replacement");
-        QTest::addRow("simulated replacement untouched") << exact << "dry_replacement" << exact.suggestion;
+        QTest::addRow("simulated replacement untouched") << exact << withWhey << "dry_replacement" << exact.suggestion;
         RecipeImprovementItem setQuantity = gramAddition("10 g/kg", "Set Whey", -1);
         setQuantity.ingredientAction = 1;
-        QTest::addRow("set quantity untouched") << setQuantity << "" << setQuantity.suggestion;
+        QTest::addRow("set quantity untouched") << setQuantity << withWhey << "" << setQuantity.suggestion;
+        // Asking to increase an ingredient the recipe lacks reads as if it were there.
+        QTest::addRow("candidate missing from the recipe")
+            << gramAddition("10–20 g/kg", "Add Whey", -1) << dryMix(0.0) << "MANUAL_ADVISORY"
+            << "Consider adding Whey within 10–20 g/kg and " + tail;
+        QTest::addRow("candidate missing, no range")
+            << gramAddition("fine-tune g/kg", "Increase Whey", -1) << dryMix(0.0) << "MANUAL_ADVISORY"
+            << "Consider adding Whey within the suggested range and " + tail;
+        RecipeImprovementItem byId = gramAddition("10–20 g/kg", "Add Whey", -1);
+        byId.candidateName = QStringLiteral("Whey Protein");
+        byId.candidateId = QStringLiteral("whey");
+        QTest::addRow("candidate found by id")
+            << byId << withWhey << "MANUAL_ADVISORY" << "Consider increasing Whey Protein within 10–20 g/kg and " + tail;
+        Recipe zeroWhey = dryMix(0.0);
+        zeroWhey.items.append(withWhey.items.last());
+        zeroWhey.items.last().gramsPerKg = 0.0;
+        QTest::addRow("candidate line at 0 g")
+            << gramAddition("10–20 g/kg", "Add Whey", -1) << zeroWhey << "MANUAL_ADVISORY"
+            << "Consider adding Whey within 10–20 g/kg and " + tail;
     }
 
     void manualDryAdditions()
     {
         QFETCH(RecipeImprovementItem, item);
+        QFETCH(Recipe, recipe);
         QFETCH(QString, kind);
         QFETCH(QString, suggestion);
         RecipeImprovementAdvice advice;
         advice.items.append(item);
-        markManualDryAdditions(advice);
+        markManualDryAdditions(advice, recipe);
         QCOMPARE(advice.items.first().mutationKind, kind);
         QCOMPARE(advice.items.first().suggestion, suggestion);
     }

@@ -111,7 +111,7 @@ bool isRecipeWaterLine(const QString &name, const QString &ingredientId)
 }
 
 void addMoistureModelProblems(RecipeCompositionInsight &insight, const MoistureInputs &inputs,
-                              const MoistureResult &result)
+                              const MoistureResult &result, double eggLiquidPerEgg_ml)
 {
     const double moisture = insight.finishedMoisturePct;
     const double yield = insight.finishedYieldFactor;
@@ -138,7 +138,7 @@ void addMoistureModelProblems(RecipeCompositionInsight &insight, const MoistureI
     double eggLiquidPerKg = -1.0;
     if (inputs.dryMatter > kTiny) {
         eggLiquidPerKg = inputs.eggLiquid * 1000.0 / inputs.dryMatter;
-        if (eggLiquidPerKg > 300.0)
+        if (eggLiquidPerEgg_ml > kTiny && eggLiquidPerKg > kEggOverloadEggsPerKg * eggLiquidPerEgg_ml)
             addFinishedBaitProblem(insight, QStringLiteral("egg_overload"),
                                    RecipeInsightsText::tr("High egg content → may cause overly dense or rubbery bait"));
     }
@@ -239,7 +239,7 @@ void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recip
     }
     insight.finishedProfileTags << RecipeInsightsText::tr("Air-dried profile");
 
-    addMoistureModelProblems(insight, inputs, moisture.result);
+    addMoistureModelProblems(insight, inputs, moisture.result, settingsFor(config).effectiveEggLiquidMl());
 }
 
 } // namespace RecipeInsightsService

@@ -55,10 +55,20 @@ void addFinishedBaitProblem(RecipeCompositionInsight &insight, const QString &ke
 /**
  * Problems that need the moisture model: drying loss (stored in the insight),
  * excess internal water, low drying loss, egg overload and a weak structure
- * balance from the water ratio of the finished bait.
+ * balance from the water ratio of the finished bait. Egg overload counts the
+ * egg liquid in eggs of `eggLiquidPerEgg_ml` (ml) per kilogram of dry matter and
+ * starts above `kEggOverloadEggsPerKg`.
  */
 void addMoistureModelProblems(RecipeCompositionInsight &insight, const MoistureInputs &inputs,
-                              const MoistureResult &result);
+                              const MoistureResult &result, double eggLiquidPerEgg_ml);
+
+/**
+ * Eggs per kilogram of dry matter above which a recipe reads as egg-heavy. It
+ * lies above the egg proposal's highest count (7.8) so that a recipe following
+ * the proposal is never called egg-heavy; ten egg equivalents is also where egg
+ * powder counts as too much.
+ */
+inline constexpr double kEggOverloadEggsPerKg = 10.0;
 
 /**
  * Rebuilds the finished-bait problems from the insight's moisture, yield and

@@ -155,14 +155,18 @@ QString nutritionBlock(const QString &title, const QStringList &notes, const Dry
     return block;
 }
 
+// The band judges the dough at rolling, before drying: a "too dry" dough and a
+// finished bait that keeps most of its mass are the same fact seen at two stages.
 QString bandLine(int band, bool plasticized)
 {
     switch (band) {
-    case 0: return QuickDiagnostics::tr("• Too dry");
-    case 1: return plasticized ? QuickDiagnostics::tr("• Firm / plasticized") : QuickDiagnostics::tr("• Firm");
-    case 2: return QuickDiagnostics::tr("• Workable");
-    case 3: return QuickDiagnostics::tr("• Soft");
-    default: return QuickDiagnostics::tr("• Wet / sticky");
+    case 0: return QuickDiagnostics::tr("• Rolling dough: Too dry");
+    case 1:
+        return plasticized ? QuickDiagnostics::tr("• Rolling dough: Firm / plasticized")
+                           : QuickDiagnostics::tr("• Rolling dough: Firm");
+    case 2: return QuickDiagnostics::tr("• Rolling dough: Workable");
+    case 3: return QuickDiagnostics::tr("• Rolling dough: Soft");
+    default: return QuickDiagnostics::tr("• Rolling dough: Wet / sticky");
     }
 }
 
@@ -189,10 +193,13 @@ QString QuickDiagnostics::report(const QuickDiagnosticsInputs &in)
         text += tr("Suggested eggs: %1").arg(number(in.suggestedEggs, 1)) + nl;
         text += tr("Liquid phase: ~%1 ml").arg(number(in.liquidPhase_ml, 0)) + nl;
     }
-    if (in.suggestedExtraWater_ml > 0.0)
-        text += tr("Suggested extra water (powder replaces liquid eggs): ~%1 ml")
-                    .arg(number(in.suggestedExtraWater_ml, 0))
+    if (in.suggestedExtraWater_ml > 0.0) {
+        const QString water = number(in.suggestedExtraWater_ml, 0);
+        text += (in.extraWaterForEggPowder
+                     ? tr("Suggested extra water (powder replaces liquid eggs): ~%1 ml").arg(water)
+                     : tr("Suggested extra water (to reach the rolling hydration band): ~%1 ml").arg(water))
             + nl;
+    }
     if (!in.recommendationNote.isEmpty())
         text += in.recommendationNote + nl;
     text += rule(25) + nl;
@@ -201,7 +208,7 @@ QString QuickDiagnostics::report(const QuickDiagnosticsInputs &in)
     text += tr("• Rolling hydration reflects dough handling, not final shelf life.") + nl;
     text += tr("• Binding: %1").arg(in.bindingText) + nl;
     text += tr("• Solubility: %1").arg(in.solubilityText) + nl;
-    text += tr("• Dough hardness: %1 / 100").arg(number(in.doughHardness, 0)) + nl;
+    text += tr("• Raw dough hardness (before boiling): %1 / 100").arg(number(in.doughHardness, 0)) + nl;
 
     if (in.wetDoughNutrition.valid)
         text += nutritionBlock(tr("Wet Dough Nutrition"),

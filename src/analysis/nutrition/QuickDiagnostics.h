@@ -40,6 +40,12 @@ struct QuickDiagnosticsInputs
     double liquidPhase_ml = 0.0;
     /** Extra water proposed beside the eggs; shown when above 0. */
     double suggestedExtraWater_ml = 0.0;
+    /**
+     * Egg powder in the recipe needs water in place of the liquid of the fresh
+     * eggs it replaced; otherwise the extra water only brings the dough up to
+     * the rolling band.
+     */
+    bool extraWaterForEggPowder = false;
     /** The egg proposal's sentence; shown when not empty. */
     QString recommendationNote;
 
@@ -48,7 +54,7 @@ struct QuickDiagnosticsInputs
     bool plasticized = false;
     QString bindingText;
     QString solubilityText;
-    /** 0..100. */
+    /** 0..100, of the raw dough before boiling (not the finished-bait hardness score). */
     double doughHardness = 0.0;
 
     /** Each block is shown only when its result is valid; the finished bait needs `dryingValid` too. */

@@ -174,9 +174,11 @@ RecipeDiagnosisProteinRow proteinRow(const RecipeDiagnosisInput &input, const Re
         row.statusText = tr("Analysis confidence limited");
     }
 
+    // The card reads the air-dried finished bait, the recipe information the dry
+    // mix; eggs and residual water make the two differ, so each says its basis.
     QStringList lines{row.title};
     if (row.hasProtein)
-        lines << QStringLiteral("%1 %2").arg(tr("Protein"), row.proteinText);
+        lines << QStringLiteral("%1 %2").arg(tr("Protein (finished bait)"), row.proteinText);
     if (row.hasAminoCoverage)
         lines << QStringLiteral("%1 %2").arg(tr("Amino coverage"), row.aminoCoverageText);
     if (row.hasConfidence)

@@ -350,7 +350,7 @@ void RecipeDiagnosticMetricCard::setProteinPresentation(const RecipeDiagnosisPro
 {
     QStringList detail;
     if (row.hasProtein)
-        detail << QStringLiteral("%1 %2").arg(trDiagnosis("Protein"), row.proteinText);
+        detail << QStringLiteral("%1 %2").arg(trDiagnosis("Protein (finished bait)"), row.proteinText);
     if (row.hasAminoCoverage)
         detail << QStringLiteral("%1 %2").arg(trDiagnosis("Amino coverage"), row.aminoCoverageText);
 
@@ -364,7 +364,14 @@ void RecipeDiagnosticMetricCard::setProteinPresentation(const RecipeDiagnosisPro
     if (parts.isEmpty())
         interpretation = row.confidenceLimited ? trDiagnosis("Analysis confidence limited") : row.statusText;
 
-    const QString primary = row.confidenceLimited ? trDiagnosis("Confidence limited") : trDiagnosis("Informational");
+    // The headline is the figure: the finished bait's protein, else the amino coverage.
+    QString primary;
+    if (row.confidenceLimited)
+        primary = trDiagnosis("Confidence limited");
+    else if (row.hasProtein)
+        primary = trDiagnosis("%1 protein · finished bait").arg(row.proteinText);
+    else
+        primary = QStringLiteral("%1 %2").arg(trDiagnosis("Amino coverage"), row.aminoCoverageText);
 
     MetricStatus status;
     if (row.indicatorMode == DiagnosisIndicatorMode::ProfileScale && (row.hasAminoCoverage || row.hasProtein)) {

@@ -300,7 +300,7 @@ QWidget *RecipesTab::buildRecipeInformationPanel()
     addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Yield")), yieldValueLabel);
     addRow(residualMoistureKeyLabel, residualMoistureValueLabel);
     addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Rolling hydration")), rollingHydrationValue);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Interpreted")), interpretedValueLabel);
+    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Rolling dough")), interpretedValueLabel);
     addSpanning(nutritionTitleLabel);
     addSpanning(nutritionLabel);
     QLabel *coverageKey = keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Coverage"));

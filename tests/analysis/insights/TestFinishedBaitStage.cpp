@@ -161,8 +161,11 @@ private slots:
         QTest::addRow("water ratio 0.25, yield 0.94") << 0.94 << 0.0 << 1200.0 << 300.0 << QStringList{};
         QTest::addRow("water ratio 0.23, yield 0.96")
             << 0.96 << 0.0 << 1200.0 << 276.0 << QStringList{"excess_internal_water"};
-        QTest::addRow("350 ml egg liquid per kg") << 0.8 << 350.0 << 1200.0 << 100.0 << QStringList{"egg_overload"};
-        QTest::addRow("300 ml egg liquid per kg") << 0.8 << 300.0 << 1200.0 << 100.0 << QStringList{};
+        // Eggs of 55 ml: the egg proposal goes up to 7.8 eggs per kg, so 8 eggs are not yet egg-heavy.
+        QTest::addRow("8 eggs per kg") << 0.8 << 440.0 << 1200.0 << 100.0 << QStringList{};
+        QTest::addRow("proposal's 7.4 eggs") << 0.8 << 407.0 << 1200.0 << 100.0 << QStringList{};
+        QTest::addRow("10 eggs per kg") << 0.8 << 550.0 << 1200.0 << 100.0 << QStringList{};
+        QTest::addRow("11 eggs per kg") << 0.8 << 605.0 << 1200.0 << 100.0 << QStringList{"egg_overload"};
         QTest::addRow("drying loss 50 g") << 0.8 << 0.0 << 1750.0 << 100.0 << QStringList{"low_drying_loss"};
         QTest::addRow("drying loss 60 g") << 0.8 << 0.0 << 1740.0 << 100.0 << QStringList{};
     }
@@ -179,7 +182,7 @@ private slots:
         RecipeCompositionInsight insight;
         insight.finishedMoisturePct = 20.0;
         insight.finishedYieldFactor = yield;
-        addMoistureModelProblems(insight, inputs, driedTo(1800.0, finalMass, finalWater));
+        addMoistureModelProblems(insight, inputs, driedTo(1800.0, finalMass, finalWater), 55.0);
         QCOMPARE(insight.finishedBaitProblemKeys, keys);
         QCOMPARE(insight.finishedBaitProblemTexts.size(), keys.size());
         QVN_COMPARE_NEAR(insight.dryingLossGrams, 1800.0 - finalMass, 1e-9);
@@ -191,7 +194,7 @@ private slots:
         MoistureInputs inputs;
         inputs.dryMatter = 500.0;
         RecipeCompositionInsight insight;
-        addMoistureModelProblems(insight, inputs, driedTo(900.0, 700.0, 80.0));
+        addMoistureModelProblems(insight, inputs, driedTo(900.0, 700.0, 80.0), 55.0);
         QVN_COMPARE_NEAR(insight.dryingLossGrams, 200.0, 1e-9);
         QVN_COMPARE_NEAR(insight.dryingLossPerKgDry, 400.0, 1e-9);
 
@@ -201,7 +204,7 @@ private slots:
         insight.finishedYieldFactor = 0.99;
         insight.finishedMoisturePct = 20.0;
         insight.finishedBaitProblemKeys.clear();
-        addMoistureModelProblems(insight, inputs, invalid);
+        addMoistureModelProblems(insight, inputs, invalid, 55.0);
         QCOMPARE(insight.dryingLossGrams, -1.0);
         QCOMPARE(insight.dryingLossPerKgDry, -1.0);
         QCOMPARE(insight.finishedBaitProblemKeys, QStringList{"excess_internal_water"});

@@ -70,6 +70,8 @@ private slots:
     void liquidLoad();
     void sortsLargerFirst();
     void reportHeadAndSuggestions();
+    void extraWaterSaysWhyItIsThere_data();
+    void extraWaterSaysWhyItIsThere();
     void reportSections_data();
     void reportSections();
     void costDriversShowTheThreeLargest();
@@ -251,15 +253,15 @@ void TestQuickDiagnostics::reportHeadAndSuggestions()
         "-------------------------",
         "Suggested eggs: 7.0",
         "Liquid phase: ~387 ml",
-        "Suggested extra water (powder replaces liquid eggs): ~120 ml",
+        "Suggested extra water (to reach the rolling hydration band): ~120 ml",
         "Add eggs slowly.",
         "-------------------------",
         "",
-        "• Firm / plasticized",
+        "• Rolling dough: Firm / plasticized",
         "• Rolling hydration reflects dough handling, not final shelf life.",
         "• Binding: Good",
         "• Solubility: Low",
-        "• Dough hardness: 63 / 100",
+        "• Raw dough hardness (before boiling): 63 / 100",
     };
     QCOMPARE(lines.mid(0, head.size()), head);
 
@@ -274,7 +276,35 @@ void TestQuickDiagnostics::reportHeadAndSuggestions()
     QCOMPARE(covered.mid(2, 6), QStringList({"—", "-------------------------",
                                               "Suggested eggs: 0 (covered by egg powder, eq ~6.3 eggs)",
                                               "Liquid phase: —", "-------------------------", ""}));
-    QCOMPARE(covered.at(8), QStringLiteral("• Wet / sticky"));
+    QCOMPARE(covered.at(8), QStringLiteral("• Rolling dough: Wet / sticky"));
+}
+
+void TestQuickDiagnostics::extraWaterSaysWhyItIsThere_data()
+{
+    QTest::addColumn<bool>("coveredByPowder");
+    QTest::addColumn<bool>("forEggPowder");
+    QTest::addColumn<QString>("line");
+    const QString powder = QStringLiteral("Suggested extra water (powder replaces liquid eggs): ~80 ml");
+    const QString band = QStringLiteral("Suggested extra water (to reach the rolling hydration band): ~80 ml");
+    // Fresh eggs and a dry dough: no powder replaced anything.
+    QTest::addRow("fresh eggs, dry dough") << false << false << band;
+    QTest::addRow("egg powder beside fresh eggs") << false << true << powder;
+    QTest::addRow("eggs covered by powder") << true << true << powder;
+    QTest::addRow("powder covered, dough still dry") << true << false << band;
+}
+
+void TestQuickDiagnostics::extraWaterSaysWhyItIsThere()
+{
+    QFETCH(bool, coveredByPowder);
+    QFETCH(bool, forEggPowder);
+    QFETCH(QString, line);
+    QuickDiagnosticsInputs in = fullInputs();
+    in.eggsCoveredByPowder = coveredByPowder;
+    in.extraWaterForEggPowder = forEggPowder;
+    in.suggestedExtraWater_ml = 80.0;
+    const QStringList lines = linesOf(QuickDiagnostics::report(in));
+    const QStringList water = lines.filter(QStringLiteral("Suggested extra water"));
+    QCOMPARE(water, QStringList{line});
 }
 
 void TestQuickDiagnostics::reportSections_data()

@@ -266,8 +266,11 @@ private slots:
             QCOMPARE(row.aminoStatus.band, MetricStatusBand::Informational);
             QCOMPARE(row.aminoStatus.markerPosition.value_or(-1.0), 0.734);
         }
-        if (protein > 0)
+        if (protein > 0) {
             QCOMPARE(row.proteinText, QStringLiteral("31.3%"));
+            // The recipe information shows dry-mix protein; this one must say it is the finished bait's.
+            QVERIFY2(row.toolTip.contains(QStringLiteral("Protein (finished bait) 31.3%")), qPrintable(row.toolTip));
+        }
     }
 
     void hardnessInterpretation_data()

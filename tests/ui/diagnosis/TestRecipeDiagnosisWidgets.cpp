@@ -1,5 +1,6 @@
 // The diagnosis cards and panel, both findings panels and the host that
 // arranges them: what the user sees for given presentations.
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
@@ -140,6 +141,41 @@ private slots:
         row.evidence.evaluable = true;
         card.setProteinPresentation(row);
         QCOMPARE(labelTexts(&card, "recipeDiagnosticMetricInterpretation"), QStringList{"Status word"});
+    }
+
+    void proteinCardHeadlineIsTheFigure_data()
+    {
+        QTest::addColumn<double>("protein");
+        QTest::addColumn<bool>("amino");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("detail");
+        QTest::addRow("protein and amino coverage")
+            << 31.42 << true << "31.4% protein · finished bait" << "Protein (finished bait) 31.4% · Amino coverage 73%";
+        QTest::addRow("protein only") << 31.42 << false << "31.4% protein · finished bait"
+                                      << "Protein (finished bait) 31.4%";
+        QTest::addRow("amino coverage only") << -1.0 << true << "Amino coverage 73%" << "Amino coverage 73%";
+        QTest::addRow("neither") << -1.0 << false << "Confidence limited" << "";
+    }
+
+    void proteinCardHeadlineIsTheFigure()
+    {
+        QFETCH(double, protein);
+        QFETCH(bool, amino);
+        QFETCH(QString, headline);
+        QFETCH(QString, detail);
+        RecipeCompositionInsight insight;
+        insight.finishedProteinPct = protein;
+        insight.aminoLimiting.valid = amino;
+        insight.aminoLimiting.coverage = 0.734;
+        RecipeDiagnosisInput input;
+        input.enabled = true;
+        input.hasComposition = true;
+        input.insight = &insight;
+        RecipeDiagnosticMetricCard card;
+        card.setProteinPresentation(buildRecipeDiagnosisMetricRows(input).proteinRow);
+        QCOMPARE(labelTexts(&card, "recipeDiagnosticMetricPrimary"), QStringList{headline});
+        const QStringList shownDetail = labelTexts(&card, "recipeDiagnosticMetricDetail");
+        QCOMPARE(shownDetail.join(QString()), detail);
     }
 
     void emptyLinesCollapse()
