@@ -57,15 +57,6 @@ struct Utf8
 
 namespace ProductionSheetWorkbook {
 
-QString hydrationInterpretation(double hydrationPercent)
-{
-    if (hydrationPercent < 40.0)
-        return tr("Low hydration");
-    if (hydrationPercent > 60.0)
-        return tr("High hydration");
-    return tr("Hydration within range");
-}
-
 int notesRowHeight(int notesLength)
 {
     const int lines = std::max(3, std::max(0, notesLength) / 85);
@@ -90,20 +81,19 @@ QString moneyNumberFormat(const QString &currencyCode, int decimals)
     return prefix.isEmpty() ? number : QStringLiteral("\"%1\"%2").arg(prefix, number);
 }
 
-double costPerKg(const QList<ProductionSheetWorkbookRow> &rows)
+QString costText(const ProductionSheetWorkbookData &data, double amount)
 {
-    double total = 0.0;
-    for (const ProductionSheetWorkbookRow &row : rows)
-        total += row.gramsPerKg * row.costPerUnit;
-    return total;
+    if (!data.costComplete)
+        return tr("Incomplete (a line has no inventory price)");
+    return formatCurrencyAmount(amount, data.currencyCode, data.precision);
 }
 
 QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookData &data)
 {
     const ProductionSheetFigures &f = data.figures;
     const double scale = data.scaleFactor;
-    const double cost = costPerKg(data.rows);
-    const QString interpretation = hydrationInterpretation(f.hydrationPercent);
+    const double cost = data.totalCostPerKg;
+    const QString interpretation = textOrNotAvailable(f.hydrationVerdict);
 
     double residual = -1.0;
     if (f.residualMoisturePct >= 0.0)
@@ -122,8 +112,8 @@ QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookD
         << pair(tr("Yield %"), percentOrNotAvailable(f.yieldAvailable, f.yieldPercent))
         << pair(tr("Rolling hydration %"), QStringLiteral("%1%").arg(oneDecimal(f.hydrationPercent)))
         << pair(tr("Hydration interpretation"), interpretation)
-        << pair(tr("Total cost per kg"), formatCurrencyAmount(cost, data.currencyCode, data.precision))
-        << pair(tr("Batch cost"), formatCurrencyAmount(cost * scale, data.currencyCode, data.precision))
+        << pair(tr("Total cost per kg"), costText(data, cost))
+        << pair(tr("Batch cost"), costText(data, cost * scale))
         << pair(tr("Unit note"), tr("Liquid rows may be shown using recipe amount units.")) << empty();
 
     out << line(tr("Nutrition"))
@@ -136,16 +126,16 @@ QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookD
         << pair(tr("Fat % "), percentOrNotAvailable(f.finishedNutritionValid, f.finishedFatPct))
         << pair(tr("Fiber % "), percentOrNotAvailable(f.finishedNutritionValid, f.finishedFibrePct)) << empty();
 
-    out << line(tr("Shelf Life")) << pair(tr("Drying profile"), tr("Air Dried"))
+    out << line(tr("Shelf Life")) << pair(tr("Drying profile"), tr("Air Dried (about %1 h)").arg(f.dryingHours))
         << pair(tr("Residual moisture"), percentOrNotAvailable(residual >= 0.0, residual))
         << pair(tr("Estimated shelf life"), textOrNotAvailable(f.shelfLifeRange))
         << pair(tr("Spoilage risk"), textOrNotAvailable(f.spoilageRisk))
         << pair(tr("Shelf-stable score"), tr("Not available")) << empty();
 
     out << line(tr("Behaviour"))
-        << pair(tr("Breakdown speed"), QStringLiteral("%1 h drying estimate").arg(f.dryingHours))
+        << pair(tr("Breakdown speed"), textOrNotAvailable(f.breakdownSpeed))
         << pair(tr("Leakage profile"), textOrNotAvailable(f.leakageProfile))
-        << pair(tr("Hardness"), QStringLiteral("%1 / %2").arg(f.hardnessLevel, f.hardnessGrade))
+        << pair(tr("Hardness"), textOrNotAvailable(f.hardness))
         << pair(tr("Cold water suitability"), textOrNotAvailable(f.coldWaterText))
         << pair(tr("Summer stability"), textOrNotAvailable(f.summerText))
         << pair(tr("Rolling behaviour"), interpretation) << empty();
@@ -264,11 +254,22 @@ OperationStatus write(const QString &path, const ProductionSheetWorkbookData &da
         number(row, 5, ingredient.gramsPerKg * ingredient.costPerUnit, money);
         ++row;
     }
-    const double cost = costPerKg(data.rows);
+    // The eggs are no inventory line, but their cost is part of the total, so the column adds up.
+    if (data.eggCostPerKg > 0.0) {
+        text(row, 1, tr("Eggs (%1 per kg)").arg(oneDecimal(data.figures.eggsPerKg)), cell);
+        number(row, 5, data.eggCostPerKg, money);
+        ++row;
+    }
+    const double cost = data.totalCostPerKg;
     text(row + 1, 4, tr("Total Cost/kg:"), totalLabel);
-    number(row + 1, 5, cost, totalMoney);
     text(row + 2, 4, tr("Batch Cost:"), totalLabel);
-    number(row + 2, 5, cost * data.scaleFactor, totalMoney);
+    if (data.costComplete) {
+        number(row + 1, 5, cost, totalMoney);
+        number(row + 2, 5, cost * data.scaleFactor, totalMoney);
+    } else {
+        text(row + 1, 5, tr("Incomplete"), totalLabel);
+        text(row + 2, 5, tr("Incomplete"), totalLabel);
+    }
     text(row + 4, 1, tr("Hydration %:"), label);
     number(row + 4, 2, data.figures.hydrationPercent, amount);
 

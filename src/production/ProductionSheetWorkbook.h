@@ -9,9 +9,10 @@
 /*
  * The kitchen's production sheet as a one-sheet Excel workbook: title block,
  * ingredient table with base and scaled grams, cost and hydration totals in
- * columns A to E, and a label/value summary in columns G to J. The recipes tab
- * gathers the figures; everything here is plain data and file writing, so the
- * layout can be checked without widgets. Labels are translated in the
+ * columns A to E, and a label/value summary in columns G to J. The figures come
+ * from the recipe workbench's display state (`RecipeProductionSheet`), so the
+ * sheet says what the recipes tab shows; everything here is plain data and
+ * file writing, so the layout can be checked without widgets. Labels are translated in the
  * "RecipesTab" context.
  */
 
@@ -46,6 +47,8 @@ struct ProductionSheetFigures
     bool yieldAvailable = false;
     double yieldPercent = 0.0;
     double hydrationPercent = 0.0;
+    /** The workability verdict the recipes tab shows beside the hydration ("Too dry", "Workable", …). */
+    QString hydrationVerdict;
 
     bool dryNutritionValid = false;
     double dryProteinPct = 0.0;
@@ -61,10 +64,13 @@ struct ProductionSheetFigures
     QString shelfLifeRange;
     QString spoilageRisk;
 
+    /** The coarse drying-time rule's hours. */
     int dryingHours = 0;
+    /** The solubility card's headline: how fast the bait breaks down in water. */
+    QString breakdownSpeed;
     QString leakageProfile;
-    QString hardnessLevel;
-    QString hardnessGrade;
+    /** The hardness card's headline ("72 · Hard"). */
+    QString hardness;
     QString coldWaterText;
     QString summerText;
 
@@ -94,6 +100,12 @@ struct ProductionSheetWorkbookData
     double batchKg = 1.0;
     double scaleFactor = 1.0;
     QList<ProductionSheetWorkbookRow> rows;
+    /** Cost of the eggs per kilogram of mix; printed as a row of its own when above zero. */
+    double eggCostPerKg = 0.0;
+    /** The recipe's cost per kilogram as the recipes tab shows it (lines and eggs). */
+    double totalCostPerKg = 0.0;
+    /** False when a line has no inventory price: the totals then say so instead of a number. */
+    bool costComplete = true;
     ProductionSheetFigures figures;
     QString notes;
     /** The settings' currency code and decimals for money cells and texts. */
@@ -102,9 +114,6 @@ struct ProductionSheetWorkbookData
 };
 
 namespace ProductionSheetWorkbook {
-
-/** "Low hydration" below 40 %, "High hydration" above 60 %, else "Hydration within range" (translated). */
-QString hydrationInterpretation(double hydrationPercent);
 
 /** Points for the notes row: min(220, max(60, 18 × max(3, length ÷ 85))), integer division. */
 int notesRowHeight(int notesLength);
@@ -115,8 +124,8 @@ QString notesText(const QString &notes);
 /** Excel number format of money cells: the currency symbol as `formatCurrencyAmount` writes it, `decimals` places. */
 QString moneyNumberFormat(const QString &currencyCode, int decimals);
 
-/** Sum of grams × cost per gram over the rows. */
-double costPerKg(const QList<ProductionSheetWorkbookRow> &rows);
+/** The cost texts of the summary: money with its currency, or "Incomplete" when a line has no price. */
+QString costText(const ProductionSheetWorkbookData &data, double amount);
 
 /** The summary block from row 4 down, character rows included, notes excluded. */
 QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookData &data);

@@ -47,14 +47,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addRow("true stable") << 292 << 511 << 365 << QStringLiteral("12+ months");
         QTest::addRow("stable by the estimate alone") << 5 << 9 << 365 << QStringLiteral("12+ months");
-        QTest::addRow("nothing") << 0 << 0 << 0 << QStringLiteral("1–1 days");
+        QTest::addRow("nothing") << 0 << 0 << 0 << QStringLiteral("1 day");
         QTest::addRow("air-dried floor") << 4 << 7 << 5 << QStringLiteral("4–7 days");
         QTest::addRow("13 days") << 8 << 13 << 10 << QStringLiteral("8–13 days");
         QTest::addRow("14 days in weeks") << 8 << 14 << 10 << QStringLiteral("1–2 weeks");
         QTest::addRow("half weeks round away from zero") << 10 << 83 << 60 << QStringLiteral("1–12 weeks");
         QTest::addRow("months with a raised lower end") << 10 << 90 << 60 << QStringLiteral("1–3 months");
         QTest::addRow("long lower end") << 300 << 420 << 360 << QStringLiteral("12+ months");
-        QTest::addRow("upper below lower") << 30 << 20 << 25 << QStringLiteral("4–4 weeks");
+        QTest::addRow("upper below lower") << 30 << 20 << 25 << QStringLiteral("4 weeks");
+        QTest::addRow("ends meet in days") << 3 << 3 << 3 << QStringLiteral("3 days");
+        QTest::addRow("ends meet in months") << 115 << 130 << 120 << QStringLiteral("4 months");
         QTest::addRow("months") << 112 << 196 << 140 << QStringLiteral("4–7 months");
     }
 

@@ -16,6 +16,7 @@ ProductionSheetWorkbookData sampleSheet()
     data.versionNumber = 3;
     data.generatedAt = QStringLiteral("2026-05-01 08:30");
     data.rows = {{QStringLiteral("Fishmeal"), 400.0, 0.002}, {QStringLiteral("Semolina"), 600.0, 0.001}};
+    data.totalCostPerKg = 1.4;
     data.currencyCode = QStringLiteral("EUR");
     data.precision = 2;
     data.figures.baitTypeText = QStringLiteral("boilie");
@@ -103,6 +104,7 @@ private slots:
     {
         ProductionSheetWorkbookData data = sampleSheet();
         data.rows.clear();
+        data.totalCostPerKg = 0.0;
         const XlsxSheetReader sheet = writeAndRead(data, QStringLiteral("empty"));
         QCOMPARE(sheet.cell(QStringLiteral("A8")), QStringLiteral("Ingredient"));
         QVERIFY(!sheet.hasCell(QStringLiteral("A9")));
@@ -113,27 +115,55 @@ private slots:
         QCOMPARE(sheet.cell(QStringLiteral("A13")), QStringLiteral("Hydration %:"));
     }
 
-    void hydrationInterpretation_data()
+    void hydrationVerdictIsTheGivenOne_data()
     {
         QTest::addColumn<double>("hydration");
-        QTest::addColumn<QString>("expected");
-        QTest::addRow("exactly 40") << 40.0 << QStringLiteral("Hydration within range");
-        QTest::addRow("exactly 60") << 60.0 << QStringLiteral("Hydration within range");
-        QTest::addRow("39.9") << 39.9 << QStringLiteral("Low hydration");
-        QTest::addRow("60.1") << 60.1 << QStringLiteral("High hydration");
+        QTest::addColumn<QString>("verdict");
+        // A fixed 40-60 band called 50 "within range" whatever the bait; the verdict is the tab's.
+        QTest::addRow("dry at 50") << 50.0 << QStringLiteral("Too dry");
+        QTest::addRow("workable at 35") << 35.0 << QStringLiteral("Workable");
+        QTest::addRow("sticky at 55") << 55.0 << QStringLiteral("Wet / sticky");
     }
 
-    void hydrationInterpretation()
+    void hydrationVerdictIsTheGivenOne()
     {
         QFETCH(double, hydration);
-        QFETCH(QString, expected);
+        QFETCH(QString, verdict);
         ProductionSheetWorkbookData data = sampleSheet();
         data.figures.hydrationPercent = hydration;
+        data.figures.hydrationVerdict = verdict;
         const XlsxSheetReader sheet = writeAndRead(data, QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(sheet.cell(QStringLiteral("G16")), QStringLiteral("Hydration interpretation"));
-        QCOMPARE(sheet.cell(QStringLiteral("H16")), expected);
+        QCOMPARE(sheet.cell(QStringLiteral("H16")), verdict);
         QCOMPARE(sheet.cell(QStringLiteral("G44")), QStringLiteral("Rolling behaviour"));
-        QCOMPARE(sheet.cell(QStringLiteral("H44")), expected);
+        QCOMPARE(sheet.cell(QStringLiteral("H44")), verdict);
+    }
+
+    void eggCostCountsInTheTotal()
+    {
+        ProductionSheetWorkbookData data = sampleSheet();
+        data.eggCostPerKg = 1.0;
+        data.totalCostPerKg = 2.4;
+        const XlsxSheetReader sheet = writeAndRead(data, QStringLiteral("eggs"));
+        // The eggs take row 11, so the totals move down by one.
+        QCOMPARE(sheet.cell(QStringLiteral("A11")), QStringLiteral("Eggs (4.0 per kg)"));
+        QVERIFY2(near(sheet.number(QStringLiteral("E11")), 1.0), qPrintable(sheet.cell(QStringLiteral("E11"))));
+        QCOMPARE(sheet.cell(QStringLiteral("D13")), QStringLiteral("Total Cost/kg:"));
+        QVERIFY2(near(sheet.number(QStringLiteral("E13")), 2.4), qPrintable(sheet.cell(QStringLiteral("E13"))));
+        QCOMPARE(sheet.cell(QStringLiteral("H17")), QStringLiteral("€ 2.40"));
+    }
+
+    void incompleteCostIsNoNumber()
+    {
+        ProductionSheetWorkbookData data = sampleSheet();
+        data.costComplete = false;
+        const XlsxSheetReader sheet = writeAndRead(data, QStringLiteral("incomplete"));
+        QCOMPARE(sheet.cell(QStringLiteral("E12")), QStringLiteral("Incomplete"));
+        QCOMPARE(sheet.cell(QStringLiteral("E13")), QStringLiteral("Incomplete"));
+        QVERIFY2(sheet.cell(QStringLiteral("H17")).startsWith(QStringLiteral("Incomplete")),
+                 qPrintable(sheet.cell(QStringLiteral("H17"))));
+        QVERIFY2(sheet.cell(QStringLiteral("H18")).startsWith(QStringLiteral("Incomplete")),
+                 qPrintable(sheet.cell(QStringLiteral("H18"))));
     }
 
     void notesRowHeight_data()
@@ -225,9 +255,10 @@ private slots:
     void missingFiguresReadNotAvailable()
     {
         const XlsxSheetReader sheet = writeAndRead(sampleSheet(), QStringLiteral("missing"));
-        const QStringList rows{QStringLiteral("14"), QStringLiteral("23"), QStringLiteral("27"),
-                               QStringLiteral("33"), QStringLiteral("34"), QStringLiteral("35"),
-                               QStringLiteral("36"), QStringLiteral("40")};
+        const QStringList rows{QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("23"),
+                               QStringLiteral("27"), QStringLiteral("33"), QStringLiteral("34"),
+                               QStringLiteral("35"), QStringLiteral("36"), QStringLiteral("39"),
+                               QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("44")};
         for (const QString &row : rows)
             QVERIFY2(sheet.cell(QStringLiteral("H") + row) == QStringLiteral("Not available"),
                      qPrintable(row + QStringLiteral(": ") + sheet.cell(QStringLiteral("H") + row)));

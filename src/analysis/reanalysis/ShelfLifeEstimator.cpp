@@ -37,6 +37,13 @@ int roundedUnits(int days, double unitDays)
     return std::max(1, static_cast<int>(std::lround(days / unitDays)));
 }
 
+QString spanText(int low, int high, const QString &one, const QString &many, const QString &range)
+{
+    if (low != high)
+        return range.arg(low).arg(high);
+    return low == 1 && !one.isEmpty() ? one : many.arg(low);
+}
+
 // Keeps the thread's audit depth raised for the lifetime of the estimate, whatever way it ends.
 class AuditDepthScope
 {
@@ -316,11 +323,16 @@ QString ShelfLifeEstimator::formatDayRange(int minDays, int maxDays, int rounded
         return QStringLiteral("12+ months");
     const int low = std::max(1, minDays);
     const int high = std::max(low, maxDays);
+    // Ends that meet are one figure: "1–1 days" reads like a broken estimate. Weeks
+    // start at 14 days and months at 84, so only the days can meet at 1.
     if (high <= 13)
-        return ShelfLifeText::tr("%1–%2 days").arg(low).arg(high);
+        return spanText(low, high, ShelfLifeText::tr("1 day"), ShelfLifeText::tr("%1 days"),
+                        ShelfLifeText::tr("%1–%2 days"));
     if (high <= 83)
-        return ShelfLifeText::tr("%1–%2 weeks").arg(roundedUnits(low, 7.0)).arg(roundedUnits(high, 7.0));
+        return spanText(roundedUnits(low, 7.0), roundedUnits(high, 7.0), QString(), ShelfLifeText::tr("%1 weeks"),
+                        ShelfLifeText::tr("%1–%2 weeks"));
     if (low >= 300)
         return ShelfLifeText::tr("12+ months");
-    return ShelfLifeText::tr("%1–%2 months").arg(roundedUnits(low, 30.0)).arg(roundedUnits(high, 30.0));
+    return spanText(roundedUnits(low, 30.0), roundedUnits(high, 30.0), QString(), ShelfLifeText::tr("%1 months"),
+                    ShelfLifeText::tr("%1–%2 months"));
 }

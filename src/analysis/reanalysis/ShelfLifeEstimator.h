@@ -108,7 +108,7 @@ RecipeCompositionInsight analyzeForShelfLife(const Recipe &recipe, const Insight
  * estimate is at least 365 days; otherwise, with the range made at least
  * 1..1, days up to 13 days, weeks up to 83 days, "12+ months" from a lower end
  * of 300 days, else months. Weeks and months are rounded half away from zero
- * and at least 1.
+ * and at least 1; a range whose ends meet reads as one figure ("1 day", "4 weeks").
  */
 QString formatDayRange(int minDays, int maxDays, int roundedDays);
 

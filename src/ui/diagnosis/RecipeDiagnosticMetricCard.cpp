@@ -1,5 +1,6 @@
 #include "RecipeDiagnosticMetricCard.h"
 
+#include "presentation/diagnosis/DiagnosisCardText.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/UiScale.h"
@@ -334,13 +335,7 @@ void RecipeDiagnosticMetricCard::setValuePresentation(const RecipeDiagnosisMetri
         status = informationalStatus(row.status, false);
     }
 
-    QString primary;
-    if (row.valueText.isEmpty())
-        primary = row.statusText;
-    else if (row.statusText.isEmpty())
-        primary = row.valueText;
-    else
-        primary = QStringLiteral("%1 · %2").arg(row.valueText, row.statusText);
+    const QString primary = DiagnosisCardText::headline(row);
 
     setContent(row.title, primary, QString(), row.interpretation, row.accessibleDescription, row.toolTip, status);
     m_evidenceAffordance->setEvidence(row.evidence, row.title, primary);

@@ -79,6 +79,7 @@ class QToolButton;
 class QVBoxLayout;
 class RecipeAnalysisFindingsHost;
 class RecipeWorkbench;
+struct RecipeProductionSheetRequest;
 struct RecipeRefreshContext;
 class GuiFreezeAuditScope;
 
@@ -1379,7 +1380,11 @@ private:
     double productionSheetTargetBatchKg() const;
     /** Target ÷ base batch weight; 1 when the base is not positive. */
     double productionSheetScaleFactor() const;
-    /** Everything the workbook shows, gathered from the current version and recipe; empty without them. */
+    /** The display state the sheets print: pending edits refreshed first, else the kept state. */
+    RecipeDisplayState productionSheetDisplayState() const;
+    /** The version and batch facts of a sheet of `version`, with the tab's refresh context. */
+    RecipeProductionSheetRequest productionSheetRequest(const RecipeVersion &version) const;
+    /** Everything the workbook shows, from the display state of the current recipe; empty without one. */
     ProductionSheetWorkbookData productionSheetWorkbookData() const;
     /** What the PDF sheet shows; a default record in the Recipe Lab or without a current version. */
     ProductionSheetContent buildProductionSheetDocument() const;

@@ -1,26 +1,15 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/nutrition/DryNutrition.h"
 #include "analysis/eggs/EggPreparationSummary.h"
-#include "analysis/water/MoistureModel.h"
-#include "analysis/metrics/RecipeFigures.h"
-#include "analysis/reanalysis/ShelfLifeEstimator.h"
-#include "analysis/water/Workability.h"
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterExportBlocks.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
-#include "analysis/results/InsightConfig.h"
-#include "analysis/insights/RecipeInsightsService.h"
-#include "analysis/metrics/RecipeConfidence.h"
-#include "analysis/metrics/ScorePresentation.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
-#include "core/BatchRecipeSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
-#include "optimizer/BaseOptimizer.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
 #include "production/EggSystemTexts.h"
@@ -28,10 +17,11 @@
 #include "production/ProductionSheetWorkbook.h"
 #include "production/ui/ProductionSheetPrinter.h"
 #include "reference/ReferenceProfileLibrary.h"
-#include "session/AppSession.h"
 #include "ui/UiLog.h"
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
+#include "workbench/RecipeProductionSheet.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QDateTime>
 #include <QDoubleSpinBox>
@@ -42,39 +32,6 @@
 #include <QPageSize>
 #include <QPrinter>
 
-namespace {
-
-QList<ProductionSheetSummaryEntry> characterEntries(const RecipeCharacterSheetBlock &block)
-{
-    using Kind = ProductionSheetSummaryEntry::Kind;
-    auto tr = [](const char *text) { return QCoreApplication::translate("RecipesTab", text); };
-    QList<ProductionSheetSummaryEntry> out;
-    out << ProductionSheetSummaryEntry{Kind::Line,
-                                       block.title.isEmpty() ? tr("Recipe Character") : block.title, {}};
-    out << ProductionSheetSummaryEntry{Kind::Pair, tr("Primary character"), block.primaryCharacter};
-    const QList<QPair<QString, QString>> optional{{tr("Supporting"), block.supportingLine},
-                                                  {tr("Accent"), block.accentLine},
-                                                  {tr("Functional Context"), block.functionalLine}};
-    for (const auto &entry : optional) {
-        if (!entry.second.isEmpty())
-            out << ProductionSheetSummaryEntry{Kind::Pair, entry.first, entry.second};
-    }
-    out << ProductionSheetSummaryEntry{Kind::Pair, tr("Character Clarity"), block.clarityLabel}
-        << ProductionSheetSummaryEntry{Kind::Pair, tr("Character Complexity"), block.complexityLabel}
-        << ProductionSheetSummaryEntry{Kind::Pair, tr("Character Confidence"), block.confidenceLabel}
-        << ProductionSheetSummaryEntry{Kind::Pair, tr("Base evidence coverage"), block.baseCoverageText}
-        << ProductionSheetSummaryEntry{Kind::Pair, tr("Sensory evidence coverage"), block.sensoryCoverageText}
-        << ProductionSheetSummaryEntry{Kind::Pair, tr("Functional evidence coverage"), block.functionalCoverageText};
-    if (!block.issues.isEmpty())
-        out << ProductionSheetSummaryEntry{Kind::Pair, tr("Evidence and Limitations"),
-                                           block.issues.mid(0, 4).join(QStringLiteral("; "))};
-    out << ProductionSheetSummaryEntry{Kind::Pair, tr("Note"), block.disclaimer}
-        << ProductionSheetSummaryEntry{Kind::Pair, tr("Generated at export"), block.catalogNote}
-        << ProductionSheetSummaryEntry{};
-    return out;
-}
-
-} // namespace
 
 double RecipesTab::productionSheetScaleFactor() const
 {
@@ -96,149 +53,53 @@ double RecipesTab::productionSheetTargetBatchKg() const
     return batchWeightKg;
 }
 
+RecipeDisplayState RecipesTab::productionSheetDisplayState() const
+{
+    // Edits still waiting for the refresh timer are shown first, so the sheet
+    // prints what the screen shows once the user looks again; an up-to-date
+    // state is handed back as it is.
+    m_workbench->flushPendingRefresh();
+    syncWorkbenchInputs();
+    return m_workbench->refresh(currentRecipe(), RefreshScheduledEdit, QStringLiteral("production_sheet"),
+                                refreshContext());
+}
+
+RecipeProductionSheetRequest RecipesTab::productionSheetRequest(const RecipeVersion &version) const
+{
+    RecipeProductionSheetRequest request;
+    request.versionName = version.name;
+    request.versionNumber = version.versionNumber;
+    request.locked = version.isLocked;
+    request.generatedAt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    request.batchKg = productionSheetTargetBatchKg();
+    request.scaleFactor = productionSheetScaleFactor();
+    request.context = refreshContext();
+    return request;
+}
+
 ProductionSheetWorkbookData RecipesTab::productionSheetWorkbookData() const
 {
-    ProductionSheetWorkbookData data;
     const RecipeVersion *version = currentVersion();
-    const Recipe *current = currentRecipe();
-    if (!version || !current || !settings)
-        return data;
-    const Recipe recipe = *current;
-    const AppSettings &appSettings = *settings;
+    if (!version || !currentRecipe() || !settings)
+        return {};
+    const RecipeDisplayState state = productionSheetDisplayState();
+    const ProductionSheetWorkbookData data =
+        RecipeProductionSheet::workbookData(*m_workbench, state, productionSheetRequest(*version));
 
-    data.versionName = version->name;
-    data.versionNumber = version->versionNumber;
-    data.locked = version->isLocked;
-    data.generatedAt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    data.batchKg = productionSheetTargetBatchKg();
-    data.scaleFactor = productionSheetScaleFactor();
-    data.notes = recipe.notes;
-    data.currencyCode = appSettings.currency;
-    data.precision = appSettings.precision;
-
-    for (const RecipeLine &line : version->items) {
-        const InventoryIngredientRow *row = ingredientRowForLine(line);
-        if (!row)
-            continue;
-        const QString id = resolveLineIngredientId(line, inventoryIngredients);
-        data.rows << ProductionSheetWorkbookRow{
-            IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic),
-            line.gramsPerKg, row->costPerUnit};
-    }
-
-    ProductionSheetFigures &f = data.figures;
-    const double eggLiquid = appSettings.effectiveEggLiquidMl();
-    Recipe analysed = recipe;
-    analysed.baitType = resolveBaitType(recipe);
-    f.baitTypeText = analysed.baitType;
-    f.dryTotalG = totalDryMass();
-    f.liquidTotalMl = totalNonDryMass();
-    f.eggsPerKg = recipe.eggsPerKg;
-    f.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
-    f.wetDoughMassG = f.dryTotalG + f.liquidTotalMl + recipe.eggsPerKg * eggLiquid + recipe.extraWaterMlPerKg;
-    const MoistureResult moisture = MoistureModel::computeResult(
-        MoistureModel::computeInputs(recipe, appSettings, inventoryIngredients, catalogIngredients), 1);
-    const bool finishedKnown = moisture.valid && moisture.finalMass > 0.0;
-    f.finishedMassG = finishedKnown ? moisture.finalMass : f.wetDoughMassG;
-    f.yieldAvailable = moisture.valid;
-    f.yieldPercent = moisture.yieldFactorEquivalent * 100.0;
-    if (f.dryTotalG > 0.0) {
-        f.hydrationPercent = MoistureModel::computeWorkability(recipe, appSettings, inventoryIngredients,
-                                                               catalogIngredients, -1.0)
-                                 .effectiveHydrationPct;
-    }
-
-    const DryNutritionResult dry = RecipeMath::computeDryNutrition(recipe, inventoryIngredients, catalogIngredients, eggLiquid,
-                                                       NutritionBasis::DryMix, 0.0);
-    f.dryNutritionValid = dry.valid;
-    f.dryProteinPct = dry.proteinPct;
-    f.dryFatPct = dry.fatPct;
-    f.dryFibrePct = dry.fiberPct;
-    if (finishedKnown) {
-        const DryNutritionResult finished = RecipeMath::computeDryNutrition(recipe, inventoryIngredients, catalogIngredients,
-                                                                eggLiquid, NutritionBasis::FinishedBait,
-                                                                moisture.finalMass);
-        f.finishedNutritionValid = finished.valid;
-        f.finishedProteinPct = finished.proteinPct;
-        f.finishedFatPct = finished.fatPct;
-        f.finishedFibrePct = finished.fiberPct;
-    }
-
-    InsightConfig config;
-    config.eggLiquidMl = eggLiquid;
-    config.catalog = catalogIngredients;
-    config.catalogRevision = catalogRevisionForAnalysis();
-    config.language = m_session ? m_session->interfaceLanguage() : QString();
-    const RecipeCompositionInsight insight =
-        RecipeInsightsService::analyzeComposition(analysed, inventoryIngredients, config, false);
-    const double displayScore = BaseOptimizer::selectDisplayScore(insight, analysed.baitType);
-    const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, inventoryIngredients, config, 1);
-    f.shelfLifeRange = shelf.displayRange;
-    f.spoilageRisk = shelf.risk;
-    f.residualMoisturePct = insight.finishedMoisturePct >= 0.0 ? insight.finishedMoisturePct
-                                                               : insight.shelfMoisturePct;
-
-    BatchRecipeSnapshot physical;
-    physical.name = version->name;
-    physical.items = version->items;
-    physical.eggsPerKg = version->eggsPerKg;
-    physical.mlPerEgg = eggLiquid;
-    physical.extraWaterMlPerKg = version->extraWaterMlPerKg;
-    const TextureGrade texture = RecipeMath::softnessLabel(physical);
-    const SeasonalPerformance seasons = RecipeMath::seasonalPerformance(physical);
-    f.dryingHours = RecipeMath::dryingTimeHours(physical);
-    f.leakageProfile = insight.leakageText;
-    f.hardnessLevel = texture.level;
-    f.hardnessGrade = texture.softness;
-    f.coldWaterText = seasons.coldWater;
-    f.summerText = seasons.summer;
-
-    f.scoreLabel = ScorePresentation::descriptorForBaitTypeText(analysed.baitType).scoreName;
-    if (detectBaitType(analysed) == BaitType::Boilie) {
-        const double calibrated = ScorePresentation::calibratedQualityScore(displayScore);
-        f.scoreValueText = QStringLiteral("%1 / 100").arg(QString::number(calibrated, 'f', 1));
-        f.scoreBand = RecipeQualityDisplay::bandLabel(calibrated);
-    } else {
-        f.scoreValueText = QString::number(displayScore, 'f', 1);
-        f.scoreBand = RecipeQualityDisplay::bandLabelInsights(displayScore);
-    }
-    const RecipeConfidence confidence = RecipeConfidence::evaluate(analysed, insight, config, catalogIngredients);
-    f.confidenceBand = RecipeConfidence::levelLabel(confidence.level);
-    f.confidencePercent = confidence.percent;
-    f.confidenceSummary = confidence.summary;
-    f.confidenceMethodology = confidence.methodologyVersion;
-    for (const RecipeConfidenceIssue &issue : confidence.issues)
-        f.dataGaps << (issue.message.isEmpty() ? issue.title : issue.message);
-    f.attractionScore = insight.attractionScore;
-    f.baitStyleText = insight.baitStyleId;
-
-    RecipeCharacterCache characterCache;
-    const QString key = recipe.runtimeSessionId.isEmpty() ? recipe.name : recipe.runtimeSessionId;
-    const RecipeCharacterProfileResult character =
-        RecipeCharacter::profileForRecipe(characterCache, &analysed, key, catalogIngredients);
-    if (character.profile) {
-        RecipeCharacterSheetBlockRequest request;
-        request.profile = &*character.profile;
-        request.includeRows = false;
-        request.maxRows = 6;
-        const RecipeCharacterSheetBlock block = RecipeCharacter::productionSheetBlock(request);
-        if (block.available)
-            f.characterEntries = characterEntries(block);
-    }
-
-    qCInfo(lcUi).noquote() << "[PRODUCTION_SHEET_EXPORT_INPUT]" << "recipe=" + recipe.name
-                           << "baitType=" + analysed.baitType << "batchKg=" + QString::number(data.batchKg)
+    const ProductionSheetFigures &f = data.figures;
+    qCInfo(lcUi).noquote() << "[PRODUCTION_SHEET_EXPORT_INPUT]" << "recipe=" + state->recipe.name
+                           << "baitType=" + f.baitTypeText << "batchKg=" + QString::number(data.batchKg)
                            << "exportScaleFactor=" + QString::number(data.scaleFactor)
                            << "dryTotalG=" + QString::number(f.dryTotalG)
                            << "liquidTotalMl=" + QString::number(f.liquidTotalMl)
-                           << "eggsPerKg=" + QString::number(recipe.eggsPerKg)
-                           << "extraWaterMlPerKg=" + QString::number(recipe.extraWaterMlPerKg);
-    qCInfo(lcUi).noquote() << "[PRODUCTION_SHEET_EXPORT_SUMMARY]" << "recipe=" + recipe.name
+                           << "eggsPerKg=" + QString::number(f.eggsPerKg)
+                           << "extraWaterMlPerKg=" + QString::number(f.extraWaterMlPerKg);
+    qCInfo(lcUi).noquote() << "[PRODUCTION_SHEET_EXPORT_SUMMARY]" << "recipe=" + state->recipe.name
                            << "hydrationPct=" + QString::number(f.hydrationPercent)
                            << "dryProteinPct=" + QString::number(f.dryNutritionValid ? f.dryProteinPct : -1.0)
                            << "finishedProteinPct="
                                   + QString::number(f.finishedNutritionValid ? f.finishedProteinPct : -1.0)
-                           << "shelfLife=" + f.shelfLifeRange << "recipeScore=" + QString::number(displayScore)
+                           << "shelfLife=" + f.shelfLifeRange << "recipeScore=" + QString::number(state->displayScore)
                            << "carpAttractionScore=" + QString::number(f.attractionScore);
     return data;
 }
@@ -296,23 +157,13 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
         return sheet;
     const Recipe recipe = *current;
     const AppSettings &appSettings = *settings;
-    const double eggLiquid = appSettings.effectiveEggLiquidMl();
     const double scale = productionSheetScaleFactor();
     Recipe resolved = recipe;
     resolved.baitType = resolveBaitType(recipe);
-
-    const double dry = totalDryMass();
-    const double nonDry = totalNonDryMass();
-    const double wet = dry + nonDry + recipe.eggsPerKg * eggLiquid + recipe.extraWaterMlPerKg;
-    const MoistureResult moisture = MoistureModel::computeResult(
-        MoistureModel::computeInputs(recipe, appSettings, inventoryIngredients, catalogIngredients), 1);
-    const double finished = moisture.valid && moisture.finalMass > 0.0 ? moisture.finalMass : wet;
-    InsightConfig config;
-    config.eggLiquidMl = eggLiquid;
-    config.catalog = catalogIngredients;
-    config.catalogRevision = catalogRevisionForAnalysis();
-    config.language = m_session ? m_session->interfaceLanguage() : QString();
-    const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, inventoryIngredients, config, 1);
+    // The figures the workbook prints, from the state the tab shows, so both sheets say the same.
+    const ProductionSheetFigures f =
+        RecipeProductionSheet::workbookData(*m_workbench, productionSheetDisplayState(), productionSheetRequest(*version))
+            .figures;
 
     sheet.brandName = tr("Quorvane");
     sheet.title = tr("Production Sheet");
@@ -320,7 +171,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     sheet.versionLine = tr("v%1 • %2")
                             .arg(version->versionNumber)
                             .arg(version->isLocked ? tr("Production Approved") : tr("Draft"));
-    sheet.baitType = resolved.baitType;
+    sheet.baitType = f.baitTypeText;
     sheet.generatedAt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     sheet.batchKg = productionSheetTargetBatchKg();
     sheet.eggsPerKg = recipe.eggsPerKg;
@@ -332,11 +183,11 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     sheet.eggSystemNote = tr("Egg-system values are a cross-reference summary. Physical ingredient amounts remain in "
                              "the ingredient list. Recommended reconstitution water is advisory and is not "
                              "automatically included unless it appears in Actual extra water.");
-    sheet.totalDryMixG = dry * scale;
-    sheet.totalLiquidsMl = nonDry * scale;
-    sheet.estimatedWetMassG = wet * scale;
-    sheet.estimatedFinishedMassG = finished * scale;
-    sheet.shelfLife = shelf.displayRange.trimmed().isEmpty() ? tr("Not available") : shelf.displayRange;
+    sheet.totalDryMixG = f.dryTotalG * scale;
+    sheet.totalLiquidsMl = f.liquidTotalMl * scale;
+    sheet.estimatedWetMassG = f.wetDoughMassG * scale;
+    sheet.estimatedFinishedMassG = f.finishedMassG * scale;
+    sheet.shelfLife = f.shelfLifeRange.trimmed().isEmpty() ? tr("Not available") : f.shelfLifeRange;
     sheet.notes = version->notes;
 
     for (const RecipeLine &line : version->items) {

@@ -87,7 +87,7 @@ private slots:
         QTest::addColumn<QString>("risk");
         QTest::addRow("air-dried floor") << inputs(21, 40, 0, 40) << 5.0 << 4 << 7 << "4–7 days" << "Days"
                                          << "High spoilage risk";
-        QTest::addRow("wet and unpreserved") << inputs(35, 120, 0, 120) << 1.0 << 1 << 1 << "1–1 days" << "Days"
+        QTest::addRow("wet and unpreserved") << inputs(35, 120, 0, 120) << 1.0 << 1 << 1 << "1 day" << "Days"
                                              << "High spoilage risk";
         QTest::addRow("little free water without formulation") << inputs(15, 8, 0, 8) << 15.0 << 12 << 21
                                                                << "2–3 weeks" << "Weeks–Months" << "Moderate stability";

@@ -91,14 +91,16 @@ private slots:
         version.versionNumber = 2;
         version.isActive = true;
         version.notes = QStringLiteral("Roll at 18 mm.");
+        // The cost the tab stored for the version and shows: the priced lines, no eggs.
+        version.totalCost = 1.4;
         version.items = {catalogLine(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), 400.0),
                          catalogLine(QStringLiteral("ghost_meal"), QStringLiteral("Ghost meal"), 50.0),
                          catalogLine(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), 600.0)};
         family.versions = {version};
         m_session->myRecipeFamiliesForEditing() = {family};
-        m_tab->inventoryIngredients = {
+        m_tab->setInventoryIngredients({
             row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
-            row(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"), 0.001)};
+            row(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"), 0.001)});
         m_tab->recipeList->setRowCount(1);
         m_tab->recipeList->setCurrentCell(0, 0);
         m_tab->batchWeightSpin->setValue(batchKg);
@@ -230,10 +232,10 @@ private:
         else
             m_session->myRecipeFamiliesForEditing() = {family};
         m_tab->workspaceMode = workspace;
-        m_tab->inventoryIngredients = {
+        m_tab->setInventoryIngredients({
             row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
             row(QStringLiteral("qvn_liver"), QStringLiteral("Liver liquid"), QStringLiteral("liquid"), 0.01),
-            row(QStringLiteral("qvn_salmon_oil"), QStringLiteral("Salmon oil"), QStringLiteral("oil"), 0.005)};
+            row(QStringLiteral("qvn_salmon_oil"), QStringLiteral("Salmon oil"), QStringLiteral("oil"), 0.005)});
         m_tab->recipeList->setRowCount(1);
         m_tab->recipeList->setCurrentCell(0, 0);
     }
