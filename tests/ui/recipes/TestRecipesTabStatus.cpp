@@ -158,8 +158,9 @@ void TestRecipesTabStatus::warningsStatusLine()
     m_tab->setInventoryFingerprintProvider([] { return QStringLiteral("fp-now"); });
     m_tab->setInventoryIngredients(inventory == 1 ? QList<InventoryIngredientRow>{} : QList<InventoryIngredientRow>{stock});
 
+    // A full 1000 g basis: only the state under test may raise a finding.
     RecipeFamily family = familyOf(QStringLiteral("Base"),
-                                   {recipeLine(QStringLiteral("fishmeal"), 500, QStringLiteral("dry"),
+                                   {recipeLine(QStringLiteral("fishmeal"), 1000, QStringLiteral("dry"),
                                                QStringLiteral("fishmeal"), brokenLine ? -1 : 0)},
                                    locked);
     family.versions[0].costComplete = costComplete;
