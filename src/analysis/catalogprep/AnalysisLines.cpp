@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -77,6 +78,18 @@ double RecipeMath::dryGramsOfRecipe(const Recipe &recipe)
 bool RecipeMath::dryTotalDeviatesFromKilogram(double total)
 {
     return total > 0.0 && std::isfinite(total) && std::abs(total - 1000.0) > 0.5;
+}
+
+bool RecipeMath::dryTotalFarFromKilogram(double total)
+{
+    return total > 0.0 && std::isfinite(total) && std::abs(total - 1000.0) > kDryTotalFarTolerance_g;
+}
+
+double RecipeMath::dryTotalKilogramMatch(double total)
+{
+    if (!dryTotalDeviatesFromKilogram(total))
+        return 1.0;
+    return std::clamp(1.0 - std::abs(total - 1000.0) / 1000.0, 0.0, 1.0);
 }
 
 DryKilogramNormalization RecipeMath::normalizeDryToKilogram(Recipe *recipe)

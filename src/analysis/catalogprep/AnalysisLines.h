@@ -37,6 +37,26 @@ double dryGramsOfRecipe(const Recipe &recipe);
 bool dryTotalDeviatesFromKilogram(double total);
 
 /**
+ * How far, in grams, a dry total may lie from 1000 g before it is a fault the
+ * user must see rather than a rounding of the amounts typed: 5 % of the basis.
+ */
+inline constexpr double kDryTotalFarTolerance_g = 50.0;
+
+/**
+ * True when `total` is positive, finite and more than `kDryTotalFarTolerance_g`
+ * away from 1000 g (for example a slip of 99,999 g for 9.9 g). An empty mix (0)
+ * is not far: there is nothing to warn about yet.
+ */
+bool dryTotalFarFromKilogram(double total);
+
+/**
+ * The share of the 1000 g basis that a dry total matches, 0..1: 1 within the
+ * 0.5 g of `dryTotalDeviatesFromKilogram`, otherwise 1 − |total − 1000| / 1000
+ * (0 from 2000 g up); 1 for a total that is not positive or not finite.
+ */
+double dryTotalKilogramMatch(double total);
+
+/**
  * Scales the dry lines of `recipe` in place so that they sum to 1000 g (any
  * deviation above 1e-12 g); other lines are never scaled. A null recipe or a
  * dry sum that is zero, negative or not finite leaves everything unchanged.

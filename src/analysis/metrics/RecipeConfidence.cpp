@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/ClampUnit.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/results/CatalogLineIdentity.h"
 #include "analysis/results/CatalogRevision.h"
@@ -195,7 +196,7 @@ double weightedMean(const QList<RecipeConfidenceFactor> &factors, qint32 baitKin
 
 /** The mean lowered by the caps that apply; their codes go to `applied`. */
 double applyCaps(double value, const ConfidenceEvidenceSummary &evidence, const AminoLimitingResult &amino,
-                 qint32 baitKind, QStringList &applied)
+                 qint32 baitKind, double dryTotal_g, QStringList &applied)
 {
     const auto cap = [&](const char *code, double limit) {
         value = std::min(value, limit);
@@ -212,6 +213,10 @@ double applyCaps(double value, const ConfidenceEvidenceSummary &evidence, const 
         cap("amino_coverage_lt_40", 0.60);
     if (isHookbait(baitKind) && 1.0 - evidence.buoyancyShare() >= 0.50)
         cap("missing_buoyancy_ge_50", 0.55);
+    // The analysis rescales a mix that is not 1000 g, so it describes the amounts entered only as far as
+    // their total matches the basis: 10x the basis leaves nothing of the data to trust.
+    if (RecipeMath::dryTotalDeviatesFromKilogram(dryTotal_g))
+        cap("dry_total_off_kilogram", RecipeMath::dryTotalKilogramMatch(dryTotal_g));
     return value;
 }
 
@@ -299,7 +304,8 @@ RecipeConfidence RecipeConfidence::evaluate(const Recipe &recipe, const RecipeCo
     result.factors.append(metadataFactor(recipe, baitKind));
 
     QStringList caps;
-    const double capped = applyCaps(weightedMean(result.factors, baitKind), evidence, amino, baitKind, caps);
+    const double capped = applyCaps(weightedMean(result.factors, baitKind), evidence, amino, baitKind,
+                                    RecipeMath::dryGramsOfRecipe(recipe), caps);
     // A recipe with mass never reads below 5 %: some of it is always known.
     result.overall = std::max(clampUnit(capped), 0.05);
     result.level = levelForValue(result.overall, true);

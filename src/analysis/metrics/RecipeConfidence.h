@@ -101,7 +101,10 @@ public:
      * The data confidence of `recipe` as analysed into `insight` with `config`.
      * `catalog` overrides the options' catalog; with neither no line resolves.
      * Never fails: every input yields a complete record (an empty recipe gives
-     * the single "empty_recipe" gap and no factors).
+     * the single "empty_recipe" gap and no factors). Pass the recipe as entered,
+     * not its rescaled analysis copy: dry lines more than 0.5 g away from 1000 g
+     * cap the overall value at the share of the basis they match
+     * (`RecipeMath::dryTotalKilogramMatch`) and add the "dry_total_off_kilogram" gap.
      */
     static RecipeConfidence evaluate(const Recipe &recipe, const RecipeCompositionInsight &insight,
                                      const InsightConfig &config, const QList<Ingredient> *catalog = nullptr);

@@ -1,5 +1,6 @@
 #include "analysis/metrics/RecipeConfidenceRules.h"
 
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/results/AminoLimitingResult.h"
 #include "core/Recipe.h"
 
@@ -73,6 +74,17 @@ QList<RecipeConfidenceIssue> RecipeConfidenceRules::dataGaps(const RuleInputs &i
     const bool hookbait = isHookbait(inputs.baitKind);
     QList<RecipeConfidenceIssue> gaps;
 
+    // First: while the amounts typed do not form the 1000 g basis, every figure rests on a rescaled mix.
+    const double dryTotal = RecipeMath::dryGramsOfRecipe(recipe);
+    if (RecipeMath::dryTotalDeviatesFromKilogram(dryTotal)) {
+        gaps.append(issue("dry_total_off_kilogram",
+                          RecipeMath::dryTotalFarFromKilogram(dryTotal) ? IssueSeverity::MajorGap : IssueSeverity::Gap,
+                          RC::tr("Base mix is not 1000 g"),
+                          RC::tr("The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it "
+                                 "may not describe the amounts entered.")
+                              .arg(QString::number(dryTotal, 'f', 1)),
+                          RC::tr("Correct the amounts so that the dry lines add up to 1000 g."), {}, dryTotal));
+    }
     if (e.unresolvedRows > 0 && e.unresolvedMass > 1e-9) {
         gaps.append(issue("unresolved_ingredient",
                           e.unresolvedShare() >= 0.15 ? IssueSeverity::MajorGap : IssueSeverity::Gap,

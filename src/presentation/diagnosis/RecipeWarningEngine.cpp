@@ -1,6 +1,7 @@
 #include "presentation/diagnosis/RecipeWarningEngine.h"
 
 #include "presentation/diagnosis/FindingClassification.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 
 #include <QCoreApplication>
 
@@ -67,6 +68,28 @@ void addDataFindings(QList<RecipeDiagnosticFinding> &findings, const RecipeWarni
                              "catalog."),
                           tr("Review the recipe ingredients and replace or remove broken lines before production."),
                           RecipeFindingSource::SourceData, tr("Data"), 10, 1.0));
+    if (input.recipe) {
+        const double dryTotal = RecipeMath::dryGramsOfRecipe(*input.recipe);
+        if (RecipeMath::dryTotalFarFromKilogram(dryTotal)) {
+            appendFinding(findings,
+                          makeRecipeDiagnosticFinding(
+                              RecipeFindingSeverity::Warning, RecipeFindingKind::General,
+                              QStringLiteral("data.dry_total_far"), tr("Base mix is far from 1000 g"),
+                              tr("The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis "
+                                 "rescales them to 1000 g, so its figures may not describe the amounts entered.")
+                                  .arg(QString::number(dryTotal, 'f', 1), QString::number(dryTotal / 10.0, 'f', 1)),
+                              tr("Check the amounts for a typing slip and bring the dry lines to 1000 g."),
+                              RecipeFindingSource::SourceData, tr("Data"), 20, 1.0));
+            RecipeDiagnosticFinding &f = findings.last();
+            f.hasCurrentValue = true;
+            f.currentValue = dryTotal;
+            f.currentValueText = tr("Base mix: %1 g").arg(QString::number(dryTotal, 'f', 1));
+            f.hasTarget = true;
+            f.targetMin = 1000.0 - RecipeMath::kDryTotalFarTolerance_g;
+            f.targetMax = 1000.0 + RecipeMath::kDryTotalFarTolerance_g;
+            f.targetText = tr("Target: 1000 g");
+        }
+    }
     if (input.inventoryStale) {
         const QString reason = input.inventoryStaleReason.trimmed();
         appendFinding(

@@ -13,7 +13,7 @@ struct Recipe;
 /** What the recipes tab knows about the recipe shown, for the warning engine. */
 struct RecipeWarningInput
 {
-    /** Only its presence is tested. */
+    /** The recipe as entered (not rescaled): its presence and the total of its dry lines are read. */
     const Recipe *recipe = nullptr;
     /** The latest analysis of the recipe, absent when none ran (see `diagnosisAnalysisOf`). */
     std::optional<DiagnosisAnalysis> analysis;

@@ -2,6 +2,18 @@
 
 #include "analysis/results/RecipeCompositionInsight.h"
 
+#include <algorithm>
+
+namespace {
+
+/** A line's part of the weighted digestibility mean; never negative. */
+double termOf(const DigestibilitySourceEntry &source)
+{
+    return std::max(0.0, source.confidenceWeight) * std::max(0.0, source.adjustedDigestibility);
+}
+
+} // namespace
+
 AnalysisAttributionSnapshot captureAnalysisAttributions(const RecipeCompositionInsight &insight)
 {
     const CoreScoreTrace &trace = insight.scoreTrace;
@@ -33,14 +45,15 @@ AnalysisAttributionSnapshot captureAnalysisAttributions(const RecipeCompositionI
 
     const DigestibilityTrace &digestibility = *trace.digestibility;
     snapshot.processingBonus = digestibility.meanAdjustment;
-    // Each line's confidence-weighted share of the score; the shares add up to the score.
-    double weight = 0.0;
+    // Each line's term of the weighted mean (its weight times its own digestibility), scaled so the shares
+    // add up to the score. Weighing by mass alone would credit a line that carries no digestibility, such
+    // as salt, with the digestibility of the others.
+    double total = 0.0;
     for (const DigestibilitySourceEntry &source : digestibility.sources)
-        weight += source.confidenceWeight;
+        total += termOf(source);
     snapshot.digestibilityRows.reserve(digestibility.sources.size());
     for (const DigestibilitySourceEntry &source : digestibility.sources) {
-        const double share =
-            weight > 1e-12 ? source.confidenceWeight / weight * digestibility.digestibilityScore : 0.0;
+        const double share = total > 1e-12 ? termOf(source) / total * digestibility.digestibilityScore : 0.0;
         snapshot.digestibilityRows.append({source.key, share});
     }
     return snapshot;

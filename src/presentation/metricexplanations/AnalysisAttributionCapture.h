@@ -13,6 +13,8 @@ using AnalysisAttributionSnapshot = AnalysisLedgers;
  * an insight without one (a wafter, a pop-up, an empty recipe) gives an
  * invalid snapshot, so no explanation quotes terms of another analysis.
  * The digestibility rows are the per-line shares of the Digestibility score,
- * in line order. Pure; any thread.
+ * in line order, each in proportion to the line's confidence weight times its
+ * own adjusted digestibility: a line without digestibility gets no share.
+ * Pure; any thread.
  */
 AnalysisAttributionSnapshot captureAnalysisAttributions(const RecipeCompositionInsight &insight);

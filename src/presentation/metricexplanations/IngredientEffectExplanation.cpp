@@ -9,6 +9,8 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <optional>
 
@@ -45,6 +47,49 @@ FatLedgerIndex fatLedgerIndex(DiagnosisMetric metric, const Recipe &recipe,
             index.insert(row.key.toLower(), {row.value, row.signedShare});
     }
     return index;
+}
+
+/** The catalog ingredient of `line`: by id, else by name (both in any case); null when none. */
+const Ingredient *catalogIngredientOf(const RecipeLine &line, const QList<Ingredient> *catalog)
+{
+    if (!catalog)
+        return nullptr;
+    const QString id = line.ingredientId.trimmed();
+    const QString name = line.name.trimmed();
+    const Ingredient *byName = nullptr;
+    for (const Ingredient &ingredient : *catalog) {
+        if (!id.isEmpty() && ingredient.id.compare(id, Qt::CaseInsensitive) == 0)
+            return &ingredient;
+        if (!byName && !name.isEmpty() && ingredient.name.compare(name, Qt::CaseInsensitive) == 0)
+            byName = &ingredient;
+    }
+    return id.isEmpty() ? byName : nullptr;
+}
+
+/**
+ * The ledgers without the digestibility rows of lines whose ingredient the
+ * catalog keeps out of bulk nutrition (salt, preservatives, colours: a bulk
+ * nutrition weight of 0). Their digestibility is a placeholder of the scoring,
+ * not a property they carry, so no cell may credit them with it however much
+ * of the mix they are.
+ */
+AnalysisLedgers creditedLedgers(const AnalysisLedgers &ledgers, const Recipe &recipe,
+                                const QList<Ingredient> *catalog)
+{
+    QSet<QString> uncarried;
+    for (const RecipeLine &line : recipe.items) {
+        const Ingredient *ingredient = catalogIngredientOf(line, catalog);
+        if (ingredient && ingredient->nutritionHandling.present
+            && ingredient->nutritionHandling.bulkNutritionWeight <= 0.0)
+            uncarried.insert(ingredientKeyOf(line).toLower());
+    }
+    if (uncarried.isEmpty())
+        return ledgers;
+    AnalysisLedgers credited = ledgers;
+    credited.digestibilityRows.removeIf([&uncarried](const DigestibilityLedgerRow &row) {
+        return uncarried.contains(row.ingredientKey.toLower());
+    });
+    return credited;
 }
 
 void setAggregate(IngredientEffectCell &cell, const QString &detail)
@@ -314,11 +359,12 @@ IngredientEffectMap explainIngredients(DiagnosisMetric metric, const RecipeCompo
 }
 
 IngredientEffectMap explainIngredients(DiagnosisMetric metric, const FunctionalBindingAttributionProfile &profile,
-                                       const AnalysisLedgers &ledgers, const Recipe &recipe,
+                                       const AnalysisLedgers &analysisLedgers, const Recipe &recipe,
                                        const QList<InventoryIngredientRow> &catalogRows,
                                        const QList<Ingredient> *catalog)
 {
     IngredientEffectMap map;
+    const AnalysisLedgers ledgers = creditedLedgers(analysisLedgers, recipe, catalog);
     const QSet<QString> all = allMechanisms();
     const QSet<QString> hardness = hardnessMechanisms();
     const FatLedgerIndex fatIndex = fatLedgerIndex(metric, recipe, catalogRows, catalog);

@@ -28,7 +28,9 @@ namespace MetricExplanation {
  * One cell per distinct ingredient key of the recipe's lines (a later line
  * replaces an earlier one of the same key). `ledgers` may be invalid,
  * `catalog` null; `catalogRows` feed only the fat decomposition. A metric
- * outside 0..8 gives "No relevant effect" for every line.
+ * outside 0..8 gives "No relevant effect" for every line. A line whose catalog
+ * ingredient is kept out of bulk nutrition (bulk nutrition weight 0, e.g. salt)
+ * is never credited with digestibility or the nutrition stage.
  */
 IngredientEffectMap explainIngredients(DiagnosisMetric metric, const RecipeCompositionInsight &insight,
                                        const AnalysisLedgers &ledgers, const Recipe &recipe,

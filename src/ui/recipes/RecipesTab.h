@@ -421,12 +421,14 @@ public:
     void rebaseInventoryFingerprint(RecipeVersion *version);
     /**
      * Whether the recipe's inventory data is out of date: a line without a row, or
-     * a fingerprint other than the inventory's. `details` (optional) receives the
-     * explanation, one item per line; it is cleared first. A recipe without lines
-     * is never out of date.
+     * a row of one of its lines priced differently from the recipe's cost snapshot.
+     * Without a snapshot (read from file) a stored fingerprint other than the
+     * inventory's counts; a recipe never priced (no fingerprint) is not out of
+     * date. `details` (optional) receives the explanation, one item per line; it
+     * is cleared first. A recipe without lines is never out of date.
      */
     bool evaluateInventoryChanges(const Recipe &recipe, QString *details = nullptr) const;
-    /** Price changes and removed rows since the recipe's cost snapshot, one text each. */
+    /** Price changes of the rows the recipe's lines stand on since its cost snapshot, one text each. */
     QStringList changedInventoryLines(const Recipe &recipe) const;
     /**
      * Recalculates the costs of every active version of `families` whose lines all

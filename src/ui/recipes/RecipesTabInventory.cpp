@@ -4,6 +4,7 @@
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/AppSettings.h"
 #include "core/CurrencyFormat.h"
+#include "inventory/InventoryLineChanges.h"
 #include "platform/Clock.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ToastWidget.h"
@@ -24,13 +25,6 @@ namespace {
 bool isDryLine(const RecipeLine &line)
 {
     return line.type == QLatin1String("dry");
-}
-
-// Equal when they differ by less than one part in 10^12 of the smaller value, so
-// 0 equals only 0 and a price that moves from or to 0 always counts as changed.
-bool samePrice(double a, double b)
-{
-    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
 }
 
 QString utcStamp()
@@ -168,19 +162,30 @@ bool RecipesTab::evaluateInventoryChanges(const Recipe &recipe, QString *details
         if (!ingredientRowForLine(line))
             missing.append(line.name);
     }
-    const bool fingerprintChanged =
-        inventoryFingerprintProvider && inventoryFingerprintProvider() != recipe.inventoryFingerprint;
-    if (missing.isEmpty() && !fingerprintChanged)
+    // Out of date only when a row one of the lines stands on really changed. The fingerprint covers the
+    // whole stock, so it also moves for rows this recipe does not use; it is only consulted when no
+    // snapshot exists (a recipe read from file), and a recipe never priced (a showcase) has nothing to
+    // be out of date against.
+    QStringList changes;
+    bool changed = false;
+    if (inventoryFingerprintProvider) {
+        if (!recipe.costLines.isEmpty()) {
+            changes = changedInventoryLines(recipe);
+            changed = !changes.isEmpty();
+        } else {
+            changed = !recipe.inventoryFingerprint.isEmpty()
+                && inventoryFingerprintProvider() != recipe.inventoryFingerprint;
+        }
+    }
+    if (missing.isEmpty() && !changed)
         return false;
 
     if (details) {
         QStringList lines;
         if (!missing.isEmpty())
             lines.append(tr("Missing ingredients: %1").arg(missing.join(QStringLiteral(", "))));
-        if (fingerprintChanged) {
-            const QStringList changes = changedInventoryLines(recipe);
+        if (changed) {
             if (changes.isEmpty()) {
-                // A recipe read from file has no snapshot to compare with.
                 lines.append(tr("Inventory costs or units have changed"));
             } else {
                 lines.append(tr("Inventory changes detected:"));
@@ -197,18 +202,13 @@ QStringList RecipesTab::changedInventoryLines(const Recipe &recipe) const
 {
     const QString currency = settings ? settings->currency : AppSettings().currency;
     const int precision = settings ? settings->precision : AppSettings().precision;
+    ensureInventoryLookup();
     QStringList changes;
-    for (const RecipeCostLine &entry : recipe.costLines) {
-        const InventoryIngredientRow *row = findInventoryRowByIndex(entry.ingredientIndex);
-        if (!row) {
-            changes.append(QStringLiteral("Removed: ingredient #%1").arg(entry.ingredientIndex));
-            continue;
-        }
-        if (!samePrice(row->costPerUnit, entry.costPerUnit)) {
-            changes.append(QStringLiteral("%1: price %2 → %3")
-                               .arg(row->name, formatCurrencyAmount(entry.costPerUnit, currency, precision),
-                                    formatCurrencyAmount(row->costPerUnit, currency, precision)));
-        }
+    for (const InventoryPriceChange &change :
+         linePriceChanges(recipe.items, recipe.costLines, inventoryIngredients, inventoryRowLookup)) {
+        changes.append(QStringLiteral("%1: price %2 → %3")
+                           .arg(change.name, formatCurrencyAmount(change.snapshotCostPerUnit, currency, precision),
+                                formatCurrencyAmount(change.currentCostPerUnit, currency, precision)));
     }
     return changes;
 }

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/water/DryMassAccounting.h"
 #include "analysis/nutrition/DryNutrition.h"
 #include "analysis/metrics/MetricStatus.h"
@@ -198,6 +199,7 @@ void RecipesTab::updateBaseMixTotalIndicator()
         const QString text = baseMixText(0.0, 1000.0, 0.0, locale);
         baseMixTotalLabel->setText(text);
         baseMixTotalLabel->setAccessibleDescription(text);
+        baseMixTotalLabel->setStyleSheet(QString());
         syncAmountModeHostLayout();
         return;
     }
@@ -211,15 +213,19 @@ void RecipesTab::updateBaseMixTotalIndicator()
     const double eggSolids = qMax(0.0, accounting.eggSystemDrySolidsG);
     const double totalSolids = qMax(0.0, accounting.totalDrySolidsG);
 
-    const QString text = baseMixText(baseMix, 1000.0, percent, locale);
+    // The analysis rescales the dry lines to 1000 g; a total far from that is most likely a typing slip,
+    // which a grey figure alone does not bring to the user's attention.
+    const double dryLines = RecipeMath::dryGramsOfRecipe(*recipe);
+    const bool far = RecipeMath::dryTotalFarFromKilogram(dryLines);
+    QString text = baseMixText(baseMix, 1000.0, percent, locale);
+    if (far)
+        text = tr("%1 \u2014 \u26a0 far from 1000 g, check the amounts").arg(text);
     baseMixTotalLabel->setText(text);
     baseMixTotalLabel->setAccessibleDescription(text);
+    baseMixTotalLabel->setStyleSheet(
+        far ? QStringLiteral("color:%1; font-weight:600;").arg(StyleManager::warningColor().name(QColor::HexRgb))
+            : QString());
 
-    double dryLines = 0.0;
-    for (const RecipeLine &line : recipe->items) {
-        if (line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0)
-            dryLines += line.gramsPerKg;
-    }
     QString note;
     if (dryLines > 0.0 && std::isfinite(dryLines) && std::abs(dryLines - 1000.0) > kDryTotalTolerance_g) {
         note = tr("Dry mix total: %1 g. Analysis normalized to a 1000 g basis.")

@@ -289,6 +289,17 @@ private slots:
             << withBaitType(makeRecipe({{"fishmeal", "Fishmeal", "dry", 500}, {"maize_flour", "Maize Flour", "dry", 500}}),
                             "popup")
             << RecipeCompositionInsight() << 0.55 << 55 << 2;
+        // The dry lines as entered against the 1000 g basis the analysis rescales them to.
+        QTest::addRow("dry lines 0.4 g over the basis are not capped")
+            << completeBoilie(makeRecipe({{"fishmeal", "Fishmeal", "dry", 1000.4}})) << strongAmino << 1.0 << 100
+            << 0;
+        QTest::addRow("dry lines 150 g over the basis cap at 0.85")
+            << completeBoilie(makeRecipe({{"fishmeal", "Fishmeal", "dry", 1150}})) << strongAmino << 0.85 << 85 << 1;
+        QTest::addRow("dry lines at half the basis cap at 0.50")
+            << completeBoilie(makeRecipe({{"fishmeal", "Fishmeal", "dry", 500}})) << strongAmino << 0.50 << 50 << 3;
+        QTest::addRow("dry lines 10x the basis fall to the floor")
+            << completeBoilie(makeRecipe({{"fishmeal", "Fishmeal", "dry", 9000}, {"fishmeal", "Fishmeal", "dry", 1000}}))
+            << strongAmino << 0.05 << 5 << 4;
         QTest::addRow("popup with full buoyancy is not capped")
             << withBaitType(makeRecipe({{"fishmeal", "Fishmeal", "dry", 500}, {"cork_powder", "Cork Powder", "dry", 500}}),
                             "popup")
@@ -454,7 +465,7 @@ private slots:
             << wafter << RecipeCompositionInsight() << QStringList()
             << QStringList{"full_catalog_recognition", "complete_macro_coverage", "explicit_buoyancy_coverage",
                            "no_neutral_fallbacks", "complete_preparation_metadata"};
-        Recipe plain = makeRecipe({{"fishmeal", "Fishmeal", "dry", 300}, {"fishmeal", "Fishmeal", "dry", 200}});
+        Recipe plain = makeRecipe({{"fishmeal", "Fishmeal", "dry", 600}, {"fishmeal", "Fishmeal", "dry", 400}});
         plain.extraWaterMlPerKg = 100.0;
         plain.referenceProfileSelection.profileId = QStringLiteral("gone");
         plain.referenceProfileSelection.status = ReferenceSelectionStatus::MissingProfile;
@@ -463,6 +474,16 @@ private slots:
             << QStringList{"duplicate_ingredient_identity:0", "missing_usage_purpose:0", "water_only_hydration:0",
                            "reference_profile_unavailable:0"}
             << QStringList{"full_catalog_recognition", "complete_macro_coverage", "no_neutral_fallbacks"};
+        QTest::addRow("dry lines 40 g off the basis are a gap")
+            << completeBoilie(makeRecipe({{"fishmeal", "Fishmeal", "dry", 1040}})) << referenced
+            << QStringList{"dry_total_off_kilogram:1"}
+            << QStringList{"full_catalog_recognition", "complete_macro_coverage", "high_amino_coverage",
+                           "referenced_amino_sources", "no_neutral_fallbacks", "strong_functional_systems_evidence",
+                           "complete_preparation_metadata"};
+        QTest::addRow("dry lines 10x the basis are a major gap, named first")
+            << completeBoilie(makeRecipe({{"fishmeal", "Fishmeal", "dry", 9000}, {"custom_meal", "", "dry", 1000}}))
+            << insightWithAmino(true, 1.0, 1.0) << QStringList{"dry_total_off_kilogram:2", "unresolved_ingredient:1"}
+            << QStringList{"high_amino_coverage", "no_neutral_fallbacks", "complete_preparation_metadata"};
         QTest::addRow("missing macros below 0.70 complete")
             << completeBoilie(makeRecipe({{"semolina", "Semolina", "dry", 400}, {"fishmeal", "Fishmeal", "dry", 600}}))
             << RecipeCompositionInsight()

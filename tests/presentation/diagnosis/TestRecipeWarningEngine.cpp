@@ -89,6 +89,53 @@ private slots:
                  QStringLiteral("Inventory costs or quantities may have changed since this recipe was last accepted."));
     }
 
+    void dryTotalFarFromTheBasis_data()
+    {
+        QTest::addColumn<double>("dry");
+        QTest::addColumn<double>("liquid");
+        QTest::addColumn<bool>("warned");
+        QTest::addRow("the basis") << 1000.0 << 0.0 << false;
+        QTest::addRow("49 g over is a rounding") << 1049.0 << 0.0 << false;
+        QTest::addRow("51 g over") << 1051.0 << 0.0 << true;
+        QTest::addRow("half the basis") << 500.0 << 0.0 << true;
+        QTest::addRow("99,999 g of salt typed for 15") << 100984.0 << 0.0 << true;
+        QTest::addRow("liquids are not part of it") << 1000.0 << 600.0 << false;
+        QTest::addRow("an empty mix is no slip") << 0.0 << 0.0 << false;
+    }
+    void dryTotalFarFromTheBasis()
+    {
+        QFETCH(double, dry);
+        QFETCH(double, liquid);
+        QFETCH(bool, warned);
+        Recipe recipe;
+        RecipeLine salt;
+        salt.name = QStringLiteral("Sea Salt");
+        salt.type = QStringLiteral("dry");
+        salt.gramsPerKg = dry;
+        RecipeLine oil;
+        oil.name = QStringLiteral("Salmon Oil");
+        oil.type = QStringLiteral("liquid");
+        oil.gramsPerKg = liquid;
+        recipe.items = {salt, oil};
+
+        const RecipeWarningList list = RecipeWarningEngine::build(lockedInput(&recipe));
+        const RecipeDiagnosticFinding *f = findByKey(list, QStringLiteral("data.dry_total_far"));
+        QCOMPARE(f != nullptr, warned);
+        QCOMPARE(list.warningCount, warned ? 1 : 0);
+        if (f) {
+            QCOMPARE(f->severity, int(RecipeFindingSeverity::Warning));
+            QCOMPARE(f->title, QStringLiteral("Base mix is far from 1000 g"));
+            const QString grams = QString::number(dry, 'f', 1);
+            QVERIFY2(f->text.startsWith(QStringLiteral("The dry lines add up to %1 g instead of 1000 g").arg(grams)),
+                     qPrintable(f->text));
+            QVERIFY(f->hasCurrentValue);
+            QCOMPARE(f->currentValue, dry);
+            QVERIFY(f->hasTarget);
+            QVERIFY2(f->currentValue < f->targetMin || f->currentValue > f->targetMax,
+                     qPrintable(numbers(f->targetMin, f->targetMax)));
+        }
+    }
+
     void inventorySeverityFollowsTheFlagNotTheWords_data()
     {
         QTest::addColumn<QString>("reason");

@@ -16,11 +16,12 @@ Q_DECLARE_METATYPE(DigestibilitySourceEntry)
 
 namespace {
 
-DigestibilitySourceEntry source(const QString &key, double confidenceWeight)
+DigestibilitySourceEntry source(const QString &key, double confidenceWeight, double adjustedDigestibility = 0.7)
 {
     DigestibilitySourceEntry entry;
     entry.key = key;
     entry.confidenceWeight = confidenceWeight;
+    entry.adjustedDigestibility = adjustedDigestibility;
     // The loop's own contribution is on another scale until the score is known; the capture must not read it.
     entry.contribution = 123.0;
     return entry;
@@ -108,6 +109,12 @@ void TestAnalysisAttributionCapture::digestibilityShares_data()
     QTest::addRow("a preservation line has no share")
         << QList<DigestibilitySourceEntry>{source("casein", 2.0), source("sorbate", 0.0)} << 0.5
         << QStringList{"casein", "sorbate"} << QList<double>{0.5, 0.0};
+    QTest::addRow("a line without digestibility has no share, however heavy")
+        << QList<DigestibilitySourceEntry>{source("fishmeal", 0.05, 0.8), source("sea_salt", 0.35, 0.0)} << 0.6
+        << QStringList{"fishmeal", "sea_salt"} << QList<double>{0.6, 0.0};
+    QTest::addRow("shares follow each line's own digestibility")
+        << QList<DigestibilitySourceEntry>{source("krill", 1.0, 0.9), source("semolina", 1.0, 0.3)} << 0.6
+        << QStringList{"krill", "semolina"} << QList<double>{0.45, 0.15};
     QTest::addRow("no weight at all") << QList<DigestibilitySourceEntry>{source("salt", 0.0)} << 0.7
                                       << QStringList{"salt"} << QList<double>{0.0};
     QTest::addRow("score of 0") << QList<DigestibilitySourceEntry>{source("salt", 1.0)} << 0.0 << QStringList{"salt"}

@@ -1,6 +1,9 @@
 #include "presentation/metricexplanations/IngredientEffectExplanation.h"
 
+#include "presentation/metricexplanations/AnalysisAttributionCapture.h"
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
+#include "analysis/ShowcaseFixture.h"
+#include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -100,6 +103,8 @@ private slots:
     void zeroAmountLineQuotesZero();
     void metricOutsideRange();
     void profileFromInsight();
+    void propertyOnlyWhereCarried_data();
+    void propertyOnlyWhereCarried();
 };
 
 void TestIngredientEffectExplanation::cells_data()
@@ -461,6 +466,69 @@ void TestIngredientEffectExplanation::profileFromInsight()
             .value(QStringLiteral("egg_albumin"));
     QCOMPARE(after.effectText, QStringLiteral("Moderate contributor"));
     QVERIFY2(after.detailText.contains(QStringLiteral("WHY: Egg albumin strengthens")), qPrintable(after.detailText));
+}
+
+void TestIngredientEffectExplanation::propertyOnlyWhereCarried_data()
+{
+    QTest::addColumn<double>("saltGrams");
+    QTest::addColumn<QString>("ingredient");
+    QTest::addColumn<DiagnosisMetric>("metric");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("shown");
+
+    // Salt carries no protein, fat or digestibility; a slip of 99,999 g makes it most of the mix.
+    const struct
+    {
+        const char *name;
+        DiagnosisMetric metric;
+        const char *word;
+    } withoutSalt[] = {
+        {"overall digestibility", DiagnosisMetric::Overall, "Digestibility"},
+        {"digestibility", DiagnosisMetric::Digestibility, "contributor"},
+        {"nutrition stage", DiagnosisMetric::RecipeQuality, "Nutrition"},
+        {"fat and oil", DiagnosisMetric::FatOil, "increase"},
+    };
+    for (double grams : {15.0, 99999.0}) {
+        for (const auto &row : withoutSalt) {
+            QTest::addRow("sea salt %g g, %s", grams, row.name)
+                << grams << QStringLiteral("sea_salt") << row.metric << QString::fromLatin1(row.word) << false;
+        }
+        // The protein sources still carry the score, however small their share of the mass.
+        QTest::addRow("fishmeal beside %g g of salt, digestibility", grams)
+            << grams << QStringLiteral("fishmeal") << DiagnosisMetric::Digestibility << QStringLiteral("contributor")
+            << true;
+    }
+}
+
+void TestIngredientEffectExplanation::propertyOnlyWhereCarried()
+{
+    QFETCH(double, saltGrams);
+    QFETCH(QString, ingredient);
+    QFETCH(DiagnosisMetric, metric);
+    QFETCH(QString, word);
+    QFETCH(bool, shown);
+
+    ShowcaseFixture fixture;
+    QVERIFY2(fixture.load(), qPrintable(fixture.error));
+    Recipe recipe = recipeOf(
+        {recipeLine(QStringLiteral("Fishmeal"), 300.0, QStringLiteral("dry"), QStringLiteral("fishmeal")),
+         recipeLine(QStringLiteral("Semolina"), 250.0, QStringLiteral("dry"), QStringLiteral("semolina")),
+         recipeLine(QStringLiteral("Soya Flour"), 150.0, QStringLiteral("dry"), QStringLiteral("soya_flour")),
+         recipeLine(QStringLiteral("Birdfood Mix"), 100.0, QStringLiteral("dry"), QStringLiteral("birdfood_mixes")),
+         recipeLine(QStringLiteral("Krill Meal"), 100.0, QStringLiteral("dry"), QStringLiteral("krill_meal")),
+         recipeLine(QStringLiteral("Liver Powder"), 85.0, QStringLiteral("dry"), QStringLiteral("liver_powder")),
+         recipeLine(QStringLiteral("Sea Salt"), saltGrams, QStringLiteral("dry"), QStringLiteral("sea_salt"))},
+        6.0);
+    recipe.baitType = QStringLiteral("boilie");
+    const RecipeCompositionInsight insight =
+        RecipeInsightsService::analyzeComposition(recipe, {}, fixture.config(), false);
+    const AnalysisLedgers ledgers = captureAnalysisAttributions(insight);
+    QVERIFY(ledgers.valid);
+
+    const IngredientEffectMap map = explainIngredients(metric, insight, ledgers, recipe, {}, &fixture.catalog);
+    QVERIFY(map.contains(ingredient));
+    const QString text = map.value(ingredient).effectText;
+    QVERIFY2(text.contains(word) == shown, qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestIngredientEffectExplanation)

@@ -241,8 +241,10 @@ void TestRecipesTabInventory::outOfDate_data()
     QTest::addRow("snapshot names the price change")
         << true << stocked << "fp-old" << 0.01 << true
         << "Inventory changes detected:\n• Krill Meal: price € 0.01 → € 0.02";
-    QTest::addRow("changed fingerprint, unchanged snapshot")
-        << true << stocked << "fp-old" << 0.02 << true << "Inventory costs or units have changed";
+    QTest::addRow("changed fingerprint, the line's row unchanged: another row moved")
+        << true << stocked << "fp-old" << 0.02 << false << "";
+    QTest::addRow("never priced (a showcase): nothing to be out of date against")
+        << true << stocked << "" << noSnapshot << false << "";
     QTest::addRow("missing lines, same fingerprint")
         << true << withMissing << "fp-now" << noSnapshot << true << "Missing ingredients: Tiger Nut, Hemp Seed";
     QTest::addRow("missing lines and changed fingerprint")
@@ -293,8 +295,18 @@ void TestRecipesTabInventory::newLabRecipeStartsFromTheCurrentStock()
     QString details;
     QVERIFY2(!m_tab->evaluateInventoryChanges(recipe, &details), qPrintable(details));
 
+    // Stock of another ingredient changes the fingerprint, not this recipe's data.
     m_fingerprint = QStringLiteral("fp-later");
+    QList<InventoryIngredientRow> rows = fixtureRows();
+    rows[2].costPerUnit = 0.3;
+    m_tab->setInventoryIngredients(rows);
+    QVERIFY2(!m_tab->evaluateInventoryChanges(recipe, &details), qPrintable(details));
+
+    // A new price of its own line's row does.
+    rows[1].costPerUnit = 0.03;
+    m_tab->setInventoryIngredients(rows);
     QVERIFY(m_tab->evaluateInventoryChanges(recipe, &details));
+    QCOMPARE(details, QStringLiteral("Inventory changes detected:\n• Krill Meal: price € 0.02 → € 0.03"));
 }
 
 void TestRecipesTabInventory::changedLines_data()
@@ -311,8 +323,8 @@ void TestRecipesTabInventory::changedLines_data()
     QTest::addRow("0 to 0 is none") << 0.0 << 0.0 << 5 << QStringList();
     QTest::addRow("thirteenth significant digit is none") << 0.01234567890123 << 0.01234567890124 << 5 << QStringList();
     QTest::addRow("a visible change") << 0.0125 << 0.0126 << 5 << QStringList{"Krill Meal: price € 0.0125 → € 0.0126"};
-    QTest::addRow("removed row is named by index, not name")
-        << 0.0125 << 0.0125 << 42 << QStringList{"Removed: ingredient #42"};
+    QTest::addRow("a snapshot row no line uses is no change")
+        << 0.0125 << 0.0125 << 42 << QStringList();
 }
 
 void TestRecipesTabInventory::changedLines()
@@ -329,6 +341,7 @@ void TestRecipesTabInventory::changedLines()
     m_tab->setInventoryIngredients(rows);
 
     Recipe recipe;
+    recipe.items = {recipeLine(QStringLiteral("Krill Meal"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5)};
     recipe.costLines = {{0, 0.004, QStringLiteral("Fishmeal LT94")},
                         {snapshotIndex, snapshotCost, QStringLiteral("Krill Meal")}};
     QCOMPARE(m_tab->changedInventoryLines(recipe), expected);

@@ -1,3 +1,4 @@
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "platform/InstallDataPath.h"
@@ -6,6 +7,7 @@
 #include "support/Builders.h"
 #include "support/FixturePaths.h"
 #include "ui/recipes/LiquidJarDialog.h"
+#include "ui/common/StyleManager.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/RecipeWorkbench.h"
 
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -55,6 +58,8 @@ private slots:
     void reportNeedsARecipe();
     void baseMixNote_data();
     void baseMixNote();
+    void baseMixFarFromTheBasis_data();
+    void baseMixFarFromTheBasis();
     void baseMixWithoutRecipe();
     void presetLabelsFollowTheFamilyType_data();
     void presetLabelsFollowTheFamilyType();
@@ -153,8 +158,9 @@ void TestRecipesTabStatus::warningsStatusLine()
     m_tab->setInventoryFingerprintProvider([] { return QStringLiteral("fp-now"); });
     m_tab->setInventoryIngredients(inventory == 1 ? QList<InventoryIngredientRow>{} : QList<InventoryIngredientRow>{stock});
 
+    // A full 1000 g basis: only the state under test may raise a finding.
     RecipeFamily family = familyOf(QStringLiteral("Base"),
-                                   {recipeLine(QStringLiteral("fishmeal"), 500, QStringLiteral("dry"),
+                                   {recipeLine(QStringLiteral("fishmeal"), 1000, QStringLiteral("dry"),
                                                QStringLiteral("fishmeal"), brokenLine ? -1 : 0)},
                                    locked);
     family.versions[0].costComplete = costComplete;
@@ -227,6 +233,42 @@ void TestRecipesTabStatus::baseMixNote()
         QVERIFY2(label->toolTip().endsWith(QLatin1Char('\n') + note), qPrintable(label->toolTip()));
         QCOMPARE(label->accessibleDescription(), label->text() + QStringLiteral(" · ") + note);
     }
+}
+
+void TestRecipesTabStatus::baseMixFarFromTheBasis_data()
+{
+    QTest::addColumn<double>("saltGrams");
+    QTest::addColumn<bool>("far");
+
+    QTest::addRow("15 g of salt: the basis") << 15.0 << false;
+    QTest::addRow("64 g of salt: 49 g over, a rounding") << 64.0 << false;
+    QTest::addRow("66 g of salt: 51 g over") << 66.0 << true;
+    QTest::addRow("99,999 g of salt typed for 15") << 99999.0 << true;
+}
+
+void TestRecipesTabStatus::baseMixFarFromTheBasis()
+{
+    QFETCH(double, saltGrams);
+    QFETCH(bool, far);
+
+    show(familyOf(
+        QStringLiteral("Salted"),
+        {recipeLine(QStringLiteral("fishmeal"), 585, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0),
+         recipeLine(QStringLiteral("semolina"), 400, QStringLiteral("dry"), QStringLiteral("semolina"), 0),
+         recipeLine(QStringLiteral("sea salt"), saltGrams, QStringLiteral("dry"), QStringLiteral("sea_salt"), 0)}));
+    const QLabel *label = m_tab->baseMixTotalLabel;
+    QVERIFY2(label->text().startsWith(QStringLiteral("Base Mix: ")), qPrintable(label->text()));
+    QCOMPARE(label->text().contains(QStringLiteral("far from 1000 g")), far);
+    QCOMPARE(label->styleSheet().contains(StyleManager::warningColor().name(QColor::HexRgb)), far);
+    QVERIFY2(label->accessibleDescription().startsWith(label->text()), qPrintable(label->accessibleDescription()));
+
+    // The same recipe's warnings carry the row, so the user sees it beside the status line as well.
+    const Recipe *recipe = m_tab->currentRecipe();
+    QVERIFY(recipe);
+    const RecipeWarningList warnings = m_tab->workbench()->buildWarnings(*recipe, RecipeCompositionInsight(), {});
+    const bool listed = std::any_of(warnings.findings.cbegin(), warnings.findings.cend(),
+                                    [](const RecipeDiagnosticFinding &f) { return f.key == QLatin1String("data.dry_total_far"); });
+    QCOMPARE(listed, far);
 }
 
 void TestRecipesTabStatus::baseMixWithoutRecipe()
