@@ -251,9 +251,9 @@ public:
     QString lastAnalysisReason() const { return m_lastAnalysisReason; }
 
 signals:
-    /** A refresh built `state`; the kept state handed out again is not announced. */
+    /** A refresh or a merged advice job built `state`; the kept state handed out again is not announced. */
     void displayStateChanged(const RecipeDisplayState &state);
-    /** A finished advice job was merged into `state`, now the kept state (also announced with `displayStateChanged`). */
+    /** A finished advice job was merged into `state`, now the kept state (also sent as `displayStateChanged`). */
     void adviceMerged(const RecipeDisplayState &state);
     /** A new shared snapshot made every analysis of the old one stale (see `handleSnapshotPublished`). */
     void sharedAnalysisInvalidated(quint64 generation);

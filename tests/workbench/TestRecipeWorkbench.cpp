@@ -1,5 +1,6 @@
 #include "workbench/RecipeWorkbench.h"
 
+#include "advisor/AdviceMerging.h"
 #include "analysis/water/HydrationModel.h"
 #include "analysis/ShowcaseFixture.h"
 #include "analysis/water/Workability.h"
@@ -569,28 +570,50 @@ void TestRecipeWorkbench::finishedJobsMergeIntoANewState()
 {
     const Recipe recipe = showcaseRecipe();
     const RecipeDisplayState shown = shownWithAdvice(recipe, 1);
-    QVERIFY(shown->advice.valid);
-    m_workbench->setBindingAdviceWorker([](BindingAdviceRequest request) { return bindingItem(request, QStringLiteral("bind it")); });
-    m_workbench->setSolHardAdviceWorker([](SolHardAdviceRequest request) { return solHardItem(request, QStringLiteral("soften it")); });
+    // The showcase leaves the solubility/hardness job to do, so a binding item is kept unranked.
+    QVERIFY(shown->advice.valid && shown->advice.solHardPending);
+    m_workbench->setBindingAdviceWorker(
+        [](BindingAdviceRequest request) { return bindingItem(request, QStringLiteral("bind it")); });
+    SolHardAdviceAsyncResult solHardResult;
+    m_workbench->setSolHardAdviceWorker([&solHardResult](SolHardAdviceRequest request) {
+        solHardResult = solHardItem(request, QStringLiteral("soften it"));
+        return solHardResult;
+    });
     QSignalSpy merged(m_workbench.get(), &RecipeWorkbench::adviceMerged);
     QSignalSpy changed(m_workbench.get(), &RecipeWorkbench::displayStateChanged);
     const InsightConfig config = m_workbench->buildAdviceRequest(contextAt(1));
-    m_workbench->launchSolHardAdvice(recipe, shown->insight, config);
     m_workbench->launchBindingAdvice(recipe, shown->insight, config);
     settleJobs();
 
-    QCOMPARE(merged.count(), 2);
-    QCOMPARE(changed.count(), 2);
-    const RecipeDisplayState after = m_workbench->displayState();
-    QVERIFY(merged.last().at(0).value<RecipeDisplayState>().isSameAs(after));
-    QVERIFY(adviceHasTitle(after, QStringLiteral("bind it")));
-    QVERIFY(adviceHasTitle(after, QStringLiteral("soften it")));
+    QCOMPARE(merged.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    const RecipeDisplayState bound = m_workbench->displayState();
+    QVERIFY(!bound.isSameAs(shown));
+    QVERIFY(merged.last().at(0).value<RecipeDisplayState>().isSameAs(bound));
+    QVERIFY(adviceHasTitle(bound, QStringLiteral("bind it")));
+    QVERIFY(bound->advice.solHardPending);
     // The state handed out before is a value: the merge never reaches it.
     QVERIFY(!adviceHasTitle(shown, QStringLiteral("bind it")));
-    QCOMPARE(after->revision, shown->revision);
-    QCOMPARE(after->analysisKey, shown->analysisKey);
+    QCOMPARE(bound->revision, shown->revision);
+    QCOMPARE(bound->analysisKey, shown->analysisKey);
     // A merged state is still the kept one: an unchanged refresh hands it out.
-    QVERIFY(m_workbench->refresh(&recipe, RefreshAnalysis, QStringLiteral("again"), contextAt(1)).isSameAs(after));
+    QVERIFY(m_workbench->refresh(&recipe, RefreshAnalysis, QStringLiteral("again"), contextAt(1)).isSameAs(bound));
+
+    // The second job merges into the first one's state, not into the state of the refresh.
+    m_workbench->launchSolHardAdvice(recipe, shown->insight, config);
+    settleJobs();
+    QCOMPARE(merged.count(), 2);
+    RecipeImprovementAdvice expected = bound->advice;
+    applySolHardAdviceResult(&expected, solHardResult);
+    const RecipeImprovementAdvice &advice = m_workbench->displayState()->advice;
+    QVERIFY(!advice.solHardPending && !advice.bindingPending);
+    QStringList titles;
+    QStringList expectedTitles;
+    for (const RecipeImprovementItem &item : advice.items)
+        titles.append(item.title);
+    for (const RecipeImprovementItem &item : expected.items)
+        expectedTitles.append(item.title);
+    QCOMPARE(titles, expectedTitles);
 }
 
 void TestRecipeWorkbench::onlyTheLastLaunchMerges()
@@ -628,7 +651,7 @@ void TestRecipeWorkbench::staleResultIsDropped_data()
     QTest::addColumn<int>("change");
     QTest::addColumn<bool>("merged");
     QTest::addRow("nothing changed") << 0 << true;
-    QTest::addRow("stages refreshed, same revision") << 1 << true;
+    QTest::addRow("state rebuilt without advice, same revision") << 1 << true;
     QTest::addRow("recipe renamed") << 2 << false;
     QTest::addRow("another revision") << 3 << false;
     QTest::addRow("advice rebuilt") << 4 << false;
@@ -664,13 +687,21 @@ void TestRecipeWorkbench::staleResultIsDropped()
 
     const QList<Ingredient> otherCatalog = showcase().catalog;
     switch (change) {
-    case 1: (void)m_workbench->refresh(&recipe, RefreshAnalysis | RefreshScore, QStringLiteral("score"), contextAt(1)); break;
+    case 1:
+        m_workbench->forgetDisplayState();
+        (void)m_workbench->refresh(&recipe, RefreshAnalysis | RefreshScore, QStringLiteral("score"), contextAt(1));
+        break;
     case 2:
         recipe.name += QStringLiteral(" (2)");
         (void)m_workbench->refresh(&recipe, RefreshAnalysis | RefreshScore, QStringLiteral("rename"), contextAt(1));
         break;
-    case 3: (void)m_workbench->refresh(&recipe, RefreshAnalysis | RefreshScore, QStringLiteral("edit"), contextAt(2)); break;
-    case 4: (void)m_workbench->refresh(&recipe, RefreshAdvice, QStringLiteral("advice"), contextAt(1)); break;
+    case 3:
+        (void)m_workbench->refresh(&recipe, RefreshAnalysis | RefreshScore, QStringLiteral("edit"), contextAt(2));
+        break;
+    case 4:
+        m_workbench->forgetDisplayState();
+        (void)m_workbench->refresh(&recipe, RefreshAdvice, QStringLiteral("advice"), contextAt(1));
+        break;
     case 5: m_workbench->invalidateAdviceJobs(); break;
     case 6: {
         AppSettings settings;
@@ -693,11 +724,13 @@ void TestRecipeWorkbench::publishStripsTheJobRules()
 {
     const Recipe recipe = showcaseRecipe();
     const RecipeDisplayState shown = shownWithAdvice(recipe, 1);
-    m_workbench->setSolHardAdviceWorker([](SolHardAdviceRequest request) { return solHardItem(request, QStringLiteral("soften it")); });
-    m_workbench->launchSolHardAdvice(recipe, shown->insight, m_workbench->buildAdviceRequest(contextAt(1)));
+    m_workbench->setBindingAdviceWorker(
+        [](BindingAdviceRequest request) { return bindingItem(request, QStringLiteral("bind it")); });
+    m_workbench->launchBindingAdvice(recipe, shown->insight, m_workbench->buildAdviceRequest(contextAt(1)));
     settleJobs();
     const RecipeDisplayState withJob = m_workbench->displayState();
-    QVERIFY(adviceHasTitle(withJob, QStringLiteral("soften it")));
+    QVERIFY(adviceHasTitle(withJob, QStringLiteral("bind it")));
+    QVERIFY(withJob->advice.solHardPending);
     auto isJobRule = [](const QString &key) {
         return key == QLatin1String("improve.low_binding") || key == QLatin1String("improve.too_hard")
             || key == QLatin1String("improve.low_solubility") || key == QLatin1String("improve.high_solubility");

@@ -1447,9 +1447,8 @@ private:
     // Display refresh state: the workbench computes, the tab shows its last state.
     RecipeWorkbench *m_workbench = nullptr;
     RecipeDisplayState shownState;
-    /** Side results of the shown analysis, kept beside `cachedInsight`. */
+    /** The ledgers of the shown analysis, kept beside `cachedInsight`. */
     AnalysisLedgers analysisAttributions;
-    LastAnalysisDetails analysisDetails;
     quint64 analysisAttributionsRevision = 0;
     /** Batch stages run (the refresh's record). */
     int batchStageCount = 0;

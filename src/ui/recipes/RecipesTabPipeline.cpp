@@ -149,7 +149,6 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     cachedInsightRevision = revision;
     cachedInsightKey = shown.analysisKey;
     analysisAttributions = shown.attributions;
-    analysisDetails = shown.analysisDetails;
     analysisAttributionsRevision = revision;
     {
         const GuiFreezeAuditScope rebuildScope(QStringLiteral("RecipesTab::rebuildContributionPresentation"));

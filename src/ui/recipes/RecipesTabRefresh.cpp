@@ -56,7 +56,6 @@ void RecipesTab::clearAnalysisCache(const QString &reason)
     cachedInsight = RecipeCompositionInsight();
     cachedInsightKey.clear();
     analysisAttributions = AnalysisLedgers();
-    analysisDetails = LastAnalysisDetails();
     analysisAttributionsRevision = 0;
     m_workbench->forgetDisplayState();
 }

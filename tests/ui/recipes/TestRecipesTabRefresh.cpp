@@ -506,7 +506,7 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     input.enabled = true;
     input.hasComposition = true;
     input.insight = &m_tab->cachedInsight;
-    input.analysisDetails = &m_tab->analysisDetails;
+    input.analysisDetails = &m_tab->shownState->analysisDetails;
     input.recipe = &recipe;
     input.catalog = m_tab->catalogIngredients;
     input.catalogRevision = m_tab->catalogRevisionForAnalysis();
