@@ -25,7 +25,6 @@
 #include "workbench/RecipesRefreshFlags.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 
-
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
