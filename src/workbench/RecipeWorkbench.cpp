@@ -7,6 +7,7 @@
 #include "presentation/metricexplanations/AnalysisAttributionCapture.h"
 #include "presentation/diagnosis/RecipeWarningEngine.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "optimizer/BaseOptimizer.h"
 #include "platform/DebounceTimer.h"
 #include "platform/GuiFreezeAudit.h"
@@ -14,6 +15,7 @@
 #include "session/AppSession.h"
 #include "workbench/RecipeQuickReport.h"
 
+#include <QFutureWatcher>
 #include <QStringList>
 
 #include <algorithm>
@@ -39,13 +41,34 @@ bool anyLineNamed(const Recipe &recipe, bool (*test)(const QString &))
 
 } // namespace
 
-RecipeWorkbench::RecipeWorkbench(QObject *parent) : QObject(parent), m_refreshTimer(new DebounceTimer(this))
+RecipeWorkbench::RecipeWorkbench(QObject *parent)
+    : QObject(parent)
+    , m_refreshTimer(new DebounceTimer(this))
+    , m_bindingWorker(runBindingAdviceWorker)
+    , m_solHardWorker(runSolHardAdviceWorker)
+    , m_bindingWatcher(new QFutureWatcher<BindingAdviceAsyncResult>(this))
+    , m_solHardWatcher(new QFutureWatcher<SolHardAdviceAsyncResult>(this))
 {
     m_refreshTimer->setInterval(std::chrono::milliseconds(kRefreshDelayMs));
     connect(m_refreshTimer, &DebounceTimer::timeout, this, &RecipeWorkbench::onRefreshTimeout);
+    connect(m_bindingWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onBindingAdviceFinished);
+    connect(m_solHardWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onSolHardAdviceFinished);
 }
 
-RecipeWorkbench::~RecipeWorkbench() = default;
+RecipeWorkbench::~RecipeWorkbench()
+{
+    if (m_listensForPublishes)
+        SharedAnalysisDataSnapshot::clearPublishListener();
+    cancelBindingAdviceJob();
+    cancelSolHardAdviceJob();
+    // Connections first: a job that ends while we wait must not reach a half-destroyed workbench.
+    disconnect(m_bindingWatcher, nullptr, this, nullptr);
+    disconnect(m_solHardWatcher, nullptr, this, nullptr);
+    if (m_bindingWatcher->isRunning())
+        m_bindingWatcher->waitForFinished();
+    if (m_solHardWatcher->isRunning())
+        m_solHardWatcher->waitForFinished();
+}
 
 void RecipeWorkbench::setSession(AppSession *session)
 {
@@ -55,11 +78,16 @@ void RecipeWorkbench::setSession(AppSession *session)
 
 void RecipeWorkbench::setSettings(const AppSettings &settings)
 {
+    // A job runs with the settings of its launch; its advice would not fit the new ones.
+    if (!sameSettings(m_settings, settings))
+        invalidateAdviceJobs();
     m_settings = settings;
 }
 
 void RecipeWorkbench::setCatalog(const QList<Ingredient> *catalog)
 {
+    if (m_catalog != catalog)
+        invalidateAdviceJobs();
     m_catalog = catalog;
 }
 
@@ -150,6 +178,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     flags &= RefreshDeferredMask;
     m_lastRefreshReused = false;
     if (!recipe) {
+        invalidateAdviceJobs();
         const bool changed = m_state->hasRecipe || !m_stateValid;
         m_state = RecipeDisplayState();
         m_stateValid = true;
@@ -245,7 +274,11 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
         d.warnings = previous.warnings;
     }
 
-    if (flags & (RefreshAdvice | RefreshFindings)) {
+    const bool adviceAsked = flags & (RefreshAdvice | RefreshFindings);
+    // A job started for the previous advice, or for another revision, must not merge into this state.
+    if (adviceAsked || !sameRevision)
+        invalidateAdviceJobs();
+    if (adviceAsked) {
         if (!context.startupHydrationInProgress) {
             QJsonObject adviceFields;
             if (GuiFreezeAudit::isEnabled()) {
@@ -281,6 +314,8 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     m_stateCatalogRevision = catalogRevision();
     m_stateInventoryRevision = m_inventoryRevision;
     emit displayStateChanged(m_state);
+    if (adviceAsked)
+        launchPendingAdvice(context);
     return m_state;
 }
 

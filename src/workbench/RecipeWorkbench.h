@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advisor/BackgroundAdviceServices.h"
 #include "analysis/results/InsightConfig.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
@@ -15,8 +16,12 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class AppSession;
 class DebounceTimer;
+template<typename T>
+class QFutureWatcher;
 
 /** What the recipe editor knows about the recipe a refresh is for, besides its content. */
 struct RecipeRefreshContext
@@ -53,7 +58,14 @@ struct RecipeRefreshContext
  *
  * The analysis cache of the analysis service is the only cache; the workbench
  * keeps just the last state, which a refresh with unchanged recipe, settings,
- * inputs and context hands out again without any work. GUI thread only.
+ * inputs and context hands out again without any work.
+ *
+ * The binding and solubility/hardness advice are too slow for a refresh: a
+ * refresh that builds advice with those rules pending starts them as
+ * background jobs for the state it produced. A finished job that still belongs
+ * to the kept state (same recipe, job generation and snapshot generation) is
+ * merged into a new state, announced with `adviceMerged`. GUI thread only,
+ * except `handleSnapshotPublished`.
  */
 class RecipeWorkbench : public QObject
 {
@@ -63,6 +75,7 @@ public:
     static constexpr int kRefreshDelayMs = 150;
 
     explicit RecipeWorkbench(QObject *parent = nullptr);
+    /** Cancels the running advice jobs and waits for them, so no worker outlives the inputs it copied. */
     ~RecipeWorkbench() override;
 
     // ---------------------------------------------------------------------
@@ -71,10 +84,10 @@ public:
     /** The session that owns the recipes and the catalog (not owned, may be null). */
     void setSession(AppSession *session);
     AppSession *session() const { return m_session; }
-    /** The settings the analysis and the models read (copied). */
+    /** The settings the analysis and the models read (copied); a change cancels the advice jobs. */
     void setSettings(const AppSettings &settings);
     const AppSettings &settings() const { return m_settings; }
-    /** The catalog the analysis reads (not owned, may be null). */
+    /** The catalog the analysis reads (not owned, may be null); another one cancels the advice jobs. */
     void setCatalog(const QList<Ingredient> *catalog);
     const QList<Ingredient> *catalog() const { return m_catalog; }
     /** The inventory rows the analysis and the costs read (copied). */
@@ -120,6 +133,9 @@ public:
      * recipe content, settings, inputs and `context` are those of the kept
      * state and it holds every asked stage, the kept state is returned as it
      * is and nothing runs. A new state is also announced with `displayStateChanged`.
+     * A new state of another revision, or one whose advice was rebuilt, ends
+     * the running advice jobs; the rebuilt advice starts the jobs it leaves
+     * pending (not during start-up, nor without a catalog).
      */
     RecipeDisplayState refresh(const Recipe *recipe, RecipesRefreshFlags flags, const QString &reason,
                                const RecipeRefreshContext &context);
@@ -150,6 +166,45 @@ public:
     QString pendingReason() const { return m_pendingReason; }
     /** The coalescing timer runs. */
     bool refreshTimerActive() const;
+
+    // ---------------------------------------------------------------------
+    // Background advice jobs (RecipeWorkbenchAdvice.cpp)
+
+    using BindingAdviceWorker = std::function<BindingAdviceAsyncResult(BindingAdviceRequest)>;
+    using SolHardAdviceWorker = std::function<SolHardAdviceAsyncResult(SolHardAdviceRequest)>;
+    /** The bodies the pool threads run (the advisor's workers by default); tests hand in their own. */
+    void setBindingAdviceWorker(BindingAdviceWorker worker);
+    void setSolHardAdviceWorker(SolHardAdviceWorker worker);
+    /**
+     * Starts the binding job for `recipe` and its analysis `insight` with the
+     * advice request `config`, on the global thread pool. A job still running
+     * is cancelled and its result never reported. Nothing without a catalog.
+     * The request takes the shared snapshot's generation after warming it, and
+     * the workbench follows that generation.
+     */
+    void launchBindingAdvice(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                             const InsightConfig &config);
+    /** The same for the solubility/hardness job. */
+    void launchSolHardAdvice(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                             const InsightConfig &config);
+    /** Raises the running job's cancel flag; never waits. A finished cancelled job is not merged. */
+    void cancelBindingAdviceJob();
+    void cancelSolHardAdviceJob();
+    /** Cancels both jobs and moves their generations on, so a result already on its way is dropped. */
+    void invalidateAdviceJobs();
+    /** The generations a job's result must carry to be merged. */
+    quint64 bindingAdviceGeneration() const { return m_bindingGeneration; }
+    quint64 solHardAdviceGeneration() const { return m_solHardGeneration; }
+    /**
+     * A new shared analysis snapshot `generation` was published: the kept
+     * state is forgotten, both jobs end, and the kept advice loses the rules
+     * and pending marks the jobs would have evaluated; then
+     * `sharedAnalysisInvalidated` is emitted. From another thread the call is
+     * queued to the workbench's thread; on its own thread it acts at once.
+     */
+    void handleSnapshotPublished(quint64 generation);
+    /** Makes `handleSnapshotPublished` the shared snapshot's publish listener until the workbench is destroyed. */
+    void listenForSnapshotPublishes();
 
     // ---------------------------------------------------------------------
     // Recipe snapshots for other tabs (RecipeWorkbenchSnapshots.cpp)
@@ -196,8 +251,12 @@ public:
     QString lastAnalysisReason() const { return m_lastAnalysisReason; }
 
 signals:
-    /** A refresh built `state`; the kept state handed out again is not announced. */
+    /** A refresh or a merged advice job built `state`; the kept state handed out again is not announced. */
     void displayStateChanged(const RecipeDisplayState &state);
+    /** A finished advice job was merged into `state`, now the kept state (also sent as `displayStateChanged`). */
+    void adviceMerged(const RecipeDisplayState &state);
+    /** A new shared snapshot made every analysis of the old one stale (see `handleSnapshotPublished`). */
+    void sharedAnalysisInvalidated(quint64 generation);
     /** Coalesced requests are due: the owner runs them (batch totals and `refresh`). */
     void refreshDue(RecipesRefreshFlags flags, const QString &reason);
 
@@ -207,6 +266,15 @@ private:
                           const QString &target) const;
     bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;
     void onRefreshTimeout();
+    void launchPendingAdvice(const RecipeRefreshContext &context);
+    void onBindingAdviceFinished();
+    void onSolHardAdviceFinished();
+    void onSnapshotPublished(quint64 generation);
+    /** The kept state's recipe and the generations still name the job `result` ran for. */
+    template<typename Result>
+    bool resultBelongsToState(const Result &result, quint64 jobGeneration) const;
+    /** Makes a copy of the kept state changed by `change` the kept state. */
+    void replaceKeptState(const std::function<void(RecipeDisplayData &)> &change);
 
     AppSession *m_session = nullptr;
     AppSettings m_settings;
@@ -231,6 +299,16 @@ private:
     DebounceTimer *m_refreshTimer = nullptr;
     RecipesRefreshFlags m_pendingFlags;
     QString m_pendingReason;
+
+    BindingAdviceWorker m_bindingWorker;
+    SolHardAdviceWorker m_solHardWorker;
+    QFutureWatcher<BindingAdviceAsyncResult> *m_bindingWatcher = nullptr;
+    QFutureWatcher<SolHardAdviceAsyncResult> *m_solHardWatcher = nullptr;
+    AdviceCancelFlag m_bindingCancelFlag;
+    AdviceCancelFlag m_solHardCancelFlag;
+    quint64 m_bindingGeneration = 0;
+    quint64 m_solHardGeneration = 0;
+    bool m_listensForPublishes = false;
 
     int m_analysisRunCount = 0;
     int m_warningsBuildCount = 0;

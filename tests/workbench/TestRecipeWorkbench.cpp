@@ -1,5 +1,6 @@
 #include "workbench/RecipeWorkbench.h"
 
+#include "advisor/AdviceMerging.h"
 #include "analysis/water/HydrationModel.h"
 #include "analysis/ShowcaseFixture.h"
 #include "analysis/water/Workability.h"
@@ -17,9 +18,14 @@
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -56,6 +62,51 @@ RecipeRefreshContext contextAt(quint64 revision)
     return context;
 }
 
+/** A binding result that answers `request` with one item titled `title`. */
+BindingAdviceAsyncResult bindingItem(const BindingAdviceRequest &request, const QString &title)
+{
+    BindingAdviceAsyncResult result;
+    result.requestId = request.requestId;
+    result.runtimeSessionId = request.runtimeSessionId;
+    result.recipeName = request.recipeName;
+    result.generation = request.generation;
+    result.snapshotGeneration = request.snapshotGeneration;
+    result.status = AdviceJobStatus::Completed;
+    result.hasItem = true;
+    result.item.ruleKey = QStringLiteral("improve.low_binding");
+    result.item.title = title;
+    return result;
+}
+
+/** A solubility/hardness result that answers `request` with one hardness item titled `title`. */
+SolHardAdviceAsyncResult solHardItem(const SolHardAdviceRequest &request, const QString &title)
+{
+    SolHardAdviceAsyncResult result;
+    result.runtimeSessionId = request.runtimeSessionId;
+    result.recipeName = request.recipeName;
+    result.generation = request.generation;
+    result.snapshotGeneration = request.snapshotGeneration;
+    result.status = AdviceJobStatus::Completed;
+    RecipeImprovementItem item;
+    item.ruleKey = QStringLiteral("improve.too_hard");
+    item.title = title;
+    result.items = {item};
+    return result;
+}
+
+bool adviceHasTitle(const RecipeDisplayState &state, const QString &title)
+{
+    return std::any_of(state->advice.items.cbegin(), state->advice.items.cend(),
+                       [&](const RecipeImprovementItem &item) { return item.title == title; });
+}
+
+/** Lets every pool job end and delivers their reports: no timing involved. */
+void settleJobs()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
 QStringList rowTips(const RecipeDiagnosisMetrics &rows)
 {
     QStringList tips;
@@ -89,11 +140,24 @@ private slots:
     void oneBaitKindInEveryView_data();
     void oneBaitKindInEveryView();
 
+    void refreshStartsThePendingJobs_data();
+    void refreshStartsThePendingJobs();
+    void finishedJobsMergeIntoANewState();
+    void onlyTheLastLaunchMerges();
+    void staleResultIsDropped_data();
+    void staleResultIsDropped();
+    void publishStripsTheJobRules();
+    void publishFromAnotherThreadIsQueued();
+    void destroyingCancelsAndWaitsForRunningJobs();
+
     void snapshotsReadTheSession_data();
     void snapshotsReadTheSession();
     void snapshotsWithoutSessionAreEmpty();
 
 private:
+    /** A refresh of the showcase with full advice at `revision`, once its own jobs have settled. */
+    RecipeDisplayState shownWithAdvice(const Recipe &recipe, quint64 revision);
+
     ManualClock m_clock;
     std::unique_ptr<RecipeWorkbench> m_workbench;
 };
@@ -110,12 +174,31 @@ void TestRecipeWorkbench::init()
     m_workbench = std::make_unique<RecipeWorkbench>();
     m_workbench->setCatalog(&showcase().catalog);
     m_workbench->setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
+    // The real workers are the advisor's to test; here a job ends at once and merges nothing.
+    m_workbench->setBindingAdviceWorker([](BindingAdviceRequest request) {
+        BindingAdviceAsyncResult result = bindingItem(request, QString());
+        result.status = AdviceJobStatus::Cancelled;
+        return result;
+    });
+    m_workbench->setSolHardAdviceWorker([](SolHardAdviceRequest request) {
+        SolHardAdviceAsyncResult result = solHardItem(request, QString());
+        result.status = AdviceJobStatus::Cancelled;
+        return result;
+    });
 }
 
 void TestRecipeWorkbench::cleanup()
 {
     m_workbench.reset();
+    settleJobs();
     Clock::setInstance(nullptr);
+}
+
+RecipeDisplayState TestRecipeWorkbench::shownWithAdvice(const Recipe &recipe, quint64 revision)
+{
+    (void)m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("shown"), contextAt(revision));
+    settleJobs();
+    return m_workbench->displayState();
 }
 
 void TestRecipeWorkbench::burstOfRequestsIsDueOnceAfterTheLast()
@@ -430,6 +513,286 @@ RecipeFamily familyOf(const QString &name, RecipeType type, const QList<RecipeVe
 }
 
 } // namespace
+
+void TestRecipeWorkbench::refreshStartsThePendingJobs_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("withCatalog");
+    QTest::addColumn<bool>("carriedOver");
+    QTest::addColumn<bool>("launches");
+    QTest::addRow("full refresh") << int(RefreshFull) << true << false << true;
+    QTest::addRow("findings only") << int(RefreshAnalysis | RefreshFindings) << true << false << true;
+    QTest::addRow("advice carried over, not rebuilt") << int(RefreshAnalysis | RefreshScore) << true << true << false;
+    QTest::addRow("no catalog") << int(RefreshFull) << false << false << false;
+}
+
+void TestRecipeWorkbench::refreshStartsThePendingJobs()
+{
+    QFETCH(int, flags);
+    QFETCH(bool, withCatalog);
+    QFETCH(bool, carriedOver);
+    QFETCH(bool, launches);
+    const Recipe recipe = showcaseRecipe(QStringLiteral("boilie"), QStringLiteral("Pending mix"));
+    if (carriedOver) {
+        // The default workers merge nothing, so the pending marks stay for the next refresh to carry.
+        (void)m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("first"), contextAt(1));
+        settleJobs();
+        m_workbench->forgetDisplayState();
+    }
+    std::atomic_int binding{0};
+    std::atomic_int solHard{0};
+    QString bindingRecipe;
+    m_workbench->setBindingAdviceWorker([&](BindingAdviceRequest request) {
+        ++binding;
+        bindingRecipe = request.recipeName;
+        return bindingItem(request, QStringLiteral("binding"));
+    });
+    m_workbench->setSolHardAdviceWorker([&](SolHardAdviceRequest request) {
+        ++solHard;
+        return solHardItem(request, QStringLiteral("hardness"));
+    });
+    if (!withCatalog)
+        m_workbench->setCatalog(nullptr);
+    const RecipeDisplayState state =
+        m_workbench->refresh(&recipe, RecipesRefreshFlags(flags), QStringLiteral("refresh"), contextAt(1));
+    settleJobs();
+
+    // The fixture shows a launch, or its absence, only when the advice leaves a job to do.
+    QVERIFY2(state->advice.bindingPending || state->advice.solHardPending,
+             "the showcase's advice leaves no background job pending");
+    QCOMPARE(binding.load(), launches && state->advice.bindingPending ? 1 : 0);
+    QCOMPARE(solHard.load(), launches && state->advice.solHardPending ? 1 : 0);
+    if (binding.load() > 0)
+        QCOMPARE(bindingRecipe, QStringLiteral("Pending mix"));
+}
+
+void TestRecipeWorkbench::finishedJobsMergeIntoANewState()
+{
+    const Recipe recipe = showcaseRecipe();
+    const RecipeDisplayState shown = shownWithAdvice(recipe, 1);
+    // The showcase leaves the solubility/hardness job to do, so a binding item is kept unranked.
+    QVERIFY(shown->advice.valid && shown->advice.solHardPending);
+    m_workbench->setBindingAdviceWorker(
+        [](BindingAdviceRequest request) { return bindingItem(request, QStringLiteral("bind it")); });
+    SolHardAdviceAsyncResult solHardResult;
+    m_workbench->setSolHardAdviceWorker([&solHardResult](SolHardAdviceRequest request) {
+        solHardResult = solHardItem(request, QStringLiteral("soften it"));
+        return solHardResult;
+    });
+    QSignalSpy merged(m_workbench.get(), &RecipeWorkbench::adviceMerged);
+    QSignalSpy changed(m_workbench.get(), &RecipeWorkbench::displayStateChanged);
+    const InsightConfig config = m_workbench->buildAdviceRequest(contextAt(1));
+    m_workbench->launchBindingAdvice(recipe, shown->insight, config);
+    settleJobs();
+
+    QCOMPARE(merged.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    const RecipeDisplayState bound = m_workbench->displayState();
+    QVERIFY(!bound.isSameAs(shown));
+    QVERIFY(merged.last().at(0).value<RecipeDisplayState>().isSameAs(bound));
+    QVERIFY(adviceHasTitle(bound, QStringLiteral("bind it")));
+    QVERIFY(bound->advice.solHardPending);
+    // The state handed out before is a value: the merge never reaches it.
+    QVERIFY(!adviceHasTitle(shown, QStringLiteral("bind it")));
+    QCOMPARE(bound->revision, shown->revision);
+    QCOMPARE(bound->analysisKey, shown->analysisKey);
+    // A merged state is still the kept one: an unchanged refresh hands it out.
+    QVERIFY(m_workbench->refresh(&recipe, RefreshAnalysis, QStringLiteral("again"), contextAt(1)).isSameAs(bound));
+
+    // The second job merges into the first one's state, not into the state of the refresh.
+    m_workbench->launchSolHardAdvice(recipe, shown->insight, config);
+    settleJobs();
+    QCOMPARE(merged.count(), 2);
+    RecipeImprovementAdvice expected = bound->advice;
+    applySolHardAdviceResult(&expected, solHardResult);
+    const RecipeImprovementAdvice &advice = m_workbench->displayState()->advice;
+    QVERIFY(!advice.solHardPending && !advice.bindingPending);
+    QStringList titles;
+    QStringList expectedTitles;
+    for (const RecipeImprovementItem &item : advice.items)
+        titles.append(item.title);
+    for (const RecipeImprovementItem &item : expected.items)
+        expectedTitles.append(item.title);
+    QCOMPARE(titles, expectedTitles);
+}
+
+void TestRecipeWorkbench::onlyTheLastLaunchMerges()
+{
+    const Recipe recipe = showcaseRecipe();
+    const RecipeDisplayState shown = shownWithAdvice(recipe, 1);
+    QSemaphore release;
+    std::atomic_bool firstSawCancel{false};
+    // The jobs are told apart by the egg liquid of their request.
+    m_workbench->setBindingAdviceWorker([&](BindingAdviceRequest request) {
+        const bool first = request.config.eggLiquidMl == 1.0;
+        if (first) {
+            release.acquire();
+            firstSawCancel = request.cancelFlag->load();
+        }
+        return bindingItem(request, first ? QStringLiteral("job 1") : QStringLiteral("job 2"));
+    });
+    QSignalSpy merged(m_workbench.get(), &RecipeWorkbench::adviceMerged);
+    InsightConfig config = m_workbench->buildAdviceRequest(contextAt(1));
+    config.eggLiquidMl = 1.0;
+    m_workbench->launchBindingAdvice(recipe, shown->insight, config);
+    config.eggLiquidMl = 2.0;
+    m_workbench->launchBindingAdvice(recipe, shown->insight, config);
+    release.release();
+    settleJobs();
+
+    QVERIFY(firstSawCancel.load());
+    QCOMPARE(merged.count(), 1);
+    QVERIFY(adviceHasTitle(m_workbench->displayState(), QStringLiteral("job 2")));
+    QVERIFY(!adviceHasTitle(m_workbench->displayState(), QStringLiteral("job 1")));
+}
+
+void TestRecipeWorkbench::staleResultIsDropped_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("merged");
+    QTest::addRow("nothing changed") << 0 << true;
+    QTest::addRow("state rebuilt without advice, same revision") << 1 << true;
+    QTest::addRow("recipe renamed") << 2 << false;
+    QTest::addRow("another revision") << 3 << false;
+    QTest::addRow("advice rebuilt") << 4 << false;
+    QTest::addRow("selection changed") << 5 << false;
+    QTest::addRow("settings changed") << 6 << false;
+    QTest::addRow("catalog changed") << 7 << false;
+    QTest::addRow("no recipe") << 8 << false;
+    QTest::addRow("new shared snapshot") << 9 << false;
+    QTest::addRow("job cancelled") << 10 << false;
+}
+
+void TestRecipeWorkbench::staleResultIsDropped()
+{
+    QFETCH(int, change);
+    QFETCH(bool, merged);
+    Recipe recipe = showcaseRecipe();
+    const RecipeDisplayState shown = shownWithAdvice(recipe, 1);
+    QSemaphore release;
+    const quint64 launched = m_workbench->bindingAdviceGeneration();
+    // Jobs a change starts anew end at once; only the job launched here waits.
+    m_workbench->setBindingAdviceWorker([&release, launched](BindingAdviceRequest request) {
+        const bool first = request.generation == launched && request.config.eggLiquidMl == 1.0;
+        if (first)
+            release.acquire();
+        BindingAdviceAsyncResult result = bindingItem(request, first ? QStringLiteral("stale") : QString());
+        if (first && request.cancelFlag->load())
+            result.status = AdviceJobStatus::Cancelled;
+        return result;
+    });
+    InsightConfig config = m_workbench->buildAdviceRequest(contextAt(1));
+    config.eggLiquidMl = 1.0;
+    m_workbench->launchBindingAdvice(recipe, shown->insight, config);
+
+    const QList<Ingredient> otherCatalog = showcase().catalog;
+    switch (change) {
+    case 1:
+        m_workbench->forgetDisplayState();
+        (void)m_workbench->refresh(&recipe, RefreshAnalysis | RefreshScore, QStringLiteral("score"), contextAt(1));
+        break;
+    case 2:
+        recipe.name += QStringLiteral(" (2)");
+        (void)m_workbench->refresh(&recipe, RefreshAnalysis | RefreshScore, QStringLiteral("rename"), contextAt(1));
+        break;
+    case 3:
+        (void)m_workbench->refresh(&recipe, RefreshAnalysis | RefreshScore, QStringLiteral("edit"), contextAt(2));
+        break;
+    case 4:
+        m_workbench->forgetDisplayState();
+        (void)m_workbench->refresh(&recipe, RefreshAdvice, QStringLiteral("advice"), contextAt(1));
+        break;
+    case 5: m_workbench->invalidateAdviceJobs(); break;
+    case 6: {
+        AppSettings settings;
+        settings.eggLiquidMl = 48.0;
+        m_workbench->setSettings(settings);
+        break;
+    }
+    case 7: m_workbench->setCatalog(&otherCatalog); break;
+    case 8: (void)m_workbench->refresh(nullptr, RefreshFull, QStringLiteral("none"), contextAt(2)); break;
+    case 9: m_workbench->handleSnapshotPublished(m_workbench->snapshotGeneration() + 1); break;
+    case 10: m_workbench->cancelBindingAdviceJob(); break;
+    default: break;
+    }
+    release.release();
+    settleJobs();
+    QCOMPARE(adviceHasTitle(m_workbench->displayState(), QStringLiteral("stale")), merged);
+}
+
+void TestRecipeWorkbench::publishStripsTheJobRules()
+{
+    const Recipe recipe = showcaseRecipe();
+    const RecipeDisplayState shown = shownWithAdvice(recipe, 1);
+    m_workbench->setBindingAdviceWorker(
+        [](BindingAdviceRequest request) { return bindingItem(request, QStringLiteral("bind it")); });
+    m_workbench->launchBindingAdvice(recipe, shown->insight, m_workbench->buildAdviceRequest(contextAt(1)));
+    settleJobs();
+    const RecipeDisplayState withJob = m_workbench->displayState();
+    QVERIFY(adviceHasTitle(withJob, QStringLiteral("bind it")));
+    QVERIFY(withJob->advice.solHardPending);
+    auto isJobRule = [](const QString &key) {
+        return key == QLatin1String("improve.low_binding") || key == QLatin1String("improve.too_hard")
+            || key == QLatin1String("improve.low_solubility") || key == QLatin1String("improve.high_solubility");
+    };
+    QStringList otherRules;
+    for (const RecipeImprovementItem &item : withJob->advice.items)
+        if (!isJobRule(item.ruleKey))
+            otherRules.append(item.ruleKey);
+
+    QSignalSpy invalidated(m_workbench.get(), &RecipeWorkbench::sharedAnalysisInvalidated);
+    const quint64 published = m_workbench->snapshotGeneration() + 3;
+    m_workbench->handleSnapshotPublished(published);
+    QCOMPARE(invalidated.count(), 1);
+    QCOMPARE(invalidated.at(0).at(0).value<quint64>(), published);
+    QCOMPARE(m_workbench->snapshotGeneration(), published);
+
+    const RecipeImprovementAdvice &advice = m_workbench->displayState()->advice;
+    QVERIFY(!advice.bindingPending && !advice.solHardPending);
+    QStringList kept;
+    for (const RecipeImprovementItem &item : advice.items) {
+        QVERIFY2(!isJobRule(item.ruleKey), qPrintable(item.ruleKey));
+        kept.append(item.ruleKey);
+    }
+    QCOMPARE(kept, otherRules);
+    for (const AdviceEvaluationNote &note : advice.evaluationNotes)
+        QVERIFY2(!isJobRule(note.ruleKey), qPrintable(note.ruleKey));
+    // Every analysis of the old snapshot is stale: the same refresh analyses again.
+    (void)m_workbench->refresh(&recipe, RefreshAnalysis, QStringLiteral("again"), contextAt(1));
+    QVERIFY(!m_workbench->lastRefreshReused());
+}
+
+void TestRecipeWorkbench::publishFromAnotherThreadIsQueued()
+{
+    const quint64 before = m_workbench->snapshotGeneration();
+    const quint64 published = before + 7;
+    QSignalSpy invalidated(m_workbench.get(), &RecipeWorkbench::sharedAnalysisInvalidated);
+    std::thread publisher([&] { m_workbench->handleSnapshotPublished(published); });
+    publisher.join();
+    // Nothing changed on the other thread; the workbench acts once its own thread runs the call.
+    QCOMPARE(m_workbench->snapshotGeneration(), before);
+    QCOMPARE(invalidated.count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_workbench->snapshotGeneration(), published);
+    QCOMPARE(invalidated.count(), 1);
+}
+
+void TestRecipeWorkbench::destroyingCancelsAndWaitsForRunningJobs()
+{
+    const Recipe recipe = showcaseRecipe();
+    const RecipeDisplayState shown = shownWithAdvice(recipe, 1);
+    std::atomic_bool returned{false};
+    // The job ends only when it is cancelled: the destructor must raise the flag and then wait.
+    m_workbench->setBindingAdviceWorker([&returned](BindingAdviceRequest request) {
+        while (!request.cancelFlag->load())
+            std::this_thread::yield();
+        returned = true;
+        return bindingItem(request, QStringLiteral("late"));
+    });
+    m_workbench->launchBindingAdvice(recipe, shown->insight, m_workbench->buildAdviceRequest(contextAt(1)));
+    m_workbench.reset();
+    QVERIFY(returned.load());
+}
 
 void TestRecipeWorkbench::snapshotsReadTheSession_data()
 {

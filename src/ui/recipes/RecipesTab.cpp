@@ -16,9 +16,6 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
 {
     // 1. State: the lists last reflected the setting as it is now.
     showPrebuiltRecipesApplied = settings ? settings->showPrebuiltRecipes : true;
-    // 2. Advice results of an older snapshot are recognised by this number.
-    adviceSnapshotGeneration = SharedAnalysisDataSnapshot::currentGeneration();
-
     // 3. The tab's box: the header row over the splitter, nothing else.
     auto *tabLayout = new QVBoxLayout(this);
     tabLayout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -35,12 +32,21 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     tabLayout->addWidget(workspaceSplitter, 1);
     workspaceController = new RecipesWorkspaceController(this);
 
-    // The workbench computes what the panes show; its coalesced requests come back here.
+    // The workbench computes what the panes show; its coalesced requests and
+    // its background advice come back here. Advice results of an older
+    // snapshot are recognised by the generation it starts from.
     m_workbench = new RecipeWorkbench(this);
     m_workbench->setObjectName(QStringLiteral("recipeWorkbench"));
-    m_workbench->setSnapshotGeneration(adviceSnapshotGeneration);
+    m_workbench->setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
     connect(m_workbench, &RecipeWorkbench::refreshDue, this,
             [this](RecipesRefreshFlags flags, const QString &reason) { runRecipeDisplayRefresh(flags, reason); });
+    connect(m_workbench, &RecipeWorkbench::adviceMerged, this, &RecipesTab::showMergedAdvice);
+    connect(m_workbench, &RecipeWorkbench::sharedAnalysisInvalidated, this, [this] {
+        clearAllAnalysisCaches(QStringLiteral("shared_analysis_invalidated"));
+        // The improve dialog reads the advice without the rules the ended jobs would have evaluated.
+        shownState = m_workbench->displayState();
+    });
+    m_workbench->listenForSnapshotPublishes();
 
     // An applied impact result is an edit of the current version: the table,
     // the display and the inventory calculation state follow it.
@@ -50,14 +56,6 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
             applyVersionCalculationState(true);
     };
 
-    // 9. The background advice jobs report through watchers owned by the tab.
-    bindingAdviceWorker = runBindingAdviceWorker;
-    solHardAdviceWorker = runSolHardAdviceWorker;
-    bindingAdviceWatcher = new QFutureWatcher<BindingAdviceAsyncResult>(this);
-    connect(bindingAdviceWatcher, &QFutureWatcherBase::finished, this, &RecipesTab::onBindingAdviceFinished);
-    solHardAdviceWatcher = new QFutureWatcher<SolHardAdviceAsyncResult>(this);
-    connect(solHardAdviceWatcher, &QFutureWatcherBase::finished, this, &RecipesTab::onSolHardAdviceAsyncFinished);
-    installPublishListener();
     lifecycleHooks.commitRecipeIngredients = [this](const QStringList &ids, int source) {
         commitRecipeIngredients(ids, IngredientUsageSource(source));
     };
@@ -87,22 +85,9 @@ RecipesTab::~RecipesTab()
     disconnect(analysisBodyValueHook);
     disconnect(analysisBodyRangeHook);
     disconnect(analysisBodySliderHook);
-    SharedAnalysisDataSnapshot::clearPublishListener();
-    cancelBindingAdviceJob();
-    cancelSolHardAdviceJob();
-    // Connections first: a job that ends while we wait must not reach a half-destroyed tab.
-    if (bindingAdviceWatcher) {
-        disconnect(bindingAdviceWatcher, nullptr, this, nullptr);
-        if (bindingAdviceWatcher->isRunning())
-            bindingAdviceWatcher->waitForFinished();
-        bindingAdviceWatcher = nullptr;
-    }
-    if (solHardAdviceWatcher) {
-        disconnect(solHardAdviceWatcher, nullptr, this, nullptr);
-        if (solHardAdviceWatcher->isRunning())
-            solHardAdviceWatcher->waitForFinished();
-        solHardAdviceWatcher = nullptr;
-    }
+    // The workbench outlives this body; its advice must not reach a half-destroyed tab.
+    // Destroying it (with the children) waits for its running jobs.
+    disconnect(m_workbench, nullptr, this, nullptr);
 }
 
 void RecipesTab::setSession(AppSession *session)

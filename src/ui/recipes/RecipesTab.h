@@ -25,10 +25,7 @@
 #include "workbench/RecipesRefreshFlags.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 
-#include "advisor/BackgroundAdviceServices.h"
-
 #include <QElapsedTimer>
-#include <QFutureWatcher>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -506,13 +503,13 @@ public:
     void applyRecipeFindingsPresentation();
 
     // ---------------------------------------------------------------------
-    // Background advice jobs (RecipesTabAdviceJobs.cpp)
+    // Background advice jobs (RecipesTabAdviceJobs.cpp): the workbench runs
+    // them; these hand the calls on.
 
-    using BindingAdviceWorker = std::function<BindingAdviceAsyncResult(BindingAdviceRequest)>;
-    using SolHardAdviceWorker = std::function<SolHardAdviceAsyncResult(SolHardAdviceRequest)>;
-
+    /** Starts the workbench's binding job for `recipe`; see `RecipeWorkbench::launchBindingAdvice`. */
     void launchBindingAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,
                                   const InsightConfig &config);
+    /** Starts the workbench's solubility/hardness job for `recipe`. */
     void launchSolHardAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,
                                   const InsightConfig &config);
     /** Raises the running job's cancel flag; never waits. */
@@ -1121,13 +1118,10 @@ private:
     void showEmptyRecipeDisplay();
     void runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid);
     void showScoreAndConfidence(const RecipeDisplayState &state);
-    void showImprovementAdvice(const RecipeDisplayState &state, const RecipeRefreshContext &context);
+    void showImprovementAdvice(const RecipeDisplayState &state);
     void showRecipeWarningsStatus();
-    void installPublishListener();
-    /** The publish listener's body; any thread. */
-    void handleSnapshotPublished(quint64 generation);
-    void onBindingAdviceFinished();
-    void onSolHardAdviceAsyncFinished();
+    /** Shows a state the workbench merged a background advice result into. */
+    void showMergedAdvice(const RecipeDisplayState &state);
     void setImproveAvailabilityAfterJob();
     friend class TestRecipesTabProductionSheet;
     friend class TestRecipesTabTexts;
@@ -1420,10 +1414,6 @@ private:
     RecipeCompositionInsight cachedInsight;
     QString cachedInsightKey;
     RecipeWarningList recipeWarnings;
-    RecipeImprovementAdvice improvementAdvice;
-    quint64 bindingAdviceGeneration = 0;
-    quint64 solHardAdviceGeneration = 0;
-    quint64 adviceSnapshotGeneration = 0;
     GuidedImprovementUndo guidedImprovementUndo;
     /** Index into the metric selector's properties (0 = overall) that the effect column shows. */
     int contributionMetric = 0;
@@ -1463,21 +1453,11 @@ private:
     // Display refresh state: the workbench computes, the tab shows its last state.
     RecipeWorkbench *m_workbench = nullptr;
     RecipeDisplayState shownState;
-    /** Side results of the shown analysis, kept beside `cachedInsight`. */
+    /** The ledgers of the shown analysis, kept beside `cachedInsight`. */
     AnalysisLedgers analysisAttributions;
-    LastAnalysisDetails analysisDetails;
     quint64 analysisAttributionsRevision = 0;
     /** Batch stages run (the refresh's record). */
     int batchStageCount = 0;
-
-    // Background advice jobs
-    QFutureWatcher<BindingAdviceAsyncResult> *bindingAdviceWatcher = nullptr;
-    QFutureWatcher<SolHardAdviceAsyncResult> *solHardAdviceWatcher = nullptr;
-    AdviceCancelFlag bindingAdviceCancelFlag;
-    AdviceCancelFlag solHardAdviceCancelFlag;
-    /** The bodies the pool threads run; tests hand in their own. */
-    BindingAdviceWorker bindingAdviceWorker;
-    SolHardAdviceWorker solHardAdviceWorker;
     /** The kept objects `currentRecipe` returns (one per overload). */
     mutable Recipe currentRecipeKept;
     mutable Recipe currentRecipeKeptConst;

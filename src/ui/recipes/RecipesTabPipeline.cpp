@@ -149,7 +149,6 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     cachedInsightRevision = revision;
     cachedInsightKey = shown.analysisKey;
     analysisAttributions = shown.attributions;
-    analysisDetails = shown.analysisDetails;
     analysisAttributionsRevision = revision;
     {
         const GuiFreezeAuditScope rebuildScope(QStringLiteral("RecipesTab::rebuildContributionPresentation"));
@@ -206,7 +205,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     }
 
     if (flags & (RefreshAdvice | RefreshFindings)) {
-        showImprovementAdvice(state, context);
+        showImprovementAdvice(state);
         trace.adviceCount = m_workbench->adviceBuildCount();
     }
 
@@ -216,7 +215,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         if (auto *suggested = findingsHost->suggestedImprovementsPanel())
             applySuggestedImprovementsPresentation(
                 suggested,
-                buildSuggestedImprovementsPresentation(improvementAdvice, !activeVersionEditingBlocked(),
+                buildSuggestedImprovementsPresentation(shown.advice, !activeVersionEditingBlocked(),
                                                        cachedInsightKey));
         findingsHost->updateLayoutForWidth(findingsHost->width());
     }
@@ -255,7 +254,6 @@ void RecipesTab::syncWorkbenchInputs() const
     m_workbench->setSettings(settings ? *settings : AppSettings());
     if (m_workbench->catalog() != catalogIngredients)
         m_workbench->setCatalog(catalogIngredients);
-    m_workbench->setSnapshotGeneration(adviceSnapshotGeneration);
 }
 
 void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid)
@@ -365,32 +363,19 @@ void RecipesTab::showScoreAndConfidence(const RecipeDisplayState &state)
     }
 }
 
-void RecipesTab::showImprovementAdvice(const RecipeDisplayState &state, const RecipeRefreshContext &context)
+void RecipesTab::showImprovementAdvice(const RecipeDisplayState &state)
 {
-    // A job started for the previous advice must not merge into the new one.
-    cancelBindingAdviceJob();
-    ++bindingAdviceGeneration;
-    cancelSolHardAdviceJob();
-    ++solHardAdviceGeneration;
-
-    const RecipeDisplayData &shown = *state;
-    improvementAdvice = shown.advice;
+    const RecipeImprovementAdvice &advice = state->advice;
     if (startupHydrationInProgress) {
-        // Start-up fills the stores; advice and its background jobs wait for the first real refresh.
+        // Start-up fills the stores; the advice waits for the first real refresh.
         setActionAvailability(improveButton, false, QString(),
                               tr("No improvement preview is available for the current data."));
         return;
     }
-    setActionAvailability(improveButton, improvementAdvice.valid && !improvementAdvice.items.isEmpty(),
+    setActionAvailability(improveButton, advice.valid && !advice.items.isEmpty(),
                           improveTip(activeVersionEditingBlocked()),
                           currentVersion() ? tr("No improvement preview is available for the current data.")
                                            : tr("Select a recipe to review improvements."));
-
-    const InsightConfig adviceConfig = m_workbench->buildAdviceRequest(context);
-    if (improvementAdvice.solHardPending && catalogIngredients)
-        launchSolHardAdviceAsync(shown.recipe, shown.insight, adviceConfig);
-    if (improvementAdvice.bindingPending && catalogIngredients)
-        launchBindingAdviceAsync(shown.recipe, shown.insight, adviceConfig);
 }
 
 void RecipesTab::applyRecipeFindingsPresentation()
@@ -402,7 +387,7 @@ void RecipesTab::applyRecipeFindingsPresentation()
         applyCriticalPointsPresentation(critical, buildCriticalPointsPresentation(recipeWarnings));
     if (auto *suggested = findingsHost->suggestedImprovementsPanel())
         applySuggestedImprovementsPresentation(
-            suggested, buildSuggestedImprovementsPresentation(improvementAdvice, editable, QString()));
+            suggested, buildSuggestedImprovementsPresentation(shownState->advice, editable, QString()));
 }
 
 void RecipesTab::showEmptyRecipeDisplay()
@@ -463,7 +448,6 @@ void RecipesTab::showEmptyRecipeDisplay()
     setActionAvailability(improveButton, false, tr("Review suggested recipe adjustments before applying any change."),
                           tr("Select a recipe to review improvements."));
     recipeWarnings = RecipeWarningList();
-    improvementAdvice = RecipeImprovementAdvice();
     if (findingsHost) {
         showCriticalPointsNoRecipe(findingsHost->criticalPointsPanel());
         showSuggestedImprovementsNoRecipe(findingsHost->suggestedImprovementsPanel());

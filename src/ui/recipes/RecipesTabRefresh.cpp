@@ -25,17 +25,14 @@ void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
     m_workbench->dropPendingRefresh();
     m_workbench->forgetDisplayState();
 
-    cancelBindingAdviceJob();
-    ++bindingAdviceGeneration;
-    cancelSolHardAdviceJob();
-    ++solHardAdviceGeneration;
+    m_workbench->invalidateAdviceJobs();
 
     // The colouring belonged to the recipe that is leaving.
     contributionMap = IngredientEffectMap();
     contributionMapRevision = 0;
 
     recipeWarnings = RecipeWarningList();
-    improvementAdvice = RecipeImprovementAdvice();
+    shownState = RecipeDisplayState();
     if (findingsHost) {
         showCriticalPointsNoRecipe(findingsHost->criticalPointsPanel());
         showSuggestedImprovementsNoRecipe(findingsHost->suggestedImprovementsPanel());
@@ -59,7 +56,6 @@ void RecipesTab::clearAnalysisCache(const QString &reason)
     cachedInsight = RecipeCompositionInsight();
     cachedInsightKey.clear();
     analysisAttributions = AnalysisLedgers();
-    analysisDetails = LastAnalysisDetails();
     analysisAttributionsRevision = 0;
     m_workbench->forgetDisplayState();
 }

@@ -180,13 +180,16 @@ void RecipesTab::onAmountModeClicked(QAbstractButton *button)
 void RecipesTab::onImproveClicked()
 {
     // The button may still be enabled from an earlier recipe; the advice decides.
-    if (!improvementAdvice.valid || improvementAdvice.items.isEmpty())
+    // A handle of its own: a merged advice result may replace the shown state while the dialog runs.
+    const RecipeDisplayState state = shownState;
+    const RecipeImprovementAdvice &advice = state->advice;
+    if (!advice.valid || advice.items.isEmpty())
         return;
     RecipeImprovementContext context;
     if (const Recipe *recipe = currentRecipe())
         context.recipe = *recipe;
     context.catalog = catalogIngredients;
-    RecipeImprovementDialog dialog(improvementAdvice, context, this);
+    RecipeImprovementDialog dialog(advice, context, this);
     dialog.exec();
 }
 

@@ -87,8 +87,8 @@ std::unique_ptr<RecipesTab> TestRecipesTabEndToEnd::makeTab(AppSettings *setting
     auto tab = std::make_unique<RecipesTab>(settings, nullptr);
     tab->setSession(session);
     tab->setCatalogIngredients(&showcase().catalog);
-    tab->bindingAdviceWorker = [](BindingAdviceRequest) { return BindingAdviceAsyncResult(); };
-    tab->solHardAdviceWorker = [](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); };
+    tab->workbench()->setBindingAdviceWorker([](BindingAdviceRequest) { return BindingAdviceAsyncResult(); });
+    tab->workbench()->setSolHardAdviceWorker([](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); });
     return tab;
 }
 

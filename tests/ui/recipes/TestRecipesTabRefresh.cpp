@@ -18,7 +18,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -86,12 +85,8 @@ private slots:
     void costLabel_data();
     void costLabel();
     void startupHydrationBuildsNoAdvice();
-    void onlyTheSecondLaunchApplies();
-    void staleResultIsDropped_data();
-    void staleResultIsDropped();
-    void publishDropsSolHardAndItsPendingItems();
+    void mergedAdviceIsShown();
     void destructorWaitsForRunningJobs();
-    void publishFromAnotherThreadIsQueued();
     void oneBaitKindInEveryView_data();
     void oneBaitKindInEveryView();
 
@@ -173,7 +168,7 @@ void TestRecipesTabRefresh::cacheKey()
     QFETCH(bool, withCatalog);
     QFETCH(QString, expected);
 
-    m_tab->adviceSnapshotGeneration = 1;
+    m_tab->workbench()->setSnapshotGeneration(1);
     if (!withCatalog)
         m_tab->setCatalogIngredients(nullptr);
     Recipe recipe;
@@ -240,14 +235,15 @@ void TestRecipesTabRefresh::loadDropsThePendingRefresh()
 {
     m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("edit"));
     const quint64 revision = m_tab->recipeRevision;
-    const quint64 binding = m_tab->bindingAdviceGeneration;
-    const quint64 solHard = m_tab->solHardAdviceGeneration;
+    const quint64 binding = m_tab->workbench()->bindingAdviceGeneration();
+    const quint64 solHard = m_tab->workbench()->solHardAdviceGeneration();
     m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
     QVERIFY(!m_tab->workbench()->refreshTimerActive());
     QVERIFY(!m_tab->workbench()->pendingFlags());
     QCOMPARE(m_tab->recipeRevision, revision + 1);
-    QCOMPARE(m_tab->bindingAdviceGeneration, binding + 1);
-    QCOMPARE(m_tab->solHardAdviceGeneration, solHard + 1);
+    // A job of the recipe that is leaving never merges.
+    QCOMPARE(m_tab->workbench()->bindingAdviceGeneration(), binding + 1);
+    QCOMPARE(m_tab->workbench()->solHardAdviceGeneration(), solHard + 1);
     m_tab->flushPendingRecipeRefresh();
     QCOMPARE(m_tab->batchStageCount, 0);
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
@@ -271,7 +267,7 @@ void TestRecipesTabRefresh::catalogChangeForgetsBothLevels()
     case 0: m_tab->setCatalogIngredients(&showcase().catalog); break;
     case 1: m_tab->refreshCatalogNames(); break;
     case 2: m_tab->invalidateCatalogDependentCaches(); break;
-    default: m_tab->onSharedAnalysisInvalidated(m_tab->adviceSnapshotGeneration); break;
+    default: m_tab->onSharedAnalysisInvalidated(m_tab->workbench()->snapshotGeneration()); break;
     }
     QVERIFY(!m_tab->cachedInsightValid);
     m_tab->updateRecipeDisplay();
@@ -316,7 +312,10 @@ void TestRecipesTabRefresh::noRecipeShowsTheEmptyState()
     m_tab->recipeList->setCurrentCell(-1, -1);
     QVERIFY(!m_tab->currentRecipe());
     m_tab->recipeWarnings.valid = true;
-    m_tab->improvementAdvice.valid = true;
+    auto shown = std::make_shared<RecipeDisplayData>();
+    shown->hasRecipe = true;
+    shown->advice.valid = true;
+    m_tab->shownState = RecipeDisplayState(shown);
     m_tab->updateRecipeDisplay();
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
     QCOMPARE(m_tab->batchStageCount, 0);
@@ -327,7 +326,7 @@ void TestRecipesTabRefresh::noRecipeShowsTheEmptyState()
     QCOMPARE(m_tab->qualityScoreValueLabel->text(), QStringLiteral("Not applicable — add ingredients to calculate."));
     QVERIFY(!m_tab->improveButton->isEnabled());
     QVERIFY(!m_tab->recipeWarnings.valid);
-    QVERIFY(!m_tab->improvementAdvice.valid);
+    QVERIFY(!m_tab->shownState->advice.valid);
 }
 
 void TestRecipesTabRefresh::costLabel_data()
@@ -371,7 +370,7 @@ void TestRecipesTabRefresh::startupHydrationBuildsNoAdvice()
     m_tab->updateRecipeDisplay();
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
     QCOMPARE(m_tab->workbench()->adviceBuildCount(), 0);
-    QVERIFY(!m_tab->improvementAdvice.valid);
+    QVERIFY(!m_tab->shownState->advice.valid);
     QVERIFY(!m_tab->improveButton->isEnabled());
     QCOMPARE(asyncAdviceAuditCounters().bindingStarted.loadRelaxed()
                  + asyncAdviceAuditCounters().solHardStarted.loadRelaxed(),
@@ -382,114 +381,23 @@ void TestRecipesTabRefresh::startupHydrationBuildsNoAdvice()
     m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
     m_tab->updateRecipeDisplay();
     QCOMPARE(m_tab->workbench()->adviceBuildCount(), 1);
-    QVERIFY(m_tab->improvementAdvice.valid);
+    QVERIFY(m_tab->shownState->advice.valid);
 }
 
-void TestRecipesTabRefresh::onlyTheSecondLaunchApplies()
+void TestRecipesTabRefresh::mergedAdviceIsShown()
 {
-    QSemaphore release;
-    std::atomic_int calls{0};
-    m_tab->bindingAdviceWorker = [&](BindingAdviceRequest request) {
-        const int call = ++calls;
-        if (call == 1)
-            release.acquire(); // the first job is still running when the second starts
-        return echoBinding(request, QStringLiteral("job %1").arg(call));
-    };
-    m_tab->improvementAdvice.valid = true;
-    m_tab->improvementAdvice.bindingPending = true;
-    const Recipe recipe = *m_tab->currentRecipe();
-    QSignalSpy finished(m_tab->bindingAdviceWatcher, &QFutureWatcherBase::finished);
-    m_tab->launchBindingAdviceAsync(recipe, RecipeCompositionInsight(), InsightConfig());
-    const AdviceCancelFlag firstFlag = m_tab->bindingAdviceCancelFlag;
-    QTRY_COMPARE(calls.load(), 1);
-    m_tab->launchBindingAdviceAsync(recipe, RecipeCompositionInsight(), InsightConfig());
-    QVERIFY(firstFlag->load());
-    QTRY_COMPARE(finished.count(), 1);
-    QVERIFY(adviceHasTitle(m_tab->improvementAdvice, QStringLiteral("job 2")));
-    release.release();
+    m_tab->workbench()->setBindingAdviceWorker(
+        [](BindingAdviceRequest request) { return echoBinding(request, QStringLiteral("from the job")); });
+    m_tab->workbench()->setSolHardAdviceWorker([](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); });
+    m_tab->updateRecipeDisplay();
+    m_tab->launchBindingAdviceAsync(m_tab->shownState->recipe, m_tab->shownState->insight,
+                                    m_tab->workbench()->buildAdviceRequest(m_tab->refreshContext()));
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
-    QCOMPARE(finished.count(), 1);
-    QVERIFY(!adviceHasTitle(m_tab->improvementAdvice, QStringLiteral("job 1")));
-}
-
-void TestRecipesTabRefresh::staleResultIsDropped_data()
-{
-    QTest::addColumn<int>("change");
-    QTest::addRow("recipe renamed") << 0;
-    QTest::addRow("another recipe loaded") << 1;
-    QTest::addRow("advice rebuilt") << 2;
-}
-
-void TestRecipesTabRefresh::staleResultIsDropped()
-{
-    QFETCH(int, change);
-    QSemaphore release;
-    m_tab->bindingAdviceWorker = [&](BindingAdviceRequest request) {
-        release.acquire();
-        return echoBinding(request, QStringLiteral("stale"));
-    };
-    m_tab->improvementAdvice.valid = true;
-    m_tab->improvementAdvice.bindingPending = true;
-    QSignalSpy finished(m_tab->bindingAdviceWatcher, &QFutureWatcherBase::finished);
-    m_tab->launchBindingAdviceAsync(*m_tab->currentRecipe(), RecipeCompositionInsight(), InsightConfig());
-    switch (change) {
-    case 0: version().name += QStringLiteral(" (2)"); break;
-    case 1: m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load")); break;
-    default:
-        m_tab->cancelBindingAdviceJob();
-        ++m_tab->bindingAdviceGeneration;
-        break;
-    }
-    release.release();
-    QTRY_COMPARE(finished.count(), 1);
-    QVERIFY(!adviceHasTitle(m_tab->improvementAdvice, QStringLiteral("stale")));
-}
-
-void TestRecipesTabRefresh::publishDropsSolHardAndItsPendingItems()
-{
-    QSemaphore release;
-    m_tab->solHardAdviceWorker = [&](SolHardAdviceRequest request) {
-        release.acquire();
-        SolHardAdviceAsyncResult result;
-        result.runtimeSessionId = request.runtimeSessionId;
-        result.recipeName = request.recipeName;
-        result.generation = request.generation;
-        result.snapshotGeneration = request.snapshotGeneration;
-        result.status = AdviceJobStatus::Completed;
-        RecipeImprovementItem item;
-        item.ruleKey = QStringLiteral("improve.too_hard");
-        item.title = QStringLiteral("from the job");
-        result.items = {item};
-        return result;
-    };
-    RecipeImprovementAdvice advice;
-    advice.valid = true;
-    advice.solHardPending = true;
-    for (const char *rule : {"improve.too_hard", "improve.low_solubility", "improve.energy_support"}) {
-        RecipeImprovementItem item;
-        item.ruleKey = QLatin1String(rule);
-        item.title = QLatin1String(rule);
-        advice.items.append(item);
-        AdviceEvaluationNote note;
-        note.ruleKey = QLatin1String(rule);
-        advice.evaluationNotes.append(note);
-    }
-    m_tab->improvementAdvice = advice;
-    QSignalSpy finished(m_tab->solHardAdviceWatcher, &QFutureWatcherBase::finished);
-    m_tab->launchSolHardAdviceAsync(*m_tab->currentRecipe(), RecipeCompositionInsight(), InsightConfig());
-
-    // Published on the GUI thread, so the tab hears it at once.
-    QVERIFY(SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::create(showcase().snapshot->intelligence())));
-    QCOMPARE(m_tab->adviceSnapshotGeneration, SharedAnalysisDataSnapshot::currentGeneration());
-    QVERIFY(!m_tab->improvementAdvice.solHardPending);
-    QCOMPARE(m_tab->improvementAdvice.items.size(), 1);
-    QCOMPARE(m_tab->improvementAdvice.items.first().ruleKey, QStringLiteral("improve.energy_support"));
-    QCOMPARE(m_tab->improvementAdvice.evaluationNotes.size(), 1);
-
-    release.release();
-    QTRY_COMPARE(finished.count(), 1);
-    QVERIFY(!adviceHasTitle(m_tab->improvementAdvice, QStringLiteral("from the job")));
+    // The tab shows the state the workbench merged the job into.
+    QVERIFY(m_tab->shownState.isSameAs(m_tab->workbench()->displayState()));
+    QVERIFY(adviceHasTitle(m_tab->shownState->advice, QStringLiteral("from the job")));
+    QVERIFY(m_tab->improveButton->isEnabled());
 }
 
 void TestRecipesTabRefresh::destructorWaitsForRunningJobs()
@@ -497,13 +405,13 @@ void TestRecipesTabRefresh::destructorWaitsForRunningJobs()
     std::atomic_bool returned{false};
     std::atomic_bool started{false};
     std::atomic_bool stop{false};
-    m_tab->bindingAdviceWorker = [&](BindingAdviceRequest request) {
+    m_tab->workbench()->setBindingAdviceWorker([&](BindingAdviceRequest request) {
         started = true;
         while (!stop.load())
             std::this_thread::yield();
         returned = true;
         return echoBinding(request, QStringLiteral("late"));
-    };
+    });
     m_tab->launchBindingAdviceAsync(*m_tab->currentRecipe(), RecipeCompositionInsight(), InsightConfig());
     QTRY_VERIFY(started.load());
     std::thread releaser([&] {
@@ -514,20 +422,6 @@ void TestRecipesTabRefresh::destructorWaitsForRunningJobs()
     // The job had returned before the tab was gone.
     QVERIFY(returned.load());
     releaser.join();
-}
-
-void TestRecipesTabRefresh::publishFromAnotherThreadIsQueued()
-{
-    m_tab->updateRecipeDisplay();
-    const quint64 before = m_tab->adviceSnapshotGeneration;
-    const quint64 published = before + 7;
-    std::thread publisher([&] { m_tab->handleSnapshotPublished(published); });
-    publisher.join();
-    // Nothing changed on the other thread; the tab acts once its own thread runs the call.
-    QCOMPARE(m_tab->adviceSnapshotGeneration, before);
-    QVERIFY(m_tab->cachedInsightValid);
-    QTRY_COMPARE(m_tab->adviceSnapshotGeneration, published);
-    QVERIFY(!m_tab->cachedInsightValid);
 }
 
 void TestRecipesTabRefresh::oneBaitKindInEveryView_data()
@@ -612,7 +506,7 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     input.enabled = true;
     input.hasComposition = true;
     input.insight = &m_tab->cachedInsight;
-    input.analysisDetails = &m_tab->analysisDetails;
+    input.analysisDetails = &m_tab->shownState->analysisDetails;
     input.recipe = &recipe;
     input.catalog = m_tab->catalogIngredients;
     input.catalogRevision = m_tab->catalogRevisionForAnalysis();

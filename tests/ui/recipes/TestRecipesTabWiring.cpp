@@ -326,10 +326,12 @@ void TestRecipesTabWiring::improveNeedsAdviceItems()
     QFETCH(int, dialogs);
 
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"))}, 0);
-    m_tab->improvementAdvice = RecipeImprovementAdvice();
-    m_tab->improvementAdvice.valid = valid;
+    auto shown = std::make_shared<RecipeDisplayData>(*m_tab->shownState);
+    shown->advice = RecipeImprovementAdvice();
+    shown->advice.valid = valid;
     for (int i = 0; i < items; ++i)
-        m_tab->improvementAdvice.items.append(exchangeSuggestion());
+        shown->advice.items.append(exchangeSuggestion());
+    m_tab->shownState = RecipeDisplayState(shown);
     // Left enabled by an earlier recipe: the advice alone decides.
     m_tab->improveButton->setEnabled(true);
 
