@@ -583,6 +583,9 @@ QSize RecipesTab::minimumSizeHint() const
 void RecipesTab::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The tab may be shown before it has its width: the first resize past the minimum applies the ratios.
+    if (!storedRatiosApplied && isVisible())
+        tryApplyStoredRatios();
     // Until the user sets their own split, the profile's ratios follow the window.
     const int splitterWidth = workspaceWidth();
     if (storedRatiosApplied && workspaceController && !applyingPanelVisibility
