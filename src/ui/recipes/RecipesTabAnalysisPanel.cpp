@@ -169,7 +169,6 @@ void RecipesTab::buildAnalysisPanel()
     bodyBox->addWidget(findingsHost);
     bodyBox->addWidget(guidedImprovementBar);
 
-
     analysisBodyScroll->setWidget(analysisBody);
     paneBox->addLayout(titleRow);
     paneBox->addWidget(productionApprovedBadge);
