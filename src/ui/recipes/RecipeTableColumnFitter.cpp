@@ -61,9 +61,20 @@ QStringList RecipeTableColumnFitter::linesSignature() const
 
 void RecipeTableColumnFitter::refitIfLinesChanged()
 {
-    if (m_fitted && linesSignature() == m_fittedLines)
+    if (m_fitted && linesSignature() == m_fittedLines && !shortColumnCut())
         return;
     fit();
+}
+
+bool RecipeTableColumnFitter::shortColumnCut() const
+{
+    const QHeaderView *header = m_table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        if (column != m_stretchColumn && column != m_squeezedColumn && !header->isSectionHidden(column)
+            && wantedWidth(column) > header->sectionSize(column))
+            return true;
+    }
+    return false;
 }
 
 int RecipeTableColumnFitter::wantedWidth(int column) const

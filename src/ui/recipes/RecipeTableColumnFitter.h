@@ -17,9 +17,10 @@ class QTableView;
  * A fit follows what the table holds, not each change of it: the fitter
  * refits after a resize, a font or style change, and when the lines change
  * (names, column titles, which lines have an effect text), so a new recipe or
- * metric gets its fit. An edit of an amount, or an effect that grows or
- * shrinks, keeps the widths, so a column never moves under the mouse while
- * the user works on a recipe. The fitter is a child of the table.
+ * metric gets its fit, and when an amount or range would be cut. An edit of an
+ * amount that still fits, or an effect that grows or shrinks, keeps the widths,
+ * so a column never moves under the mouse while the user works on a recipe.
+ * The fitter is a child of the table.
  */
 class RecipeTableColumnFitter : public QObject
 {
@@ -41,6 +42,8 @@ private:
     void connectModel();
     /** Fits only when the lines differ from those of the last fit. */
     void refitIfLinesChanged();
+    /** True when an amount or range no longer fits its column (a much larger batch). */
+    bool shortColumnCut() const;
     /** What decides a fit: the titles, the names, and which lines have an effect text. */
     QStringList linesSignature() const;
 

@@ -116,9 +116,12 @@ void TestRecipeTableColumnFitter::editsKeepTheFit_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<bool>("refits");
-    QTest::addRow("an amount gains digits") << Change([](QTableWidget &table) {
-        table.item(0, kAmount)->setText("11000.0 g");
+    QTest::addRow("an amount gains a digit") << Change([](QTableWidget &table) {
+        table.item(0, kAmount)->setText("1100.0 g");
     }) << false;
+    QTest::addRow("an amount outgrows its column") << Change([](QTableWidget &table) {
+        table.item(0, kAmount)->setText("110000.0 g");
+    }) << true;
     QTest::addRow("an effect grows") << Change([](QTableWidget &table) {
         table.item(2, kEffect)->setText("Thermal Set ++ · Dough Cohesion ++ · Elasticity + · Binding +");
     }) << false;
