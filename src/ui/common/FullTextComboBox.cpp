@@ -33,7 +33,15 @@ QString FullTextComboBox::shownText() const
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    return fontMetrics().elidedText(option.currentText, m_elideMode, field.width());
+}
+
+void FullTextComboBox::setElideMode(Qt::TextElideMode mode)
+{
+    if (mode == m_elideMode)
+        return;
+    m_elideMode = mode;
+    update();
 }
 
 void FullTextComboBox::paintEvent(QPaintEvent *event)

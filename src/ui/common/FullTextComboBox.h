@@ -18,10 +18,19 @@ public:
      * does not merely repeat that text. Empty when both are empty.
      */
     QString fullToolTip() const;
-    /** The current text as drawn at the present width: whole, or elided at the right. */
+    /** The current text as drawn at the present width: whole, or elided where `elideMode` says. */
     QString shownText() const;
+    /**
+     * Where a text too long for the box loses characters: Qt::ElideRight (the
+     * default), or Qt::ElideMiddle for names whose end tells them apart.
+     */
+    void setElideMode(Qt::TextElideMode mode);
+    Qt::TextElideMode elideMode() const { return m_elideMode; }
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    Qt::TextElideMode m_elideMode = Qt::ElideRight;
 };

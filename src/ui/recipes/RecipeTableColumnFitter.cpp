@@ -3,17 +3,9 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QTableView>
 
 #include <algorithm>
-
-namespace {
-
-// The names keep a quarter of the table: enough to tell the lines apart on a wide table.
-constexpr int kStretchShareDivisor = 4;
-
-} // namespace
 
 RecipeTableColumnFitter::RecipeTableColumnFitter(QTableView *table, int stretchColumn, int squeezedColumn)
     : QObject(table)
@@ -21,22 +13,19 @@ RecipeTableColumnFitter::RecipeTableColumnFitter(QTableView *table, int stretchC
     , m_stretchColumn(stretchColumn)
     , m_squeezedColumn(squeezedColumn)
 {
-    // Rebuilding the table inserts its rows one at a time: one fit afterwards is enough.
+    // Rebuilding the table inserts its rows one at a time: one look afterwards is enough.
     m_refit.setSingleShot(true);
     m_refit.setInterval(0);
-    connect(&m_refit, &QTimer::timeout, this, &RecipeTableColumnFitter::fit);
+    connect(&m_refit, &QTimer::timeout, this, &RecipeTableColumnFitter::refitIfLinesChanged);
 
     QHeaderView *header = m_table->horizontalHeader();
     header->setStretchLastSection(false);
-    for (int column = 0; column < header->count(); ++column) {
-        header->setSectionResizeMode(column, column == m_stretchColumn    ? QHeaderView::Stretch
-                                             : column == m_squeezedColumn ? QHeaderView::Interactive
-                                                                          : QHeaderView::ResizeToContents);
-    }
+    // Only the names stretch; resizing to contents would move the other columns on every edit.
+    for (int column = 0; column < header->count(); ++column)
+        header->setSectionResizeMode(column, column == m_stretchColumn ? QHeaderView::Stretch
+                                                                       : QHeaderView::Interactive);
     m_table->viewport()->installEventFilter(this);
     m_table->installEventFilter(this);
-    // Only the visible rows are measured, so scrolling may bring a longer text.
-    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, &m_refit, qOverload<>(&QTimer::start));
     connectModel();
 }
 
@@ -45,38 +34,88 @@ void RecipeTableColumnFitter::connectModel()
     QAbstractItemModel *model = m_table->model();
     if (!model)
         return;
-    const auto refit = qOverload<>(&QTimer::start);
-    connect(model, &QAbstractItemModel::dataChanged, &m_refit, refit);
-    connect(model, &QAbstractItemModel::headerDataChanged, &m_refit, refit);
-    connect(model, &QAbstractItemModel::rowsInserted, &m_refit, refit);
-    connect(model, &QAbstractItemModel::rowsRemoved, &m_refit, refit);
-    connect(model, &QAbstractItemModel::modelReset, &m_refit, refit);
-    connect(model, &QAbstractItemModel::layoutChanged, &m_refit, refit);
+    const auto look = qOverload<>(&QTimer::start);
+    connect(model, &QAbstractItemModel::dataChanged, &m_refit, look);
+    connect(model, &QAbstractItemModel::headerDataChanged, &m_refit, look);
+    connect(model, &QAbstractItemModel::rowsInserted, &m_refit, look);
+    connect(model, &QAbstractItemModel::rowsRemoved, &m_refit, look);
+    connect(model, &QAbstractItemModel::modelReset, &m_refit, look);
+    connect(model, &QAbstractItemModel::layoutChanged, &m_refit, look);
+}
+
+QStringList RecipeTableColumnFitter::linesSignature() const
+{
+    QStringList signature;
+    const QAbstractItemModel *model = m_table->model();
+    if (!model)
+        return signature;
+    for (int column = 0; column < model->columnCount(); ++column)
+        signature << model->headerData(column, Qt::Horizontal).toString();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString effect = model->index(row, m_squeezedColumn).data().toString();
+        signature << model->index(row, m_stretchColumn).data().toString()
+                  << (effect.isEmpty() ? QStringLiteral("-") : QStringLiteral("+"));
+    }
+    return signature;
+}
+
+void RecipeTableColumnFitter::refitIfLinesChanged()
+{
+    if (m_fitted && linesSignature() == m_fittedLines && !shortColumnCut())
+        return;
+    fit();
+}
+
+bool RecipeTableColumnFitter::shortColumnCut() const
+{
+    const QHeaderView *header = m_table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        if (column != m_stretchColumn && column != m_squeezedColumn && !header->isSectionHidden(column)
+            && wantedWidth(column) > header->sectionSize(column))
+            return true;
+    }
+    return false;
 }
 
 int RecipeTableColumnFitter::wantedWidth(int column) const
 {
+    // Every row, not only the visible ones: scrolling must not change the fit.
+    int width = m_table->horizontalHeader()->sectionSizeHint(column);
+    const QAbstractItemModel *model = m_table->model();
+    if (!model)
+        return width;
     // QTableView hides the measure that QAbstractItemView offers.
     const QAbstractItemView *view = m_table;
-    return std::max(view->sizeHintForColumn(column), m_table->horizontalHeader()->sectionSizeHint(column));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (!m_table->isRowHidden(row))
+            width = std::max(width, view->sizeHintForIndex(model->index(row, column)).width());
+    }
+    return width;
 }
 
 int RecipeTableColumnFitter::stretchMinimum() const
 {
-    const int share = std::min(wantedWidth(m_stretchColumn), m_table->viewport()->width() / kStretchShareDivisor);
-    return std::max(m_table->horizontalHeader()->sectionSizeHint(m_stretchColumn), share);
+    return wantedWidth(m_stretchColumn);
 }
 
 void RecipeTableColumnFitter::fit()
 {
     QHeaderView *header = m_table->horizontalHeader();
-    if (m_squeezedColumn >= header->count() || header->isSectionHidden(m_squeezedColumn))
-        return;
+    m_fittedLines = linesSignature();
+    m_fitted = true;
+    // An amount that gains a digit (a larger batch, 95 g to 105 g) still reads.
+    const int digit = m_table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     int others = 0;
     for (int column = 0; column < header->count(); ++column) {
-        if (column != m_stretchColumn && column != m_squeezedColumn && !header->isSectionHidden(column))
-            others += wantedWidth(column);
+        if (column == m_stretchColumn || column == m_squeezedColumn || header->isSectionHidden(column))
+            continue;
+        const int width = wantedWidth(column) + digit;
+        if (header->sectionSize(column) != width)
+            header->resizeSection(column, width);
+        others += width;
     }
+    if (m_squeezedColumn >= header->count() || header->isSectionHidden(m_squeezedColumn))
+        return;
     const int room = m_table->viewport()->width() - others - stretchMinimum();
     // The header title always reads; past that the effect texts elide and their tool tips hold them.
     const int floor = header->sectionSizeHint(m_squeezedColumn);
@@ -90,12 +129,12 @@ bool RecipeTableColumnFitter::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Resize:
         if (watched == m_table->viewport())
-            m_refit.start();
+            fit();
         break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
         if (watched == m_table)
-            m_refit.start();
+            fit();
         break;
     default:
         break;

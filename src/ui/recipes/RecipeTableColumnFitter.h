@@ -1,18 +1,26 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 class QTableView;
 
 /**
  * Fits the columns of the recipe editor table to its width. One column (the
- * ingredient names) takes the room left over; the others get their contents'
- * width, except that the squeezed column (the effect texts) only gives way
- * once the stretching column is down to `stretchMinimum`: its header's width,
- * or a quarter of the table if its names want that much. So a narrow table
- * elides the names first and the effects last. The fitter is a child of the
- * table and refits after every resize and content change.
+ * ingredient names) takes the room left over and gives way last: the
+ * squeezed column (the effect texts) gets its contents' width only from what
+ * the whole names leave, down to its header's width. The other columns get
+ * their contents' width with room for one more digit. Cells too narrow for
+ * their text elide; their tool tips hold the whole text.
+ *
+ * A fit follows what the table holds, not each change of it: the fitter
+ * refits after a resize, a font or style change, and when the lines change
+ * (names, column titles, which lines have an effect text), so a new recipe or
+ * metric gets its fit, and when an amount or range would be cut. An edit of an
+ * amount that still fits, or an effect that grows or shrinks, keeps the widths,
+ * so a column never moves under the mouse while the user works on a recipe.
+ * The fitter is a child of the table.
  */
 class RecipeTableColumnFitter : public QObject
 {
@@ -20,11 +28,11 @@ class RecipeTableColumnFitter : public QObject
 public:
     RecipeTableColumnFitter(QTableView *table, int stretchColumn, int squeezedColumn);
 
-    /** Sizes the squeezed column for the current viewport width and contents now. */
+    /** Sizes the columns for the current viewport width and contents now. */
     void fit();
     /** The width, in pixels, below which the stretching column does not shrink to make room. */
     int stretchMinimum() const;
-    /** The width, in pixels, the column's header and visible cells ask for. */
+    /** The width, in pixels, the column's header and all its cells ask for. */
     int wantedWidth(int column) const;
 
 protected:
@@ -32,9 +40,17 @@ protected:
 
 private:
     void connectModel();
+    /** Fits only when the lines differ from those of the last fit. */
+    void refitIfLinesChanged();
+    /** True when an amount or range no longer fits its column (a much larger batch). */
+    bool shortColumnCut() const;
+    /** What decides a fit: the titles, the names, and which lines have an effect text. */
+    QStringList linesSignature() const;
 
     QTableView *m_table = nullptr;
     int m_stretchColumn = 0;
     int m_squeezedColumn = 0;
     QTimer m_refit;
+    QStringList m_fittedLines;
+    bool m_fitted = false;
 };

@@ -143,7 +143,8 @@ void RecipesTab::buildAnalysisPanel()
     if (QWidget *container = recipeInfoCard->scrollArea()->widget())
         container->setObjectName(QStringLiteral("recipeInfoCardContent"));
     recipeInfoCard->setContentWidget(buildRecipeInformationPanel());
-    // Grows with its rows until the other cards exist; then it scrolls.
+    // Grows with its rows: the analysis body scrolls, and a second scroll inside it would hide
+    // the last rows (coverage, total cost) behind a bar of their own.
     recipeInfoCard->setFitToContent(true);
 
     buildDiagnosticsActionStrip();
@@ -167,8 +168,6 @@ void RecipesTab::buildAnalysisPanel()
     bodyBox->addWidget(batchScalingPanel);
     bodyBox->addWidget(findingsHost);
     bodyBox->addWidget(guidedImprovementBar);
-
-    recipeInfoCard->setFitToContent(false);
 
     analysisBodyScroll->setWidget(analysisBody);
     paneBox->addLayout(titleRow);
@@ -387,6 +386,9 @@ QWidget *RecipesTab::buildBatchScalingPanel()
     batchWeightSpin->setRange(0.1, 10000.0);
     batchWeightSpin->setDecimals(2);
     batchWeightSpin->setValue(1.0);
+    // The pane scrolls under the wheel; the batch size changes only once the field has focus.
+    batchWeightSpin->setFocusPolicy(Qt::StrongFocus);
+    batchWeightSpin->installEventFilter(this);
 
     scaleFactorLabel = new QLabel(tr("Scale factor: %1x").arg(batchScaleFactor, 0, 'f', 2));
     hydrationTitleLabel = new QLabel;
@@ -397,6 +399,8 @@ QWidget *RecipesTab::buildBatchScalingPanel()
     hydrationSlider = new QSlider(Qt::Horizontal);
     hydrationSlider->setRange(40, 80);
     hydrationSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    hydrationSlider->setFocusPolicy(Qt::StrongFocus);
+    hydrationSlider->installEventFilter(this);
     hydrationValueLabel = new QLabel(QStringLiteral("000%"));
     hydrationValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hydrationValueLabel->setFixedWidth(44);

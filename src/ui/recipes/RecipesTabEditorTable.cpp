@@ -27,10 +27,12 @@ QString displayIdForLine(const RecipeLine &line, const QList<InventoryIngredient
     return {};
 }
 
+/** A read-only cell whose tool tip holds its whole text, for when the column elides it. */
 QTableWidgetItem *readOnlyItem(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setToolTip(text);
     return item;
 }
 

@@ -367,7 +367,10 @@ QWidget *RecipesTab::buildNavigationPanel()
     labRecipeLabel->setWordWrap(true);
     labRecipeLabel->setMinimumWidth(0);
     labRecipeLabel->hide();
-    labRecipeSelector = new QComboBox;
+    // "Tench Fishmeal Boilie (boilie)": the end names the bait type, so a narrow pane elides the middle.
+    auto *labSelector = new FullTextComboBox;
+    labSelector->setElideMode(Qt::ElideMiddle);
+    labRecipeSelector = labSelector;
     labRecipeSelector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     labRecipeSelector->setMinimumContentsLength(3);
     labRecipeSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -456,6 +459,7 @@ void RecipesTab::buildPickerHost()
     pickerHost->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     pickerHost->resize(300, pickerHost->height());
     auto *box = new QVBoxLayout(pickerHost);
+    box->setContentsMargins(0, 0, 0, 0);
 
     // The bar keeps its own minimum width: below it the filter combos clip "All Categories".
     pickerFilterBar = new IngredientPickerFilterBar(pickerHost);
@@ -507,6 +511,8 @@ void RecipesTab::buildIngredientsHost()
     ingredientsHost->setMaximumWidth(kWidgetMax);
     ingredientsHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *box = new QVBoxLayout(ingredientsHost);
+    // The editor panel holds the margins; the picker beside keeps the room.
+    box->setContentsMargins(0, 0, 0, 0);
 
     // Grams/percent segment and the Base Mix total.
     amountModeHost = new QWidget;
@@ -561,7 +567,9 @@ void RecipesTab::buildIngredientsHost()
     contributionBox->setSpacing(UiScale::spacing());
     contributionLabel = new QLabel;
     contributionMetricCombo = new QComboBox;
-    contributionMetricCombo->setMinimumWidth(120);
+    // Narrow enough for the ingredients to sit beside the picker on a 1280 px screen; a long metric name
+    // elides in the closed box.
+    contributionMetricCombo->setMinimumWidth(90);
     contributionMetricCombo->setMaximumWidth(180);
     ingredientKnowledgePanel = new RecipeIngredientKnowledgePanel;
     contributionBox->addWidget(contributionLabel, 0, Qt::AlignLeft);
@@ -608,11 +616,8 @@ void RecipesTab::buildIngredientsHost()
     actionsBox->addWidget(removeIngredientButton, 0, Qt::AlignLeft);
     actionsBox->addWidget(addLabIngredientsButton);
 
-    auto *scoreRow = new QHBoxLayout;
-    scoreRow->setContentsMargins(0, 0, 0, 0);
-    scoreRow->setSpacing(8);
-    scoreRow->setAlignment(Qt::AlignTop);
-    scoreRow->addWidget(buildScoreColumn(), 1);
+    // The score block spans the editor's foot (see buildWorkspaceSplitter).
+    buildScoreColumn();
 
     box->addWidget(amountModeHost);
     box->addWidget(contributionRow);
@@ -620,8 +625,6 @@ void RecipesTab::buildIngredientsHost()
     box->addWidget(recipeTable, 1);
     box->addWidget(recipeTableEmptyState);
     box->addWidget(actionsColumn);
-    box->addSpacing(2);
-    box->addLayout(scoreRow);
 
     retranslateIngredientsHost();
 }
@@ -740,11 +743,18 @@ void RecipesTab::buildWorkspaceSplitter()
 {
     editorPanel = new QWidget;
     editorPanel->setObjectName(QStringLiteral("recipesEditorPanel"));
-    auto *editorBox = new QHBoxLayout(editorPanel);
-    editorBox->setContentsMargins(0, 0, 0, 0);
-    editorBox->setSpacing(6);
-    editorBox->addWidget(pickerHost, 0);
-    editorBox->addWidget(ingredientsHost, 1);
+    // The picker and the ingredients share the columns (side by side, or stacked when narrow);
+    // the score block spans the foot of both, so neither column loses its height to it.
+    auto *editorBox = new QVBoxLayout(editorPanel);
+    editorBox->setContentsMargins(4, 4, 4, 4);
+    editorBox->setSpacing(8);
+    auto *editorColumns = new QBoxLayout(QBoxLayout::LeftToRight);
+    editorColumns->setContentsMargins(0, 0, 0, 0);
+    editorColumns->setSpacing(8);
+    editorColumns->addWidget(pickerHost, 0);
+    editorColumns->addWidget(ingredientsHost, 1);
+    editorBox->addLayout(editorColumns, 1);
+    editorBox->addWidget(scoreColumn, 0);
 
     navigationPanel->setMinimumWidth(220);
     navigationPanel->setMaximumWidth(kWidgetMax);

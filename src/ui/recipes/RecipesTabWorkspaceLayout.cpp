@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QDoubleSpinBox>
 #include <QLayout>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -102,6 +104,8 @@ void RecipesTab::connectLayoutControls()
     connect(workspaceSplitter, &QSplitter::splitterMoved, this, [this](int, int) {
         if (applyingSplitterSizes || applyingRatios)
             return;
+        if (workspaceController)
+            workspaceController->noteUserSplit();
         syncLeftSidebarContentWidth();
         captureWorkspaceRatios();
         markActiveLayoutProfileChanged();
@@ -288,6 +292,8 @@ void RecipesTab::tryApplyStoredRatios()
         return;
     loadActiveLayoutProfile();
     storedRatiosApplied = true;
+    if (workspaceController)
+        workspaceController->noteRatiosApplied(workspaceSplitter->width());
 }
 
 void RecipesTab::loadActiveLayoutProfile()
@@ -577,6 +583,21 @@ QSize RecipesTab::minimumSizeHint() const
 void RecipesTab::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The tab may be shown before it has its width: the first resize past the minimum applies the ratios.
+    if (!storedRatiosApplied && isVisible())
+        tryApplyStoredRatios();
+    // Until the user sets their own split, the profile's ratios follow the window.
+    const int splitterWidth = workspaceWidth();
+    if (storedRatiosApplied && workspaceController && !applyingPanelVisibility
+        && workspaceController->ratiosWantWidth(splitterWidth) && panelShown(navigationPanel)
+        && panelShown(analysisPanel)) {
+        workspaceController->noteRatiosApplied(splitterWidth);
+        // The remembered widths belong to the former window width; its ratios carry over.
+        RecipesWorkspaceProfile profile = activeLayoutProfile();
+        profile.lastExpandedNavigationWidth = 0;
+        profile.lastExpandedAnalysisWidth = 0;
+        applyRatiosToSplitter(profile);
+    }
     syncRecipeInfoColumnLayout();
     syncLeftSidebarContentWidth();
     evaluateWorkspaceWidth();
@@ -627,6 +648,14 @@ bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
     // The user's own scrolling wins over the pin to the top.
     if (type == QEvent::Wheel && analysisBodyScroll && watched == analysisBodyScroll->viewport())
         analysisBodyPinnedToTop = false;
+    // A wheel turned over an unfocused batch field is meant for the pane around it, which scrolls.
+    // Handed on explicitly: Qt passes only spontaneous wheel events up to the parents.
+    if (type == QEvent::Wheel && (watched == batchWeightSpin || watched == hydrationSlider)
+        && !static_cast<QWidget *>(watched)->hasFocus()) {
+        if (analysisBodyScroll)
+            QCoreApplication::sendEvent(analysisBodyScroll->viewport(), event);
+        return true;
+    }
     if (type == QEvent::FocusIn && eggSourceWidget && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget == eggSourceWidget || eggSourceWidget->isAncestorOf(widget))
@@ -637,10 +666,14 @@ bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
 
 void RecipesTab::syncEditorPanelOrientation()
 {
-    auto *box = editorPanel ? qobject_cast<QBoxLayout *>(editorPanel->layout()) : nullptr;
+    // The panel's first item holds the two columns; the score block below them keeps its place.
+    QLayout *panelBox = editorPanel ? editorPanel->layout() : nullptr;
+    QLayoutItem *columns = panelBox && panelBox->count() > 0 ? panelBox->itemAt(0) : nullptr;
+    auto *box = columns ? qobject_cast<QBoxLayout *>(columns->layout()) : nullptr;
     if (!box || !pickerHost || !ingredientsHost)
         return;
-    const int width = editorPanel->width();
+    const QMargins margins = panelBox->contentsMargins();
+    const int width = editorPanel->width() - margins.left() - margins.right();
     if (width <= 0)
         return;
     // Side by side the picker keeps its own minimum; squeezed below the sum,
@@ -648,7 +681,7 @@ void RecipesTab::syncEditorPanelOrientation()
     const int pickerMinimum = std::max(pickerHost->minimumWidth(), 1);
     const int needed = pickerMinimum + box->spacing() + ingredientsHost->minimumSizeHint().width();
     // A band above the threshold keeps a width near it from flipping the layout.
-    constexpr int kUnstackMargin = 24;
+    constexpr int kUnstackMargin = 8;
     const bool stacked = editorPanelStacked ? width < needed + kUnstackMargin : width < needed;
     if (stacked == editorPanelStacked)
         return;

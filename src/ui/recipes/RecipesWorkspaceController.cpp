@@ -167,3 +167,13 @@ void RecipesWorkspaceController::setNavigationVisible(bool visible)
     m_navigationVisible = visible;
     emit navigationVisibilityChanged(visible);
 }
+
+void RecipesWorkspaceController::noteRatiosApplied(int width)
+{
+    m_ratiosWidth = width;
+}
+
+bool RecipesWorkspaceController::ratiosWantWidth(int width) const
+{
+    return !m_userSplit && m_ratiosWidth > 0 && width >= kStoredRatiosMinimumWidth && width != m_ratiosWidth;
+}

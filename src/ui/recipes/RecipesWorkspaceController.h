@@ -75,6 +75,19 @@ public:
     /** Both remembered widths become -1. */
     void forgetExpandedWidths();
 
+    /**
+     * Notes that the profile's ratios were applied to a splitter `width` px
+     * wide. Until the user drags a splitter handle, a window resize applies
+     * them again (see `ratiosWantWidth`), so a window that opens larger than
+     * the screen and is fitted to it keeps the editor its share.
+     */
+    void noteRatiosApplied(int width);
+    /** The user set their own split: from now on window resizes leave it to the splitter. */
+    void noteUserSplit() { m_userSplit = true; }
+    /** True when the ratios should be applied again for a splitter now `width` px wide. */
+    bool ratiosWantWidth(int width) const;
+    bool userSplit() const { return m_userSplit; }
+
     static bool canShowAnalysisAtWidth(int width) { return width >= kAnalysisShowWidth; }
     static bool canShowNavigationAtWidth(int width) { return width >= kNavigationShowWidth; }
     static bool widthClassHidesAnalysis(int widthClass) { return widthClass == 2 || widthClass == 3; }
@@ -114,4 +127,7 @@ private:
     bool m_navigationAutoHidden = false;
     int m_lastExpandedAnalysisWidth = -1;
     int m_lastExpandedNavigationWidth = -1;
+    bool m_userSplit = false;
+    /** The splitter width the ratios were last applied to; 0 before the first time. */
+    int m_ratiosWidth = 0;
 };

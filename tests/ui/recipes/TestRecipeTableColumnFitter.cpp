@@ -4,9 +4,13 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 constexpr int kName = 0;
+constexpr int kAmount = 1;
+constexpr int kUsage = 2;
 constexpr int kEffect = 3;
 
 /** A recipe-like table: long names, short amounts and ranges, effect texts of every length. */
@@ -26,35 +30,55 @@ void fill(QTableWidget &table)
     }
 }
 
+QList<int> sectionSizes(const QTableWidget &table)
+{
+    QList<int> sizes;
+    for (int column = 0; column < table.columnCount(); ++column)
+        sizes << table.horizontalHeader()->sectionSize(column);
+    return sizes;
+}
+
+QString describe(const QList<int> &sizes)
+{
+    QStringList parts;
+    for (int size : sizes)
+        parts << QString::number(size);
+    return parts.join(QLatin1Char('/'));
+}
+
+using Change = std::function<void(QTableWidget &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestRecipeTableColumnFitter : public QObject
 {
     Q_OBJECT
 private slots:
-    void effectsGiveWayLast_data();
-    void effectsGiveWayLast();
-    void newTextsRefitTheColumn();
+    void effectsGiveWayBeforeNames_data();
+    void effectsGiveWayBeforeNames();
+    void editsKeepTheFit_data();
+    void editsKeepTheFit();
 };
 
-void TestRecipeTableColumnFitter::effectsGiveWayLast_data()
+void TestRecipeTableColumnFitter::effectsGiveWayBeforeNames_data()
 {
-    // The viewport width, as the room left beside the two short columns and the names' minimum,
+    // The viewport width, as the room left beside the short columns and the whole names,
     // in parts of the width the effect texts want.
     QTest::addColumn<double>("roomForEffects");
     QTest::addColumn<bool>("effectsWhole");
-    QTest::addColumn<bool>("namesAtMinimum");
-    QTest::addRow("wide table: everything reads") << 3.0 << true << false;
-    QTest::addRow("names elide first") << 1.1 << true << false;
-    QTest::addRow("names at their minimum, effects elide") << 0.6 << false << true;
-    QTest::addRow("too narrow even for the effect header") << 0.0 << false << true;
+    QTest::addColumn<bool>("namesWhole");
+    QTest::addRow("wide table: everything reads") << 3.0 << true << true;
+    QTest::addRow("effects elide, names whole") << 0.6 << false << true;
+    QTest::addRow("too narrow even for the effect header") << 0.0 << false << false;
 }
 
-void TestRecipeTableColumnFitter::effectsGiveWayLast()
+void TestRecipeTableColumnFitter::effectsGiveWayBeforeNames()
 {
     QFETCH(double, roomForEffects);
     QFETCH(bool, effectsWhole);
-    QFETCH(bool, namesAtMinimum);
+    QFETCH(bool, namesWhole);
 
     QTableWidget table;
     fill(table);
@@ -64,51 +88,85 @@ void TestRecipeTableColumnFitter::effectsGiveWayLast()
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
 
-    const int effectWanted = fitter.wantedWidth(kEffect);
-    const int shortColumns = fitter.wantedWidth(1) + fitter.wantedWidth(2);
-    const int frame = table.width() - table.viewport()->width();
-    // The names' minimum depends on the width: settle the width in two steps.
-    for (int pass = 0; pass < 2; ++pass) {
-        const int viewport = shortColumns + fitter.stretchMinimum() + int(roomForEffects * effectWanted);
-        table.resize(viewport + frame, 300);
-        QApplication::processEvents();
-        fitter.fit();
-    }
-
     QHeaderView *header = table.horizontalHeader();
+    const int effectWanted = fitter.wantedWidth(kEffect);
+    const int namesWanted = fitter.wantedWidth(kName);
+    const int shortColumns = header->sectionSize(kAmount) + header->sectionSize(kUsage);
+    QVERIFY2(header->sectionSize(kAmount) >= fitter.wantedWidth(kAmount), qPrintable(describe(sectionSizes(table))));
+    const int frame = table.width() - table.viewport()->width();
+    table.resize(shortColumns + namesWanted + int(roomForEffects * effectWanted) + frame, 300);
+    QApplication::processEvents();
+
     const int effect = header->sectionSize(kEffect);
-    const QString sizes = QStringLiteral("names %1 (minimum %2), effects %3 of %4, viewport %5")
-                              .arg(header->sectionSize(kName))
-                              .arg(fitter.stretchMinimum())
+    const int names = header->sectionSize(kName);
+    const QString sizes = QStringLiteral("names %1 of %2, effects %3 of %4, viewport %5")
+                              .arg(names)
+                              .arg(namesWanted)
                               .arg(effect)
                               .arg(effectWanted)
                               .arg(table.viewport()->width());
     QVERIFY2((effect >= effectWanted) == effectsWhole, qPrintable(sizes));
+    QVERIFY2((names >= namesWanted) == namesWhole, qPrintable(sizes));
     QVERIFY2(effect >= header->sectionSizeHint(kEffect), qPrintable(sizes));
-    if (namesAtMinimum)
-        QVERIFY2(qAbs(header->sectionSize(kName) - fitter.stretchMinimum()) <= 1 || roomForEffects <= 0.0,
-                 qPrintable(sizes));
-    else
-        QVERIFY2(header->sectionSize(kName) > fitter.stretchMinimum(), qPrintable(sizes));
     // The names are never squeezed to give the effects more than they want.
     QVERIFY2(effect <= std::max(effectWanted, header->sectionSizeHint(kEffect)), qPrintable(sizes));
 }
 
-void TestRecipeTableColumnFitter::newTextsRefitTheColumn()
+void TestRecipeTableColumnFitter::editsKeepTheFit_data()
 {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("refits");
+    QTest::addRow("an amount gains a digit") << Change([](QTableWidget &table) {
+        table.item(0, kAmount)->setText("1100.0 g");
+    }) << false;
+    QTest::addRow("an amount outgrows its column") << Change([](QTableWidget &table) {
+        table.item(0, kAmount)->setText("110000.0 g");
+    }) << true;
+    QTest::addRow("an effect grows") << Change([](QTableWidget &table) {
+        table.item(2, kEffect)->setText("Thermal Set ++ · Dough Cohesion ++ · Elasticity + · Binding +");
+    }) << false;
+    QTest::addRow("a line is renamed") << Change([](QTableWidget &table) {
+        table.item(2, kName)->setText("Whole Egg Powder, Spray-Dried, From Free-Range Hens");
+    }) << true;
+    QTest::addRow("another metric") << Change([](QTableWidget &table) {
+        table.setHorizontalHeaderItem(kEffect, new QTableWidgetItem("Solubility & Release Potential Effect Score"));
+    }) << true;
+    QTest::addRow("a line is added") << Change([](QTableWidget &table) {
+        const int row = table.rowCount();
+        table.insertRow(row);
+        const QStringList texts = {"Krill Meal", "20.0 g", "1 – 5",
+                                   "Attraction +++ · Digestibility ++ · Leakage ++ · Binding -"};
+        for (int column = 0; column < texts.size(); ++column)
+            table.setItem(row, column, new QTableWidgetItem(texts.at(column)));
+    }) << true;
+}
+
+void TestRecipeTableColumnFitter::editsKeepTheFit()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, refits);
+
     QTableWidget table;
     fill(table);
+    table.verticalHeader()->hide();
     RecipeTableColumnFitter fitter(&table, kName, kEffect);
-    table.resize(900, 300);
+    table.resize(600, 300);
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
-    QTRY_COMPARE(table.horizontalHeader()->sectionSize(kEffect), fitter.wantedWidth(kEffect));
-    const int before = table.horizontalHeader()->sectionSize(kEffect);
+    QApplication::processEvents();
+    const QList<int> before = sectionSizes(table);
 
-    // A longer effect text (another metric) widens the column without a resize.
-    table.item(2, kEffect)->setText("Thermal Set ++ · Dough Cohesion ++ · Elasticity +");
-    QTRY_VERIFY(table.horizontalHeader()->sectionSize(kEffect) > before);
-    QCOMPARE(table.horizontalHeader()->sectionSize(kEffect), fitter.wantedWidth(kEffect));
+    change(table);
+    QTest::qWait(20);
+    const QList<int> after = sectionSizes(table);
+    fitter.fit();
+    const QList<int> current = sectionSizes(table);
+    const QString message = QStringLiteral("before %1, after the change %2, a fresh fit %3")
+                                .arg(describe(before), describe(after), describe(current));
+    // Each change asks for other widths, so keeping them is a choice the fitter made.
+    QVERIFY2(current != before, qPrintable(message));
+    QVERIFY2((after == current) == refits, qPrintable(message));
+    QVERIFY2((after == before) == !refits, qPrintable(message));
 }
 
 QTEST_MAIN(TestRecipeTableColumnFitter)

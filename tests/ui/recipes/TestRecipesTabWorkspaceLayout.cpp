@@ -80,6 +80,8 @@ private slots:
     void loadMarksDamagedProfiles();
     void splitterMoveMarksOnlyUserMoves_data();
     void splitterMoveMarksOnlyUserMoves();
+    void windowResizeKeepsTheRatios_data();
+    void windowResizeKeepsTheRatios();
     void panelToggle_data();
     void panelToggle();
     void widthClassesShowTheirPanels_data();
@@ -367,6 +369,43 @@ void TestRecipesTabWorkspaceLayout::splitterMoveMarksOnlyUserMoves()
         QCOMPARE((lab ? reread.recipeLab : reread.myRecipes).lastExpandedNavigationWidth, 300);
         QVERIFY(!dirty(key));
     }
+}
+
+void TestRecipesTabWorkspaceLayout::windowResizeKeepsTheRatios_data()
+{
+    QTest::addColumn<bool>("userMoved");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<Split>("expected");
+    // A window opened larger than a 1280 px screen and fitted to it.
+    QTest::addRow("defaults follow the window down") << false << 1480 << 1260 << Split{220, 680, 360};
+    QTest::addRow("defaults follow the window up") << false << 1200 << 1600 << Split{272, 880, 448};
+    // Qt's own rule afterwards: the editor, the only stretching pane, takes the difference.
+    QTest::addRow("the user's split stays") << true << 1480 << 1260 << Split{252, 594, 414};
+}
+
+void TestRecipesTabWorkspaceLayout::windowResizeKeepsTheRatios()
+{
+    QFETCH(bool, userMoved);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(Split, expected);
+
+    makeTab();
+    showWithSplitterWidth(from);
+    QTRY_VERIFY(m_tab->storedRatiosApplied);
+    if (userMoved) {
+        const Split shown = sizes();
+        emit m_tab->workspaceSplitter->splitterMoved(shown.navigation, 1);
+    }
+    const QMargins margins = m_tab->layout()->contentsMargins();
+    m_tab->resize(to + margins.left() + margins.right(), m_tab->height());
+    QCoreApplication::processEvents();
+
+    const Split actual = sizes();
+    QVERIFY2(actual.navigation == expected.navigation && actual.editor == expected.editor
+                 && actual.analysis == expected.analysis,
+             qPrintable(QStringLiteral("got %1/%2/%3").arg(actual.navigation).arg(actual.editor).arg(actual.analysis)));
 }
 
 void TestRecipesTabWorkspaceLayout::panelToggle_data()

@@ -22,6 +22,8 @@ private slots:
     void pinnedPanelStaysClosedWhenWidening();
     void profileStateAndRememberedWidths_data();
     void profileStateAndRememberedWidths();
+    void ratiosFollowTheWidthUntilTheUserSplits_data();
+    void ratiosFollowTheWidthUntilTheUserSplits();
 };
 
 void TestRecipesWorkspaceController::firstEvaluation_data()
@@ -286,6 +288,38 @@ void TestRecipesWorkspaceController::profileStateAndRememberedWidths()
     controller.forgetExpandedWidths();
     QCOMPARE(controller.lastExpandedAnalysisWidth(), -1);
     QCOMPARE(controller.lastExpandedNavigationWidth(), -1);
+}
+
+void TestRecipesWorkspaceController::ratiosFollowTheWidthUntilTheUserSplits_data()
+{
+    // 0 for "never applied".
+    QTest::addColumn<int>("appliedAt");
+    QTest::addColumn<bool>("userSplit");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("reapply");
+    QTest::addRow("narrower window") << 1480 << false << 1260 << true;
+    QTest::addRow("wider window") << 1260 << false << 1900 << true;
+    QTest::addRow("same width") << 1260 << false << 1260 << false;
+    QTest::addRow("below the ratios' minimum") << 1260 << false << 999 << false;
+    QTest::addRow("at the ratios' minimum") << 1260 << false << 1000 << true;
+    QTest::addRow("never applied") << 0 << false << 1260 << false;
+    QTest::addRow("the user's split") << 1480 << true << 1260 << false;
+}
+
+void TestRecipesWorkspaceController::ratiosFollowTheWidthUntilTheUserSplits()
+{
+    QFETCH(int, appliedAt);
+    QFETCH(bool, userSplit);
+    QFETCH(int, width);
+    QFETCH(bool, reapply);
+
+    RecipesWorkspaceController controller;
+    if (appliedAt > 0)
+        controller.noteRatiosApplied(appliedAt);
+    if (userSplit)
+        controller.noteUserSplit();
+    QCOMPARE(controller.userSplit(), userSplit);
+    QCOMPARE(controller.ratiosWantWidth(width), reapply);
 }
 
 QTEST_MAIN(TestRecipesWorkspaceController)
