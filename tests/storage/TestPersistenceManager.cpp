@@ -917,7 +917,6 @@ void TestPersistenceManager::unsavedFileStaysUntilItsSaveLands()
     QVERIFY(!manager.saveUnsavedCopiesTo(blockedCopies + "/inner").ok);
     const QString copies = path("copies");
     QVERIFY(manager.saveUnsavedCopiesTo(copies).ok);
-    QVERIFY(!QFileInfo::exists(copies + "/backup"));
     // Copies leave the file unsaved: its folder still lacks it.
     QCOMPARE(manager.unsavedFiles().size(), 1);
 

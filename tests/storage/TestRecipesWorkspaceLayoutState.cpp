@@ -163,12 +163,12 @@ void TestRecipesWorkspaceLayoutState::writerThreadWriteReportsAndRestoresMarks()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("recipes_workspace_layout.json"));
-    // A folder in the file's place: not even root can replace it.
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("recipes_workspace_layout.json")));
     PersistenceManager persistence;
     persistence.setDataDirectory(dir.path());
     RecipesWorkspaceLayoutState state;
     state.load(path);
+    // A folder in the file's place: not even root can replace it.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("recipes_workspace_layout.json")));
     state.profile(RecipesWorkspaceLayoutState::RecipeLab).navigationRatio = 0.1;
     state.profile(RecipesWorkspaceLayoutState::RecipeLab).editorRatio = 0.6;
     state.markChanged(RecipesWorkspaceLayoutState::RecipeLab);

@@ -39,6 +39,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLayout>
+#include <QPalette>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -155,8 +156,12 @@ void MainWindow::buildWindow()
     m_saveFailureBanner->setObjectName(QStringLiteral("saveFailureBanner"));
     m_saveFailureBanner->setWordWrap(true);
     m_saveFailureBanner->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_saveFailureBanner->setStyleSheet(
-        QStringLiteral("QLabel#saveFailureBanner { background: #8b1a1a; color: #ffffff; padding: 6px 10px; }"));
+    m_saveFailureBanner->setAutoFillBackground(true);
+    m_saveFailureBanner->setMargin(8);
+    QPalette bannerColours = m_saveFailureBanner->palette();
+    bannerColours.setColor(QPalette::Window, QColor(0x8b, 0x1a, 0x1a));
+    bannerColours.setColor(QPalette::WindowText, Qt::white);
+    m_saveFailureBanner->setPalette(bannerColours);
     m_saveFailureBanner->hide();
     centralLayout->addWidget(m_saveFailureBanner);
     m_tabs = new QTabWidget(central);
