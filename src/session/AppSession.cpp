@@ -65,6 +65,7 @@ AppSession::AppSession(QObject *parent)
     connect(this, &AppSession::catalogChanged, this, &AppSession::noteRecognizerLearning);
     connect(this, &AppSession::ingredientEdited, this, &AppSession::noteRecognizerLearning);
     connect(m_persistence, &PersistenceManager::saveFailed, this, &AppSession::saveFailed);
+    connect(m_persistence, &PersistenceManager::unsavedFilesChanged, this, &AppSession::unsavedFilesChanged);
     connect(m_persistence, &PersistenceManager::recoveryReported, this,
             [this](const QString &title, const QString &message) {
                 raiseNotice({SessionNotice::Severity::Warning, title, message, QString()});

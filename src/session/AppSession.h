@@ -28,6 +28,7 @@ class PersistenceManager;
 class QvnCategoryRegistry;
 class RecipeCharacterCache;
 struct SavedWindowState;
+struct UnsavedDataFile;
 
 /** A message for the user that arose while loading or saving; the window shows it in a box. */
 struct SessionNotice
@@ -241,6 +242,17 @@ public:
      * (`PersistenceManager::waitForPendingWrites`).
      */
     QStringList takeClosingSaveFailures();
+    /**
+     * The data files whose last save failed, most recent first: every autosave
+     * and closing save reports here, and a file leaves the list once a save of
+     * it lands. `unsavedFilesChanged` follows each change.
+     */
+    QList<UnsavedDataFile> unsavedFiles() const;
+    /**
+     * Writes what each unsaved file holds into `folder`, through the writer
+     * thread, and waits; see `PersistenceManager::saveUnsavedCopiesTo`.
+     */
+    OperationStatus saveUnsavedCopiesTo(const QString &folder);
     /** Hands "ui_state.bin" with `state` to the writer thread; a failure is logged. Refused while sealed. */
     void submitWindowState(const SavedWindowState &state);
     /**
@@ -375,6 +387,8 @@ signals:
     void unmatchedRecipeIngredients(int count);
     /** A save of the file at `path` failed; `message` is the translated reason. */
     void saveFailed(const QString &path, const QString &message);
+    /** `unsavedFiles` changed. */
+    void unsavedFilesChanged();
     /** The ingredient preferences could not be saved; `diagnostic` says why. */
     void userMetaSaveFailed(const QString &diagnostic);
 

@@ -127,8 +127,9 @@ OperationStatus AppSession::saveCatalogNow()
     const IngredientCatalog snapshot = m_catalog;
     OperationStatus written = OperationStatus::failure(QStringLiteral("not_run"), QString());
     // On the writer's queue, so an earlier queued write of any file lands first.
-    m_persistence->writer().submit(
-        [path, snapshot] { return saveIngredientCatalogJson(path, snapshot, AppDataPaths::rollingCopiesKept); },
+    m_persistence->submitWrite(
+        path, [path, snapshot] { return saveIngredientCatalogJson(path, snapshot, AppDataPaths::rollingCopiesKept); },
+        [snapshot](const QString &target) { return saveIngredientCatalogJson(target, snapshot, 0); },
         [&written](const OperationStatus &status) { written = status; });
     m_persistence->writer().waitForIdle();
     if (written.ok)

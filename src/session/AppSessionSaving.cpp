@@ -5,6 +5,7 @@
 #include "catalog/IngredientRecognizer.h"
 #include "core/Recipe.h"
 #include "platform/AppDataPaths.h"
+#include "platform/AtomicFileWriter.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/DataFileTable.h"
 #include "storage/FlatRecipeFile.h"
@@ -39,37 +40,45 @@ void AppSession::submitClosingSaves()
     const int keep = AppDataPaths::rollingCopiesKept;
     // Only stores this run changed are written: a close without edits leaves
     // every file (and its rolling copies) as it was.
-    const auto submit = [this](ClosingStore store, DataFile file, SerialFileWriter::Job job) {
+    const QString directory = dataDirectory();
+    // Each store is written by a function of the target path, so a failed save
+    // can also be written elsewhere (a copy holds no rolling copies).
+    const auto submit = [this, &directory](ClosingStore store, DataFile file,
+                                           std::function<OperationStatus(const QString &, int)> write) {
         if (!m_unwritten.contains(store))
             return;
         const QString fileName = DataFileTable::fileName(file);
-        m_persistence->writer().submit(std::move(job), [this, store, fileName](const OperationStatus &status) {
-            if (status.ok)
-                m_unwritten.remove(store);
-            else
-                m_closingSaveFailures.append(QStringLiteral("%1: %2").arg(fileName, status.message));
-        });
+        const QString path = DataFileTable::pathIn(directory, file);
+        m_persistence->submitWrite(
+            path, [write, path, keep] { return write(path, keep); },
+            [write](const QString &target) { return write(target, 0); },
+            [this, store, fileName](const OperationStatus &status) {
+                if (status.ok)
+                    m_unwritten.remove(store);
+                else
+                    m_closingSaveFailures.append(QStringLiteral("%1: %2").arg(fileName, status.message));
+            });
     };
-    const QString directory = dataDirectory();
 
     // An unreadable catalog file is kept as it is; the user was told at start-up.
     if (!m_catalogFileProtected) {
         submit(ClosingStore::Catalog, DataFile::Ingredients,
-               [path = DataFileTable::pathIn(directory, DataFile::Ingredients), catalog = m_catalog, keep] {
-                   return saveIngredientCatalogJson(path, catalog, keep);
+               [catalog = m_catalog](const QString &path, int rolling) {
+                   return saveIngredientCatalogJson(path, catalog, rolling);
                });
     }
     submit(ClosingStore::IngredientPreferences, DataFile::IngredientUserMeta,
-           [path = DataFileTable::pathIn(directory, DataFile::IngredientUserMeta), meta = m_userMeta, keep] {
+           [meta = m_userMeta](const QString &path, int rolling) {
                // The store keeps the marks of ingredients missing from this run's catalog.
-               const OperationStatus status = meta.save(path, keep);
+               const OperationStatus status = meta.save(path, rolling);
                if (!status.ok)
                    qCWarning(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] save failed path=" << path;
                return status;
            });
     submit(ClosingStore::MyRecipes, DataFile::FlatRecipes,
-           [path = DataFileTable::pathIn(directory, DataFile::FlatRecipes), families = m_myRecipes,
-            catalog = m_catalog, keep] { return saveFlatRecipesJson(path, activeRecipesOf(families), catalog, keep); });
+           [families = m_myRecipes, catalog = m_catalog](const QString &path, int rolling) {
+               return saveFlatRecipesJson(path, activeRecipesOf(families), catalog, rolling);
+           });
     if (m_batchHistoryWritesBlocked) {
         // Writing would replace the unread history with what little this run holds.
         if (m_unwritten.contains(ClosingStore::BatchHistory))
@@ -78,10 +87,21 @@ void AppSession::submitClosingSaves()
                                              tr("the file could not be read at start and was left as it is")));
     } else {
         submit(ClosingStore::BatchHistory, DataFile::BatchHistory,
-               [path = DataFileTable::pathIn(directory, DataFile::BatchHistory), history = m_batchHistory] {
-                   return saveBatchHistoryJson(path, history);
+               [history = m_batchHistory](const QString &path, int rolling) {
+                   return rolling > 0 ? saveBatchHistoryJson(path, history)
+                                      : writeFileAtomically(path, batchHistoryJson(history));
                });
     }
+}
+
+QList<UnsavedDataFile> AppSession::unsavedFiles() const
+{
+    return m_persistence->unsavedFiles();
+}
+
+OperationStatus AppSession::saveUnsavedCopiesTo(const QString &folder)
+{
+    return m_persistence->saveUnsavedCopiesTo(folder);
 }
 
 QStringList AppSession::takeClosingSaveFailures()

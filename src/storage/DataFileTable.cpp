@@ -14,18 +14,19 @@ const QList<DataFileEntry> &table()
 {
     // Owners are the classes holding the content at run time; readers and writers
     // the functions that touch the file. Writers run on the persistence manager's
-    // writer thread, but for the reference-profile store, the recipes layout and
-    // the ingredient marks, which their owners still write themselves on the GUI
-    // thread (the marks' callers need the outcome at once, and waiting for it
-    // behind a large autosave would stall the interface). The README shows this
-    // table (a test compares them).
+    // writer thread, but for two whose callers need the outcome at once; their
+    // writer cell says why. Waiting for the writer thread there would sit behind
+    // a large autosave and stall the interface. The README shows this table (a
+    // test compares them).
     static const QList<DataFileEntry> rows = {
         {DataFile::Settings, "settings.json", DataFileFolder::Data, "AppSession",
          "PersistenceManager::loadSettings", "PersistenceManager::saveSettings", true, 0},
         {DataFile::Ingredients, "ingredients.json", DataFileFolder::Data, "AppSession",
          "assembleIngredientCatalog", "AppSession::saveCatalogNow", true, kRolling},
         {DataFile::IngredientUserMeta, "ingredient_user_meta.json", DataFileFolder::Data, "AppSession",
-         "assembleIngredientCatalog", "IngredientUserMetaController::persist", true, kRolling},
+         "assembleIngredientCatalog",
+         "IngredientUserMetaController::persist (GUI thread: each mark change returns whether it was saved)", true,
+         kRolling},
         {DataFile::MyRecipes, "recipes_autosave.json", DataFileFolder::Data, "AppSession",
          "PersistenceManager::loadRecipes", "PersistenceManager::saveRecipes", true, kRolling},
         {DataFile::RecipeLab, "recipe_lab_autosave.json", DataFileFolder::Data, "AppSession",
@@ -43,11 +44,11 @@ const QList<DataFileEntry> &table()
         {DataFile::BatchHistory, "batches.json", DataFileFolder::Data, "AppSession",
          "loadBatchHistoryWithRecovery", "AppSession::submitClosingSaves", true, kRolling},
         {DataFile::UserReferenceProfiles, "reference_profiles/user_profiles.json", DataFileFolder::Data,
-         "ReferenceProfileLibrary", "ReferenceProfileLibrary::loadUserStore", "ReferenceProfileLibrary::writeUserStore",
-         true, 0},
+         "ReferenceProfileLibrary", "ReferenceProfileLibrary::loadUserStore",
+         "ReferenceProfileLibrary::writeUserStore (GUI thread: a profile change is kept only once written)", true, 0},
         {DataFile::UserReferenceProfilesCopy, "reference_profiles/user_profiles.json.bak", DataFileFolder::Data,
-         "ReferenceProfileLibrary", "ReferenceProfileLibrary::loadUserStore", "ReferenceProfileLibrary::writeUserStore",
-         false, 0},
+         "ReferenceProfileLibrary", "ReferenceProfileLibrary::loadUserStore",
+         "ReferenceProfileLibrary::writeUserStore (GUI thread: a profile change is kept only once written)", false, 0},
         {DataFile::RecipesWorkspaceLayout, "recipes_workspace_layout.json", DataFileFolder::Data,
          "RecipesWorkspaceLayoutState", "RecipesWorkspaceLayoutState::load", "RecipesWorkspaceLayoutState::write",
          false, 0},

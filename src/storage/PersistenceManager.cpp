@@ -29,6 +29,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -210,7 +211,9 @@ bool PersistenceManager::hasWritesInFlight() const
 void PersistenceManager::writeInBackground(const QString &path, std::function<QByteArray()> content,
                                            int rollingCopies)
 {
-    m_writer.submit(
+    CopyWriter copy = [content](const QString &target) { return writeFileAtomically(target, content()); };
+    submitWrite(
+        path,
         [path, content = std::move(content), rollingCopies] {
             const QByteArray bytes = content();
             // Flushes and the close write stores that may not have changed: an
@@ -219,10 +222,80 @@ void PersistenceManager::writeInBackground(const QString &path, std::function<QB
                 return OperationStatus::success();
             return writeFileAtomically(path, bytes, rollingCopies);
         },
-        [this, path](const OperationStatus &status) {
-            if (!status.ok)
-                reportWriteFailure(path, status);
-        });
+        std::move(copy));
+}
+
+void PersistenceManager::submitWrite(const QString &path, SerialFileWriter::Job job, CopyWriter copy,
+                                     SerialFileWriter::Done done)
+{
+    m_writer.submit(std::move(job), [this, path, copy = std::move(copy), done = std::move(done)](
+                                        const OperationStatus &status) {
+        noteWriteResult(path, status, copy);
+        if (done)
+            done(status);
+    });
+}
+
+void PersistenceManager::noteWriteResult(const QString &path, const OperationStatus &status, CopyWriter copy)
+{
+    if (status.ok)
+        noteSaved(path);
+    else
+        reportWriteFailure(path, status, std::move(copy));
+}
+
+void PersistenceManager::noteSaved(const QString &path)
+{
+    if (m_unsaved.remove(path) > 0) {
+        qCInfo(lcStorage).noquote().nospace() << "[SAVE_RECOVERED] path=" << path
+                                              << " stillUnsaved=" << m_unsaved.size();
+        emit unsavedFilesChanged();
+    }
+}
+
+QList<UnsavedDataFile> PersistenceManager::unsavedFiles() const
+{
+    QList<std::pair<quint64, UnsavedDataFile>> ordered;
+    for (auto it = m_unsaved.constBegin(); it != m_unsaved.constEnd(); ++it)
+        ordered.append({it->order, UnsavedDataFile{it.key(), it->message, bool(it->copy)}});
+    std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<UnsavedDataFile> files;
+    for (const auto &entry : ordered)
+        files.append(entry.second);
+    return files;
+}
+
+OperationStatus PersistenceManager::saveUnsavedCopiesTo(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return OperationStatus::failure(QStringLiteral("copy_folder_not_created"),
+                                        tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder)));
+    QStringList failed;
+    int written = 0;
+    for (const UnsavedDataFile &file : unsavedFiles()) {
+        const QString name = QFileInfo(file.path).fileName();
+        const CopyWriter copy = m_unsaved.value(file.path).copy;
+        if (!copy) {
+            failed << tr("%1: nothing of it can be copied; it was left as it is.").arg(name);
+            continue;
+        }
+        const QString target = QDir(folder).filePath(name);
+        m_writer.submit([copy, target] { return copy(target); },
+                        [&failed, &written, name](const OperationStatus &status) {
+                            if (status.ok)
+                                ++written;
+                            else
+                                failed << QStringLiteral("%1: %2").arg(name, status.message);
+                        });
+    }
+    m_writer.waitForIdle();
+    qCInfo(lcStorage).noquote().nospace() << "[UNSAVED_COPIES] folder=" << folder << " written=" << written
+                                          << " failed=" << failed.size();
+    if (!failed.isEmpty())
+        return OperationStatus::failure(QStringLiteral("copies_not_written"),
+                                        tr("These files could not be copied to %1:\n%2")
+                                            .arg(QDir::toNativeSeparators(folder), failed.join(QLatin1Char('\n'))));
+    return OperationStatus::success();
 }
 
 void PersistenceManager::setDataDirectory(const QString &path)
@@ -357,11 +430,8 @@ void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &record
                                    "Repair or remove the file, then restart."));
         return;
     }
-    m_writer.submit([path, records] { return saveProductionLogFile(path, records); },
-                    [this, path](const OperationStatus &status) {
-                        if (!status.ok)
-                            reportWriteFailure(path, status);
-                    });
+    submitWrite(path, [path, records] { return saveProductionLogFile(path, records); },
+                [records](const QString &target) { return writeFileAtomically(target, productionLogJson(records)); });
 }
 
 bool PersistenceManager::hasPendingSaves() const
@@ -418,15 +488,22 @@ void PersistenceManager::handleInventorySettingsChanged()
     m_settingsTimer.start();
 }
 
-void PersistenceManager::reportSaveFailure(const QString &path, const QString &message)
+void PersistenceManager::reportSaveFailure(const QString &path, const QString &message, CopyWriter copy)
 {
     qCWarning(lcStorage).noquote().nospace() << "[SAVE_FAILED] path=" << path << " reason=" << message;
+    Unsaved &entry = m_unsaved[path];
+    entry.message = message;
+    // A refused save has nothing new to copy; a copy taken from an earlier failed write still holds.
+    if (copy)
+        entry.copy = std::move(copy);
+    entry.order = ++m_failureCount;
     emit saveFailed(path, message);
+    emit unsavedFilesChanged();
 }
 
-void PersistenceManager::reportWriteFailure(const QString &path, const OperationStatus &status)
+void PersistenceManager::reportWriteFailure(const QString &path, const OperationStatus &status, CopyWriter copy)
 {
-    reportSaveFailure(path, explainFailedSave(path, status.message).message);
+    reportSaveFailure(path, explainFailedSave(path, status.message).message, std::move(copy));
 }
 
 void PersistenceManager::reportRecovery(const QString &path, const DataFileRecoveryResult &recovery)
@@ -464,10 +541,8 @@ void PersistenceManager::saveSettings()
                                    "Repair or remove the file, then restart."));
         return;
     }
-    m_writer.submit(settingsJob(path, *m_settings), [this, path](const OperationStatus &status) {
-        if (!status.ok)
-            reportWriteFailure(path, status);
-    });
+    submitWrite(path, settingsJob(path, *m_settings),
+                [snapshot = *m_settings](const QString &target) { return saveSettingsJson(target, snapshot); });
 }
 
 SerialFileWriter::Job PersistenceManager::settingsJob(const QString &path, const AppSettings &settings) const
@@ -836,6 +911,13 @@ void PersistenceManager::saveWorkspace(Workspace workspace)
             return status;
         },
         [this, workspace, path, snapshot, outcome](const OperationStatus &status) {
+            // Line identities are repaired again when the copy is read back.
+            if (!status.ok)
+                reportWriteFailure(path, status, [snapshot](const QString &target) {
+                    return saveRecipeFamiliesJson(target, snapshot, 0);
+                });
+            else
+                noteSaved(path);
             finishWorkspaceSave(workspace, path, snapshot, outcome->families, outcome->familyCount,
                                 outcome->rewritten, status);
         });
@@ -871,9 +953,6 @@ void PersistenceManager::finishWorkspaceSave(Workspace workspace, const QString 
         qCInfo(lcStorage).noquote()
             << formatRecipeAutosaveDebugLine(status.ok, path, familyCount, rewritten);
 
-    if (!status.ok) {
-        reportWriteFailure(path, status);
-        if (myRecipes)
-            emit recipesAutosaveFailed();
-    }
+    if (!status.ok && myRecipes)
+        emit recipesAutosaveFailed();
 }

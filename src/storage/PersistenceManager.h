@@ -8,6 +8,7 @@
 #include "storage/RecipeWorkspaceHost.h"
 #include "storage/SerialFileWriter.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,6 +20,17 @@
 
 struct AppSettings;
 struct RecipeIngredientIndexRecoveryStats;
+
+/** A data file whose newest content is not on disk because its last save failed. */
+struct UnsavedDataFile
+{
+    /** Where the file should have been written. */
+    QString path;
+    /** Translated: what failed, with the path and the cause (see `explainFailedSave`). */
+    QString message;
+    /** False when nothing of it can be written elsewhere (a damaged file kept as it is). */
+    bool canCopy = false;
+};
 
 /**
  * Reads the user's working data into its owner at start-up and writes it back,
@@ -153,6 +165,28 @@ public:
      * the autosaves (and tests that hold the queue) submit here.
      */
     SerialFileWriter &writer() { return m_writer; }
+
+    /** Writes the content a failed save holds to `path`; runs on the writer thread. */
+    using CopyWriter = std::function<OperationStatus(const QString &path)>;
+    /**
+     * Queues `job`, a write of the data file at `path`, and keeps the file's
+     * save state: a failure is reported through `saveFailed` and keeps the file
+     * in `unsavedFiles` (with `copy`, which can write the same content
+     * elsewhere) until a later write of it lands. `done`, when given, gets the
+     * status afterwards.
+     */
+    void submitWrite(const QString &path, SerialFileWriter::Job job, CopyWriter copy,
+                     SerialFileWriter::Done done = {});
+    /** The data files whose last save failed, the most recent failure first. */
+    QList<UnsavedDataFile> unsavedFiles() const;
+    /**
+     * Writes what each unsaved file holds into `folder` (created when missing),
+     * under the file's own name and without rolling copies, on the writer thread
+     * behind every queued write, and waits. Fails, naming each file, when any
+     * copy could not be written or a file had nothing to copy. The files stay
+     * unsaved: their data folder still lacks them.
+     */
+    OperationStatus saveUnsavedCopiesTo(const QString &folder);
 
     /**
      * Runs the loaders in their fixed order with the recipe loading flags set:
@@ -290,6 +324,8 @@ signals:
      * what failed, with the path, and what the user can do.
      */
     void saveFailed(const QString &path, const QString &message);
+    /** `unsavedFiles` changed: a save failed, or a file that had failed was saved. */
+    void unsavedFilesChanged();
     /**
      * A damaged data file was dealt with: restored from its newest rolling copy,
      * or moved aside because no usable copy existed. Translated texts for a
@@ -315,11 +351,15 @@ private:
     /** Writes what `content` returns (called on the writer thread) to `path`. */
     void writeInBackground(const QString &path, std::function<QByteArray()> content,
                            int rollingCopies = 0);
-    void reportSaveFailure(const QString &path, const QString &message);
+    void reportSaveFailure(const QString &path, const QString &message, CopyWriter copy = {});
+    /** Ends the unsaved state of `path` after a write of it landed. */
+    void noteSaved(const QString &path);
     /** The writer-thread job that writes `settings` to `path` and then feeds the language mirror. */
     SerialFileWriter::Job settingsJob(const QString &path, const AppSettings &settings) const;
     /** Reports a failed write with its cause and path (see `explainFailedSave`). */
-    void reportWriteFailure(const QString &path, const OperationStatus &status);
+    void reportWriteFailure(const QString &path, const OperationStatus &status, CopyWriter copy = {});
+    /** `noteSaved` or `reportWriteFailure`, as `status` says. */
+    void noteWriteResult(const QString &path, const OperationStatus &status, CopyWriter copy);
     /** Emits `recoveryReported` when the recovery needs a notice, then clears its pending marker. */
     void reportRecovery(const QString &path, const DataFileRecoveryResult &recovery);
 
@@ -348,6 +388,15 @@ private:
     bool m_inventoryWriteBlocked = false;
     bool m_inventoryLotsWriteBlocked = false;
     bool m_supplierPricesWriteBlocked = false;
+
+    struct Unsaved
+    {
+        QString message;
+        CopyWriter copy;
+        quint64 order = 0;
+    };
+    QHash<QString, Unsaved> m_unsaved;
+    quint64 m_failureCount = 0;
 
     QString m_dataDirectory;
     std::function<void(const QString &)> m_languageMirror;

@@ -1,5 +1,6 @@
 #include "storage/RecipesWorkspaceLayoutState.h"
 
+#include "storage/PersistenceManager.h"
 #include "storage/StorageLog.h"
 
 RecipesWorkspaceLayoutLoadResult RecipesWorkspaceLayoutState::load(const QString &path)
@@ -61,4 +62,31 @@ OperationStatus RecipesWorkspaceLayoutState::write(const QString &path)
     m_changed[MyRecipes] = false;
     m_changed[RecipeLab] = false;
     return saved;
+}
+
+OperationStatus RecipesWorkspaceLayoutState::write(const QString &path, PersistenceManager *persistence)
+{
+    if (!persistence)
+        return write(path);
+    if (!m_changed[MyRecipes] && !m_changed[RecipeLab])
+        return OperationStatus::success();
+    m_layout.schemaVersion = 1;
+    const RecipesWorkspaceLayout snapshot = m_layout;
+    const bool changedMyRecipes = m_changed[MyRecipes];
+    const bool changedRecipeLab = m_changed[RecipeLab];
+    m_changed[MyRecipes] = false;
+    m_changed[RecipeLab] = false;
+    // The completion may run after the tab that holds this state is gone.
+    const std::weak_ptr<int> alive = m_lifetime;
+    bool *marks = m_changed;
+    persistence->submitWrite(
+        path, [path, snapshot] { return saveRecipesWorkspaceLayout(path, snapshot); },
+        [snapshot](const QString &target) { return saveRecipesWorkspaceLayout(target, snapshot); },
+        [alive, marks, changedMyRecipes, changedRecipeLab](const OperationStatus &status) {
+            if (status.ok || alive.expired())
+                return;
+            marks[MyRecipes] = marks[MyRecipes] || changedMyRecipes;
+            marks[RecipeLab] = marks[RecipeLab] || changedRecipeLab;
+        });
+    return OperationStatus::success();
 }

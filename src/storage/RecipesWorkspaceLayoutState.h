@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class PersistenceManager;
+
 /**
  * The recipes tab's workspace layout as it lives between start-up and the
  * next save: both profiles, a change mark per profile, and whether the file
@@ -16,6 +20,11 @@ class RecipesWorkspaceLayoutState
 {
 public:
     enum Profile : int { MyRecipes = 0, RecipeLab = 1 };
+
+    RecipesWorkspaceLayoutState() = default;
+    // A write in flight puts its marks back into this very object.
+    RecipesWorkspaceLayoutState(const RecipesWorkspaceLayoutState &) = delete;
+    RecipesWorkspaceLayoutState &operator=(const RecipesWorkspaceLayoutState &) = delete;
 
     /**
      * Reads the layout file at `path` and takes its schema and both profiles
@@ -43,9 +52,19 @@ public:
      * keeps the marks, so the next trigger tries again; the file on disk stays as it was.
      */
     [[nodiscard]] OperationStatus write(const QString &path);
+    /**
+     * As `write`, on `persistence`'s writer thread when one is given (without,
+     * as `write`): the layout is copied and both marks cleared now; a failed
+     * write puts the marks back, so the next trigger tries again, and is
+     * reported through the manager (`saveFailed`, `unsavedFiles`). Returns at
+     * once: success means handed over, the outcome comes from the manager.
+     */
+    [[nodiscard]] OperationStatus write(const QString &path, PersistenceManager *persistence);
 
 private:
     RecipesWorkspaceLayout m_layout;
     bool m_changed[2] = {false, false};
     bool m_loaded = false;
+    // Lets a write's completion find out whether this state still exists.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };

@@ -226,6 +226,8 @@ private slots:
     void damagedFileThatCannotBeSetAsideBlocksSaves();
     void earlierQuarantineCopiesAreKept();
     void failedSaveIsReported();
+    void unsavedFileStaysUntilItsSaveLands_data();
+    void unsavedFileStaysUntilItsSaveLands();
     void unmatchedLinesNoticedForMyRecipesOnly();
     void repairedLinesHandedBackWithoutNewSave();
     void repairLeavesUnchangedVersionsShared();
@@ -857,6 +859,73 @@ void TestPersistenceManager::failedSaveIsReported()
     manager.waitForPendingWrites();
     QCOMPARE(failures.count(), 3);
     QCOMPARE(failures[2][0].toString(), blocker + "/data/settings.json");
+}
+
+void TestPersistenceManager::unsavedFileStaysUntilItsSaveLands_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addRow("My Recipes") << QStringLiteral("recipes_autosave.json");
+    QTest::addRow("Recipe Lab") << QStringLiteral("recipe_lab_autosave.json");
+    QTest::addRow("settings") << QStringLiteral("settings.json");
+    QTest::addRow("production log") << QStringLiteral("production_log.json");
+    QTest::addRow("inventory lots") << QStringLiteral("inventory_lots.json");
+}
+
+void TestPersistenceManager::unsavedFileStaysUntilItsSaveLands()
+{
+    QFETCH(QString, fileName);
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    // A file where the data folder belongs: not even root can write into it.
+    const QString dataDir = path("data");
+    QVERIFY(writeFile(dataDir, "a file, not a folder"));
+    PersistenceManager manager;
+    attach(manager);
+    manager.setDataDirectory(dataDir);
+    m_recipes->myFamilies = {family("Krill")};
+    m_recipes->labFamilies = {family("Lab krill")};
+    ProductionRecord record;
+    record.recipeName = QStringLiteral("Krill");
+    const auto save = [&] {
+        if (fileName == QLatin1String("recipes_autosave.json"))
+            manager.saveRecipes();
+        else if (fileName == QLatin1String("recipe_lab_autosave.json"))
+            manager.saveLabRecipes();
+        else if (fileName == QLatin1String("settings.json"))
+            manager.saveSettings();
+        else if (fileName == QLatin1String("production_log.json"))
+            manager.saveProductionLog({record});
+        else
+            manager.saveInventoryLots();
+        manager.waitForPendingWrites();
+    };
+    const QString target = dataDir + QLatin1Char('/') + fileName;
+    expectSaveFailureLog(target, QStringLiteral(".+"));
+    QSignalSpy changes(&manager, &PersistenceManager::unsavedFilesChanged);
+
+    save();
+    QCOMPARE(changes.count(), 1);
+    const QList<UnsavedDataFile> unsaved = manager.unsavedFiles();
+    QCOMPARE(unsaved.size(), 1);
+    QCOMPARE(unsaved[0].path, target);
+    QVERIFY(unsaved[0].canCopy);
+    QVERIFY2(unsaved[0].message.contains(dataDir), qPrintable(unsaved[0].message));
+
+    // A copy that cannot be written is a failure, not a success.
+    const QString blockedCopies = path("blocked-copies");
+    QVERIFY(writeFile(blockedCopies, "a file, not a folder"));
+    QVERIFY(!manager.saveUnsavedCopiesTo(blockedCopies + "/inner").ok);
+    const QString copies = path("copies");
+    QVERIFY(manager.saveUnsavedCopiesTo(copies).ok);
+    // Copies leave the file unsaved: its folder still lacks it.
+    QCOMPARE(manager.unsavedFiles().size(), 1);
+
+    QVERIFY(QFile::remove(dataDir));
+    save();
+    QCOMPARE(changes.count(), 2);
+    QVERIFY(manager.unsavedFiles().isEmpty());
+    // The copy held what the failed save would have written.
+    QCOMPARE(readFile(copies + QLatin1Char('/') + fileName), readFile(target));
 }
 
 void TestPersistenceManager::unmatchedLinesNoticedForMyRecipesOnly()

@@ -1,7 +1,9 @@
 #include "storage/RecipesWorkspaceLayoutState.h"
 
+#include "storage/PersistenceManager.h"
 #include "support/LogCapture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,6 +42,7 @@ private slots:
     void loadMarksDamagedProfiles();
     void writeOnlyWhenChanged();
     void failedWriteKeepsMarksAndFile();
+    void writerThreadWriteReportsAndRestoresMarks();
 };
 
 void TestRecipesWorkspaceLayoutState::loadMarksDamagedProfiles_data()
@@ -154,6 +157,39 @@ void TestRecipesWorkspaceLayoutState::failedWriteKeepsMarksAndFile()
 
     QVERIFY(state.write(path));
     QVERIFY(!state.isChanged(RecipesWorkspaceLayoutState::MyRecipes));
+}
+
+void TestRecipesWorkspaceLayoutState::writerThreadWriteReportsAndRestoresMarks()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recipes_workspace_layout.json"));
+    PersistenceManager persistence;
+    persistence.setDataDirectory(dir.path());
+    RecipesWorkspaceLayoutState state;
+    state.load(path);
+    // A folder in the file's place: not even root can replace it.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("recipes_workspace_layout.json")));
+    state.profile(RecipesWorkspaceLayoutState::RecipeLab).navigationRatio = 0.1;
+    state.profile(RecipesWorkspaceLayoutState::RecipeLab).editorRatio = 0.6;
+    state.markChanged(RecipesWorkspaceLayoutState::RecipeLab);
+
+    LogCapture log;
+    QVERIFY(state.write(path, &persistence));
+    persistence.waitForPendingWrites();
+    // The failure is the manager's to report, and the next trigger tries again.
+    QCOMPARE(persistence.unsavedFiles().size(), 1);
+    QCOMPARE(persistence.unsavedFiles().first().path, path);
+    QVERIFY(state.isChanged(RecipesWorkspaceLayoutState::RecipeLab));
+    QVERIFY(!state.isChanged(RecipesWorkspaceLayoutState::MyRecipes));
+
+    QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(state.write(path, &persistence));
+    persistence.waitForPendingWrites();
+    QVERIFY(persistence.unsavedFiles().isEmpty());
+    QVERIFY(!state.isChanged(RecipesWorkspaceLayoutState::RecipeLab));
+    const RecipesWorkspaceLayoutLoadResult reread = loadRecipesWorkspaceLayout(path);
+    QCOMPARE(reread.status, int(RecipesWorkspaceLayoutOk));
+    QCOMPARE(reread.recipeLab.navigationRatio, 0.1);
 }
 
 QTEST_GUILESS_MAIN(TestRecipesWorkspaceLayoutState)

@@ -36,8 +36,10 @@
 #include <QStackedWidget>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
+#include <QPalette>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -45,6 +47,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -144,8 +147,26 @@ void MainWindow::buildWindow()
     resize(1500, 900);
     retranslateUi();
 
-    m_tabs = new QTabWidget(this);
-    setCentralWidget(m_tabs);
+    auto *central = new QWidget(this);
+    auto *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    // A failed save stays in view until a save succeeds; a toast would vanish.
+    m_saveFailureBanner = new QLabel(central);
+    m_saveFailureBanner->setObjectName(QStringLiteral("saveFailureBanner"));
+    m_saveFailureBanner->setWordWrap(true);
+    m_saveFailureBanner->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_saveFailureBanner->setAutoFillBackground(true);
+    m_saveFailureBanner->setMargin(8);
+    QPalette bannerColours = m_saveFailureBanner->palette();
+    bannerColours.setColor(QPalette::Window, QColor(0x8b, 0x1a, 0x1a));
+    bannerColours.setColor(QPalette::WindowText, Qt::white);
+    m_saveFailureBanner->setPalette(bannerColours);
+    m_saveFailureBanner->hide();
+    centralLayout->addWidget(m_saveFailureBanner);
+    m_tabs = new QTabWidget(central);
+    centralLayout->addWidget(m_tabs, 1);
+    setCentralWidget(central);
     buildTabs();
     setupGeometryTrace();
     setupTabTransition();
@@ -156,6 +177,8 @@ void MainWindow::buildWindow()
     connect(m_session, &AppSession::saveFailed, this, [this](const QString &path, const QString &message) {
         showSaveFailureOnce(tr("Could not save %1.\n%2").arg(QFileInfo(path).fileName(), message));
     });
+    connect(m_session, &AppSession::unsavedFilesChanged, this, &MainWindow::updateSaveFailureBanner);
+    updateSaveFailureBanner();
     // Start-up showed its own notices over the splash; later ones open here.
     connect(m_session, &AppSession::noticeRaised, this, [this](const SessionNotice &notice) {
         if (m_session->isLoaded())
@@ -692,11 +715,87 @@ bool MainWindow::saveAll()
     // program is about to end, so this is the one place that waits for them.
     m_session->submitClosingSaves();
     m_session->persistenceManager()->waitForPendingWrites();
-    const QStringList notWritten = m_session->takeClosingSaveFailures();
-    if (notWritten.isEmpty())
+    // Failed writes are in the session's unsaved files; what is left was refused without a write.
+    const QList<UnsavedDataFile> unsaved = m_session->unsavedFiles();
+    QStringList refused;
+    for (const QString &line : m_session->takeClosingSaveFailures()) {
+        const QString fileName = line.section(QLatin1Char(':'), 0, 0);
+        const bool listed = std::any_of(unsaved.cbegin(), unsaved.cend(), [&](const UnsavedDataFile &file) {
+                                            return QFileInfo(file.path).fileName() == fileName;
+                                        });
+        if (!listed)
+            refused << line;
+    }
+    if (unsaved.isEmpty() && refused.isEmpty())
         return true;
-    reportNotWritten(tr("These files could not be written:\n%1").arg(notWritten.join(QLatin1Char('\n'))));
+    offerUnsavedCopies(refused);
     return false;
+}
+
+void MainWindow::offerUnsavedCopies(const QStringList &otherFailures)
+{
+    const QList<UnsavedDataFile> unsaved = m_session->unsavedFiles();
+    const QDir dataFolder(m_session->dataDirectory());
+    QStringList lines;
+    for (const UnsavedDataFile &file : unsaved)
+        lines << QStringLiteral("• ") + QDir::toNativeSeparators(dataFolder.relativeFilePath(file.path));
+    for (const QString &line : otherFailures)
+        lines << QStringLiteral("• ") + line;
+    const QString text =
+        tr("These files could not be saved in %1:\n%2\n\nTheir changes are lost when Quorvane quits unless a "
+           "copy is saved elsewhere.")
+            .arg(QDir::toNativeSeparators(m_session->dataDirectory()), lines.join(QLatin1Char('\n')));
+    qCWarning(lcUi).noquote().nospace() << "[SAVE_ALL] notSaved=" << lines.size();
+    const bool anyCopy = std::any_of(unsaved.cbegin(), unsaved.cend(), [](const UnsavedDataFile &file) {
+        return file.canCopy;
+    });
+    if (!anyCopy) {
+        reportNotWritten(text);
+        return;
+    }
+    for (;;) {
+        const UnsavedQuitChoice choice = m_prompts->unsavedOnQuit(messageBoxParent(), tr("Data not saved"), text);
+        if (choice == UnsavedQuitChoice::Quit)
+            return;
+        QString folder;
+        if (choice == UnsavedQuitChoice::CopyToExportFolder) {
+            folder = AppDataPaths::managedSubdir(AppDataPaths::managedRoot(), QStringLiteral("Exports/Unsaved Data"))
+                     + QLatin1Char('/') + QStringLiteral("QVN_unsaved_%1").arg(timeStamp());
+        } else {
+            folder = m_prompts->chooseFolder(messageBoxParent(), tr("Save Copy Elsewhere"),
+                                             AppDataPaths::managedRoot());
+            if (folder.isEmpty())
+                continue;
+        }
+        const OperationStatus copied = m_session->saveUnsavedCopiesTo(folder);
+        if (copied.ok) {
+            UiCompletedMessage message;
+            message.title = tr("Copies Saved");
+            message.message = tr("A copy of each unsaved file was saved.");
+            message.detail = tr("Folder: %1").arg(QDir::toNativeSeparators(folder));
+            message.openPath = folder;
+            m_prompts->completed(messageBoxParent(), message);
+            return;
+        }
+        m_prompts->exportFailed(messageBoxParent(), tr("Copies Not Saved"), folder, copied.message);
+    }
+}
+
+void MainWindow::updateSaveFailureBanner()
+{
+    if (!m_saveFailureBanner)
+        return;
+    const QList<UnsavedDataFile> unsaved = m_session->unsavedFiles();
+    if (unsaved.isEmpty()) {
+        m_saveFailureBanner->hide();
+        m_saveFailureBanner->clear();
+        return;
+    }
+    const UnsavedDataFile &latest = unsaved.first();
+    m_saveFailureBanner->setText(
+        tr("Changes are not being saved (%n file(s)). Folder: %1\n%2", nullptr, int(unsaved.size()))
+            .arg(QDir::toNativeSeparators(QFileInfo(latest.path).absolutePath()), latest.message));
+    m_saveFailureBanner->show();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -767,6 +866,7 @@ void MainWindow::shutdown()
 void MainWindow::retranslateUi()
 {
     setWindowTitle(tr("Quorvane v%1").arg(QStringLiteral(QVN_VERSION_LABEL)));
+    updateSaveFailureBanner();
     if (m_tabs) {
         for (int index = 0; index < m_tabs->count() && index < TabCount; ++index) {
             m_tabs->setTabText(index, tabTitle(index));

@@ -160,11 +160,15 @@ public:
     /**
      * At exit: has the session write the catalog, the ingredient preferences,
      * "recipes.json" and the batch history (each after a rolling copy, when
-     * this run changed them) on its writer thread, waits for them and reports
-     * the files that were not written. Returns whether every changed store was
-     * written; false without writing once a restore sealed the data.
+     * this run changed them) on its writer thread and waits for them. When any
+     * data file is left unsaved (these or an earlier autosave), lists them all
+     * and offers to save a copy in the export folder or a chosen one. Returns
+     * whether every file is saved; false without writing once a restore sealed
+     * the data.
      */
     bool saveAll();
+    /** The banner over the tabs that stays while a save has failed; hidden otherwise. */
+    QLabel *saveFailureBanner() const { return m_saveFailureBanner; }
 
     /** The catalog ingredients in stock, joined with their stock, in catalog order (the session's). */
     const QList<InventoryIngredientRow> &inventoryRows() const;
@@ -247,6 +251,14 @@ private:
     QWidget *messageBoxParent();
     /** Shows a failed save as an error toast, each distinct message once per session. */
     void showSaveFailureOnce(const QString &message);
+    /** Shows the session's unsaved files in the banner, or hides it when there are none. */
+    void updateSaveFailureBanner();
+    /**
+     * The quit dialog over the unsaved files (and `otherFailures`, closing saves
+     * refused without a write); saves copies where the user says until one
+     * attempt succeeds or the user quits.
+     */
+    void offerUnsavedCopies(const QStringList &otherFailures);
 
     AppSession *m_session = nullptr;
     SplashScreen *m_splash = nullptr;
@@ -262,6 +274,7 @@ private:
     bool m_clickTransitionPending = false;
     QPropertyAnimation *m_tabFadeAnimation = nullptr;
     QLabel *m_tabFadeOverlay = nullptr;
+    QLabel *m_saveFailureBanner = nullptr;
     DebounceTimer *m_recipesDownstreamDebounce = nullptr;
     std::unique_ptr<MainWindowPrompts> m_prompts;
     std::unique_ptr<BackupRestoreService> m_dataSafety;

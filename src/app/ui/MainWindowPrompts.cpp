@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
@@ -129,4 +130,29 @@ bool MainWindowPrompts::managedFolderNotice(QWidget *parent, const QString &root
     QPushButton *open = box.addButton(QCoreApplication::translate("MainWindow", "Open Folder"), QMessageBox::ActionRole);
     box.exec();
     return box.clickedButton() == open;
+}
+
+UnsavedQuitChoice MainWindowPrompts::unsavedOnQuit(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QPushButton *exportFolder =
+        box.addButton(QCoreApplication::translate("MainWindow", "Save Copy in Export Folder"),
+                      QMessageBox::AcceptRole);
+    QPushButton *chosenFolder =
+        box.addButton(QCoreApplication::translate("MainWindow", "Save Copy Elsewhere…"), QMessageBox::ActionRole);
+    QPushButton *quit =
+        box.addButton(QCoreApplication::translate("MainWindow", "Quit Without Saving"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(exportFolder);
+    box.setEscapeButton(quit);
+    box.exec();
+    if (box.clickedButton() == exportFolder)
+        return UnsavedQuitChoice::CopyToExportFolder;
+    if (box.clickedButton() == chosenFolder)
+        return UnsavedQuitChoice::CopyToChosenFolder;
+    return UnsavedQuitChoice::Quit;
+}
+
+QString MainWindowPrompts::chooseFolder(QWidget *parent, const QString &title, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(parent, title, folder);
 }

@@ -11,6 +11,16 @@
 
 class QWidget;
 
+/** The answer to the quit dialog that lists files not saved. */
+enum class UnsavedQuitChoice {
+    /** Quit; the listed changes are lost. */
+    Quit,
+    /** Save a copy of each file in the managed export folder, then quit. */
+    CopyToExportFolder,
+    /** Ask for a folder, save a copy of each file there, then quit. */
+    CopyToChosenFolder,
+};
+
 /**
  * Every modal question and message of the main window's data flows, in one
  * place so the flows can run against scripted answers. The defaults open the
@@ -43,4 +53,11 @@ public:
                                       const std::function<void()> &saveReport);
     /** The one-time notice about the managed folder; true when "Open Folder" was clicked. */
     virtual bool managedFolderNotice(QWidget *parent, const QString &rootPath);
+    /**
+     * At quit, when files could not be saved: `text` names the data folder and
+     * the files. Closing the box counts as `Quit`.
+     */
+    virtual UnsavedQuitChoice unsavedOnQuit(QWidget *parent, const QString &title, const QString &text);
+    /** A folder chosen by the user, starting at `folder`; empty when cancelled. */
+    virtual QString chooseFolder(QWidget *parent, const QString &title, const QString &folder);
 };

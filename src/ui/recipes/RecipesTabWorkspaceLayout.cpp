@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "platform/AppDataPaths.h"
+#include "session/AppSession.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/common/StandardMessages.h"
@@ -275,7 +276,7 @@ void RecipesTab::markActiveLayoutProfileChanged()
 
 bool RecipesTab::writeWorkspaceLayout()
 {
-    return workspaceLayout.write(AppDataPaths::recipesWorkspaceLayoutFile()).ok;
+    return workspaceLayout.write(AppDataPaths::recipesWorkspaceLayoutFile(), m_session ? m_session->persistenceManager() : nullptr).ok;
 }
 
 bool RecipesTab::flushWorkspaceLayout()

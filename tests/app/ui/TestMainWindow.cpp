@@ -28,6 +28,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(UnsavedQuitChoice)
+
 namespace {
 
 /** What the scripted dialogs answer and what they were shown; outlives the window. */
@@ -44,6 +46,11 @@ struct PromptLog
     QString lastReason;
     QString lastWarning;
     qsizetype shownResults = -1;
+    /** The answers to the quit dialog over unsaved files, one per showing; then `Quit`. */
+    QList<UnsavedQuitChoice> unsavedChoices;
+    QString lastUnsavedText;
+    /** The folder "Save Copy Elsewhere" picks; empty cancels. */
+    QString chosenFolder;
 };
 
 /** Scripted answers to every dialog, with a record of what was shown. */
@@ -118,6 +125,18 @@ public:
     {
         log.calls << QStringLiteral("folderNotice");
         return false;
+    }
+
+    UnsavedQuitChoice unsavedOnQuit(QWidget *, const QString &title, const QString &text) override
+    {
+        log.calls << QStringLiteral("unsavedOnQuit:") + title;
+        log.lastUnsavedText = text;
+        return log.unsavedChoices.isEmpty() ? UnsavedQuitChoice::Quit : log.unsavedChoices.takeFirst();
+    }
+    QString chooseFolder(QWidget *, const QString &title, const QString &) override
+    {
+        log.calls << QStringLiteral("chooseFolder:") + title;
+        return log.chosenFolder;
     }
 
     PromptLog &log;
@@ -248,6 +267,9 @@ private slots:
     void closeWritesWhatThisRunChanged_data();
     void closeWritesWhatThisRunChanged();
     void closeReportsFilesNotWritten();
+    void failedSaveKeepsABannerUntilASaveLands();
+    void quitOffersCopiesOfUnsavedFiles_data();
+    void quitOffersCopiesOfUnsavedFiles();
     void closePushesAPendingEditBeforeSaving_data();
     void closePushesAPendingEditBeforeSaving();
     void settingsSavedOnlyWhenWritten_data();
@@ -539,11 +561,86 @@ void TestMainWindow::closeReportsFilesNotWritten()
     QPointer<MainWindow> w = window(*session);
     w->close();
     QTRY_VERIFY(w.isNull());
-    QCOMPARE(m_log.calls, QStringList{"warning:Data not saved"});
-    QVERIFY2(m_log.lastWarning.contains(QLatin1String("recipes.json")), qPrintable(m_log.lastWarning));
-    QVERIFY2(!m_log.lastWarning.contains(QLatin1String("batches.json")), qPrintable(m_log.lastWarning));
+    QCOMPARE(m_log.calls, QStringList{"unsavedOnQuit:Data not saved"});
+    QVERIFY2(m_log.lastUnsavedText.contains(QLatin1String("recipes.json")), qPrintable(m_log.lastUnsavedText));
+    QVERIFY2(!m_log.lastUnsavedText.contains(QLatin1String("batches.json")), qPrintable(m_log.lastUnsavedText));
     // The other files were still written, and the window closed.
     QVERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("batches.json"))));
+}
+
+void TestMainWindow::failedSaveKeepsABannerUntilASaveLands()
+{
+    auto session = loadedSession();
+    QPointer<MainWindow> w = window(*session);
+    QLabel *banner = w->saveFailureBanner();
+    QVERIFY(banner);
+    QVERIFY(banner->isHidden());
+    // The autosave's target is a folder: no writer can replace it, not even as root.
+    QVERIFY(QDir(m_data->path()).mkdir(QStringLiteral("recipes_autosave.json")));
+    session->setRecipeFamilies({family("Edited")});
+    session->persistenceManager()->flushPending();
+    QVERIFY(!banner->isHidden());
+    QVERIFY2(banner->text().contains(QDir::toNativeSeparators(m_data->path())), qPrintable(banner->text()));
+    QVERIFY2(banner->text().contains(QLatin1String("recipes_autosave.json")), qPrintable(banner->text()));
+    // Later edits keep it; no toast's timeout takes it away.
+    session->setRecipeFamilies({family("Edited again")});
+    session->persistenceManager()->flushPending();
+    QVERIFY(!banner->isHidden());
+
+    QVERIFY(QDir(m_data->filePath(QStringLiteral("recipes_autosave.json"))).removeRecursively());
+    session->setRecipeFamilies({family("Saved at last")});
+    session->persistenceManager()->flushPending();
+    QVERIFY(banner->isHidden());
+    QVERIFY(session->unsavedFiles().isEmpty());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+    QVERIFY(!m_log.calls.contains(QStringLiteral("unsavedOnQuit:Data not saved")));
+}
+
+void TestMainWindow::quitOffersCopiesOfUnsavedFiles_data()
+{
+    QTest::addColumn<QList<UnsavedQuitChoice>>("choices");
+    QTest::addColumn<bool>("folderChosen");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("copied");
+    QTest::addRow("quit without a copy") << QList<UnsavedQuitChoice>{UnsavedQuitChoice::Quit} << true
+                                         << QStringList{"unsavedOnQuit:Data not saved"} << false;
+    QTest::addRow("copy to a chosen folder")
+        << QList<UnsavedQuitChoice>{UnsavedQuitChoice::CopyToChosenFolder} << true
+        << QStringList{"unsavedOnQuit:Data not saved", "chooseFolder:Save Copy Elsewhere", "completed:Copies Saved"}
+        << true;
+    QTest::addRow("folder dialog cancelled, asked again")
+        << QList<UnsavedQuitChoice>{UnsavedQuitChoice::CopyToChosenFolder, UnsavedQuitChoice::Quit} << false
+        << QStringList{"unsavedOnQuit:Data not saved", "chooseFolder:Save Copy Elsewhere",
+                       "unsavedOnQuit:Data not saved"}
+        << false;
+}
+
+void TestMainWindow::quitOffersCopiesOfUnsavedFiles()
+{
+    QFETCH(QList<UnsavedQuitChoice>, choices);
+    QFETCH(bool, folderChosen);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, copied);
+    auto session = loadedSession();
+    QVERIFY(QDir(m_data->path()).mkdir(QStringLiteral("recipes_autosave.json")));
+    QPointer<MainWindow> w = window(*session);
+    session->setRecipeFamilies({family("Only in memory")});
+    const QString copies = m_data->filePath(QStringLiteral("copies"));
+    m_log.unsavedChoices = choices;
+    m_log.chosenFolder = folderChosen ? copies : QString();
+    w->close();
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(m_log.calls, calls);
+    // The file that holds the edits is named, with the folder it could not be saved in.
+    QVERIFY2(m_log.lastUnsavedText.contains(QLatin1String("recipes_autosave.json")), qPrintable(m_log.lastUnsavedText));
+    QVERIFY2(m_log.lastUnsavedText.contains(QDir::toNativeSeparators(m_data->path())), qPrintable(m_log.lastUnsavedText));
+    QFile copy(copies + QStringLiteral("/recipes_autosave.json"));
+    QCOMPARE(copy.exists(), copied);
+    if (copied) {
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QVERIFY(copy.readAll().contains("Only in memory"));
+    }
 }
 
 void TestMainWindow::closePushesAPendingEditBeforeSaving_data()
