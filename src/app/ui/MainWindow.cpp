@@ -749,6 +749,11 @@ void MainWindow::offerUnsavedCopies(const QStringList &otherFailures)
     const bool anyCopy = std::any_of(unsaved.cbegin(), unsaved.cend(), [](const UnsavedDataFile &file) {
         return file.canCopy;
     });
+    if (StartupProbe::isActive()) {
+        // Nobody can answer under the probe: the question is recorded and the run quits.
+        StartupProbe::recordNotice(QStringLiteral("quit"), tr("Data not saved"), text);
+        return;
+    }
     if (!anyCopy) {
         reportNotWritten(text);
         return;

@@ -97,7 +97,11 @@ void MainWindowGeometryTrace::recordSample(const QString &event, const QString &
         QWidget *central = mainWindow->centralWidget();
         QWidget *container = nullptr;
         QWidget *page = nullptr;
-        if (auto *tabs = qobject_cast<QTabWidget *>(central)) {
+        // The tabs may sit below a banner inside a plain central widget.
+        auto *tabs = qobject_cast<QTabWidget *>(central);
+        if (!tabs && central)
+            tabs = central->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        if (tabs) {
             container = tabs;
             page = tabs->currentWidget();
         } else if (auto *stack = qobject_cast<QStackedWidget *>(central)) {
