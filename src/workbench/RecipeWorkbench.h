@@ -261,6 +261,8 @@ signals:
     void refreshDue(RecipesRefreshFlags flags, const QString &reason);
 
 private:
+    /** The fields every snapshot of a version carries: names, eggs, water, batch scale, usage and profiles. */
+    RecipeVersionSnapshot versionSnapshotBase(const RecipeVersion &version) const;
     bool familyInSnapshots(const RecipeFamily &family) const;
     Recipe snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, const QString &name,
                           const QString &target) const;

@@ -42,7 +42,7 @@ bool RecipeWorkbench::familyInSnapshots(const RecipeFamily &family) const
     return m_settings.showPrebuiltRecipes || !familyIsBuiltInShowcase(family);
 }
 
-RecipeVersionSnapshot RecipeWorkbench::makeBatchRecipeSnapshot(const RecipeVersion &version) const
+RecipeVersionSnapshot RecipeWorkbench::versionSnapshotBase(const RecipeVersion &version) const
 {
     RecipeVersionSnapshot snapshot;
     snapshot.name = version.name;
@@ -55,15 +55,21 @@ RecipeVersionSnapshot RecipeWorkbench::makeBatchRecipeSnapshot(const RecipeVersi
     // Production uses the kitchen's egg size, not the one the version was written with.
     snapshot.mlPerEgg = m_settings.eggLiquidMl;
     snapshot.extraWaterMlPerKg = version.extraWaterMlPerKg;
-    snapshot.eggSourceMode = version.eggSourceMode;
-    snapshot.eggSourceExplicitlySelected = version.eggSourceExplicitlySelected;
-    snapshot.eggSourceReviewRequired = version.eggSourceReviewRequired;
-    snapshot.eggSourceModeStored = version.eggSourceModeSet;
     snapshot.batchScaleFactor = m_batchScaleFactor;
     snapshot.batchWeightKg = m_batchWeightKg;
     snapshot.usagePurpose = version.usagePurpose;
     snapshot.referenceProfileSelection = version.referenceProfileSelection;
     snapshot.goalProfileId = version.goalProfileId.trimmed();
+    return snapshot;
+}
+
+RecipeVersionSnapshot RecipeWorkbench::makeBatchRecipeSnapshot(const RecipeVersion &version) const
+{
+    RecipeVersionSnapshot snapshot = versionSnapshotBase(version);
+    snapshot.eggSourceMode = version.eggSourceMode;
+    snapshot.eggSourceExplicitlySelected = version.eggSourceExplicitlySelected;
+    snapshot.eggSourceReviewRequired = version.eggSourceReviewRequired;
+    snapshot.eggSourceModeStored = version.eggSourceModeSet;
 
     snapshot.items.reserve(version.items.size());
     for (RecipeLine line : version.items) {
@@ -120,25 +126,11 @@ QList<RecipeVersionSnapshot> RecipeWorkbench::getCompareSnapshots() const
         if (!familyInSnapshots(family))
             continue;
         for (const RecipeVersion &version : family.versions) {
-            RecipeVersionSnapshot snapshot;
-            snapshot.name = version.name;
-            snapshot.versionNumber = version.versionNumber;
-            snapshot.versionLabel = QString::number(version.versionNumber);
+            RecipeVersionSnapshot snapshot = versionSnapshotBase(version);
             snapshot.familyId = family.familyId.trimmed();
-            snapshot.versionId = version.versionId.trimmed();
-            snapshot.inventoryFingerprint = version.inventoryFingerprint;
             // As stored: the compare tab shows what the version says, resolved or not.
             snapshot.items = version.items;
-            snapshot.eggsPerKg = version.eggsPerKg;
-            snapshot.mlPerEgg = m_settings.eggLiquidMl;
-            snapshot.extraWaterMlPerKg = version.extraWaterMlPerKg;
-            snapshot.batchScaleFactor = m_batchScaleFactor;
-            snapshot.batchWeightKg = m_batchWeightKg;
-            snapshot.isLocked = version.isLocked;
             snapshot.baitType = baitTypeWord(family.type);
-            snapshot.usagePurpose = version.usagePurpose;
-            snapshot.referenceProfileSelection = version.referenceProfileSelection;
-            snapshot.goalProfileId = version.goalProfileId.trimmed();
             qCDebug(lcWorkbench).noquote().nospace() << "[COMPARE_RECIPE_SOURCE] name=" << snapshot.name
                                                      << " itemsCount=" << snapshot.items.size()
                                                      << " source=RecipeWorkbench::getCompareSnapshots";
