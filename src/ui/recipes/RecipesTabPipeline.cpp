@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "core/CurrencyFormat.h"
+
 #include "session/AppSession.h"
 
 #include "advisor/SuggestedImprovementsPresentation.h"
@@ -295,11 +297,15 @@ void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, 
         const double cost = perKg ? recipe.totalCost : recipe.totalCost * factor;
         if (totalCostKeyLabel)
             totalCostKeyLabel->setText(perKg ? tr("Total cost") : tr("Batch cost"));
-        if (totalCostValue)
-            totalCostValue->animateTo(cost, 320, [perKg](double v) {
-                const QString number = QLocale().toString(v, 'f', 2);
-                return perKg ? RecipesTab::tr("%1 / kg").arg(number) : number;
+        if (totalCostValue) {
+            // The same money text as the production sheet: the settings' currency and precision.
+            const QString currency = settings ? settings->currency : AppSettings().currency;
+            const int precision = settings ? settings->precision : AppSettings().precision;
+            totalCostValue->animateTo(cost, 320, [perKg, currency, precision](double v) {
+                const QString money = formatCurrencyAmount(v, currency, precision);
+                return perKg ? RecipesTab::tr("%1 / kg").arg(money) : money;
             });
+        }
     } else {
         if (totalCostKeyLabel)
             totalCostKeyLabel->setText(tr("Cost"));

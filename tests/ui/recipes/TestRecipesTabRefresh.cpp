@@ -359,6 +359,9 @@ void TestRecipesTabRefresh::costLabel()
         QTRY_VERIFY2(qAbs(m_tab->totalCostValue->value() - shown) < 1e-9,
                      qPrintable(QStringLiteral("%1 vs %2").arg(m_tab->totalCostValue->value()).arg(shown)));
         QCOMPARE(m_tab->totalCostValue->text().endsWith(QStringLiteral("/ kg")), factor == 1.0);
+        // Money carries its currency, as on the production sheet.
+        QVERIFY2(m_tab->totalCostValue->text().startsWith(QStringLiteral("\u20ac ")),
+                 qPrintable(m_tab->totalCostValue->text()));
     }
 }
 
