@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/BaitKindRows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
 
@@ -400,26 +401,7 @@ void TestRecipeWorkbench::startupBuildsNoAdvice()
 
 void TestRecipeWorkbench::oneBaitKindInEveryView_data()
 {
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("kind");
-
-    const struct
-    {
-        const char *stored;
-        BaitType kind;
-    } types[] = {{"boilie", BaitType::Boilie},
-                 {"pop-up", BaitType::Popup},
-                 {"pop_up", BaitType::Popup},
-                 {"wafter", BaitType::Wafter},
-                 {"", BaitType::Boilie}};
-    const char *names[] = {"Trial mix", "Trial popup", "Trial wafter"};
-    for (const auto &type : types) {
-        for (const char *name : names) {
-            QTest::addRow("type \"%s\", name \"%s\"", type.stored, name)
-                << QString::fromLatin1(type.stored) << QString::fromLatin1(name) << int(type.kind);
-        }
-    }
+    addStoredTypeAndNameRows();
 }
 
 void TestRecipeWorkbench::oneBaitKindInEveryView()

@@ -8,6 +8,7 @@
 #include "optimizer/OptimizationBaseline.h"
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "session/AppSession.h"
+#include "support/BaitKindRows.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/AnimatedNumberLabel.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
@@ -429,26 +430,7 @@ void TestRecipesTabRefresh::destructorWaitsForRunningJobs()
 
 void TestRecipesTabRefresh::oneBaitKindInEveryView_data()
 {
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("kind");
-
-    const struct
-    {
-        const char *stored;
-        BaitType kind;
-    } types[] = {{"boilie", BaitType::Boilie},
-                 {"pop-up", BaitType::Popup},
-                 {"pop_up", BaitType::Popup},
-                 {"wafter", BaitType::Wafter},
-                 {"", BaitType::Boilie}};
-    const char *names[] = {"Trial mix", "Trial popup", "Trial wafter"};
-    for (const auto &type : types) {
-        for (const char *name : names) {
-            QTest::addRow("type \"%s\", name \"%s\"", type.stored, name)
-                << QString::fromLatin1(type.stored) << QString::fromLatin1(name) << int(type.kind);
-        }
-    }
+    addStoredTypeAndNameRows();
 }
 
 void TestRecipesTabRefresh::oneBaitKindInEveryView()
