@@ -8,7 +8,7 @@
 #include "catalog/IngredientReferenceJson.h"
 #include "catalog/IngredientReferenceRules.h"
 #include "catalog/ReferenceCodes.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/KnowledgeBlockReaders.h"
 #include "catalog/PhysicalRoleModel.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "platform/JsonObjectFile.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "catalog/CatalogLog.h"
 #include "core/Ingredient.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "platform/JsonObjectFile.h"
 
 #include <QFile>

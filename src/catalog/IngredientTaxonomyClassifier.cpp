@@ -3,7 +3,7 @@
 #include "catalog/CatalogLog.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "platform/InstallDataPath.h"
 #include "platform/JsonObjectFile.h"
 

@@ -3,7 +3,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
 #include "core/IngredientFieldRules.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QCoreApplication>
 #include <QFile>

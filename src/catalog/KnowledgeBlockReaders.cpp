@@ -3,7 +3,7 @@
 #include "catalog/CatalogLog.h"
 #include "catalog/KnowledgeBlockLog.h"
 #include "catalog/KnowledgeBlockFieldReader.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QJsonValue>
 

@@ -2,7 +2,7 @@
 
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligence.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QByteArray>
 #include <QJsonValue>

@@ -4,7 +4,7 @@
 #include "core/Ingredient.h"
 #include "platform/InstallDataPath.h"
 #include "platform/JsonObjectFile.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "PredictionSnapshot.h"
 
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <cmath>
 

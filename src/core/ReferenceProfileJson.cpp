@@ -1,6 +1,6 @@
 #include "ReferenceProfileJson.h"
 
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "core/ReferenceProfileValidation.h"
 #include "platform/StatusCode.h"
 

@@ -1,6 +1,6 @@
 #include "InventoryLotUsageJson.h"
 
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QJsonValue>
 

@@ -2,6 +2,7 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/JsonFields.h"
 #include "platform/PlatformLog.h"
 
 #include <QCoreApplication>
@@ -63,11 +64,11 @@ void readMarker(const QString &path, DataFileRecoveryResult &result)
         qCWarning(lcPlatform).noquote().nospace() << "[DATA_FILE_NOTICE] marker dropped file=" << markerPath
                                                   << " reason=" << parsed.message;
     const QJsonObject object = document.object();
-    const QString word = object.value(kOutcomeKey).toString();
+    const QString word = JsonFields::text(object, kOutcomeKey);
     for (const OutcomeWord &entry : kOutcomeWords) {
         if (word == QLatin1String(entry.word)) {
             result.outcome = entry.outcome;
-            result.setAsidePath = object.value(kSetAsideKey).toString();
+            result.setAsidePath = JsonFields::text(object, kSetAsideKey);
             result.fromEarlierStart = true;
             return;
         }

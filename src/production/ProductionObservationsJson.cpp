@@ -1,6 +1,6 @@
 #include "ProductionObservationsJson.h"
 
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "inventory/InventoryLotUsageJson.h"
 #include "production/ProductionLog.h"
 

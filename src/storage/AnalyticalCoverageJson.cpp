@@ -2,7 +2,7 @@
 // core/AnalyticalCoverage.h; its file form belongs to the recipe files.
 #include "storage/AnalyticalCoverageJson.h"
 
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QJsonValue>
 

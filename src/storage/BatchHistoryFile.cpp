@@ -1,6 +1,6 @@
 #include "BatchHistoryFile.h"
 
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "storage/StorageLog.h"

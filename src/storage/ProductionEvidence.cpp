@@ -3,7 +3,7 @@
 #include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
 #include "analysis/results/PerformanceAttribution.h"
 #include "analysis/results/RecipePerformanceBreakdown.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "production/ProductionObservationsJson.h"
 #include "storage/ProductionKnowledgeEvidence.h"
 #include "storage/StorageLog.h"

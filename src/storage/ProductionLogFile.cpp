@@ -3,7 +3,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "storage/RecipeVersionJson.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "catalog/IngredientIdentity.h"
 #include "catalog/IngredientKeyIndex.h"
 #include "analysis/catalogprep/IngredientResolution.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "reference/ReferenceSelectionChange.h"

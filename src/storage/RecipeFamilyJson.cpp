@@ -1,7 +1,7 @@
 // File form of a recipe family: the element of the workspace files' top-level array.
 #include "core/RecipeFamily.h"
 
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "storage/StorageLog.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 #include "storage/RecipeVersionJson.h"
 
 #include "analysis/eggs/EggSourceInference.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "core/RecipeVersion.h"
 #include "core/ReferenceProfileSelection.h"
 

@@ -5,7 +5,7 @@
 #include "core/AppSettings.h"
 
 #include "storage/StorageLog.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

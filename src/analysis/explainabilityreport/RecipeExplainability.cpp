@@ -1,6 +1,6 @@
 #include "analysis/explainabilityreport/RecipeExplainability.h"
 
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

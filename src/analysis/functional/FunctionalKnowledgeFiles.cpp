@@ -1,6 +1,6 @@
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

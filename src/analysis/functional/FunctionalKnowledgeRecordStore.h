@@ -2,7 +2,7 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "platform/OperationStatus.h"
 
 #include <QHash>

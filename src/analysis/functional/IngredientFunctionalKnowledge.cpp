@@ -1,7 +1,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "platform/InstallDataPath.h"
 
 #include <QFileInfo>

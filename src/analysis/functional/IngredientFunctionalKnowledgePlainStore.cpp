@@ -3,7 +3,7 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QJsonArray>
 #include <QMutexLocker>

@@ -4,7 +4,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
 #include "catalog/IngredientNameLocalizer.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QJsonArray>
 #include <QMutex>

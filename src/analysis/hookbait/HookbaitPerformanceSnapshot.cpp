@@ -3,7 +3,7 @@
 #include "analysis/hookbait/HookbaitComparePresentation.h"
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
 #include "core/HookbaitSetupSnapshot.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

@@ -2,7 +2,7 @@
 
 #include "analysis/knowledge/FunctionalSystem.h"
 #include "analysis/knowledge/KnowledgeJson.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "platform/InstallDataPath.h"
 #include "platform/JsonObjectFile.h"
 

@@ -2,7 +2,7 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/knowledge/KnowledgeJson.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

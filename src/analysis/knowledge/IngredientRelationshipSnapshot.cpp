@@ -1,7 +1,7 @@
 #include "analysis/knowledge/IngredientRelationshipSnapshot.h"
 
 #include "analysis/knowledge/KnowledgeJson.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QJsonArray>
 

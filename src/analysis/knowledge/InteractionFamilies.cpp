@@ -1,6 +1,6 @@
 #include "analysis/knowledge/InteractionFamilies.h"
 
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "platform/InstallDataPath.h"
 #include "platform/JsonObjectFile.h"
 

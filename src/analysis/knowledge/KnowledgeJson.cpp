@@ -1,6 +1,6 @@
 #include "analysis/knowledge/KnowledgeJson.h"
 
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 #include "analysis/knowledge/SynergyRecordsLoader.h"
 
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "platform/JsonObjectFile.h"
 
 #include <QChar>

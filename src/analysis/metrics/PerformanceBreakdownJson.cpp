@@ -4,7 +4,7 @@
 #include "analysis/results/RecipePerformanceBreakdown.h"
 
 #include "analysis/results/PerformanceAttribution.h"
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

@@ -4,7 +4,7 @@
 // the wrong type reads as missing (the fallback), never as a converted value, so
 // "0.4" as text is not a number and 1 is not a bool.
 
-#include "core/CheckedNumber.h"
+#include "platform/CheckedNumber.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

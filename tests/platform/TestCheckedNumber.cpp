@@ -1,4 +1,4 @@
-#include "core/CheckedNumber.h"
+#include "platform/CheckedNumber.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "core/JsonFields.h"
+#include "platform/JsonFields.h"
 
 #include <QJsonDocument>
 #include <QtTest>
