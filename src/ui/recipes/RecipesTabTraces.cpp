@@ -98,7 +98,7 @@ void RecipesTab::writeScoreSourceTrace(const Recipe &copy, const RecipeCompositi
 {
     qCInfo(lcUi).noquote().nospace()
         << "[UI_SCORE_SOURCE] tab=Recipes recipe=" << copy.name << " score=" << score << " barRounded=" << barRounded
-        << " source=RecipeInsightsService::analyzeComposition+BaseOptimizer::selectDisplayScore(catalog_aware)";
+        << " source=RecipeDisplayState::displayScore";
     if (lcUiScore().isDebugEnabled())
         qCDebug(lcUiScore).noquote() << QStringLiteral("[UI_SCORE] baitType=%1 performanceScore=%2 "
                                                        "recipeQualityScore=%3 finalDisplayed=%4")

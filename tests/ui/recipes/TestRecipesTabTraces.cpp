@@ -108,9 +108,7 @@ void TestRecipesTabTraces::scoreSourceLineWithoutSwitches()
         QVERIFY2(line.contains(QStringLiteral("tab=Recipes")) && line.contains(name)
                      && line.contains(QStringLiteral("barRounded=")),
                  qPrintable(line));
-        QVERIFY2(line.contains(QStringLiteral(
-                     "source=RecipeInsightsService::analyzeComposition+BaseOptimizer::selectDisplayScore(catalog_aware)")),
-                 qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("source=RecipeDisplayState::displayScore")), qPrintable(line));
     }
     // No switch set: nothing but the score source.
     QVERIFY(log.linesContaining(QStringLiteral("[QVN_AUDIT_GUI_FREEZE]")).isEmpty());
