@@ -90,6 +90,8 @@ private slots:
     void changedLines();
     void newLabRecipeStartsFromTheCurrentStock();
     void rebaseStampsCostsAndTime();
+    void acceptButtonOnlyForARealChange_data();
+    void acceptButtonOnlyForARealChange();
     void acceptStampsAndAnnouncesItsWorkspace_data();
     void acceptStampsAndAnnouncesItsWorkspace();
     void calculationStateOfActiveVersions();
@@ -383,6 +385,36 @@ void TestRecipesTabInventory::rebaseStampsCostsAndTime()
     m_tab->rebaseInventoryFingerprint(&version);
     QVERIFY(!version.costComplete);
     QVN_COMPARE_NEAR(version.totalCost, 5.0, 1e-9);
+}
+
+void TestRecipesTabInventory::acceptButtonOnlyForARealChange_data()
+{
+    QTest::addColumn<QString>("recipeFingerprint");
+    QTest::addColumn<double>("snapshotKrillCost");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::addRow("never priced (a showcase)") << "" << -1.0 << false;
+    QTest::addRow("the line's row changed its price") << "fp-old" << 0.01 << true;
+    QTest::addRow("another row moved the fingerprint") << "fp-old" << 0.02 << false;
+    QTest::addRow("nothing changed") << "fp-now" << 0.02 << false;
+}
+
+void TestRecipesTabInventory::acceptButtonOnlyForARealChange()
+{
+    QFETCH(QString, recipeFingerprint);
+    QFETCH(double, snapshotKrillCost);
+    QFETCH(bool, enabled);
+
+    installProvider();
+    RecipeFamily family = familyOf(QStringLiteral("Krill"), {recipeLine(QStringLiteral("Krill Meal"), 100.0,
+                                                                        QStringLiteral("dry"), QStringLiteral("krill"), 5)});
+    RecipeVersion &version = family.versions[family.activeFlagIndex()];
+    version.inventoryFingerprint = recipeFingerprint;
+    if (snapshotKrillCost >= 0.0)
+        version.costLines = {{5, snapshotKrillCost, QStringLiteral("Krill Meal")}};
+    show(RecipeWorkspace::MyRecipes, {family});
+    m_tab->updateRecipeEditorForMode();
+    QCOMPARE(m_tab->acceptInventoryButton->isEnabled(), enabled);
 }
 
 void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace_data()
