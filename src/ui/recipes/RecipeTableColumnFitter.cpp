@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -98,6 +99,22 @@ int RecipeTableColumnFitter::stretchMinimum() const
     return wantedWidth(m_stretchColumn);
 }
 
+int RecipeTableColumnFitter::readableNameWidth() const
+{
+    // About twenty characters: "Soya Flour Full Fat" reads, a longer name elides at its end.
+    constexpr int kReadableCharacters = 20;
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const int padding = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 8;
+    return std::min(stretchMinimum(), metrics.averageCharWidth() * kReadableCharacters + padding);
+}
+
+int RecipeTableColumnFitter::squeezedFloor() const
+{
+    // Room for a few letters and the ellipsis, so a row still shows that it has an effect.
+    constexpr int kFloorCharacters = 6;
+    return m_table->fontMetrics().averageCharWidth() * kFloorCharacters + 8;
+}
+
 void RecipeTableColumnFitter::fit()
 {
     QHeaderView *header = m_table->horizontalHeader();
@@ -116,10 +133,17 @@ void RecipeTableColumnFitter::fit()
     }
     if (m_squeezedColumn >= header->count() || header->isSectionHidden(m_squeezedColumn))
         return;
-    const int room = m_table->viewport()->width() - others - stretchMinimum();
-    // The header title always reads; past that the effect texts elide and their tool tips hold them.
-    const int floor = header->sectionSizeHint(m_squeezedColumn);
-    const int width = std::max(floor, std::min(wantedWidth(m_squeezedColumn), room));
+    const int viewport = m_table->viewport()->width();
+    const int title = header->sectionSizeHint(m_squeezedColumn);
+    int width = 0;
+    if (viewport - others - stretchMinimum() >= title) {
+        // Whole names and a whole effect title: the effect texts take what the names leave.
+        width = std::min(wantedWidth(m_squeezedColumn), viewport - others - stretchMinimum());
+    } else {
+        // A name says which ingredient a row is; an effect title only what the column holds.
+        // Names keep a readable width before the effect title elides (its tool tip holds it).
+        width = std::clamp(viewport - others - readableNameWidth(), squeezedFloor(), title);
+    }
     if (header->sectionSize(m_squeezedColumn) != width)
         header->resizeSection(m_squeezedColumn, width);
 }

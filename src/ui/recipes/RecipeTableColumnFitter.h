@@ -10,7 +10,9 @@ class QTableView;
  * Fits the columns of the recipe editor table to its width. One column (the
  * ingredient names) takes the room left over and gives way last: the
  * squeezed column (the effect texts) gets its contents' width only from what
- * the whole names leave, down to its header's width. The other columns get
+ * the whole names leave, down to its header's width; in a table too narrow
+ * for that, the names keep about twenty characters and the effect title
+ * elides first. The other columns get
  * their contents' width with room for one more digit. Cells too narrow for
  * their text elide; their tool tips hold the whole text.
  *
@@ -34,6 +36,10 @@ public:
     int stretchMinimum() const;
     /** The width, in pixels, the column's header and all its cells ask for. */
     int wantedWidth(int column) const;
+    /** The width the names keep before the effect column's title elides. */
+    int readableNameWidth() const;
+    /** The narrowest the effect column gets. */
+    int squeezedFloor() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

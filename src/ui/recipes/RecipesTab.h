@@ -644,6 +644,9 @@ public slots:
 
 private:
     friend class TestRecipesTabContribution;
+    /** The recipe table's columns: name, amount, usage range, and the selected metric's effect. */
+    static constexpr int kNameColumn = 0;
+    static constexpr int kEffectColumn = 3;
     /** Connects the metric selector to `onContributionMetricChanged`, and a theme change to the column's colours. */
     void connectContributionControls();
     /**

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kEffectColumn = 3;
-
 /**
  * The effect colour on `base`. The colours are chosen for a light table; on a
  * dark one the dark green and red fall to a contrast of about 3:1, so they are
@@ -93,10 +91,12 @@ void RecipesTab::applyContributionPresentationToTable()
     if (!recipeTable || !version)
         return;
     const QString title = MetricExplanation::effectColumnTitle(DiagnosisMetric(contributionMetric));
-    if (QTableWidgetItem *header = recipeTable->horizontalHeaderItem(kEffectColumn))
-        header->setText(title);
-    else
+    if (!recipeTable->horizontalHeaderItem(kEffectColumn))
         recipeTable->setHorizontalHeaderLabels({tr("Ingredient"), tr("Amount"), tr("Usage %"), title});
+    // A narrow table elides the title; its tool tip holds it.
+    QTableWidgetItem *header = recipeTable->horizontalHeaderItem(kEffectColumn);
+    header->setText(title);
+    header->setToolTip(title);
 
     const QString noEffectTip = tr("No direct contribution to the selected metric can be attributed to this "
                                    "ingredient from the current analysis ledgers.");

@@ -4,6 +4,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/common/ElidingHeaderView.h"
 #include "ui/common/AccessibilityHelpers.h"
 #include "ui/common/FullTextComboBox.h"
 #include "ui/common/ActionAvailability.h"
@@ -36,6 +37,8 @@
 namespace {
 
 constexpr int kWidgetMax = QWIDGETSIZE_MAX;
+// The picker's least width before the filter bar has measured its combos.
+constexpr int kPickerNarrowest = 220;
 // The text width that the header buttons and amount buttons add around their text.
 constexpr int kButtonTextPadding_px = 24;
 
@@ -454,7 +457,8 @@ void RecipesTab::buildPickerHost()
 {
     pickerHost = new QWidget;
     pickerHost->setObjectName(QStringLiteral("recipesPickerHost"));
-    pickerHost->setMinimumWidth(280);
+    // The filter bar sets the least width (see syncEditorPanelOrientation).
+    pickerHost->setMinimumWidth(kPickerNarrowest);
     pickerHost->setMaximumWidth(kWidgetMax);
     pickerHost->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     pickerHost->resize(300, pickerHost->height());
@@ -480,7 +484,7 @@ void RecipesTab::buildPickerHost()
     pickerTable->setAlternatingRowColors(true);
     pickerTable->setShowGrid(false);
     pickerTable->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    pickerTable->setMinimumWidth(280);
+    pickerTable->setMinimumWidth(0);
     pickerTable->setMaximumWidth(kWidgetMax);
     pickerTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     pickerTable->setMinimumHeight(100);
@@ -578,6 +582,8 @@ void RecipesTab::buildIngredientsHost()
     contributionBox->addStretch(1);
 
     recipeTable = new QTableWidget(0, 4);
+    // A narrow table elides the effect title rather than showing the middle of the word.
+    recipeTable->setHorizontalHeader(new ElidingHeaderView(Qt::Horizontal, recipeTable));
     recipeTable->setMinimumWidth(0);
     recipeTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     recipeTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -591,7 +597,7 @@ void RecipesTab::buildIngredientsHost()
     recipeTable->setShowGrid(false);
     recipeTable->verticalHeader()->hide();
     // Names elide before the effect texts do; the effect cells' tool tips hold their full text.
-    new RecipeTableColumnFitter(recipeTable, 0, 3);
+    new RecipeTableColumnFitter(recipeTable, kNameColumn, kEffectColumn);
     recipeTable->setContextMenuPolicy(Qt::CustomContextMenu);
 
     recipeTableEmptyState = new UiEmptyStateWidget;
@@ -714,9 +720,9 @@ void RecipesTab::retranslateIngredientsHost()
         const int kept = contributionMetricCombo->findData(currentKey, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
         contributionMetricCombo->setCurrentIndex(qMax(0, kept));
     }
-    recipeTable->setHorizontalHeaderLabels(
-        {tr("Ingredient"), tr("Amount"), tr("Usage %"),
-         MetricExplanation::effectColumnTitle(DiagnosisMetric(contributionMetric))});
+    const QString effectTitle = MetricExplanation::effectColumnTitle(DiagnosisMetric(contributionMetric));
+    recipeTable->setHorizontalHeaderLabels({tr("Ingredient"), tr("Amount"), tr("Usage %"), effectTitle});
+    recipeTable->horizontalHeaderItem(kEffectColumn)->setToolTip(effectTitle);
 
     removeIngredientButton->setText(tr("Remove"));
     addLabIngredientsButton->setText(tr("Add Ingredients to Inventory"));

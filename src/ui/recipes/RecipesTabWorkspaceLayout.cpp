@@ -677,6 +677,15 @@ void RecipesTab::syncEditorPanelOrientation()
     const int width = editorPanel->width() - margins.left() - margins.right();
     if (width <= 0)
         return;
+    // Side by side, the picker takes about a third up to a comfortable width and never less
+    // than its filters need: on a laptop screen the rest goes to the recipe's names.
+    constexpr int kPickerComfortable = 300;
+    const int pickerLeast = std::max(pickerHost->layout() ? pickerHost->layout()->minimumSize().width() : 0, 1);
+    const int pickerShare = std::clamp(width * 34 / 100, pickerLeast, std::max(pickerLeast, kPickerComfortable));
+    if (pickerHost->minimumWidth() != pickerLeast)
+        pickerHost->setMinimumWidth(pickerLeast);
+    if (pickerHost->maximumWidth() != (editorPanelStacked ? QWIDGETSIZE_MAX : pickerShare))
+        pickerHost->setMaximumWidth(editorPanelStacked ? QWIDGETSIZE_MAX : pickerShare);
     // Side by side the picker keeps its own minimum; squeezed below the sum,
     // the layout would slide the ingredients over it.
     const int pickerMinimum = std::max(pickerHost->minimumWidth(), 1);
@@ -687,6 +696,7 @@ void RecipesTab::syncEditorPanelOrientation()
     if (stacked == editorPanelStacked)
         return;
     editorPanelStacked = stacked;
+    pickerHost->setMaximumWidth(stacked ? QWIDGETSIZE_MAX : pickerShare);
     box->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 

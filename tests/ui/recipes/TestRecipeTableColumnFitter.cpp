@@ -64,21 +64,26 @@ private slots:
 
 void TestRecipeTableColumnFitter::effectsGiveWayBeforeNames_data()
 {
-    // The viewport width, as the room left beside the short columns and the whole names,
-    // in parts of the width the effect texts want.
+    // The viewport width beside the short columns: `names` parts of the width the whole names
+    // want, plus `roomForEffects` parts of the width the effect texts want.
+    QTest::addColumn<double>("names");
     QTest::addColumn<double>("roomForEffects");
     QTest::addColumn<bool>("effectsWhole");
     QTest::addColumn<bool>("namesWhole");
-    QTest::addRow("wide table: everything reads") << 3.0 << true << true;
-    QTest::addRow("effects elide, names whole") << 0.6 << false << true;
-    QTest::addRow("too narrow even for the effect header") << 0.0 << false << false;
+    QTest::addColumn<bool>("titleWhole");
+    QTest::addRow("wide table: everything reads") << 1.0 << 3.0 << true << true << true;
+    QTest::addRow("effects elide, names whole") << 1.0 << 0.6 << false << true << true;
+    QTest::addRow("narrow: names keep twenty characters, the title elides") << 1.0 << 0.0 << false << false << false;
+    QTest::addRow("too narrow even for readable names") << 0.4 << 0.0 << false << false << false;
 }
 
 void TestRecipeTableColumnFitter::effectsGiveWayBeforeNames()
 {
+    QFETCH(double, names);
     QFETCH(double, roomForEffects);
     QFETCH(bool, effectsWhole);
     QFETCH(bool, namesWhole);
+    QFETCH(bool, titleWhole);
 
     QTableWidget table;
     fill(table);
@@ -93,23 +98,32 @@ void TestRecipeTableColumnFitter::effectsGiveWayBeforeNames()
     const int namesWanted = fitter.wantedWidth(kName);
     const int shortColumns = header->sectionSize(kAmount) + header->sectionSize(kUsage);
     QVERIFY2(header->sectionSize(kAmount) >= fitter.wantedWidth(kAmount), qPrintable(describe(sectionSizes(table))));
+    // The fixture's longest name is longer than the readable width, or the narrow rows show nothing.
+    QVERIFY(fitter.readableNameWidth() < namesWanted);
     const int frame = table.width() - table.viewport()->width();
-    table.resize(shortColumns + namesWanted + int(roomForEffects * effectWanted) + frame, 300);
+    table.resize(shortColumns + int(names * namesWanted) + int(roomForEffects * effectWanted) + frame, 300);
     QApplication::processEvents();
 
     const int effect = header->sectionSize(kEffect);
-    const int names = header->sectionSize(kName);
-    const QString sizes = QStringLiteral("names %1 of %2, effects %3 of %4, viewport %5")
-                              .arg(names)
+    const int nameWidth = header->sectionSize(kName);
+    const int title = header->sectionSizeHint(kEffect);
+    const QString sizes = QStringLiteral("names %1 of %2 (readable %3), effects %4 of %5 (title %6), viewport %7")
+                              .arg(nameWidth)
                               .arg(namesWanted)
+                              .arg(fitter.readableNameWidth())
                               .arg(effect)
                               .arg(effectWanted)
+                              .arg(title)
                               .arg(table.viewport()->width());
     QVERIFY2((effect >= effectWanted) == effectsWhole, qPrintable(sizes));
-    QVERIFY2((names >= namesWanted) == namesWhole, qPrintable(sizes));
-    QVERIFY2(effect >= header->sectionSizeHint(kEffect), qPrintable(sizes));
+    QVERIFY2((nameWidth >= namesWanted) == namesWhole, qPrintable(sizes));
+    QVERIFY2((effect >= title) == titleWhole, qPrintable(sizes));
+    // A row still shows that it has an effect, and the names keep what the floor leaves, up to readable.
+    QVERIFY2(effect >= fitter.squeezedFloor(), qPrintable(sizes));
+    const int namesRoom = table.viewport()->width() - shortColumns - fitter.squeezedFloor();
+    QVERIFY2(nameWidth >= std::min(fitter.readableNameWidth(), namesRoom), qPrintable(sizes));
     // The names are never squeezed to give the effects more than they want.
-    QVERIFY2(effect <= std::max(effectWanted, header->sectionSizeHint(kEffect)), qPrintable(sizes));
+    QVERIFY2(effect <= std::max(effectWanted, title), qPrintable(sizes));
 }
 
 void TestRecipeTableColumnFitter::editsKeepTheFit_data()

@@ -2,6 +2,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/FullTextComboBox.h"
 #include "ui/common/ScrollableInsightCard.h"
+#include "ui/recipes/RecipeTableColumnFitter.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QDoubleSpinBox>
@@ -195,6 +196,22 @@ void TestRecipesTabLayout::editorRoomOnCommonScreens()
                                 .arg(pickerRows);
     QVERIFY2(wholeRowsShown(recipe) >= 10, qPrintable(message));
     QVERIFY2(pickerRows >= 8, qPrintable(message));
+
+    // Beside the picker the names still read: about twenty characters, or whole when shorter.
+    const auto *fitter = recipe->findChild<RecipeTableColumnFitter *>();
+    QVERIFY(fitter);
+    const int names = recipe->horizontalHeader()->sectionSize(0);
+    QVERIFY2(names >= fitter->readableNameWidth(),
+             qPrintable(QStringLiteral("names %1 px, readable %2 px, table %3 px, picker %4 px")
+                            .arg(names)
+                            .arg(fitter->readableNameWidth())
+                            .arg(recipe->viewport()->width())
+                            .arg(picker->width())));
+    // The picker's filters are not cut to make that room.
+    const QWidget *filters = m_tab->findChild<QWidget *>(QStringLiteral("recipesPickerHost"));
+    QVERIFY(filters);
+    QVERIFY2(filters->width() >= filters->minimumSizeHint().width(),
+             qPrintable(QStringLiteral("picker %1 px, needs %2 px").arg(filters->width()).arg(filters->minimumSizeHint().width())));
 }
 
 void TestRecipesTabLayout::oneScrollPerAnalysisPane_data()
