@@ -3,7 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 UiEmptyStateWidget::UiEmptyStateWidget(QWidget *parent)
     : QWidget(parent)
@@ -75,10 +78,31 @@ void UiEmptyStateWidget::setContent(const UiEmptyStateContent &content)
     setAccessibleDescription(spoken);
 
     setVisible(!content.title.isEmpty() || !content.description.isEmpty() || content.primaryVisible);
+    fitTextHeights();
 }
 
 void UiEmptyStateWidget::clear()
 {
     setContent(UiEmptyStateContent());
     hide();
+}
+
+void UiEmptyStateWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (event->oldSize().width() != event->size().width())
+        fitTextHeights();
+}
+
+void UiEmptyStateWidget::fitTextHeights()
+{
+    // The layouts around (a scroll area's content) size this box by its hints, not by height for
+    // width: each text's least height follows the width, so a narrow pane gets its lines.
+    const QMargins margins = layout()->contentsMargins();
+    const int textWidth = std::max(1, width() - margins.left() - margins.right());
+    for (QLabel *label : {m_title, m_description}) {
+        const int needed = label->text().isEmpty() ? 0 : std::max(label->heightForWidth(textWidth), 0);
+        if (label->minimumHeight() != needed)
+            label->setMinimumHeight(needed);
+    }
 }

@@ -34,7 +34,12 @@ signals:
     void primaryActionClicked();
     void secondaryActionClicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void fitTextHeights();
+
     QLabel *m_title = nullptr;
     QLabel *m_description = nullptr;
     QPushButton *m_primary = nullptr;

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -135,6 +137,51 @@ private slots:
         QVERIFY(widget.isHidden());
         QVERIFY(title(widget)->text().isEmpty());
         QVERIFY(title(widget)->isHidden());
+    }
+
+    void narrowPaneWrapsTheWholeDescription_data()
+    {
+        QTest::addColumn<int>("paneWidth");
+        QTest::addRow("narrow sidebar") << 210;
+        QTest::addRow("very narrow") << 140;
+        QTest::addRow("wide") << 600;
+    }
+
+    // In a scroll area's content, as in the recipe navigation, the layouts size the box by its
+    // hints: the wrapped description must still get every line and not run under the title.
+    void narrowPaneWrapsTheWholeDescription()
+    {
+        QFETCH(int, paneWidth);
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        auto *content = new QWidget;
+        auto *box = new QVBoxLayout(content);
+        auto *widget = new UiEmptyStateWidget;
+        box->addWidget(widget);
+        box->addStretch(1);
+        area.setWidget(content);
+        area.resize(paneWidth, 500);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        UiEmptyStateContent text;
+        text.title = QStringLiteral("Recipe Lab is empty");
+        text.description = QStringLiteral("Start a temporary formulation or use Guided Builder before saving it to My Recipes.");
+        text.primaryText = QStringLiteral("Start Recipe");
+        text.primaryVisible = true;
+        widget->setContent(text);
+        QTest::qWait(50);
+
+        QLabel *label = description(*widget);
+        const QString sizes = QStringLiteral("box %4 x %5 (least %6); description %1 x %2, needs %3")
+                                  .arg(label->width())
+                                  .arg(label->height())
+                                  .arg(label->heightForWidth(label->width()))
+                                  .arg(widget->width())
+                                  .arg(widget->height())
+                                  .arg(widget->minimumSizeHint().height());
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(sizes));
+        QVERIFY2(title(*widget)->geometry().bottom() < label->geometry().top(), qPrintable(sizes));
+        QVERIFY2(label->geometry().bottom() < primary(*widget)->geometry().top(), qPrintable(sizes));
     }
 
 private:
