@@ -98,9 +98,11 @@ RecipeDiagnosticMetricCard::RecipeDiagnosticMetricCard(QWidget *parent)
 
     m_primaryLabel = new QLabel(m_content);
     m_primaryLabel->setObjectName(QStringLiteral("recipeDiagnosticMetricPrimary"));
-    m_primaryLabel->setWordWrap(false);
+    // Wraps in a narrow pane: "Not enough data · Informational" on one line would widen the
+    // card past the pane, which then clips every card at both edges.
+    m_primaryLabel->setWordWrap(true);
     m_primaryLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_primaryLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    m_primaryLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setBold(m_primaryLabel);
 
     m_detailLabel = new QLabel(m_content);

@@ -96,6 +96,22 @@ private slots:
         QVERIFY(!status.markerPosition);
     }
 
+    // The analysis pane is about 330 px wide at 1280 x 800: a long headline value must fit it
+    // by wrapping, or the pane clips every card at both edges.
+    void placeholderCardFitsANarrowPane()
+    {
+        RecipeDiagnosticMetricCard card;
+        card.setValuePresentation(notEnoughDataRow(QStringLiteral("solubility"), QStringLiteral("Solubility & Release Potential")));
+        card.resize(330, 80);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QVERIFY2(card.minimumSizeHint().width() <= 330, qPrintable(QString::number(card.minimumSizeHint().width())));
+        auto *primary = card.findChild<QLabel *>(QStringLiteral("recipeDiagnosticMetricPrimary"));
+        QVERIFY(primary);
+        QTRY_VERIFY(primary->geometry().right() <= card.width());
+        QVERIFY(primary->height() >= primary->heightForWidth(primary->width()));
+    }
+
     void profileScaleCard_data()
     {
         QTest::addColumn<bool>("hasValue");
