@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -101,4 +102,12 @@ SaveFailureReport describeFailedSave(const SaveFailureFacts &facts)
 SaveFailureReport explainFailedSave(const QString &filePath, const QString &systemMessage)
 {
     return describeFailedSave(inspectFailedSave(filePath, systemMessage));
+}
+
+std::optional<SaveFailureReport> probeFolderWrite(const QString &folder, const QString &sampleFile)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write_probe_XXXXXX")));
+    if (probe.open() && probe.write("ok", 2) == 2 && probe.flush())
+        return std::nullopt;
+    return explainFailedSave(QDir(folder).filePath(sampleFile), probe.errorString());
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /** Why a save failed, as far as the file system shows it. */
 enum class SaveFailureCause {
     /** The file's folder does not exist and cannot be created. */
@@ -52,3 +54,11 @@ SaveFailureReport describeFailedSave(const SaveFailureFacts &facts);
 
 /** `describeFailedSave(inspectFailedSave(filePath, systemMessage))`. */
 SaveFailureReport explainFailedSave(const QString &filePath, const QString &systemMessage);
+
+/**
+ * Creates and removes a small file in `folder`, as a save would: nothing when
+ * that works, else the failure explained as for a save of `sampleFile` in it.
+ * Start-up calls it so that a data folder that cannot be written is said at
+ * once, not at the first edit.
+ */
+std::optional<SaveFailureReport> probeFolderWrite(const QString &folder, const QString &sampleFile);

@@ -10,12 +10,14 @@
 #include "platform/AppDataPaths.h"
 #include "platform/InstallDataPath.h"
 #include "platform/InterfaceLanguage.h"
+#include "platform/SaveFailure.h"
 #include "platform/StartupRecipesAudit.h"
 #include "session/ShowcaseStock.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/InventoryFile.h"
 #include "storage/PersistenceManager.h"
 #include "storage/ShowcaseRecipes.h"
+#include "storage/StorageLog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -66,6 +68,13 @@ AppSession::AppSession(QObject *parent)
     connect(this, &AppSession::ingredientEdited, this, &AppSession::noteRecognizerLearning);
     connect(m_persistence, &PersistenceManager::saveFailed, this, &AppSession::saveFailed);
     connect(m_persistence, &PersistenceManager::unsavedFilesChanged, this, &AppSession::unsavedFilesChanged);
+    // A save that lands shows the folder can be written now.
+    connect(m_persistence, &PersistenceManager::saveLanded, this, [this] {
+        if (m_dataFolderProblem.isEmpty())
+            return;
+        m_dataFolderProblem.clear();
+        emit unsavedFilesChanged();
+    });
     connect(m_persistence, &PersistenceManager::recoveryReported, this,
             [this](const QString &title, const QString &message) {
                 raiseNotice({SessionNotice::Severity::Warning, title, message, QString()});
@@ -186,6 +195,11 @@ void AppSession::runLoadStep(LoadStage stage)
         // The showcase stock went in without a change signal.
         rebuildInventoryRows();
         saveLearningLearnedWhileLoading();
+        // A read-only folder with all its files in place fails no save at start-up: say so
+        // now, not at the first edit. A save that already failed has said it.
+        if (m_persistence->unsavedFiles().isEmpty() && checkDataFolderWritable())
+            raiseNotice({SessionNotice::Severity::Warning, tr("Changes cannot be saved"), m_dataFolderProblem,
+                         QString()});
         m_loaded = true;
         break;
     }
@@ -222,6 +236,19 @@ void AppSession::followIngredientEdit(int index, quint32 changeFlags)
                 row.name = ingredient.name;
         }
     }
+}
+
+bool AppSession::checkDataFolderWritable()
+{
+    const std::optional<SaveFailureReport> failure =
+        probeFolderWrite(dataDirectory(), QFileInfo(AppDataPaths::settingsFile()).fileName());
+    if (!failure)
+        return false;
+    m_dataFolderProblem = failure->message;
+    qCWarning(lcStorage).noquote().nospace()
+        << "[DATA_FOLDER_NOT_WRITABLE] path=" << dataDirectory() << " cause=" << failure->causeCode;
+    emit unsavedFilesChanged();
+    return true;
 }
 
 void AppSession::raiseNotice(const SessionNotice &notice)

@@ -249,6 +249,12 @@ public:
      */
     QList<UnsavedDataFile> unsavedFiles() const;
     /**
+     * Why the data folder could not be written when start-up tried it (translated,
+     * with the folder and what the user can do); empty when it could, and once a
+     * later save lands.
+     */
+    QString dataFolderProblem() const { return m_dataFolderProblem; }
+    /**
      * Writes what each unsaved file holds into `folder`, through the writer
      * thread, and waits; see `PersistenceManager::saveUnsavedCopiesTo`.
      */
@@ -394,6 +400,8 @@ signals:
 
 private:
     void raiseNotice(const SessionNotice &notice);
+    /** Tries a write in the data folder and keeps its outcome in `dataFolderProblem`; true when it failed. */
+    bool checkDataFolderWritable();
     void rebuildInventoryRows();
     void emptyCharacterCache();
     /** Brings the derived rows and the character cache up to an edit of row `index` with `changeFlags`. */
@@ -447,4 +455,5 @@ private:
     QList<LoadStage> m_completedStages;
     QList<SessionNotice> m_loadNotices;
     bool m_loaded = false;
+    QString m_dataFolderProblem;
 };

@@ -246,6 +246,7 @@ void PersistenceManager::noteWriteResult(const QString &path, const OperationSta
 
 void PersistenceManager::noteSaved(const QString &path)
 {
+    emit saveLanded(path);
     if (m_unsaved.remove(path) > 0) {
         qCInfo(lcStorage).noquote().nospace() << "[SAVE_RECOVERED] path=" << path
                                               << " stillUnsaved=" << m_unsaved.size();

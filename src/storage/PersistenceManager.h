@@ -326,6 +326,8 @@ signals:
     void saveFailed(const QString &path, const QString &message);
     /** `unsavedFiles` changed: a save failed, or a file that had failed was saved. */
     void unsavedFilesChanged();
+    /** A save of the file at `path` was written (reported on the thread that owns this manager). */
+    void saveLanded(const QString &path);
     /**
      * A damaged data file was dealt with: restored from its newest rolling copy,
      * or moved aside because no usable copy existed. Translated texts for a

@@ -13,6 +13,8 @@ private slots:
     void describesTheCause();
     void inspectsAFolderBlockedByAFile();
     void inspectsAWritableFolder();
+    void probesAFolder_data();
+    void probesAFolder();
 };
 
 void TestSaveFailure::describesTheCause_data()
@@ -111,6 +113,39 @@ void TestSaveFailure::inspectsAWritableFolder()
     const SaveFailureReport report = describeFailedSave(facts);
     QCOMPARE(report.cause, SaveFailureCause::Other);
     QVERIFY2(report.message.contains(QStringLiteral("could not be saved: Disk full.")), qPrintable(report.message));
+}
+
+void TestSaveFailure::probesAFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("causeCode");
+    QTest::addRow("writable folder") << "writable" << QString();
+    QTest::addRow("a file where the folder's parent should be") << "blocked" << "data_folder_not_created";
+    QTest::addRow("missing folder") << "missing" << "data_folder_not_created";
+}
+
+void TestSaveFailure::probesAFolder()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, causeCode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString folder = dir.path();
+    if (kind == QLatin1String("blocked")) {
+        QFile blocker(dir.filePath(QStringLiteral("share")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        folder = blocker.fileName() + QStringLiteral("/Quorvane");
+    } else if (kind == QLatin1String("missing")) {
+        folder = dir.filePath(QStringLiteral("gone/Quorvane"));
+    }
+    const std::optional<SaveFailureReport> report = probeFolderWrite(folder, QStringLiteral("settings.json"));
+    QCOMPARE(report.has_value(), !causeCode.isEmpty());
+    if (report)
+        QCOMPARE(report->causeCode, causeCode);
+    // The probe leaves nothing behind, and creates no folder.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             kind == QLatin1String("blocked") ? QStringList{QStringLiteral("share")} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSaveFailure)

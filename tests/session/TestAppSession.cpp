@@ -77,6 +77,7 @@ private slots:
     void loadRunsTheStepsInOrderWithTheirTexts();
     void loadFillsEveryStoreFromItsFile();
     void damagedBatchHistoryIsANotice();
+    void unwritableFolderIsSaidAtStartUp();
     void changeSignalsAndRevisions_data();
     void changeSignalsAndRevisions();
     void loadingSchedulesNoRecipeSave();
@@ -206,6 +207,45 @@ void TestAppSession::damagedBatchHistoryIsANotice()
     QVERIFY(QFileInfo::exists(path("batches.json.corrupted")));
     QVERIFY(!session.batchHistoryWritesBlocked());
     QVERIFY(session.batchHistory().isEmpty());
+}
+
+void TestAppSession::unwritableFolderIsSaidAtStartUp()
+{
+    // Every file is read; only then does the folder stop taking writes (as a read-only folder
+    // would, which root cannot be given: a file in its place does it for everyone).
+    const QString folder = m_dir->filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(folder));
+    AppSession session;
+    session.setDataDirectory(folder);
+    session.persistenceManager()->setAutosaveDelay(std::chrono::milliseconds(0));
+    QSignalSpy notices(&session, &AppSession::noticeRaised);
+    QSignalSpy unsavedChanges(&session, &AppSession::unsavedFilesChanged);
+    using Stage = AppSession::LoadStage;
+    for (Stage stage : {Stage::Registry, Stage::ConnectStores, Stage::Settings, Stage::Catalog, Stage::CatalogDone,
+                        Stage::Inventory, Stage::Recipes, Stage::ProductionLog, Stage::BatchHistory})
+        session.runLoadStep(stage);
+    session.persistenceManager()->waitForPendingWrites();
+    QVERIFY(session.unsavedFiles().isEmpty());
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+    QVERIFY(writeFile(folder, "not a folder"));
+    session.runLoadStep(Stage::Finish);
+
+    QCOMPARE(notices.count(), 1);
+    const auto notice = notices.first().first().value<SessionNotice>();
+    QCOMPARE(notice.title, QStringLiteral("Changes cannot be saved"));
+    QVERIFY2(notice.text.contains(QStringLiteral("could not be created")), qPrintable(notice.text));
+    QCOMPARE(session.dataFolderProblem(), notice.text);
+    QVERIFY(unsavedChanges.count() > 0);
+
+    // Once the folder takes writes again, the first save that lands ends the problem.
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+    unsavedChanges.clear();
+    session.setRecipeFamilies({family("Saved")});
+    session.persistenceManager()->flushPending();
+    session.persistenceManager()->waitForPendingWrites();
+    QTRY_VERIFY(session.dataFolderProblem().isEmpty());
+    QVERIFY(unsavedChanges.count() > 0);
 }
 
 void TestAppSession::changeSignalsAndRevisions_data()

@@ -792,8 +792,10 @@ void MainWindow::updateSaveFailureBanner()
         return;
     const QList<UnsavedDataFile> unsaved = m_session->unsavedFiles();
     if (unsaved.isEmpty()) {
-        m_saveFailureBanner->hide();
-        m_saveFailureBanner->clear();
+        // Nothing failed yet, but start-up found that nothing can be written.
+        const QString problem = m_session->dataFolderProblem();
+        m_saveFailureBanner->setText(problem);
+        m_saveFailureBanner->setVisible(!problem.isEmpty());
         return;
     }
     const UnsavedDataFile &latest = unsaved.first();
