@@ -20,6 +20,7 @@
 #include "storage/PersistenceManager.h"
 #include "support/DataSafetyServices.h"
 #include "support/DataSafetyTexts.h"
+#include "support/ui/AboutTab.h"
 #include "ui/UiLog.h"
 #include "ui/catalog/CatalogTab.h"
 #include "ui/common/ActionAvailability.h"
@@ -222,6 +223,12 @@ void MainWindow::buildTabs()
             page = m_settingsTab;
         } else if (index == RecipesTab) {
             page = createRecipesTab(pageParent);
+        } else if (index == AboutTab) {
+            m_aboutTab = new ::AboutTab(pageParent);
+            m_aboutTab->setObjectName(QStringLiteral("aboutTab"));
+            // The verified installer has started: close as the user would, saving first.
+            connect(m_aboutTab, &::AboutTab::quitForUpdateInstallRequested, this, &QWidget::close);
+            page = m_aboutTab;
         } else if (index == CatalogTab) {
             m_catalogTab = new ::CatalogTab(m_session, pageParent);
             m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
@@ -412,6 +419,10 @@ void MainWindow::finalShow()
         show();
     raise();
     activateWindow();
+    if (m_aboutTab && !m_startupUpdateCheckScheduled && m_session->settings().automaticallyCheckForUpdates) {
+        m_startupUpdateCheckScheduled = true;
+        m_aboutTab->scheduleStartupUpdateCheck();
+    }
 
     QTimer::singleShot(0, this, [this] {
         GuiFreezeAuditScope post(QStringLiteral("MainWindow::postFinalShow refreshAfterStartupHydration"),
@@ -837,6 +848,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::shutdown()
 {
+    if (m_aboutTab)
+        m_aboutTab->abortUpdateNetwork();
     if (m_recipesDownstreamDebounce) {
         const bool active = m_recipesDownstreamDebounce->isActive();
         qCDebug(lcUi).noquote().nospace() << "[APP_SHUTDOWN_STOP_TIMER] name=m_recipesDownstreamDebounce activeBefore="

@@ -11,6 +11,7 @@
 class AppSession;
 class BackupRestoreService;
 class CatalogInventoryLink;
+class AboutTab;
 class CatalogTab;
 class DataHealthChecker;
 class DataSafetyServices;
@@ -82,6 +83,7 @@ public:
     SettingsTab *settingsTab() const { return m_settingsTab; }
     ::CatalogTab *catalogTab() const { return m_catalogTab; }
     ::RecipesTab *recipesTab() const { return m_recipesTab; }
+    ::AboutTab *aboutTab() const { return m_aboutTab; }
 
     /**
      * The inventory that stocks ingredients on request (not owned, may be
@@ -266,6 +268,8 @@ private:
     SettingsTab *m_settingsTab = nullptr;
     ::CatalogTab *m_catalogTab = nullptr;
     ::RecipesTab *m_recipesTab = nullptr;
+    ::AboutTab *m_aboutTab = nullptr;
+    bool m_startupUpdateCheckScheduled = false;
     CatalogInventoryLink *m_inventoryLink = nullptr;
     MainWindowGeometryTrace *m_geometryTrace = nullptr;
     int m_lastTabIndex = -1;

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "support/UpdateManifest.h"
+
+#include <QCryptographicHash>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QSslCertificate>
+
+#include <functional>
+#include <memory>
+
+class QNetworkReply;
+class QSaveFile;
+
+/**
+ * The non-visual half of the application update: reads the release manifest
+ * over HTTPS from the release host, offers a newer release, downloads its
+ * installer into the staging folder, verifies its SHA-256 and starts only
+ * that verified file. Every address, redirect target and final reply address
+ * must pass the release policy. Everything runs on the GUI thread; results
+ * come as signals with a stable reason code and an English detail for the log.
+ */
+class UpdateChecker : public QObject
+{
+    Q_OBJECT
+public:
+    /** Starts a file detached; true when it started. */
+    using InstallerLauncher = std::function<bool(const QString &path)>;
+
+    /** A manifest body above this is refused before it is parsed. */
+    static constexpr qint64 kManifestByteLimit = 1024 * 1024;
+    /** An installer download above this is stopped ("io"). */
+    static constexpr qint64 kDownloadByteLimit = qint64(512) * 1024 * 1024;
+    /** A request that receives nothing for this long ends as a network error. */
+    static constexpr int kTransferTimeout_ms = 60000;
+
+    explicit UpdateChecker(QObject *parent = nullptr);
+    ~UpdateChecker() override;
+
+    /** Starts a manifest check; a blank address checks the release host's "/version.json". */
+    void checkForUpdates(const QString &manifestUrl);
+    /** Checks `info` again as a manifest and downloads its installer. */
+    void downloadUpdate(const UpdateInfo &info);
+    /** Verifies the staged installer at `installerPath` again and starts it; true when it started. */
+    bool launchVerifiedInstaller(const QString &installerPath);
+    /** Aborts every running request; each still reports its failure ("network"). */
+    void abortNetwork();
+
+    bool downloadInProgress() const { return m_downloadInProgress; }
+    QString verifiedInstallerPath() const { return m_verifiedInstallerPath; }
+
+    /** `parseUpdateManifest` with this checker's release policy. */
+    ManifestParseResult parseManifest(const QByteArray &bytes, const QString &currentVersion) const;
+
+    // Seams for tests and for platforms: none of them is set by the application.
+    void setReleaseHost(const QString &host);
+    void setStagingDirectory(const QString &path);
+    /** Extra certificate authorities trusted for this checker's requests only. */
+    void setTrustedCertificates(const QList<QSslCertificate> &certificates);
+    void setDownloadByteLimit(qint64 bytes);
+    void setInstallerLauncher(InstallerLauncher launcher);
+
+signals:
+    void updateAvailable(const UpdateInfo &info);
+    void noUpdateAvailable();
+    void checkFailed(const QString &reasonCode, const QString &diagnosticDetail);
+    void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void downloadFinished(const QString &absoluteInstallerPath);
+    void downloadFailed(const QString &reasonCode, const QString &diagnosticDetail);
+    void verificationFailed(const QString &reasonCode, const QString &diagnosticDetail);
+
+private:
+    struct Download;
+
+    void startRequest(const QUrl &url, bool download, int redirects);
+    void onReplyFinished(QNetworkReply *reply, bool download, int redirects);
+    void onDownloadData(QNetworkReply *reply);
+    void onManifestData(QNetworkReply *reply);
+    void fail(bool download, const QString &reasonCode, const QString &detail);
+    void finishManifest(QNetworkReply *reply);
+    void finishDownload(QNetworkReply *reply);
+    /** Deletes the half-written staging file of the running download, if any. */
+    void dropStaging();
+    QString stagingDirectory() const;
+    QString installerPath() const;
+
+    QNetworkAccessManager m_network;
+    ReleasePolicy m_policy;
+    QString m_stagingDirectory;
+    QList<QSslCertificate> m_trustedCertificates;
+    qint64 m_downloadByteLimit = kDownloadByteLimit;
+    InstallerLauncher m_launcher;
+    QString m_verifiedInstallerPath;
+    UpdateInfo m_pendingUpdate;
+    bool m_downloadInProgress = false;
+    std::unique_ptr<Download> m_download;
+};

@@ -1,0 +1,231 @@
+#include "support/ReleaseNotes.h"
+#include "support/UpdateManifest.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Status = ManifestParseResult::Status;
+Q_DECLARE_METATYPE(ManifestParseResult::Status)
+
+namespace {
+
+const QString kDigest = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");
+
+QByteArray manifest(const QJsonObject &changes, const QStringList &removed = {})
+{
+    QJsonObject object{{"latest_version", "1.3.0"},
+                       {"download_url", "https://updates.example.org/downloads/Quorvane_1.3.0_Setup.exe"},
+                       {"sha256", kDigest},
+                       {"release_notes", "  Notes  "},
+                       {"published_at", "2026-12-01"}};
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        object.insert(it.key(), it.value());
+    for (const QString &key : removed)
+        object.remove(key);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class TestUpdateManifest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void parsesTheManifest_data();
+    void parsesTheManifest();
+    void readsVersionTexts_data();
+    void readsVersionTexts();
+    void fileDigest();
+    void failureMessagesFollowTheReasonCode_data();
+    void failureMessagesFollowTheReasonCode();
+    void rendersReleaseNotes_data();
+    void rendersReleaseNotes();
+    void compiledInNotesFollowTheLineFormat();
+};
+
+void TestUpdateManifest::parsesTheManifest_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<QString>("detail");
+
+    const QString url = QStringLiteral("download_url");
+    QTest::addRow("newer release") << manifest({}) << "1.2" << Status::UpdateAvailable << "Update available";
+    QTest::addRow("1.2.0 offered to a running 1.2")
+        << manifest({{"latest_version", "1.2.0"}, {url, "https://updates.example.org/downloads/Quorvane_1.2.0_Setup.exe"}})
+        << "1.2" << Status::UpdateAvailable << "Update available";
+    QTest::addRow("equal version") << manifest({}) << "1.3.0" << Status::NoUpdate
+                                   << "No update (server version not newer)";
+    QTest::addRow("running a display version") << manifest({}) << "1.3.0 beta" << Status::NoUpdate
+                                               << "No update (server version not newer)";
+    QTest::addRow("no sha256") << manifest({}, {"sha256"}) << "1.2" << Status::LegacyManifest
+                               << "Legacy or incomplete manifest: sha256 missing/invalid (download/install disabled)";
+    QTest::addRow("blank sha256") << manifest({{"sha256", "   "}}) << "1.2" << Status::LegacyManifest
+                                  << "Legacy or incomplete manifest: sha256 missing/invalid (download/install disabled)";
+    QTest::addRow("63 digits") << manifest({{"sha256", kDigest.left(63)}}) << "1.2" << Status::InvalidMetadata
+                               << "Invalid sha256 field";
+    QTest::addRow("not hexadecimal") << manifest({{"sha256", kDigest.left(63) + "g"}}) << "1.2"
+                                     << Status::InvalidMetadata << "Invalid sha256 field";
+    QTest::addRow("version as a number") << manifest({{"latest_version", 1.3}}) << "1.2" << Status::InvalidMetadata
+                                         << "Missing latest_version";
+    QTest::addRow("no download_url") << manifest({}, {url}) << "1.2" << Status::InvalidMetadata
+                                     << "Missing download_url";
+    const QString rejected = QStringLiteral("download_url rejected by release host/path policy");
+    for (const char *address : {"http://updates.example.org/downloads/Quorvane_1.3.0_Setup.exe",
+                                "https://user:pw@updates.example.org/downloads/Quorvane_1.3.0_Setup.exe",
+                                "https://evil.example.com/downloads/Quorvane_1.3.0_Setup.exe",
+                                "https://cdn.updates.example.org/downloads/Quorvane_1.3.0_Setup.exe",
+                                "https://updates.example.org/files/Quorvane_1.3.0_Setup.exe",
+                                "https://updates.example.org/downloads/sub/Quorvane_1.3.0_Setup.exe"})
+        QTest::addRow("address %s", address) << manifest({{url, address}}) << "1.2" << Status::InvalidMetadata
+                                             << rejected;
+    QTest::addRow("www prefix is the host")
+        << manifest({{url, "https://www.updates.example.org/downloads/Quorvane_1.3.0_Setup.exe"}}) << "1.2"
+        << Status::UpdateAvailable << "Update available";
+    QTest::addRow("file names 1.3 for 1.3.0")
+        << manifest({{url, "https://updates.example.org/downloads/Quorvane_1.3_Setup.exe"}}) << "1.2"
+        << Status::InvalidMetadata << "Installer filename does not match latest_version";
+    QTest::addRow("file name in capitals")
+        << manifest({{url, "https://updates.example.org/downloads/QUORVANE_1.3.0_SETUP.EXE"}}) << "1.2"
+        << Status::UpdateAvailable << "Update available";
+    QTest::addRow("five segments never match the installer pattern")
+        << manifest({{"latest_version", "1.3.0.0.1"},
+                     {url, "https://updates.example.org/downloads/Quorvane_1.3.0.0.1_Setup.exe"}})
+        << "1.2" << Status::InvalidMetadata << rejected;
+    QTest::addRow("running version unreadable") << manifest({}) << "beta" << Status::MalformedVersion
+                                                << "Could not parse application version: beta";
+    QTest::addRow("a JSON array") << QByteArray("[1, 2]") << "1.2" << Status::InvalidMetadata
+                                  << QStringLiteral("Invalid JSON (%1)").arg(QJsonParseError().errorString());
+    QTest::addRow("broken JSON") << QByteArray("{\"latest_version\":") << "1.2" << Status::InvalidMetadata
+                                 << "Invalid JSON (unterminated object)";
+}
+
+void TestUpdateManifest::parsesTheManifest()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, current);
+    QFETCH(Status, status);
+    QFETCH(QString, detail);
+    const ManifestParseResult result = parseUpdateManifest(body, current, ReleasePolicy(QStringLiteral("updates.example.org")));
+    QCOMPARE(result.detail, detail);
+    QCOMPARE(result.status, status);
+    if (status == Status::UpdateAvailable || status == Status::NoUpdate) {
+        QCOMPARE(result.info.releaseNotes, QStringLiteral("Notes"));
+        QCOMPARE(result.info.sha256, kDigest);
+    }
+}
+
+void TestUpdateManifest::readsVersionTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");
+    QTest::addRow("display version") << "0.9.9.2 beta" << "0.9.9.2";
+    QTest::addRow("pre-release suffix") << "1.2.3-rc1" << "1.2.3";
+    QTest::addRow("leading zeros") << "01.2" << "1.2";
+    QTest::addRow("letter first") << "v1.2" << "";
+    QTest::addRow("empty") << "  " << "";
+}
+
+void TestUpdateManifest::readsVersionTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    const QVersionNumber version = UpdateVersion::read(text);
+    QCOMPARE(version.isNull() ? QString() : version.toString(), read);
+    QCOMPARE(UpdateVersion::installerFileName(text),
+             read.isEmpty() ? QString() : QStringLiteral("Quorvane_%1_Setup.exe").arg(read));
+}
+
+void TestUpdateManifest::fileDigest()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("a.exe")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("abc");
+    file.close();
+    const QString abc = QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    QString actual = QStringLiteral("untouched");
+    QVERIFY(fileSha256Matches(file.fileName(), abc.toUpper(), &actual));
+    QCOMPARE(actual, abc);
+    QVERIFY(!fileSha256Matches(file.fileName(), kDigest));
+    actual = QStringLiteral("untouched");
+    QVERIFY(!fileSha256Matches(file.fileName(), abc.left(63), &actual));
+    QCOMPARE(actual, QStringLiteral("untouched"));
+    QVERIFY(!fileSha256Matches(dir.filePath(QStringLiteral("missing.exe")), abc));
+}
+
+void TestUpdateManifest::failureMessagesFollowTheReasonCode_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("textStart");
+    QTest::addRow("legacy") << "legacy_manifest" << "Update check" << "Update information from the server is incomplete";
+    for (const char *reason : {"invalid_metadata", "malformed_version", "url_policy", "redirect_policy", "invalid_url"})
+        QTest::addRow("%s", reason) << reason << "Update check" << "Invalid update information was received.";
+    for (const char *reason : {"network", "redirect"})
+        QTest::addRow("%s", reason) << reason << "Update server unavailable" << "Unable to reach the update server";
+    QTest::addRow("unknown") << "something_new" << "Update Check Failed" << "Unable to check for updates";
+}
+
+void TestUpdateManifest::failureMessagesFollowTheReasonCode()
+{
+    QFETCH(QString, reason);
+    QFETCH(QString, title);
+    QFETCH(QString, textStart);
+    const UpdateFailureMessage message = updateCheckFailureMessage(reason);
+    QCOMPARE(message.title, title);
+    QVERIFY2(message.text.startsWith(textStart), qPrintable(message.text));
+}
+
+void TestUpdateManifest::rendersReleaseNotes_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("html");
+    const QString open = QStringLiteral("<html><body style=\"margin:0; padding:8px 4px;\">");
+    const QString close = QStringLiteral("</body></html>");
+    QTest::addRow("title and an escaped bullet")
+        << "T\n- a<b"
+        << "<html><body style=\"margin:0; padding:8px 4px;\"><h1 style=\"margin:0 0 12px 0; font-size:16pt;\">T</h1>"
+           "<ul style=\"margin:4px 0 10px 18px; padding:0;\"><li style=\"margin:3px 0;\">a&lt;b</li></ul></body></html>";
+    QTest::addRow("empty text") << "" << open + "<div style=\"height:10px;\"></div>" + close;
+    QTest::addRow("a bullet before the title")
+        << "\u2022 first\r\nTitle & co"
+        << open + "<ul style=\"margin:4px 0 10px 18px; padding:0;\"><li style=\"margin:3px 0;\">first</li></ul>"
+               "<h1 style=\"margin:0 0 12px 0; font-size:16pt;\">Title &amp; co</h1>" + close;
+    QTest::addRow("headings are exact")
+        << "T\nVersion: 1\nStability\nstability\nNew"
+        << open + "<h1 style=\"margin:0 0 12px 0; font-size:16pt;\">T</h1>"
+               "<h2 style=\"margin:4px 0 14px 0; font-size:12pt;\">Version: 1</h2>"
+               "<h2 style=\"margin:18px 0 6px 0; font-size:12.5pt;\">Stability</h2>"
+               "<p style=\"margin:6px 0;\">stability</p>"
+               "<h3 style=\"margin:10px 0 4px 0; font-size:10.5pt;\">New</h3>" + close;
+}
+
+void TestUpdateManifest::rendersReleaseNotes()
+{
+    QFETCH(QString, notes);
+    QFETCH(QString, html);
+    QCOMPARE(ReleaseNotes::renderChangelogHtml(notes), html);
+}
+
+void TestUpdateManifest::compiledInNotesFollowTheLineFormat()
+{
+    const QString notes = ReleaseNotes::readCompiledInReleaseNotes();
+    QVERIFY(!notes.isEmpty());
+    const QStringList lines = notes.split(QLatin1Char('\n'));
+    QVERIFY(lines.first().startsWith(QLatin1String("Quorvane")));
+    QVERIFY(lines.at(1).startsWith(QLatin1String("Version:")));
+    // Every non-bullet line after the version line is a known heading: the notes are headed lists.
+    for (const QString &line : lines.mid(2)) {
+        if (line.isEmpty() || line.startsWith(QLatin1String("- ")))
+            continue;
+        QVERIFY2(ReleaseNotes::isChangelogSubHeading(line) || ReleaseNotes::isChangelogSectionHeading(line),
+                 qPrintable(line));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestUpdateManifest)
+#include "TestUpdateManifest.moc"
