@@ -38,6 +38,8 @@
 #include "storage/RecipesWorkspaceLayoutFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/WindowStateFile.h"
+#include "support/ReleaseNotes.h"
+#include "support/UpdateManifest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -741,6 +743,31 @@ QString runIngredientNames(const QByteArray &bytes)
     return QString();
 }
 
+QString runUpdateManifest(const QByteArray &bytes)
+{
+    const ReleasePolicy policy(QStringLiteral("updates.example.org"));
+    const ManifestParseResult result = parseUpdateManifest(bytes, QStringLiteral("1.2"), policy);
+    const bool verdict = result.status == ManifestParseResult::Status::UpdateAvailable
+        || result.status == ManifestParseResult::Status::NoUpdate;
+    if (result.detail.isEmpty())
+        return QStringLiteral("a manifest verdict without a detail");
+    if (verdict) {
+        // Whatever passed must pass the download rules it claims.
+        if (!policy.allowsDownload(QUrl(result.info.downloadUrl, QUrl::TolerantMode)))
+            return QStringLiteral("an accepted manifest names an address outside the release policy");
+        if (result.info.sha256.size() != 64 || result.info.sha256 != result.info.sha256.toLower())
+            return QStringLiteral("an accepted manifest kept a digest that is not 64 lower-case digits");
+        const QString html = ReleaseNotes::renderChangelogHtml(result.info.releaseNotes);
+        if (!html.startsWith(QLatin1String("<html>")) || !html.endsWith(QLatin1String("</html>")))
+            return QStringLiteral("release notes rendered outside one document");
+    }
+    // The notes renderer takes any text (a manifest's notes are outside input too).
+    const QString notes = ReleaseNotes::renderChangelogHtml(QString::fromUtf8(bytes.left(64 * 1024)));
+    if (notes.contains(QLatin1String("<script")))
+        return QStringLiteral("release notes let markup through unescaped");
+    return QString();
+}
+
 } // namespace
 
 const QList<FuzzTarget> &fuzzTargets()
@@ -777,6 +804,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"recovery_marker", runRecoveryMarker},
         {"window_state", runWindowState},
         {"ingredient_names", runIngredientNames},
+        {"update_manifest", runUpdateManifest},
     };
     return targets;
 }

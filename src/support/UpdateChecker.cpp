@@ -176,6 +176,8 @@ void UpdateChecker::startRequest(const QUrl &url, bool download, int redirects)
     }
     QNetworkReply *reply = m_network.get(request);
     if (download) {
+        // Read as it arrives: the network layer holds at most this much of an installer in memory.
+        reply->setReadBufferSize(kDownloadReadBuffer);
         connect(reply, &QNetworkReply::downloadProgress, this, &UpdateChecker::downloadProgress);
         connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onDownloadData(reply); });
     } else {
@@ -279,10 +281,6 @@ void UpdateChecker::finishManifest(QNetworkReply *reply)
     const QByteArray body = reply->readAll();
     if (!m_policy.allowsManifest(reply->url())) {
         fail(false, QStringLiteral("url_policy"), QStringLiteral("Final manifest URL rejected by release policy"));
-        return;
-    }
-    if (body.size() > kManifestByteLimit) {
-        fail(false, QStringLiteral("invalid_metadata"), QStringLiteral("Manifest too large"));
         return;
     }
     const QString current = QCoreApplication::applicationVersion();

@@ -29,10 +29,11 @@ public:
     /** Starts a file detached; true when it started. */
     using InstallerLauncher = std::function<bool(const QString &path)>;
 
-    /** A manifest body above this is refused before it is parsed. */
-    static constexpr qint64 kManifestByteLimit = 1024 * 1024;
+    static constexpr qint64 kManifestByteLimit = kUpdateManifestByteLimit;
     /** An installer download above this is stopped ("io"). */
     static constexpr qint64 kDownloadByteLimit = qint64(512) * 1024 * 1024;
+    /** What the network layer may buffer of a download before this checker reads it. */
+    static constexpr qint64 kDownloadReadBuffer = 256 * 1024;
     /** A request that receives nothing for this long ends as a network error. */
     static constexpr int kTransferTimeout_ms = 60000;
 

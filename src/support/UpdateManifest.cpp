@@ -88,6 +88,10 @@ ManifestParseResult parseUpdateManifest(const QByteArray &bytes, const QString &
 {
     using Status = ManifestParseResult::Status;
     ManifestParseResult result;
+    if (bytes.size() > kUpdateManifestByteLimit) {
+        result.detail = QStringLiteral("Manifest too large");
+        return result;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {

@@ -66,6 +66,9 @@ QString installerFileName(const QString &version);
 
 } // namespace UpdateVersion
 
+/** A manifest body above this is refused before it is parsed ("Manifest too large"). */
+inline constexpr qint64 kUpdateManifestByteLimit = 1024 * 1024;
+
 /** Checks a manifest body against `policy` and compares it with `currentVersion`; touches nothing. */
 ManifestParseResult parseUpdateManifest(const QByteArray &bytes, const QString &currentVersion,
                                         const ReleasePolicy &policy);

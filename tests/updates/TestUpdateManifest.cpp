@@ -99,6 +99,8 @@ void TestUpdateManifest::parsesTheManifest_data()
                                                 << "Could not parse application version: beta";
     QTest::addRow("a JSON array") << QByteArray("[1, 2]") << "1.2" << Status::InvalidMetadata
                                   << QStringLiteral("Invalid JSON (%1)").arg(QJsonParseError().errorString());
+    QTest::addRow("over the size cap") << QByteArray(kUpdateManifestByteLimit + 1, ' ') << "1.2"
+                                       << Status::InvalidMetadata << "Manifest too large";
     QTest::addRow("broken JSON") << QByteArray("{\"latest_version\":") << "1.2" << Status::InvalidMetadata
                                  << "Invalid JSON (unterminated object)";
 }

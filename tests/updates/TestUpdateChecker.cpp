@@ -1,0 +1,383 @@
+#include "support/UpdateChecker.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Response
+{
+    int status = 200;
+    QByteArray location;
+    QByteArray body;
+    /** Sends only this many body bytes, then keeps the connection open (a stalled transfer). */
+    qsizetype stallAfter = -1;
+};
+
+/** An HTTPS server on the loopback address that answers each path from a table. */
+class LoopbackServer : public QObject
+{
+public:
+    LoopbackServer()
+    {
+        const QString folder = qEnvironmentVariable("QVN_TEST_DATA_DIR") + QStringLiteral("/tls/");
+        QFile certificateFile(folder + QStringLiteral("loopback.crt"));
+        QFile keyFile(folder + QStringLiteral("loopback.key"));
+        if (!certificateFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+            return;
+        certificate = QSslCertificate(certificateFile.readAll(), QSsl::Pem);
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(certificate);
+        configuration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa, QSsl::Pem));
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server.setSslConfiguration(configuration);
+        connect(&server, &QTcpServer::pendingConnectionAvailable, this, &LoopbackServer::accept);
+        server.listen(QHostAddress::LocalHost);
+    }
+
+    bool ready() const { return server.isListening() && !certificate.isNull(); }
+    QString url(const QString &pathAndQuery) const
+    {
+        return QStringLiteral("https://localhost:%1%2").arg(server.serverPort()).arg(pathAndQuery);
+    }
+
+    QSslCertificate certificate;
+    QHash<QString, Response> routes;
+    QStringList requested;
+    /** Bytes the sockets really sent, headers included. */
+    qint64 bodyBytesSent = 0;
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            auto buffer = std::make_shared<QByteArray>();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                buffer->append(socket->readAll());
+                const qsizetype end = buffer->indexOf("\r\n\r\n");
+                if (end < 0)
+                    return;
+                const QList<QByteArray> requestLine = buffer->left(buffer->indexOf("\r\n")).split(' ');
+                const QString target = requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : QString();
+                buffer->clear();
+                respond(socket, target);
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(qobject_cast<QSslSocket *>(socket), &QSslSocket::encryptedBytesWritten, this,
+                    [this](qint64 bytes) { bodyBytesSent += bytes; });
+        }
+    }
+
+    void respond(QTcpSocket *socket, const QString &target)
+    {
+        requested << target;
+        const Response response = routes.value(target, Response{404, {}, "missing", -1});
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
+        if (!response.location.isEmpty())
+            head += "Location: " + response.location + "\r\n";
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        head += "Content-Type: application/octet-stream\r\n";
+        if (response.stallAfter < 0)
+            head += "Connection: close\r\n";
+        head += "\r\n";
+        socket->write(head);
+        if (response.stallAfter >= 0) {
+            const QByteArray part = response.body.left(response.stallAfter);
+            QTimer::singleShot(20, socket, [socket, part] { socket->write(part); });
+            return;
+        }
+        socket->write(response.body);
+        socket->disconnectFromHost();
+    }
+
+    QSslServer server;
+};
+
+QString sha256Of(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestUpdateChecker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void manifestRedirects_data();
+    void manifestRedirects();
+    void downloadRedirectOffTheInstallerPath();
+    void verifiedDownloadAndLaunch();
+    void wrongDigestLeavesNothing();
+    void oversizedDownloadStopsNearTheCap();
+    void busyAndNotNewer();
+    void abortReportsANetworkFailure();
+    void oversizedManifestIsRefused();
+
+private:
+    UpdateInfo release(const QByteArray &installer, const QString &pathAndQuery = QString()) const;
+    void serveInstaller(const QByteArray &bytes);
+
+    std::unique_ptr<LoopbackServer> m_server;
+    std::unique_ptr<QTemporaryDir> m_staging;
+    std::unique_ptr<UpdateChecker> m_checker;
+    QStringList m_launched;
+};
+
+void TestUpdateChecker::initTestCase()
+{
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS backend");
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
+}
+
+void TestUpdateChecker::init()
+{
+    m_server = std::make_unique<LoopbackServer>();
+    QVERIFY2(m_server->ready(), "the loopback server did not start");
+    m_staging = std::make_unique<QTemporaryDir>();
+    m_checker = std::make_unique<UpdateChecker>();
+    m_checker->setReleaseHost(QStringLiteral("localhost"));
+    m_checker->setTrustedCertificates({m_server->certificate});
+    m_checker->setStagingDirectory(m_staging->path());
+    m_launched.clear();
+    m_checker->setInstallerLauncher([this](const QString &path) {
+        m_launched << path;
+        return true;
+    });
+}
+
+void TestUpdateChecker::cleanup()
+{
+    m_checker.reset();
+    m_server.reset();
+    m_staging.reset();
+}
+
+UpdateInfo TestUpdateChecker::release(const QByteArray &installer, const QString &pathAndQuery) const
+{
+    UpdateInfo info;
+    info.latestVersion = QStringLiteral("1.3.0");
+    info.downloadUrl = m_server->url(pathAndQuery.isEmpty() ? QStringLiteral("/downloads/Quorvane_1.3.0_Setup.exe")
+                                                            : pathAndQuery);
+    info.sha256 = sha256Of(installer);
+    return info;
+}
+
+void TestUpdateChecker::serveInstaller(const QByteArray &bytes)
+{
+    m_server->routes.insert(QStringLiteral("/downloads/Quorvane_1.3.0_Setup.exe"), Response{200, {}, bytes, -1});
+}
+
+void TestUpdateChecker::manifestRedirects_data()
+{
+    QTest::addColumn<int>("hops");
+    QTest::addColumn<QString>("finalTarget");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("five redirects are followed") << 5 << QString() << QString();
+    QTest::addRow("the sixth is refused") << 6 << QString() << "redirect";
+    QTest::addRow("another host") << 1 << "https://example.org/version.json" << "redirect_policy";
+    QTest::addRow("plain http on the release host") << 1 << "http://localhost/version.json" << "redirect_policy";
+}
+
+void TestUpdateChecker::manifestRedirects()
+{
+    QFETCH(int, hops);
+    QFETCH(QString, finalTarget);
+    QFETCH(QString, reason);
+    const QByteArray body = QJsonDocument(QJsonObject{{"latest_version", "1.3.0"},
+                                                      {"download_url", m_server->url("/downloads/Quorvane_1.3.0_Setup.exe")},
+                                                      {"sha256", sha256Of("x")}})
+                                .toJson();
+    for (int hop = 0; hop < hops; ++hop) {
+        const bool last = hop == hops - 1;
+        // Relative targets: each is resolved against the address that answered.
+        const QByteArray next = last && !finalTarget.isEmpty() ? finalTarget.toUtf8()
+                                : last ? QByteArray("/version.json")
+                                       : "/hop" + QByteArray::number(hop + 1);
+        m_server->routes.insert(hop == 0 ? QStringLiteral("/start") : QStringLiteral("/hop%1").arg(hop),
+                                Response{302, next, {}, -1});
+    }
+    m_server->routes.insert(QStringLiteral("/version.json"), Response{200, {}, body, -1});
+    QSignalSpy available(m_checker.get(), &UpdateChecker::updateAvailable);
+    QSignalSpy failed(m_checker.get(), &UpdateChecker::checkFailed);
+    m_checker->checkForUpdates(m_server->url(QStringLiteral("/start")));
+    QTRY_VERIFY(available.count() + failed.count() > 0);
+    if (reason.isEmpty()) {
+        QCOMPARE(available.count(), 1);
+        QCOMPARE(available.first().first().value<UpdateInfo>().latestVersion, QStringLiteral("1.3.0"));
+        QCOMPARE(m_server->requested.size(), hops + 1);
+        return;
+    }
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), reason);
+    if (!finalTarget.isEmpty())
+        QVERIFY2(failed.first().at(1).toString().contains(finalTarget), qPrintable(failed.first().at(1).toString()));
+    QVERIFY(!m_server->requested.contains(QStringLiteral("/version.json")));
+}
+
+void TestUpdateChecker::downloadRedirectOffTheInstallerPath()
+{
+    // Same host, but the installer pattern must hold for every hop.
+    m_server->routes.insert(QStringLiteral("/downloads/Quorvane_1.3.0_Setup.exe"),
+                            Response{302, "/elsewhere/Quorvane_1.3.0_Setup.exe", {}, -1});
+    QSignalSpy failed(m_checker.get(), &UpdateChecker::downloadFailed);
+    m_checker->downloadUpdate(release("bytes"));
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QStringLiteral("redirect_policy"));
+    QVERIFY(!m_checker->downloadInProgress());
+    QCOMPARE(filesIn(m_staging->path()), QStringList());
+}
+
+void TestUpdateChecker::verifiedDownloadAndLaunch()
+{
+    const QByteArray installer(200000, 'q');
+    serveInstaller(installer);
+    // Before any download nothing is launched, whatever the path.
+    const QString early = m_staging->filePath(QStringLiteral("Quorvane_1.3.0_Setup.exe"));
+    QFile planted(early);
+    QVERIFY(planted.open(QIODevice::WriteOnly));
+    planted.write(installer);
+    planted.close();
+    QVERIFY(!m_checker->launchVerifiedInstaller(early));
+
+    QSignalSpy finished(m_checker.get(), &UpdateChecker::downloadFinished);
+    QSignalSpy progress(m_checker.get(), &UpdateChecker::downloadProgress);
+    m_checker->downloadUpdate(release(installer));
+    QVERIFY(m_checker->downloadInProgress());
+    QTRY_COMPARE(finished.count(), 1);
+    const QString path = finished.first().first().toString();
+    QCOMPARE(path, QFileInfo(early).absoluteFilePath());
+    QVERIFY(!m_checker->downloadInProgress());
+    QVERIFY(progress.count() > 0);
+    QCOMPARE(filesIn(m_staging->path()), QStringList{QStringLiteral("Quorvane_1.3.0_Setup.exe")});
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), installer);
+    written.close();
+
+    // A copy elsewhere is not the verified file.
+    QTemporaryDir other;
+    const QString copy = other.filePath(QStringLiteral("Quorvane_1.3.0_Setup.exe"));
+    QVERIFY(QFile::copy(path, copy));
+    QVERIFY(!m_checker->launchVerifiedInstaller(copy));
+    QVERIFY(m_launched.isEmpty());
+
+    QVERIFY(m_checker->launchVerifiedInstaller(path));
+    QCOMPARE(m_launched, QStringList{path});
+
+    // Changed after verification: refused.
+    QVERIFY(written.open(QIODevice::Append));
+    written.write("!");
+    written.close();
+    QVERIFY(!m_checker->launchVerifiedInstaller(path));
+    QCOMPARE(m_launched.size(), 1);
+}
+
+void TestUpdateChecker::wrongDigestLeavesNothing()
+{
+    serveInstaller("the real installer");
+    QSignalSpy verification(m_checker.get(), &UpdateChecker::verificationFailed);
+    QSignalSpy finished(m_checker.get(), &UpdateChecker::downloadFinished);
+    m_checker->downloadUpdate(release("another installer"));
+    QTRY_COMPARE(verification.count(), 1);
+    QCOMPARE(verification.first().at(0).toString(), QStringLiteral("sha256_mismatch"));
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!m_checker->downloadInProgress());
+    QCOMPARE(filesIn(m_staging->path()), QStringList());
+    QVERIFY(!m_checker->launchVerifiedInstaller(m_staging->filePath(QStringLiteral("Quorvane_1.3.0_Setup.exe"))));
+    QVERIFY(m_launched.isEmpty());
+}
+
+void TestUpdateChecker::oversizedDownloadStopsNearTheCap()
+{
+    constexpr qint64 kCap = 64 * 1024;
+    const QByteArray installer(64 * 1024 * 1024, 'z');
+    serveInstaller(installer);
+    m_checker->setDownloadByteLimit(kCap);
+    QSignalSpy failed(m_checker.get(), &UpdateChecker::downloadFailed);
+    m_checker->downloadUpdate(release(installer));
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QStringLiteral("io"));
+    QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Update download too large"));
+    // The transfer stopped: the server got rid of only a part of the body.
+    QTest::qWait(200);
+    QVERIFY2(m_server->bodyBytesSent < installer.size() / 2, qPrintable(QString::number(m_server->bodyBytesSent)));
+    QCOMPARE(filesIn(m_staging->path()), QStringList());
+}
+
+void TestUpdateChecker::busyAndNotNewer()
+{
+    m_server->routes.insert(QStringLiteral("/downloads/Quorvane_1.3.0_Setup.exe"),
+                            Response{200, {}, QByteArray(100000, 'b'), 1000});
+    QSignalSpy failed(m_checker.get(), &UpdateChecker::downloadFailed);
+    m_checker->downloadUpdate(release(QByteArray(100000, 'b')));
+    QTRY_VERIFY(m_server->bodyBytesSent > 1000);
+    QTest::qWait(100);
+    m_checker->downloadUpdate(release("other"));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QStringLiteral("busy"));
+    QVERIFY(m_checker->downloadInProgress());
+    m_checker->abortNetwork();
+    QTRY_COMPARE(failed.count(), 2);
+
+    UpdateInfo same = release("x");
+    same.latestVersion = QStringLiteral("1.2");
+    same.downloadUrl = m_server->url(QStringLiteral("/downloads/Quorvane_1.2_Setup.exe"));
+    m_checker->downloadUpdate(same);
+    QCOMPARE(failed.count(), 3);
+    QCOMPARE(failed.last().at(0).toString(), QStringLiteral("check_failed"));
+    QVERIFY(!m_checker->downloadInProgress());
+}
+
+void TestUpdateChecker::abortReportsANetworkFailure()
+{
+    m_server->routes.insert(QStringLiteral("/downloads/Quorvane_1.3.0_Setup.exe"),
+                            Response{200, {}, QByteArray(100000, 'a'), 5000});
+    QSignalSpy failed(m_checker.get(), &UpdateChecker::downloadFailed);
+    m_checker->downloadUpdate(release(QByteArray(100000, 'a')));
+    // The first bytes are on their way (the network layer sends no progress for them so soon).
+    QTRY_VERIFY(m_server->bodyBytesSent > 5000);
+    QTest::qWait(100);
+    m_checker->abortNetwork();
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QStringLiteral("network"));
+    QVERIFY(!m_checker->downloadInProgress());
+    QCOMPARE(filesIn(m_staging->path()), QStringList());
+}
+
+void TestUpdateChecker::oversizedManifestIsRefused()
+{
+    m_server->routes.insert(QStringLiteral("/version.json"),
+                            Response{200, {}, QByteArray(UpdateChecker::kManifestByteLimit + 4096, ' '), -1});
+    QSignalSpy failed(m_checker.get(), &UpdateChecker::checkFailed);
+    m_checker->checkForUpdates(m_server->url(QStringLiteral("/version.json")));
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QStringLiteral("invalid_metadata"));
+    QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Manifest too large"));
+}
+
+QTEST_GUILESS_MAIN(TestUpdateChecker)
+#include "TestUpdateChecker.moc"
