@@ -131,6 +131,10 @@ void MainWindow::onCurrentTabChanged(int index)
 {
     if (!m_tabs)
         return;
+    // The selected tab's title is heavier and wider: the tab widget sizes its bar again, or the
+    // last tab, once selected, no longer fits and the bar scrolls its first tab out of view.
+    if (index >= 0)
+        m_tabs->setTabText(index, m_tabs->tabText(index));
     // The insights and compare tabs refresh here when they are shown, once they exist.
     if (!m_tabTransitionsEnabled) {
         m_lastTabIndex = index;

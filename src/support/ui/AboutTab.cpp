@@ -5,6 +5,7 @@
 #include "support/ReleaseNotes.h"
 #include "support/SupportLog.h"
 #include "support/UpdateChecker.h"
+#include "ui/common/ReadableColour.h"
 
 #include <QDate>
 #include <QDialog>
@@ -197,18 +198,14 @@ AboutTab::AboutTab(QWidget *parent)
 
     m_titleLabel = new QLabel(card);
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    QFont titleFont = m_titleLabel->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() + 8);
-    titleFont.setWeight(QFont::Bold);
-    m_titleLabel->setFont(titleFont);
+    // The application's style sheet sets label fonts, so the sizes go through style sheets too.
+    const double basePoints = m_titleLabel->font().pointSizeF() > 0 ? m_titleLabel->font().pointSizeF() : 9.0;
+    m_titleLabel->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: 700;").arg(basePoints + 8));
     cardLayout->addWidget(m_titleLabel);
 
     m_subtitleLabel = new QLabel(card);
     m_subtitleLabel->setAlignment(Qt::AlignCenter);
-    QFont subtitleFont = m_subtitleLabel->font();
-    subtitleFont.setPointSizeF(subtitleFont.pointSizeF() + 1);
-    m_subtitleLabel->setFont(subtitleFont);
-    m_subtitleLabel->setStyleSheet(QStringLiteral("opacity: 0.75;"));
+    m_subtitleLabel->setStyleSheet(QStringLiteral("font-size: %1pt; opacity: 0.75;").arg(basePoints + 1));
     cardLayout->addWidget(m_subtitleLabel);
 
     auto *line = new QFrame(card);
@@ -304,10 +301,13 @@ void AboutTab::retranslate()
            "Built to replace spreadsheets with structured manufacturing logic and full production traceability."));
     m_versionLabel->setText(tr("Version: %1").arg(displayVersion()));
     m_changelogButton->setText(tr("Changelog"));
-    m_linksLabel->setText(QStringLiteral("<a href=\"%1\">%2</a><br><a href=\"mailto:%3\">%3</a>")
-                              .arg(ProductConfiguration::websiteUrl().toHtmlEscaped(),
-                                   ProductConfiguration::websiteHost().toHtmlEscaped(),
-                                   ProductConfiguration::supportEmail().toHtmlEscaped()));
+    // The palette's link colour is dark blue on every theme: on the dark card it is lifted until it reads.
+    const QString linkColour =
+        ReadableColour::accentOn(palette().color(QPalette::Link), palette().color(QPalette::Base)).name();
+    m_linksLabel->setText(
+        QStringLiteral("<a style=\"color:%4\" href=\"%1\">%2</a><br><a style=\"color:%4\" href=\"mailto:%3\">%3</a>")
+            .arg(ProductConfiguration::websiteUrl().toHtmlEscaped(), ProductConfiguration::websiteHost().toHtmlEscaped(),
+                 ProductConfiguration::supportEmail().toHtmlEscaped(), linkColour));
     m_copyrightLabel->setText(tr("© %1 %2\nAll rights reserved.")
                                   .arg(QDate::currentDate().year())
                                   .arg(ProductConfiguration::copyrightHolder()));

@@ -1,5 +1,6 @@
 #include "MetricStatusIndicator.h"
 
+#include "ui/common/ReadableColour.h"
 #include "ui/common/StyleManager.h"
 
 #include <QEvent>
@@ -35,19 +36,6 @@ QFont derivedFont(const QFont &base, double delta, double minimum, int weight)
     return font;
 }
 
-double relativeLuminance(const QColor &color)
-{
-    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-}
-
-double contrastRatio(const QColor &a, const QColor &b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 /**
  * The status colour, darkened on light backgrounds or lightened on dark ones
  * until the small status word reads at 3:1 at least: the theme's yellow on a
@@ -55,8 +43,8 @@ double contrastRatio(const QColor &a, const QColor &b)
  */
 QColor readableOn(QColor color, const QColor &background)
 {
-    const bool darkBackground = relativeLuminance(background) < 0.18;
-    for (int step = 0; step < 12 && contrastRatio(color, background) < 3.0; ++step)
+    const bool darkBackground = ReadableColour::relativeLuminance(background) < 0.18;
+    for (int step = 0; step < 12 && ReadableColour::contrastRatio(color, background) < 3.0; ++step)
         color = darkBackground ? color.lighter(115) : color.darker(115);
     return color;
 }

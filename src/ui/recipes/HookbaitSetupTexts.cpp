@@ -2,6 +2,7 @@
 
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
 #include "core/HookbaitSetupSnapshot.h"
+#include "ui/common/ReadableColour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,46 +101,12 @@ QString HookbaitSetupTexts::joinSentences(const QStringList &sentences)
     return text;
 }
 
-namespace {
-
-double relativeLuminance(const QColor &colour)
-{
-    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double contrastRatio(const QColor &a, const QColor &b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
-
 QColor HookbaitSetupTexts::readableTextOn(const QColor &background)
 {
-    const double luminance = relativeLuminance(background);
-    const double onWhite = 1.05 / (luminance + 0.05);
-    const double onBlack = (luminance + 0.05) / 0.05;
-    return onWhite >= onBlack ? QColor(Qt::white) : QColor(Qt::black);
+    return ReadableColour::textOn(background);
 }
 
 QColor HookbaitSetupTexts::readableAccentOn(const QColor &accent, const QColor &background)
 {
-    constexpr double kReadable = 4.5;
-    if (contrastRatio(accent, background) >= kReadable)
-        return accent;
-    const bool darken = readableTextOn(background) == QColor(Qt::black);
-    const QColor hsl = accent.toHsl();
-    // Lightness in steps of 1 of 255: the first step that reads is the closest to the theme's colour.
-    for (int step = 1; step <= 255; ++step) {
-        const int lightness = darken ? hsl.lightness() - step : hsl.lightness() + step;
-        if (lightness < 0 || lightness > 255)
-            break;
-        const QColor candidate = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness);
-        if (contrastRatio(candidate, background) >= kReadable)
-            return candidate;
-    }
-    return readableTextOn(background);
+    return ReadableColour::accentOn(accent, background);
 }
