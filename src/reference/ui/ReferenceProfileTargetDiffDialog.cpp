@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using T = ProfileUpdateDialogText;
 
 ReferenceProfileTargetDiffDialog::ReferenceProfileTargetDiffDialog(ProfileUpdateDialogMode mode,
@@ -43,6 +45,8 @@ ReferenceProfileTargetDiffDialog::ReferenceProfileTargetDiffDialog(ProfileUpdate
     m_table->verticalHeader()->hide();
     layout->addWidget(m_table, 1);
     populateTable();
+    // Wide enough for the state column's texts, which read "<kind> → <kind>".
+    resize(std::max(640, m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() + 40), 420);
 
     auto *buttons = new QDialogButtonBox(this);
     const auto decide = [this](ProfileUpdateDecision decision, bool accepted) {
