@@ -8,7 +8,6 @@
 #include "reference/ReferenceProfileLibrary.h"
 #include "reference/ReferenceProfileLibraryView.h"
 #include "reference/ui/ReferenceProfileEditorDialog.h"
-#include "ui/common/ManagedFileDialogs.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -35,8 +34,9 @@ ReferenceProfileLibrary &library()
 
 } // namespace
 
-ReferenceProfileLibraryDialog::ReferenceProfileLibraryDialog(QWidget *parent)
+ReferenceProfileLibraryDialog::ReferenceProfileLibraryDialog(const ReferenceProfileFileDialogs &files, QWidget *parent)
     : QDialog(parent)
+    , m_files(files)
 {
     setWindowTitle(T::tr("Reference Profile Library"));
     setMinimumSize(720, 480);
@@ -109,6 +109,8 @@ ReferenceProfileLibraryDialog::ReferenceProfileLibraryDialog(QWidget *parent)
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
+    m_importButton->setEnabled(m_files.canImport());
+    m_exportButton->setEnabled(m_files.canExport());
 
     connect(m_search, &QLineEdit::textChanged, this, &ReferenceProfileLibraryDialog::refreshList);
     for (QComboBox *combo : {m_origin, m_status, m_category, m_sort})
@@ -308,8 +310,10 @@ void ReferenceProfileLibraryDialog::onDeleteProfile()
 
 void ReferenceProfileLibraryDialog::onImportProfiles()
 {
-    const QString picked = ManagedFileDialogs::getImportFilePath(this, T::tr("Import Profiles"),
-                                                                 AppDataPaths::importsDir(), T::tr("JSON (*.json)"));
+    if (!m_files.canImport())
+        return;
+    const QString picked =
+        m_files.getImportFilePath(this, T::tr("Import Profiles"), AppDataPaths::importsDir(), T::tr("JSON (*.json)"));
     if (picked.isEmpty())
         return;
     // Refused before copying: a file over the limit is never brought into the managed folder.
@@ -319,8 +323,7 @@ void ReferenceProfileLibraryDialog::onImportProfiles()
              referenceProfileFailureText(readFileWithinLimit(picked, kReferenceProfileImportLimits.maxBytes, &unused)));
         return;
     }
-    const QString managed =
-        ManagedFileDialogs::prepareImport(this, picked, AppDataPaths::importsDir(), {QStringLiteral("json")});
+    const QString managed = m_files.prepareImport(this, picked, AppDataPaths::importsDir(), {QStringLiteral("json")});
     if (managed.isEmpty())
         return;
     importProfilesFromFile(managed);
@@ -380,18 +383,19 @@ void ReferenceProfileLibraryDialog::importProfilesFromFile(const QString &path)
 
 void ReferenceProfileLibraryDialog::onExportProfiles()
 {
+    if (!m_files.canExport())
+        return;
     const QString id = selectedProfileId();
     const QByteArray content = id.isEmpty() ? library().exportUserProfiles() : library().exportProfiles({id});
     const QString title = T::tr("Export Profiles");
-    const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
-        this, title, AppDataPaths::exportsReferenceProfilesDir(), QStringLiteral("profiles"), QStringLiteral("json"));
-    if (!target.accepted)
+    const QString path = m_files.getExportFilePath(this, title, AppDataPaths::exportsReferenceProfilesDir(),
+                                                   QStringLiteral("profiles"), QStringLiteral("json"));
+    if (path.isEmpty())
         return;
-    const OperationStatus written = ManagedFileService::writeFileAtomically(target.path, content);
+    const OperationStatus written = ManagedFileService::writeFileAtomically(path, content);
     if (written)
-        ManagedFileDialogs::reportExportSuccess(this, title, target.path);
+        m_files.reportExportSuccess(this, title, path);
     else
-        ManagedFileDialogs::reportExportFailure(this, title, target.path,
-                                                written.message.isEmpty() ? QStringLiteral("write_failed")
-                                                                          : written.message);
+        m_files.reportExportFailure(this, title, path,
+                                    written.message.isEmpty() ? QStringLiteral("write_failed") : written.message);
 }

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -9,6 +12,29 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 struct OperationStatus;
+
+/**
+ * The managed-file dialogs the library dialog imports and exports through, given by
+ * its opener (the application's managed folder road lives above this folder). A
+ * dialog without them keeps Import and Export disabled.
+ */
+struct ReferenceProfileFileDialogs
+{
+    /** (parent, title, start folder, filter) → chosen file or empty. */
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> getImportFilePath;
+    /** (parent, chosen file, imports folder, suffixes) → managed copy or empty (failure already shown). */
+    std::function<QString(QWidget *, const QString &, const QString &, const QStringList &)> prepareImport;
+    /** (parent, title, folder, suggested name, suffix) → destination or empty when cancelled. */
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &, const QString &)>
+        getExportFilePath;
+    /** (parent, title, written path). */
+    std::function<void(QWidget *, const QString &, const QString &)> reportExportSuccess;
+    /** (parent, title, destination, reason). */
+    std::function<void(QWidget *, const QString &, const QString &, const QString &)> reportExportFailure;
+
+    bool canImport() const { return getImportFilePath && prepareImport; }
+    bool canExport() const { return getExportFilePath && reportExportSuccess && reportExportFailure; }
+};
 
 /**
  * Lists the profiles of the reference-profile library with a search, three filters
@@ -22,7 +48,7 @@ class ReferenceProfileLibraryDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit ReferenceProfileLibraryDialog(QWidget *parent = nullptr);
+    explicit ReferenceProfileLibraryDialog(const ReferenceProfileFileDialogs &files = {}, QWidget *parent = nullptr);
     ~ReferenceProfileLibraryDialog() override;
 
     /** The ID column of the selected row, or empty. */
@@ -56,6 +82,7 @@ private:
     bool finishChange(const OperationStatus &status, const QString &title);
     void warn(const QString &title, const QString &text);
 
+    ReferenceProfileFileDialogs m_files;
     QLineEdit *m_search = nullptr;
     QComboBox *m_origin = nullptr;
     QComboBox *m_status = nullptr;

@@ -9,6 +9,7 @@
 #include "support/ReferenceFixtures.h"
 #include "support/ui/WhenShown.h"
 #include "ui/common/ManagedExportDialog.h"
+#include "ui/common/ManagedReferenceProfileFiles.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -253,7 +254,7 @@ void TestReferenceProfileLibraryDialog::freshDialogListsActiveByName()
     zed.displayName = QStringLiteral("zed");
     QVERIFY(library().updateProfile(zed).ok);
 
-    ReferenceProfileLibraryDialog dialog;
+    ReferenceProfileLibraryDialog dialog(managedReferenceProfileFileDialogs());
     auto *table = dialog.findChild<QTableWidget *>();
     QCOMPARE(columnTexts(table, 0), (QStringList{"Balanced", "Pop-up", "zed"}));
     QCOMPARE(columnTexts(table, 2), (QStringList{"BuiltIn", "BuiltIn", "UserCreated"}));
@@ -263,6 +264,10 @@ void TestReferenceProfileLibraryDialog::freshDialogListsActiveByName()
         QVERIFY2(!buttonIn(&dialog, QLatin1String(text))->isEnabled(), text);
     for (const char *text : {"New Profile", "Import Profiles", "Export Profiles", "Close"})
         QVERIFY2(buttonIn(&dialog, QLatin1String(text))->isEnabled(), text);
+    // Without the managed-file road there is nothing to import from or export to.
+    ReferenceProfileLibraryDialog bare;
+    QVERIFY(!buttonIn(&bare, QStringLiteral("Import Profiles"))->isEnabled());
+    QVERIFY(!buttonIn(&bare, QStringLiteral("Export Profiles"))->isEnabled());
     QVERIFY(dialog.storeNotice().isEmpty());
 }
 
@@ -272,14 +277,14 @@ void TestReferenceProfileLibraryDialog::searchFindsTag()
     tagged.tags = {QStringLiteral("winter"), QStringLiteral("boilie")};
     QVERIFY(library().updateProfile(tagged).ok);
 
-    ReferenceProfileLibraryDialog dialog;
+    ReferenceProfileLibraryDialog dialog(managedReferenceProfileFileDialogs());
     dialog.findChild<QLineEdit *>()->setText(QStringLiteral("BOILIE"));
     QCOMPARE(columnTexts(dialog.findChild<QTableWidget *>(), 5), QStringList{"user.tagged"});
 }
 
 void TestReferenceProfileLibraryDialog::builtInSelectionEnablesEditAndDuplicateOnly()
 {
-    ReferenceProfileLibraryDialog dialog;
+    ReferenceProfileLibraryDialog dialog(managedReferenceProfileFileDialogs());
     auto *table = dialog.findChild<QTableWidget *>();
     table->selectRow(0);
     QCOMPARE(dialog.selectedProfileId(), QStringLiteral("balanced"));
@@ -297,7 +302,7 @@ void TestReferenceProfileLibraryDialog::builtInSelectionEnablesEditAndDuplicateO
 void TestReferenceProfileLibraryDialog::archiveAndRestore()
 {
     QVERIFY(library().updateProfile(TestSupport::userProteinProfile(QStringLiteral("user.a"))).ok);
-    ReferenceProfileLibraryDialog dialog;
+    ReferenceProfileLibraryDialog dialog(managedReferenceProfileFileDialogs());
     auto *table = dialog.findChild<QTableWidget *>();
     QSignalSpy changed(&dialog, &ReferenceProfileLibraryDialog::libraryChanged);
     table->selectRow(columnTexts(table, 5).indexOf(QStringLiteral("user.a")));
@@ -341,7 +346,7 @@ void TestReferenceProfileLibraryDialog::importCollisionAsks()
     TemporaryDataFolder imports;
     QVERIFY(imports.write(QStringLiteral("profiles.json"), file));
 
-    ReferenceProfileLibraryDialog dialog;
+    ReferenceProfileLibraryDialog dialog(managedReferenceProfileFileDialogs());
     QSignalSpy changed(&dialog, &ReferenceProfileLibraryDialog::libraryChanged);
     BoxAnswer question;
     BoxAnswer done;
@@ -373,7 +378,7 @@ void TestReferenceProfileLibraryDialog::importOverSizeLimitRefused()
     QVERIFY(huge.resize(kReferenceProfileImportLimits.maxBytes + 1));
     huge.close();
 
-    ReferenceProfileLibraryDialog dialog;
+    ReferenceProfileLibraryDialog dialog(managedReferenceProfileFileDialogs());
     BoxAnswer warning;
     answerBox(QStringLiteral("OK"), &warning);
     dialog.importProfilesFromFile(path);
@@ -386,7 +391,7 @@ void TestReferenceProfileLibraryDialog::importOverSizeLimitRefused()
 void TestReferenceProfileLibraryDialog::exportWritesIntoManagedFolder()
 {
     QVERIFY(library().updateProfile(TestSupport::userProteinProfile(QStringLiteral("user.a"))).ok);
-    ReferenceProfileLibraryDialog dialog;
+    ReferenceProfileLibraryDialog dialog(managedReferenceProfileFileDialogs());
     QString folder;
     BoxAnswer success;
     whenShown<ManagedExportDialog>([&folder, &success](ManagedExportDialog *exportDialog) {
