@@ -2,7 +2,9 @@
 #include "reference/IngredientReferenceSuggestions.h"
 
 #include "core/Ingredient.h"
+#include "support/LogCapture.h"
 #include "support/NearCompare.h"
+#include "support/ScopedSwitch.h"
 
 #include <QCryptographicHash>
 #include <QtTest>
@@ -81,6 +83,8 @@ private slots:
     void kindConflictDropsProfileOnly();
     void noSafeMatchOrInsufficient_data();
     void noSafeMatchOrInsufficient();
+    void debugLine_data();
+    void debugLine();
 };
 
 void TestIngredientReferenceSuggestions::tokenOverlap_data()
@@ -398,6 +402,40 @@ void TestIngredientReferenceSuggestions::noSafeMatchOrInsufficient()
     const QList<Ingredient> catalog{ingredient(QStringLiteral("tiger_nut"), QStringLiteral("Tiger nut"))};
     const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog});
     QCOMPARE(int(result.availability), availability);
+}
+
+void TestIngredientReferenceSuggestions::debugLine_data()
+{
+    QTest::addColumn<QByteArray>("switchValue");
+    QTest::addColumn<QString>("subjectName");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("switch on") << QByteArray("1") << "Fishmeal LT-94"
+                               << "[QVN_REFERENCE_PROFILE_SUGGESTION_DEBUG] availability=exact_match_available "
+                                  "identityCount=1 profileCount=0 identityIds=fishmeal_lt_94 profileIds= fingerprint=";
+    QTest::addRow("no subject name") << QByteArray("2") << ""
+                                     << "[QVN_REFERENCE_PROFILE_SUGGESTION_DEBUG] availability=insufficient_data "
+                                        "identityCount=0 profileCount=0 fingerprint=";
+    QTest::addRow("switch zero") << QByteArray("0") << "Fishmeal LT-94" << "";
+}
+
+void TestIngredientReferenceSuggestions::debugLine()
+{
+    QFETCH(QByteArray, switchValue);
+    QFETCH(QString, subjectName);
+    QFETCH(QString, expected);
+
+    ScopedSwitch on("QVN_REFERENCE_PROFILE_SUGGESTION_DEBUG", switchValue);
+    LogCapture log;
+    const Ingredient subject = ingredient(subjectName.isEmpty() ? QString() : QStringLiteral("my_lt94"), subjectName);
+    const QList<Ingredient> catalog{ingredient(QStringLiteral("fishmeal_lt_94"), QStringLiteral("Norse fish meal"))};
+    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog});
+    const QStringList lines = log.linesContaining(QStringLiteral("[QVN_REFERENCE_PROFILE_SUGGESTION_DEBUG]"));
+    if (expected.isEmpty()) {
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+        return;
+    }
+    QCOMPARE(lines, QStringList{expected + result.fingerprint});
 }
 
 QTEST_GUILESS_MAIN(TestIngredientReferenceSuggestions)
