@@ -106,6 +106,8 @@ private slots:
     void searchFindsTag();
     void builtInSelectionEnablesEditAndDuplicateOnly();
     void archiveAndRestore();
+    void deleteUnreferenced_data();
+    void deleteUnreferenced();
     void importCollisionAsks_data();
     void importCollisionAsks();
     void importOverSizeLimitRefused();
@@ -321,6 +323,38 @@ void TestReferenceProfileLibraryDialog::archiveAndRestore()
     buttonIn(&dialog, QStringLiteral("Restore"))->click();
     QCOMPARE(changed.count(), 2);
     QVERIFY(!library().findProfile(QStringLiteral("user.a"))->archived);
+}
+
+void TestReferenceProfileLibraryDialog::deleteUnreferenced_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("deleted");
+
+    QTest::addRow("permanently delete") << "Permanently delete" << true;
+    QTest::addRow("cancel") << "Cancel" << false;
+}
+
+void TestReferenceProfileLibraryDialog::deleteUnreferenced()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, deleted);
+
+    QVERIFY(library().updateProfile(TestSupport::userProteinProfile(QStringLiteral("user.a"))).ok);
+    ReferenceProfileLibraryDialog dialog(managedReferenceProfileFileDialogs());
+    auto *table = dialog.findChild<QTableWidget *>();
+    table->selectRow(columnTexts(table, 5).indexOf(QStringLiteral("user.a")));
+    QSignalSpy changed(&dialog, &ReferenceProfileLibraryDialog::libraryChanged);
+    BoxAnswer box;
+    answerBox(answer, &box);
+    buttonIn(&dialog, QStringLiteral("Delete"))->click();
+    QCOMPARE(box.title, QStringLiteral("Delete impact"));
+    QVERIFY(box.text.startsWith(QStringLiteral("Profile identity: user.a\nOrigin: UserCreated\nName: Profile user.a")));
+    QVERIFY(box.text.contains(QStringLiteral("Recommended action: Permanently delete (unreferenced)")));
+    box.buttons.sort();
+    QCOMPARE(box.buttons, (QStringList{"Cancel", "Permanently delete"}));
+    QCOMPARE(library().findProfile(QStringLiteral("user.a")) == nullptr, deleted);
+    QCOMPARE(changed.count(), deleted ? 1 : 0);
+    QCOMPARE(columnTexts(table, 5).contains(QStringLiteral("user.a")), !deleted);
 }
 
 void TestReferenceProfileLibraryDialog::importCollisionAsks_data()
