@@ -2,9 +2,12 @@
 
 #include "catalog/IngredientAmino.h"
 #include "core/Ingredient.h"
+#include "catalog/IngredientIdIndex.h"
 #include "catalog/IngredientReferenceRules.h"
 
+
 namespace {
+
 
 template<typename T>
 void take(EffectiveField<T> &field, const T &value, InheritedFieldSource source,
@@ -15,14 +18,15 @@ void take(EffectiveField<T> &field, const T &value, InheritedFieldSource source,
     field.sourceIngredientId = sourceId;
 }
 
-const Ingredient *applyIdentityMapping(const Ingredient &ingredient,
-                                       const QList<Ingredient> *catalog,
+/** `lookup` answers `findIngredientById`, by a scan of the catalog or through an index. */
+template<typename Lookup>
+const Ingredient *applyIdentityMapping(const Ingredient &ingredient, const Lookup &lookup,
                                        EffectiveAnalyticalIdentity &e)
 {
     if (!ingredient.hasIdentityMapping || !isValidIdentityMapping(ingredient.identityMapping))
         return nullptr;
     const QString canonicalId = ingredient.identityMapping.canonicalIngredientId.trimmed();
-    const Ingredient *target = findIngredientById(catalog, canonicalId);
+    const Ingredient *target = lookup(canonicalId);
     const IdentityMappingValidation v = validateIdentityMapping(
         ingredient.id, canonicalId, target && target->userAdded, target != nullptr);
     if (!v.ok || !target) {
@@ -53,8 +57,8 @@ const Ingredient *applyIdentityMapping(const Ingredient &ingredient,
     return target;
 }
 
-const Ingredient *applyReferenceAssignment(const Ingredient &ingredient,
-                                           const QList<Ingredient> *catalog,
+template<typename Lookup>
+const Ingredient *applyReferenceAssignment(const Ingredient &ingredient, const Lookup &lookup,
                                            EffectiveAnalyticalIdentity &e)
 {
     if (!ingredient.hasReferenceAssignment)
@@ -66,7 +70,7 @@ const Ingredient *applyReferenceAssignment(const Ingredient &ingredient,
     e.effectiveIngredientId = a.referenceIngredientId;
     e.policy = a.policy;
     e.storedReferenceFingerprint = a.referenceFingerprint;
-    const Ingredient *reference = findIngredientById(catalog, a.referenceIngredientId);
+    const Ingredient *reference = lookup(a.referenceIngredientId);
     if (!reference) {
         if (e.assignmentStatus == ReferenceAssignmentStatus::Active
             || e.assignmentStatus == ReferenceAssignmentStatus::MissingReference) {
@@ -100,19 +104,17 @@ QVariantMap behaviourValues(const Ingredient &ingredient)
     return values;
 }
 
-} // namespace
-
-EffectiveAnalyticalIdentity resolveEffectiveAnalyticalIdentity(const Ingredient &ingredient,
-                                                               const QList<Ingredient> *catalog)
+template<typename Lookup>
+EffectiveAnalyticalIdentity resolveEffectiveIdentity(const Ingredient &ingredient, const Lookup &lookup)
 {
     EffectiveAnalyticalIdentity e;
     e.ingredientId = ingredient.id;
     e.policy = defaultInheritancePolicy();
 
-    const Ingredient *effective = applyIdentityMapping(ingredient, catalog, e);
+    const Ingredient *effective = applyIdentityMapping(ingredient, lookup, e);
     const bool mappingInForce = effective != nullptr;
     if (!mappingInForce)
-        effective = applyReferenceAssignment(ingredient, catalog, e);
+        effective = applyReferenceAssignment(ingredient, lookup, e);
 
     if (effective)
         e.currentReferenceFingerprint = computeReferenceFingerprint(*effective, e.policy);
@@ -188,6 +190,20 @@ EffectiveAnalyticalIdentity resolveEffectiveAnalyticalIdentity(const Ingredient 
     if (e.policy.useDensity || e.policy.useBuoyancy)
         e.warnings.append(QStringLiteral("physical_inheritance_blocked"));
     return e;
+}
+
+} // namespace
+
+EffectiveAnalyticalIdentity resolveEffectiveAnalyticalIdentity(const Ingredient &ingredient,
+                                                               const QList<Ingredient> *catalog)
+{
+    return resolveEffectiveIdentity(ingredient, [catalog](const QString &id) { return findIngredientById(catalog, id); });
+}
+
+EffectiveAnalyticalIdentity resolveEffectiveAnalyticalIdentity(const Ingredient &ingredient,
+                                                               const IngredientIdIndex &index)
+{
+    return resolveEffectiveIdentity(ingredient, [&index](const QString &id) { return index.find(id); });
 }
 
 void resolveEffectiveIngredientFields(const Ingredient &ingredient, const QList<Ingredient> *catalog,

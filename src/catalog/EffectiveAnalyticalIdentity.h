@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 struct Ingredient;
+class IngredientIdIndex;
 
 /** Where an inherited value came from, in detail (filled for the amino profile only). */
 struct FieldProvenance
@@ -74,6 +75,13 @@ struct EffectiveAnalyticalIdentity
  */
 EffectiveAnalyticalIdentity resolveEffectiveAnalyticalIdentity(const Ingredient &ingredient,
                                                                const QList<Ingredient> *catalog);
+
+/**
+ * The same resolution with the lookups answered by `index` (built from the catalog),
+ * for callers that resolve many ingredients: no catalog scan per call.
+ */
+EffectiveAnalyticalIdentity resolveEffectiveAnalyticalIdentity(const Ingredient &ingredient,
+                                                               const IngredientIdIndex &index);
 
 /**
  * The effective categories, tag ids and functional tags, each falling back to the

@@ -155,6 +155,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEBUG_LIQUID_JAR", R::Set, "qvn.ui.jar"},
         {"QVN_DEBUG_LIQUID", R::Set, "qvn.ui.jar"},
         {"QVN_DEBUG_POPUP_JAR", R::NonZero, "qvn.ui.popupjar"},
+        {"QVN_REFERENCE_PROFILE_SUGGESTION_DEBUG", R::NonZero, "qvn.reference.suggestion"},
         // Switches that change what the program does, asked through diagnosticSwitchOn/Value.
         {"QVN_STARTUP_PROBE", R::Text, nullptr},
         {"QVN_DEV_DATA_FALLBACK", R::Set, nullptr},

@@ -18,6 +18,7 @@ constexpr double kDegenerateHalfSpan = 1.0;
 ReferenceTargetBarGeometry referenceTargetBarGeometry(const ReferenceTargetBarInput &input)
 {
     ReferenceTargetBarGeometry geometry;
+    geometry.available = true;
     if (input.status == ReferenceTargetStatus::MissingData || !input.hasActual) {
         geometry.missingData = true;
         return geometry;

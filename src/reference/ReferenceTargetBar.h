@@ -21,6 +21,8 @@ struct ReferenceTargetBarInput
  */
 struct ReferenceTargetBarGeometry
 {
+    /** The geometry describes a target; a default geometry does not, and a bar shows only a dashed line for it. */
+    bool available = false;
     /** No actual value: nothing else is computed. */
     bool missingData = false;
     /** No bound, or no usable scale. */

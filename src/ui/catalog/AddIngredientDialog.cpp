@@ -7,6 +7,7 @@
 #include "catalog/NewIngredientCategoryCheck.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/Clock.h"
+#include "reference/ui/IngredientReferenceSuggestionDialog.h"
 #include "ui/catalog/ReferenceIngredientPickerDialog.h"
 
 #include <QCheckBox>
@@ -146,6 +147,8 @@ AddIngredientDialog::AddIngredientDialog(const IngredientCatalog *catalog, QWidg
     buttonColumn->addWidget(m_assignReferenceButton);
     buttonColumn->addWidget(m_changeReferenceButton);
     buttonColumn->addWidget(m_removeReferenceButton);
+    m_findReferenceButton = new QPushButton(tr("Find matching QVN ingredient or reference profile"), group);
+    buttonColumn->addWidget(m_findReferenceButton);
     groupLayout->addLayout(buttonColumn);
     groupLayout->addStretch(1);
     group->setMinimumWidth(280);
@@ -205,6 +208,7 @@ AddIngredientDialog::AddIngredientDialog(const IngredientCatalog *catalog, QWidg
     connect(m_assignReferenceButton, &QPushButton::clicked, this, &AddIngredientDialog::chooseReferenceIngredient);
     connect(m_changeReferenceButton, &QPushButton::clicked, this, &AddIngredientDialog::chooseReferenceIngredient);
     connect(m_removeReferenceButton, &QPushButton::clicked, this, &AddIngredientDialog::removeReference);
+    connect(m_findReferenceButton, &QPushButton::clicked, this, &AddIngredientDialog::openReferenceSuggestions);
     for (QCheckBox *check : {m_useAminoCheck, m_useFunctionalCheck, m_useBehaviourCheck}) {
         connect(check, &QCheckBox::toggled, this, [this] {
             syncInheritancePolicyFromChecks();
@@ -387,6 +391,35 @@ void AddIngredientDialog::assignReference(const QString &referenceId)
         }
     }
     updateReferenceProfileSummary();
+}
+
+void AddIngredientDialog::openReferenceSuggestions()
+{
+    Ingredient subject;
+    if (!state().buildIngredient(subject, m_catalog)) {
+        showNameError(true);
+        m_nameEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Only custom ingredients borrow references; the engine skips the ingredient's own row.
+    subject.userAdded = true;
+    subject.hasIdentityMapping = m_hasIdentityMapping;
+    subject.identityMapping = m_identityMapping;
+    subject.hasReferenceAssignment = m_hasReferenceAssignment;
+    subject.referenceAssignment = m_referenceAssignment;
+    IngredientReferenceSuggestionDialog dialog(subject, m_catalog, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!accepted && !dialog.hasChanges())
+        return;
+    const Ingredient &result = dialog.workingIngredient();
+    m_hasIdentityMapping = result.hasIdentityMapping;
+    m_identityMapping = result.identityMapping;
+    m_hasReferenceAssignment = result.hasReferenceAssignment;
+    m_referenceAssignment = result.referenceAssignment;
+    if (m_hasReferenceAssignment)
+        showPolicyInChecks(m_referenceAssignment.policy);
+    updateReferenceProfileSummary();
+    updateStandardMappingLabel();
 }
 
 void AddIngredientDialog::removeReference()

@@ -46,6 +46,12 @@ public:
     void assignReference(const QString &referenceId);
     /** Drops the assignment; the check boxes keep their states. */
     void removeReference();
+    /**
+     * Runs the reference suggestion dialog on the ingredient as entered so far and
+     * takes its identity mapping and reference assignment back when it was accepted
+     * or changed something. Without a name it marks the name field instead.
+     */
+    void openReferenceSuggestions();
 
     // The widgets, for the owner's tests.
     QLineEdit *nameEdit() const { return m_nameEdit; }
@@ -64,6 +70,7 @@ public:
     QPushButton *assignReferenceButton() const { return m_assignReferenceButton; }
     QPushButton *changeReferenceButton() const { return m_changeReferenceButton; }
     QPushButton *removeReferenceButton() const { return m_removeReferenceButton; }
+    QPushButton *findReferenceButton() const { return m_findReferenceButton; }
 
 private:
     /** Accepts only with a name; otherwise keeps the dialog open and marks the name field. */
@@ -102,6 +109,7 @@ private:
     QPushButton *m_assignReferenceButton = nullptr;
     QPushButton *m_changeReferenceButton = nullptr;
     QPushButton *m_removeReferenceButton = nullptr;
+    QPushButton *m_findReferenceButton = nullptr;
     QLabel *m_mappingLabel = nullptr;
     bool m_hasReferenceAssignment = false;
     ReferenceAssignment m_referenceAssignment;

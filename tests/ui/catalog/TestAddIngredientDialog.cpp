@@ -4,6 +4,8 @@
 #include "ui/catalog/AddIngredientDialog.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/catalog/ReferenceIngredientPickerDialog.h"
+#include "reference/ui/IngredientReferenceSuggestionDialog.h"
+#include "support/ui/WhenShown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -83,6 +86,8 @@ private slots:
     void addWithoutNameKeepsTheInput();
     void pickerListsBuiltInRowsInOrder();
     void pickerSearchAndSelection();
+    void suggestionsTakeBackAConfirmedIdentity_data();
+    void suggestionsTakeBackAConfirmedIdentity();
 
 private:
     QTemporaryDir m_install;
@@ -376,6 +381,41 @@ void TestAddIngredientDialog::pickerSearchAndSelection()
     picker.list()->setCurrentRow(0);
     picker.acceptIfSelected();
     QCOMPARE(picker.result(), int(QDialog::Accepted));
+}
+
+void TestAddIngredientDialog::suggestionsTakeBackAConfirmedIdentity_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("mappingLine");
+
+    QTest::addRow("confirmed") << true << "Standard QVN mapping: Krill Meal";
+    QTest::addRow("closed") << false << "Standard QVN mapping: (none)";
+}
+
+void TestAddIngredientDialog::suggestionsTakeBackAConfirmedIdentity()
+{
+    QFETCH(bool, confirm);
+    QFETCH(QString, mappingLine);
+
+    const IngredientCatalog catalog = referenceCatalog();
+    AddIngredientDialog dialog(&catalog);
+    QVERIFY(dialog.findReferenceButton());
+    QCOMPARE(dialog.findReferenceButton()->text(), QStringLiteral("Find matching QVN ingredient or reference profile"));
+    dialog.nameEdit()->setText(QStringLiteral("Krill Meal"));
+    bool sawDialog = false;
+    TestSupport::whenShown<IngredientReferenceSuggestionDialog>([&sawDialog, confirm](IngredientReferenceSuggestionDialog *s) {
+        sawDialog = true;
+        if (!confirm) {
+            s->reject();
+            return;
+        }
+        TestSupport::whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+        s->confirmSelectedIdentity();
+    });
+    dialog.findReferenceButton()->click();
+    QVERIFY(sawDialog);
+    QCOMPARE(dialog.mappingLabel()->text(), mappingLine);
+    QCOMPARE(dialog.state().hasPendingIdentityMapping, confirm);
 }
 
 QTEST_MAIN(TestAddIngredientDialog)

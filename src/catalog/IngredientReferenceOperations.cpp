@@ -1,0 +1,112 @@
+#include "catalog/IngredientReferenceOperations.h"
+
+#include "catalog/IngredientReferenceRules.h"
+#include "core/Ingredient.h"
+
+namespace {
+
+const QString kDisabledReason = QStringLiteral("disabledReason");
+const QString kSuperseded = QStringLiteral("superseded_by_identity_mapping");
+
+bool fail(QString *error, const QString &code)
+{
+    if (error)
+        *error = code;
+    return false;
+}
+
+} // namespace
+
+QString referenceUtcText(const QDateTime &utc)
+{
+    return utc.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char('Z');
+}
+
+bool confirmIdentityMapping(Ingredient &ingredient, const QString &canonicalId, double confidence01,
+                            const QStringList &evidenceIds, const QList<Ingredient> *catalog,
+                            const QDateTime &nowUtc, QString *error)
+{
+    const Ingredient *target = findIngredientByExactId(catalog, canonicalId);
+    const IdentityMappingValidation validation =
+        validateIdentityMapping(ingredient.id, canonicalId, target && target->userAdded, target != nullptr);
+    if (!validation.ok)
+        return fail(error, validation.errors.value(0, QStringLiteral("invalid_canonical_id")));
+
+    const QString now = referenceUtcText(nowUtc);
+    const QString canonical = canonicalId.trimmed();
+    IdentityMapping mapping;
+    mapping.canonicalIngredientId = canonical;
+    mapping.confirmationSource = qint32(IdentityConfirmationSource::UserConfirmedIdentity);
+    mapping.confirmedUtc = now;
+    mapping.confidenceAtConfirmation01 = confidence01;
+    mapping.methodologyVersion = QString::fromLatin1(kReferenceSuggestionMethodology);
+    mapping.evidenceIds = evidenceIds;
+    ingredient.identityMapping = mapping;
+    ingredient.hasIdentityMapping = true;
+    ingredient.userModified = true;
+
+    ReferenceAssignment &assignment = ingredient.referenceAssignment;
+    if (ingredient.hasReferenceAssignment && assignment.status == qint32(ReferenceAssignmentStatus::Active)
+        && assignment.referenceIngredientId.trimmed().compare(canonical, Qt::CaseInsensitive) != 0) {
+        // Kept, not deleted: clearing the identity later brings it back.
+        assignment.status = qint32(ReferenceAssignmentStatus::Disabled);
+        assignment.modifiedUtc = now;
+        assignment.metadata.insert(kDisabledReason, kSuperseded);
+    }
+    return true;
+}
+
+bool assignReference(Ingredient &ingredient, const QString &referenceId, const QList<Ingredient> *catalog,
+                     const QDateTime &nowUtc, QString *error)
+{
+    const Ingredient *target = findIngredientByExactId(catalog, referenceId);
+    if (!target || target->userAdded || referenceId.trimmed().isEmpty())
+        return fail(error, QStringLiteral("invalid_reference_target"));
+    if (!isValidIngredientIdText(referenceId))
+        return fail(error, QStringLiteral("invalid_reference_id"));
+    if (ingredient.hasIdentityMapping && isValidIdentityMapping(ingredient.identityMapping)
+        && ingredient.identityMapping.canonicalIngredientId.trimmed().compare(referenceId.trimmed(),
+                                                                               Qt::CaseInsensitive)
+               != 0)
+        return fail(error, QStringLiteral("identity_mapping_blocks_profile"));
+
+    const QString now = referenceUtcText(nowUtc);
+    ReferenceAssignment assignment;
+    assignment.userIngredientId = ingredient.id;
+    assignment.referenceIngredientId = referenceId.trimmed();
+    assignment.status = qint32(ReferenceAssignmentStatus::Active);
+    assignment.policy = defaultInheritancePolicy();
+    assignment.assignmentSource = QStringLiteral("user");
+    assignment.assignedUtc = now;
+    assignment.modifiedUtc = now;
+    assignment.referenceFingerprint = computeReferenceFingerprint(*target, assignment.policy);
+    ingredient.referenceAssignment = assignment;
+    ingredient.hasReferenceAssignment = true;
+    ingredient.userModified = true;
+    return true;
+}
+
+bool clearIdentityMapping(Ingredient &ingredient, const QDateTime &nowUtc)
+{
+    ingredient.identityMapping = IdentityMapping();
+    ingredient.hasIdentityMapping = false;
+    ingredient.userModified = true;
+    ReferenceAssignment &assignment = ingredient.referenceAssignment;
+    if (ingredient.hasReferenceAssignment && assignment.status == qint32(ReferenceAssignmentStatus::Disabled)
+        && assignment.metadata.value(kDisabledReason).toString() == kSuperseded
+        && !assignment.referenceIngredientId.trimmed().isEmpty()) {
+        assignment.status = qint32(ReferenceAssignmentStatus::Active);
+        assignment.modifiedUtc = referenceUtcText(nowUtc);
+        assignment.metadata.remove(kDisabledReason);
+    }
+    return true;
+}
+
+bool clearReferenceAssignment(Ingredient &ingredient)
+{
+    ingredient.referenceAssignment = ReferenceAssignment();
+    ingredient.referenceAssignment.policy = defaultInheritancePolicy();
+    ingredient.hasReferenceAssignment = false;
+    ingredient.userModified = true;
+    return true;
+}
