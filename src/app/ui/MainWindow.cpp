@@ -707,9 +707,14 @@ void MainWindow::saveDataHealthReport(QWidget *parent, const DataHealthChecker &
 // ---------------------------------------------------------------------------
 // Saving and shut-down
 
+bool MainWindow::dataSealed() const
+{
+    return m_dataSealed || m_session->writesSealed();
+}
+
 bool MainWindow::saveAll()
 {
-    if (m_dataSealed)
+    if (dataSealed())
         return false;
     // The session copies the stores and the writer thread writes them; the
     // program is about to end, so this is the one place that waits for them.
@@ -821,7 +826,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_recipesDownstreamDebounce->stop();
         updateBatchesRecipes();
     }
-    if (!m_dataSealed) {
+    if (!dataSealed()) {
         saveUiState();
         m_session->flushPending();
         saveAll();

@@ -190,8 +190,12 @@ public:
     void saveDataHealthReport(QWidget *parent, const DataHealthChecker &checker);
     /** The restore's success box; ends the program, restarting it when asked. */
     void offerRestartAfterRestore(QWidget *parent, const RestoreResult &result);
-    /** True once a restore has replaced the data files: nothing of this run is written any more. */
-    bool dataSealed() const { return m_dataSealed; }
+    /**
+     * True once a restore has replaced the data files: nothing of this run is
+     * written any more. Reads the persistence layer's seal, so a restore that
+     * sealed it elsewhere counts too.
+     */
+    bool dataSealed() const;
 
     /** The one-time notice about the managed documents folder. */
     void showManagedFolderNoticeIfNeeded();
