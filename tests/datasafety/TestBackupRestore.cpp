@@ -116,6 +116,7 @@ private slots:
     void restoreRoundTrip();
     void failedReplacementRollsBack();
     void fileChangedAfterExtraction();
+    void targetOutsideTheDataFolderIsRefused();
 };
 
 void TestBackupRestore::backupOfAnEmptyFolder()
@@ -408,6 +409,31 @@ void TestBackupRestore::fileChangedAfterExtraction()
     QVERIFY(!result.rolledBack);
     QCOMPARE(fixture.get(QStringLiteral("settings.json")), QByteArray("current settings"));
     QCOMPARE(fixture.get(QStringLiteral("batches.json")), QByteArray("current batches"));
+    QVERIFY(fixture.leftoverFolders().isEmpty());
+}
+
+void TestBackupRestore::targetOutsideTheDataFolderIsRefused()
+{
+    RestoreFixture fixture;
+    QVERIFY(fixture.put(QStringLiteral("reference_profiles/user_profiles.json"), "{\"backup\":1}"));
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{}"));
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    QVERIFY(BackupArchiveService::createBackup(fixture.context, path).ok);
+
+    // The profiles folder is now a link to a folder outside the data folder.
+    const QString outside = fixture.root.filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QDir(fixture.data(QStringLiteral("reference_profiles"))).removeRecursively());
+    if (!QFile::link(outside, fixture.data(QStringLiteral("reference_profiles"))))
+        QSKIP("symbolic links are not available here");
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{\"current\":1}"));
+
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(fixture.context, path, result);
+    QCOMPARE(restored.message,
+             QStringLiteral("Could not resolve restore destination for data/reference_profiles/user_profiles.json."));
+    QVERIFY(QDir(outside).isEmpty());
+    QCOMPARE(fixture.get(QStringLiteral("settings.json")), QByteArray("{\"current\":1}"));
     QVERIFY(fixture.leftoverFolders().isEmpty());
 }
 
