@@ -40,6 +40,7 @@
 #include "storage/WindowStateFile.h"
 #include "support/BackupArchiveService.h"
 #include "support/BackupManifest.h"
+#include "support/DataHealthChecker.h"
 #include "support/SafeZipArchive.h"
 
 #include <QDir>
@@ -798,6 +799,40 @@ QString runBackupManifest(const QByteArray &bytes)
     return QString();
 }
 
+QString runDataHealthFiles(const QByteArray &bytes)
+{
+    // The same bytes as each data file the health checks parse themselves; every check
+    // must give at least one finding with an id and a message, and change nothing.
+    const struct
+    {
+        const char *name;
+        void (DataHealthChecker::*check)(const QString &);
+    } files[] = {{"production_log.json", &DataHealthChecker::checkProductionLog},
+                 {"batches.json", &DataHealthChecker::checkBatchHistory},
+                 {"settings.json", &DataHealthChecker::checkSettings},
+                 {"recipe_lab_autosave.json", &DataHealthChecker::checkRecipeLabAutosave},
+                 {"inventory_autosave.csv", &DataHealthChecker::checkInventoryAutosave},
+                 {"recipes_workspace_layout.json", &DataHealthChecker::checkRecipesWorkspaceLayout},
+                 {"ingredients.json", &DataHealthChecker::checkIngredientCatalog}};
+    for (const auto &file : files) {
+        const QString path = inputFile(file.name, bytes);
+        if (path.isEmpty())
+            return QStringLiteral("the input file could not be written");
+        DataHealthChecker checker;
+        (checker.*file.check)(path);
+        if (checker.results().isEmpty())
+            return QStringLiteral("the check of %1 found nothing at all").arg(QLatin1String(file.name));
+        for (const DataHealthResult &result : checker.results()) {
+            if (result.id.isEmpty() || result.message.isEmpty())
+                return QStringLiteral("a finding on %1 has no id or message").arg(QLatin1String(file.name));
+        }
+        QFile again(path);
+        if (!again.open(QIODevice::ReadOnly) || again.readAll() != bytes)
+            return QStringLiteral("the check of %1 changed the file").arg(QLatin1String(file.name));
+    }
+    return QString();
+}
+
 } // namespace
 
 const QList<FuzzTarget> &fuzzTargets()
@@ -836,6 +871,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"ingredient_names", runIngredientNames},
         {"backup_archive", runBackupArchive},
         {"backup_manifest", runBackupManifest},
+        {"data_health_files", runDataHealthFiles},
     };
     return targets;
 }

@@ -1,7 +1,12 @@
 #include "support/DataHealthChecker.h"
 
+#include "analysis/metrics/DecisionEvidence.h"
+#include "core/AnalyticalCoverage.h"
+
 #include <QDateTime>
 #include <QTextStream>
+
+#include <cmath>
 
 void DataHealthChecker::addResult(DataHealthSeverity severity, const QString &id, const QString &message,
                                   const QString &file, const QString &detail)
@@ -56,4 +61,54 @@ QString DataHealthChecker::reportText() const
     }
     out.flush();
     return text;
+}
+
+QString validateDecisionEvidenceCoverage(const EvidenceCoverage &coverage)
+{
+    if (coverage.coverage01.has_value()) {
+        const double value = *coverage.coverage01;
+        if (!std::isfinite(value))
+            return QStringLiteral("coverage01_not_finite");
+        if (value < 0.0 || value > 1.0)
+            return QStringLiteral("coverage01_out_of_range");
+    }
+    switch (coverage.state) {
+    case CoverageState::Complete:
+        if (!coverage.unavailableProperties.isEmpty())
+            return QStringLiteral("complete_with_unavailable_property");
+        break;
+    case CoverageState::Partial:
+        if (coverage.partialProperties.isEmpty() && coverage.unavailableProperties.isEmpty())
+            return QStringLiteral("partial_without_partial_evidence");
+        break;
+    case CoverageState::Unavailable:
+        if (coverage.unavailableProperties.isEmpty() && coverage.requiredProperties.isEmpty())
+            return QStringLiteral("unavailable_without_properties");
+        break;
+    case CoverageState::LegacyUnknown:
+        break;
+    }
+    return QString();
+}
+
+QString validateNutrientCoverage(const NutrientCoverage &coverage)
+{
+    // Just under one counts as complete: the coverage is a sum of fractions.
+    constexpr double kComplete = 0.999999;
+    if (coverage.hasCoverage01) {
+        if (!std::isfinite(coverage.coverage01))
+            return QStringLiteral("coverage01_not_finite");
+        if (coverage.coverage01 < 0.0 || coverage.coverage01 > 1.0)
+            return QStringLiteral("coverage01_out_of_range");
+    }
+    if (coverage.state == CoverageState::Complete) {
+        if (coverage.hasCoverage01 && coverage.coverage01 + 1e-9 < kComplete)
+            return QStringLiteral("complete_with_low_coverage");
+    } else if (coverage.state == CoverageState::Partial) {
+        if (!coverage.hasCoverage01)
+            return QStringLiteral("partial_missing_coverage01");
+        if (coverage.coverage01 <= 0.0 || coverage.coverage01 >= kComplete)
+            return QStringLiteral("partial_coverage_inconsistent");
+    }
+    return QString();
 }

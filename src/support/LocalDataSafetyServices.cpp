@@ -7,6 +7,14 @@ LocalDataSafetyServices::LocalDataSafetyServices(BackupContext context, Persiste
     : m_context(std::move(context))
     , m_persistence(persistence)
 {
+    m_healthRequest.dataDirectory = m_context.dataDirectory;
+}
+
+void LocalDataSafetyServices::setDataHealthInputs(const QString &classifiedCatalogPath,
+                                                  std::function<void()> flushPendingSaves)
+{
+    m_healthRequest.classifiedCatalogPath = classifiedCatalogPath;
+    m_healthRequest.flushPendingSaves = std::move(flushPendingSaves);
 }
 
 OperationStatus LocalDataSafetyServices::createBackup(const QString &targetPath)
@@ -41,5 +49,5 @@ OperationStatus LocalDataSafetyServices::writeSupportPackage(const QString &targ
 
 DataHealthChecker LocalDataSafetyServices::runDataHealth()
 {
-    return DataHealthChecker();
+    return DataHealthChecker::run(m_healthRequest);
 }

@@ -25,8 +25,11 @@ public:
     DataHealthChecker runDataHealth() override;
 
     const BackupContext &context() const { return m_context; }
+    /** The data health run's inputs besides the data folder (which is the context's). */
+    void setDataHealthInputs(const QString &classifiedCatalogPath, std::function<void()> flushPendingSaves);
 
 private:
     BackupContext m_context;
+    DataHealthRequest m_healthRequest;
     PersistenceManager *m_persistence = nullptr;
 };

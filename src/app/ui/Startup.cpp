@@ -109,6 +109,8 @@ int runApplication(int argc, char *argv[])
             BackupContext{sessionPtr->dataDirectory(), AppDataPaths::managedBackupsDir(), QStringLiteral(QVN_VERSION),
                           QSysInfo::productType()},
             sessionPtr->persistenceManager());
+        dataSafety->setDataHealthInputs(AppSession::locateClassifiedCatalogCsvIn(QCoreApplication::applicationDirPath()),
+                                        [sessionPtr] { sessionPtr->flushPending(); });
         window->setDataSafetyServices(dataSafety.get());
         window->hide();
         loader.finish();
