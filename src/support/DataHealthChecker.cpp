@@ -4,6 +4,7 @@
 #include "core/AnalyticalCoverage.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QTextStream>
 
 #include <cmath>
@@ -35,8 +36,9 @@ QString DataHealthChecker::severityName(DataHealthSeverity severity)
     return QStringLiteral("INFO");
 }
 
-QString DataHealthChecker::reportText() const
+QString DataHealthChecker::reportText(const QString &homeDirectory) const
 {
+    const QString home = QDir::cleanPath(homeDirectory);
     const int errors = countBySeverity(DataHealthSeverity::Error);
     const int warnings = countBySeverity(DataHealthSeverity::Warn);
     const QString dash = QStringLiteral(" \u2014 ");
@@ -53,8 +55,12 @@ QString DataHealthChecker::reportText() const
     out << '\n';
     for (const DataHealthResult &result : m_results) {
         out << '[' << severityName(result.severity) << "] " << result.id << dash << result.message << '\n';
-        if (!result.file.isEmpty())
-            out << "  file: " << result.file << '\n';
+        if (!result.file.isEmpty()) {
+            QString file = result.file;
+            if (!homeDirectory.isEmpty() && (file == home || file.startsWith(home + QLatin1Char('/'))))
+                file = QLatin1Char('~') + file.mid(home.size());
+            out << "  file: " << file << '\n';
+        }
         if (!result.detail.isEmpty())
             out << "  detail: " << result.detail << '\n';
         out << '\n';

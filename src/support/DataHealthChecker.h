@@ -92,8 +92,12 @@ public:
     int countBySeverity(DataHealthSeverity severity) const;
     /** "PASS", "INFO", "WARN" or "ERROR"; a value outside the four is "INFO". */
     static QString severityName(DataHealthSeverity severity);
-    /** The plain-text report: a header with the counts, then every finding in order. */
-    QString reportText() const;
+    /**
+     * The plain-text report: a header with the counts, then every finding in
+     * order. A file path below `homeDirectory` (when given) is written with
+     * "~" in its place, so a shared report does not name the user's account.
+     */
+    QString reportText(const QString &homeDirectory = QString()) const;
 
 private:
     QList<DataHealthResult> m_results;

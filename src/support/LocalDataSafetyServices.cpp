@@ -2,12 +2,19 @@
 
 #include "storage/PersistenceManager.h"
 #include "support/DataSafetyTexts.h"
+#include "support/SupportPackage.h"
 
 LocalDataSafetyServices::LocalDataSafetyServices(BackupContext context, PersistenceManager *persistence)
     : m_context(std::move(context))
     , m_persistence(persistence)
 {
     m_healthRequest.dataDirectory = m_context.dataDirectory;
+}
+
+void LocalDataSafetyServices::setUserFolders(const QString &documentsDirectory, const QString &homeDirectory)
+{
+    m_documentsDirectory = documentsDirectory;
+    m_homeDirectory = homeDirectory;
 }
 
 void LocalDataSafetyServices::setDataHealthInputs(const QString &classifiedCatalogPath,
@@ -43,8 +50,15 @@ OperationStatus LocalDataSafetyServices::applyRestore(const QString &archivePath
 OperationStatus LocalDataSafetyServices::writeSupportPackage(const QString &targetPath,
                                                              const SupportPackageConsent &consent)
 {
-    Q_UNUSED(consent);
-    return archiveFailure(targetPath, QStringLiteral("Support packages are not available in this build."));
+    SupportPackageRequest request;
+    request.dataDirectory = m_context.dataDirectory;
+    request.documentsDirectory = m_documentsDirectory;
+    request.homeDirectory = m_homeDirectory;
+    request.appVersion = m_context.appVersion;
+    request.platform = m_context.platform;
+    request.health = m_healthRequest;
+    const OperationStatus written = ::writeSupportPackage(request, targetPath, consent);
+    return written.ok ? written : archiveFailure(targetPath, written.message);
 }
 
 DataHealthChecker LocalDataSafetyServices::runDataHealth()

@@ -28,8 +28,13 @@ public:
     /** The data health run's inputs besides the data folder (which is the context's). */
     void setDataHealthInputs(const QString &classifiedCatalogPath, std::function<void()> flushPendingSaves);
 
+    /** The folders the support package names; a path below `homeDirectory` is written with "~". */
+    void setUserFolders(const QString &documentsDirectory, const QString &homeDirectory);
+
 private:
     BackupContext m_context;
+    QString m_documentsDirectory;
+    QString m_homeDirectory;
     DataHealthRequest m_healthRequest;
     PersistenceManager *m_persistence = nullptr;
 };

@@ -695,7 +695,7 @@ void MainWindow::saveDataHealthReport(QWidget *parent, const DataHealthChecker &
                                 QStringLiteral("QVN_data_health_report_%1").arg(timeStamp()), QStringLiteral("txt"));
     if (!target.accepted)
         return;
-    const OperationStatus written = ManagedFileService::writeFileAtomically(target.path, checker.reportText().toUtf8());
+    const OperationStatus written = ManagedFileService::writeFileAtomically(target.path, checker.reportText(QDir::homePath()).toUtf8());
     if (written.ok) {
         m_prompts->exportSucceeded(parent, tr("Save Data Health Report"), target.path);
         return;

@@ -3,6 +3,7 @@
 #include "support/DataSafetyTexts.h"
 #include "ui/common/ManagedFileDialogs.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -101,7 +102,7 @@ void MainWindowPrompts::showDataHealthReport(QWidget *parent, const DataHealthCh
     auto *report = new QTextEdit(&dialog);
     report->setReadOnly(true);
     report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    const QString text = checker.reportText();
+    const QString text = checker.reportText(QDir::homePath());
     report->setPlainText(text);
     layout->addWidget(report, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);

@@ -28,6 +28,8 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSysInfo>
+#include <QDir>
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
@@ -111,6 +113,7 @@ int runApplication(int argc, char *argv[])
             sessionPtr->persistenceManager());
         dataSafety->setDataHealthInputs(AppSession::locateClassifiedCatalogCsvIn(QCoreApplication::applicationDirPath()),
                                         [sessionPtr] { sessionPtr->flushPending(); });
+        dataSafety->setUserFolders(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
         window->setDataSafetyServices(dataSafety.get());
         window->hide();
         loader.finish();
