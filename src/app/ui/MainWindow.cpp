@@ -36,7 +36,9 @@
 #include <QStackedWidget>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QAction>
 #include <QDir>
+#include <QKeySequence>
 #include <QFileInfo>
 #include <QLayout>
 #include <QPalette>
@@ -171,6 +173,14 @@ void MainWindow::buildWindow()
     setupGeometryTrace();
     setupTabTransition();
 
+    auto *welcome = new QAction(tr("Welcome && Quick Start"), this);
+    welcome->setObjectName(QStringLiteral("welcomeAction"));
+    welcome->setShortcut(QKeySequence(Qt::Key_F1));
+    welcome->setShortcutContext(Qt::WindowShortcut);
+    welcome->setToolTip(tr("Show the Welcome and Quick Start guide (F1)"));
+    connect(welcome, &QAction::triggered, this, &MainWindow::showWelcomeDialog);
+    addAction(welcome);
+
     connect(m_session, &AppSession::userMetaSaveFailed, this, [this](const QString &diagnostic) {
         showSaveFailureOnce(tr("Could not save ingredient preferences.\n%1").arg(diagnostic));
     });
@@ -284,7 +294,8 @@ void MainWindow::buildTabs()
 
 void MainWindow::connectSettingsTab()
 {
-    m_settingsTab->setWelcomeDialogAvailable(false);
+    m_settingsTab->setWelcomeDialogAvailable(true);
+    connect(m_settingsTab, &SettingsTab::requestShowWelcomeDialog, this, &MainWindow::showWelcomeDialog);
     m_settingsTab->setCatalogRestoreAvailable(true);
     m_settingsTab->setDataSafetyAvailable(m_dataSafety != nullptr);
 
@@ -436,7 +447,11 @@ void MainWindow::finalShow()
         GuiFreezeAudit::phase(QStringLiteral("PFS14 postFinalShow callback"), QStringLiteral("end"),
                               {{QStringLiteral("aborted"), false}});
     });
-    QTimer::singleShot(800, this, &MainWindow::showManagedFolderNoticeIfNeeded);
+    // One box at a time: the folder notice first, then the welcome.
+    QTimer::singleShot(800, this, [this] {
+        showManagedFolderNoticeIfNeeded();
+        maybeShowWelcomeDialog();
+    });
 }
 
 bool MainWindow::restoreUiState()
