@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -38,6 +39,7 @@ class TestWelcomeDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void startupChoice_data();
@@ -47,6 +49,12 @@ private slots:
     void actions_data();
     void actions();
 };
+
+void TestWelcomeDialog::initTestCase()
+{
+    // The test's own settings scope, in the test-mode configuration folder: never the user's store.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void TestWelcomeDialog::init()
 {
