@@ -142,12 +142,19 @@ OperationStatus copyRestoreFile(const QString &source, const QString &destinatio
     return restoreError(QStringLiteral("Could not finalize restore destination: %1").arg(destination));
 }
 
+// True when the cleaned `path` lies below the cleaned `folder`, by name alone.
+bool isBelow(const QString &folder, const QString &path)
+{
+    const QString root = QDir::cleanPath(QDir(folder).absolutePath());
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(root + QLatin1Char('/'));
+}
+
 // True when `path` lies inside `folder`, also after resolving links of the folders that exist.
 bool liesInside(const QString &folder, const QString &path)
 {
     const QString root = QDir::cleanPath(QDir(folder).absolutePath());
     const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (!cleaned.startsWith(root + QLatin1Char('/')))
+    if (!isBelow(folder, path))
         return false;
     const QString canonicalRoot = QDir(root).canonicalPath();
     const QString canonicalParent = QFileInfo(cleaned).dir().canonicalPath();
@@ -270,8 +277,13 @@ OperationStatus previewRestore(const BackupContext &context, const QString &arch
 QString preRestoreSafetyBackupName(const BackupContext &context)
 {
     QDir().mkpath(context.safetyBackupDirectory);
-    return QDir::cleanPath(context.safetyBackupDirectory) + QStringLiteral("/QVN_prerestore_%1.zip")
-                                                                .arg(localNow().toString(QStringLiteral("yyyy-MM-dd_hhmmss")));
+    const QString stem = QDir::cleanPath(context.safetyBackupDirectory) + QStringLiteral("/QVN_prerestore_")
+                         + localNow().toString(QStringLiteral("yyyy-MM-dd_hhmmss"));
+    // A second restore within the same second must not replace the first one's safety copy.
+    QString path = stem + QStringLiteral(".zip");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = stem + QStringLiteral("_%1.zip").arg(n);
+    return path;
 }
 
 OperationStatus applyRestore(const BackupContext &context, const QString &archivePath, RestoreResult &result,
@@ -344,7 +356,9 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
         RestoreTarget target;
         target.archivePath = file.path;
         target.targetPath = sourcePaths.value(file.path);
-        QDir().mkpath(QFileInfo(target.targetPath).absolutePath());
+        // The folder is made only for a path that lies inside by its name; links are checked after.
+        if (!target.targetPath.isEmpty() && isBelow(dataDirectory, target.targetPath))
+            QDir().mkpath(QFileInfo(target.targetPath).absolutePath());
         if (target.targetPath.isEmpty() || !extracted.contains(file.path) || !liesInside(dataDirectory, target.targetPath)) {
             removeFolderIfExists(rollbackFolder);
             return finish(restoreError(QStringLiteral("Could not resolve restore destination for %1.").arg(file.path)));

@@ -1,3 +1,4 @@
+#include "platform/Clock.h"
 #include "support/BackupArchiveService.h"
 #include "support/BackupManifest.h"
 #include "support/FixtureFiles.h"
@@ -117,6 +118,7 @@ private slots:
     void failedReplacementRollsBack();
     void fileChangedAfterExtraction();
     void targetOutsideTheDataFolderIsRefused();
+    void safetyBackupsOfOneSecondAreKept();
 };
 
 void TestBackupRestore::backupOfAnEmptyFolder()
@@ -435,6 +437,29 @@ void TestBackupRestore::targetOutsideTheDataFolderIsRefused()
     QVERIFY(QDir(outside).isEmpty());
     QCOMPARE(fixture.get(QStringLiteral("settings.json")), QByteArray("{\"current\":1}"));
     QVERIFY(fixture.leftoverFolders().isEmpty());
+}
+
+void TestBackupRestore::safetyBackupsOfOneSecondAreKept()
+{
+    RestoreFixture fixture;
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{\"first\":1}"));
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    QVERIFY(BackupArchiveService::createBackup(fixture.context, path).ok);
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{\"before\":1}"));
+    RestoreResult first;
+    RestoreResult second;
+    const bool restored = BackupArchiveService::applyRestore(fixture.context, path, first).ok
+                          && BackupArchiveService::applyRestore(fixture.context, path, second).ok;
+    Clock::setInstance(nullptr);
+    QVERIFY(restored);
+    QVERIFY(first.safetyBackupPath != second.safetyBackupPath);
+    QVERIFY(second.safetyBackupPath.endsWith(QStringLiteral("_2.zip")));
+    // The first restore's safety copy still holds the data as it was before it.
+    QByteArray saved;
+    QVERIFY(readArchiveEntry(first.safetyBackupPath, QStringLiteral("data/settings.json"), saved).ok);
+    QCOMPARE(saved, QByteArray("{\"before\":1}"));
 }
 
 QTEST_GUILESS_MAIN(TestBackupRestore)
