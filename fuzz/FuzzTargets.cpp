@@ -38,7 +38,11 @@
 #include "storage/RecipesWorkspaceLayoutFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/WindowStateFile.h"
+#include "support/BackupArchiveService.h"
+#include "support/BackupManifest.h"
+#include "support/DataHealthChecker.h"
 #include "support/ReleaseNotes.h"
+#include "support/SafeZipArchive.h"
 #include "support/UpdateManifest.h"
 
 #include <QDir>
@@ -768,6 +772,94 @@ QString runUpdateManifest(const QByteArray &bytes)
     return QString();
 }
 
+QString runBackupArchive(const QByteArray &bytes)
+{
+    const QString path = inputFile("backup.zip", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    QList<ArchiveEntryInfo> entries;
+    const OperationStatus listed = listArchiveEntries(path, entries);
+    if (!listed)
+        return entries.isEmpty() ? refusedWithoutMessage(listed) : QStringLiteral("a refused archive listed entries");
+    if (entries.size() > SafeZipArchive::kMaxEntries)
+        return QStringLiteral("more entries than the limit were accepted");
+    for (const ArchiveEntryInfo &entry : std::as_const(entries)) {
+        if (entry.isDirectory)
+            continue;
+        if (entry.uncompressedSize > SafeZipArchive::kMaxEntryBytes)
+            return QStringLiteral("an entry over the size limit was accepted");
+        QByteArray data;
+        const OperationStatus read = readArchiveEntryAt(path, entry, data);
+        if (read.ok && data.size() != entry.uncompressedSize)
+            return QStringLiteral("an entry read more or less than its checked size");
+        if (!read.ok && read.message.isEmpty())
+            return QStringLiteral("a refused entry read without a message");
+    }
+    // The preview reads the archive as a backup and must write nothing into the data folder.
+    const QString dataFolder = scratchPath("backup_data");
+    QDir(dataFolder).removeRecursively();
+    QDir().mkpath(dataFolder);
+    RestorePreview preview;
+    const OperationStatus previewed =
+        BackupArchiveService::previewRestore({dataFolder, scratchPath("backup_safety"), QString(), QString()}, path,
+                                             preview);
+    if (!QDir(dataFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        return QStringLiteral("the preview wrote into the data folder");
+    if (previewed.ok && (!preview.canApply || preview.restorableCount < 1 || !preview.blockedEntries.isEmpty()))
+        return QStringLiteral("an accepted preview has nothing to restore or blocked entries");
+    return previewed.ok ? QString() : refusedWithoutMessage(previewed);
+}
+
+QString runBackupManifest(const QByteArray &bytes)
+{
+    const BackupManifest manifest = BackupManifest::fromJson(bytes);
+    if (!manifest.parsed)
+        return manifest.error.isEmpty() ? QStringLiteral("an unread manifest has no error") : QString();
+    const OperationStatus valid = manifest.validateAll();
+    if (!valid && valid.message.isEmpty())
+        return QStringLiteral("a refused manifest has no message");
+    const BackupManifest again = BackupManifest::fromJson(manifest.toJson());
+    if (!again.parsed || again.files.size() != manifest.files.size())
+        return QStringLiteral("a written manifest does not read back");
+    if (again.validateAll().ok != valid.ok)
+        return QStringLiteral("a written manifest validates differently");
+    return QString();
+}
+
+QString runDataHealthFiles(const QByteArray &bytes)
+{
+    // The same bytes as each data file the health checks parse themselves; every check
+    // must give at least one finding with an id and a message, and change nothing.
+    const struct
+    {
+        const char *name;
+        void (DataHealthChecker::*check)(const QString &);
+    } files[] = {{"production_log.json", &DataHealthChecker::checkProductionLog},
+                 {"batches.json", &DataHealthChecker::checkBatchHistory},
+                 {"settings.json", &DataHealthChecker::checkSettings},
+                 {"recipe_lab_autosave.json", &DataHealthChecker::checkRecipeLabAutosave},
+                 {"inventory_autosave.csv", &DataHealthChecker::checkInventoryAutosave},
+                 {"recipes_workspace_layout.json", &DataHealthChecker::checkRecipesWorkspaceLayout},
+                 {"ingredients.json", &DataHealthChecker::checkIngredientCatalog}};
+    for (const auto &file : files) {
+        const QString path = inputFile(file.name, bytes);
+        if (path.isEmpty())
+            return QStringLiteral("the input file could not be written");
+        DataHealthChecker checker;
+        (checker.*file.check)(path);
+        if (checker.results().isEmpty())
+            return QStringLiteral("the check of %1 found nothing at all").arg(QLatin1String(file.name));
+        for (const DataHealthResult &result : checker.results()) {
+            if (result.id.isEmpty() || result.message.isEmpty())
+                return QStringLiteral("a finding on %1 has no id or message").arg(QLatin1String(file.name));
+        }
+        QFile again(path);
+        if (!again.open(QIODevice::ReadOnly) || again.readAll() != bytes)
+            return QStringLiteral("the check of %1 changed the file").arg(QLatin1String(file.name));
+    }
+    return QString();
+}
+
 } // namespace
 
 const QList<FuzzTarget> &fuzzTargets()
@@ -805,6 +897,9 @@ const QList<FuzzTarget> &fuzzTargets()
         {"window_state", runWindowState},
         {"ingredient_names", runIngredientNames},
         {"update_manifest", runUpdateManifest},
+        {"backup_archive", runBackupArchive},
+        {"backup_manifest", runBackupManifest},
+        {"data_health_files", runDataHealthFiles},
     };
     return targets;
 }

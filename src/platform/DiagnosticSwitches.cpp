@@ -164,6 +164,8 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_AUDIT_BSFD_CYCLE", R::Set, nullptr},
         {"QVN_AUDIT_PFSR_SELECT", R::Set, nullptr},
         {"QVN_GEOMETRY_TRACE", R::Set, nullptr},
+        // A whole number other than 0 opens the welcome dialog at every start and keeps its choice unstored.
+        {"QVN_SHOW_WELCOME", R::Text, nullptr},
         {"QVN_HOOKBAIT_RELEASE_AUDIT", R::NonZero, nullptr},
         {"QVN_REFERENCE_PROFILE_DIAG", R::Text, nullptr},
         {"QVN_REFERENCE_PROFILE", R::Text, nullptr},

@@ -56,15 +56,11 @@ OperationStatus BackupRestoreService::restore(const QString &archivePath, Restor
         return applied;
     // The files on disk are now the archive's: nothing this run holds may be written over them.
     m_session.sealWrites();
+    // The one file written after the seal: the next start-up reads it to know the data was restored.
     const QString marker = DataFileTable::pathIn(m_session.dataDirectory(), DataFile::PendingInventoryRestore);
-    PersistenceManager &persistence = *m_session.persistenceManager();
-    persistence.writer().submit([marker] { return writeFileAtomically(marker, QByteArrayLiteral("1")); },
-                                [marker](const OperationStatus &status) {
-                                    if (!status.ok)
-                                        qCWarning(lcStorage).noquote().nospace() << "[RESTORE] marker not written path="
-                                                                       << marker << " reason=" << status.message;
-                                });
-    persistence.waitForPendingWrites();
+    if (const OperationStatus marked = writeFileAtomically(marker, QByteArrayLiteral("1")); !marked.ok)
+        qCWarning(lcStorage).noquote().nospace() << "[RESTORE] marker not written path=" << marker
+                                                 << " reason=" << marked.message;
     return applied;
 }
 

@@ -51,7 +51,7 @@ const QList<DataFileEntry> &table()
          "ReferenceProfileLibrary::writeUserStore (GUI thread: a profile change is kept only once written)", false, 0},
         {DataFile::RecipesWorkspaceLayout, "recipes_workspace_layout.json", DataFileFolder::Data,
          "RecipesWorkspaceLayoutState", "RecipesWorkspaceLayoutState::load", "RecipesWorkspaceLayoutState::write",
-         false, 0},
+         true, 0},
         {DataFile::WindowState, "ui_state.bin", DataFileFolder::Data, "MainWindow", "readWindowStateFile",
          "AppSession::submitWindowState", false, 0},
         {DataFile::PendingInventoryRestore, "pending_inventory_restore.flag", DataFileFolder::Data,

@@ -52,7 +52,7 @@ struct DataFileEntry
     const char *reader;
     /** The function that writes the file. */
     const char *writer;
-    /** A backup archive includes it: it is the user's own data, not derived or interface state. */
+    /** A backup archive includes it: the user's own data and the recipe workspace's layout, not derived state. */
     bool backedUp;
     /** Rolling copies kept under "backup/" at each write; 0 for none. */
     int rollingCopies;

@@ -240,6 +240,9 @@ void PersistenceManager::noteWriteResult(const QString &path, const OperationSta
 {
     if (status.ok)
         noteSaved(path);
+    else if (status.code == QLatin1String("writes_sealed"))
+        // Dropped on purpose after a restore: the file on disk is the one to keep.
+        qCInfo(lcStorage).noquote().nospace() << "[WRITE_SEALED] path=" << path;
     else
         reportWriteFailure(path, status, std::move(copy));
 }
@@ -652,6 +655,8 @@ OperationStatus PersistenceManager::saveSettingsNow()
 void PersistenceManager::sealWrites()
 {
     m_sealed = true;
+    // Saves queued before the seal but not yet started are dropped on the worker too.
+    m_writer.seal();
     m_inventoryTimer.stop();
     m_recipesTimer.stop();
     m_labRecipesTimer.stop();

@@ -1,5 +1,6 @@
 #include "storage/SerialFileWriter.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -21,7 +22,11 @@ void SerialFileWriter::submit(Job job, Done done)
 {
     const qint64 ticket = ++m_submitted;
     m_pool.start([this, ticket, job = std::move(job), done = std::move(done)]() mutable {
-        OperationStatus status = job();
+        // Checked when the job starts, not when it was queued: a seal set meanwhile stops it.
+        OperationStatus status = m_sealed.load()
+                                     ? OperationStatus::failure(QStringLiteral("writes_sealed"),
+                                                                QCoreApplication::translate("SerialFileWriter", "Data files were restored from a backup; restart Quorvane to save again."))
+                                     : job();
         {
             QMutexLocker locker(&m_mutex);
             m_finished.append({ticket, std::move(status), std::move(done)});
@@ -39,6 +44,11 @@ void SerialFileWriter::waitForIdle()
 bool SerialFileWriter::isBusy() const
 {
     return m_delivered < m_submitted;
+}
+
+void SerialFileWriter::seal()
+{
+    m_sealed.store(true);
 }
 
 void SerialFileWriter::deliverFinished()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 
 /**
@@ -42,6 +43,14 @@ public:
     /** True while a submitted job has not yet delivered its callback. */
     bool isBusy() const;
 
+    /**
+     * From now on every job that has not started yet, queued ones included, is
+     * skipped and reports "writes_sealed"; a job already running finishes.
+     * There is no way back: a sealed writer stays sealed for its lifetime.
+     */
+    void seal();
+    bool isSealed() const { return m_sealed.load(); }
+
 private:
     struct Finished
     {
@@ -57,4 +66,5 @@ private:
     QList<Finished> m_finished;
     qint64 m_submitted = 0;
     qint64 m_delivered = 0;
+    std::atomic_bool m_sealed = false;
 };

@@ -1,7 +1,13 @@
 #include "support/DataHealthChecker.h"
 
+#include "analysis/metrics/DecisionEvidence.h"
+#include "core/AnalyticalCoverage.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QTextStream>
+
+#include <cmath>
 
 void DataHealthChecker::addResult(DataHealthSeverity severity, const QString &id, const QString &message,
                                   const QString &file, const QString &detail)
@@ -30,8 +36,9 @@ QString DataHealthChecker::severityName(DataHealthSeverity severity)
     return QStringLiteral("INFO");
 }
 
-QString DataHealthChecker::reportText() const
+QString DataHealthChecker::reportText(const QString &homeDirectory) const
 {
+    const QString home = QDir::cleanPath(homeDirectory);
     const int errors = countBySeverity(DataHealthSeverity::Error);
     const int warnings = countBySeverity(DataHealthSeverity::Warn);
     const QString dash = QStringLiteral(" \u2014 ");
@@ -48,12 +55,66 @@ QString DataHealthChecker::reportText() const
     out << '\n';
     for (const DataHealthResult &result : m_results) {
         out << '[' << severityName(result.severity) << "] " << result.id << dash << result.message << '\n';
-        if (!result.file.isEmpty())
-            out << "  file: " << result.file << '\n';
+        if (!result.file.isEmpty()) {
+            QString file = result.file;
+            if (!homeDirectory.isEmpty() && (file == home || file.startsWith(home + QLatin1Char('/'))))
+                file = QLatin1Char('~') + file.mid(home.size());
+            out << "  file: " << file << '\n';
+        }
         if (!result.detail.isEmpty())
             out << "  detail: " << result.detail << '\n';
         out << '\n';
     }
     out.flush();
     return text;
+}
+
+QString validateDecisionEvidenceCoverage(const EvidenceCoverage &coverage)
+{
+    if (coverage.coverage01.has_value()) {
+        const double value = *coverage.coverage01;
+        if (!std::isfinite(value))
+            return QStringLiteral("coverage01_not_finite");
+        if (value < 0.0 || value > 1.0)
+            return QStringLiteral("coverage01_out_of_range");
+    }
+    switch (coverage.state) {
+    case CoverageState::Complete:
+        if (!coverage.unavailableProperties.isEmpty())
+            return QStringLiteral("complete_with_unavailable_property");
+        break;
+    case CoverageState::Partial:
+        if (coverage.partialProperties.isEmpty() && coverage.unavailableProperties.isEmpty())
+            return QStringLiteral("partial_without_partial_evidence");
+        break;
+    case CoverageState::Unavailable:
+        if (coverage.unavailableProperties.isEmpty() && coverage.requiredProperties.isEmpty())
+            return QStringLiteral("unavailable_without_properties");
+        break;
+    case CoverageState::LegacyUnknown:
+        break;
+    }
+    return QString();
+}
+
+QString validateNutrientCoverage(const NutrientCoverage &coverage)
+{
+    // Just under one counts as complete: the coverage is a sum of fractions.
+    constexpr double kComplete = 0.999999;
+    if (coverage.hasCoverage01) {
+        if (!std::isfinite(coverage.coverage01))
+            return QStringLiteral("coverage01_not_finite");
+        if (coverage.coverage01 < 0.0 || coverage.coverage01 > 1.0)
+            return QStringLiteral("coverage01_out_of_range");
+    }
+    if (coverage.state == CoverageState::Complete) {
+        if (coverage.hasCoverage01 && coverage.coverage01 + 1e-9 < kComplete)
+            return QStringLiteral("complete_with_low_coverage");
+    } else if (coverage.state == CoverageState::Partial) {
+        if (!coverage.hasCoverage01)
+            return QStringLiteral("partial_missing_coverage01");
+        if (coverage.coverage01 <= 0.0 || coverage.coverage01 >= kComplete)
+            return QStringLiteral("partial_coverage_inconsistent");
+    }
+    return QString();
 }

@@ -3,6 +3,12 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+struct EvidenceCoverage;
+struct NutrientCoverage;
+
 /** How serious a data health finding is. */
 enum class DataHealthSeverity : int { Pass = 0, Info = 1, Warn = 2, Error = 3 };
 
@@ -19,22 +25,94 @@ struct DataHealthResult
     QString detail;
 };
 
+/** What a data health run looks at; every input is explicit. */
+struct DataHealthRequest
+{
+    /** The data folder whose files are checked. */
+    QString dataDirectory;
+    /**
+     * The classified catalog the program uses (a resource path is fine); its
+     * ids are the known ingredient ids of the relationship check. Empty: none.
+     */
+    QString classifiedCatalogPath;
+    /**
+     * Bytes available to the user on the volume of `folder`; nullopt when the
+     * volume cannot be read. Empty: the file system is asked.
+     */
+    std::function<std::optional<qint64>(const QString &folder)> availableBytes;
+    /** Writes what is pending before the reference-profile scan reads the recipe files. */
+    std::function<void()> flushPendingSaves;
+};
+
 /**
  * The ordered findings of a data health run. Results are only appended, never
- * sorted or merged; the object is copied freely.
+ * sorted or merged; the object is copied freely. Every check only reads: none
+ * repairs, renames or deletes a file, and none touches the process-wide
+ * knowledge (the knowledge checks load fresh instances of their own).
  */
 class DataHealthChecker
 {
 public:
+    /**
+     * Runs every check in its fixed order on `request`'s data folder:
+     * the folder, the recipe autosaves, inventory, batches, production log,
+     * settings, layout, catalog, backup folders, recovery files, disk space,
+     * the decision-evidence self-check, the reference profiles and the two
+     * knowledge files. GUI thread (the reference-profile library lives there).
+     */
+    static DataHealthChecker run(const DataHealthRequest &request);
+
+    void checkAppDataFolder(const QString &dataDirectory);
+    /** `otherCoreDataFiles`: the folder already holds user data, so a missing file is suspicious. */
+    void checkRecipesAutosave(const QString &path, bool otherCoreDataFiles);
+    void checkRecipeLabAutosave(const QString &path);
+    void checkInventoryAutosave(const QString &path);
+    void checkBatchHistory(const QString &path);
+    void checkSettings(const QString &path);
+    void checkRecipesWorkspaceLayout(const QString &path);
+    void checkIngredientCatalog(const QString &path);
+    /** The rolling-copy folder "backup" and the catalog backups "backups" of `dataDirectory`. */
+    void checkBackupFolders(const QString &dataDirectory);
+    void checkCorruptedFiles(const QString &dataDirectory);
+    /** `availableBytes` as in `DataHealthRequest` (empty: the file system is asked). */
+    void checkDiskSpace(const QString &dataDirectory,
+                        const std::function<std::optional<qint64>(const QString &)> &availableBytes = {});
+    void checkProductionLog(const QString &path);
+    void checkDecisionEvidenceSelfTest();
+    void checkReferenceProfiles(const QString &storePath, const std::function<void()> &flushPendingSaves);
+    void checkIngredientRelationships(const QString &classifiedCatalogPath);
+    void checkFunctionalSystems();
+
+    /** True when `folder` holds "settings.json", "batches.json", "ingredients.json" or "inventory_autosave.csv". */
+    static bool hasOtherCoreDataFiles(const QString &folder);
+
     void addResult(DataHealthSeverity severity, const QString &id, const QString &message,
                    const QString &file = QString(), const QString &detail = QString());
     const QList<DataHealthResult> &results() const { return m_results; }
     int countBySeverity(DataHealthSeverity severity) const;
     /** "PASS", "INFO", "WARN" or "ERROR"; a value outside the four is "INFO". */
     static QString severityName(DataHealthSeverity severity);
-    /** The plain-text report: a header with the counts, then every finding in order. */
-    QString reportText() const;
+    /**
+     * The plain-text report: a header with the counts, then every finding in
+     * order. A file path below `homeDirectory` (when given) is written with
+     * "~" in its place, so a shared report does not name the user's account.
+     */
+    QString reportText(const QString &homeDirectory = QString()) const;
 
 private:
     QList<DataHealthResult> m_results;
 };
+
+/**
+ * The first broken invariant of a decision's coverage ("coverage01_not_finite",
+ * "coverage01_out_of_range", "complete_with_unavailable_property",
+ * "partial_without_partial_evidence", "unavailable_without_properties"), or empty.
+ */
+QString validateDecisionEvidenceCoverage(const EvidenceCoverage &coverage);
+
+/**
+ * The first broken invariant of a nutrient's coverage ("coverage01_not_finite",
+ * "coverage01_out_of_range", "complete_with_low_coverage",
+ * "partial_missing_coverage01", "partial_coverage_inconsistent"), or empty.
+ */
+QString validateNutrientCoverage(const NutrientCoverage &coverage);

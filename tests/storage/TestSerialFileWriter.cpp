@@ -11,6 +11,7 @@ private slots:
     void jobsRunInOrderOffTheCallingThread();
     void callbacksArriveOnTheOwnerThreadThroughTheEventLoop();
     void waitForIdleDeliversFailures();
+    void sealStopsQueuedJobsButNotTheRunningOne();
 };
 
 void TestSerialFileWriter::jobsRunInOrderOffTheCallingThread()
@@ -70,6 +71,34 @@ void TestSerialFileWriter::waitForIdleDeliversFailures()
     // The queued delivery that follows finds nothing left to deliver.
     QCoreApplication::processEvents();
     QCOMPARE(codes.size(), 2);
+}
+
+void TestSerialFileWriter::sealStopsQueuedJobsButNotTheRunningOne()
+{
+    SerialFileWriter writer;
+    QSemaphore started;
+    QSemaphore gate;
+    QStringList ran;
+    QStringList codes;
+    const auto record = [&](const OperationStatus &status) { codes.append(status.ok ? QStringLiteral("ok") : status.code); };
+    writer.submit(
+        [&] {
+            started.release();
+            gate.acquire();
+            ran.append(QStringLiteral("running"));
+            return OperationStatus::success();
+        },
+        record);
+    // An autosave queued before the restore finished must not land on the restored files.
+    writer.submit([&] { ran.append(QStringLiteral("queued")); return OperationStatus::success(); }, record);
+    started.acquire();
+    writer.seal();
+    gate.release();
+    writer.submit([&] { ran.append(QStringLiteral("after")); return OperationStatus::success(); }, record);
+    writer.waitForIdle();
+    QCOMPARE(ran, QStringList{QStringLiteral("running")});
+    QCOMPARE(codes, (QStringList{"ok", "writes_sealed", "writes_sealed"}));
+    QVERIFY(writer.isSealed());
 }
 
 QTEST_GUILESS_MAIN(TestSerialFileWriter)

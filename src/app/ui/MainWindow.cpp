@@ -37,7 +37,9 @@
 #include <QStackedWidget>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QAction>
 #include <QDir>
+#include <QKeySequence>
 #include <QFileInfo>
 #include <QLayout>
 #include <QPalette>
@@ -172,6 +174,14 @@ void MainWindow::buildWindow()
     setupGeometryTrace();
     setupTabTransition();
 
+    auto *welcome = new QAction(tr("Welcome && Quick Start"), this);
+    welcome->setObjectName(QStringLiteral("welcomeAction"));
+    welcome->setShortcut(QKeySequence(Qt::Key_F1));
+    welcome->setShortcutContext(Qt::WindowShortcut);
+    welcome->setToolTip(tr("Show the Welcome and Quick Start guide (F1)"));
+    connect(welcome, &QAction::triggered, this, &MainWindow::showWelcomeDialog);
+    addAction(welcome);
+
     connect(m_session, &AppSession::userMetaSaveFailed, this, [this](const QString &diagnostic) {
         showSaveFailureOnce(tr("Could not save ingredient preferences.\n%1").arg(diagnostic));
     });
@@ -291,7 +301,8 @@ void MainWindow::buildTabs()
 
 void MainWindow::connectSettingsTab()
 {
-    m_settingsTab->setWelcomeDialogAvailable(false);
+    m_settingsTab->setWelcomeDialogAvailable(true);
+    connect(m_settingsTab, &SettingsTab::requestShowWelcomeDialog, this, &MainWindow::showWelcomeDialog);
     m_settingsTab->setCatalogRestoreAvailable(true);
     m_settingsTab->setDataSafetyAvailable(m_dataSafety != nullptr);
 
@@ -447,7 +458,11 @@ void MainWindow::finalShow()
         GuiFreezeAudit::phase(QStringLiteral("PFS14 postFinalShow callback"), QStringLiteral("end"),
                               {{QStringLiteral("aborted"), false}});
     });
-    QTimer::singleShot(800, this, &MainWindow::showManagedFolderNoticeIfNeeded);
+    // One box at a time: the folder notice first, then the welcome.
+    QTimer::singleShot(800, this, [this] {
+        showManagedFolderNoticeIfNeeded();
+        maybeShowWelcomeDialog();
+    });
 }
 
 bool MainWindow::restoreUiState()
@@ -706,7 +721,7 @@ void MainWindow::saveDataHealthReport(QWidget *parent, const DataHealthChecker &
                                 QStringLiteral("QVN_data_health_report_%1").arg(timeStamp()), QStringLiteral("txt"));
     if (!target.accepted)
         return;
-    const OperationStatus written = ManagedFileService::writeFileAtomically(target.path, checker.reportText().toUtf8());
+    const OperationStatus written = ManagedFileService::writeFileAtomically(target.path, checker.reportText(QDir::homePath()).toUtf8());
     if (written.ok) {
         m_prompts->exportSucceeded(parent, tr("Save Data Health Report"), target.path);
         return;
@@ -718,9 +733,14 @@ void MainWindow::saveDataHealthReport(QWidget *parent, const DataHealthChecker &
 // ---------------------------------------------------------------------------
 // Saving and shut-down
 
+bool MainWindow::dataSealed() const
+{
+    return m_dataSealed || m_session->writesSealed();
+}
+
 bool MainWindow::saveAll()
 {
-    if (m_dataSealed)
+    if (dataSealed())
         return false;
     // The session copies the stores and the writer thread writes them; the
     // program is about to end, so this is the one place that waits for them.
@@ -834,7 +854,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_recipesDownstreamDebounce->stop();
         updateBatchesRecipes();
     }
-    if (!m_dataSealed) {
+    if (!dataSealed()) {
         saveUiState();
         m_session->flushPending();
         saveAll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/InventoryIngredientRow.h"
+#include "support/WelcomeSettings.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -61,22 +62,6 @@ public:
     MainWindow(AppSession *session, QWidget *parent, SplashScreen *splash);
     ~MainWindow() override;
 
-    /** What the welcome dialog asks the window to do when it closes. */
-    enum WelcomeAction {
-        OpenMyRecipes = 0,
-        OpenRecipeLab = 1,
-        OpenGuidedBuilder = 2,
-        OpenCatalog = 3,
-        OpenMyInventory = 4,
-        OpenQuickStart = 5,
-        OpenSettings = 6,
-        OpenBatches = 7,
-        OpenProductionLog = 8,
-        OpenWebsite = 9,
-        ContactSupport = 10,
-        NoWelcomeAction = 11,
-    };
-
     /** The session whose data the window shows. */
     AppSession *session() const { return m_session; }
     QTabWidget *tabs() const { return m_tabs; }
@@ -121,6 +106,21 @@ public:
 
     /** Takes the user where a welcome action (`WelcomeAction`) leads; other numbers do nothing. */
     void handleWelcomeAction(int action);
+    /**
+     * Opens the welcome dialog at start-up unless the stored switch turns it
+     * off (a non-zero "QVN_SHOW_WELCOME" opens it all the same).
+     */
+    void maybeShowWelcomeDialog();
+    /** Opens the welcome dialog with the checklist counts, then carries out its action. */
+    void showWelcomeDialog();
+    /** The quick-start guide; each step opens its area behind the open guide. */
+    void showQuickStartDialog();
+    /** Opens the support e-mail address; warns when the shell refuses. */
+    void openSupportEmail();
+    /** Opens the product website; warns when the shell refuses. */
+    void openProductWebsite();
+    /** Where the welcome dialog keeps its choices (tests give a scope of their own). */
+    void setWelcomeStore(const WelcomeStore &store) { m_welcomeStore = store; }
     /** Takes the user where a quick-start step key leads; keys compare exactly, unknown ones do nothing. */
     void openQuickStartStep(const QString &key);
 
@@ -192,8 +192,12 @@ public:
     void saveDataHealthReport(QWidget *parent, const DataHealthChecker &checker);
     /** The restore's success box; ends the program, restarting it when asked. */
     void offerRestartAfterRestore(QWidget *parent, const RestoreResult &result);
-    /** True once a restore has replaced the data files: nothing of this run is written any more. */
-    bool dataSealed() const { return m_dataSealed; }
+    /**
+     * True once a restore has replaced the data files: nothing of this run is
+     * written any more. Reads the persistence layer's seal, so a restore that
+     * sealed it elsewhere counts too.
+     */
+    bool dataSealed() const;
 
     /** The one-time notice about the managed documents folder. */
     void showManagedFolderNoticeIfNeeded();
@@ -284,6 +288,7 @@ private:
     std::unique_ptr<BackupRestoreService> m_dataSafety;
     int m_downstreamPushCount = 0;
     bool m_dataSealed = false;
+    WelcomeStore m_welcomeStore;
     bool m_closing = false;
     /** The status bar's "Ready" text as last shown, to recognise it on a language change. */
     QString m_readyText;

@@ -4,12 +4,21 @@
 #include "MainWindow.h"
 
 #include "app/ui/MainWindowGeometryTrace.h"
-#include "platform/DiagnosticSwitches.h"
+#include "platform/DiagnosticSwitch.h"
+#include "platform/ProductLinks.h"
+#include "app/ui/MainWindowPrompts.h"
+#include "session/AppSession.h"
+#include "storage/PersistenceManager.h"
+#include "storage/SerialFileWriter.h"
+#include "ui/help/WelcomeDialog.h"
+#include "ui/recipes/RecipesTab.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/catalog/CatalogTab.h"
 #include "ui/settings/SettingsTab.h"
 
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
+#include <QUrl>
 #include <QHash>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -27,45 +36,146 @@ void MainWindow::handleWelcomeAction(int action)
 {
     if (!m_tabs)
         return;
-    switch (action) {
-    case OpenCatalog:
+    const auto showRecipes = [this](RecipeWorkspace workspace) {
+        if (!m_recipesTab)
+            return;
+        if (workspace == RecipeWorkspace::RecipeLab)
+            m_recipesTab->showRecipeLab();
+        else
+            m_recipesTab->showMyRecipes();
+        m_tabs->setCurrentIndex(RecipesTab);
+        m_recipesTab->focusRecipeList();
+    };
+    const auto showPage = [this](int index) {
+        m_tabs->setCurrentIndex(index);
+        if (QWidget *page = m_tabs->widget(index))
+            page->setFocus(Qt::OtherFocusReason);
+    };
+    switch (WelcomeAction(action)) {
+    case WelcomeAction::OpenMyRecipes:
+        showRecipes(RecipeWorkspace::MyRecipes);
+        break;
+    case WelcomeAction::TryRecipeLab:
+        showRecipes(RecipeWorkspace::RecipeLab);
+        break;
+    case WelcomeAction::OpenGuidedBuilder:
+        // The guided builder belongs to Recipe Lab; until it has its own panel, the Lab opens.
+        showRecipes(RecipeWorkspace::RecipeLab);
+        break;
+    case WelcomeAction::OpenCatalog:
         if (m_tabs->count() > 0) {
             m_tabs->setCurrentIndex(CatalogTab);
             if (m_catalogTab)
                 m_catalogTab->focusSearch();
         }
         break;
-    case OpenMyInventory:
+    case WelcomeAction::OpenInventory:
         // The inventory page does its own focusing; without it there is nowhere to go.
         if (!m_inventoryLink)
             return;
         m_tabs->setCurrentIndex(InventoryTab);
         m_inventoryLink->focusPrimaryControl();
         break;
-    case OpenSettings:
-        if (m_settingsTab)
-            m_tabs->setCurrentWidget(m_settingsTab);
+    case WelcomeAction::ShowQuickStart:
+        showQuickStartDialog();
         break;
-    default:
-        // My Recipes, Recipe Lab, the guided builder, batches and the production
-        // log open their tabs, and the quick-start guide, website and support
-        // links their dialogs, once this build has them; until then nothing happens.
+    case WelcomeAction::OpenSettings:
+        if (m_settingsTab) {
+            m_tabs->setCurrentWidget(m_settingsTab);
+            m_settingsTab->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    case WelcomeAction::OpenBatches:
+        showPage(BatchesTab);
+        break;
+    case WelcomeAction::OpenProductionLog:
+        showPage(ProductionLogTab);
+        break;
+    case WelcomeAction::OpenWebsite:
+        openProductWebsite();
+        break;
+    case WelcomeAction::ContactSupport:
+        openSupportEmail();
+        break;
+    case WelcomeAction::None:
         break;
     }
+}
+
+void MainWindow::maybeShowWelcomeDialog()
+{
+    const int forceSwitch = diagnosticSwitchInt("QVN_SHOW_WELCOME");
+    if (WelcomeSettings::opensAtStartup(WelcomeDialog::isDoNotShowAgain(m_welcomeStore), forceSwitch))
+        showWelcomeDialog();
+}
+
+void MainWindow::showWelcomeDialog()
+{
+    MainWindowPrompts::WelcomeCounts counts;
+    if (m_recipesTab)
+        counts.recipes = int(m_recipesTab->currentWorkspace() == RecipeWorkspace::RecipeLab
+                                 ? m_recipesTab->labRecipeFamilies().size()
+                                 : m_recipesTab->getMyRecipeFamilies().size());
+    if (m_inventoryLink)
+        counts.inventoryItems = int(m_session->inventoryItems().size());
+    counts.productionRecords = int(m_session->productionRecords().size());
+    // The dialog's choices travel on the session's writer, like every platform setting.
+    WelcomeStore store = m_welcomeStore;
+    if (!store.write) {
+        store.write = [persistence = m_session->persistenceManager()](const QVariantMap &changes) {
+            persistence->writePlatformSettings(changes);
+        };
+    }
+    const WelcomeAction action =
+        m_prompts->welcome(this, store, diagnosticSwitchInt("QVN_SHOW_WELCOME"), counts);
+    handleWelcomeAction(int(action));
+    // The tab's own start-up box reads the store: the choice must have landed first.
+    m_session->persistenceManager()->writer().waitForIdle();
+    if (m_settingsTab)
+        m_settingsTab->refreshWelcomeCheckbox();
+}
+
+void MainWindow::showQuickStartDialog()
+{
+    m_prompts->quickStart(this, [this](const QString &stepId) { openQuickStartStep(stepId); });
+}
+
+void MainWindow::openSupportEmail()
+{
+    const QString address = productSupportEmail();
+    if (m_prompts->openUrl(QUrl(QStringLiteral("mailto:") + address)))
+        return;
+    m_prompts->warning(this, QCoreApplication::translate("QvnExternalLinks", "Contact Support"),
+                       QCoreApplication::translate("QvnExternalLinks",
+                                                   "Could not open your email client automatically. Please email %1 "
+                                                   "directly.")
+                           .arg(address));
+}
+
+void MainWindow::openProductWebsite()
+{
+    const QUrl website(productWebsiteUrl());
+    if (m_prompts->openUrl(website))
+        return;
+    m_prompts->warning(this, QCoreApplication::translate("QvnExternalLinks", "Open Website"),
+                       QCoreApplication::translate("QvnExternalLinks",
+                                                   "Could not open the website automatically. Please visit %1 in your "
+                                                   "browser.")
+                           .arg(website.host()));
 }
 
 void MainWindow::openQuickStartStep(const QString &key)
 {
     static const QHash<QString, int> destinations{
-        {QStringLiteral("catalog"), OpenCatalog},
-        {QStringLiteral("inventory"), OpenMyInventory},
-        {QStringLiteral("my_recipes"), OpenMyRecipes},
-        {QStringLiteral("diagnosis"), OpenMyRecipes},
-        {QStringLiteral("recipe_lab"), OpenRecipeLab},
-        {QStringLiteral("guided_builder"), OpenGuidedBuilder},
-        {QStringLiteral("batches"), OpenBatches},
-        {QStringLiteral("production_log"), OpenProductionLog},
-        {QStringLiteral("settings_data"), OpenSettings},
+        {QStringLiteral("catalog"), int(WelcomeAction::OpenCatalog)},
+        {QStringLiteral("inventory"), int(WelcomeAction::OpenInventory)},
+        {QStringLiteral("my_recipes"), int(WelcomeAction::OpenMyRecipes)},
+        {QStringLiteral("diagnosis"), int(WelcomeAction::OpenMyRecipes)},
+        {QStringLiteral("recipe_lab"), int(WelcomeAction::TryRecipeLab)},
+        {QStringLiteral("guided_builder"), int(WelcomeAction::OpenGuidedBuilder)},
+        {QStringLiteral("batches"), int(WelcomeAction::OpenBatches)},
+        {QStringLiteral("production_log"), int(WelcomeAction::OpenProductionLog)},
+        {QStringLiteral("settings_data"), int(WelcomeAction::OpenSettings)},
     };
     const auto destination = destinations.constFind(key);
     if (destination != destinations.constEnd())

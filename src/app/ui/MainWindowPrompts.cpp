@@ -2,7 +2,12 @@
 
 #include "support/DataSafetyTexts.h"
 #include "ui/common/ManagedFileDialogs.h"
+#include "ui/help/QuickStartDialog.h"
+#include "ui/help/SupportPackageDialog.h"
+#include "ui/help/WelcomeDialog.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -81,10 +86,38 @@ bool MainWindowPrompts::restartAfterRestore(QWidget *parent, const RestoreResult
     return box.clickedButton() == restart;
 }
 
-bool MainWindowPrompts::chooseSupportPackageContents(QWidget *, SupportPackageConsent *)
+bool MainWindowPrompts::chooseSupportPackageContents(QWidget *parent, SupportPackageConsent *consent)
 {
-    // The consent dialog comes with the support package itself.
-    return false;
+    SupportPackageDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (consent)
+        *consent = dialog.selectedCategories();
+    return true;
+}
+
+WelcomeAction MainWindowPrompts::welcome(QWidget *parent, const WelcomeStore &store, int forceSwitch,
+                                         const WelcomeCounts &counts)
+{
+    WelcomeDialog dialog(parent, store, forceSwitch);
+    dialog.setChecklistCounts(counts.recipes, counts.inventoryItems, counts.productionRecords);
+    dialog.exec();
+    return dialog.requestedAction();
+}
+
+void MainWindowPrompts::quickStart(QWidget *parent, const std::function<void(const QString &)> &openStep)
+{
+    QuickStartDialog dialog(parent);
+    QObject::connect(&dialog, &QuickStartDialog::stepActionRequested, &dialog, [openStep](const QString &id) {
+        if (openStep)
+            openStep(id);
+    });
+    dialog.exec();
+}
+
+bool MainWindowPrompts::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
 }
 
 void MainWindowPrompts::showDataHealthReport(QWidget *parent, const DataHealthChecker &checker,
@@ -101,7 +134,7 @@ void MainWindowPrompts::showDataHealthReport(QWidget *parent, const DataHealthCh
     auto *report = new QTextEdit(&dialog);
     report->setReadOnly(true);
     report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    const QString text = checker.reportText();
+    const QString text = checker.reportText(QDir::homePath());
     report->setPlainText(text);
     layout->addWidget(report, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);

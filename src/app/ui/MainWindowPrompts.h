@@ -2,10 +2,12 @@
 
 #include "support/DataHealthChecker.h"
 #include "support/DataSafety.h"
+#include "support/WelcomeSettings.h"
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/StandardMessages.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -60,4 +62,22 @@ public:
     virtual UnsavedQuitChoice unsavedOnQuit(QWidget *parent, const QString &title, const QString &text);
     /** A folder chosen by the user, starting at `folder`; empty when cancelled. */
     virtual QString chooseFolder(QWidget *parent, const QString &title, const QString &folder);
+
+    /** The checklist counts the welcome dialog shows. */
+    struct WelcomeCounts
+    {
+        int recipes = 0;
+        int inventoryItems = 0;
+        int productionRecords = 0;
+    };
+    /**
+     * The welcome dialog over `parent` with `counts`; the action it closed
+     * with (`None` for Escape or Close). Its start-up choice goes to `store`.
+     */
+    virtual WelcomeAction welcome(QWidget *parent, const WelcomeStore &store, int forceSwitch,
+                                  const WelcomeCounts &counts);
+    /** The quick-start guide over `parent`; each step button calls `openStep` with its id while it stays open. */
+    virtual void quickStart(QWidget *parent, const std::function<void(const QString &stepId)> &openStep);
+    /** Hands `url` to the desktop shell; false when it refused. */
+    virtual bool openUrl(const QUrl &url);
 };

@@ -13,6 +13,8 @@
 #include "advisor/ImprovementAdviceStage.h"
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "session/AppSession.h"
+#include "support/LocalDataSafetyServices.h"
+#include "platform/AppDataPaths.h"
 #include "storage/PersistenceManager.h"
 #include "platform/ManagedFileService.h"
 #include "QvnVersion.h"
@@ -25,6 +27,9 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
+#include <QSysInfo>
+#include <QDir>
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
@@ -94,12 +99,22 @@ int runApplication(int argc, char *argv[])
 
     SplashScreen *splashPtr = splash.get();
     AppSession *sessionPtr = session.get();
-    QTimer::singleShot(0, splashPtr, [splashPtr, sessionPtr, &sequence] {
+    // Backups and restore work on the session's data folder; outlives the window.
+    std::unique_ptr<LocalDataSafetyServices> dataSafety;
+    QTimer::singleShot(0, splashPtr, [splashPtr, sessionPtr, &sequence, &dataSafety] {
         // Each step's text is on the splash while that step really runs.
         SessionLoader loader(*sessionPtr, splashPtr);
         loader.loadData();
         // Owned by itself: its close handling saves the user's data and deletes it.
         auto *window = new MainWindow(sessionPtr, nullptr, splashPtr);
+        dataSafety = std::make_unique<LocalDataSafetyServices>(
+            BackupContext{sessionPtr->dataDirectory(), AppDataPaths::managedBackupsDir(), QStringLiteral(QVN_VERSION),
+                          QSysInfo::productType()},
+            sessionPtr->persistenceManager());
+        dataSafety->setDataHealthInputs(AppSession::locateClassifiedCatalogCsvIn(QCoreApplication::applicationDirPath()),
+                                        [sessionPtr] { sessionPtr->flushPending(); });
+        dataSafety->setUserFolders(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
+        window->setDataSafetyServices(dataSafety.get());
         window->hide();
         loader.finish();
         if (StartupProbe::isActive()) {
@@ -121,6 +136,7 @@ int runApplication(int argc, char *argv[])
     const int exitCode = QApplication::exec();
     qCInfo(lcApp).noquote() << "[APP_LIFETIME] app.exec returned" << exitCode;
     splash.reset();
+    dataSafety.reset();
     session.reset();
     // A restart the user asked for (new language, restored backup) starts only
     // now, after every file of this run has been written.

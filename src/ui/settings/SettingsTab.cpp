@@ -3,6 +3,7 @@
 #include "core/AppSettings.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
+#include "support/WelcomeSettings.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
@@ -81,15 +82,10 @@ QWidget *makeSettingsRow(QWidget *parent, QWidget *labelWidget, QWidget *control
     return row;
 }
 
-/** The stored choice, the newer key first; off when neither key exists. */
+/** The stored choice, read as the welcome dialog reads it. */
 bool isWelcomeDisabled()
 {
-    const QSettings store = platformSettings();
-    if (store.contains(QStringLiteral("Welcome/DoNotShowAgain")))
-        return store.value(QStringLiteral("Welcome/DoNotShowAgain")).toBool();
-    if (store.contains(QStringLiteral("Welcome/Shown")))
-        return store.value(QStringLiteral("Welcome/Shown")).toBool();
-    return false;
+    return WelcomeSettings::doNotShowAgain(platformSettings());
 }
 
 void selectByData(QComboBox *combo, const QString &data, int fallback)
@@ -453,7 +449,7 @@ void SettingsTab::onWelcomeStartupToggled(bool checked)
 {
     // The newer key wins from now on; the legacy one goes.
     emit platformSettingsChanged(
-        {{QStringLiteral("Welcome/DoNotShowAgain"), !checked}, {QStringLiteral("Welcome/Shown"), QVariant()}});
+        WelcomeSettings::choiceChanges(checked));
     emit settingsChanged();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
+#include "support/ScopedSwitch.h"
 #include "ui/catalog/AddIngredientDialog.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/catalog/CatalogTab.h"
@@ -16,6 +17,7 @@
 #include "ui/recipes/RecipesTab.h"
 #include "ui/settings/SettingsTab.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,8 +76,32 @@ public:
         calls << QStringLiteral("warning:") + title;
     }
     bool managedFolderNotice(QWidget *, const QString &) override { return false; }
+    WelcomeAction welcome(QWidget *, const WelcomeStore &store, int forceSwitch, const WelcomeCounts &counts) override
+    {
+        calls << QStringLiteral("welcome:%1,%2,%3 force=%4 scope=%5/%6")
+                     .arg(counts.recipes)
+                     .arg(counts.inventoryItems)
+                     .arg(counts.productionRecords)
+                     .arg(forceSwitch)
+                     .arg(store.organization, store.application);
+        return welcomeAnswer;
+    }
+    void quickStart(QWidget *, const std::function<void(const QString &)> &openStep) override
+    {
+        calls << QStringLiteral("quickStart");
+        for (const QString &id : std::as_const(quickStartClicks))
+            openStep(id);
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        calls << QStringLiteral("openUrl:") + url.toString();
+        return shellAccepts;
+    }
 
     QStringList &calls;
+    WelcomeAction welcomeAnswer = WelcomeAction::None;
+    QStringList quickStartClicks;
+    bool shellAccepts = true;
 };
 
 /** Adds or edits with the real dialog, filled as scripted. */
@@ -155,6 +181,11 @@ private slots:
     void welcomeActions();
     void quickStartKeys_data();
     void quickStartKeys();
+    void welcomeAtStartup_data();
+    void welcomeAtStartup();
+    void welcomeOnRequest();
+    void refusedLinksWarn_data();
+    void refusedLinksWarn();
     void overtakenFadeIsDropped();
     void firstTurnSwitchDoesNotFade();
     void geometryTraceCountsOffScreenFrames_data();
@@ -408,46 +439,57 @@ void TestMainWindowCatalog::welcomeActions_data()
 {
     QTest::addColumn<int>("action");
     QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("workspace");
     QTest::addColumn<QStringList>("inventoryCalls");
+    QTest::addColumn<QStringList>("prompts");
     const int settings = MainWindow::SettingsTabIndex;
-    // Today My Recipes and Recipe Lab leave the page as it was although the recipes
-    // tab exists; when the welcome actions are completed these two rows change.
-    QTest::addRow("0 my recipes: not connected yet") << 0 << settings << QStringList();
-    QTest::addRow("1 recipe lab: not connected yet") << 1 << settings << QStringList();
-    QTest::addRow("2 guided builder: no recipes tab yet") << 2 << settings << QStringList();
-    QTest::addRow("3 catalog") << 3 << int(MainWindow::CatalogTab) << QStringList();
-    QTest::addRow("4 my inventory") << 4 << int(MainWindow::InventoryTab) << QStringList{"focus"};
-    QTest::addRow("5 quick start: no guide yet") << 5 << settings << QStringList();
-    QTest::addRow("6 settings") << 6 << settings << QStringList();
-    QTest::addRow("7 batches: no tab yet") << 7 << settings << QStringList();
-    QTest::addRow("8 production log: no tab yet") << 8 << settings << QStringList();
-    QTest::addRow("9 website") << 9 << settings << QStringList();
-    QTest::addRow("10 support") << 10 << settings << QStringList();
-    QTest::addRow("11 nothing") << 11 << settings << QStringList();
-    QTest::addRow("outside the range") << 12 << settings << QStringList();
-    QTest::addRow("negative") << -1 << settings << QStringList();
+    const int recipes = MainWindow::RecipesTab;
+    const int myRecipes = int(RecipeWorkspace::MyRecipes);
+    const int lab = int(RecipeWorkspace::RecipeLab);
+    QTest::addRow("0 my recipes") << 0 << recipes << myRecipes << QStringList() << QStringList();
+    QTest::addRow("1 recipe lab") << 1 << recipes << lab << QStringList() << QStringList();
+    QTest::addRow("2 guided builder opens the lab") << 2 << recipes << lab << QStringList() << QStringList();
+    QTest::addRow("3 catalog") << 3 << int(MainWindow::CatalogTab) << -1 << QStringList() << QStringList();
+    QTest::addRow("4 my inventory") << 4 << int(MainWindow::InventoryTab) << -1 << QStringList{"focus"} << QStringList();
+    QTest::addRow("5 quick start") << 5 << settings << -1 << QStringList() << QStringList{"quickStart"};
+    QTest::addRow("6 settings") << 6 << settings << -1 << QStringList() << QStringList();
+    QTest::addRow("7 batches") << 7 << int(MainWindow::BatchesTab) << -1 << QStringList() << QStringList();
+    QTest::addRow("8 production log") << 8 << int(MainWindow::ProductionLogTab) << -1 << QStringList() << QStringList();
+    QTest::addRow("9 website") << 9 << settings << -1 << QStringList()
+                               << QStringList{"openUrl:https://www.quorvane.com"};
+    QTest::addRow("10 support") << 10 << settings << -1 << QStringList()
+                                << QStringList{"openUrl:mailto:support@quorvane.com"};
+    QTest::addRow("11 nothing") << 11 << settings << -1 << QStringList() << QStringList();
+    QTest::addRow("outside the range") << 12 << settings << -1 << QStringList() << QStringList();
+    QTest::addRow("negative") << -1 << settings << -1 << QStringList() << QStringList();
 }
 
 void TestMainWindowCatalog::welcomeActions()
 {
     QFETCH(int, action);
     QFETCH(int, tab);
+    QFETCH(int, workspace);
     QFETCH(QStringList, inventoryCalls);
+    QFETCH(QStringList, prompts);
     MainWindow *w = makeWindow();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->activateWindow();
+    // Start from the other workspace, so the switch is seen.
+    if (workspace == int(RecipeWorkspace::MyRecipes))
+        w->recipesTab()->showRecipeLab();
+    else
+        w->recipesTab()->showMyRecipes();
     w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
+    m_prompted.clear();
     w->handleWelcomeAction(action);
     QCOMPARE(w->tabs()->currentIndex(), tab);
     QCOMPARE(m_inventory->calls, inventoryCalls);
-    // What makes rows 0 and 1 a gap and not a missing tab: the page they will open is there.
-    if (action == MainWindow::OpenMyRecipes || action == MainWindow::OpenRecipeLab) {
-        QVERIFY(w->recipesTab());
-        QCOMPARE(w->tabs()->widget(MainWindow::RecipesTab), static_cast<QWidget *>(w->recipesTab()));
-    }
+    QCOMPARE(m_prompted, prompts);
+    if (workspace >= 0)
+        QCOMPARE(int(w->recipesTab()->currentWorkspace()), workspace);
     // Typing after "Open Catalog" goes straight into the search.
-    if (action == MainWindow::OpenCatalog)
+    if (action == int(WelcomeAction::OpenCatalog))
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->catalogTab()->searchEdit()));
 }
 
@@ -472,6 +514,100 @@ void TestMainWindowCatalog::quickStartKeys()
     w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
     w->openQuickStartStep(key);
     QCOMPARE(w->tabs()->currentIndex(), tab);
+}
+
+void TestMainWindowCatalog::welcomeAtStartup_data()
+{
+    QTest::addColumn<QVariant>("doNotShowAgain");
+    QTest::addColumn<QVariant>("shown");
+    QTest::addColumn<QByteArray>("force");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("fresh install") << QVariant() << QVariant() << QByteArray() << true;
+    QTest::newRow("only the older key") << QVariant() << QVariant(true) << QByteArray() << false;
+    QTest::newRow("newer key wins") << QVariant(false) << QVariant(true) << QByteArray() << true;
+    QTest::newRow("switched off") << QVariant(true) << QVariant() << QByteArray() << false;
+    QTest::newRow("forced open") << QVariant(true) << QVariant() << QByteArray("1") << true;
+    QTest::newRow("zero forces nothing") << QVariant(true) << QVariant() << QByteArray("0") << false;
+    QTest::newRow("a word forces nothing") << QVariant(true) << QVariant() << QByteArray("yes") << false;
+}
+
+void TestMainWindowCatalog::welcomeAtStartup()
+{
+    QFETCH(QVariant, doNotShowAgain);
+    QFETCH(QVariant, shown);
+    QFETCH(QByteArray, force);
+    QFETCH(bool, opens);
+    const WelcomeStore store{QStringLiteral("QvnTests"), QStringLiteral("WelcomeAtStartup"), {}};
+    QSettings settings(store.organization, store.application);
+    settings.clear();
+    if (doNotShowAgain.isValid())
+        settings.setValue(WelcomeSettings::kDoNotShowAgain, doNotShowAgain);
+    if (shown.isValid())
+        settings.setValue(WelcomeSettings::kShown, shown);
+    settings.sync();
+    const std::unique_ptr<ScopedSwitch> forced = force.isEmpty()
+                                                     ? std::make_unique<ScopedSwitch>("QVN_SHOW_WELCOME")
+                                                     : std::make_unique<ScopedSwitch>("QVN_SHOW_WELCOME", force);
+    MainWindow *w = makeWindow();
+    w->setWelcomeStore(store);
+    m_prompted.clear();
+    w->maybeShowWelcomeDialog();
+    const int forceValue = force.toInt();
+    QCOMPARE(m_prompted, opens ? QStringList{QStringLiteral("welcome:%1,0,0 force=%2 scope=QvnTests/WelcomeAtStartup")
+                                                 .arg(w->recipesTab()->getMyRecipeFamilies().size())
+                                                 .arg(forceValue)}
+                               : QStringList());
+    settings.clear();
+}
+
+void TestMainWindowCatalog::welcomeOnRequest()
+{
+    MainWindow *w = makeWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *prompts = new RecordingPrompts(m_prompted);
+    prompts->welcomeAnswer = WelcomeAction::ShowQuickStart;
+    prompts->quickStartClicks = {QStringLiteral("production_log"), QStringLiteral("my_recipes")};
+    w->setPrompts(std::unique_ptr<MainWindowPrompts>(prompts));
+    w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
+    m_prompted.clear();
+    // F1 opens the welcome dialog whatever the stored choice; its quick start then leads on.
+    auto *action = w->findChild<QAction *>(QStringLiteral("welcomeAction"));
+    QVERIFY(action);
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F1));
+    action->trigger();
+    QCOMPARE(m_prompted.size(), 2);
+    QVERIFY2(m_prompted.at(0).startsWith(QStringLiteral("welcome:")), qPrintable(m_prompted.at(0)));
+    QCOMPARE(m_prompted.at(1), QStringLiteral("quickStart"));
+    QCOMPARE(w->tabs()->currentIndex(), int(MainWindow::RecipesTab));
+    QCOMPARE(w->recipesTab()->currentWorkspace(), RecipeWorkspace::MyRecipes);
+    // The settings tab's button goes the same way.
+    m_prompted.clear();
+    prompts->welcomeAnswer = WelcomeAction::None;
+    emit w->settingsTab()->requestShowWelcomeDialog();
+    QCOMPARE(m_prompted.size(), 1);
+}
+
+void TestMainWindowCatalog::refusedLinksWarn_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("website") << int(WelcomeAction::OpenWebsite) << "warning:Open Website";
+    QTest::newRow("support") << int(WelcomeAction::ContactSupport) << "warning:Contact Support";
+}
+
+void TestMainWindowCatalog::refusedLinksWarn()
+{
+    QFETCH(int, action);
+    QFETCH(QString, warning);
+    MainWindow *w = makeWindow();
+    auto *prompts = new RecordingPrompts(m_prompted);
+    prompts->shellAccepts = false;
+    w->setPrompts(std::unique_ptr<MainWindowPrompts>(prompts));
+    m_prompted.clear();
+    w->handleWelcomeAction(action);
+    QCOMPARE(m_prompted.size(), 2);
+    QCOMPARE(m_prompted.at(1), warning);
 }
 
 void TestMainWindowCatalog::overtakenFadeIsDropped()

@@ -1,0 +1,405 @@
+#include "support/BackupArchiveService.h"
+
+#include "platform/AtomicFileCommit.h"
+#include "platform/Clock.h"
+#include "support/BackupManifest.h"
+#include "support/DataSafetyTexts.h"
+#include "support/SafeZipArchive.h"
+
+#include "QvnVersion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+OperationStatus restoreError(const QString &text)
+{
+    return OperationStatus::failure(backupErrorCode(text), text);
+}
+
+QDateTime localNow()
+{
+    return Clock::instance().currentUtc().toLocalTime();
+}
+
+// What the preview verified, kept so the apply step extracts exactly those entries.
+struct VerifiedArchive
+{
+    RestorePreview preview;
+    /** Normalized path → the entry that passed the checks. */
+    QHash<QString, ArchiveEntryInfo> entries;
+    /** Normalized path → the manifest's digest. */
+    QHash<QString, QString> digests;
+};
+
+OperationStatus verifyArchive(const BackupContext &context, const QString &archivePath, VerifiedArchive &verified)
+{
+    RestorePreview &preview = verified.preview;
+    preview = RestorePreview();
+    verified.entries.clear();
+    verified.digests.clear();
+    preview.archivePath = archivePath;
+
+    QList<ArchiveEntryInfo> entries;
+    if (OperationStatus listed = listArchiveEntries(archivePath, entries); !listed)
+        return listed;
+
+    QByteArray manifestBytes;
+    const ArchiveEntryInfo *manifestEntry = findArchiveEntry(entries, QStringLiteral("manifest.json"));
+    if (!manifestEntry || manifestEntry->isDirectory
+        || !readArchiveEntryAt(archivePath, *manifestEntry, manifestBytes).ok)
+        return restoreError(QStringLiteral("Backup archive is missing manifest.json."));
+    const BackupManifest manifest = BackupManifest::fromJson(manifestBytes);
+    if (!manifest.parsed)
+        return restoreError(manifest.error.isEmpty() ? QStringLiteral("Could not parse manifest.json.") : manifest.error);
+    if (OperationStatus valid = manifest.validateAll(); !valid)
+        return valid;
+
+    manifest.collectSummaryWarnings(preview.warnings);
+    preview.appVersion = manifest.appVersion;
+    preview.appVersionDisplay = manifest.appVersionDisplay;
+    preview.createdAtUtc = manifest.createdAtUtc;
+    preview.platform = manifest.platform;
+    const QString running = context.appVersion.isEmpty() ? QStringLiteral(QVN_VERSION) : context.appVersion;
+    if (!manifest.appVersion.isEmpty() && manifest.appVersion != running)
+        preview.warnings << QStringLiteral("Backup was created with app version %1 (current: %2).")
+                                .arg(manifest.appVersion, running);
+
+    for (const ArchiveEntryInfo &entry : std::as_const(entries)) {
+        if (entry.isDirectory || entry.name == QLatin1String("manifest.json"))
+            continue;
+        QString reason;
+        if (isUnsafeArchivePath(entry.name, &reason))
+            preview.blockedEntries << QStringLiteral("%1 (%2)").arg(entry.name, reason);
+        else if (!isBackupAllowlistedPath(entry.name))
+            preview.warnings << QStringLiteral("Ignoring unsupported archive entry: %1").arg(entry.name);
+    }
+    if (!preview.blockedEntries.isEmpty())
+        return restoreError(QStringLiteral("Backup archive contains blocked or unsafe entries."));
+
+    for (const BackupManifestFileEntry &file : manifest.files) {
+        const QString path = normalizeArchivePath(file.path);
+        RestorePreviewFile previewFile{path, file.sourceName, file.status, file.bytes, false, false};
+        if (file.status == QLatin1String("missing")) {
+            preview.files.append(previewFile);
+            continue;
+        }
+        // The first entry of that exact name is the one checked here and extracted later.
+        const ArchiveEntryInfo *entry = findArchiveEntry(entries, path);
+        if (!entry || entry->isDirectory)
+            return restoreError(QStringLiteral("Manifest entry %1 is missing from the archive.").arg(file.path));
+        QByteArray data;
+        if (OperationStatus read = readArchiveEntryAt(archivePath, *entry, data); !read)
+            return read;
+        if (data.size() != file.bytes)
+            return restoreError(QStringLiteral("Size mismatch for %1.").arg(path));
+        if (sha256Hex(data) != file.sha256)
+            return restoreError(QStringLiteral("Checksum mismatch for %1.").arg(path));
+        previewFile.restorable = true;
+        previewFile.checksumVerified = true;
+        preview.files.append(previewFile);
+        ++preview.restorableCount;
+        verified.entries.insert(path, *entry);
+        verified.digests.insert(path, file.sha256);
+    }
+    if (preview.restorableCount == 0)
+        return restoreError(QStringLiteral("Backup contains no restorable files."));
+    preview.canApply = true;
+    return OperationStatus::success();
+}
+
+bool removeFolderIfExists(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        return true;
+    return QDir(path).removeRecursively();
+}
+
+// Reads `source` whole, checks its size when `expectedSize` is not negative, and
+// replaces `destination` only once the copy is complete.
+OperationStatus copyRestoreFile(const QString &source, const QString &destination, qint64 expectedSize,
+                                const QString &expectedDigest = QString())
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return restoreError(QStringLiteral("Could not read extracted restore file: %1").arg(source));
+    const QByteArray bytes = in.readAll();
+    if (expectedSize >= 0 && bytes.size() != expectedSize)
+        return restoreError(QStringLiteral("Extracted file size mismatch for restore target: %1").arg(destination));
+    if (!expectedDigest.isEmpty() && sha256Hex(bytes) != expectedDigest)
+        return restoreError(QStringLiteral("Checksum mismatch for %1.").arg(destination));
+    const OperationStatus written = commitFileAtomically(destination, bytes);
+    if (written.ok)
+        return written;
+    if (written.code == QLatin1String("file_open_failed"))
+        return restoreError(QStringLiteral("Could not open restore destination for writing: %1").arg(destination));
+    if (written.code == QLatin1String("file_write_incomplete"))
+        return restoreError(QStringLiteral("Could not write restore destination: %1").arg(destination));
+    return restoreError(QStringLiteral("Could not finalize restore destination: %1").arg(destination));
+}
+
+// True when the cleaned `path` lies below the cleaned `folder`, by name alone.
+bool isBelow(const QString &folder, const QString &path)
+{
+    const QString root = QDir::cleanPath(QDir(folder).absolutePath());
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(root + QLatin1Char('/'));
+}
+
+// True when `path` lies inside `folder`, also after resolving links of the folders that exist.
+bool liesInside(const QString &folder, const QString &path)
+{
+    const QString root = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!isBelow(folder, path))
+        return false;
+    const QString canonicalRoot = QDir(root).canonicalPath();
+    const QString canonicalParent = QFileInfo(cleaned).dir().canonicalPath();
+    if (canonicalRoot.isEmpty() || canonicalParent.isEmpty())
+        return false;
+    if (canonicalParent != canonicalRoot && !canonicalParent.startsWith(canonicalRoot + QLatin1Char('/')))
+        return false;
+    // A link in the target's place would send the write elsewhere.
+    return !QFileInfo(cleaned).isSymLink();
+}
+
+struct RestoreTarget
+{
+    QString archivePath;
+    QString targetPath;
+    QString rollbackCopyPath;
+    bool existedBefore = false;
+    bool replaced = false;
+};
+
+// Puts back every replaced target, newest first; returns the failure that caused it.
+OperationStatus rollBack(QList<RestoreTarget> &targets, const QString &rollbackFolder, RestoreResult &result,
+                         const OperationStatus &reason)
+{
+    bool complete = true;
+    for (qsizetype i = targets.size() - 1; i >= 0; --i) {
+        RestoreTarget &target = targets[i];
+        if (!target.replaced)
+            continue;
+        bool restored = false;
+        if (target.existedBefore)
+            restored = copyRestoreFile(target.rollbackCopyPath, target.targetPath, -1).ok;
+        else
+            restored = !QFileInfo::exists(target.targetPath) || QFile::remove(target.targetPath);
+        if (restored)
+            ++result.rolledBackCount;
+        else
+            complete = false;
+        target.replaced = false;
+    }
+    result.rolledBack = result.restoredCount > 0;
+    if (complete)
+        removeFolderIfExists(rollbackFolder);
+    else
+        result.recoveryFolder = rollbackFolder;
+    return reason;
+}
+
+} // namespace
+
+namespace BackupArchiveService {
+
+OperationStatus createBackup(const BackupContext &context, const QString &destinationPath,
+                             BackupCreationSummary *summary)
+{
+    if (summary)
+        *summary = BackupCreationSummary();
+    const QList<BackupRegistryRow> registry = backupFileRegistry(context.dataDirectory);
+    if (OperationStatus unique = checkBackupRegistry(registry); !unique)
+        return unique;
+
+    BackupManifest manifest;
+    manifest.appVersion = context.appVersion.isEmpty() ? QStringLiteral(QVN_VERSION) : context.appVersion;
+    manifest.appVersionDisplay = QStringLiteral(QVN_VERSION_LABEL);
+    manifest.createdAtUtc = Clock::instance().currentUtc().toUTC().toString(Qt::ISODate);
+    manifest.platform = context.platform;
+
+    QList<ArchiveEntrySource> entries;
+    qint64 totalBytes = 0;
+    for (const BackupRegistryRow &row : registry) {
+        BackupManifestFileEntry entry{row.archivePath, row.sourceName, 0, QString(), QStringLiteral("missing")};
+        const QFileInfo info(row.sourcePath);
+        if (!info.exists()) {
+            ++manifest.summary.missing;
+            manifest.files.append(entry);
+            continue;
+        }
+        // A backup the restore would refuse is no backup: the same limits apply here, before reading.
+        totalBytes += info.size();
+        if (info.size() > kMaxDataFileBytes || totalBytes > kMaxDataBytes)
+            return restoreError(QStringLiteral("Data file is too large for a backup: %1").arg(row.sourcePath));
+        QFile file(row.sourcePath);
+        if (!file.open(QIODevice::ReadOnly))
+            return restoreError(
+                QStringLiteral("Could not read backup source file: %1 (%2)").arg(row.sourcePath, file.errorString()));
+        const QByteArray content = file.readAll();
+        if (content.size() > kMaxDataFileBytes)
+            return restoreError(QStringLiteral("Data file is too large for a backup: %1").arg(row.sourcePath));
+        entry.bytes = content.size();
+        entry.sha256 = sha256Hex(content);
+        if (content.isEmpty()) {
+            entry.status = QStringLiteral("empty");
+            ++manifest.summary.empty;
+            entries.append({row.archivePath, row.sourcePath, QByteArray()});
+        } else {
+            entry.status = QStringLiteral("included");
+            ++manifest.summary.included;
+            manifest.summary.totalBytes += content.size();
+            entries.append({row.archivePath, QString(), content});
+        }
+        manifest.files.append(entry);
+    }
+    entries.append({QStringLiteral("manifest.json"), QString(), manifest.toJson()});
+    if (OperationStatus written = writeZipArchive(destinationPath, entries); !written)
+        return written;
+    if (summary)
+        *summary = {manifest.summary.included, manifest.summary.missing, manifest.summary.empty,
+                    manifest.summary.totalBytes, destinationPath};
+    return OperationStatus::success();
+}
+
+OperationStatus previewRestore(const BackupContext &context, const QString &archivePath, RestorePreview &preview)
+{
+    VerifiedArchive verified;
+    const OperationStatus status = verifyArchive(context, archivePath, verified);
+    preview = verified.preview;
+    return status;
+}
+
+QString preRestoreSafetyBackupName(const BackupContext &context)
+{
+    QDir().mkpath(context.safetyBackupDirectory);
+    const QString stem = QDir::cleanPath(context.safetyBackupDirectory) + QStringLiteral("/QVN_prerestore_")
+                         + localNow().toString(QStringLiteral("yyyy-MM-dd_hhmmss"));
+    // A second restore within the same second must not replace the first one's safety copy.
+    QString path = stem + QStringLiteral(".zip");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = stem + QStringLiteral("_%1.zip").arg(n);
+    return path;
+}
+
+OperationStatus applyRestore(const BackupContext &context, const QString &archivePath, RestoreResult &result,
+                             const RestoreFaultHooks &hooks)
+{
+    result = RestoreResult();
+    VerifiedArchive verified;
+    if (OperationStatus checked = verifyArchive(context, archivePath, verified); !checked)
+        return checked;
+
+    const QString safetyPath = preRestoreSafetyBackupName(context);
+    if (OperationStatus safety = createBackup(context, safetyPath); !safety)
+        return safety.message.isEmpty() ? restoreError(QStringLiteral("Could not create pre-restore safety backup."))
+                                        : safety;
+    result.safetyBackupPath = safetyPath;
+
+    const QString dataDirectory = QDir::cleanPath(context.dataDirectory);
+    const QString extractionFolder =
+        dataDirectory + QStringLiteral("/.restore_tmp_") + localNow().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    if (!QDir().mkpath(extractionFolder))
+        return restoreError(QStringLiteral("Could not create temporary restore folder."));
+    // Whatever happens next, the extraction folder goes.
+    const auto finish = [&extractionFolder](const OperationStatus &status) {
+        removeFolderIfExists(extractionFolder);
+        return status;
+    };
+
+    const QHash<QString, QString> sourcePaths = [&context] {
+        QHash<QString, QString> paths;
+        for (const BackupRegistryRow &row : backupFileRegistry(context.dataDirectory))
+            paths.insert(row.archivePath, row.sourcePath);
+        return paths;
+    }();
+
+    // Extract exactly the entries the checks passed, by their index.
+    QHash<QString, QString> extracted;
+    for (const RestorePreviewFile &file : std::as_const(verified.preview.files)) {
+        if (!file.restorable)
+            continue;
+        const QString extractedPath = extractionFolder + QLatin1Char('/') + file.sourceName;
+        if (OperationStatus out = extractArchiveEntryAt(archivePath, verified.entries.value(file.path), extractedPath);
+            !out)
+            return finish(out);
+        if (QFileInfo(extractedPath).size() != file.bytes)
+            return finish(restoreError(QStringLiteral("Extracted file size mismatch for %1.").arg(file.path)));
+        extracted.insert(file.path, extractedPath);
+    }
+    if (hooks.afterExtraction)
+        hooks.afterExtraction(extractionFolder);
+    // The extracted files are what gets copied: each must still be what the manifest names.
+    for (const RestorePreviewFile &file : std::as_const(verified.preview.files)) {
+        if (!file.restorable)
+            continue;
+        QFile in(extracted.value(file.path));
+        if (!in.open(QIODevice::ReadOnly))
+            return finish(restoreError(QStringLiteral("Could not verify extracted file: %1").arg(in.fileName())));
+        if (sha256Hex(in.readAll()) != verified.digests.value(file.path))
+            return finish(restoreError(QStringLiteral("Checksum mismatch for %1.").arg(file.path)));
+    }
+
+    const QString rollbackFolder =
+        dataDirectory + QStringLiteral("/.restore_rollback_") + localNow().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    if (!QDir().mkpath(rollbackFolder))
+        return finish(restoreError(QStringLiteral("Could not create rollback folder.")));
+
+    QList<RestoreTarget> targets;
+    for (const RestorePreviewFile &file : std::as_const(verified.preview.files)) {
+        if (!file.restorable)
+            continue;
+        RestoreTarget target;
+        target.archivePath = file.path;
+        target.targetPath = sourcePaths.value(file.path);
+        // The folder is made only for a path that lies inside by its name; links are checked after.
+        if (!target.targetPath.isEmpty() && isBelow(dataDirectory, target.targetPath))
+            QDir().mkpath(QFileInfo(target.targetPath).absolutePath());
+        if (target.targetPath.isEmpty() || !extracted.contains(file.path) || !liesInside(dataDirectory, target.targetPath)) {
+            removeFolderIfExists(rollbackFolder);
+            return finish(restoreError(QStringLiteral("Could not resolve restore destination for %1.").arg(file.path)));
+        }
+        target.existedBefore = QFileInfo::exists(target.targetPath);
+        if (target.existedBefore) {
+            target.rollbackCopyPath = rollbackFolder + QLatin1Char('/') + file.sourceName;
+            if (QFileInfo::exists(target.rollbackCopyPath) && !QFile::remove(target.rollbackCopyPath)) {
+                removeFolderIfExists(rollbackFolder);
+                return finish(restoreError(QStringLiteral("Could not prepare rollback copy: %1").arg(target.rollbackCopyPath)));
+            }
+            if (!QFile::copy(target.targetPath, target.rollbackCopyPath)) {
+                removeFolderIfExists(rollbackFolder);
+                return finish(restoreError(
+                    QStringLiteral("Could not snapshot current file before restore: %1").arg(target.targetPath)));
+            }
+        }
+        targets.append(target);
+    }
+
+    qsizetype next = 0;
+    for (const RestorePreviewFile &file : std::as_const(verified.preview.files)) {
+        if (file.status == QLatin1String("missing")) {
+            ++result.missingCount;
+            continue;
+        }
+        if (!file.restorable)
+            continue;
+        RestoreTarget &target = targets[next];
+        OperationStatus replaced = hooks.beforeReplace ? hooks.beforeReplace(target.targetPath) : OperationStatus::success();
+        if (replaced.ok)
+            replaced = copyRestoreFile(extracted.value(file.path), target.targetPath, file.bytes,
+                                       verified.digests.value(file.path));
+        if (!replaced.ok)
+            return finish(rollBack(targets, rollbackFolder, result, replaced));
+        target.replaced = true;
+        ++result.restoredCount;
+        ++next;
+    }
+    removeFolderIfExists(rollbackFolder);
+    return finish(OperationStatus::success());
+}
+
+} // namespace BackupArchiveService

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/OperationStatus.h"
+#include "support/DataSafety.h"
+
+#include <QString>
+
+#include <functional>
+
+/** Where a backup or restore works and what it records about the program. */
+struct BackupContext
+{
+    /** The user's data folder: the files backed up and restored. */
+    QString dataDirectory;
+    /** The folder of the pre-restore safety backups (the managed "Backups" folder). */
+    QString safetyBackupDirectory;
+    /** The running program's version; empty means the compiled-in one. */
+    QString appVersion;
+    /** The operating system's product type, recorded in the manifest. */
+    QString platform;
+};
+
+/** What a created backup holds; filled on success only. */
+struct BackupCreationSummary
+{
+    qint32 included = 0;
+    qint32 missing = 0;
+    qint32 empty = 0;
+    qint64 totalBytes = 0;
+    QString archivePath;
+};
+
+/**
+ * Points where a test can step into a restore; production code leaves them
+ * empty. `afterExtraction` runs once every file is extracted, before they are
+ * checked again; a failed `beforeReplace` status stands for the failure of
+ * replacing that target.
+ */
+struct RestoreFaultHooks
+{
+    std::function<void(const QString &extractionFolder)> afterExtraction;
+    std::function<OperationStatus(const QString &targetPath)> beforeReplace;
+};
+
+/**
+ * Backup creation and restore of the data files the data-file table marks as
+ * backed up. Failures carry fixed English texts that `backupErrorUserMessage`
+ * words for the user. All calls run synchronously; the caller writes what is
+ * pending before, and nothing may write the data files while they run.
+ */
+namespace BackupArchiveService {
+
+/** Largest data file a backup takes: a restore would refuse a larger one. */
+constexpr qint64 kMaxDataFileBytes = 67108864;
+/** Largest sum of the data files a backup takes. */
+constexpr qint64 kMaxDataBytes = 268435456;
+
+/**
+ * Writes every backed-up data file and "manifest.json" (last) to
+ * `destinationPath`. A file over 64 MiB, or over 256 MiB in all, fails with
+ * "Data file is too large for a backup: %1" before anything is written; an
+ * existing archive there is replaced only by a complete one.
+ */
+[[nodiscard]] OperationStatus createBackup(const BackupContext &context, const QString &destinationPath,
+                                           BackupCreationSummary *summary = nullptr);
+
+/** Reads and checks the whole archive into `preview`; writes nothing. */
+[[nodiscard]] OperationStatus previewRestore(const BackupContext &context, const QString &archivePath,
+                                             RestorePreview &preview);
+
+/**
+ * Checks the archive again, writes a safety backup, extracts the verified
+ * files into a temporary folder, checks their digests once more, copies the
+ * current files into a rollback folder and replaces them one by one; the first
+ * failure puts back what was replaced. No temporary folder stays behind.
+ */
+[[nodiscard]] OperationStatus applyRestore(const BackupContext &context, const QString &archivePath,
+                                           RestoreResult &result, const RestoreFaultHooks &hooks = {});
+
+/** "QVN_prerestore_<local time>.zip" in `context`'s safety folder (created). */
+QString preRestoreSafetyBackupName(const BackupContext &context);
+
+} // namespace BackupArchiveService

@@ -1,0 +1,189 @@
+// The full data health run and the checks of the knowledge beside the program.
+#include "support/DataHealthChecker.h"
+
+#include "analysis/knowledge/FunctionalSystemRegistry.h"
+#include "analysis/knowledge/IngredientRelationshipDatabase.h"
+#include "analysis/metrics/DecisionEvidence.h"
+#include "catalog/ClassifiedCatalogCsv.h"
+#include "platform/InstallDataPath.h"
+#include "reference/ReferenceProfileHealthCheck.h"
+#include "storage/DataFileTable.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+using Severity = DataHealthSeverity;
+
+namespace {
+
+Severity severityOfLevel(LibraryHealthLevel level)
+{
+    switch (level) {
+    case LibraryHealthLevel::Healthy:
+        return Severity::Pass;
+    case LibraryHealthLevel::Informational:
+        return Severity::Info;
+    case LibraryHealthLevel::Warning:
+    case LibraryHealthLevel::Repairable:
+        return Severity::Warn;
+    case LibraryHealthLevel::Error:
+    case LibraryHealthLevel::Blocking:
+        return Severity::Error;
+    }
+    return Severity::Info;
+}
+
+QSet<QString> knownIngredientIds(const QString &classifiedCatalogPath)
+{
+    QSet<QString> ids;
+    if (classifiedCatalogPath.isEmpty() || !QFileInfo::exists(classifiedCatalogPath))
+        return ids;
+    IngredientCatalog catalog;
+    if (!importClassifiedCatalogCsv(classifiedCatalogPath, &catalog, nullptr).ok)
+        return ids;
+    for (const Ingredient &ingredient : std::as_const(catalog))
+        ids.insert(ingredient.id.trimmed());
+    return ids;
+}
+
+void addFunctionalIssues(DataHealthChecker &checker, const FunctionalSystemValidationResult &validation,
+                         const QString &prefix, const QString &fallbackFile)
+{
+    for (const FunctionalSystemValidationIssue &issue : validation.issues)
+        checker.addResult(issue.isError ? Severity::Error : Severity::Warn, prefix + issue.code, issue.message,
+                          fallbackFile);
+}
+
+} // namespace
+
+DataHealthChecker DataHealthChecker::run(const DataHealthRequest &request)
+{
+    DataHealthChecker checker;
+    const QString folder = request.dataDirectory;
+    const auto path = [&folder](DataFile file) { return DataFileTable::pathIn(folder, file); };
+    const bool otherCoreDataFiles = hasOtherCoreDataFiles(folder);
+    checker.checkAppDataFolder(folder);
+    checker.checkRecipesAutosave(path(DataFile::MyRecipes), otherCoreDataFiles);
+    checker.checkRecipeLabAutosave(path(DataFile::RecipeLab));
+    checker.checkInventoryAutosave(path(DataFile::InventoryItems));
+    checker.checkBatchHistory(path(DataFile::BatchHistory));
+    checker.checkProductionLog(path(DataFile::ProductionLog));
+    checker.checkSettings(path(DataFile::Settings));
+    checker.checkRecipesWorkspaceLayout(path(DataFile::RecipesWorkspaceLayout));
+    checker.checkIngredientCatalog(path(DataFile::Ingredients));
+    checker.checkBackupFolders(folder);
+    checker.checkCorruptedFiles(folder);
+    checker.checkDiskSpace(folder, request.availableBytes);
+    checker.checkDecisionEvidenceSelfTest();
+    checker.checkReferenceProfiles(path(DataFile::UserReferenceProfiles), request.flushPendingSaves);
+    checker.checkIngredientRelationships(request.classifiedCatalogPath);
+    checker.checkFunctionalSystems();
+    return checker;
+}
+
+void DataHealthChecker::checkDecisionEvidenceSelfTest()
+{
+    EvidenceCoverage coverage;
+    coverage.state = CoverageState::Complete;
+    coverage.unavailableProperties = {QStringLiteral("protein")};
+    const QString answer = validateDecisionEvidenceCoverage(coverage);
+    if (answer.isEmpty())
+        addResult(Severity::Error, QStringLiteral("decision_evidence_complete_with_unavailable"),
+                  QStringLiteral("DecisionEvidence validator failed to reject Complete+unavailable"));
+    else
+        addResult(Severity::Pass, QStringLiteral("decision_evidence_invariants"),
+                  QStringLiteral("Decision evidence invariants OK"), QString(), answer);
+    addResult(Severity::Info, QStringLiteral("decision_evidence_legacy_policy"),
+              QStringLiteral("LegacyUnknown is reserved for historical decisions without stored coverage"));
+}
+
+void DataHealthChecker::checkReferenceProfiles(const QString &storePath, const std::function<void()> &flushPendingSaves)
+{
+    addResult(Severity::Info, QStringLiteral("reference_profile_user_store"),
+              QFileInfo::exists(storePath) ? QStringLiteral("User reference profile store present")
+                                           : QStringLiteral("User reference profile store not created yet"),
+              storePath);
+    const LibraryHealthReport report =
+        checkReferenceProfileLibraryHealth(flushPendingSaves ? flushPendingSaves : std::function<void()>([] {}));
+    addResult(Severity::Info, QStringLiteral("reference_profile_counts"),
+              QStringLiteral("Reference profiles: %1 built-in, %2 user (%3 active, %4 archived)")
+                  .arg(report.builtInCount)
+                  .arg(report.userCount)
+                  .arg(report.activeUserCount)
+                  .arg(report.archivedUserCount),
+              storePath,
+              QStringLiteral("scanComplete=%1 refs=%2").arg(report.scanComplete ? 1 : 0).arg(report.references.size()));
+    for (const LibraryHealthFinding &finding : report.findings) {
+        QString detail = QStringLiteral("class=%1 historyPreserved=%2 repair=%3")
+                             .arg(libraryHealthLevelName(finding.level))
+                             .arg(finding.historyPreserved ? 1 : 0)
+                             .arg(finding.repairAction.isEmpty() ? QStringLiteral("none") : finding.repairAction);
+        if (!finding.ownerId.isEmpty())
+            detail += QStringLiteral(" owner=") + finding.ownerId;
+        if (!finding.detail.isEmpty())
+            detail += QLatin1Char(' ') + finding.detail;
+        addResult(severityOfLevel(finding.level), QStringLiteral("rp_") + finding.code, finding.message,
+                  finding.profileId.isEmpty() ? storePath : finding.profileId, detail);
+    }
+}
+
+void DataHealthChecker::checkIngredientRelationships(const QString &classifiedCatalogPath)
+{
+    const QString expected = installDataDir() + QStringLiteral("/ingredient_relationships.json");
+    const QString path = installDataFilePath(QStringLiteral("ingredient_relationships.json"));
+    if (!QFileInfo::exists(path)) {
+        addResult(Severity::Warn, QStringLiteral("ingredient_relationships_missing"),
+                  QStringLiteral("Ingredient relationship database file not found"), expected);
+        return;
+    }
+    // A database of its own: reloading the process-wide one would change it under running analyses.
+    IngredientRelationshipDatabase database;
+    const bool loaded = database.load(path, knownIngredientIds(classifiedCatalogPath)).ok;
+    const RelationshipValidationResult validation = database.validation();
+    if (loaded && validation.valid)
+        addResult(Severity::Pass, QStringLiteral("ingredient_relationships_ok"),
+                  QStringLiteral("Ingredient relationship database OK (%1 records)").arg(database.activeRelationships().size()),
+                  path);
+    else
+        addResult(Severity::Error, QStringLiteral("ingredient_relationships_invalid"),
+                  QStringLiteral("Ingredient relationship database failed validation"), path,
+                  QStringLiteral("issues=%1").arg(validation.issues.size()));
+    for (const RelationshipValidationIssue &issue : validation.issues)
+        addResult(issue.isError ? Severity::Error : Severity::Warn, QStringLiteral("rel_") + issue.code, issue.message,
+                  path);
+    addResult(Severity::Info, QStringLiteral("ingredient_relationships_snapshot_policy"),
+              QStringLiteral("Historical frozen interactionEvidence loads without requiring current library IDs; missing "
+                             "field = no retroactive evidence"));
+}
+
+void DataHealthChecker::checkFunctionalSystems()
+{
+    const QString systemsPath = installDataFilePath(QStringLiteral("functional_systems.json"));
+    const QString rulesPath = installDataFilePath(QStringLiteral("functional_system_rules.json"));
+    if (!QFileInfo::exists(systemsPath) || !QFileInfo::exists(rulesPath)) {
+        addResult(Severity::Warn, QStringLiteral("functional_systems_missing"),
+                  QStringLiteral("Functional systems registry or rules file missing"), systemsPath);
+        return;
+    }
+    FunctionalSystemRegistry registry;
+    const bool loaded = registry.load(systemsPath, rulesPath, {}).ok;
+    const FunctionalSystemValidationResult systems = registry.systemsValidation();
+    const FunctionalSystemValidationResult rules = registry.rulesValidation();
+    if (loaded && systems.valid && rules.valid)
+        addResult(Severity::Pass, QStringLiteral("functional_systems_ok"),
+                  QStringLiteral("Functional systems OK (%1 systems, %2 rules)")
+                      .arg(registry.activeSystems().size())
+                      .arg(registry.activeRules().size()),
+                  systemsPath);
+    else
+        addResult(Severity::Error, QStringLiteral("functional_systems_invalid"),
+                  QStringLiteral("Functional systems registry/rules failed validation"), systemsPath);
+    addFunctionalIssues(*this, systems, QStringLiteral("fs_"), systemsPath);
+    addFunctionalIssues(*this, rules, QStringLiteral("fsr_"), rulesPath);
+    addResult(Severity::Info, QStringLiteral("functional_systems_snapshot_policy"),
+              QStringLiteral("Historical frozen functionalSystems loads without requiring current rule IDs; missing field "
+                             "= no retroactive evidence"));
+    addResult(Severity::Info, QStringLiteral("recipe_explainability_snapshot_policy"),
+              QStringLiteral("Historical frozen explainabilityReport loads without requiring current composer rules; "
+                             "missing field = valid legacy absence (no regeneration)"));
+}

@@ -1,0 +1,76 @@
+#include "support/QuickStartGuide.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+struct StepText
+{
+    const char *id;
+    const char *title;
+    const char *description;
+    const char *action;
+};
+
+const StepText kSteps[] = {
+    {"catalog", QT_TRANSLATE_NOOP("QuickStartDialog", "Explore ingredients"),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Browse the Ingredient Catalog to see all ingredients available in QVN. "
+                                           "Optionally add ingredients to My Ingredients for your personal collection."),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Open Catalog")},
+    {"inventory", QT_TRANSLATE_NOOP("QuickStartDialog", "Add inventory"),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Add the ingredients you currently have in stock to My Inventory, including "
+                                           "quantity and cost, so recipes can reflect availability and cost."),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Open Inventory")},
+    {"my_recipes", QT_TRANSLATE_NOOP("QuickStartDialog", "Create a recipe"),
+     QT_TRANSLATE_NOOP("QuickStartDialog",
+                       "Start a new recipe in My Recipes, or open an existing one to review and adjust it."),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Open My Recipes")},
+    {"guided_builder", QT_TRANSLATE_NOOP("QuickStartDialog", "Use Guided Builder"),
+     QT_TRANSLATE_NOOP("QuickStartDialog",
+                       "Try the Guided Builder in Recipe Lab for a step-by-step way to put together a new recipe idea."),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Open Guided Builder")},
+    {"diagnosis", QT_TRANSLATE_NOOP("QuickStartDialog", "Review analysis"),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Check Recipe Diagnosis, Critical Points and Suggested Improvements to "
+                                           "understand how your recipe is built."),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Open My Recipes")},
+    {"batches", QT_TRANSLATE_NOOP("QuickStartDialog", "Prepare production"),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Use Batch Scaling to preview a target batch size, then Commit Batch when "
+                                           "you are ready to record production."),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Open Batches")},
+    {"production_log", QT_TRANSLATE_NOOP("QuickStartDialog", "Review history"),
+     QT_TRANSLATE_NOOP("QuickStartDialog",
+                       "The Production Log keeps a record of everything you have committed, for later reference."),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Open Production Log")},
+    {"settings_data", QT_TRANSLATE_NOOP("QuickStartDialog", "Protect your data"),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Create a backup from Settings so your recipes, inventory and production "
+                                           "history are safe."),
+     QT_TRANSLATE_NOOP("QuickStartDialog", "Open Settings")},
+};
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("QuickStartDialog", text);
+}
+
+} // namespace
+
+QuickStartStep makeQuickStartStep(const QString &id, const QString &title, const QString &description,
+                                  const QString &actionLabel)
+{
+    return {id, title, description, actionLabel, !actionLabel.trimmed().isEmpty()};
+}
+
+QuickStartGuide quickStartGuide()
+{
+    QuickStartGuide guide;
+    guide.intro = translated(QT_TRANSLATE_NOOP("QuickStartDialog",
+                                               "A short, self-paced guide to the main steps in Quorvane. Skip anything "
+                                               "you already know \u2014 nothing here is required."));
+    for (const StepText &step : kSteps)
+        guide.steps.append(makeQuickStartStep(QString::fromLatin1(step.id), translated(step.title),
+                                              translated(step.description), translated(step.action)));
+    guide.footer = translated(QT_TRANSLATE_NOOP("QuickStartDialog",
+                                                "Quorvane works fully offline. This guide is optional and never forces a "
+                                                "particular order \u2014 visit steps in any order, any time."));
+    return guide;
+}

@@ -1,0 +1,354 @@
+#include "support/SafeZipArchive.h"
+
+#include "support/DataSafetyTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <zip.h>
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+using namespace SafeZipArchive;
+
+namespace {
+
+OperationStatus archiveError(const QString &text)
+{
+    return OperationStatus::failure(backupErrorCode(text), text);
+}
+
+// An opened archive that is always closed, also on every failure path.
+struct ZipCloser
+{
+    void operator()(zip_t *archive) const
+    {
+        if (archive)
+            zip_discard(archive);
+    }
+};
+using ZipReader = std::unique_ptr<zip_t, ZipCloser>;
+
+struct ZipFileCloser
+{
+    void operator()(zip_file_t *file) const
+    {
+        if (file)
+            zip_fclose(file);
+    }
+};
+
+ZipReader openReader(const QString &archivePath)
+{
+    int error = 0;
+    return ZipReader(zip_open(QDir::toNativeSeparators(archivePath).toUtf8().constData(), ZIP_RDONLY, &error));
+}
+
+bool readEntryInfo(zip_t *archive, quint64 index, ArchiveEntryInfo &info)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, ZIP_FL_ENC_GUESS, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) || !stat.name)
+        return false;
+    info.index = index;
+    // Names are cut at 511 bytes, as a fixed buffer would; nothing longer is a valid data path.
+    const QByteArray raw = QByteArray(stat.name).left(511);
+    info.name = normalizeArchivePath(QString::fromUtf8(raw));
+    info.isDirectory = raw.endsWith('/');
+    info.uncompressedSize = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
+    info.compressedSize = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(stat.comp_size) : 0;
+    return true;
+}
+
+bool ratioSuspicious(const ArchiveEntryInfo &info)
+{
+    return info.uncompressedSize > kRatioCheckFromBytes && info.compressedSize >= 1
+           && double(info.uncompressedSize) / double(info.compressedSize) > kMaxCompressionRatio;
+}
+
+OperationStatus checkEntrySize(const ArchiveEntryInfo &info)
+{
+    if (info.isDirectory)
+        return OperationStatus::success();
+    if (info.uncompressedSize > kMaxEntryBytes)
+        return archiveError(QStringLiteral("Archive entry is too large: %1").arg(info.name));
+    if (ratioSuspicious(info))
+        return archiveError(QStringLiteral("Archive compression ratio is suspicious."));
+    return OperationStatus::success();
+}
+
+OperationStatus checkLimits(zip_t *archive, QList<ArchiveEntryInfo> *entries)
+{
+    if (entries)
+        entries->clear();
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count > kMaxEntries)
+        return archiveError(QStringLiteral("Archive has too many entries."));
+    QList<ArchiveEntryInfo> listed;
+    qint64 total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        ArchiveEntryInfo info;
+        if (!readEntryInfo(archive, quint64(i), info))
+            continue;
+        if (!info.isDirectory) {
+            if (OperationStatus entryOk = checkEntrySize(info); !entryOk)
+                return entryOk;
+            total += info.uncompressedSize;
+        }
+        listed.append(info);
+    }
+    if (total > kMaxTotalBytes)
+        return archiveError(QStringLiteral("Archive total uncompressed size is too large."));
+    if (entries)
+        *entries = std::move(listed);
+    return OperationStatus::success();
+}
+
+OperationStatus openChecked(const QString &archivePath, ZipReader &reader, QList<ArchiveEntryInfo> *entries)
+{
+    if (OperationStatus sized = checkArchiveFileSize(archivePath); !sized)
+        return sized;
+    reader = openReader(archivePath);
+    if (!reader)
+        return archiveError(QStringLiteral("Archive path cannot be opened."));
+    return checkLimits(reader.get(), entries);
+}
+
+// Reads the entry by its index, at most its checked size plus one byte: an entry whose
+// data runs past what its header claims is refused rather than trusted.
+OperationStatus readByIndex(zip_t *archive, const ArchiveEntryInfo &entry, QByteArray &data)
+{
+    data.clear();
+    const QString unreadable = QStringLiteral("Could not read archive entry: %1").arg(entry.name);
+    if (entry.isDirectory)
+        return OperationStatus::success();
+    if (OperationStatus sized = checkEntrySize(entry); !sized)
+        return sized;
+    std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(archive, entry.index, 0));
+    if (!file)
+        return archiveError(unreadable);
+    const qint64 limit = entry.uncompressedSize + 1;
+    QByteArray buffer(qsizetype(limit), Qt::Uninitialized);
+    qint64 filled = 0;
+    while (filled < limit) {
+        const zip_int64_t got = zip_fread(file.get(), buffer.data() + filled, zip_uint64_t(limit - filled));
+        if (got < 0)
+            return archiveError(unreadable);
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > entry.uncompressedSize)
+        return archiveError(QStringLiteral("Archive entry is too large: %1").arg(entry.name));
+    if (filled != entry.uncompressedSize)
+        return archiveError(unreadable);
+    buffer.truncate(qsizetype(filled));
+    data = std::move(buffer);
+    return OperationStatus::success();
+}
+
+const QRegularExpression &driveLetterPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]:"));
+    return pattern;
+}
+
+} // namespace
+
+QString normalizeArchivePath(const QString &path)
+{
+    QString normalized = path.trimmed();
+    normalized.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    qsizetype leading = 0;
+    while (leading < normalized.size() && normalized.at(leading) == QLatin1Char('/'))
+        ++leading;
+    return normalized.mid(leading);
+}
+
+bool isUnsafeArchivePath(const QString &path, QString *reason)
+{
+    static const char *const blockedSuffixes[] = {".exe", ".dll", ".pem", ".bat", ".cmd",
+                                                  ".com", ".scr", ".ps1", ".vbs"};
+    const QString normalized = normalizeArchivePath(path);
+    const QString lower = normalized.toLower();
+    QString why;
+    if (normalized.isEmpty()) {
+        why = QStringLiteral("Archive path is empty.");
+    } else if (normalized.contains(QLatin1String(".."))) {
+        why = QStringLiteral("Archive path contains parent traversal.");
+    } else if (!QDir::isRelativePath(normalized)) {
+        why = QStringLiteral("Archive path is absolute.");
+    } else if (driveLetterPattern().match(normalized).hasMatch()) {
+        why = QStringLiteral("Archive path contains a drive letter.");
+    } else if (std::any_of(std::begin(blockedSuffixes), std::end(blockedSuffixes),
+                           [&lower](const char *suffix) { return lower.endsWith(QLatin1String(suffix)); })) {
+        why = QStringLiteral("Archive path has a blocked file type.");
+    } else if (lower.section(QLatin1Char('/'), -1) == QLatin1String("ui_state.bin")) {
+        why = QStringLiteral("Archive path is a blocked system file.");
+    } else if (lower.startsWith(QLatin1String("backup/")) || lower.startsWith(QLatin1String("backups/"))) {
+        why = QStringLiteral("Archive path is inside a blocked backup folder.");
+    }
+    if (reason)
+        *reason = why;
+    return !why.isEmpty();
+}
+
+OperationStatus checkArchiveFileSize(const QString &archivePath)
+{
+    const QFileInfo info(archivePath);
+    if (!info.exists() || !info.isFile())
+        return archiveError(QStringLiteral("Backup file does not exist."));
+    if (info.size() > kMaxArchiveFileBytes)
+        return archiveError(QStringLiteral("Archive file is too large."));
+    return OperationStatus::success();
+}
+
+OperationStatus checkArchiveFile(const QString &archivePath)
+{
+    ZipReader reader;
+    return openChecked(archivePath, reader, nullptr);
+}
+
+OperationStatus listArchiveEntries(const QString &archivePath, QList<ArchiveEntryInfo> &entries)
+{
+    entries.clear();
+    ZipReader reader;
+    return openChecked(archivePath, reader, &entries);
+}
+
+const ArchiveEntryInfo *findArchiveEntry(const QList<ArchiveEntryInfo> &entries, const QString &entryName)
+{
+    const QString wanted = normalizeArchivePath(entryName);
+    for (const ArchiveEntryInfo &entry : entries) {
+        if (entry.name == wanted)
+            return &entry;
+    }
+    return nullptr;
+}
+
+OperationStatus readArchiveEntryAt(const QString &archivePath, const ArchiveEntryInfo &entry, QByteArray &data)
+{
+    data.clear();
+    ZipReader reader = openReader(archivePath);
+    if (!reader)
+        return archiveError(QStringLiteral("Archive path cannot be opened."));
+    // The file may have changed since it was listed: the entry must still be the one checked.
+    ArchiveEntryInfo current;
+    if (!readEntryInfo(reader.get(), entry.index, current) || current.name != entry.name
+        || current.uncompressedSize != entry.uncompressedSize || current.compressedSize != entry.compressedSize)
+        return archiveError(QStringLiteral("Could not read archive entry: %1").arg(entry.name));
+    return readByIndex(reader.get(), entry, data);
+}
+
+OperationStatus readArchiveEntry(const QString &archivePath, const QString &entryName, QByteArray &data)
+{
+    data.clear();
+    const QString name = normalizeArchivePath(entryName);
+    QString reason;
+    if (isUnsafeArchivePath(name, &reason))
+        return archiveError(reason);
+    ZipReader reader;
+    QList<ArchiveEntryInfo> entries;
+    if (OperationStatus opened = openChecked(archivePath, reader, &entries); !opened)
+        return opened;
+    const ArchiveEntryInfo *entry = findArchiveEntry(entries, name);
+    if (!entry)
+        return archiveError(QStringLiteral("Could not read archive entry: %1").arg(name));
+    return readByIndex(reader.get(), *entry, data);
+}
+
+OperationStatus extractArchiveEntryAt(const QString &archivePath, const ArchiveEntryInfo &entry,
+                                      const QString &destinationPath)
+{
+    const QString failed = QStringLiteral("Could not extract %1 to %2").arg(entry.name, destinationPath);
+    QByteArray data;
+    if (OperationStatus read = readArchiveEntryAt(archivePath, entry, data); !read)
+        return read.code == QLatin1String("operation_failed") ? archiveError(failed) : read;
+    QSaveFile out(destinationPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+        return archiveError(failed);
+    return OperationStatus::success();
+}
+
+OperationStatus loadArchiveEntryBytes(const ArchiveEntrySource &source, QByteArray &bytes)
+{
+    bytes.clear();
+    if (!source.inlineBytes.isEmpty()) {
+        bytes = source.inlineBytes;
+        return OperationStatus::success();
+    }
+    if (source.sourceFilePath.isEmpty())
+        return archiveError(QStringLiteral("Archive entry has no data or source path."));
+    QFile file(source.sourceFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return archiveError(
+            QStringLiteral("Could not read file for archive: %1 (%2)").arg(source.sourceFilePath, file.errorString()));
+    bytes = file.readAll();
+    return OperationStatus::success();
+}
+
+OperationStatus writeZipArchive(const QString &destinationPath, const QList<ArchiveEntrySource> &entries)
+{
+    if (destinationPath.trimmed().isEmpty())
+        return archiveError(QStringLiteral("Backup destination path is empty."));
+    const QString folder = QFileInfo(destinationPath).absolutePath();
+    if (!folder.isEmpty() && !QDir().mkpath(folder))
+        return archiveError(QStringLiteral("Could not create destination folder: %1").arg(folder));
+    const QString temporaryPath = destinationPath + QStringLiteral(".tmp");
+    if (QFileInfo::exists(temporaryPath))
+        QFile::remove(temporaryPath);
+
+    // Every entry's bytes stay alive here until the archive is closed: libzip reads them then.
+    QList<QByteArray> contents;
+    contents.reserve(entries.size());
+    for (const ArchiveEntrySource &entry : entries) {
+        if (entry.archivePath.isEmpty())
+            continue;
+        QByteArray bytes;
+        if (OperationStatus loaded = loadArchiveEntryBytes(entry, bytes); !loaded)
+            return loaded;
+        contents.append(std::move(bytes));
+    }
+
+    int openError = 0;
+    zip_t *archive = zip_open(QDir::toNativeSeparators(temporaryPath).toUtf8().constData(),
+                              ZIP_CREATE | ZIP_TRUNCATE, &openError);
+    if (!archive)
+        return archiveError(QStringLiteral("Could not create backup archive."));
+    const auto abandon = [archive, &temporaryPath](const QString &text) {
+        zip_discard(archive);
+        QFile::remove(temporaryPath);
+        return archiveError(text);
+    };
+    qsizetype next = 0;
+    for (const ArchiveEntrySource &entry : entries) {
+        if (entry.archivePath.isEmpty())
+            continue;
+        const QByteArray &bytes = contents.at(next++);
+        zip_source_t *source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        const QString notAdded = QStringLiteral("Could not add %1 to backup archive.").arg(entry.archivePath);
+        if (!source)
+            return abandon(notAdded);
+        if (zip_file_add(archive, entry.archivePath.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            return abandon(notAdded);
+        }
+    }
+    if (zip_close(archive) != 0)
+        return abandon(QStringLiteral("Could not finalize backup archive."));
+
+    // One atomic rename replaces the old file: it stays complete until the new one is.
+    std::error_code renameError;
+    std::filesystem::rename(std::filesystem::path(temporaryPath.toStdU16String()),
+                            std::filesystem::path(destinationPath.toStdU16String()), renameError);
+    if (renameError) {
+        QFile::remove(temporaryPath);
+        return archiveError(QStringLiteral("Could not save backup file: %1").arg(destinationPath));
+    }
+    return OperationStatus::success();
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/OperationStatus.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+/**
+ * The ZIP layer of backups and support packages. Writing goes through a
+ * temporary file that replaces the destination only when the archive is
+ * complete. Reading never trusts the archive: the file size, the entry count,
+ * each entry's size and compression ratio and the entry names are checked
+ * against fixed limits before anything is read, and an entry is then read by
+ * the index that passed the checks, never looked up again by name.
+ *
+ * Failures carry a fixed English message (`backupErrorUserMessage` turns it
+ * into the user's wording) and the code `backupErrorCode` gives it. All calls
+ * are synchronous and share no state.
+ */
+namespace SafeZipArchive {
+
+/** Largest archive file that is opened at all: 512 MiB. */
+constexpr qint64 kMaxArchiveFileBytes = 536870912;
+/** Most entries an archive may hold (directories included). */
+constexpr qint64 kMaxEntries = 64;
+/** Largest uncompressed entry: 64 MiB. */
+constexpr qint64 kMaxEntryBytes = 67108864;
+/** Largest sum of the uncompressed sizes of all file entries: 256 MiB. */
+constexpr qint64 kMaxTotalBytes = 268435456;
+/** Entries above this size must not compress better than `kMaxCompressionRatio`. */
+constexpr qint64 kRatioCheckFromBytes = 1048576;
+constexpr double kMaxCompressionRatio = 100.0;
+
+} // namespace SafeZipArchive
+
+/** One entry to be written. */
+struct ArchiveEntrySource
+{
+    /** The name inside the archive, stored as UTF-8 exactly as given. */
+    QString archivePath;
+    /** A file whose whole content becomes the entry when `inlineBytes` is empty. */
+    QString sourceFilePath;
+    /** The entry's content; used whenever it is not empty. */
+    QByteArray inlineBytes;
+};
+
+/** What the reader found about one stored entry. */
+struct ArchiveEntryInfo
+{
+    /** The entry's index in the archive; reads go through it. */
+    quint64 index = 0;
+    /** The stored name, decoded as UTF-8 and normalized (`normalizeArchivePath`). */
+    QString name;
+    qint64 uncompressedSize = 0;
+    qint64 compressedSize = 0;
+    bool isDirectory = false;
+};
+
+/** Trims, turns backslashes into slashes and drops leading slashes; nothing else. */
+QString normalizeArchivePath(const QString &path);
+
+/**
+ * True when the normalized `path` is refused as an archive entry name: empty,
+ * parent traversal (".." anywhere), absolute, a drive letter, a blocked file
+ * type (".exe", ".dll", …), the window-state file "ui_state.bin", or inside
+ * "backup/" or "backups/". `reason` (optional) gets the refusal's text.
+ */
+bool isUnsafeArchivePath(const QString &path, QString *reason = nullptr);
+
+/** Fails when the file at `archivePath` is missing or larger than 512 MiB. */
+[[nodiscard]] OperationStatus checkArchiveFileSize(const QString &archivePath);
+
+/** The size check, opening the archive and every limit, in one call. */
+[[nodiscard]] OperationStatus checkArchiveFile(const QString &archivePath);
+
+/**
+ * Every entry of the archive in index order, after the size check and the
+ * limits; on failure `entries` is empty.
+ */
+[[nodiscard]] OperationStatus listArchiveEntries(const QString &archivePath, QList<ArchiveEntryInfo> &entries);
+
+/**
+ * The first entry (in index order) whose normalized name equals the normalized
+ * `entryName` exactly (case-sensitive), or null.
+ */
+const ArchiveEntryInfo *findArchiveEntry(const QList<ArchiveEntryInfo> &entries, const QString &entryName);
+
+/**
+ * Reads the entry `entry` (as listed by `listArchiveEntries` for the same
+ * file) into `data`. Reads at most its listed size plus one byte: an entry
+ * that holds more than its header claims is refused as too large.
+ */
+[[nodiscard]] OperationStatus readArchiveEntryAt(const QString &archivePath, const ArchiveEntryInfo &entry,
+                                                 QByteArray &data);
+
+/**
+ * Checks the archive, then reads the first entry named `entryName` into
+ * `data`. An unsafe name is refused with its reason.
+ */
+[[nodiscard]] OperationStatus readArchiveEntry(const QString &archivePath, const QString &entryName, QByteArray &data);
+
+/**
+ * Writes the entry `entry` (listed from the same file) to `destinationPath`,
+ * replacing a file there only once the whole entry is written.
+ */
+[[nodiscard]] OperationStatus extractArchiveEntryAt(const QString &archivePath, const ArchiveEntryInfo &entry,
+                                                    const QString &destinationPath);
+
+/** The content of `source`: its inline bytes, else its source file read whole. */
+[[nodiscard]] OperationStatus loadArchiveEntryBytes(const ArchiveEntrySource &source, QByteArray &bytes);
+
+/**
+ * Writes `entries` (in order; an empty archive path is left out) as a ZIP
+ * archive to `destinationPath`. The archive is built in
+ * `destinationPath` + ".tmp" and renamed over the destination only when
+ * complete; on any failure the temporary file is removed and an existing
+ * destination keeps its content.
+ */
+[[nodiscard]] OperationStatus writeZipArchive(const QString &destinationPath, const QList<ArchiveEntrySource> &entries);

@@ -1,0 +1,466 @@
+#include "platform/Clock.h"
+#include "support/BackupArchiveService.h"
+#include "support/BackupManifest.h"
+#include "support/FixtureFiles.h"
+#include "support/SafeZipArchive.h"
+#include "support/ZipFixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+namespace {
+
+const QString kEmptyDigest = QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+
+// A root folder holding the data folder and the safety-backup folder, so a test can
+// see that nothing was written anywhere else.
+struct RestoreFixture
+{
+    QTemporaryDir root;
+    BackupContext context;
+
+    RestoreFixture()
+    {
+        context.dataDirectory = root.filePath(QStringLiteral("data"));
+        context.safetyBackupDirectory = root.filePath(QStringLiteral("Backups"));
+        context.appVersion = QStringLiteral("0.9.9.2");
+        context.platform = QStringLiteral("test");
+        QDir().mkpath(context.dataDirectory);
+    }
+    QString data(const QString &name) const { return context.dataDirectory + QLatin1Char('/') + name; }
+    bool put(const QString &name, const QByteArray &bytes) const { return writeFile(data(name), bytes); }
+    QByteArray get(const QString &name) const { return readFile(data(name)); }
+
+    /** Every file below the root except the archives, relative, sorted. */
+    QStringList files() const
+    {
+        QStringList found;
+        QDirIterator it(root.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = QDir(root.path()).relativeFilePath(it.next());
+            if (!path.endsWith(QLatin1String(".zip")))
+                found << path;
+        }
+        found.sort();
+        return found;
+    }
+    /** Temporary restore folders left in the data folder. */
+    QStringList leftoverFolders() const
+    {
+        return QDir(context.dataDirectory)
+            .entryList({QStringLiteral(".restore_*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+QJsonObject manifestFor(const QList<std::pair<QString, QByteArray>> &files, const QString &appVersion = "0.9.9.2")
+{
+    QJsonArray entries;
+    for (const auto &[path, bytes] : files) {
+        entries.append(QJsonObject{{"path", path},
+                                   {"sourceName", path.section(QLatin1Char('/'), -1)},
+                                   {"status", bytes.isEmpty() ? "empty" : "included"},
+                                   {"bytes", bytes.size()},
+                                   {"sha256", sha256Hex(bytes)}});
+    }
+    return QJsonObject{{"format", "qvn_backup"}, {"formatVersion", 1},        {"appVersion", appVersion},
+                       {"createdAtUtc", "2026-01-01T12:00:00Z"},            {"files", entries},
+                       {"summary", QJsonObject{{"included", int(files.size())}}}};
+}
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson();
+}
+
+QStringList archiveNames(const QString &path)
+{
+    QList<ArchiveEntryInfo> entries;
+    if (!listArchiveEntries(path, entries).ok)
+        return {QStringLiteral("<unlisted>")};
+    QStringList names;
+    for (const ArchiveEntryInfo &entry : entries)
+        names << entry.name;
+    return names;
+}
+
+BackupManifest archiveManifest(const QString &path)
+{
+    QByteArray bytes;
+    if (!readArchiveEntry(path, QStringLiteral("manifest.json"), bytes).ok)
+        return {};
+    return BackupManifest::fromJson(bytes);
+}
+
+} // namespace
+
+/* Backups of the data folder, the restore preview of hostile archives, and restores that fail halfway. */
+class TestBackupRestore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void backupOfAnEmptyFolder();
+    void backupRecordsEmptyFiles();
+    void backupRefusesWhatARestoreWouldRefuse();
+    void failedBackupKeepsThePreviousOne();
+    void preview_data();
+    void preview();
+    void restoreReplacesOnlyTheCheckedEntry();
+    void restoreRoundTrip();
+    void failedReplacementRollsBack();
+    void fileChangedAfterExtraction();
+    void targetOutsideTheDataFolderIsRefused();
+    void safetyBackupsOfOneSecondAreKept();
+};
+
+void TestBackupRestore::backupOfAnEmptyFolder()
+{
+    RestoreFixture fixture;
+    const QString path = fixture.root.filePath(QStringLiteral("out/b.zip"));
+    BackupCreationSummary summary;
+    const OperationStatus created = BackupArchiveService::createBackup(fixture.context, path, &summary);
+    QVERIFY2(created.ok, qPrintable(created.message));
+    QCOMPARE(archiveNames(path), QStringList{"manifest.json"});
+    const BackupManifest manifest = archiveManifest(path);
+    QVERIFY(manifest.parsed);
+    QCOMPARE(manifest.files.size(), 13);
+    for (const BackupManifestFileEntry &entry : manifest.files)
+        QCOMPARE(entry.status, QStringLiteral("missing"));
+    QCOMPARE(manifest.summary.missing, 13);
+    QCOMPARE(manifest.summary.included, 0);
+    QCOMPARE(summary.missing, 13);
+    QCOMPARE(summary.totalBytes, 0);
+    QCOMPARE(summary.archivePath, path);
+    QCOMPARE(manifest.appVersionDisplay, QStringLiteral("0.9.9.2 beta"));
+    QVERIFY(QDateTime::fromString(manifest.createdAtUtc, Qt::ISODate).isValid());
+    QVERIFY(manifest.createdAtUtc.endsWith(QLatin1Char('Z')));
+    // Nothing to restore from it.
+    RestorePreview preview;
+    QCOMPARE(BackupArchiveService::previewRestore(fixture.context, path, preview).message,
+             QStringLiteral("Backup contains no restorable files."));
+}
+
+void TestBackupRestore::backupRecordsEmptyFiles()
+{
+    RestoreFixture fixture;
+    fixture.context.appVersion.clear();
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), ""));
+    QVERIFY(fixture.put(QStringLiteral("batches.json"), "[1,2]"));
+    QVERIFY(fixture.put(QStringLiteral("reference_profiles/user_profiles.json"), "{}"));
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    BackupCreationSummary summary;
+    QVERIFY(BackupArchiveService::createBackup(fixture.context, path, &summary).ok);
+    QCOMPARE(summary.included, 2);
+    QCOMPARE(summary.empty, 1);
+    QCOMPARE(summary.totalBytes, 7);
+    QCOMPARE(archiveNames(path).last(), QStringLiteral("manifest.json"));
+    QVERIFY(archiveNames(path).contains(QStringLiteral("data/reference_profiles/user_profiles.json")));
+
+    const BackupManifest manifest = archiveManifest(path);
+    QCOMPARE(manifest.appVersion, QStringLiteral("0.9.9.2"));
+    QCOMPARE(manifest.summary.totalBytes, summary.totalBytes);
+    const auto settings = std::find_if(manifest.files.cbegin(), manifest.files.cend(), [](const auto &entry) {
+        return entry.path == QLatin1String("data/settings.json");
+    });
+    QVERIFY(settings != manifest.files.cend());
+    QCOMPARE(settings->status, QStringLiteral("empty"));
+    QCOMPARE(settings->sha256, kEmptyDigest);
+    QByteArray stored = "stale";
+    QVERIFY(readArchiveEntry(path, QStringLiteral("data/settings.json"), stored).ok);
+    QVERIFY(stored.isEmpty());
+
+    RestorePreview preview;
+    QVERIFY(BackupArchiveService::previewRestore(fixture.context, path, preview).ok);
+    QCOMPARE(preview.restorableCount, 3);
+    QVERIFY(preview.canApply);
+}
+
+void TestBackupRestore::backupRefusesWhatARestoreWouldRefuse()
+{
+    RestoreFixture fixture;
+    QFile big(fixture.data(QStringLiteral("batches.json")));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(65 * 1048576));
+    big.close();
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    const OperationStatus created = BackupArchiveService::createBackup(fixture.context, path);
+    QCOMPARE(created.message, QStringLiteral("Data file is too large for a backup: %1").arg(big.fileName()));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".tmp")));
+}
+
+void TestBackupRestore::failedBackupKeepsThePreviousOne()
+{
+    RestoreFixture fixture;
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{}"));
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    QVERIFY(BackupArchiveService::createBackup(fixture.context, path).ok);
+    const QByteArray before = readFile(path);
+    // A data file that exists but cannot be read: a folder in its place.
+    QVERIFY(QDir().mkpath(fixture.data(QStringLiteral("batches.json"))));
+    const OperationStatus created = BackupArchiveService::createBackup(fixture.context, path);
+    QVERIFY(!created.ok);
+    QVERIFY2(created.message.startsWith(QStringLiteral("Could not read backup source file: ")), qPrintable(created.message));
+    QCOMPARE(readFile(path), before);
+}
+
+void TestBackupRestore::preview_data()
+{
+    QTest::addColumn<QList<ZipFixtureEntry>>("entries");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("blocked");
+
+    const QByteArray settings = "{\"theme\":\"dark\"}";
+    const QByteArray manifest = json(manifestFor({{"data/settings.json", settings}}));
+    const ZipFixtureEntry data{"data/settings.json", settings, true, {}};
+    const ZipFixtureEntry last{"manifest.json", manifest, false, {}};
+    const auto with = [&](const QList<ZipFixtureEntry> &extra) { return QList<ZipFixtureEntry>{data} + extra + QList{last}; };
+
+    QTest::newRow("clean") << with({}) << "" << QStringList() << QStringList();
+    QTest::newRow("extra readme") << with({{"notes/readme.txt", "hi", false, {}}}) << ""
+                                  << QStringList{"Ignoring unsupported archive entry: notes/readme.txt"} << QStringList();
+    QTest::newRow("absolute made relative") << with({{"/etc/passwd", "x", false, {}}}) << ""
+                                            << QStringList{"Ignoring unsupported archive entry: etc/passwd"}
+                                            << QStringList();
+    QTest::newRow("case twin") << with({{"data/Settings.json", "evil", false, {}}}) << ""
+                               << QStringList{"Ignoring unsupported archive entry: data/Settings.json"} << QStringList();
+    QTest::newRow("program") << with({{"tools/run.exe", "MZ", false, {}}})
+                             << "Backup archive contains blocked or unsafe entries." << QStringList()
+                             << QStringList{"tools/run.exe (Archive path has a blocked file type.)"};
+    QTest::newRow("traversal") << with({{"../x", "x", false, {}}, {"data/../../x", "x", false, {}}})
+                               << "Backup archive contains blocked or unsafe entries." << QStringList()
+                               << QStringList{"../x (Archive path contains parent traversal.)",
+                                              "data/../../x (Archive path contains parent traversal.)"};
+    QTest::newRow("no manifest") << QList<ZipFixtureEntry>{data} << "Backup archive is missing manifest.json."
+                                 << QStringList() << QStringList();
+    QTest::newRow("entry absent") << QList<ZipFixtureEntry>{last}
+                                  << "Manifest entry data/settings.json is missing from the archive." << QStringList()
+                                  << QStringList();
+    QTest::newRow("size differs")
+        << QList<ZipFixtureEntry>{{"data/settings.json", settings + " ", false, {}}, last}
+        << "Size mismatch for data/settings.json." << QStringList() << QStringList();
+    QByteArray changed = settings;
+    changed[3] = 'X';
+    QTest::newRow("content differs") << QList<ZipFixtureEntry>{{"data/settings.json", changed, false, {}}, last}
+                                     << "Checksum mismatch for data/settings.json." << QStringList() << QStringList();
+    QTest::newRow("header understates the size")
+        << QList<ZipFixtureEntry>{{"data/settings.json", settings + QByteArray(500, ' '), true, quint32(settings.size())},
+                                  last}
+        << "Archive entry is too large: data/settings.json" << QStringList() << QStringList();
+    QTest::newRow("other version")
+        << QList<ZipFixtureEntry>{data, {"manifest.json", json(manifestFor({{"data/settings.json", settings}}, "0.8")),
+                                         false, {}}}
+        << "" << QStringList{"Backup was created with app version 0.8 (current: 0.9.9.2)."} << QStringList();
+    QTest::newRow("bad manifest") << QList<ZipFixtureEntry>{data, {"manifest.json", "{\"format\":\"qvn_backup\"}", false, {}}}
+                                  << "Unsupported backup format version: -1" << QStringList() << QStringList();
+}
+
+void TestBackupRestore::preview()
+{
+    QFETCH(QList<ZipFixtureEntry>, entries);
+    QFETCH(QString, error);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, blocked);
+    RestoreFixture fixture;
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    QVERIFY(writeZipFixture(path, entries));
+    const QStringList before = fixture.files();
+    RestorePreview preview;
+    const OperationStatus status = BackupArchiveService::previewRestore(fixture.context, path, preview);
+    QCOMPARE(status.message, error);
+    QCOMPARE(preview.blockedEntries, blocked);
+    if (error.isEmpty()) {
+        QCOMPARE(preview.warnings, warnings);
+        QCOMPARE(preview.restorableCount, 1);
+        QVERIFY(preview.canApply);
+        QCOMPARE(preview.files.size(), 1);
+        QVERIFY(preview.files.first().checksumVerified);
+    }
+    // The preview writes nothing.
+    QCOMPARE(fixture.files(), before);
+}
+
+void TestBackupRestore::restoreReplacesOnlyTheCheckedEntry()
+{
+    RestoreFixture fixture;
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "current"));
+    const QByteArray settings = "restored";
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    // Hostile neighbours that the preview ignores: a case twin, a second copy of the
+    // same name and names that point outside the data folder.
+    QVERIFY(writeZipFixture(path, {{"data/settings.json", settings, true, {}},
+                                   {"data/Settings.json", "twin", false, {}},
+                                   {"data/settings.json", "duplicate", false, {}},
+                                   {"/etc/passwd", "root", false, {}},
+                                   {"manifest.json", json(manifestFor({{"data/settings.json", settings}})), false, {}}}));
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(fixture.context, path, result);
+    QVERIFY2(restored.ok, qPrintable(restored.message));
+    QCOMPARE(result.restoredCount, 1);
+    QCOMPARE(fixture.get(QStringLiteral("settings.json")), settings);
+    QCOMPARE(fixture.files(), QStringList{"data/settings.json"});
+    QVERIFY(fixture.leftoverFolders().isEmpty());
+}
+
+void TestBackupRestore::restoreRoundTrip()
+{
+    RestoreFixture fixture;
+    const QList<std::pair<QString, QByteArray>> backedUp{{"settings.json", "{\"a\":1}"},
+                                                         {"recipes_autosave.json", "[]"},
+                                                         {"batches.json", ""},
+                                                         {"reference_profiles/user_profiles.json", "{\"p\":2}"}};
+    for (const auto &[name, bytes] : backedUp)
+        QVERIFY(fixture.put(name, bytes));
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    QVERIFY(BackupArchiveService::createBackup(fixture.context, path).ok);
+
+    // After the backup: files change, one is added that the backup recorded as missing.
+    for (const auto &[name, bytes] : backedUp)
+        QVERIFY(fixture.put(name, bytes + "changed"));
+    QVERIFY(QFile::remove(fixture.data(QStringLiteral("recipes_autosave.json"))));
+    QVERIFY(fixture.put(QStringLiteral("production_log.json"), "[\"kept\"]"));
+
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(fixture.context, path, result);
+    QVERIFY2(restored.ok, qPrintable(restored.message));
+    for (const auto &[name, bytes] : backedUp)
+        QCOMPARE(fixture.get(name), bytes);
+    QCOMPARE(fixture.get(QStringLiteral("production_log.json")), QByteArray("[\"kept\"]"));
+    QCOMPARE(result.restoredCount, 4);
+    QCOMPARE(result.missingCount, 9);
+    QVERIFY(!result.rolledBack);
+    QVERIFY(fixture.leftoverFolders().isEmpty());
+
+    // The safety backup holds the data as it was just before.
+    QVERIFY(result.safetyBackupPath.startsWith(fixture.context.safetyBackupDirectory + QStringLiteral("/QVN_prerestore_")));
+    QByteArray saved;
+    QVERIFY(readArchiveEntry(result.safetyBackupPath, QStringLiteral("data/production_log.json"), saved).ok);
+    QCOMPARE(saved, QByteArray("[\"kept\"]"));
+    QVERIFY(readArchiveEntry(result.safetyBackupPath, QStringLiteral("data/settings.json"), saved).ok);
+    QCOMPARE(saved, QByteArray("{\"a\":1}changed"));
+}
+
+void TestBackupRestore::failedReplacementRollsBack()
+{
+    RestoreFixture fixture;
+    const QStringList names{"settings.json", "ingredients.json", "recipes_autosave.json", "inventory_autosave.csv",
+                            "batches.json"};
+    for (const QString &name : names)
+        QVERIFY(fixture.put(name, "backup " + name.toUtf8()));
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    QVERIFY(BackupArchiveService::createBackup(fixture.context, path).ok);
+
+    // Before the restore: one of the five does not exist, the others differ from the backup.
+    for (const QString &name : names)
+        QVERIFY(fixture.put(name, "current " + name.toUtf8()));
+    QVERIFY(QFile::remove(fixture.data(QStringLiteral("ingredients.json"))));
+    const QStringList filesBefore = fixture.files();
+
+    int replacements = 0;
+    RestoreFaultHooks hooks;
+    hooks.beforeReplace = [&replacements](const QString &) {
+        return ++replacements == 3 ? OperationStatus::failure(QStringLiteral("disk_full"), QStringLiteral("Disk full."))
+                                   : OperationStatus::success();
+    };
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(fixture.context, path, result, hooks);
+    QCOMPARE(restored.message, QStringLiteral("Disk full."));
+    QCOMPARE(replacements, 3);
+    QCOMPARE(result.restoredCount, 2);
+    QVERIFY(result.rolledBack);
+    QCOMPARE(result.rolledBackCount, 2);
+    QVERIFY(result.recoveryFolder.isEmpty());
+    QVERIFY(QFileInfo::exists(result.safetyBackupPath));
+    QCOMPARE(fixture.files(), filesBefore);
+    for (const QString &name : names) {
+        if (name != QLatin1String("ingredients.json"))
+            QCOMPARE(fixture.get(name), "current " + name.toUtf8());
+    }
+    QVERIFY(fixture.leftoverFolders().isEmpty());
+}
+
+void TestBackupRestore::fileChangedAfterExtraction()
+{
+    RestoreFixture fixture;
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "backup settings"));
+    QVERIFY(fixture.put(QStringLiteral("batches.json"), "backup batches"));
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    QVERIFY(BackupArchiveService::createBackup(fixture.context, path).ok);
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "current settings"));
+    QVERIFY(fixture.put(QStringLiteral("batches.json"), "current batches"));
+
+    RestoreFaultHooks hooks;
+    // Same size, other content: only the digest can tell.
+    hooks.afterExtraction = [](const QString &folder) {
+        QVERIFY(writeFile(folder + QStringLiteral("/batches.json"), "BACKUP batches"));
+    };
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(fixture.context, path, result, hooks);
+    QCOMPARE(restored.message, QStringLiteral("Checksum mismatch for data/batches.json."));
+    QCOMPARE(restored.code, QStringLiteral("checksum_mismatch"));
+    QCOMPARE(result.restoredCount, 0);
+    QVERIFY(!result.rolledBack);
+    QCOMPARE(fixture.get(QStringLiteral("settings.json")), QByteArray("current settings"));
+    QCOMPARE(fixture.get(QStringLiteral("batches.json")), QByteArray("current batches"));
+    QVERIFY(fixture.leftoverFolders().isEmpty());
+}
+
+void TestBackupRestore::targetOutsideTheDataFolderIsRefused()
+{
+    RestoreFixture fixture;
+    QVERIFY(fixture.put(QStringLiteral("reference_profiles/user_profiles.json"), "{\"backup\":1}"));
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{}"));
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    QVERIFY(BackupArchiveService::createBackup(fixture.context, path).ok);
+
+    // The profiles folder is now a link to a folder outside the data folder.
+    const QString outside = fixture.root.filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QDir(fixture.data(QStringLiteral("reference_profiles"))).removeRecursively());
+    if (!QFile::link(outside, fixture.data(QStringLiteral("reference_profiles"))))
+        QSKIP("symbolic links are not available here");
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{\"current\":1}"));
+
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(fixture.context, path, result);
+    QCOMPARE(restored.message,
+             QStringLiteral("Could not resolve restore destination for data/reference_profiles/user_profiles.json."));
+    QVERIFY(QDir(outside).isEmpty());
+    QCOMPARE(fixture.get(QStringLiteral("settings.json")), QByteArray("{\"current\":1}"));
+    QVERIFY(fixture.leftoverFolders().isEmpty());
+}
+
+void TestBackupRestore::safetyBackupsOfOneSecondAreKept()
+{
+    RestoreFixture fixture;
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{\"first\":1}"));
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    QVERIFY(BackupArchiveService::createBackup(fixture.context, path).ok);
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{\"before\":1}"));
+    RestoreResult first;
+    RestoreResult second;
+    const bool restored = BackupArchiveService::applyRestore(fixture.context, path, first).ok
+                          && BackupArchiveService::applyRestore(fixture.context, path, second).ok;
+    Clock::setInstance(nullptr);
+    QVERIFY(restored);
+    QVERIFY(first.safetyBackupPath != second.safetyBackupPath);
+    QVERIFY(second.safetyBackupPath.endsWith(QStringLiteral("_2.zip")));
+    // The first restore's safety copy still holds the data as it was before it.
+    QByteArray saved;
+    QVERIFY(readArchiveEntry(first.safetyBackupPath, QStringLiteral("data/settings.json"), saved).ok);
+    QCOMPARE(saved, QByteArray("{\"before\":1}"));
+}
+
+QTEST_GUILESS_MAIN(TestBackupRestore)
+#include "TestBackupRestore.moc"
