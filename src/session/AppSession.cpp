@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 QStringList idsOf(const IngredientCatalog &catalog)
@@ -409,10 +411,39 @@ void AppSession::setInventoryItems(const QList<InventoryItem> &items)
     emit inventoryChanged();
 }
 
-void AppSession::setLotStore(const QJsonObject &lotStore)
+void AppSession::setLotStore(const InventoryLotStore &lotStore)
 {
-    m_lotStore = lotStore;
+    m_inventory.adopt(lotStore, m_inventory.ledger());
     ++m_inventoryRevision;
+    emit lotStoreChanged();
+}
+
+namespace {
+
+bool sameInventoryItems(const QList<InventoryItem> &a, const QList<InventoryItem> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const InventoryItem &x, const InventoryItem &y) {
+        return x.ingredientIndex == y.ingredientIndex && x.quantity == y.quantity && x.unit == y.unit
+               && x.costPerUnit == y.costPerUnit && x.minStock == y.minStock && x.supplier == y.supplier
+               && x.supplierWebsite == y.supplierWebsite && x.notes == y.notes && x.ingredientId == y.ingredientId;
+    });
+}
+
+} // namespace
+
+InventoryTransactionContext AppSession::captureTransactionContext() const
+{
+    return {m_inventoryItems, m_inventory.lotStore(), m_inventory.ledger()};
+}
+
+void AppSession::applyTransactionContext(const InventoryTransactionContext &context)
+{
+    const bool itemsChanged = !sameInventoryItems(m_inventoryItems, context.items);
+    m_inventoryItems = context.items;
+    m_inventory.adopt(context.lotStore, context.ledger);
+    ++m_inventoryRevision;
+    if (itemsChanged)
+        emit inventoryChanged();
     emit lotStoreChanged();
 }
 
@@ -479,20 +510,14 @@ void AppSession::restoreInventoryAutosave(const QByteArray &content)
 void AppSession::resetLotStore()
 {
     // The ledger belongs to the inventory, not to the lots: keep it.
-    QJsonObject empty;
-    const QJsonValue ledger = m_lotStore.value(QStringLiteral("inventoryTransactions"));
-    if (!ledger.isUndefined())
-        empty.insert(QStringLiteral("inventoryTransactions"), ledger);
-    m_lotStore = empty;
+    m_inventory.resetLotStore();
     ++m_inventoryRevision;
 }
 
 bool AppSession::restoreLotStore(const QJsonObject &root)
 {
-    const QJsonValue lots = root.value(QStringLiteral("lots"));
-    if (!lots.isUndefined() && !lots.isArray())
+    if (!m_inventory.restoreFromLotFile(root))
         return false;
-    m_lotStore = root;
     ++m_inventoryRevision;
     return true;
 }

@@ -36,7 +36,7 @@ const QList<DataFileEntry> &table()
         {DataFile::InventoryItems, "inventory_autosave.csv", DataFileFolder::Data, "AppSession",
          "PersistenceManager::loadInventoryAutosave", "PersistenceManager::saveInventoryAutosave", true, 0},
         {DataFile::InventoryLots, "inventory_lots.json", DataFileFolder::Data, "AppSession",
-         "PersistenceManager::loadInventoryLots", "PersistenceManager::saveInventoryLots", true, 0},
+         "PersistenceManager::loadInventoryLots", "PersistenceManager::saveInventoryLots", true, kRolling},
         {DataFile::SupplierPrices, "supplier_price_intelligence.json", DataFileFolder::Data, "AppSession",
          "PersistenceManager::loadSupplierPriceStore", "PersistenceManager::saveSupplierPriceStore", true, 0},
         {DataFile::ProductionLog, "production_log.json", DataFileFolder::Data, "AppSession",
