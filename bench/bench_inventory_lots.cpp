@@ -2,6 +2,7 @@
 // 2,000 lots with 10,000 usages, read, repaired and written.
 #include "inventory/InventoryLotStoreJson.h"
 #include "inventory/InventoryService.h"
+#include "inventory/InventoryTransactionService.h"
 
 #include <QJsonDocument>
 
@@ -70,6 +71,54 @@ void BM_RepairLotStore(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (kLots + kUsages));
 }
 BENCHMARK(BM_RepairLotStore)->Unit(benchmark::kMillisecond);
+
+// One batch of 30 ingredients committed against the whole store, with a ledger
+// of 10,000 entries searched for the batch's key.
+void BM_ApplyBatchCommit(benchmark::State &state)
+{
+    constexpr int kLines = 30;
+    constexpr int kLedger = 10000;
+    InventoryTransactionContext context;
+    context.lotStore = makeStore();
+    for (int i = 0; i < kIngredients; ++i) {
+        InventoryItem item;
+        item.ingredientIndex = i;
+        item.unit = QStringLiteral("g");
+        item.quantity = 10000;
+        context.items.append(item);
+        if (i % 2 == 0) {
+            InventoryItemLotState lotState;
+            lotState.ingredientIndex = i;
+            lotState.inventoryItemId = inventoryItemIdFor(i);
+            lotState.mode = i % 4 == 0 ? LotTrackingMode::LotTracked : LotTrackingMode::HybridTransition;
+            lotState.unallocatedLegacyQuantity = 20;
+            context.lotStore.itemStates.append(lotState);
+        }
+    }
+    repairInventoryLotStore(&context.lotStore);
+    for (int i = 0; i < kLedger; ++i) {
+        InventoryTransaction entry;
+        entry.transactionId = QStringLiteral("itx.%1").arg(i);
+        entry.idempotencyKey = QStringLiteral("BatchCommit|old%1|old%1").arg(i);
+        context.ledger.append(entry);
+    }
+    QList<int> indices;
+    QList<double> amounts;
+    for (int i = 0; i < kLines; ++i) {
+        indices << i * 3;
+        amounts << 150.0;
+    }
+    const InventoryTransactionRequest request =
+        InventoryTransactionService::makeBatchCommitRequest(QStringLiteral("bench"), indices, amounts, {});
+    for (auto _ : state) {
+        const InventoryTransactionResult result = InventoryTransactionService::apply(context, request);
+        if (!result.ok)
+            state.SkipWithError(qPrintable(result.message));
+        benchmark::DoNotOptimize(result.transaction.balanceSnapshots.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_ApplyBatchCommit)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -447,6 +447,23 @@ void AppSession::applyTransactionContext(const InventoryTransactionContext &cont
     emit lotStoreChanged();
 }
 
+InventoryTransactionResult AppSession::applyInventoryTransaction(const InventoryTransactionRequest &request)
+{
+    InventoryTransactionResult result = InventoryTransactionService::apply(captureTransactionContext(), request);
+    if (result.committed())
+        applyTransactionContext(result.context);
+    return result;
+}
+
+InventoryTransactionResult AppSession::reverseInventoryTransaction(const QString &transactionId, const QString &source)
+{
+    InventoryTransactionResult result =
+        InventoryTransactionService::reverse(captureTransactionContext(), transactionId, source);
+    if (result.committed())
+        applyTransactionContext(result.context);
+    return result;
+}
+
 void AppSession::setSupplierPriceStore(const QByteArray &content)
 {
     m_supplierPrices = content;

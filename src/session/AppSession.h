@@ -11,6 +11,7 @@
 #include "core/ProductionRecord.h"
 #include "core/RecipeFamily.h"
 #include "inventory/InventoryService.h"
+#include "inventory/InventoryTransactionService.h"
 #include "platform/OperationStatus.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
@@ -319,6 +320,14 @@ public:
      * and `lotStoreChanged`.
      */
     void applyTransactionContext(const InventoryTransactionContext &context);
+    /**
+     * Runs `request` through the transaction service on a copy of the
+     * inventory and writes the copy back when it committed (not for a repeat
+     * or a metadata-only request). The result says what happened.
+     */
+    InventoryTransactionResult applyInventoryTransaction(const InventoryTransactionRequest &request);
+    /** Reverses the ledger entry `transactionId` the same way (`InventoryTransactionService::reverse`). */
+    InventoryTransactionResult reverseInventoryTransaction(const QString &transactionId, const QString &source);
     const QByteArray &supplierPriceStore() const { return m_supplierPrices; }
     void setSupplierPriceStore(const QByteArray &content);
     quint64 inventoryRevision() const { return m_inventoryRevision; }

@@ -2,7 +2,11 @@
 
 // Small inventory records for the lot, ledger and inventory tab tests.
 
+#include "inventory/InventoryLotStoreJson.h"
 #include "inventory/InventoryRecords.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 /** A valid Available lot of `ingredient` holding `remaining` (initial the same) in grams. */
 inline InventoryLot stockLot(const QString &lotId, int ingredient, double remaining, double reserved = 0.0)
@@ -61,4 +65,19 @@ inline InventoryLotUsage lotUse(const QString &usageId, const QString &lotId, do
     usage.quantityUsed = quantity;
     usage.unit = unit;
     return usage;
+}
+
+/** Everything a context holds as one JSON object, so two contexts compare (and print) as a whole. */
+inline QJsonObject contextJson(const InventoryTransactionContext &context)
+{
+    QJsonArray items;
+    for (const InventoryItem &item : context.items)
+        items.append(QJsonObject{{QStringLiteral("index"), item.ingredientIndex},
+                                 {QStringLiteral("quantity"), item.quantity},
+                                 {QStringLiteral("unit"), item.unit},
+                                 {QStringLiteral("cost"), item.costPerUnit}});
+    QJsonObject root = writeInventoryLotStoreJson(context.lotStore);
+    root.insert(QStringLiteral("items"), items);
+    root.insert(QStringLiteral("ledger"), writeInventoryTransactionsJson(context.ledger));
+    return root;
 }
