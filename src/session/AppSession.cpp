@@ -7,6 +7,7 @@
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
+#include "inventory/InventoryLog.h"
 #include "platform/AppDataPaths.h"
 #include "platform/InstallDataPath.h"
 #include "platform/InterfaceLanguage.h"
@@ -462,6 +463,36 @@ InventoryTransactionResult AppSession::reverseInventoryTransaction(const QString
     if (result.committed())
         applyTransactionContext(result.context);
     return result;
+}
+
+InventoryBatchConsumption AppSession::commitBatchConsumption(const QList<int> &ingredientIndices,
+                                                            const QList<double> &amounts, const QString &batchId,
+                                                            const QList<InventoryLotUsage> &selection)
+{
+    InventoryBatchConsumption outcome =
+        ::commitBatchConsumption(captureTransactionContext(), ingredientIndices, amounts, batchId, selection);
+    if (outcome.result.committed())
+        applyTransactionContext(outcome.result.context);
+    return outcome;
+}
+
+bool AppSession::reverseBatchCommit(const QString &batchId, QString *error)
+{
+    const InventoryTransactionResult result = ::reverseBatchCommit(captureTransactionContext(), batchId);
+    if (result.committed())
+        applyTransactionContext(result.context);
+    if (!result.ok && error)
+        *error = result.message;
+    return result.ok;
+}
+
+bool AppSession::recordPendingRestore(qint64 flagModifiedSecs)
+{
+    const InventoryTransactionResult result =
+        applyInventoryTransaction(pendingRestoreRequest(captureTransactionContext(), flagModifiedSecs));
+    inventoryTransactionDiagEnabled(QStringLiteral("restore"),
+                                    result.committed() ? QStringLiteral("recorded") : QStringLiteral("repeat"));
+    return result.committed();
 }
 
 void AppSession::setSupplierPriceStore(const QByteArray &content)

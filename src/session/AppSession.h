@@ -11,6 +11,7 @@
 #include "core/ProductionRecord.h"
 #include "core/RecipeFamily.h"
 #include "inventory/InventoryService.h"
+#include "inventory/InventoryStockActions.h"
 #include "inventory/InventoryTransactionService.h"
 #include "platform/OperationStatus.h"
 #include "storage/InventoryWorkspaceHost.h"
@@ -328,6 +329,21 @@ public:
     InventoryTransactionResult applyInventoryTransaction(const InventoryTransactionRequest &request);
     /** Reverses the ledger entry `transactionId` the same way (`InventoryTransactionService::reverse`). */
     InventoryTransactionResult reverseInventoryTransaction(const QString &transactionId, const QString &source);
+    /**
+     * Deducts a committed batch from stock and lots (`::commitBatchConsumption`)
+     * and writes the inventory back when it committed. A repeated batch id is
+     * accepted and deducts nothing.
+     */
+    InventoryBatchConsumption commitBatchConsumption(const QList<int> &ingredientIndices, const QList<double> &amounts,
+                                                     const QString &batchId,
+                                                     const QList<InventoryLotUsage> &selection);
+    /** Gives a deleted batch's stock back (`::reverseBatchCommit`); `error` gets the reason on failure. */
+    bool reverseBatchCommit(const QString &batchId, QString *error = nullptr);
+    /**
+     * Records the backup restore whose flag file was last modified at
+     * `flagModifiedSecs` (UTC) once in the ledger; false when it was recorded before.
+     */
+    bool recordPendingRestore(qint64 flagModifiedSecs);
     const QByteArray &supplierPriceStore() const { return m_supplierPrices; }
     void setSupplierPriceStore(const QByteArray &content);
     quint64 inventoryRevision() const { return m_inventoryRevision; }
