@@ -10,6 +10,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "inventory/InventoryFingerprint.h"
+#include "inventory/ui/InventoryTab.h"
 #include "platform/AppDataPaths.h"
 #include "platform/DebounceTimer.h"
 #include "platform/GuiFreezeAudit.h"
@@ -222,6 +223,8 @@ void MainWindow::buildTabs()
             page = m_settingsTab;
         } else if (index == RecipesTab) {
             page = createRecipesTab(pageParent);
+        } else if (index == InventoryTab) {
+            page = createInventoryTab(pageParent);
         } else if (index == CatalogTab) {
             m_catalogTab = new ::CatalogTab(m_session, pageParent);
             m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
@@ -513,6 +516,8 @@ void MainWindow::onSettingsChanged()
     rebuildInventoryRows();
     updateBatchesRecipes();
     setTooltipsEnabled(m_session->settings().tooltipsEnabled);
+    if (m_inventoryTab)
+        m_inventoryTab->applySettings();
     if (saved.ok) {
         showToast(this, tr("Settings saved"), ToastWidget::Info);
     } else {
@@ -914,6 +919,8 @@ void MainWindow::retintIcons()
         m_settingsTab->updateIconColors(colour);
     if (m_catalogTab)
         m_catalogTab->updateIconColors(colour);
+    if (m_inventoryTab)
+        m_inventoryTab->updateIconColors(colour);
     if (m_recipesTab)
         m_recipesTab->refreshIcons(colour);
 }

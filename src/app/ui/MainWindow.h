@@ -15,6 +15,7 @@ class CatalogTab;
 class DataHealthChecker;
 class DataSafetyServices;
 class DebounceTimer;
+class InventoryTab;
 class MainWindowGeometryTrace;
 class MainWindowPrompts;
 class QLabel;
@@ -81,6 +82,7 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     SettingsTab *settingsTab() const { return m_settingsTab; }
     ::CatalogTab *catalogTab() const { return m_catalogTab; }
+    ::InventoryTab *inventoryTab() const { return m_inventoryTab; }
     ::RecipesTab *recipesTab() const { return m_recipesTab; }
 
     /**
@@ -229,6 +231,14 @@ private:
     void connectCatalogTab();
     /** Creates the recipes tab over the session and installs both workspaces' families in it. */
     ::RecipesTab *createRecipesTab(QWidget *pageParent);
+    /** Creates "My Inventory" over the session, makes it the inventory link and records a pending restore. */
+    ::InventoryTab *createInventoryTab(QWidget *pageParent);
+    /**
+     * After a backup restore the restore flag file is present: records the
+     * restore once in the inventory ledger, writes the lot file and removes
+     * the flag once that write landed.
+     */
+    void recordPendingInventoryRestore();
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();
@@ -265,6 +275,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     SettingsTab *m_settingsTab = nullptr;
     ::CatalogTab *m_catalogTab = nullptr;
+    ::InventoryTab *m_inventoryTab = nullptr;
     ::RecipesTab *m_recipesTab = nullptr;
     CatalogInventoryLink *m_inventoryLink = nullptr;
     MainWindowGeometryTrace *m_geometryTrace = nullptr;
