@@ -48,9 +48,15 @@ InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const 
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
-    m_table->setColumnWidth(0, 130);
-    m_table->setColumnWidth(1, 160);
+    for (const auto &[column, width] : {std::pair{0, 130}, {1, 160}, {2, 100}, {3, 60}, {4, 150}})
+        m_table->setColumnWidth(column, width);
     layout->addWidget(m_table, 1);
+    m_emptyLots = new QLabel(tr("No lots are recorded for this ingredient. Create a lot, or switch its stock to "
+                                "lot tracking with one of the migrations."),
+                             this);
+    m_emptyLots->setWordWrap(true);
+    m_emptyLots->setObjectName(QStringLiteral("lotEmptyNote"));
+    layout->addWidget(m_emptyLots);
     m_suggestion = new QLabel(this);
     m_suggestion->setWordWrap(true);
     m_suggestion->setObjectName(QStringLiteral("lotSuggestion"));
@@ -140,6 +146,7 @@ void InventoryLotManagerDialog::refresh()
         m_table->setItem(row, 5, new QTableWidgetItem(lotStatusLabel(lot.status)));
     }
     m_table->clearSelection();
+    m_emptyLots->setVisible(lots.isEmpty());
 }
 
 bool InventoryLotManagerDialog::runTransaction(const InventoryTransactionRequest &request, const QString &title)

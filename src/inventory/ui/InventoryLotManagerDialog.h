@@ -75,5 +75,6 @@ private:
     QLabel *m_summary = nullptr;
     QTableWidget *m_table = nullptr;
     QLabel *m_suggestion = nullptr;
+    QLabel *m_emptyLots = nullptr;
     class QHBoxLayout *m_actions = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "inventory/InventoryLog.h"
 #include "inventory/InventoryTableDisplay.h"
+#include "inventory/ui/InventoryCellDelegate.h"
 #include "inventory/ui/InventoryLotManagerDialog.h"
 #include "inventory/ui/InventoryTransactionHistoryDialog.h"
 #include "inventory/ui/NumericDelegate.h"
@@ -186,6 +187,7 @@ void InventoryTab::buildUi()
     m_table->setFocusPolicy(Qt::StrongFocus);
     m_table->verticalHeader()->setVisible(false);
     m_table->setSortingEnabled(false);
+    m_table->setItemDelegate(new InventoryCellDelegate(m_table));
     for (int column = 0; column < int(InventoryColumn::Count); ++column) {
         m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
         m_table->setColumnWidth(column, kColumnWidths[column]);
@@ -215,6 +217,9 @@ void InventoryTab::buildUi()
     body->addLayout(left, 3);
 
     m_notesBox = new QGroupBox(tr("Notes"), this);
+    // Notes are short; the table needs the width more.
+    m_notesBox->setMinimumWidth(220);
+    m_notesBox->setMaximumWidth(340);
     auto *notesLayout = new QVBoxLayout(m_notesBox);
     m_notes = new QPlainTextEdit(m_notesBox);
     m_notes->setPlaceholderText(tr("Notes for selected ingredient…"));

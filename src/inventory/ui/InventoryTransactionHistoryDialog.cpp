@@ -60,7 +60,9 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
-    m_table->setColumnWidth(0, 170);
+    for (const auto &[column, width] :
+         {std::pair{0, 170}, {1, 70}, {2, 150}, {3, 110}, {4, 190}, {5, 95}, {6, 95}})
+        m_table->setColumnWidth(column, width);
     layout->addWidget(m_table, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -99,6 +101,7 @@ void InventoryTransactionHistoryDialog::rebuildTable()
                                 QString::number(row.next, 'f', 4)};
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
             if (column == 0)
                 item->setData(Qt::UserRole, row.transactionId);
             m_table->setItem(i, column, item);

@@ -9,7 +9,7 @@ constexpr char kLoadedValue[] = "qvnLoadedValue";
 } // namespace
 
 NumericDelegate::NumericDelegate(int decimals, double minimum, double maximum, QObject *parent)
-    : QStyledItemDelegate(parent), m_decimals(decimals), m_minimum(minimum), m_maximum(maximum)
+    : InventoryCellDelegate(parent), m_decimals(decimals), m_minimum(minimum), m_maximum(maximum)
 {
 }
 
@@ -52,7 +52,7 @@ void NumericDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
 
 void NumericDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
+    InventoryCellDelegate::initStyleOption(option, index);
     const QVariant text = index.data(kDisplayTextRole);
     if (text.isValid())
         option->text = text.toString();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "inventory/ui/InventoryCellDelegate.h"
 
 /**
  * A double spin box editor for a numeric table cell. An editor whose value the
  * user did not change writes nothing back: opening a cost of 0.0125 in a
  * two-decimal editor and leaving it must not store 0.01.
  */
-class NumericDelegate : public QStyledItemDelegate
+class NumericDelegate : public InventoryCellDelegate
 {
     Q_OBJECT
 public:
