@@ -14,6 +14,7 @@ private slots:
     void transactionsWriteBackOnlyWhenCommitted_data();
     void transactionsWriteBackOnlyWhenCommitted();
     void reversalGoesThroughTheSession();
+    void pendingRestoreIsRecordedOnce();
 };
 
 void TestSessionInventory::initTestCase()
@@ -76,6 +77,23 @@ void TestSessionInventory::reversalGoesThroughTheSession()
     QVERIFY(session.inventoryLedger()[0].reversed);
     QCOMPARE(session.reverseInventoryTransaction(commit.transaction.transactionId, "user").message,
              QStringLiteral("Original transaction not found."));
+}
+
+void TestSessionInventory::pendingRestoreIsRecordedOnce()
+{
+    QTemporaryDir dir;
+    AppSession session;
+    session.setDataDirectory(dir.path());
+    session.setInventoryItems({stockItem(1, 100), stockItem(2, 5)});
+    QVERIFY(session.recordPendingRestore(1700000000));
+    // The flag survived a start: the same restore is not recorded again.
+    QVERIFY(!session.recordPendingRestore(1700000000));
+    QCOMPARE(session.inventoryLedger().size(), 1);
+    QCOMPARE(session.inventoryLedger()[0].transactionType, InventoryTransactionType::Restore);
+    QCOMPARE(session.inventoryItems()[0].quantity, 100.0);
+    // A later restore leaves a newer flag: recorded too.
+    QVERIFY(session.recordPendingRestore(1700003600));
+    QCOMPARE(session.inventoryLedger().size(), 2);
 }
 
 QTEST_MAIN(TestSessionInventory)

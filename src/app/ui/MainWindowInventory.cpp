@@ -1,5 +1,6 @@
 #include "app/ui/MainWindow.h"
 
+#include "catalog/IngredientUserMetaController.h"
 #include "inventory/ui/InventoryTab.h"
 #include "session/AppSession.h"
 #include "storage/DataFileTable.h"
@@ -13,6 +14,11 @@
     m_inventoryTab = new ::InventoryTab(m_session, pageParent);
     m_inventoryTab->setObjectName(QStringLiteral("inventoryTab"));
     setInventoryLink(m_inventoryTab);
+    connect(m_inventoryTab, &::InventoryTab::ingredientsAcquiredForOwnership, this, [this](const QStringList &ids) {
+        // A failed save of the marks is reported by the controller; the stock stands.
+        if (IngredientUserMetaController *controller = m_session->userMetaController())
+            (void)controller->acquireIngredients(ids);
+    });
     recordPendingInventoryRestore();
     return m_inventoryTab;
 }

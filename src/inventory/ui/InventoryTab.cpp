@@ -745,6 +745,9 @@ void InventoryTab::addIngredientRow(int catalogIndex)
     item.ingredientId = catalog[catalogIndex].id;
     items.append(item);
     storeItems(items);
+    const QString id = catalog[catalogIndex].id.trimmed().toLower();
+    if (!id.isEmpty())
+        emit ingredientsAcquiredForOwnership({id});
 }
 
 bool InventoryTab::isStockedIndex(int catalogIndex) const

@@ -87,6 +87,8 @@ public:
 
 signals:
     void settingsChanged();
+    /** Ingredients that just entered the stock (trimmed, lower-cased catalog ids), for My Ingredients. */
+    void ingredientsAcquiredForOwnership(const QStringList &ingredientIds);
     /** The empty state's "Import Inventory": the inventory import opens from here. */
     void importInventoryRequested();
 

@@ -1,6 +1,7 @@
 #include "inventory/ui/InventoryLotEntryDialog.h"
 #include "inventory/ui/InventoryLotManagerDialog.h"
 #include "inventory/ui/InventoryTab.h"
+#include "inventory/InventoryTableDisplay.h"
 #include "inventory/ui/InventoryTransactionHistoryDialog.h"
 #include "inventory/ui/NumericDelegate.h"
 #include "platform/InstallDataPath.h"
@@ -12,6 +13,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -48,6 +52,14 @@ private slots:
     void lotEntryKeepsItsUnitAndStatus();
     void lotEntryRefusesAnInvalidLot();
     void historyDialogFiltersByIngredient();
+    void costModeToggleKeepsStoredCosts();
+    void tooltipsFollowTheSwitch();
+    void searchHidesRowsAndClearFiltersBringsThemBack();
+    void lowStockPaintsTheIngredientCell_data();
+    void lowStockPaintsTheIngredientCell();
+    void addedRowsAreMarkedUntilAnEdit();
+    void notesFollowTheSelection();
+    void addingAnIngredientClaimsIt();
 
 private:
     void stock(const QList<InventoryItem> &items);
@@ -404,6 +416,149 @@ void TestInventoryTab::historyDialogFiltersByIngredient()
     QCOMPARE(dialog.table()->rowCount(), 5);
     dialog.ingredientFilter()->setText(QStringLiteral("1"));
     QCOMPARE(dialog.table()->rowCount(), 4);
+}
+
+void TestInventoryTab::costModeToggleKeepsStoredCosts()
+{
+    m_session->settingsForEditing().currency = QStringLiteral("GBP");
+    m_tab->applySettings();
+    stock({stockItem(1, 100, 0.0125)});
+    QSignalSpy settings(m_tab.get(), &InventoryTab::settingsChanged);
+    QPushButton *toggle = nullptr;
+    for (QPushButton *button : m_tab->findChildren<QPushButton *>())
+        if (button->text().startsWith(QLatin1String("Cost:")))
+            toggle = button;
+    QVERIFY(toggle);
+    QCOMPARE(toggle->text(), QStringLiteral("Cost: £/g or ml"));
+    toggle->click();
+    QCOMPARE(toggle->text(), QStringLiteral("Cost: £/kg or L"));
+    QVERIFY(m_session->settings().inventoryCostPerKg);
+    QCOMPARE(m_tab->table()->item(0, int(InventoryColumn::Cost))->data(Qt::EditRole).toDouble(), 12.5);
+    toggle->click();
+    QCOMPARE(settings.count(), 2);
+    QCOMPARE(m_tab->table()->item(0, int(InventoryColumn::Cost))->data(Qt::EditRole).toDouble(), 0.0125);
+    QCOMPARE(m_session->inventoryItems()[0].costPerUnit, 0.0125);
+}
+
+void TestInventoryTab::tooltipsFollowTheSwitch()
+{
+    m_session->settingsForEditing().tooltipsEnabled = false;
+    m_tab->applySettings();
+    for (QPushButton *button : m_tab->findChildren<QPushButton *>()) {
+        if (button->text().startsWith(QLatin1String("Cost:")) || button->text() == QLatin1String("Manage Lots"))
+            QVERIFY2(button->toolTip().isEmpty(), qPrintable(button->text()));
+    }
+    QCOMPARE(m_tab->table()->horizontalHeaderItem(0)->toolTip(), QStringLiteral("Ingredient name linked to the catalog."));
+    m_session->settingsForEditing().tooltipsEnabled = true;
+    m_tab->applySettings();
+    bool costTip = false;
+    for (QPushButton *button : m_tab->findChildren<QPushButton *>())
+        if (button->text().startsWith(QLatin1String("Cost:")))
+            costTip = !button->toolTip().isEmpty();
+    QVERIFY(costTip);
+}
+
+void TestInventoryTab::searchHidesRowsAndClearFiltersBringsThemBack()
+{
+    InventoryItem a = stockItem(0, 10);
+    a.supplier = QStringLiteral("acme baits");
+    InventoryItem b = stockItem(1, 10);
+    b.supplierWebsite = QStringLiteral("shop.example");
+    stock({a, b});
+    auto *search = m_tab->findChild<QLineEdit *>(QStringLiteral("inventorySearch"));
+    QVERIFY(search);
+    search->setText(QStringLiteral("ACME"));
+    QVERIFY(!m_tab->table()->isRowHidden(0));
+    QVERIFY(m_tab->table()->isRowHidden(1));
+    search->setText(QStringLiteral("nothing matches"));
+    QVERIFY(m_tab->table()->isRowHidden(0) && m_tab->table()->isRowHidden(1));
+    QPushButton *clear = nullptr;
+    for (QPushButton *button : m_tab->findChildren<QPushButton *>())
+        if (button->text() == QLatin1String("Clear Filters") && !button->isHidden())
+            clear = button;
+    QVERIFY(clear);
+    clear->click();
+    QVERIFY(search->text().isEmpty());
+    QVERIFY(!m_tab->table()->isRowHidden(0) && !m_tab->table()->isRowHidden(1));
+}
+
+void TestInventoryTab::lowStockPaintsTheIngredientCell_data()
+{
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<QColor>("background");
+    QTest::addRow("low") << 4.9 << 5.0 << QColor(255, 220, 220);
+    QTest::addRow("empty") << 0.0 << 5.0 << QColor(255, 180, 180);
+    QTest::addRow("at minimum") << 5.0 << 5.0 << QColor();
+    QTest::addRow("no minimum") << 0.0 << 0.0 << QColor();
+}
+
+void TestInventoryTab::lowStockPaintsTheIngredientCell()
+{
+    QFETCH(double, quantity);
+    QFETCH(double, minimum);
+    QFETCH(QColor, background);
+    QPalette light = m_tab->palette();
+    light.setColor(QPalette::Base, Qt::white);
+    m_tab->setPalette(light);
+    InventoryItem item = stockItem(1, quantity);
+    item.minStock = minimum;
+    stock({item});
+    const QBrush brush = m_tab->table()->item(0, 0)->background();
+    if (background.isValid())
+        QCOMPARE(brush.color(), background);
+    else
+        QCOMPARE(brush.style(), Qt::NoBrush);
+    QCOMPARE(m_tab->table()->item(0, 1)->background().style(), Qt::NoBrush);
+}
+
+void TestInventoryTab::addedRowsAreMarkedUntilAnEdit()
+{
+    const int index = indexOf(*m_session, QStringLiteral("krill_meal"));
+    const int other = indexOf(*m_session, QStringLiteral("fishmeal"));
+    QVERIFY(index >= 0 && other >= 0);
+    stock({stockItem(other, 10), stockItem(index, 10)});
+    const InventoryRowDisplay row =
+        inventoryRowDisplay(m_session->inventoryItems()[1], m_session->catalog(), false, 2, "EUR", QString());
+    m_tab->highlightIngredients({row.canonicalKey});
+    QCOMPARE(m_tab->table()->currentRow(), 1);
+    QCOMPARE(m_tab->table()->item(1, 3)->background().color(), QColor(255, 215, 0, 64));
+    QCOMPARE(m_tab->table()->item(0, 3)->background().style(), Qt::NoBrush);
+    m_tab->table()->item(1, int(InventoryColumn::Supplier))->setText(QStringLiteral("Acme"));
+    QCOMPARE(m_session->inventoryItems()[1].supplier, QStringLiteral("Acme"));
+    QCOMPARE(m_tab->table()->item(1, 3)->background().style(), Qt::NoBrush);
+}
+
+void TestInventoryTab::notesFollowTheSelection()
+{
+    InventoryItem noted = stockItem(0, 1);
+    noted.notes = QStringLiteral("dry store");
+    stock({noted, stockItem(1, 1)});
+    auto *notes = m_tab->findChild<QPlainTextEdit *>();
+    QVERIFY(notes);
+    QVERIFY(!notes->isEnabled());
+    m_tab->table()->selectRow(0);
+    QVERIFY(notes->isEnabled());
+    QCOMPARE(notes->toPlainText(), QStringLiteral("dry store"));
+    QSignalSpy changed(m_session.get(), &AppSession::inventoryChanged);
+    notes->setPlainText(QStringLiteral("cold store"));
+    QVERIFY(changed.count() >= 1);
+    QCOMPARE(m_session->inventoryItems()[0].notes, QStringLiteral("cold store"));
+    m_tab->table()->selectRow(1);
+    QCOMPARE(notes->toPlainText(), QString());
+}
+
+void TestInventoryTab::addingAnIngredientClaimsIt()
+{
+    const int index = indexOf(*m_session, QStringLiteral("fishmeal"));
+    QVERIFY(index >= 0);
+    QSignalSpy claimed(m_tab.get(), &InventoryTab::ingredientsAcquiredForOwnership);
+    m_tab->addIngredientRow(index);
+    m_tab->addIngredientRow(index);
+    QCOMPARE(m_session->inventoryItems().size(), 1);
+    QCOMPARE(m_session->inventoryItems()[0].unit, m_session->catalog()[index].unit);
+    QCOMPARE(claimed.count(), 1);
+    QCOMPARE(claimed[0][0].toStringList(), QStringList{"fishmeal"});
 }
 
 QTEST_MAIN(TestInventoryTab)
