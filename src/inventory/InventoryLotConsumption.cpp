@@ -2,6 +2,8 @@
 #include "inventory/InventoryRecords.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QSet>
 
 #include <cmath>
 
@@ -45,16 +47,25 @@ QString lotUsageIdempotencyKey(const QString &productionRecordId, const QString 
 InventoryLotConsumptionResult InventoryLotStore::consume(const InventoryLotStore &store,
                                                          const InventoryLotConsumptionRequest &request)
 {
+    return consume(InventoryLotStore(store), request);
+}
+
+InventoryLotConsumptionResult InventoryLotStore::consume(InventoryLotStore &&store,
+                                                         const InventoryLotConsumptionRequest &request)
+{
     InventoryLotConsumptionResult result;
-    result.store = store;
     const QString recordId = request.productionRecordId;
+    const auto finish = [&]() -> InventoryLotConsumptionResult & {
+        result.store = std::move(store);
+        return result;
+    };
     if (recordId.trimmed().isEmpty()) {
         result.message = InventoryLotText::tr("Production record ID is required for consumption.");
-        return result;
+        return finish();
     }
     if (request.usages.isEmpty()) {
         result.ok = true;
-        return result;
+        return finish();
     }
     bool allRecorded = true;
     for (const InventoryLotUsage &usage : request.usages) {
@@ -67,90 +78,93 @@ InventoryLotConsumptionResult InventoryLotStore::consume(const InventoryLotStore
         result.ok = true;
         result.idempotentSkip = true;
         inventoryLotDiagEnabled(QStringLiteral("consume_idempotent_skip"), recordId);
-        return result;
+        return finish();
     }
 
-    const auto fail = [&](const QString &message) {
-        result.message = message;
-        result.store = store;
-        result.usages.clear();
-        return result;
-    };
-    InventoryLotStore &working = result.store;
+    // First every usage is completed and checked against the lots as the usages
+    // before it leave them, without touching the store: a refusal then needs no
+    // copy to roll back, and the store is changed in place only once all pass.
+    QList<InventoryLotUsage> accepted;
+    QHash<QString, double> taken;
+    QSet<QString> newKeys;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     for (InventoryLotUsage usage : request.usages) {
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        if (usage.inventoryLotId.trimmed().isEmpty()) {
-            // A historical record of use without a lot: kept as given, nothing moves.
-            if (usage.usageId.isEmpty())
-                usage.usageId = newLotUsageId();
-            usage.productionRecordId = recordId;
-            usage.batchId = request.batchId;
-            if (usage.usageSource.isEmpty())
-                usage.usageSource = QStringLiteral("ManualHistorical");
-            usage.consumedAtUtc = now;
-            usage.idempotencyKey = lotUsageIdempotencyKey(recordId, usage.inventoryLotId, usage.usageId);
-            if (working.hasUsageIdempotencyKey(usage.idempotencyKey))
-                continue;
-            working.consumptions.append(usage);
-            result.usages.append(usage);
-            continue;
-        }
-        InventoryLot *lot = working.findLot(usage.inventoryLotId);
-        if (!lot) {
-            inventoryLotDiagEnabled(QStringLiteral("consume_rollback"), QStringLiteral("lot_missing"));
-            return fail(InventoryLotText::tr("Inventory lot not found for consumption."));
-        }
-        if (const QString refusal = lotUsageRefusal(*lot, usage); !refusal.isEmpty())
-            return fail(refusal);
-
         if (usage.usageId.isEmpty())
             usage.usageId = newLotUsageId();
         usage.productionRecordId = recordId;
         usage.batchId = request.batchId;
-        usage.inventoryItemId = lot->inventoryItemId;
-        usage.canonicalIngredientIndex = lot->canonicalIngredientIndex;
-        usage.supplierId = lot->supplierId;
-        usage.supplierName = lot->supplierName;
-        usage.supplierLotNumber = lot->supplierLotNumber;
-        if (usage.canonicalIngredientId.isEmpty())
-            usage.canonicalIngredientId = lot->canonicalIngredientId;
-        if (usage.frozenIngredientName.isEmpty())
-            usage.frozenIngredientName = lot->frozenIngredientName;
-        if (usage.unit.isEmpty())
-            usage.unit = lot->unit;
-        if (lot->hasUnitCost) {
-            usage.unitCostSnapshot = lot->unitCost;
-            usage.costSnapshot = usage.quantityUsed * lot->unitCost;
-            usage.hasUnitCostSnapshot = true;
-            usage.hasCostSnapshot = true;
-        }
-        usage.usageSource = QStringLiteral("InventoryLot");
         usage.consumedAtUtc = now;
         usage.idempotencyKey = lotUsageIdempotencyKey(recordId, usage.inventoryLotId, usage.usageId);
-        if (working.hasUsageIdempotencyKey(usage.idempotencyKey))
+        if (usage.inventoryLotId.trimmed().isEmpty()) {
+            // A historical record of use without a lot: kept as given, nothing moves.
+            if (usage.usageSource.isEmpty())
+                usage.usageSource = QStringLiteral("ManualHistorical");
+        } else {
+            const InventoryLot *lot = store.findLot(usage.inventoryLotId);
+            if (!lot) {
+                inventoryLotDiagEnabled(QStringLiteral("consume_rollback"), QStringLiteral("lot_missing"));
+                result.message = InventoryLotText::tr("Inventory lot not found for consumption.");
+                return finish();
+            }
+            InventoryLot seen = *lot;
+            seen.remainingQuantity = std::max(0.0, seen.remainingQuantity - taken.value(seen.lotId));
+            if (const QString refusal = lotUsageRefusal(seen, usage); !refusal.isEmpty()) {
+                result.message = refusal;
+                return finish();
+            }
+            usage.inventoryItemId = lot->inventoryItemId;
+            usage.canonicalIngredientIndex = lot->canonicalIngredientIndex;
+            usage.supplierId = lot->supplierId;
+            usage.supplierName = lot->supplierName;
+            usage.supplierLotNumber = lot->supplierLotNumber;
+            if (usage.canonicalIngredientId.isEmpty())
+                usage.canonicalIngredientId = lot->canonicalIngredientId;
+            if (usage.frozenIngredientName.isEmpty())
+                usage.frozenIngredientName = lot->frozenIngredientName;
+            if (usage.unit.isEmpty())
+                usage.unit = lot->unit;
+            if (lot->hasUnitCost) {
+                usage.unitCostSnapshot = lot->unitCost;
+                usage.costSnapshot = usage.quantityUsed * lot->unitCost;
+                usage.hasUnitCostSnapshot = true;
+                usage.hasCostSnapshot = true;
+            }
+            usage.usageSource = QStringLiteral("InventoryLot");
+        }
+        if (newKeys.contains(usage.idempotencyKey) || store.hasUsageIdempotencyKey(usage.idempotencyKey))
             continue;
-
-        lot->remainingQuantity = std::max(0.0, lot->remainingQuantity - usage.quantityUsed);
-        lot->updatedAtUtc = now;
-        refreshLotStatus(lot, QDate::currentDate());
-        InventoryLotTransaction movement;
-        movement.transactionId = newLotTransactionId();
-        movement.lotId = lot->lotId;
-        movement.type = InventoryLotTransactionType::Consumption;
-        movement.quantityDelta = -usage.quantityUsed;
-        movement.unit = lot->unit;
-        movement.relatedProductionRecordId = recordId;
-        movement.reason = QStringLiteral("production_consumption");
-        movement.createdAtUtc = now;
-        movement.source = QStringLiteral("system");
-        movement.balanceAfter = lot->remainingQuantity;
-        working.transactions.append(movement);
-        working.consumptions.append(usage);
-        result.usages.append(usage);
+        newKeys.insert(usage.idempotencyKey);
+        if (!usage.inventoryLotId.trimmed().isEmpty())
+            taken[usage.inventoryLotId] += usage.quantityUsed;
+        accepted.append(usage);
     }
+
+    const QDate today = QDate::currentDate();
+    for (const InventoryLotUsage &usage : std::as_const(accepted)) {
+        if (!usage.inventoryLotId.trimmed().isEmpty()) {
+            InventoryLot *lot = store.findLot(usage.inventoryLotId);
+            lot->remainingQuantity = std::max(0.0, lot->remainingQuantity - usage.quantityUsed);
+            lot->updatedAtUtc = usage.consumedAtUtc;
+            refreshLotStatus(lot, today);
+            InventoryLotTransaction movement;
+            movement.transactionId = newLotTransactionId();
+            movement.lotId = lot->lotId;
+            movement.type = InventoryLotTransactionType::Consumption;
+            movement.quantityDelta = -usage.quantityUsed;
+            movement.unit = lot->unit;
+            movement.relatedProductionRecordId = recordId;
+            movement.reason = QStringLiteral("production_consumption");
+            movement.createdAtUtc = usage.consumedAtUtc;
+            movement.source = QStringLiteral("system");
+            movement.balanceAfter = lot->remainingQuantity;
+            store.transactions.append(movement);
+        }
+        store.consumptions.append(usage);
+    }
+    result.usages = std::move(accepted);
     result.ok = true;
     inventoryLotDiagEnabled(QStringLiteral("consume_ok"), QStringLiteral("usages=%1").arg(result.usages.size()));
-    return result;
+    return finish();
 }
 
 InventoryLotTransaction applyLotAdjustment(InventoryLot *lot, InventoryLotTransactionType type, double delta,

@@ -270,6 +270,9 @@ struct InventoryLotStore
      */
     static InventoryLotConsumptionResult consume(const InventoryLotStore &store,
                                                  const InventoryLotConsumptionRequest &request);
+    /** The same on a store handed over: changed in place, without a copy, and returned in the result. */
+    static InventoryLotConsumptionResult consume(InventoryLotStore &&store,
+                                                 const InventoryLotConsumptionRequest &request);
 
     /** The totals of the ingredient's non-archived lots on `day`. */
     InventoryLotSummary lotSummary(int ingredientIndex, const QDate &day) const;

@@ -148,11 +148,12 @@ private:
 
     QString consumeLots(const QList<InventoryLotUsage> &usages)
     {
-        const InventoryLotConsumptionResult consumed =
-            InventoryLotStore::consume(m_work.lotStore, {m_request.productionRecordId, m_request.batchId, usages});
+        // A refusal drops the whole working copy, so the store is handed over, not copied.
+        InventoryLotConsumptionResult consumed = InventoryLotStore::consume(
+            std::move(m_work.lotStore), {m_request.productionRecordId, m_request.batchId, usages});
+        m_work.lotStore = std::move(consumed.store);
         if (!consumed.ok)
             return consumed.message;
-        m_work.lotStore = consumed.store;
         for (const InventoryLotUsage &usage : consumed.usages)
             m_tx.inventoryLotIds.append(usage.inventoryLotId);
         return {};
