@@ -60,6 +60,8 @@ private slots:
     void addedRowsAreMarkedUntilAnEdit();
     void notesFollowTheSelection();
     void addingAnIngredientClaimsIt();
+    void flashedRowEndsSelected();
+    void languageChangeKeepsTheCategory();
 
 private:
     void stock(const QList<InventoryItem> &items);
@@ -559,6 +561,29 @@ void TestInventoryTab::addingAnIngredientClaimsIt()
     QCOMPARE(m_session->inventoryItems()[0].unit, m_session->catalog()[index].unit);
     QCOMPARE(claimed.count(), 1);
     QCOMPARE(claimed[0][0].toStringList(), QStringList{"fishmeal"});
+}
+
+void TestInventoryTab::flashedRowEndsSelected()
+{
+    stock({stockItem(1, 10), stockItem(2, 10)});
+    m_tab->highlightIngredientRow(7);
+    QVERIFY(m_tab->table()->selectedItems().isEmpty());
+    m_tab->highlightIngredientRow(2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_tab->table()->currentRow(), 1, 3000);
+    QCOMPARE(m_tab->table()->item(1, 0)->background().style(), Qt::NoBrush);
+}
+
+void TestInventoryTab::languageChangeKeepsTheCategory()
+{
+    auto *primary = m_tab->findChildren<QComboBox *>().value(0);
+    QVERIFY(primary);
+    QVERIFY(primary->count() > 1);
+    primary->setCurrentIndex(1);
+    const QString key = primary->currentData().toString();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_tab.get(), &change);
+    QCOMPARE(primary->currentData().toString(), key);
+    QCOMPARE(m_tab->table()->horizontalHeaderItem(1)->text(), QStringLiteral("Quantity"));
 }
 
 QTEST_MAIN(TestInventoryTab)
