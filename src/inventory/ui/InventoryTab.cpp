@@ -460,6 +460,8 @@ void InventoryTab::applyRowFlash(int row)
     const auto it = m_rowFlashIntensity.constFind(row);
     const QBrush brush = it == m_rowFlashIntensity.cend() ? QBrush()
                                                           : QBrush(QColor(100, 149, 237, int(it.value() * 90)));
+    // Painting a cell is no edit of it.
+    const QSignalBlocker blocker(m_table);
     for (int column = 0; column < int(InventoryColumn::Count); ++column) {
         if (QTableWidgetItem *item = m_table->item(row, column))
             item->setBackground(brush);
@@ -729,7 +731,10 @@ void InventoryTab::onCellEdited(int row, int column)
     default:
         return;
     }
-    m_highlightKeys.clear();
+    if (!m_highlightKeys.isEmpty()) {
+        m_highlightKeys.clear();
+        fillTable();
+    }
     storeItems(items);
 }
 

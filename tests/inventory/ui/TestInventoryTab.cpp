@@ -568,8 +568,12 @@ void TestInventoryTab::flashedRowEndsSelected()
     stock({stockItem(1, 10), stockItem(2, 10)});
     m_tab->highlightIngredientRow(7);
     QVERIFY(m_tab->table()->selectedItems().isEmpty());
+    QSignalSpy edits(m_session.get(), &AppSession::inventoryChanged);
     m_tab->highlightIngredientRow(2);
+    QTRY_VERIFY(m_tab->table()->item(1, 0)->background().style() != Qt::NoBrush);
     QTRY_COMPARE_WITH_TIMEOUT(m_tab->table()->currentRow(), 1, 3000);
+    // Painting the flash is no edit of the row.
+    QCOMPARE(edits.count(), 0);
     QCOMPARE(m_tab->table()->item(1, 0)->background().style(), Qt::NoBrush);
 }
 
