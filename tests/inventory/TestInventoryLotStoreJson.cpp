@@ -1,4 +1,5 @@
 #include "inventory/InventoryLotStoreJson.h"
+#include "inventory/InventoryService.h"
 #include "support/InventoryBuilders.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
@@ -44,6 +45,8 @@ private slots:
     void diagnosticSwitch();
     void ledgerEntries();
     void ledgerRoundTrip();
+    void serviceReadsTheLotFile_data();
+    void serviceReadsTheLotFile();
 };
 
 void TestInventoryLotStoreJson::emptyObject()
@@ -305,6 +308,50 @@ void TestInventoryLotStoreJson::ledgerRoundTrip()
     QCOMPARE(written[0].toObject().size(), 13);
     QCOMPARE(written[0].toObject().value("transactionType").toString(), QStringLiteral("ObservationEdit"));
     QCOMPARE(writeInventoryTransactionsJson(readInventoryTransactionsJson(written)), written);
+}
+
+void TestInventoryLotStoreJson::serviceReadsTheLotFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QStringList>("lots");
+    QTest::addColumn<QStringList>("ledger");
+    QTest::addRow("lots and ledger") << QByteArray(R"({"lots":[{"lotId":"A","unit":"g"}],
+        "inventoryTransactions":[{"transactionId":"itx.new"}]})") << true << QStringList{"A"} << QStringList{"itx.new"};
+    QTest::addRow("no ledger key keeps the ledger") << QByteArray(R"({"lots":[]})") << true << QStringList{}
+                                                    << QStringList{"itx.old"};
+    QTest::addRow("lots not an array") << QByteArray(R"({"lots":"A"})") << false << QStringList{"old"}
+                                       << QStringList{"itx.old"};
+    QTest::addRow("ledger not an array") << QByteArray(R"({"lots":[],"inventoryTransactions":{}})") << false
+                                         << QStringList{"old"} << QStringList{"itx.old"};
+}
+
+void TestInventoryLotStoreJson::serviceReadsTheLotFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, read);
+    QFETCH(QStringList, lots);
+    QFETCH(QStringList, ledger);
+    InventoryService service;
+    InventoryLotStore old;
+    old.lots = {stockLot(QStringLiteral("old"), 1, 1)};
+    InventoryTransaction entry;
+    entry.transactionId = QStringLiteral("itx.old");
+    service.adopt(old, {entry});
+    QCOMPARE(service.restoreFromLotFile(parse(file)), read);
+    QStringList lotIds;
+    for (const InventoryLot &lot : service.lotStore().lots)
+        lotIds << lot.lotId;
+    QStringList entryIds;
+    for (const InventoryTransaction &t : service.ledger())
+        entryIds << t.transactionId;
+    QCOMPARE(lotIds, lots);
+    QCOMPARE(entryIds, ledger);
+    // What is written reads back the same.
+    InventoryService again;
+    QVERIFY(again.restoreFromLotFile(QJsonDocument::fromJson(inventoryLotFileContent(service.lotStore(),
+                                                                                      service.ledger())).object()));
+    QCOMPARE(again.lotFileObject(), service.lotFileObject());
 }
 
 QTEST_GUILESS_MAIN(TestInventoryLotStoreJson)
