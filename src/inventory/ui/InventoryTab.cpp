@@ -24,6 +24,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -244,7 +245,14 @@ void InventoryTab::buildUi()
     connect(m_lotsButton, &QPushButton::clicked, this, &InventoryTab::openManageLots);
     connect(m_historyButton, &QPushButton::clicked, this, &InventoryTab::openTransactionHistory);
     connect(m_emptyState, &UiEmptyStateWidget::primaryActionClicked, this, &InventoryTab::clearFilters);
-    connect(m_emptyState, &UiEmptyStateWidget::secondaryActionClicked, this, &InventoryTab::importInventoryRequested);
+    connect(m_emptyState, &UiEmptyStateWidget::secondaryActionClicked, this, [this] {
+        // The inventory import answers this signal; until one is connected, say so instead of doing nothing.
+        if (isSignalConnected(QMetaMethod::fromSignal(&InventoryTab::importInventoryRequested)))
+            emit importInventoryRequested();
+        else
+            message(QMessageBox::Information, tr("Import Inventory"),
+                    tr("Importing inventory files is not available in this version."));
+    });
 
     reloadPrimaryCategories();
     populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Types"), QString(), false);

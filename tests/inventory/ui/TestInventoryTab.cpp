@@ -128,6 +128,17 @@ void TestInventoryTab::emptyInventory()
         if (!button->isHidden())
             buttons << button->text();
     QVERIFY2(buttons.contains(QStringLiteral("Import Inventory")), qPrintable(buttons.join('|')));
+    QPushButton *import = nullptr;
+    for (QPushButton *button : m_tab->findChildren<QPushButton *>())
+        if (button->text() == QLatin1String("Import Inventory"))
+            import = button;
+    // Without an import connected the button says why nothing happens; with one, it asks for it.
+    import->click();
+    QCOMPARE(m_messages.size(), 1);
+    QSignalSpy asked(m_tab.get(), &InventoryTab::importInventoryRequested);
+    import->click();
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(m_messages.size(), 1);
     QTRY_COMPARE(m_tab->findChild<QLabel *>(QStringLiteral("inventoryItemCount"))->text(), QStringLiteral("0"));
     QTRY_COMPARE(m_tab->findChild<QLabel *>(QStringLiteral("inventoryLowStockCount"))->text(), QStringLiteral("0"));
     QTRY_COMPARE(m_tab->findChild<QLabel *>(QStringLiteral("inventoryTotalValue"))->text(), QStringLiteral("€ 0.00"));
