@@ -20,6 +20,7 @@
 #include "core/CsvText.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
+#include "inventory/InventoryService.h"
 #include "core/ProductionRecord.h"
 #include "core/ReferenceProfileJson.h"
 #include "core/ReferenceProfileValidation.h"
@@ -667,6 +668,22 @@ QString runLotStore(const QByteArray &bytes)
     QJsonObject again;
     if (copy.isEmpty() || !readInventoryLotFile(copy, &again) || again != root)
         return QStringLiteral("a written lot store does not read back");
+
+    // The typed store and ledger, as the session reads them: what they write
+    // must read back to the same records.
+    InventoryService inventory;
+    if (!inventory.restoreFromLotFile(root))
+        return QString();
+    const QByteArray written = inventoryLotFileContent(inventory.lotStore(), inventory.ledger());
+    const QString typedCopy = inputFile("inventory_lots-typed.json", written);
+    QJsonObject typedRoot;
+    if (typedCopy.isEmpty() || !readInventoryLotFile(typedCopy, &typedRoot))
+        return QStringLiteral("a written typed lot store cannot be read");
+    InventoryService reread;
+    if (!reread.restoreFromLotFile(typedRoot))
+        return QStringLiteral("a written typed lot store is refused");
+    if (reread.lotFileObject() != inventory.lotFileObject())
+        return QStringLiteral("a written typed lot store or ledger reads back differently");
     return QString();
 }
 

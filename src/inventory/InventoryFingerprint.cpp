@@ -1,10 +1,15 @@
 #include "inventory/InventoryFingerprint.h"
 
-#include <QHash>
+#include "platform/Fnv1aHash.h"
 
 #include <algorithm>
 
 QString inventoryFingerprint(const QList<InventoryItem> &items)
+{
+    return fnv1a64Text(inventoryFingerprintText(items));
+}
+
+QString inventoryFingerprintText(const QList<InventoryItem> &items)
 {
     QList<const InventoryItem *> sorted;
     sorted.reserve(items.size());
@@ -23,5 +28,5 @@ QString inventoryFingerprint(const QList<InventoryItem> &items)
         text += QString::number(item->ingredientIndex) + QLatin1Char('|')
                 + QString::number(item->costPerUnit, 'f', 6) + QLatin1Char('|') + item->unit + QLatin1Char('|');
     }
-    return QString::number(qHash(QStringView(text), size_t(0)));
+    return text;
 }

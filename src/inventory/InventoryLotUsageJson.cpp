@@ -6,20 +6,22 @@
 
 #include <cmath>
 
-namespace {
-
-QDateTime dateTime(const QJsonObject &o, const char *key)
+QDateTime readInventoryDateTime(const QJsonObject &o, const char *key)
 {
     const QString t = JsonFields::text(o, key);
-    return t.isEmpty() ? QDateTime() : QDateTime::fromString(t, Qt::ISODate);
+    return t.trimmed().isEmpty() ? QDateTime() : QDateTime::fromString(t, Qt::ISODate);
 }
 
-QString dateTimeText(const QDateTime &dt)
+QString inventoryDateTimeText(const QDateTime &dt)
 {
     return dt.isValid() ? dt.toUTC().toString(Qt::ISODate) : QString();
 }
 
-} // namespace
+QDate readInventoryDate(const QJsonObject &o, const char *key)
+{
+    const QString t = JsonFields::text(o, key);
+    return t.trimmed().isEmpty() ? QDate() : QDate::fromString(t, Qt::ISODate);
+}
 
 QString normalizeInventoryUnit(const QString &unit)
 {
@@ -55,7 +57,7 @@ InventoryLotUsage readLotUsageJson(const QJsonObject &o)
     u.hasCostSnapshot = JsonFields::boolean(o, "hasCostSnapshot");
     u.costSnapshot = JsonFields::number(o, "costSnapshot");
     u.usageSource = JsonFields::text(o, "usageSource");
-    u.consumedAtUtc = dateTime(o, "consumedAtUtc");
+    u.consumedAtUtc = readInventoryDateTime(o, "consumedAtUtc");
     u.idempotencyKey = JsonFields::text(o, "idempotencyKey");
     u.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion", 1);
     return u;
@@ -84,7 +86,7 @@ QJsonObject writeLotUsageJson(const InventoryLotUsage &u)
     if (u.hasCostSnapshot)
         o.insert(QStringLiteral("costSnapshot"), u.costSnapshot);
     o.insert(QStringLiteral("usageSource"), u.usageSource);
-    o.insert(QStringLiteral("consumedAtUtc"), dateTimeText(u.consumedAtUtc));
+    o.insert(QStringLiteral("consumedAtUtc"), inventoryDateTimeText(u.consumedAtUtc));
     o.insert(QStringLiteral("idempotencyKey"), u.idempotencyKey);
     o.insert(QStringLiteral("schemaVersion"), u.schemaVersion);
     return o;

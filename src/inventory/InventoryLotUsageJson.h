@@ -2,6 +2,8 @@
 
 #include "core/InventoryLotUsage.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 
@@ -30,3 +32,14 @@ InventoryLotUsage readLotUsageJson(const QJsonObject &object);
  * time as the empty string.
  */
 QJsonObject writeLotUsageJson(const InventoryLotUsage &usage);
+
+/**
+ * A date-time key of the inventory's JSON: a blank or missing text is null,
+ * other text is parsed as ISO 8601 (without a zone: local time); unparsable
+ * text gives a null value.
+ */
+QDateTime readInventoryDateTime(const QJsonObject &object, const char *key);
+/** ISO 8601 in UTC to the second with "Z", or the empty string for a null time. */
+QString inventoryDateTimeText(const QDateTime &dateTime);
+/** A "yyyy-MM-dd" key; blank, missing or unparsable text gives a null date. */
+QDate readInventoryDate(const QJsonObject &object, const char *key);

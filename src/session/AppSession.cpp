@@ -7,6 +7,7 @@
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
+#include "inventory/InventoryLog.h"
 #include "platform/AppDataPaths.h"
 #include "platform/InstallDataPath.h"
 #include "platform/InterfaceLanguage.h"
@@ -23,6 +24,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
@@ -436,11 +439,87 @@ void AppSession::setInventoryItems(const QList<InventoryItem> &items)
     emit inventoryChanged();
 }
 
-void AppSession::setLotStore(const QJsonObject &lotStore)
+void AppSession::setLotStore(const InventoryLotStore &lotStore)
 {
-    m_lotStore = lotStore;
+    m_inventory.adopt(lotStore, m_inventory.ledger());
     ++m_inventoryRevision;
     emit lotStoreChanged();
+}
+
+namespace {
+
+bool sameInventoryItems(const QList<InventoryItem> &a, const QList<InventoryItem> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const InventoryItem &x, const InventoryItem &y) {
+        return x.ingredientIndex == y.ingredientIndex && x.quantity == y.quantity && x.unit == y.unit
+               && x.costPerUnit == y.costPerUnit && x.minStock == y.minStock && x.supplier == y.supplier
+               && x.supplierWebsite == y.supplierWebsite && x.notes == y.notes && x.ingredientId == y.ingredientId;
+    });
+}
+
+} // namespace
+
+InventoryTransactionContext AppSession::captureTransactionContext() const
+{
+    return {m_inventoryItems, m_inventory.lotStore(), m_inventory.ledger()};
+}
+
+void AppSession::applyTransactionContext(const InventoryTransactionContext &context)
+{
+    const bool itemsChanged = !sameInventoryItems(m_inventoryItems, context.items);
+    m_inventoryItems = context.items;
+    m_inventory.adopt(context.lotStore, context.ledger);
+    ++m_inventoryRevision;
+    if (itemsChanged)
+        emit inventoryChanged();
+    emit lotStoreChanged();
+}
+
+InventoryTransactionResult AppSession::applyInventoryTransaction(const InventoryTransactionRequest &request)
+{
+    InventoryTransactionResult result = InventoryTransactionService::apply(captureTransactionContext(), request);
+    if (result.committed())
+        applyTransactionContext(result.context);
+    return result;
+}
+
+InventoryTransactionResult AppSession::reverseInventoryTransaction(const QString &transactionId, const QString &source)
+{
+    InventoryTransactionResult result =
+        InventoryTransactionService::reverse(captureTransactionContext(), transactionId, source);
+    if (result.committed())
+        applyTransactionContext(result.context);
+    return result;
+}
+
+InventoryBatchConsumption AppSession::commitBatchConsumption(const QList<int> &ingredientIndices,
+                                                            const QList<double> &amounts, const QString &batchId,
+                                                            const QList<InventoryLotUsage> &selection)
+{
+    InventoryBatchConsumption outcome =
+        ::commitBatchConsumption(captureTransactionContext(), ingredientIndices, amounts, batchId, selection);
+    if (outcome.result.committed())
+        applyTransactionContext(outcome.result.context);
+    return outcome;
+}
+
+bool AppSession::reverseBatchCommit(const QString &batchId, QString *error)
+{
+    const InventoryTransactionResult result = ::reverseBatchCommit(captureTransactionContext(), batchId);
+    if (result.committed())
+        applyTransactionContext(result.context);
+    if (!result.ok && error)
+        *error = result.message;
+    return result.ok;
+}
+
+bool AppSession::recordPendingRestore(qint64 flagModifiedSecs)
+{
+    const InventoryTransactionResult result =
+        applyInventoryTransaction(pendingRestoreRequest(captureTransactionContext(), flagModifiedSecs));
+    inventoryTransactionDiagEnabled(QStringLiteral("restore"),
+                                    result.committed() ? QStringLiteral("recorded") : QStringLiteral("repeat"));
+    return result.committed();
 }
 
 void AppSession::setSupplierPriceStore(const QByteArray &content)
@@ -506,20 +585,14 @@ void AppSession::restoreInventoryAutosave(const QByteArray &content)
 void AppSession::resetLotStore()
 {
     // The ledger belongs to the inventory, not to the lots: keep it.
-    QJsonObject empty;
-    const QJsonValue ledger = m_lotStore.value(QStringLiteral("inventoryTransactions"));
-    if (!ledger.isUndefined())
-        empty.insert(QStringLiteral("inventoryTransactions"), ledger);
-    m_lotStore = empty;
+    m_inventory.resetLotStore();
     ++m_inventoryRevision;
 }
 
 bool AppSession::restoreLotStore(const QJsonObject &root)
 {
-    const QJsonValue lots = root.value(QStringLiteral("lots"));
-    if (!lots.isUndefined() && !lots.isArray())
+    if (!m_inventory.restoreFromLotFile(root))
         return false;
-    m_lotStore = root;
     ++m_inventoryRevision;
     return true;
 }

@@ -10,6 +10,9 @@
 #include "core/InventoryItem.h"
 #include "core/ProductionRecord.h"
 #include "core/RecipeFamily.h"
+#include "inventory/InventoryService.h"
+#include "inventory/InventoryStockActions.h"
+#include "inventory/InventoryTransactionService.h"
 #include "platform/OperationStatus.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
@@ -310,9 +313,43 @@ public:
     const QList<InventoryItem> &inventoryItems() const { return m_inventoryItems; }
     /** Replaces the inventory items; bumps the inventory revision. */
     void setInventoryItems(const QList<InventoryItem> &items);
-    const QJsonObject &lotStore() const { return m_lotStore; }
-    /** Replaces the lot store object (ledger under "inventoryTransactions"); bumps the inventory revision. */
-    void setLotStore(const QJsonObject &lotStore);
+    /** The lot store: item lot states, lots, lot movements and lot usages. */
+    const InventoryLotStore &inventoryLotStore() const { return m_inventory.lotStore(); }
+    /** The inventory ledger, in commit order. */
+    const QList<InventoryTransaction> &inventoryLedger() const { return m_inventory.ledger(); }
+    /** Replaces the lot store (the ledger stays); bumps the inventory revision and emits `lotStoreChanged`. */
+    void setLotStore(const InventoryLotStore &lotStore);
+    /** A copy of the items, lot store and ledger for one transaction to work on. */
+    InventoryTransactionContext captureTransactionContext() const;
+    /**
+     * Writes a committed transaction's copy back in one step: items, lot store
+     * and ledger together; then `inventoryChanged` (when the items changed)
+     * and `lotStoreChanged`.
+     */
+    void applyTransactionContext(const InventoryTransactionContext &context);
+    /**
+     * Runs `request` through the transaction service on a copy of the
+     * inventory and writes the copy back when it committed (not for a repeat
+     * or a metadata-only request). The result says what happened.
+     */
+    InventoryTransactionResult applyInventoryTransaction(const InventoryTransactionRequest &request);
+    /** Reverses the ledger entry `transactionId` the same way (`InventoryTransactionService::reverse`). */
+    InventoryTransactionResult reverseInventoryTransaction(const QString &transactionId, const QString &source);
+    /**
+     * Deducts a committed batch from stock and lots (`::commitBatchConsumption`)
+     * and writes the inventory back when it committed. A repeated batch id is
+     * accepted and deducts nothing.
+     */
+    InventoryBatchConsumption commitBatchConsumption(const QList<int> &ingredientIndices, const QList<double> &amounts,
+                                                     const QString &batchId,
+                                                     const QList<InventoryLotUsage> &selection);
+    /** Gives a deleted batch's stock back (`::reverseBatchCommit`); `error` gets the reason on failure. */
+    bool reverseBatchCommit(const QString &batchId, QString *error = nullptr);
+    /**
+     * Records the backup restore whose flag file was last modified at
+     * `flagModifiedSecs` (UTC) once in the ledger; false when it was recorded before.
+     */
+    bool recordPendingRestore(qint64 flagModifiedSecs);
     const QByteArray &supplierPriceStore() const { return m_supplierPrices; }
     void setSupplierPriceStore(const QByteArray &content);
     quint64 inventoryRevision() const { return m_inventoryRevision; }
@@ -365,7 +402,8 @@ public:
     void restoreInventoryAutosave(const QByteArray &content) override;
     void resetLotStore() override;
     bool restoreLotStore(const QJsonObject &root) override;
-    QJsonObject lotStoreJson() const override { return m_lotStore; }
+    QJsonObject lotStoreJson() const override { return m_inventory.lotFileObject(); }
+    std::function<QByteArray()> lotStoreSnapshot() const override { return m_inventory.lotFileSnapshot(); }
     void restoreSupplierPriceStore(const QByteArray &content) override;
     QByteArray supplierPriceStoreContent() const override { return m_supplierPrices; }
 
@@ -437,7 +475,7 @@ private:
     QList<RecipeFamily> m_myRecipes;
     QList<RecipeFamily> m_labRecipes;
     QList<InventoryItem> m_inventoryItems;
-    QJsonObject m_lotStore;
+    InventoryService m_inventory;
     QByteArray m_supplierPrices;
     QList<BatchRecord> m_batchHistory;
     bool m_batchHistoryWritesBlocked = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <functional>
@@ -53,6 +54,15 @@ public:
 
     /** The lot store's object with the ledger under "inventoryTransactions". */
     virtual QJsonObject lotStoreJson() const = 0;
+
+    /**
+     * A snapshot of the lot store and ledger, taken now, that produces the
+     * lot file's content when called, possibly on another thread.
+     */
+    virtual std::function<QByteArray()> lotStoreSnapshot() const
+    {
+        return [lots = lotStoreJson()] { return QJsonDocument(lots).toJson(QJsonDocument::Indented); };
+    }
 
     /**
      * Replaces the supplier price store with one read from `content`; empty or

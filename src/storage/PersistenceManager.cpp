@@ -723,9 +723,7 @@ void PersistenceManager::saveInventoryLots()
                                    "Repair or remove the file, then restart."));
         return;
     }
-    writeInBackground(
-        path, [lots = host->lotStoreJson()] { return QJsonDocument(lots).toJson(QJsonDocument::Indented); },
-        AppDataPaths::rollingCopiesKept);
+    writeInBackground(path, host->lotStoreSnapshot(), AppDataPaths::rollingCopiesKept);
 }
 
 void PersistenceManager::loadSupplierPriceStore()

@@ -1,4 +1,5 @@
 #include "inventory/InventoryFingerprint.h"
+#include "platform/Fnv1aHash.h"
 
 #include <QtTest>
 
@@ -30,10 +31,13 @@ private slots:
 void TestInventoryFingerprint::storedForm()
 {
     // Versions keep the value in their files: the text hashed and the number form are fixed.
-    const QString text = QStringLiteral("1|0.000000|ml|3|0.012500|g|");
-    const QString expected = QString::number(qHash(QStringView(text), size_t(0)));
-    QCOMPARE(inventoryFingerprint({item(3, 0.0125), item(1, 0.0, QStringLiteral("ml"))}), expected);
-    QCOMPARE(inventoryFingerprint({}), QString::number(qHash(QStringView(), size_t(0))));
+    const QList<InventoryItem> items{item(3, 0.0125), item(1, 0.0, QStringLiteral("ml"))};
+    QCOMPARE(inventoryFingerprintText(items), QStringLiteral("1|0.000000|ml|3|0.012500|g|"));
+    QCOMPARE(inventoryFingerprintText({item(3, 0.0125)}), QStringLiteral("3|0.012500|g|"));
+    // FNV-1a 64 of the text: known values, so a change of the hash shows here.
+    QCOMPARE(inventoryFingerprint({}), QStringLiteral("14695981039346656037"));
+    QCOMPARE(fnv1a64Text(QStringLiteral("a")), QStringLiteral("12638187200555641996"));
+    QCOMPARE(inventoryFingerprint(items), fnv1a64Text(QStringLiteral("1|0.000000|ml|3|0.012500|g|")));
 }
 
 void TestInventoryFingerprint::whatCounts_data()

@@ -291,7 +291,7 @@ void TestAppSession::changeSignalsAndRevisions()
     } else if (store == "inventory") {
         session.setInventoryItems({InventoryItem()});
     } else if (store == "lotStore") {
-        session.setLotStore(QJsonObject{{"lots", QJsonArray()}});
+        session.setLotStore(InventoryLotStore());
     } else if (store == "supplierPrices") {
         session.setSupplierPriceStore("{}");
     } else if (store == "settings") {

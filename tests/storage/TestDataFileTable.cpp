@@ -133,7 +133,7 @@ void TestDataFileTable::everyFileTheSessionWritesIsListed()
         item.ingredientIndex = 0;
         item.quantity = 1000.0;
         session.setInventoryItems({item});
-        session.setLotStore(QJsonObject{{QStringLiteral("lots"), QJsonArray{}}});
+        session.setLotStore(InventoryLotStore());
         session.setSupplierPriceStore(QByteArrayLiteral("{}"));
         session.setBatchHistory({BatchRecord()});
         session.setProductionRecords({ProductionRecord()});

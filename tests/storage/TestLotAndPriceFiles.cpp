@@ -15,6 +15,7 @@ private slots:
     void priceFile_data();
     void priceFile();
     void missingFilesAreUnreadable();
+    void lotFileOverTheCapIsRefusedBeforeReading();
 
 private:
     QString write(const QByteArray &bytes);
@@ -90,6 +91,22 @@ void TestLotAndPriceFiles::missingFilesAreUnreadable()
     QCOMPARE(readInventoryLotFile(missing, &root).code, QStringLiteral("file_unreadable"));
     QByteArray content;
     QCOMPARE(readSupplierPriceFile(missing, &content).code, QStringLiteral("file_unreadable"));
+}
+
+
+void TestLotAndPriceFiles::lotFileOverTheCapIsRefusedBeforeReading()
+{
+    // A sparse file one byte over the cap: refused on its size, without reading 64 MiB.
+    const QString path = m_dir.filePath(QStringLiteral("huge.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.resize(kLotAndPriceFileLimits.maxBytes + 1));
+    file.close();
+    const QJsonObject earlier{{"earlier", true}};
+    QJsonObject root = earlier;
+    const OperationStatus status = readInventoryLotFile(path, &root);
+    QCOMPARE(status.code, QStringLiteral("file_too_large"));
+    QCOMPARE(root, earlier);
 }
 
 QTEST_GUILESS_MAIN(TestLotAndPriceFiles)

@@ -10,6 +10,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "inventory/InventoryFingerprint.h"
+#include "inventory/ui/InventoryTab.h"
 #include "platform/AppDataPaths.h"
 #include "platform/DebounceTimer.h"
 #include "platform/GuiFreezeAudit.h"
@@ -239,6 +240,8 @@ void MainWindow::buildTabs()
             // The verified installer has started: close as the user would, saving first.
             connect(m_aboutTab, &::AboutTab::quitForUpdateInstallRequested, this, &QWidget::close);
             page = m_aboutTab;
+        } else if (index == InventoryTab) {
+            page = createInventoryTab(pageParent);
         } else if (index == CatalogTab) {
             m_catalogTab = new ::CatalogTab(m_session, pageParent);
             m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
@@ -539,6 +542,8 @@ void MainWindow::onSettingsChanged()
     rebuildInventoryRows();
     updateBatchesRecipes();
     setTooltipsEnabled(m_session->settings().tooltipsEnabled);
+    if (m_inventoryTab)
+        m_inventoryTab->applySettings();
     if (saved.ok) {
         showToast(this, tr("Settings saved"), ToastWidget::Info);
     } else {
@@ -949,6 +954,8 @@ void MainWindow::retintIcons()
         m_settingsTab->updateIconColors(colour);
     if (m_catalogTab)
         m_catalogTab->updateIconColors(colour);
+    if (m_inventoryTab)
+        m_inventoryTab->updateIconColors(colour);
     if (m_recipesTab)
         m_recipesTab->refreshIcons(colour);
 }

@@ -17,6 +17,7 @@ class CatalogTab;
 class DataHealthChecker;
 class DataSafetyServices;
 class DebounceTimer;
+class InventoryTab;
 class MainWindowGeometryTrace;
 class MainWindowPrompts;
 class QLabel;
@@ -67,6 +68,7 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     SettingsTab *settingsTab() const { return m_settingsTab; }
     ::CatalogTab *catalogTab() const { return m_catalogTab; }
+    ::InventoryTab *inventoryTab() const { return m_inventoryTab; }
     ::RecipesTab *recipesTab() const { return m_recipesTab; }
     ::AboutTab *aboutTab() const { return m_aboutTab; }
 
@@ -235,6 +237,14 @@ private:
     void connectCatalogTab();
     /** Creates the recipes tab over the session and installs both workspaces' families in it. */
     ::RecipesTab *createRecipesTab(QWidget *pageParent);
+    /** Creates "My Inventory" over the session, makes it the inventory link and records a pending restore. */
+    ::InventoryTab *createInventoryTab(QWidget *pageParent);
+    /**
+     * After a backup restore the restore flag file is present: records the
+     * restore once in the inventory ledger, writes the lot file and removes
+     * the flag once that write landed.
+     */
+    void recordPendingInventoryRestore();
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();
@@ -271,6 +281,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     SettingsTab *m_settingsTab = nullptr;
     ::CatalogTab *m_catalogTab = nullptr;
+    ::InventoryTab *m_inventoryTab = nullptr;
     ::RecipesTab *m_recipesTab = nullptr;
     ::AboutTab *m_aboutTab = nullptr;
     bool m_startupUpdateCheckScheduled = false;

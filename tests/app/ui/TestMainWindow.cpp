@@ -1,5 +1,6 @@
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindow.h"
+#include "inventory/ui/InventoryTab.h"
 #include "app/ui/MainWindowPrompts.h"
 #include "core/BatchRecord.h"
 #include "core/RecipeFamily.h"
@@ -281,6 +282,7 @@ private slots:
     void restoreFailureNamesTheCause();
     void successfulRestoreSealsTheData();
     void dataHealthFlushesAndShowsTheReport();
+    void pendingRestoreIsRecordedOnceAndTheFlagRemoved();
     void managedFolderNoticeOnce();
 
 private:
@@ -814,6 +816,30 @@ void TestMainWindow::successfulRestoreSealsTheData()
     QCOMPARE(flag.readAll(), QByteArray("1"));
     QVERIFY(AppRelaunch::isRequested());
     QVERIFY(AppRelaunch::requestedArguments().isEmpty());
+}
+
+void TestMainWindow::pendingRestoreIsRecordedOnceAndTheFlagRemoved()
+{
+    auto session = loadedSession();
+    const QString flagPath = m_data->filePath(QStringLiteral("pending_inventory_restore.flag"));
+    QFile flag(flagPath);
+    QVERIFY(flag.open(QIODevice::WriteOnly));
+    QVERIFY(flag.write("1") == 1);
+    flag.close();
+    {
+        std::unique_ptr<MainWindow> w(window(*session));
+        QVERIFY(w->inventoryTab());
+        QCOMPARE(w->tabs()->widget(MainWindow::InventoryTab), static_cast<QWidget *>(w->inventoryTab()));
+    }
+    QCOMPARE(session->inventoryLedger().size(), 1);
+    QCOMPARE(session->inventoryLedger()[0].transactionType, InventoryTransactionType::Restore);
+    QVERIFY(!QFileInfo::exists(flagPath));
+    QFile lots(m_data->filePath(QStringLiteral("inventory_lots.json")));
+    QVERIFY(lots.open(QIODevice::ReadOnly));
+    QVERIFY(lots.readAll().contains("\"Restore\""));
+    // Without a flag the next window records nothing.
+    std::unique_ptr<MainWindow> again(window(*session));
+    QCOMPARE(session->inventoryLedger().size(), 1);
 }
 
 void TestMainWindow::dataHealthFlushesAndShowsTheReport()

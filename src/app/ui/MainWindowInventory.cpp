@@ -1,0 +1,43 @@
+#include "app/ui/MainWindow.h"
+
+#include "catalog/IngredientUserMetaController.h"
+#include "inventory/ui/InventoryTab.h"
+#include "session/AppSession.h"
+#include "storage/DataFileTable.h"
+#include "storage/PersistenceManager.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+::InventoryTab *MainWindow::createInventoryTab(QWidget *pageParent)
+{
+    m_inventoryTab = new ::InventoryTab(m_session, pageParent);
+    m_inventoryTab->setObjectName(QStringLiteral("inventoryTab"));
+    setInventoryLink(m_inventoryTab);
+    connect(m_inventoryTab, &::InventoryTab::ingredientsAcquiredForOwnership, this, [this](const QStringList &ids) {
+        // A failed save of the marks is reported by the controller; the stock stands.
+        if (IngredientUserMetaController *controller = m_session->userMetaController())
+            (void)controller->acquireIngredients(ids);
+    });
+    recordPendingInventoryRestore();
+    return m_inventoryTab;
+}
+
+void MainWindow::recordPendingInventoryRestore()
+{
+    const QString flag = DataFileTable::pathIn(m_session->dataDirectory(), DataFile::PendingInventoryRestore);
+    const QFileInfo info(flag);
+    if (!info.exists())
+        return;
+    // Keyed by the flag's time: a flag that outlives this start is recognised as recorded.
+    m_session->recordPendingRestore(info.lastModified().toUTC().toSecsSinceEpoch());
+    PersistenceManager *persistence = m_session->persistenceManager();
+    persistence->saveInventoryLots();
+    persistence->waitForPendingWrites();
+    const QString lotFile = DataFileTable::pathIn(m_session->dataDirectory(), DataFile::InventoryLots);
+    for (const UnsavedDataFile &unsaved : persistence->unsavedFiles()) {
+        if (unsaved.path == lotFile)
+            return;
+    }
+    QFile::remove(flag);
+}

@@ -1,0 +1,384 @@
+#include "inventory/InventoryLotStoreJson.h"
+
+#include "inventory/InventoryLog.h"
+#include "inventory/InventoryLotUsageJson.h"
+#include "platform/JsonFields.h"
+
+#include <QJsonValue>
+#include <QSet>
+
+namespace {
+
+QString dateText(const QDate &date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+InventoryItemLotState readItemState(const QJsonObject &o)
+{
+    InventoryItemLotState s;
+    s.inventoryItemId = JsonFields::text(o, "inventoryItemId");
+    s.ingredientIndex = JsonFields::wholeNumber(o, "ingredientIndex", -1);
+    s.mode = lotTrackingModeFromText(JsonFields::text(o, "mode"));
+    s.unallocatedLegacyQuantity = JsonFields::number(o, "unallocatedLegacyQuantity");
+    s.migrationNote = JsonFields::text(o, "migrationNote");
+    s.migratedAtUtc = readInventoryDateTime(o, "migratedAtUtc");
+    return s;
+}
+
+QJsonObject writeItemState(const InventoryItemLotState &s)
+{
+    return QJsonObject{
+        {QStringLiteral("inventoryItemId"), s.inventoryItemId},
+        {QStringLiteral("ingredientIndex"), s.ingredientIndex},
+        {QStringLiteral("mode"), lotTrackingModeText(s.mode)},
+        {QStringLiteral("unallocatedLegacyQuantity"), s.unallocatedLegacyQuantity},
+        {QStringLiteral("migrationNote"), s.migrationNote},
+        {QStringLiteral("migratedAtUtc"), inventoryDateTimeText(s.migratedAtUtc)},
+    };
+}
+
+template<typename Record, typename Reader>
+QList<Record> readArray(const QJsonObject &root, const char *key, Reader read)
+{
+    QList<Record> records;
+    const QJsonArray array = JsonFields::array(root, key);
+    records.reserve(array.size());
+    for (const QJsonValue &value : array) {
+        if (value.isObject())
+            records.append(read(value.toObject()));
+    }
+    return records;
+}
+
+template<typename Record, typename Writer>
+QJsonArray writeArray(const QList<Record> &records, Writer write)
+{
+    QJsonArray array;
+    for (const Record &record : records)
+        array.append(write(record));
+    return array;
+}
+
+/** Drops the records whose id was seen before (the empty id included), one code each. */
+template<typename Record, typename IdOf>
+void dropRepeatedIds(QList<Record> &records, IdOf idOf, const QString &code, InventoryLotStoreRepairReport &report)
+{
+    QSet<QString> seen;
+    seen.reserve(records.size());
+    QList<Record> kept;
+    kept.reserve(records.size());
+    for (Record &record : records) {
+        const QString id = idOf(record);
+        if (seen.contains(id)) {
+            report.changed = true;
+            report.codes.append(code);
+            continue;
+        }
+        seen.insert(id);
+        kept.append(std::move(record));
+    }
+    records = std::move(kept);
+}
+
+InventoryLotBalance readBalance(const QJsonObject &o)
+{
+    return {JsonFields::text(o, "lotId"), JsonFields::number(o, "remainingQuantity")};
+}
+
+QJsonObject writeBalance(const InventoryLotBalance &b)
+{
+    return QJsonObject{{QStringLiteral("lotId"), b.lotId}, {QStringLiteral("remainingQuantity"), b.remainingQuantity}};
+}
+
+InventoryTransactionLine readLine(const QJsonObject &o)
+{
+    InventoryTransactionLine line;
+    line.ingredientIndex = JsonFields::wholeNumber(o, "ingredientIndex", -1);
+    line.inventoryItemId = JsonFields::text(o, "inventoryItemId");
+    line.ingredientId = JsonFields::text(o, "ingredientId");
+    line.quantityDelta = JsonFields::number(o, "quantityDelta");
+    line.unit = JsonFields::text(o, "unit");
+    line.lotUsages = readArray<InventoryLotUsage>(o, "lotUsages", readLotUsageJson);
+    return line;
+}
+
+QJsonObject writeLine(const InventoryTransactionLine &line)
+{
+    return QJsonObject{
+        {QStringLiteral("ingredientIndex"), line.ingredientIndex},
+        {QStringLiteral("inventoryItemId"), line.inventoryItemId},
+        {QStringLiteral("ingredientId"), line.ingredientId},
+        {QStringLiteral("quantityDelta"), line.quantityDelta},
+        {QStringLiteral("unit"), line.unit},
+        {QStringLiteral("lotUsages"), writeArray(line.lotUsages, writeLotUsageJson)},
+    };
+}
+
+InventoryBalanceSnapshot readSnapshot(const QJsonObject &o)
+{
+    InventoryBalanceSnapshot s;
+    s.ingredientIndex = JsonFields::wholeNumber(o, "ingredientIndex", -1);
+    s.inventoryItemId = JsonFields::text(o, "inventoryItemId");
+    s.previousAggregate = JsonFields::number(o, "previousAggregate");
+    s.newAggregate = JsonFields::number(o, "newAggregate");
+    s.previousLotBalances = readArray<InventoryLotBalance>(o, "previousLotBalances", readBalance);
+    s.newLotBalances = readArray<InventoryLotBalance>(o, "newLotBalances", readBalance);
+    return s;
+}
+
+QJsonObject writeSnapshot(const InventoryBalanceSnapshot &s)
+{
+    return QJsonObject{
+        {QStringLiteral("ingredientIndex"), s.ingredientIndex},
+        {QStringLiteral("inventoryItemId"), s.inventoryItemId},
+        {QStringLiteral("previousAggregate"), s.previousAggregate},
+        {QStringLiteral("newAggregate"), s.newAggregate},
+        {QStringLiteral("previousLotBalances"), writeArray(s.previousLotBalances, writeBalance)},
+        {QStringLiteral("newLotBalances"), writeArray(s.newLotBalances, writeBalance)},
+    };
+}
+
+} // namespace
+
+InventoryLot readInventoryLotJson(const QJsonObject &o)
+{
+    InventoryLot lot;
+    lot.lotId = JsonFields::text(o, "lotId");
+    lot.inventoryItemId = JsonFields::text(o, "inventoryItemId");
+    lot.canonicalIngredientIndex = JsonFields::wholeNumber(o, "canonicalIngredientIndex", -1);
+    lot.canonicalIngredientId = JsonFields::text(o, "canonicalIngredientId");
+    lot.frozenIngredientName = JsonFields::text(o, "frozenIngredientName");
+    lot.supplierId = JsonFields::text(o, "supplierId");
+    lot.supplierName = JsonFields::text(o, "supplierName");
+    lot.supplierLotNumber = JsonFields::text(o, "supplierLotNumber");
+    lot.internalLotNumber = JsonFields::text(o, "internalLotNumber");
+    lot.purchaseReference = JsonFields::text(o, "purchaseReference");
+    lot.receivedDate = readInventoryDate(o, "receivedDate");
+    lot.openedDate = readInventoryDate(o, "openedDate");
+    lot.hasExpiryDate = JsonFields::boolean(o, "hasExpiryDate");
+    lot.expiryDate = readInventoryDate(o, "expiryDate");
+    if (lot.expiryDate.isValid())
+        lot.hasExpiryDate = true;
+    lot.initialQuantity = JsonFields::number(o, "initialQuantity");
+    lot.remainingQuantity = JsonFields::number(o, "remainingQuantity");
+    lot.reservedQuantity = JsonFields::number(o, "reservedQuantity");
+    lot.unit = normalizeInventoryUnit(JsonFields::text(o, "unit"));
+    lot.hasUnitCost = JsonFields::boolean(o, "hasUnitCost");
+    lot.unitCost = JsonFields::number(o, "unitCost");
+    lot.hasTotalCost = JsonFields::boolean(o, "hasTotalCost");
+    lot.totalCost = JsonFields::number(o, "totalCost");
+    lot.currency = JsonFields::text(o, "currency", QStringLiteral("EUR"));
+    lot.storageLocation = JsonFields::text(o, "storageLocation");
+    lot.status = lotStatusFromText(JsonFields::text(o, "status"));
+    lot.notes = JsonFields::text(o, "notes");
+    lot.createdAtUtc = readInventoryDateTime(o, "createdAtUtc");
+    lot.updatedAtUtc = readInventoryDateTime(o, "updatedAtUtc");
+    lot.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion", 1);
+    return lot;
+}
+
+QJsonObject writeInventoryLotJson(const InventoryLot &lot)
+{
+    QJsonObject o{
+        {QStringLiteral("lotId"), lot.lotId},
+        {QStringLiteral("inventoryItemId"), lot.inventoryItemId},
+        {QStringLiteral("canonicalIngredientIndex"), lot.canonicalIngredientIndex},
+        {QStringLiteral("canonicalIngredientId"), lot.canonicalIngredientId},
+        {QStringLiteral("frozenIngredientName"), lot.frozenIngredientName},
+        {QStringLiteral("supplierId"), lot.supplierId},
+        {QStringLiteral("supplierName"), lot.supplierName},
+        {QStringLiteral("supplierLotNumber"), lot.supplierLotNumber},
+        {QStringLiteral("internalLotNumber"), lot.internalLotNumber},
+        {QStringLiteral("purchaseReference"), lot.purchaseReference},
+        {QStringLiteral("hasExpiryDate"), lot.hasExpiryDate},
+        {QStringLiteral("initialQuantity"), lot.initialQuantity},
+        {QStringLiteral("remainingQuantity"), lot.remainingQuantity},
+        {QStringLiteral("reservedQuantity"), lot.reservedQuantity},
+        {QStringLiteral("unit"), lot.unit},
+        {QStringLiteral("hasUnitCost"), lot.hasUnitCost},
+        {QStringLiteral("hasTotalCost"), lot.hasTotalCost},
+        {QStringLiteral("currency"), lot.currency},
+        {QStringLiteral("storageLocation"), lot.storageLocation},
+        {QStringLiteral("status"), lotStatusText(lot.status)},
+        {QStringLiteral("notes"), lot.notes},
+        {QStringLiteral("createdAtUtc"), inventoryDateTimeText(lot.createdAtUtc)},
+        {QStringLiteral("updatedAtUtc"), inventoryDateTimeText(lot.updatedAtUtc)},
+        {QStringLiteral("schemaVersion"), lot.schemaVersion},
+    };
+    if (lot.receivedDate.isValid())
+        o.insert(QStringLiteral("receivedDate"), dateText(lot.receivedDate));
+    if (lot.openedDate.isValid())
+        o.insert(QStringLiteral("openedDate"), dateText(lot.openedDate));
+    if (lot.hasExpiryDate && lot.expiryDate.isValid())
+        o.insert(QStringLiteral("expiryDate"), dateText(lot.expiryDate));
+    if (lot.hasUnitCost)
+        o.insert(QStringLiteral("unitCost"), lot.unitCost);
+    if (lot.hasTotalCost)
+        o.insert(QStringLiteral("totalCost"), lot.totalCost);
+    return o;
+}
+
+InventoryLotTransaction readLotTransactionJson(const QJsonObject &o)
+{
+    InventoryLotTransaction t;
+    t.transactionId = JsonFields::text(o, "transactionId");
+    t.lotId = JsonFields::text(o, "lotId");
+    t.type = lotTransactionTypeFromText(JsonFields::text(o, "type"));
+    t.quantityDelta = JsonFields::number(o, "quantityDelta");
+    t.unit = normalizeInventoryUnit(JsonFields::text(o, "unit"));
+    t.relatedProductionRecordId = JsonFields::text(o, "relatedProductionRecordId");
+    t.reason = JsonFields::text(o, "reason");
+    t.createdAtUtc = readInventoryDateTime(o, "createdAtUtc");
+    t.source = JsonFields::text(o, "source");
+    t.balanceAfter = JsonFields::number(o, "balanceAfter");
+    t.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion", 1);
+    return t;
+}
+
+QJsonObject writeLotTransactionJson(const InventoryLotTransaction &t)
+{
+    return QJsonObject{
+        {QStringLiteral("transactionId"), t.transactionId},
+        {QStringLiteral("lotId"), t.lotId},
+        {QStringLiteral("type"), lotTransactionTypeText(t.type)},
+        {QStringLiteral("quantityDelta"), t.quantityDelta},
+        {QStringLiteral("unit"), t.unit},
+        {QStringLiteral("relatedProductionRecordId"), t.relatedProductionRecordId},
+        {QStringLiteral("reason"), t.reason},
+        {QStringLiteral("createdAtUtc"), inventoryDateTimeText(t.createdAtUtc)},
+        {QStringLiteral("source"), t.source},
+        {QStringLiteral("balanceAfter"), t.balanceAfter},
+        {QStringLiteral("schemaVersion"), t.schemaVersion},
+    };
+}
+
+bool readInventoryLotStoreJson(const QJsonObject &root, InventoryLotStore *out, QString *error)
+{
+    if (!out) {
+        if (error)
+            *error = QStringLiteral("null out");
+        return false;
+    }
+    out->schemaVersion = JsonFields::wholeNumber(root, "schemaVersion", 1);
+    out->itemStates = readArray<InventoryItemLotState>(root, "itemStates", readItemState);
+    out->lots = readArray<InventoryLot>(root, "lots", readInventoryLotJson);
+    out->transactions = readArray<InventoryLotTransaction>(root, "transactions", readLotTransactionJson);
+    out->consumptions = readArray<InventoryLotUsage>(root, "consumptions", readLotUsageJson);
+    return true;
+}
+
+QJsonObject writeInventoryLotStoreJson(const InventoryLotStore &store)
+{
+    return QJsonObject{
+        {QStringLiteral("schemaVersion"), store.schemaVersion},
+        {QStringLiteral("itemStates"), writeArray(store.itemStates, writeItemState)},
+        {QStringLiteral("lots"), writeArray(store.lots, writeInventoryLotJson)},
+        {QStringLiteral("transactions"), writeArray(store.transactions, writeLotTransactionJson)},
+        {QStringLiteral("consumptions"), writeArray(store.consumptions, writeLotUsageJson)},
+    };
+}
+
+InventoryLotStoreRepairReport repairInventoryLotStore(InventoryLotStore *store)
+{
+    InventoryLotStoreRepairReport report;
+    if (!store)
+        return report;
+    const QDate today = QDate::currentDate();
+    for (InventoryLot &lot : store->lots) {
+        const QString unit = normalizeInventoryUnit(lot.unit);
+        if (unit != lot.unit) {
+            lot.unit = unit;
+            report.changed = true;
+            report.codes.append(QStringLiteral("normalize_unit"));
+        }
+    }
+    for (InventoryLot &lot : store->lots)
+        refreshLotStatus(&lot, today);
+    dropRepeatedIds(store->lots, [](const InventoryLot &lot) { return lot.lotId; },
+                    QStringLiteral("drop_duplicate_lot_id"), report);
+    dropRepeatedIds(store->transactions, [](const InventoryLotTransaction &t) { return t.transactionId; },
+                    QStringLiteral("drop_duplicate_transaction_id"), report);
+
+    QSet<QString> usageIds;
+    QSet<QString> keys;
+    QList<InventoryLotUsage> kept;
+    kept.reserve(store->consumptions.size());
+    for (InventoryLotUsage &usage : store->consumptions) {
+        if (!usage.usageId.isEmpty() && usageIds.contains(usage.usageId)) {
+            report.changed = true;
+            report.codes.append(QStringLiteral("drop_duplicate_usage_id"));
+            continue;
+        }
+        if (!usage.idempotencyKey.isEmpty() && keys.contains(usage.idempotencyKey)) {
+            report.changed = true;
+            report.codes.append(QStringLiteral("drop_duplicate_idempotency"));
+            continue;
+        }
+        if (!usage.usageId.isEmpty())
+            usageIds.insert(usage.usageId);
+        if (!usage.idempotencyKey.isEmpty())
+            keys.insert(usage.idempotencyKey);
+        kept.append(std::move(usage));
+    }
+    store->consumptions = std::move(kept);
+    if (report.changed)
+        inventoryLotDiagEnabled(QStringLiteral("repair"), report.codes.join(QLatin1Char('|')));
+    return report;
+}
+
+InventoryTransaction readInventoryTransactionJson(const QJsonObject &o)
+{
+    InventoryTransaction t;
+    t.transactionId = JsonFields::text(o, "transactionId");
+    t.transactionType = inventoryTransactionTypeFromText(JsonFields::text(o, "transactionType"));
+    t.batchId = JsonFields::text(o, "batchId");
+    t.productionRecordId = JsonFields::text(o, "productionRecordId");
+    const QJsonArray lotIds = JsonFields::array(o, "inventoryLotIds");
+    for (const QJsonValue &id : lotIds)
+        t.inventoryLotIds.append(id.toString());
+    t.lines = readArray<InventoryTransactionLine>(o, "lines", readLine);
+    t.balanceSnapshots = readArray<InventoryBalanceSnapshot>(o, "balanceSnapshots", readSnapshot);
+    t.source = JsonFields::text(o, "source");
+    t.createdAtUtc = readInventoryDateTime(o, "createdAtUtc");
+    t.idempotencyKey = JsonFields::text(o, "idempotencyKey");
+    t.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion", 1);
+    t.reversed = JsonFields::boolean(o, "reversed");
+    t.reversesTransactionId = JsonFields::text(o, "reversesTransactionId");
+    return t;
+}
+
+QJsonObject writeInventoryTransactionJson(const InventoryTransaction &t)
+{
+    return QJsonObject{
+        {QStringLiteral("transactionId"), t.transactionId},
+        {QStringLiteral("transactionType"), inventoryTransactionTypeText(t.transactionType)},
+        {QStringLiteral("batchId"), t.batchId},
+        {QStringLiteral("productionRecordId"), t.productionRecordId},
+        {QStringLiteral("inventoryLotIds"), QJsonArray::fromStringList(t.inventoryLotIds)},
+        {QStringLiteral("lines"), writeArray(t.lines, writeLine)},
+        {QStringLiteral("balanceSnapshots"), writeArray(t.balanceSnapshots, writeSnapshot)},
+        {QStringLiteral("source"), t.source},
+        {QStringLiteral("createdAtUtc"), inventoryDateTimeText(t.createdAtUtc)},
+        {QStringLiteral("idempotencyKey"), t.idempotencyKey},
+        {QStringLiteral("schemaVersion"), t.schemaVersion},
+        {QStringLiteral("reversed"), t.reversed},
+        {QStringLiteral("reversesTransactionId"), t.reversesTransactionId},
+    };
+}
+
+QList<InventoryTransaction> readInventoryTransactionsJson(const QJsonArray &array)
+{
+    QList<InventoryTransaction> ledger;
+    ledger.reserve(array.size());
+    for (const QJsonValue &value : array) {
+        if (value.isObject())
+            ledger.append(readInventoryTransactionJson(value.toObject()));
+    }
+    return ledger;
+}
+
+QJsonArray writeInventoryTransactionsJson(const QList<InventoryTransaction> &ledger)
+{
+    return writeArray(ledger, writeInventoryTransactionJson);
+}

@@ -1,0 +1,67 @@
+#include "inventory/InventoryService.h"
+
+#include "inventory/InventoryLog.h"
+#include "inventory/InventoryLotStoreJson.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+const QString kLedgerKey = QStringLiteral("inventoryTransactions");
+
+bool holdsArrayOrNothing(const QJsonObject &root, const QString &key)
+{
+    const QJsonValue value = root.value(key);
+    return value.isUndefined() || value.isArray();
+}
+
+} // namespace
+
+void InventoryService::adopt(const InventoryLotStore &lotStore, const QList<InventoryTransaction> &ledger)
+{
+    m_lotStore = lotStore;
+    m_ledger = ledger;
+}
+
+void InventoryService::resetLotStore()
+{
+    m_lotStore = InventoryLotStore();
+}
+
+bool InventoryService::restoreFromLotFile(const QJsonObject &root)
+{
+    // A "lots" or ledger key of another kind means a file written by something
+    // else: reading it as empty would let the next save replace it.
+    if (!holdsArrayOrNothing(root, QStringLiteral("lots")) || !holdsArrayOrNothing(root, kLedgerKey))
+        return false;
+    InventoryLotStore store;
+    if (!readInventoryLotStoreJson(root, &store))
+        return false;
+    repairInventoryLotStore(&store);
+    m_lotStore = std::move(store);
+    if (root.contains(kLedgerKey))
+        m_ledger = readInventoryTransactionsJson(root.value(kLedgerKey).toArray());
+    return true;
+}
+
+QJsonObject InventoryService::lotFileObject() const
+{
+    QJsonObject root = writeInventoryLotStoreJson(m_lotStore);
+    root.insert(kLedgerKey, writeInventoryTransactionsJson(m_ledger));
+    return root;
+}
+
+std::function<QByteArray()> InventoryService::lotFileSnapshot() const
+{
+    return [store = m_lotStore, ledger = m_ledger] { return inventoryLotFileContent(store, ledger); };
+}
+
+QByteArray inventoryLotFileContent(const InventoryLotStore &lotStore, const QList<InventoryTransaction> &ledger)
+{
+    QJsonObject root = writeInventoryLotStoreJson(lotStore);
+    root.insert(kLedgerKey, writeInventoryTransactionsJson(ledger));
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    inventoryLotDiagEnabled(QStringLiteral("store_saved"),
+                            QStringLiteral("lots=%1 tx=%2").arg(lotStore.lots.size()).arg(ledger.size()));
+    return bytes;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "inventory/InventoryRecords.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+
+#include <functional>
+
+/**
+ * The session's lot store and inventory ledger, as typed records, with their
+ * lot-file form. The session owns one and hands copies to the transaction
+ * service; a transaction's result replaces both at once. GUI thread only.
+ */
+class InventoryService
+{
+public:
+    const InventoryLotStore &lotStore() const { return m_lotStore; }
+    const QList<InventoryTransaction> &ledger() const { return m_ledger; }
+
+    /** Replaces the lot store and the ledger (a committed transaction's copy). */
+    void adopt(const InventoryLotStore &lotStore, const QList<InventoryTransaction> &ledger);
+
+    /** An empty lot store (schema 1); the ledger stays. */
+    void resetLotStore();
+    /**
+     * Reads the lot file's root object into a fresh store, repairs it and, when
+     * the object has "inventoryTransactions", replaces the ledger with that
+     * array. Returns false and changes nothing when "lots" is present but no
+     * array, or "inventoryTransactions" present but no array: such a file is
+     * not a lot file this version can keep.
+     */
+    bool restoreFromLotFile(const QJsonObject &root);
+    /** The lot file's object: the store's keys and the ledger under "inventoryTransactions". */
+    QJsonObject lotFileObject() const;
+    /**
+     * A copy of the store and ledger, taken now, that makes the indented file
+     * content when called, on any thread, and writes the "store_saved" lot line.
+     */
+    std::function<QByteArray()> lotFileSnapshot() const;
+
+private:
+    InventoryLotStore m_lotStore;
+    QList<InventoryTransaction> m_ledger;
+};
+
+/** The lot file's bytes for a store and ledger (indented JSON). */
+QByteArray inventoryLotFileContent(const InventoryLotStore &lotStore, const QList<InventoryTransaction> &ledger);

@@ -1,0 +1,156 @@
+#include "inventory/InventoryStockActions.h"
+
+#include "inventory/InventoryLog.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+struct InventoryTabText
+{
+    Q_DECLARE_TR_FUNCTIONS(InventoryTab)
+};
+
+double quantityOf(const QList<InventoryItem> &items, int ingredientIndex)
+{
+    for (const InventoryItem &item : items) {
+        if (item.ingredientIndex == ingredientIndex)
+            return item.quantity;
+    }
+    return 0.0;
+}
+
+/** The first line, or the first line short by quantity; with the refusal's reason. */
+InventoryBatchShortage shortageFor(const QList<InventoryItem> &items, const QList<int> &indices,
+                                   const QList<double> &amounts, const QString &message)
+{
+    InventoryBatchShortage shortage;
+    shortage.message = message;
+    if (indices.isEmpty())
+        return shortage;
+    shortage.ingredientIndex = indices[0];
+    shortage.requiredQuantity = amounts.isEmpty() ? 0.0 : amounts[0];
+    shortage.availableQuantity = quantityOf(items, indices[0]);
+    for (qsizetype i = 0; i < std::min(indices.size(), amounts.size()); ++i) {
+        const double available = quantityOf(items, indices[i]);
+        if (amounts[i] > available + kConsumeTolerance) {
+            shortage.ingredientIndex = indices[i];
+            shortage.requiredQuantity = amounts[i];
+            shortage.availableQuantity = available;
+            shortage.shortByQuantity = true;
+            break;
+        }
+    }
+    return shortage;
+}
+
+} // namespace
+
+InventoryBatchConsumption commitBatchConsumption(const InventoryTransactionContext &context,
+                                                 const QList<int> &ingredientIndices, const QList<double> &amounts,
+                                                 const QString &batchId, const QList<InventoryLotUsage> &selection)
+{
+    InventoryBatchConsumption outcome;
+    outcome.result.context = context;
+    if (ingredientIndices.size() != amounts.size()) {
+        outcome.shortage.message = InventoryTabText::tr("The batch lists a different number of ingredients and amounts.");
+        return outcome;
+    }
+    if (batchId.trimmed().isEmpty()) {
+        outcome.shortage = shortageFor(context.items, ingredientIndices, amounts,
+                                       InventoryTabText::tr("A batch needs an id before its stock can be deducted."));
+        outcome.shortage.shortByQuantity = false;
+        return outcome;
+    }
+    if (!selection.isEmpty()) {
+        const ExplicitLotSelectionCheck check = InventoryTransactionService::validateExplicitLotSelection(
+            context.lotStore, ingredientIndices, amounts, selection);
+        if (!check.ok) {
+            outcome.shortage = shortageFor(context.items, ingredientIndices, amounts, check.error);
+            outcome.shortage.shortByQuantity = false;
+            return outcome;
+        }
+        outcome.warnings = check.warnings;
+    }
+    outcome.result = InventoryTransactionService::apply(
+        context, InventoryTransactionService::makeBatchCommitRequest(batchId, ingredientIndices, amounts, selection));
+    outcome.ok = outcome.result.ok;
+    if (!outcome.ok)
+        outcome.shortage = shortageFor(context.items, ingredientIndices, amounts, outcome.result.message);
+    return outcome;
+}
+
+InventoryTransactionResult reverseBatchCommit(const InventoryTransactionContext &context, const QString &batchId)
+{
+    for (const InventoryTransaction &entry : context.ledger) {
+        if (entry.transactionType == InventoryTransactionType::BatchCommit && entry.batchId == batchId
+            && !entry.reversed) {
+            InventoryTransactionResult result =
+                InventoryTransactionService::reverse(context, entry.transactionId, QStringLiteral("user"));
+            if (result.ok)
+                inventoryTransactionDiagEnabled(QStringLiteral("reverse"), batchId);
+            return result;
+        }
+    }
+    InventoryTransactionResult result;
+    result.context = context;
+    result.message = InventoryTabText::tr("No BatchCommit transaction found for this batch.");
+    return result;
+}
+
+QString quantityEditRefusal(const InventoryLotStore &lotStore, int ingredientIndex)
+{
+    if (lotStore.trackingMode(ingredientIndex) == LotTrackingMode::AggregateOnly)
+        return {};
+    return InventoryTabText::tr("Quantity for lot-tracked ingredients is managed via Manage Lots.");
+}
+
+QList<RemovedInventoryItem> removeInventoryRows(QList<InventoryItem> &items, QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QList<RemovedInventoryItem> removed;
+    for (const int row : std::as_const(rows)) {
+        if (row < 0 || row >= items.size())
+            continue;
+        removed.append({row, items.takeAt(row)});
+    }
+    return removed;
+}
+
+void restoreInventoryRows(QList<InventoryItem> &items, QList<RemovedInventoryItem> removed)
+{
+    std::sort(removed.begin(), removed.end(),
+              [](const RemovedInventoryItem &a, const RemovedInventoryItem &b) { return a.row < b.row; });
+    for (const RemovedInventoryItem &entry : std::as_const(removed))
+        items.insert(std::clamp<qsizetype>(entry.row, 0, items.size()), entry.item);
+}
+
+bool ensureMinimumQuantity(QList<InventoryItem> &items, int ingredientIndex, const QString &catalogUnit,
+                           double quantity)
+{
+    for (InventoryItem &item : items) {
+        if (item.ingredientIndex != ingredientIndex)
+            continue;
+        if (quantity <= item.quantity + kConsumeTolerance)
+            return false;
+        item.quantity = quantity;
+        return true;
+    }
+    InventoryItem item;
+    item.ingredientIndex = ingredientIndex;
+    item.unit = catalogUnit;
+    item.quantity = quantity;
+    items.append(item);
+    return true;
+}
+
+InventoryTransactionRequest pendingRestoreRequest(const InventoryTransactionContext &context, qint64 flagModifiedSecs)
+{
+    InventoryTransactionRequest request = InventoryTransactionService::makeRestoreMarkerRequest(context.items);
+    request.idempotencyKey = InventoryTransactionService::makeIdempotencyKey(
+        InventoryTransactionType::Restore, QStringLiteral("backup"), QString::number(flagModifiedSecs));
+    return request;
+}

@@ -1,0 +1,172 @@
+#include "inventory/InventoryTableDisplay.h"
+
+#include "catalog/CanonicalIngredientKey.h"
+#include "catalog/IngredientNameLocalizer.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+struct InventoryTabText
+{
+    Q_DECLARE_TR_FUNCTIONS(InventoryTab)
+};
+
+bool isLiquidUnit(const QString &unit)
+{
+    return unit.compare(QLatin1String("ml"), Qt::CaseInsensitive) == 0
+           || unit.compare(QLatin1String("l"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString formatTrimmedNumber(double value, int maxDecimals, int minDecimals)
+{
+    const int maxD = std::clamp(std::max(maxDecimals, minDecimals), 0, 6);
+    QString text = QString::number(value, 'f', maxD);
+    const int keep = std::min(minDecimals, maxD);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0) {
+        while (text.size() - point - 1 > keep && text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    } else if (minDecimals > 0) {
+        text += QLatin1Char('.') + QString(minDecimals, QLatin1Char('0'));
+    }
+    return text;
+}
+
+QString formatInventoryMoney(double value, const QString &currency, int precision)
+{
+    QString symbol = currency;
+    if (currency == QLatin1String("USD"))
+        symbol = QStringLiteral("$");
+    else if (currency == QLatin1String("EUR"))
+        symbol = QStringLiteral("€");
+    else if (currency == QLatin1String("GBP"))
+        symbol = QStringLiteral("£");
+    return QStringLiteral("%1 %2").arg(symbol, formatTrimmedNumber(value, std::max(std::clamp(precision, 0, 6), 2), 2));
+}
+
+QString inventoryCostUnitLabel(const QString &unit, bool perThousand)
+{
+    const QString trimmed = unit.trimmed().isEmpty() ? QStringLiteral("g") : unit.trimmed();
+    if (isLiquidUnit(trimmed))
+        return perThousand ? InventoryTabText::tr("L") : InventoryTabText::tr("ml");
+    return perThousand ? InventoryTabText::tr("kg") : InventoryTabText::tr("g");
+}
+
+QString inventoryCostModeText(const QString &currency, bool perThousand)
+{
+    QString symbol = QStringLiteral("€");
+    if (currency == QLatin1String("USD"))
+        symbol = QStringLiteral("$");
+    else if (currency == QLatin1String("GBP"))
+        symbol = QStringLiteral("£");
+    return InventoryTabText::tr("Cost: %1/%2")
+        .arg(symbol, perThousand ? InventoryTabText::tr("kg or L") : InventoryTabText::tr("g or ml"));
+}
+
+InventorySummary summarizeInventory(const QList<InventoryItem> &items)
+{
+    InventorySummary summary;
+    summary.itemCount = int(items.size());
+    for (const InventoryItem &item : items) {
+        if (item.isLowStock())
+            ++summary.lowStockCount;
+        summary.totalValue += item.quantity * item.costPerUnit;
+    }
+    return summary;
+}
+
+InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const IngredientCatalog &catalog,
+                                        bool perThousand, int precision, const QString &currency,
+                                        const QString &priceStatus)
+{
+    InventoryRowDisplay row;
+    const int index = item.ingredientIndex;
+    row.inCatalog = index >= 0 && index < catalog.size();
+    if (row.inCatalog) {
+        const Ingredient &ingredient = catalog[index];
+        row.cells[int(InventoryColumn::Ingredient)] = IngredientNameLocalizer::displayName(ingredient);
+        row.canonicalKey =
+            canonicalIngredientKey(ingredient.id.isEmpty() ? ingredient.name : ingredient.id);
+    } else {
+        row.cells[int(InventoryColumn::Ingredient)] = InventoryTabText::tr("Unknown ingredient");
+    }
+    row.unit = item.unit.trimmed().isEmpty() ? QStringLiteral("g") : item.unit.trimmed();
+    row.quantity = item.quantity;
+    row.cost = inventoryCostForDisplay(item.costPerUnit, perThousand);
+    row.minimum = item.minStock;
+    const int costDecimals = std::max(std::clamp(precision, 0, 6), 2);
+    row.cells[int(InventoryColumn::Quantity)] = QString::number(item.quantity, 'f', 1) + QLatin1Char(' ') + row.unit;
+    row.cells[int(InventoryColumn::Cost)] = formatTrimmedNumber(row.cost, costDecimals, 2);
+    row.cells[int(InventoryColumn::Value)] = formatInventoryMoney(item.quantity * item.costPerUnit, currency, precision);
+    row.cells[int(InventoryColumn::Min)] = QString::number(item.minStock, 'f', 1);
+    row.cells[int(InventoryColumn::Supplier)] = item.supplier;
+    row.cells[int(InventoryColumn::Website)] = item.supplierWebsite;
+    row.cells[int(InventoryColumn::PriceStatus)] = priceStatus;
+    row.quantityToolTip = row.unit.compare(QLatin1String("ml"), Qt::CaseInsensitive) == 0
+                              ? InventoryTabText::tr("Stock quantity in millilitres.")
+                              : InventoryTabText::tr("Stock quantity in grams.");
+    row.costToolTip = InventoryTabText::tr("Cost per %1 (internal storage is always per g or per ml).")
+                          .arg(inventoryCostUnitLabel(row.unit, perThousand));
+    row.lowStock = item.isLowStock();
+    row.empty = item.quantity <= 0.0;
+    return row;
+}
+
+bool inventoryRowMatchesSearch(const InventoryRowDisplay &row, const QString &needle)
+{
+    if (needle.isEmpty())
+        return true;
+    for (const QString &cell : row.cells) {
+        if (cell.contains(needle, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+InventoryEmptyState inventoryEmptyState(int itemCount, int visibleRows)
+{
+    InventoryEmptyState state;
+    if (itemCount == 0) {
+        state.kind = InventoryEmptyState::Kind::NoItems;
+        state.title = InventoryTabText::tr("No ingredients are currently in stock");
+        state.description = InventoryTabText::tr(
+            "Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.");
+        state.secondaryAction = InventoryTabText::tr("Import Inventory");
+    } else if (visibleRows == 0) {
+        state.kind = InventoryEmptyState::Kind::NoMatches;
+        state.title = InventoryTabText::tr("No matching inventory items");
+        state.description = InventoryTabText::tr("Change the search text or filters.");
+        state.primaryAction = InventoryTabText::tr("Clear Filters");
+    }
+    return state;
+}
+
+SupplierWebsiteTarget supplierWebsiteTarget(const QString &cellText)
+{
+    SupplierWebsiteTarget target;
+    const QString text = cellText.trimmed();
+    if (text.isEmpty())
+        return target;
+    // A text that names a scheme ("javascript:", "file:", "ftp://") keeps it and is
+    // judged by it; a bare host ("shop.example/oil", "shop.example:8080") gets https.
+    static const QRegularExpression schemePrefix(QStringLiteral("^[A-Za-z][A-Za-z0-9+\\-]*:"));
+    const bool namesScheme = text.contains(QLatin1String("://")) || schemePrefix.match(text).hasMatch();
+    const QUrl url(namesScheme ? text : QStringLiteral("https://") + text, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        || url.host().isEmpty()) {
+        target.refusal = InventoryTabText::tr("Only http and https web addresses are opened; \"%1\" was not opened.")
+                             .arg(text);
+        return target;
+    }
+    target.url = url;
+    return target;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/Ingredient.h"
+#include "core/InventoryItem.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+/**
+ * What the "My Inventory" table, its summary and its empty state show, made
+ * without widgets: the tab renders these values and sends edits back as calls.
+ */
+
+/** The table's columns, in order. */
+enum class InventoryColumn { Ingredient = 0, Quantity, Cost, Value, Min, Supplier, Website, PriceStatus, Count };
+
+/**
+ * `value` in fixed notation with at most `maxDecimals` (raised to
+ * `minDecimals`, clamped to 0..6) decimals, trailing zeros dropped down to
+ * `minDecimals`; a point and no group separators.
+ */
+QString formatTrimmedNumber(double value, int maxDecimals, int minDecimals);
+/**
+ * "<symbol> <amount>": "$", "€", "£" for exactly "USD", "EUR", "GBP", else the
+ * currency as stored; at least 2 and at most max(`precision` in 0..6, 2) decimals.
+ */
+QString formatInventoryMoney(double value, const QString &currency, int precision);
+/** "kg"/"L" per 1000 units, "g"/"ml" per base unit; "ml" and "l" (any case) are liquids. */
+QString inventoryCostUnitLabel(const QString &unit, bool perThousand);
+/** "Cost: €/g or ml": "$" for exactly "USD", "£" for exactly "GBP", else "€". */
+QString inventoryCostModeText(const QString &currency, bool perThousand);
+/** The cost the Cost cell shows for a stored per-base-unit cost. */
+inline double inventoryCostForDisplay(double costPerBaseUnit, bool perThousand)
+{
+    return perThousand ? costPerBaseUnit * 1000.0 : costPerBaseUnit;
+}
+/** The per-base-unit cost stored for a typed Cost cell value. */
+inline double inventoryCostFromEntry(double typed, bool perThousand)
+{
+    return perThousand ? typed / 1000.0 : typed;
+}
+
+/** The totals under the filters: every item counts, hidden or not. */
+struct InventorySummary
+{
+    int itemCount = 0;
+    int lowStockCount = 0;
+    /** Σ quantity × cost per base unit. */
+    double totalValue = 0.0;
+};
+InventorySummary summarizeInventory(const QList<InventoryItem> &items);
+
+/** One table row's texts and colours' reasons. */
+struct InventoryRowDisplay
+{
+    QString cells[int(InventoryColumn::Count)];
+    /** Edit values of the numeric cells. */
+    double quantity = 0.0;
+    double cost = 0.0;
+    double minimum = 0.0;
+    /** Trimmed unit, "g" when empty. */
+    QString unit;
+    QString quantityToolTip;
+    QString costToolTip;
+    bool lowStock = false;
+    /** Quantity 0 or below: the stronger low-stock colour. */
+    bool empty = false;
+    /** Canonical key of the catalog ingredient; empty outside the catalog. */
+    QString canonicalKey;
+    bool inCatalog = false;
+};
+
+/** What one row of `item` shows, with `priceStatus` as the price intelligence text. */
+InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const IngredientCatalog &catalog,
+                                        bool perThousand, int precision, const QString &currency,
+                                        const QString &priceStatus);
+
+/** True when `needle` (trimmed, lower case) is empty or in the lower-cased text of some cell. */
+bool inventoryRowMatchesSearch(const InventoryRowDisplay &row, const QString &needle);
+
+/** What the empty-state widget says. */
+struct InventoryEmptyState
+{
+    enum class Kind { Hidden, NoItems, NoMatches };
+    Kind kind = Kind::Hidden;
+    QString title;
+    QString description;
+    /** "Clear Filters" when no row matches. */
+    QString primaryAction;
+    /** "Import Inventory" when there are no items. */
+    QString secondaryAction;
+};
+InventoryEmptyState inventoryEmptyState(int itemCount, int visibleRows);
+
+/**
+ * Where a supplier website cell leads. Only http and https open (a bare host
+ * gets "https://"); the cell may come from an imported workbook, so any other
+ * scheme opens nothing and `refusal` says why. Blank text: no URL, no refusal.
+ */
+struct SupplierWebsiteTarget
+{
+    QUrl url;
+    QString refusal;
+};
+SupplierWebsiteTarget supplierWebsiteTarget(const QString &cellText);

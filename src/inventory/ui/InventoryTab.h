@@ -1,0 +1,169 @@
+#pragma once
+
+#include "inventory/InventoryStockActions.h"
+#include "inventory/InventoryTableDisplay.h"
+#include "ui/catalog/CatalogInventoryLink.h"
+
+#include <QHash>
+#include <QMessageBox>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class AnimatedNumberLabel;
+class AppSession;
+class IngredientTagFilterButton;
+class NumericDelegate;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+class QGroupBox;
+class UiEmptyStateWidget;
+struct UiDestructiveConfirmation;
+
+/**
+ * The "My Inventory" page: the session's inventory items in a filtered table
+ * with low-stock colours, a summary and empty states, edits that go back to
+ * the session (quantity edits as manual corrections in the ledger), one level
+ * of undo for removals, and the lot manager and ledger history. The tab keeps
+ * no copy of the inventory: every row is rebuilt from the session, and row i
+ * always shows item i.
+ */
+class InventoryTab : public QWidget, public CatalogInventoryLink
+{
+    Q_OBJECT
+public:
+    /** Shows a message box; tests put a recorder here. */
+    using MessagePresenter = std::function<void(QMessageBox::Icon icon, const QString &title, const QString &text)>;
+    /** Opens a web address; tests put a recorder here. */
+    using UrlOpener = std::function<void(const QUrl &url)>;
+
+    explicit InventoryTab(AppSession *session, QWidget *parent = nullptr);
+    ~InventoryTab() override;
+
+    /** Asks before several rows are removed; tests answer here. */
+    using RemovalConfirmer = std::function<bool(const UiDestructiveConfirmation &confirmation)>;
+
+    void setMessagePresenter(MessagePresenter presenter) { m_presentMessage = std::move(presenter); }
+    void setRemovalConfirmer(RemovalConfirmer confirmer) { m_confirmRemoval = std::move(confirmer); }
+    void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+
+    // CatalogInventoryLink
+    void addIngredientRow(int catalogIndex) override;
+    void highlightIngredients(const QStringList &keys) override;
+    void focusPrimaryControl() override;
+
+    /** Rebuilds the table and the summary from the session. */
+    void refreshView();
+    /** Re-reads the cost display mode from the settings and rebuilds. */
+    void applySettings();
+    /** Renames the rows of catalog row `catalogIndex` without a rebuild. */
+    void refreshIngredientName(int catalogIndex);
+    /** Re-tints the tab's icons for the theme. */
+    void updateIconColors(const QColor &colour);
+    /**
+     * Deducts a committed batch (see `AppSession::commitBatchConsumption`):
+     * shows the warnings of an accepted lot selection, rebuilds on success.
+     * On failure `shortage` (may be null) names the line to report.
+     */
+    bool commitBatchConsumption(const QList<int> &ingredientIndices, const QList<double> &amounts,
+                                InventoryBatchShortage *shortage, const QString &batchId,
+                                const QList<InventoryLotUsage> &selection);
+    /** Gives a deleted batch's stock back; `error` (may be null) gets the reason on failure. */
+    bool reverseBatchCommit(const QString &batchId, QString *error);
+    /** Flashes the row of catalog row `catalogIndex` for 700 ms and selects it. */
+    void highlightIngredientRow(int catalogIndex);
+
+    /** The table (tests drive edits through it). */
+    QTableWidget *table() const { return m_table; }
+    /** Row indices of the undo stack's last removal (tests). */
+    int undoableRemovals() const { return int(m_removedItems.size()); }
+
+signals:
+    void settingsChanged();
+    /** Ingredients that just entered the stock (trimmed, lower-cased catalog ids), for My Ingredients. */
+    void ingredientsAcquiredForOwnership(const QStringList &ingredientIds);
+    /** The empty state's "Import Inventory": the inventory import opens from here. */
+    void importInventoryRequested();
+
+public slots:
+    void removeSelectedInventoryItem();
+    void undoLastRemoval();
+    void openManageLots();
+    void openTransactionHistory();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildUi();
+    void retranslateUi();
+    void applyTooltips();
+    void installNumericDelegates();
+    void updateCostModeButton();
+    void toggleCostMode();
+    void fillTable();
+    void applyRowColours(int row, const InventoryRowDisplay &display);
+    void applyRowFlash(int row);
+    void applyFilters();
+    void updateEmptyState();
+    void updateInventorySummary();
+    void updateRemoveButtonState();
+    void reloadPrimaryCategories();
+    void onPrimaryCategoryChanged();
+    void onCellEdited(int row, int column);
+    void onCellClicked(int row, int column);
+    void onSelectionChanged();
+    void onNotesEdited();
+    void clearFilters();
+    void showHelpPanel();
+    void renderRow(int row);
+    /** Replaces the session's items with `items` (non-ledger edits). */
+    void storeItems(const QList<InventoryItem> &items);
+    bool costPerKg() const;
+    bool isStockedIndex(int catalogIndex) const;
+    void message(QMessageBox::Icon icon, const QString &title, const QString &text);
+
+    AppSession *m_session = nullptr;
+    MessagePresenter m_presentMessage;
+    UrlOpener m_openUrl;
+    RemovalConfirmer m_confirmRemoval;
+
+    QLabel *m_title = nullptr;
+    QToolButton *m_infoButton = nullptr;
+    QLineEdit *m_search = nullptr;
+    QComboBox *m_primaryCombo = nullptr;
+    QComboBox *m_secondaryCombo = nullptr;
+    IngredientTagFilterButton *m_tagButton = nullptr;
+    QLabel *m_itemsLabel = nullptr;
+    QLabel *m_lowLabel = nullptr;
+    QLabel *m_valueLabel = nullptr;
+    AnimatedNumberLabel *m_itemsNumber = nullptr;
+    AnimatedNumberLabel *m_lowNumber = nullptr;
+    AnimatedNumberLabel *m_valueNumber = nullptr;
+    QTableWidget *m_table = nullptr;
+    UiEmptyStateWidget *m_emptyState = nullptr;
+    QPushButton *m_costModeButton = nullptr;
+    QPushButton *m_removeButton = nullptr;
+    QPushButton *m_lotsButton = nullptr;
+    QPushButton *m_historyButton = nullptr;
+    QGroupBox *m_notesBox = nullptr;
+    QPlainTextEdit *m_notes = nullptr;
+    QPointer<NumericDelegate> m_delegates[3];
+
+    QString m_primaryCategoryFilter;
+    QString m_secondaryCategoryFilter;
+    QStringList m_highlightKeys;
+    int m_pendingSelectionRow = -1;
+    QHash<int, double> m_rowFlashIntensity;
+    QList<InventoryRowDisplay> m_rows;
+    QList<RemovedInventoryItem> m_removedItems;
+    bool m_rebuilding = false;
+};

@@ -1,0 +1,223 @@
+#include "inventory/InventoryTableDisplay.h"
+#include "support/InventoryBuilders.h"
+
+#include <QtTest>
+
+namespace {
+
+IngredientCatalog catalogOf(int size)
+{
+    IngredientCatalog catalog;
+    for (int i = 0; i < size; ++i) {
+        Ingredient ingredient;
+        ingredient.id = QStringLiteral("ing_%1").arg(i);
+        ingredient.name = QStringLiteral("Ingredient %1").arg(i);
+        ingredient.unit = QStringLiteral("g");
+        catalog.append(ingredient);
+    }
+    return catalog;
+}
+
+} // namespace
+
+class TestInventoryTableDisplay : public QObject
+{
+    Q_OBJECT
+private slots:
+    void trimmedNumbers_data();
+    void trimmedNumbers();
+    void money_data();
+    void money();
+    void costLabels_data();
+    void costLabels();
+    void costModeText_data();
+    void costModeText();
+    void perThousandCost();
+    void summaryAndLowStock();
+    void rowOutsideCatalog();
+    void search();
+    void emptyStates();
+    void websites_data();
+    void websites();
+};
+
+void TestInventoryTableDisplay::trimmedNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("maxDecimals");
+    QTest::addColumn<int>("minDecimals");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("precision 4, pi") << 3.14159 << 4 << 2 << "3.1416";
+    QTest::addRow("precision 4, 2.5") << 2.5 << 4 << 2 << "2.50";
+    QTest::addRow("whole number") << 12.0 << 2 << 2 << "12.00";
+    QTest::addRow("max above 6") << 0.0125 << 9 << 2 << "0.0125";
+    QTest::addRow("no decimals") << 7.4 << 0 << 0 << "7";
+}
+
+void TestInventoryTableDisplay::trimmedNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(int, maxDecimals);
+    QFETCH(int, minDecimals);
+    QFETCH(QString, text);
+    QCOMPARE(formatTrimmedNumber(value, maxDecimals, minDecimals), text);
+}
+
+void TestInventoryTableDisplay::money_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("euro") << 12.5 << "EUR" << 2 << "€ 12.50";
+    QTest::addRow("zero") << 0.0 << "EUR" << 2 << "€ 0.00";
+    QTest::addRow("dollar") << 3.14159 << "USD" << 4 << "$ 3.1416";
+    QTest::addRow("pound") << 1.0 << "GBP" << 9 << "£ 1.00";
+    QTest::addRow("lower-case code kept") << 2.0 << "usd" << 2 << "usd 2.00";
+    QTest::addRow("other code") << 2.0 << "CHF" << 2 << "CHF 2.00";
+}
+
+void TestInventoryTableDisplay::money()
+{
+    QFETCH(double, value);
+    QFETCH(QString, currency);
+    QFETCH(int, precision);
+    QFETCH(QString, text);
+    QCOMPARE(formatInventoryMoney(value, currency, precision), text);
+}
+
+void TestInventoryTableDisplay::costLabels_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("perThousand");
+    QTest::addColumn<QString>("perBase");
+    QTest::addColumn<QString>("quantityTip");
+    QTest::addRow("L") << "L" << "L" << "ml" << "Stock quantity in grams.";
+    QTest::addRow("l") << "l" << "L" << "ml" << "Stock quantity in grams.";
+    QTest::addRow("ML") << "ML" << "L" << "ml" << "Stock quantity in millilitres.";
+    QTest::addRow("empty") << "" << "kg" << "g" << "Stock quantity in grams.";
+    QTest::addRow("g") << "g" << "kg" << "g" << "Stock quantity in grams.";
+}
+
+void TestInventoryTableDisplay::costLabels()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, perThousand);
+    QFETCH(QString, perBase);
+    QFETCH(QString, quantityTip);
+    QCOMPARE(inventoryCostUnitLabel(unit, true), perThousand);
+    QCOMPARE(inventoryCostUnitLabel(unit, false), perBase);
+    InventoryItem item = stockItem(0, 1);
+    item.unit = unit;
+    QCOMPARE(inventoryRowDisplay(item, catalogOf(1), false, 2, "EUR", QString()).quantityToolTip, quantityTip);
+}
+
+void TestInventoryTableDisplay::costModeText_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<bool>("perThousand");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("GBP per kg") << "GBP" << true << "Cost: £/kg or L";
+    QTest::addRow("CHF per g") << "CHF" << false << "Cost: €/g or ml";
+    QTest::addRow("USD per g") << "USD" << false << "Cost: $/g or ml";
+}
+
+void TestInventoryTableDisplay::costModeText()
+{
+    QFETCH(QString, currency);
+    QFETCH(bool, perThousand);
+    QFETCH(QString, text);
+    QCOMPARE(inventoryCostModeText(currency, perThousand), text);
+}
+
+void TestInventoryTableDisplay::perThousandCost()
+{
+    const InventoryItem item = stockItem(0, 200, 0.0125);
+    const InventoryRowDisplay perKg = inventoryRowDisplay(item, catalogOf(1), true, 2, "EUR", QString());
+    QCOMPARE(perKg.cost, 12.5);
+    QCOMPARE(perKg.cells[int(InventoryColumn::Cost)], QStringLiteral("12.50"));
+    QCOMPARE(perKg.cells[int(InventoryColumn::Value)], QStringLiteral("€ 2.50"));
+    QCOMPARE(inventoryCostFromEntry(12.5, true), 0.0125);
+    QCOMPARE(inventoryCostFromEntry(0.0125, false), 0.0125);
+    QCOMPARE(summarizeInventory({item}).totalValue, 2.5);
+}
+
+void TestInventoryTableDisplay::summaryAndLowStock()
+{
+    InventoryItem atMinimum = stockItem(0, 10, 1);
+    atMinimum.minStock = 10;
+    InventoryItem empty = stockItem(1, 0, 1);
+    empty.minStock = 5;
+    InventoryItem noMinimum = stockItem(2, 0, 2);
+    const InventorySummary summary = summarizeInventory({atMinimum, empty, noMinimum});
+    QCOMPARE(summary.itemCount, 3);
+    QCOMPARE(summary.lowStockCount, 1);
+    QCOMPARE(summary.totalValue, 10.0);
+    const InventoryRowDisplay row = inventoryRowDisplay(empty, catalogOf(3), false, 2, "EUR", QString());
+    QVERIFY(row.lowStock);
+    QVERIFY(row.empty);
+    QCOMPARE(row.canonicalKey.isEmpty(), false);
+    QCOMPARE(summarizeInventory({}).totalValue, 0.0);
+}
+
+void TestInventoryTableDisplay::rowOutsideCatalog()
+{
+    const InventoryRowDisplay row = inventoryRowDisplay(stockItem(9, 1), catalogOf(2), false, 2, "EUR", QString());
+    QCOMPARE(row.cells[int(InventoryColumn::Ingredient)], QStringLiteral("Unknown ingredient"));
+    QVERIFY(row.canonicalKey.isEmpty());
+    QVERIFY(!row.inCatalog);
+}
+
+void TestInventoryTableDisplay::search()
+{
+    InventoryItem item = stockItem(0, 1);
+    item.supplier = QStringLiteral("acme baits");
+    item.supplierWebsite = QStringLiteral("shop.example");
+    const InventoryRowDisplay row = inventoryRowDisplay(item, catalogOf(1), false, 2, "EUR", "Price checked");
+    QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("acme")));
+    QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("ACME")));
+    QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("shop.ex")));
+    QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("checked")));
+    QVERIFY(!inventoryRowMatchesSearch(row, QStringLiteral("krill")));
+    QVERIFY(inventoryRowMatchesSearch(row, QString()));
+}
+
+void TestInventoryTableDisplay::emptyStates()
+{
+    const InventoryEmptyState none = inventoryEmptyState(0, 0);
+    QCOMPARE(none.title, QStringLiteral("No ingredients are currently in stock"));
+    QCOMPARE(none.secondaryAction, QStringLiteral("Import Inventory"));
+    QVERIFY(none.primaryAction.isEmpty());
+    const InventoryEmptyState hidden = inventoryEmptyState(4, 0);
+    QCOMPARE(hidden.title, QStringLiteral("No matching inventory items"));
+    QCOMPARE(hidden.primaryAction, QStringLiteral("Clear Filters"));
+    QCOMPARE(inventoryEmptyState(4, 1).kind, InventoryEmptyState::Kind::Hidden);
+}
+
+void TestInventoryTableDisplay::websites_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("refused");
+    QTest::addRow("bare host") << "shop.example/krill" << "https://shop.example/krill" << false;
+    QTest::addRow("http kept") << " http://shop.example " << "http://shop.example" << false;
+    QTest::addRow("https") << "https://shop.example/a?b=1" << "https://shop.example/a?b=1" << false;
+    QTest::addRow("host with port") << "shop.example:8080/x" << "https://shop.example:8080/x" << false;
+    QTest::addRow("file") << "file:///etc/passwd" << "" << true;
+    QTest::addRow("javascript") << "javascript:x" << "" << true;
+    QTest::addRow("mailto") << "mailto:a@shop.example" << "" << true;
+    QTest::addRow("blank") << "   " << "" << false;
+}
+
+void TestInventoryTableDisplay::websites()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, url);
+    QFETCH(bool, refused);
+    const SupplierWebsiteTarget target = supplierWebsiteTarget(cell);
+    QCOMPARE(target.url.toString(), url);
+    QCOMPARE(!target.refusal.isEmpty(), refused);
+}
+
+QTEST_GUILESS_MAIN(TestInventoryTableDisplay)
+#include "TestInventoryTableDisplay.moc"
