@@ -11,7 +11,6 @@
 #include "production/PredictionCapture.h"
 #include "production/ProductionLog.h"
 #include "production/ProductionStore.h"
-#include "storage/ProductionKnowledgeEvidence.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -234,9 +233,8 @@ ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequ
             RecipeInsightsService::analyzeComposition(recipe, r.inventoryRows, config, false);
         p.predictionSnapshot = capturePredictionSnapshot(insight, baitType, r.appVersion, p.producedAtUtc);
         p.hasPredictionSnapshot = true;
-        ProductionKnowledgeEvidence::setRelationshipSnapshot(f, insight.interactionEvidence);
-        ProductionKnowledgeEvidence::setFunctionalSystems(f, insight.functionalSystems);
-        ProductionKnowledgeEvidence::setExplainabilityReport(f, insight.explainabilityReport);
+        if (r.freezeKnowledgeEvidence)
+            r.freezeKnowledgeEvidence(insight, f);
         if (RecipePerformanceBreakdown::isValidPayload(insight.performanceBreakdown)) {
             f.hasPerformanceBreakdown = true;
             f.performanceBreakdown = RecipePerformanceBreakdown::toJson(insight.performanceBreakdown);

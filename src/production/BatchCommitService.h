@@ -19,6 +19,7 @@
 #include <optional>
 
 class ProductionStore;
+struct RecipeCompositionInsight;
 
 /** What the batches tab hands over when the user confirmed a batch. */
 struct BatchCommitRequest
@@ -48,6 +49,13 @@ struct BatchCommitRequest
     /** Local date of the lot id. */
     QDate today;
     QString appVersion = QStringLiteral("0.9.9.2");
+    /**
+     * Freezes the analysis's relationship, functional-system and explainability
+     * evidence into the record in the log's own form (the store's owner knows
+     * it); without it the record keeps none.
+     */
+    std::function<void(const RecipeCompositionInsight &insight, ProductionFrozenSnapshot &frozen)>
+        freezeKnowledgeEvidence;
 };
 
 /** The questions the road asks on the way; a widget layer answers them. */
