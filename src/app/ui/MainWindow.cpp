@@ -10,6 +10,8 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "inventory/InventoryFingerprint.h"
+#include "production/ui/BatchesTab.h"
+#include "session/SessionBatchInventory.h"
 #include "platform/AppDataPaths.h"
 #include "platform/DebounceTimer.h"
 #include "platform/GuiFreezeAudit.h"
@@ -222,6 +224,8 @@ void MainWindow::buildTabs()
             page = m_settingsTab;
         } else if (index == RecipesTab) {
             page = createRecipesTab(pageParent);
+        } else if (index == BatchesTab) {
+            page = createBatchesTab(pageParent);
         } else if (index == CatalogTab) {
             m_catalogTab = new ::CatalogTab(m_session, pageParent);
             m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
@@ -238,6 +242,7 @@ void MainWindow::buildTabs()
     }
     connectSettingsTab();
     connectCatalogTab();
+    connectProductionTabs();
 }
 
 ::RecipesTab *MainWindow::createRecipesTab(QWidget *pageParent)
@@ -377,6 +382,8 @@ void MainWindow::updateBatchesRecipes()
                                {QStringLiteral("callIndex"), m_downstreamPushCount}});
     // The batches, insights and compare tabs take their snapshots here, in that
     // order, once they exist; until then there is nobody to hand them to.
+    if (m_batchesTab && m_recipesTab)
+        m_batchesTab->setRecipesSnapshot(m_recipesTab->getBatchSnapshot());
     emit recipesPushedDownstream(m_downstreamPushCount);
 }
 

@@ -9,6 +9,9 @@
 #include <memory>
 
 class AppSession;
+class BatchesTab;
+class SessionBatchInventory;
+struct BatchCommitRequest;
 class BackupRestoreService;
 class CatalogInventoryLink;
 class CatalogTab;
@@ -82,6 +85,16 @@ public:
     SettingsTab *settingsTab() const { return m_settingsTab; }
     ::CatalogTab *catalogTab() const { return m_catalogTab; }
     ::RecipesTab *recipesTab() const { return m_recipesTab; }
+    ::BatchesTab *batchesTab() const { return m_batchesTab; }
+
+    /**
+     * Commits a confirmed batch plan through the batch commit service: the
+     * planned entry, the settings and the session's inventory, history and
+     * log; shows what the road reports.
+     */
+    void handleBatchCommit(const BatchCommitRequest &request);
+    /** Reverses a committed batch's deduction and removes it from the history. */
+    void deleteCommittedBatch(const QString &batchId);
 
     /**
      * The inventory that stocks ingredients on request (not owned, may be
@@ -229,6 +242,10 @@ private:
     void connectCatalogTab();
     /** Creates the recipes tab over the session and installs both workspaces' families in it. */
     ::RecipesTab *createRecipesTab(QWidget *pageParent);
+    // MainWindowProduction.cpp
+    QWidget *createBatchesTab(QWidget *pageParent);
+    void connectProductionTabs();
+    void showCommittedBatchAt(int batchIndex);
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();
@@ -266,6 +283,8 @@ private:
     SettingsTab *m_settingsTab = nullptr;
     ::CatalogTab *m_catalogTab = nullptr;
     ::RecipesTab *m_recipesTab = nullptr;
+    ::BatchesTab *m_batchesTab = nullptr;
+    std::unique_ptr<SessionBatchInventory> m_batchInventory;
     CatalogInventoryLink *m_inventoryLink = nullptr;
     MainWindowGeometryTrace *m_geometryTrace = nullptr;
     int m_lastTabIndex = -1;

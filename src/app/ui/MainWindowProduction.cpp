@@ -1,0 +1,167 @@
+#include "MainWindow.h"
+
+#include "app/ui/MainWindowPrompts.h"
+#include "core/RecipeFamily.h"
+#include "platform/Clock.h"
+#include "production/BatchCommitService.h"
+#include "production/BatchPlanning.h"
+#include "production/ui/BatchLotSelectionDialog.h"
+#include "production/ui/BatchesTab.h"
+#include "session/AppSession.h"
+#include "session/SessionBatchInventory.h"
+#include "storage/ProductionKnowledgeEvidence.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QTabWidget>
+
+QWidget *MainWindow::createBatchesTab(QWidget *pageParent)
+{
+    m_batchInventory = std::make_unique<SessionBatchInventory>(*m_session);
+    m_batchesTab = new ::BatchesTab(m_session, m_batchInventory.get(), pageParent);
+    return m_batchesTab;
+}
+
+void MainWindow::connectProductionTabs()
+{
+    if (!m_batchesTab)
+        return;
+    if (m_recipesTab) {
+        BatchRecipeSource source;
+        ::RecipesTab *recipes = m_recipesTab;
+        source.familyIndexForRow = [recipes](int row) { return recipes->familyIndexForRowInMyRecipes(row); };
+        source.versionCount = [recipes](int family) { return recipes->versionCountAt(family); };
+        source.activeVersionIndex = [recipes](int family) { return recipes->activeVersionIndexAt(family); };
+        source.versionLabel = [recipes](int family, int version) { return recipes->versionLabelAt(family, version); };
+        source.snapshotForVersion = [recipes](int family, int version) {
+            return recipes->batchSnapshotForVersion(family, version);
+        };
+        m_batchesTab->setRecipeSource(source);
+        connect(m_batchesTab, &::BatchesTab::batchCommitted, m_recipesTab, &::RecipesTab::finalizeProductionVersion);
+    }
+    m_batchesTab->setHistory(m_session->batchHistory());
+    m_batchesTab->suggestLotId(m_batchesTab->nextLotId());
+    connect(m_session, &AppSession::batchHistoryChanged, m_batchesTab,
+            [this] { m_batchesTab->setHistory(m_session->batchHistory()); });
+    connect(m_batchesTab, &::BatchesTab::commitBatchRequested, this, &MainWindow::handleBatchCommit);
+    connect(m_batchesTab, &::BatchesTab::deleteBatchRequested, this, &MainWindow::deleteCommittedBatch);
+    connect(m_batchesTab, &::BatchesTab::requestShowCommittedBatch, this, &MainWindow::showCommittedBatchAt);
+}
+
+void MainWindow::showCommittedBatchAt(int batchIndex)
+{
+    const QList<BatchRecord> &history = m_session->batchHistory();
+    if (!m_batchesTab || batchIndex < 0 || batchIndex >= history.size())
+        return;
+    const BatchRecord &batch = history.at(batchIndex);
+    const ProductionRecord *production = nullptr;
+    for (const ProductionRecord &record : m_session->productionRecords()) {
+        if (record.batchId == batch.batchId) {
+            production = &record;
+            break;
+        }
+    }
+    m_batchesTab->showCommittedBatch(batch, production);
+}
+
+void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
+{
+    if (!m_batchesTab || !m_batchInventory)
+        return;
+    BatchCommitRequest request = form;
+    request.entry = m_batchesTab->selectedRecipeEntry();
+    const int familyIndex = m_batchesTab->currentFamilyIndex();
+    const int versionIndex = m_batchesTab->currentVersionIndex();
+    // The lock follows the committed entry's own family, not the recipes tab's selection.
+    if (request.entry) {
+        for (const RecipeFamily &family : m_session->myRecipeFamilies()) {
+            if (family.familyId.trimmed() == request.entry->familyId.trimmed()) {
+                request.draftDiffersFromLastLocked = draftDiffersFromLastLocked(family);
+                break;
+            }
+        }
+    }
+    request.settings = m_session->settings();
+    request.catalog = &m_session->catalog();
+    request.inventoryRows = m_session->inventoryRows();
+    request.nowUtc = Clock::instance().currentUtc();
+    request.today = request.nowUtc.toLocalTime().date();
+    request.appVersion = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("0.9.9.2")
+                                                                          : QCoreApplication::applicationVersion();
+    request.freezeKnowledgeEvidence = [](const RecipeCompositionInsight &insight, ProductionFrozenSnapshot &frozen) {
+        ProductionKnowledgeEvidence::freezeKnowledgeEvidence(insight.interactionEvidence, insight.functionalSystems,
+                                                             insight.explainabilityReport, frozen);
+    };
+
+    BatchCommitPrompts prompts;
+    prompts.confirmUnlocked = [this](const QString &name, int version) {
+        UiDestructiveConfirmation confirm;
+        confirm.title = tr("Recipe not locked");
+        confirm.question = tr("Recipe \"%1\" version %2 is NOT locked.").arg(name).arg(version);
+        confirm.impact = tr("Locking prevents accidental production changes.");
+        confirm.note = tr("Commit anyway?");
+        confirm.confirmLabel = tr("Yes");
+        confirm.cancelLabel = tr("Cancel");
+        return m_prompts->confirmDestructive(this, confirm);
+    };
+    prompts.chooseLots = [this](const QList<int> &indices, const QList<double> &amounts,
+                                const QStringList &names) -> std::optional<QList<InventoryLotUsage>> {
+        BatchLotSelectionDialog dialog(*m_batchInventory, indices, amounts, names, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.selection();
+    };
+    prompts.showLotWarning = [this](const QString &warning) { m_prompts->warning(this, tr("Lot selection"), warning); };
+
+    BatchCommitService service(*m_batchInventory, *m_session);
+    const BatchCommitResult result = service.commit(request, prompts);
+    switch (result.outcome) {
+    case BatchCommitOutcome::Cancelled:
+        return;
+    case BatchCommitOutcome::InsufficientStock:
+        m_prompts->warning(this, tr("Insufficient Stock"), result.stockMessage);
+        m_tabs->setCurrentIndex(InventoryTab);
+        showToast(this, tr("Inventory item highlighted."), ToastWidget::Info);
+        return;
+    case BatchCommitOutcome::Committed:
+        break;
+    }
+    m_batchesTab->clearLotFields();
+    m_batchesTab->suggestLotId(m_batchesTab->nextLotId());
+    if (!result.failedFiles.isEmpty()) {
+        // The records stay in memory; the next save and the exit write them.
+        m_prompts->warning(this, tr("Batch saved in memory only"),
+                           tr("Batch %1 was committed and the inventory was updated, but these files could not be "
+                              "written: %2.\n\nThe records are kept and written again at the next save and when "
+                              "QVN closes.")
+                               .arg(result.batchId, result.failedFiles.join(QStringLiteral(", "))));
+    } else {
+        showToast(this, result.successText, ToastWidget::Success);
+    }
+    if (result.lockProducedVersion)
+        emit m_batchesTab->batchCommitted(familyIndex, versionIndex);
+}
+
+void MainWindow::deleteCommittedBatch(const QString &batchId)
+{
+    if (!m_batchInventory)
+        return;
+    const BatchInventoryResult reversal = m_batchInventory->reverseBatchCommit(batchId);
+    if (!reversal.ok) {
+        m_prompts->warning(this, tr("Delete batch"), reversal.message);
+        return;
+    }
+    QList<BatchRecord> history = m_session->batchHistory();
+    history.erase(std::remove_if(history.begin(), history.end(),
+                                 [&batchId](const BatchRecord &b) { return b.batchId == batchId; }),
+                  history.end());
+    const QStringList failed = m_session->storeProductionChanges(&history, nullptr);
+    if (!failed.isEmpty()) {
+        m_prompts->warning(this, tr("Delete batch"),
+                           tr("The batch was deleted and its stock restored, but these files could not be written: "
+                              "%1.\n\nThe change is kept and written again at the next save and when QVN closes.")
+                               .arg(failed.join(QStringLiteral(", "))));
+        return;
+    }
+    showToast(this, tr("Batch deleted; inventory restored from ledger."), ToastWidget::Success);
+}
