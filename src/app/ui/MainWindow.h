@@ -12,6 +12,8 @@ class AppSession;
 class BatchesTab;
 class SessionBatchInventory;
 struct BatchCommitRequest;
+struct ProductionActionResult;
+struct ProductionProcessObservations;
 class BackupRestoreService;
 class CatalogInventoryLink;
 class CatalogTab;
@@ -95,6 +97,9 @@ public:
     void handleBatchCommit(const BatchCommitRequest &request);
     /** Reverses a committed batch's deduction and removes it from the history. */
     void deleteCommittedBatch(const QString &batchId);
+    /** Stores a run's observations through the production service, moving lot stock first. */
+    void saveProductionObservations(const QString &batchId, const ProductionProcessObservations &observations,
+                                    bool hasObservations);
 
     /**
      * The inventory that stocks ingredients on request (not owned, may be
@@ -246,6 +251,7 @@ private:
     QWidget *createBatchesTab(QWidget *pageParent);
     void connectProductionTabs();
     void showCommittedBatchAt(int batchIndex);
+    void showProductionResult(const ProductionActionResult &result);
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();

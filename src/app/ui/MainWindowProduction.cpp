@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "production/BatchCommitService.h"
 #include "production/BatchPlanning.h"
+#include "production/ProductionService.h"
 #include "production/ui/BatchLotSelectionDialog.h"
 #include "production/ui/BatchesTab.h"
 #include "session/AppSession.h"
@@ -14,6 +15,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include <QTabWidget>
+#include <QUuid>
 
 QWidget *MainWindow::createBatchesTab(QWidget *pageParent)
 {
@@ -146,22 +148,35 @@ void MainWindow::deleteCommittedBatch(const QString &batchId)
 {
     if (!m_batchInventory)
         return;
-    const BatchInventoryResult reversal = m_batchInventory->reverseBatchCommit(batchId);
-    if (!reversal.ok) {
-        m_prompts->warning(this, tr("Delete batch"), reversal.message);
+    ProductionService service(*m_batchInventory, *m_session);
+    showProductionResult(service.deleteBatch(batchId));
+}
+
+void MainWindow::showProductionResult(const ProductionActionResult &result)
+{
+    if (!result.ok) {
+        m_prompts->warning(this, result.title, result.message);
         return;
     }
-    QList<BatchRecord> history = m_session->batchHistory();
-    history.erase(std::remove_if(history.begin(), history.end(),
-                                 [&batchId](const BatchRecord &b) { return b.batchId == batchId; }),
-                  history.end());
-    const QStringList failed = m_session->storeProductionChanges(&history, nullptr);
-    if (!failed.isEmpty()) {
-        m_prompts->warning(this, tr("Delete batch"),
-                           tr("The batch was deleted and its stock restored, but these files could not be written: "
-                              "%1.\n\nThe change is kept and written again at the next save and when QVN closes.")
-                               .arg(failed.join(QStringLiteral(", "))));
+    if (!result.failedFiles.isEmpty()) {
+        // The change is kept in memory; the next save and the exit write it.
+        m_prompts->warning(this, tr("Data not saved"),
+                           tr("The change was made, but these files could not be written: %1.\n\nIt is kept and "
+                              "written again at the next save and when QVN closes.")
+                               .arg(result.failedFiles.join(QStringLiteral(", "))));
         return;
     }
-    showToast(this, tr("Batch deleted; inventory restored from ledger."), ToastWidget::Success);
+    if (!result.successText.isEmpty())
+        showToast(this, result.successText, ToastWidget::Success);
+}
+
+void MainWindow::saveProductionObservations(const QString &batchId, const ProductionProcessObservations &observations,
+                                            bool hasObservations)
+{
+    if (!m_batchInventory)
+        return;
+    ProductionService service(*m_batchInventory, *m_session);
+    // Every save is its own inventory request: re-entered usages move stock again.
+    showProductionResult(service.saveObservations(batchId, observations, hasObservations,
+                                                  QUuid::createUuid().toString(QUuid::WithoutBraces)));
 }
