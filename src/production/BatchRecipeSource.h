@@ -18,6 +18,12 @@ struct BatchRecipeSource
     std::function<int(int familyIndex)> activeVersionIndex;
     std::function<QString(int familyIndex, int versionIndex)> versionLabel;
     std::function<RecipeVersionSnapshot(int familyIndex, int versionIndex)> snapshotForVersion;
+    /**
+     * Whether the version stands on inventory prices that changed since it was
+     * priced: the same rule by which the recipes tab offers "Accept inventory
+     * changes". Without it the stored inventory fingerprint is compared.
+     */
+    std::function<bool(int familyIndex, int versionIndex)> inventoryChangesPending;
 
     bool isSet() const { return bool(familyIndexForRow) && bool(versionCount) && bool(snapshotForVersion); }
 };

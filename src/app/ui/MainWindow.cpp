@@ -226,6 +226,10 @@ void MainWindow::buildTabs()
             page = createRecipesTab(pageParent);
         } else if (index == BatchesTab) {
             page = createBatchesTab(pageParent);
+        } else if (index == ProductionLogTab) {
+            page = createProductionLogTab(pageParent);
+        } else if (index == OverviewTab) {
+            page = createOverviewTab(pageParent);
         } else if (index == CatalogTab) {
             m_catalogTab = new ::CatalogTab(m_session, pageParent);
             m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));

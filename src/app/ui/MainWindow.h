@@ -10,6 +10,8 @@
 
 class AppSession;
 class BatchesTab;
+class OverviewTab;
+class ProductionLogTab;
 class SessionBatchInventory;
 struct BatchCommitRequest;
 struct ProductionActionResult;
@@ -88,6 +90,8 @@ public:
     ::CatalogTab *catalogTab() const { return m_catalogTab; }
     ::RecipesTab *recipesTab() const { return m_recipesTab; }
     ::BatchesTab *batchesTab() const { return m_batchesTab; }
+    ::ProductionLogTab *productionLogTab() const { return m_productionLogTab; }
+    ::OverviewTab *overviewTab() const { return m_overviewTab; }
 
     /**
      * Commits a confirmed batch plan through the batch commit service: the
@@ -249,6 +253,8 @@ private:
     ::RecipesTab *createRecipesTab(QWidget *pageParent);
     // MainWindowProduction.cpp
     QWidget *createBatchesTab(QWidget *pageParent);
+    QWidget *createProductionLogTab(QWidget *pageParent);
+    QWidget *createOverviewTab(QWidget *pageParent);
     void connectProductionTabs();
     void showCommittedBatchAt(int batchIndex);
     void showProductionResult(const ProductionActionResult &result);
@@ -290,6 +296,8 @@ private:
     ::CatalogTab *m_catalogTab = nullptr;
     ::RecipesTab *m_recipesTab = nullptr;
     ::BatchesTab *m_batchesTab = nullptr;
+    ::ProductionLogTab *m_productionLogTab = nullptr;
+    ::OverviewTab *m_overviewTab = nullptr;
     std::unique_ptr<SessionBatchInventory> m_batchInventory;
     CatalogInventoryLink *m_inventoryLink = nullptr;
     MainWindowGeometryTrace *m_geometryTrace = nullptr;

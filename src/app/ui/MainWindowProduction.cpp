@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "app/ui/MainWindowPrompts.h"
+#include "core/Recipe.h"
 #include "core/RecipeFamily.h"
 #include "platform/Clock.h"
 #include "production/BatchCommitService.h"
@@ -8,6 +9,8 @@
 #include "production/ProductionService.h"
 #include "production/ui/BatchLotSelectionDialog.h"
 #include "production/ui/BatchesTab.h"
+#include "production/ui/OverviewTab.h"
+#include "production/ui/ProductionLogTab.h"
 #include "session/AppSession.h"
 #include "session/SessionBatchInventory.h"
 #include "storage/ProductionKnowledgeEvidence.h"
@@ -24,8 +27,64 @@ QWidget *MainWindow::createBatchesTab(QWidget *pageParent)
     return m_batchesTab;
 }
 
+QWidget *MainWindow::createProductionLogTab(QWidget *pageParent)
+{
+    m_productionLogTab = new ::ProductionLogTab(pageParent);
+    return m_productionLogTab;
+}
+
+QWidget *MainWindow::createOverviewTab(QWidget *pageParent)
+{
+    m_overviewTab = new ::OverviewTab(pageParent);
+    m_overviewTab->setSettings(&m_session->settings());
+    return m_overviewTab;
+}
+
+namespace {
+
+QList<InventorySupplierRow> supplierRows(const AppSession &session)
+{
+    QList<InventorySupplierRow> rows;
+    const QList<Ingredient> &catalog = session.catalog();
+    for (const InventoryItem &item : session.inventoryItems()) {
+        InventorySupplierRow row;
+        row.ingredientIndex = item.ingredientIndex;
+        if (item.ingredientIndex >= 0 && item.ingredientIndex < catalog.size())
+            row.ingredientName = catalog.at(item.ingredientIndex).name;
+        row.supplier = item.supplier;
+        row.supplierWebsite = item.supplierWebsite;
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
 void MainWindow::connectProductionTabs()
 {
+    // The log receives its records before the batches, as at start-up.
+    if (m_productionLogTab) {
+        m_productionLogTab->setRecords(m_session->productionRecords());
+        m_productionLogTab->setBatches(m_session->batchHistory());
+        m_productionLogTab->setInventoryRows(supplierRows(*m_session));
+        connect(m_session, &AppSession::productionLogChanged, m_productionLogTab,
+                [this] { m_productionLogTab->setRecords(m_session->productionRecords()); });
+        connect(m_session, &AppSession::batchHistoryChanged, m_productionLogTab,
+                [this] { m_productionLogTab->setBatches(m_session->batchHistory()); });
+        connect(m_productionLogTab, &::ProductionLogTab::openBatchRequested, this, [this](const QString &batchId) {
+            m_tabs->setCurrentIndex(BatchesTab);
+            if (m_batchesTab)
+                m_batchesTab->selectHistoryBatch(batchId);
+        });
+    }
+    if (m_overviewTab) {
+        m_overviewTab->setRecords(m_session->productionRecords());
+        m_overviewTab->setInventory(m_session->inventoryItems());
+        connect(m_session, &AppSession::productionLogChanged, m_overviewTab,
+                [this] { m_overviewTab->setRecords(m_session->productionRecords()); });
+        connect(m_session, &AppSession::inventoryChanged, m_overviewTab,
+                [this] { m_overviewTab->setInventory(m_session->inventoryItems()); });
+    }
     if (!m_batchesTab)
         return;
     if (m_recipesTab) {
@@ -37,6 +96,14 @@ void MainWindow::connectProductionTabs()
         source.versionLabel = [recipes](int family, int version) { return recipes->versionLabelAt(family, version); };
         source.snapshotForVersion = [recipes](int family, int version) {
             return recipes->batchSnapshotForVersion(family, version);
+        };
+        source.inventoryChangesPending = [this, recipes](int family, int version) {
+            const QList<RecipeFamily> &families = m_session->myRecipeFamilies();
+            if (family < 0 || family >= families.size() || version < 0
+                || version >= families.at(family).versions.size())
+                return false;
+            const Recipe recipe = Recipe::fromVersion(families.at(family).versions.at(version), families.at(family).type);
+            return !recipes->changedInventoryLines(recipe).isEmpty();
         };
         m_batchesTab->setRecipeSource(source);
         connect(m_batchesTab, &::BatchesTab::batchCommitted, m_recipesTab, &::RecipesTab::finalizeProductionVersion);

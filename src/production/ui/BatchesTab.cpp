@@ -683,7 +683,12 @@ void BatchesTab::commitBatch()
     rebuildLiveSnapshot();
     if (!selectedRecipeEntry())
         return;
-    if (fingerprint != m_liveSnapshot.inventoryFingerprint) {
+    // Refused exactly when the recipes tab offers to accept the changes, so the
+    // user always has a way forward.
+    const bool outdated = m_source.inventoryChangesPending
+                              ? m_source.inventoryChangesPending(currentFamilyIndex(), currentVersionIndex())
+                              : fingerprint != m_liveSnapshot.inventoryFingerprint;
+    if (outdated) {
         QMessageBox::warning(this, tr("Inventory Changes Not Accepted"),
                              tr("This recipe was calculated with outdated inventory data.\n\n"
                                 "Open the recipe and click 'Accept Inventory Changes' before committing the batch."));
