@@ -195,6 +195,7 @@ void BatchesTab::buildUi()
     m_liquidPhase = new QLabel(tr("Liquid phase\n—"), totalsBox);
     m_freshEggs = new QLabel(tr("Fresh eggs\n—"), totalsBox);
     m_freshEggs->setWordWrap(true);
+    m_freshEggs->setMinimumWidth(230);
     m_hydration = new QLabel(tr("Hydration\n—"), totalsBox);
     m_shelfInfo = new QToolButton(totalsBox);
     m_shelfInfo->setAutoRaise(true);
@@ -596,6 +597,8 @@ void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
         chart->setAnimationOptions(QChart::SeriesAnimations);
         centre->setText(model.centreText);
     }
+    if (model.slices.isEmpty())
+        centre->setText(tr("No costs recorded"));
     connect(chart, &QChart::plotAreaChanged, this, placeCentre);
     QChart *old = m_chartView->chart();
     m_chartView->setChart(chart);
@@ -880,8 +883,11 @@ void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRe
                                                                          : QStringLiteral("—")));
     m_dryMix->setText(batch.batchKg > kTiny ? tr("Dry mix\n%1 g").arg(QString::number(batch.batchKg * 1000.0, 'f', 1))
                                             : tr("Dry mix\n—"));
-    m_liquidPhase->setText(batch.hasLiquidMl ? tr("Liquid phase\n%1 ml").arg(QString::number(batch.liquidMlUsed, 'f', 0))
-                                             : tr("Liquid phase\n—"));
+    // The liquid phase counts the egg liquid, as in the live plan.
+    const double eggLiquid = batch.hasEggs ? batch.eggsUsed * m_session->settings().eggLiquidMl : 0.0;
+    m_liquidPhase->setText(batch.hasLiquidMl
+                               ? tr("Liquid phase\n%1 ml").arg(QString::number(batch.liquidMlUsed + eggLiquid, 'f', 0))
+                               : tr("Liquid phase\n—"));
     const EggPreparationSummary eggs = RecipeMath::batchEggSummary(batch, production, nullptr, m_session->settings(),
                                                                    m_session->inventoryRows(), &m_session->catalog());
     if (eggs.hasFreshEggs || eggs.hasWholeEggPowder || eggs.hasEggCompound || eggs.hasAlbumin
