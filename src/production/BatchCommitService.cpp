@@ -1,6 +1,9 @@
 #include "production/BatchCommitService.h"
 
 #include "analysis/eggs/EggPreparationSummary.h"
+#include "analysis/hookbait/HookbaitPerformancePresentation.h"
+#include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
+#include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
@@ -11,6 +14,7 @@
 #include "production/PredictionCapture.h"
 #include "production/ProductionLog.h"
 #include "production/ProductionStore.h"
+#include "reference/ReferenceProfileLibrary.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -43,6 +47,37 @@ QString shortageMessage(const BatchStockShortage &s, const QList<Ingredient> *ca
     return Text::tr("Batch requires %1 %2 but only %3 %2 available for %4.\n\n"
                     "Please restock this ingredient before committing the batch.")
         .arg(QString::number(s.required, 'f', 2), unit, QString::number(s.available, 'f', 2), name);
+}
+
+// Pop-ups and wafters keep what their hook-bait physics looked like at commit.
+void freezeHookbaitEvidence(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                            const IngredientIntelligenceMap *intelligence, const QString &batchId,
+                            ProductionFrozenSnapshot &frozen)
+{
+    if (!intelligence)
+        return;
+    HookbaitSetupContext context;
+    context.recipeLabel = batchId;
+    context.targetOverlayEnabled = true;
+    context.wafterDiagnosisEnabled = true;
+    context.insight = &insight;
+    const HookbaitSetupSnapshot diagnosis =
+        diagnoseHookbaitPhysics(recipe, collectHookbaitCatalogIngredients(recipe, intelligence), context);
+    if (!diagnosis.isHookbait)
+        return;
+    HookbaitPerformanceInput input;
+    input.snapshot = diagnosis;
+    QString key = diagnosis.targetProfileId;
+    if (key.isEmpty())
+        key = diagnosis.isPopup ? QStringLiteral("popup") : QStringLiteral("wafter");
+    if (const ReferenceProfile *profile = ReferenceProfileLibrary::instance().findProfile(key))
+        input.target = hookbaitTargetFromReferenceProfile(*profile);
+    const std::optional<HookbaitPerformanceSnapshot> snapshot =
+        HookbaitPerformanceSnapshot::build(diagnosis, HookbaitPerformancePresentationBuilder::build(input));
+    if (snapshot && HookbaitPerformanceSnapshot::isValid(*snapshot)) {
+        frozen.hasHookbaitPerformanceSnapshot = true;
+        frozen.hookbaitPerformanceSnapshot = HookbaitPerformanceSnapshot::toJson(*snapshot);
+    }
 }
 
 } // namespace
@@ -239,6 +274,7 @@ ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequ
             f.hasPerformanceBreakdown = true;
             f.performanceBreakdown = RecipePerformanceBreakdown::toJson(insight.performanceBreakdown);
         }
+        freezeHookbaitEvidence(recipe, insight, r.intelligence, b.batchId, f);
     }
     p.compositionFingerprint = productionRecordFingerprint(p);
     return p;

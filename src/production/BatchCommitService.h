@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/BatchRecord.h"
+#include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/InventoryLotUsage.h"
@@ -49,6 +50,8 @@ struct BatchCommitRequest
     /** Local date of the lot id. */
     QDate today;
     QString appVersion = QStringLiteral("0.9.9.2");
+    /** The ingredient intelligence the hook-bait physics reads; may be null (no hook-bait evidence then). */
+    const IngredientIntelligenceMap *intelligence = nullptr;
     /**
      * Freezes the analysis's relationship, functional-system and explainability
      * evidence into the record in the log's own form (the store's owner knows

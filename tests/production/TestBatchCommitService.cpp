@@ -98,6 +98,8 @@ private slots:
     void recordsOfACommit();
     void commitWithoutEntry();
     void fingerprintIgnoresLineOrder();
+    void hookbaitEvidence_data();
+    void hookbaitEvidence();
 };
 
 void TestBatchCommitService::unlockedRecipeAsks_data()
@@ -280,6 +282,35 @@ void TestBatchCommitService::fingerprintIgnoresLineOrder()
     const QString first = service.commit(a, f.prompts()).production.compositionFingerprint;
     const QString second = service.commit(b, f.prompts()).production.compositionFingerprint;
     QCOMPARE(first, second);
+}
+
+void TestBatchCommitService::hookbaitEvidence_data()
+{
+    QTest::addColumn<QString>("baitType");
+    QTest::addColumn<bool>("withIntelligence");
+    QTest::addColumn<bool>("frozen");
+    QTest::addRow("pop-up") << "popup" << true << true;
+    QTest::addRow("boilie") << "boilie" << true << false;
+    QTest::addRow("pop-up without intelligence") << "popup" << false << false;
+}
+
+void TestBatchCommitService::hookbaitEvidence()
+{
+    QFETCH(QString, baitType);
+    QFETCH(bool, withIntelligence);
+    QFETCH(bool, frozen);
+    Fixture f;
+    f.inventory.quantity = {{0, 5000}, {1, 5000}};
+    const IngredientIntelligenceMap intelligence;
+    BatchCommitRequest r = f.request();
+    r.entry->baitType = baitType;
+    r.intelligence = withIntelligence ? &intelligence : nullptr;
+    BatchCommitService service(f.inventory, f.store);
+    const BatchCommitResult result = service.commit(r, f.prompts());
+    QCOMPARE(result.production.frozen.hasHookbaitPerformanceSnapshot, frozen);
+    QCOMPARE(result.production.predictionSnapshot.baitType, baitType);
+    if (frozen)
+        QVERIFY(!result.production.frozen.hookbaitPerformanceSnapshot.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBatchCommitService)

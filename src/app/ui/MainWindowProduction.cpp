@@ -153,6 +153,7 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
     request.settings = m_session->settings();
     request.catalog = &m_session->catalog();
     request.inventoryRows = m_session->inventoryRows();
+    request.intelligence = &m_session->ingredientIntelligence();
     request.nowUtc = Clock::instance().currentUtc();
     request.today = request.nowUtc.toLocalTime().date();
     request.appVersion = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("0.9.9.2")
