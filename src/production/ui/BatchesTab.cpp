@@ -113,6 +113,7 @@ void BatchesTab::buildUi()
     header->addWidget(m_title);
     header->addStretch(1);
     header->addWidget(m_infoButton);
+    setInfoIcon(m_infoButton, palette().color(QPalette::Text));
     main->addLayout(header);
 
     auto *controls = new QHBoxLayout;
@@ -312,6 +313,8 @@ void BatchesTab::changeEvent(QEvent *event)
         retranslateUi();
         refreshBatchTable();
         setHistory(m_history);
+    } else if (event->type() == QEvent::PaletteChange) {
+        setInfoIcon(m_infoButton, palette().color(QPalette::Text));
     }
 }
 

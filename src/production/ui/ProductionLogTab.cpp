@@ -82,6 +82,7 @@ void ProductionLogTab::buildUi()
     header->addWidget(m_title);
     header->addStretch(1);
     header->addWidget(info);
+    setInfoIcon(info, palette().color(QPalette::Text));
     layout->addLayout(header);
 
     auto *filters = new QGroupBox(tr("Filters"), inner);
