@@ -2,6 +2,8 @@
 
 #include "core/NamedEnumTable.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr NamedEnum<ObservationAvailability> kAvailabilityNames[] = {
@@ -23,27 +25,27 @@ constexpr NamedEnum<ObservationSourceType> kSourceTypeNames[] = {
 
 } // namespace
 
-QString observationAvailabilityToString(ObservationAvailability availability)
+QString observationAvailabilityCode(ObservationAvailability availability)
 {
     return enumNameOf(kAvailabilityNames, availability, "Unknown");
 }
 
-ObservationAvailability observationAvailabilityFromString(const QString &text, bool *ok)
+ObservationAvailability parseObservationAvailability(const QString &text, bool *ok)
 {
-    return enumValueOf(kAvailabilityNames, text, ObservationAvailability::LegacyUnknown, ok);
+    return enumValueOf(kAvailabilityNames, text, ObservationAvailability::Unavailable, ok);
 }
 
-QString observationSourceTypeToString(ObservationSourceType sourceType)
+QString observationSourceTypeCode(ObservationSourceType sourceType)
 {
     return enumNameOf(kSourceTypeNames, sourceType, "Unknown");
 }
 
-ObservationSourceType observationSourceTypeFromString(const QString &text, bool *ok)
+ObservationSourceType parseObservationSourceType(const QString &text, bool *ok)
 {
     return enumValueOf(kSourceTypeNames, text, ObservationSourceType::LegacyUnknown, ok);
 }
 
-QString normalizedObservationCode(const QString &code)
+QString normalizeObservationCode(const QString &code)
 {
     const QString normalized = code.trimmed().toLower();
     if (normalized == QLatin1String("not_recorded"))
@@ -53,7 +55,38 @@ QString normalizedObservationCode(const QString &code)
 
 bool isObservationCodeRecorded(const QString &code)
 {
-    return !normalizedObservationCode(code).isEmpty();
+    return !normalizeObservationCode(code).isEmpty();
+}
+
+ObservationValue makeObservationValue(double value, ObservationSourceType source, const QString &unit,
+                                      double confidence01)
+{
+    ObservationValue cell;
+    cell.sourceType = source;
+    cell.unit = unit;
+    if (!std::isfinite(value)) {
+        cell.note = QStringLiteral("non_finite");
+        return cell;
+    }
+    cell.hasValue = true;
+    cell.value = value;
+    cell.availability = ObservationAvailability::Available;
+    cell.confidence01 = confidence01;
+    return cell;
+}
+
+ObservationValue emptyObservationValue(const QString &unit)
+{
+    ObservationValue cell;
+    cell.unit = unit;
+    return cell;
+}
+
+bool ObservationValue::isObserved() const
+{
+    return hasValue
+           && (sourceType == ObservationSourceType::Measured || sourceType == ObservationSourceType::UserEntered
+               || sourceType == ObservationSourceType::Imported);
 }
 
 bool ObservationValue::isRecorded() const

@@ -30,24 +30,24 @@ enum class ObservationSourceType : int {
  * Name of an availability: "Available", "Partial", "Unavailable",
  * "NotApplicable", "LegacyUnknown"; any other value reads as "Unknown".
  */
-QString observationAvailabilityToString(ObservationAvailability availability);
-/** The availability named `text` (trimmed); unknown names give LegacyUnknown and set `*ok` false. */
-ObservationAvailability observationAvailabilityFromString(const QString &text, bool *ok = nullptr);
+QString observationAvailabilityCode(ObservationAvailability availability);
+/** The availability named `text` (trimmed, exact case); any other word gives Unavailable and sets `*ok` false. */
+ObservationAvailability parseObservationAvailability(const QString &text, bool *ok = nullptr);
 
 /**
  * Name of a source type: "Measured", "UserEntered", "DerivedFromFrozenSnapshot",
  * "DeterministicallyReconstructed", "Imported", "LegacyUnknown"; any other
  * value reads as "Unknown".
  */
-QString observationSourceTypeToString(ObservationSourceType sourceType);
+QString observationSourceTypeCode(ObservationSourceType sourceType);
 /** The source type named `text` (trimmed); unknown names give LegacyUnknown and set `*ok` false. */
-ObservationSourceType observationSourceTypeFromString(const QString &text, bool *ok = nullptr);
+ObservationSourceType parseObservationSourceType(const QString &text, bool *ok = nullptr);
 
 /**
  * An observation code as compared: trimmed and lower-cased, with
  * "not_recorded" folded to an empty text (both mean nothing was recorded).
  */
-QString normalizedObservationCode(const QString &code);
+QString normalizeObservationCode(const QString &code);
 
 /** True when `code` records something (not empty and not "not_recorded"). */
 bool isObservationCodeRecorded(const QString &code);
@@ -72,7 +72,25 @@ struct ObservationValue
      * value, or its availability is Available or Partial, or it has a note.
      */
     bool isRecorded() const;
+
+    /**
+     * True when a person or an import supplied the value (it has one and its
+     * source is Measured, UserEntered or Imported); derivations never
+     * overwrite such a cell.
+     */
+    bool isObserved() const;
 };
+
+/**
+ * A cell holding `value`: Available, from `source`, in `unit`, with the
+ * confidence. A NaN or infinite value gives a cell without a value,
+ * Unavailable, confidence 0 and the note "non_finite".
+ */
+ObservationValue makeObservationValue(double value, ObservationSourceType source, const QString &unit,
+                                      double confidence01);
+
+/** The default cell with `unit`. */
+ObservationValue emptyObservationValue(const QString &unit);
 
 /** One ingredient as actually used in a production run. */
 struct ProductionIngredientUsage
@@ -86,12 +104,12 @@ struct ProductionIngredientUsage
     QString purchaseBatch;
     QString expiryDate;
     ObservationValue costSnapshot;
-    ObservationSourceType evidenceSource = ObservationSourceType::LegacyUnknown;
+    ObservationSourceType evidenceSource = ObservationSourceType::DerivedFromFrozenSnapshot;
 };
 
 /**
  * What the user observed while producing one committed batch. Codes ending in
- * `Id` are observation codes (see normalizedObservationCode()); the two
+ * `Id` are observation codes (see normalizeObservationCode()); the two
  * booleans with a `Recorded` flag mean something only when that flag is set.
  */
 struct ProductionProcessObservations
@@ -119,10 +137,10 @@ struct ProductionProcessObservations
     QString cookingBreakageId;
     QString coolingMethod;
     bool fanCooling = false;
-    bool fanCoolingRecorded = false;
+    bool hasFanCooling = false;
     ObservationValue coolingDurationMin;
     bool roomTemperatureReached = false;
-    bool roomTemperatureReachedRecorded = false;
+    bool hasRoomTemperatureReached = false;
     QDateTime dryingStartUtc;
     QDateTime dryingEndUtc;
     ObservationValue dryingDurationMin;

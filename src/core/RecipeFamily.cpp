@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -108,4 +109,39 @@ bool RecipeFamily::setActiveVersion(int index)
     activeVersionIndex = index;
     normalizeActiveVersion();
     return true;
+}
+
+namespace {
+
+bool amountsEqual(double a, double b)
+{
+    // Relative comparison as qFuzzyCompare does it, but 0 equals 0.
+    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
+}
+
+} // namespace
+
+bool draftDiffersFromLastLocked(const RecipeFamily &family)
+{
+    if (family.versions.isEmpty())
+        return true;
+    const RecipeVersion *draft = nullptr;
+    const RecipeVersion *reference = nullptr;
+    for (const RecipeVersion &version : family.versions) {
+        if (version.isActive && !version.isLocked)
+            draft = &version;
+        if (version.isLocked && (!reference || version.versionNumber > reference->versionNumber))
+            reference = &version;
+    }
+    if (!draft || !reference)
+        return true;
+    if (!amountsEqual(draft->eggsPerKg, reference->eggsPerKg)
+        || !amountsEqual(draft->extraWaterMlPerKg, reference->extraWaterMlPerKg)
+        || draft->items.size() != reference->items.size())
+        return true;
+    for (qsizetype i = 0; i < draft->items.size(); ++i) {
+        if (!amountsEqual(draft->items.at(i).gramsPerKg, reference->items.at(i).gramsPerKg))
+            return true;
+    }
+    return false;
 }

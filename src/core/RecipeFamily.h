@@ -89,3 +89,11 @@ struct RecipeFamily
      */
     static RecipeFamily fromJson(const QJsonObject &object);
 };
+
+/**
+ * Whether the family's draft (its active, unlocked version) differs from its
+ * newest locked version in eggs, extra water or line amounts; true when either
+ * is missing or the family has no versions. A produced draft that differs is
+ * locked after its batch is committed.
+ */
+bool draftDiffersFromLastLocked(const RecipeFamily &family);

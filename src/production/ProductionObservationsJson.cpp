@@ -85,36 +85,6 @@ constexpr DateKey kDates[] = {
     {"shelfFailureObservedAt", &Observations::shelfFailureObservedAt},
 };
 
-ObservationAvailability parseAvailability(const QJsonValue &v)
-{
-    const QString t = v.toString().trimmed();
-    if (t == QLatin1String("Available"))
-        return ObservationAvailability::Available;
-    if (t == QLatin1String("Partial"))
-        return ObservationAvailability::Partial;
-    if (t == QLatin1String("NotApplicable"))
-        return ObservationAvailability::NotApplicable;
-    if (t == QLatin1String("LegacyUnknown"))
-        return ObservationAvailability::LegacyUnknown;
-    return ObservationAvailability::Unavailable;
-}
-
-ObservationSourceType parseSourceType(const QJsonValue &v)
-{
-    const QString t = v.toString().trimmed();
-    if (t == QLatin1String("Measured"))
-        return ObservationSourceType::Measured;
-    if (t == QLatin1String("UserEntered"))
-        return ObservationSourceType::UserEntered;
-    if (t == QLatin1String("DerivedFromFrozenSnapshot"))
-        return ObservationSourceType::DerivedFromFrozenSnapshot;
-    if (t == QLatin1String("DeterministicallyReconstructed"))
-        return ObservationSourceType::DeterministicallyReconstructed;
-    if (t == QLatin1String("Imported"))
-        return ObservationSourceType::Imported;
-    return ObservationSourceType::LegacyUnknown;
-}
-
 QDateTime readDate(const QJsonValue &v)
 {
     const QString t = v.toString();
@@ -152,7 +122,7 @@ ProductionIngredientUsage readIngredientRow(const QJsonObject &o)
     row.purchaseBatch = JsonFields::text(o, "purchaseBatch");
     row.expiryDate = JsonFields::text(o, "expiryDate");
     row.costSnapshot = readCellAt(o, "costSnapshot");
-    row.evidenceSource = parseSourceType(o.value(QLatin1String("evidenceSource")));
+    row.evidenceSource = parseObservationSourceType(JsonFields::text(o, "evidenceSource"));
     return row;
 }
 
@@ -174,7 +144,7 @@ QJsonObject writeIngredientRow(const ProductionIngredientUsage &row)
     }
     if (row.costSnapshot.hasValue)
         o.insert(QStringLiteral("costSnapshot"), writeObservationValueJson(row.costSnapshot));
-    o.insert(QStringLiteral("evidenceSource"), observationSourceTypeToString(row.evidenceSource));
+    o.insert(QStringLiteral("evidenceSource"), observationSourceTypeCode(row.evidenceSource));
     return o;
 }
 
@@ -198,7 +168,7 @@ bool ProductionProcessObservations::isEmpty() const
         if (!(this->*(t.member)).isEmpty())
             return false;
     }
-    if (fanCoolingRecorded || roomTemperatureReachedRecorded || hasObservedWaterStabilityHours
+    if (hasFanCooling || hasRoomTemperatureReached || hasObservedWaterStabilityHours
         || hasObservedBuoyancyDurationHours)
         return false;
     for (const DateKey &d : kDates) {
@@ -263,8 +233,8 @@ QJsonObject writeObservationValueJson(const ObservationValue &cell)
     o.insert(QStringLiteral("hasValue"), cell.hasValue);
     if (cell.hasValue)
         o.insert(QStringLiteral("value"), cell.value);
-    o.insert(QStringLiteral("availability"), observationAvailabilityToString(cell.availability));
-    o.insert(QStringLiteral("sourceType"), observationSourceTypeToString(cell.sourceType));
+    o.insert(QStringLiteral("availability"), observationAvailabilityCode(cell.availability));
+    o.insert(QStringLiteral("sourceType"), observationSourceTypeCode(cell.sourceType));
     o.insert(QStringLiteral("confidence01"), cell.confidence01);
     o.insert(QStringLiteral("unit"), cell.unit);
     o.insert(QStringLiteral("note"), cell.note);
@@ -278,8 +248,8 @@ ObservationValue readObservationValueJson(const QJsonObject &o)
     ObservationValue cell;
     cell.hasValue = JsonFields::boolean(o, "hasValue");
     cell.value = JsonFields::number(o, "value");
-    cell.availability = parseAvailability(o.value(QLatin1String("availability")));
-    cell.sourceType = parseSourceType(o.value(QLatin1String("sourceType")));
+    cell.availability = parseObservationAvailability(JsonFields::text(o, "availability"));
+    cell.sourceType = parseObservationSourceType(JsonFields::text(o, "sourceType"));
     cell.confidence01 = JsonFields::number(o, "confidence01");
     cell.unit = normalizeObservationUnit(JsonFields::text(o, "unit"));
     cell.note = JsonFields::text(o, "note");
@@ -298,13 +268,13 @@ QJsonObject writeProductionObservationsJson(const ProductionProcessObservations 
     }
     for (const TextKey &t : kTexts) {
         const QString &value = obs.*(t.member);
-        const QString stored = t.isCode ? normalizedObservationCode(value) : value;
+        const QString stored = t.isCode ? normalizeObservationCode(value) : value;
         if (!stored.isEmpty())
             o.insert(QLatin1String(t.key), stored);
     }
-    if (obs.fanCoolingRecorded)
+    if (obs.hasFanCooling)
         o.insert(QStringLiteral("fanCooling"), obs.fanCooling);
-    if (obs.roomTemperatureReachedRecorded)
+    if (obs.hasRoomTemperatureReached)
         o.insert(QStringLiteral("roomTemperatureReached"), obs.roomTemperatureReached);
     for (const DateKey &d : kDates) {
         if ((obs.*(d.member)).isValid())
@@ -347,11 +317,11 @@ ProductionProcessObservations readProductionObservationsJson(const QJsonObject &
         obs.*(t.member) = t.isCode ? value.trimmed() : value;
     }
     if (const QJsonValue v = o.value(QLatin1String("fanCooling")); !v.isUndefined()) {
-        obs.fanCoolingRecorded = true;
+        obs.hasFanCooling = true;
         obs.fanCooling = v.toBool(false);
     }
     if (const QJsonValue v = o.value(QLatin1String("roomTemperatureReached")); !v.isUndefined()) {
-        obs.roomTemperatureReachedRecorded = true;
+        obs.hasRoomTemperatureReached = true;
         obs.roomTemperatureReached = v.toBool(false);
     }
     for (const DateKey &d : kDates)

@@ -14,6 +14,7 @@
 #include "inventory/InventoryStockActions.h"
 #include "inventory/InventoryTransactionService.h"
 #include "platform/OperationStatus.h"
+#include "production/ProductionStore.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
 
@@ -80,7 +81,10 @@ struct CatalogRestoreResult
  *
  * GUI thread only.
  */
-class AppSession : public QObject, public RecipeWorkspaceHost, public InventoryWorkspaceHost
+class AppSession : public QObject,
+                   public RecipeWorkspaceHost,
+                   public InventoryWorkspaceHost,
+                   public ProductionStore
 {
     Q_OBJECT
 public:
@@ -370,11 +374,19 @@ public:
     RecipeCharacterCache &characterCache() const { return *m_characterCache; }
 
     // Batches and production
-    const QList<BatchRecord> &batchHistory() const { return m_batchHistory; }
+    const QList<BatchRecord> &batchHistory() const override { return m_batchHistory; }
     void setBatchHistory(const QList<BatchRecord> &history);
     /** A damaged "batches.json" could be neither restored nor set aside: never write it. */
     bool batchHistoryWritesBlocked() const { return m_batchHistoryWritesBlocked; }
-    const QList<ProductionRecord> &productionRecords() const { return m_productionRecords; }
+    const QList<ProductionRecord> &productionRecords() const override { return m_productionRecords; }
+    /**
+     * Replaces the batch history and/or the production log, writes them (and
+     * any pending inventory and lot saves) now and waits; returns the names of
+     * the files that failed. A failed file stays unsaved and is written by the
+     * next save and at exit.
+     */
+    QStringList storeProductionChanges(const QList<BatchRecord> *history,
+                                       const QList<ProductionRecord> *records) override;
     /** Replaces the production log; it is written at once (off the GUI thread). */
     void setProductionRecords(const QList<ProductionRecord> &records);
 

@@ -13,6 +13,7 @@
 #include "storage/StorageLog.h"
 #include "storage/WindowStateFile.h"
 
+#include <QFileInfo>
 #include <QDir>
 
 namespace {
@@ -142,4 +143,45 @@ void AppSession::saveLearningLearnedWhileLoading()
         return;
     m_learningRevisionSeen = revision;
     m_persistence->saveLearningFile();
+}
+
+QStringList AppSession::storeProductionChanges(const QList<BatchRecord> *history,
+                                               const QList<ProductionRecord> *records)
+{
+    QStringList failed;
+    const auto noteFailure = [&failed](const QString &name) {
+        if (!failed.contains(name))
+            failed << name;
+    };
+    const QMetaObject::Connection watch = connect(
+        this, &AppSession::saveFailed, this,
+        [&noteFailure](const QString &path, const QString &) { noteFailure(QFileInfo(path).fileName()); });
+    if (history) {
+        m_batchHistory = *history;
+        m_unwritten.insert(ClosingStore::BatchHistory);
+        const QString fileName = DataFileTable::fileName(DataFile::BatchHistory);
+        if (m_batchHistoryWritesBlocked) {
+            // The unread file is not replaced; the history waits in memory.
+            noteFailure(fileName);
+        } else {
+            const QString path = DataFileTable::pathIn(dataDirectory(), DataFile::BatchHistory);
+            m_persistence->submitWrite(
+                path, [path, copy = m_batchHistory] { return saveBatchHistoryJson(path, copy); },
+                [copy = m_batchHistory](const QString &target) {
+                    return writeFileAtomically(target, batchHistoryJson(copy));
+                },
+                [this](const OperationStatus &status) {
+                    if (status.ok)
+                        m_unwritten.remove(ClosingStore::BatchHistory);
+                });
+        }
+        emit batchHistoryChanged();
+    }
+    if (records) {
+        m_productionRecords = *records;
+        emit productionLogChanged();
+    }
+    m_persistence->flushPending();
+    disconnect(watch);
+    return failed;
 }

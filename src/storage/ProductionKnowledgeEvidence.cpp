@@ -104,4 +104,13 @@ FlaggedEvidenceRules explainabilityReportRules()
     return rules;
 }
 
+void freezeKnowledgeEvidence(const IngredientRelationshipSnapshot &relationships,
+                             const FunctionalSystemSnapshot &systems, const RecipeExplainabilityReport &report,
+                             ProductionFrozenSnapshot &frozen)
+{
+    setRelationshipSnapshot(frozen, relationships);
+    setFunctionalSystems(frozen, systems);
+    setExplainabilityReport(frozen, report);
+}
+
 } // namespace ProductionKnowledgeEvidence

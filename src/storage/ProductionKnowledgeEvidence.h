@@ -53,4 +53,12 @@ bool setExplainabilityReport(ProductionFrozenSnapshot &frozen, const RecipeExpla
  */
 FlaggedEvidenceRules explainabilityReportRules();
 
+/**
+ * Freezes a commit's knowledge evidence: the relationship evaluation always,
+ * the functional systems and the explainability report when usable.
+ */
+void freezeKnowledgeEvidence(const IngredientRelationshipSnapshot &relationships,
+                             const FunctionalSystemSnapshot &systems, const RecipeExplainabilityReport &report,
+                             ProductionFrozenSnapshot &frozen);
+
 } // namespace ProductionKnowledgeEvidence

@@ -96,12 +96,12 @@ void TestProductionProcessObservations::recordedBooleansNeedTheirFlag()
 {
     ProductionProcessObservations recordedFalse;
     recordedFalse.fanCooling = false;
-    recordedFalse.fanCoolingRecorded = true;
+    recordedFalse.hasFanCooling = true;
     const ProductionProcessObservations never;
 
     QCOMPARE(recordedFalse.fanCooling, never.fanCooling);
-    QVERIFY(recordedFalse.fanCoolingRecorded != never.fanCoolingRecorded);
-    QVERIFY(!never.roomTemperatureReachedRecorded);
+    QVERIFY(recordedFalse.hasFanCooling != never.hasFanCooling);
+    QVERIFY(!never.hasRoomTemperatureReached);
 }
 
 void TestProductionProcessObservations::observationCodes_data()
@@ -123,7 +123,7 @@ void TestProductionProcessObservations::observationCodes()
     QFETCH(QString, normalized);
     QFETCH(bool, recorded);
 
-    QCOMPARE(normalizedObservationCode(code), normalized);
+    QCOMPARE(normalizeObservationCode(code), normalized);
     QCOMPARE(isObservationCodeRecorded(code), recorded);
 }
 
@@ -146,15 +146,15 @@ void TestProductionProcessObservations::availabilityNames()
     QFETCH(QString, name);
 
     const auto availability = static_cast<ObservationAvailability>(value);
-    QCOMPARE(observationAvailabilityToString(availability), name);
+    QCOMPARE(observationAvailabilityCode(availability), name);
     bool ok = false;
-    const ObservationAvailability parsed = observationAvailabilityFromString(name, &ok);
+    const ObservationAvailability parsed = parseObservationAvailability(name, &ok);
     if (value <= 4) {
         QVERIFY(ok);
         QCOMPARE(parsed, availability);
     } else {
         QVERIFY(!ok);
-        QCOMPARE(parsed, ObservationAvailability::LegacyUnknown);
+        QCOMPARE(parsed, ObservationAvailability::Unavailable);
     }
 }
 
@@ -178,9 +178,9 @@ void TestProductionProcessObservations::sourceTypeNames()
     QFETCH(QString, name);
 
     const auto sourceType = static_cast<ObservationSourceType>(value);
-    QCOMPARE(observationSourceTypeToString(sourceType), name);
+    QCOMPARE(observationSourceTypeCode(sourceType), name);
     bool ok = false;
-    const ObservationSourceType parsed = observationSourceTypeFromString(name, &ok);
+    const ObservationSourceType parsed = parseObservationSourceType(name, &ok);
     if (value >= 0) {
         QVERIFY(ok);
         QCOMPARE(parsed, sourceType);

@@ -214,6 +214,143 @@ private slots:
         QVERIFY2(actual == lines, qPrintable(actual.join(QLatin1String(" | "))));
     }
 
+    void columns_data()
+    {
+        QTest::addColumn<EggPreparationSummary>("record");
+        QTest::addColumn<bool>("withPlanned");
+        QTest::addColumn<QStringList>("cells");
+
+        const QString nr = QStringLiteral("Not recorded");
+        EggPreparationSummary none;
+        none.eggPolicyVersion = 0;
+        QTest::addRow("nothing recorded") << none << false << QStringList(17, nr);
+
+        EggPreparationSummary wep;
+        wep.eggPolicyVersion = 3;
+        wep.eggSourceMode = EggSourceMode::WholeEggPowder;
+        wep.eggSourceEffectiveMode = EggSourceMode::WholeEggPowder;
+        wep.hasWholeEggPowder = true;
+        wep.wholeEggPowderG = 125;
+        wep.wepEggEquivalent = 10;
+        wep.wholeEggPowderSource = EggDataSource::Stored;
+        wep.recommendationSource = EggDataSource::Stored;
+        wep.recommendedWepWaterMl = 100;
+        wep.actualExtraWaterRecorded = true;
+        wep.actualExtraWaterMl = 150;
+        wep.aboveRecommendation = true;
+        wep.excessWaterMl = 50;
+        QTest::addRow("powder above recommendation")
+            << wep << false
+            << QStringList{"Whole egg powder", "Whole egg powder", nr, "125.00", "10.000", "0.00", "0.000", "0.00",
+                           "0.00", "150.0", "100.0", "-50.0", "Above recommendation (50 ml excess)", "Stored", "3",
+                           nr, nr};
+
+        EggPreparationSummary below = wep;
+        below.actualExtraWaterMl = 60;
+        below.aboveRecommendation = false;
+        below.excessWaterMl = 0;
+        below.remainingRecommendationMl = 40;
+        below.plannedExtraWaterMl = 80;
+        QStringList belowCells{"Whole egg powder", "Whole egg powder", nr, "125.00", "10.000", "0.00", "0.000", "0.00",
+                               "0.00", "80.0", "60.0", "100.0", "40.0", "Below recommendation (40 ml remaining)",
+                               "Stored", "3", nr, nr};
+        QTest::addRow("below recommendation, planned column") << below << true << belowCells;
+
+        EggPreparationSummary noRecommendation;
+        noRecommendation.eggPolicyVersion = 0;
+        noRecommendation.actualExtraWaterRecorded = true;
+        noRecommendation.actualExtraWaterMl = 80;
+        QStringList cells(17, nr);
+        cells[9] = QStringLiteral("80.0");
+        QTest::addRow("water without recommendation") << noRecommendation << false << cells;
+
+        EggPreparationSummary fresh;
+        fresh.hasFreshEggs = true;
+        fresh.freshEggs = 2.26;
+        fresh.freshEggsSource = EggDataSource::FrozenSnapshot;
+        fresh.eggCostRecorded = true;
+        fresh.eggCostPerUnitAtCommit = 0.25;
+        fresh.freshEggCostAtCommit = 0.565;
+        fresh.eggPolicyVersion = 0;
+        QTest::addRow("fresh eggs and costs")
+            << fresh << false
+            << QStringList{"None", "None", "2.26", nr, nr, "0.00", "0.000", "0.00", "0.00", nr, nr, nr, nr,
+                           "Frozen snapshot", nr, "0.2500", "0.56"};
+    }
+
+    void columns()
+    {
+        QFETCH(EggPreparationSummary, record);
+        QFETCH(bool, withPlanned);
+        QFETCH(QStringList, cells);
+
+        const QList<EggSystemColumn> columns = EggSystemTexts::eggSystemColumns(record, withPlanned);
+        QStringList texts;
+        QStringList keys;
+        for (const EggSystemColumn &c : columns) {
+            texts << c.text;
+            keys << c.key;
+            QCOMPARE(c.label, c.key); // untranslated run
+            if (!c.isNumeric)
+                QCOMPARE(c.value, 0.0);
+        }
+        QCOMPARE(texts, cells);
+        QStringList expectedKeys = EggSystemTexts::eggSystemColumnKeys();
+        if (withPlanned)
+            expectedKeys.insert(9, QStringLiteral("Planned Extra Water ml"));
+        QCOMPARE(keys, expectedKeys);
+        QCOMPARE(withPlanned ? EggSystemTexts::eggSystemExportHeadersWithPlanned()
+                             : EggSystemTexts::eggSystemExportHeaders(),
+                 expectedKeys);
+    }
+
+    void summaryCellsRoundFreshEggs()
+    {
+        EggPreparationSummary fresh;
+        fresh.hasFreshEggs = true;
+        fresh.freshEggs = 2.26;
+        fresh.eggSourceEffectiveMode = EggSourceMode::FreshEggs;
+        QCOMPARE(EggSystemTexts::eggSystemSummaryCells(fresh),
+                 (QStringList{"Fresh eggs", "2.3", "0", "Not recorded"}));
+        QVERIFY(EggSystemTexts::eggSystemDetailText(fresh).contains(QStringLiteral("Fresh eggs: 2.3")));
+
+        EggPreparationSummary none;
+        none.eggPolicyVersion = 0;
+        QCOMPARE(EggSystemTexts::eggSystemSummaryCells(none), QStringList(4, QStringLiteral("Not recorded")));
+    }
+
+    void provenanceDiffersBetweenColumnAndLine()
+    {
+        EggPreparationSummary onlyPowderSource;
+        onlyPowderSource.eggPolicyVersion = 0;
+        onlyPowderSource.wholeEggPowderSource = EggDataSource::ExactRecipeVersion;
+        const QList<EggSystemColumn> columns = EggSystemTexts::eggSystemColumns(onlyPowderSource, false);
+        QCOMPARE(columns.at(13).text, QStringLiteral("Exact recipe version"));
+        QCOMPARE(EggSystemTexts::eggDataSourceText(onlyPowderSource), QStringLiteral("Egg data source: Not recorded"));
+    }
+
+    void csvQuoting()
+    {
+        QList<EggSystemColumn> columns(3);
+        columns[0].text = QStringLiteral("Above recommendation (5 ml excess)");
+        columns[1].text = QStringLiteral("a,b");
+        columns[2].text = QStringLiteral("say \"hi\"");
+        QCOMPARE(EggSystemTexts::eggSystemCsvValues(columns),
+                 QStringLiteral("Above recommendation (5 ml excess),\"a,b\",\"say \"\"hi\"\"\""));
+    }
+
+    void numbersIgnoreTheLocale()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        EggPreparationSummary wep;
+        wep.hasWholeEggPowder = true;
+        wep.wholeEggPowderG = 1250.5;
+        const QStringList cells = EggSystemTexts::eggSystemSummaryCells(wep);
+        QLocale::setDefault(previous);
+        QCOMPARE(cells.at(2), QStringLiteral("1250.5 g"));
+    }
+
     void recipeSummaryScalesWithTheBatch()
     {
         Recipe recipe;

@@ -217,9 +217,9 @@ void TestProductionObservationsJson::booleansRecordPresence()
 {
     const ProductionProcessObservations obs =
         readProductionObservationsJson(parse(R"({"fanCooling":"yes","roomTemperatureReached":true})"));
-    QVERIFY(obs.fanCoolingRecorded);
+    QVERIFY(obs.hasFanCooling);
     QVERIFY(!obs.fanCooling);
-    QVERIFY(obs.roomTemperatureReachedRecorded);
+    QVERIFY(obs.hasRoomTemperatureReached);
     QVERIFY(obs.roomTemperatureReached);
     QVERIFY(!writeProductionObservationsJson(ProductionProcessObservations()).contains(QLatin1String("fanCooling")));
 }
@@ -242,7 +242,7 @@ void TestProductionObservationsJson::fullRoundTrip()
     obs.cookingMethod = QStringLiteral("boil");
     obs.rollingOutcomeId = QStringLiteral("smooth");
     obs.fanCooling = true;
-    obs.fanCoolingRecorded = true;
+    obs.hasFanCooling = true;
     obs.dryingStartUtc = QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC);
     obs.hasObservedBuoyancyDurationHours = true;
     obs.observedBuoyancyDurationHours = 12;
@@ -268,7 +268,7 @@ void TestProductionObservationsJson::fullRoundTrip()
     QCOMPARE(back.doughTemperatureC.value, 0.0);
     QCOMPARE(back.cookingMethod, obs.cookingMethod);
     QCOMPARE(back.rollingOutcomeId, obs.rollingOutcomeId);
-    QVERIFY(back.fanCoolingRecorded && back.fanCooling);
+    QVERIFY(back.hasFanCooling && back.fanCooling);
     QCOMPARE(back.dryingStartUtc, obs.dryingStartUtc);
     QVERIFY(!back.dryingEndUtc.isValid());
     QVERIFY(back.hasObservedBuoyancyDurationHours);

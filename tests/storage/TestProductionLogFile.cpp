@@ -79,6 +79,8 @@ private slots:
     void documentLevel_data();
     void documentLevel();
     void orderKeptThroughLoadAndSave();
+    void recordWithAndWithoutEvidence_data();
+    void recordWithAndWithoutEvidence();
     void predictionSection_data();
     void predictionSection();
     void observationSection_data();
@@ -265,6 +267,97 @@ void TestProductionLogFile::orderKeptThroughLoadAndSave()
     QCOMPARE(back.at(0).batchId, QStringLiteral("B3"));
     QCOMPARE(back.at(1).batchId, QStringLiteral("B1"));
     QCOMPARE(back.at(2).batchId, QStringLiteral("B2"));
+}
+
+void TestProductionLogFile::recordWithAndWithoutEvidence_data()
+{
+    QTest::addColumn<bool>("withEvidence");
+    QTest::addRow("evidence blocks present") << true;
+    QTest::addRow("evidence blocks absent") << false;
+}
+
+void TestProductionLogFile::recordWithAndWithoutEvidence()
+{
+    QFETCH(bool, withEvidence);
+
+    ProductionRecord r;
+    r.batchId = QStringLiteral("B1741000000");
+    r.lotId = QStringLiteral("251215-001");
+    r.recipeName = QStringLiteral("Spring mix");
+    r.recipeVersion = 3;
+    r.batchKg = 2.0;
+    r.operatorName = QStringLiteral("Ann");
+    r.producedAtUtc = QDateTime(QDate(2025, 3, 1), QTime(10, 0), Qt::UTC);
+    r.recipeFamilyId = QStringLiteral("fam-1");
+    r.recipeVersionId = QStringLiteral("ver-3");
+    r.goalProfileId = QStringLiteral("goal");
+    r.compositionFingerprint = QStringLiteral("ae0a5706b87c65e394ec206df52d287cb02c9407acc5c5736267e2a390f133f1");
+    r.frozen.recipeName = r.recipeName;
+    r.frozen.versionNumber = QStringLiteral("3");
+    r.frozen.lotId = r.lotId;
+    r.frozen.dryingProfile = QStringLiteral("Air dry");
+    r.frozen.batchKg = 2.0;
+    r.frozen.wetMixKg = 3.2;
+    r.frozen.yieldFactor = 0.82;
+    r.frozen.costTotal = 24.0;
+    r.frozen.costPerKg = 6.0;
+    r.frozen.totalEggs = 20.0;
+    r.frozen.hydrationPercent = 102.9;
+    r.frozen.producedAtUtc = r.producedAtUtc;
+    ProductionRecordItem item;
+    item.ingredientIndex = 3;
+    item.name = QStringLiteral("Fishmeal");
+    item.type = QStringLiteral("dry");
+    item.gramsPerKg = 250;
+    item.totalGramsUsed = 500;
+    item.costAtProduction = 0.004;
+    r.frozen.items = {item};
+    if (withEvidence) {
+        r.frozen.hasEggProductionSummary = true;
+        r.frozen.eggPolicyVersion = 3;
+        r.frozen.hasEggSourceMode = true;
+        r.frozen.eggSourceMode = EggSourceMode::Mixed;
+        r.frozen.hasFreshEggsExact = true;
+        r.frozen.freshEggsExact = 2.26;
+        r.frozen.hasActualExtraWaterMl = true;
+        r.frozen.actualExtraWaterMl = 150;
+        r.frozen.hasEggCosts = true;
+        r.frozen.eggCostPerUnitAtCommit = 0.25;
+        r.frozen.freshEggCostAtCommit = 5.0;
+        r.hasPredictionSnapshot = true;
+        r.predictionSnapshot.capturedAtUtc = r.producedAtUtc;
+        r.predictionSnapshot.appVersion = QStringLiteral("0.9.9.2");
+        r.predictionSnapshot.baitType = QStringLiteral("popup");
+        r.predictionSnapshot.hardness01.set(0.625);
+        r.predictionSnapshot.performanceScore.set(71.5);
+        r.hasProcessObservations = true;
+        r.processObservations.cookingBreakageId = QStringLiteral("some");
+        r.processObservations.finishedMassKg =
+            makeObservationValue(4.1, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+        InventoryLotUsage usage;
+        usage.usageId = QStringLiteral("plusage.1");
+        usage.inventoryLotId = QStringLiteral("ilot.1");
+        usage.quantityUsed = 120;
+        usage.unit = QStringLiteral("g");
+        r.processObservations.lotUsages = {usage};
+    }
+
+    const QJsonObject written = writeProductionRecordJson(r);
+    QCOMPARE(written.contains(QLatin1String("predictionSnapshot")), withEvidence);
+    QCOMPARE(written.contains(QLatin1String("processObservations")), withEvidence);
+    QList<ProductionRecord> back;
+    QVERIFY(parseProductionLogJson(productionLogJson({r}), back).ok);
+    QCOMPARE(back.size(), 1);
+    const ProductionRecord &b = back.first();
+    QCOMPARE(writeProductionRecordJson(b), written);
+    QCOMPARE(b.compositionFingerprint, r.compositionFingerprint);
+    QCOMPARE(b.frozen.items.size(), 1);
+    QCOMPARE(b.frozen.items.first().costAtProduction, 0.004);
+    QCOMPARE(b.hasPredictionSnapshot, withEvidence);
+    QCOMPARE(b.predictionSnapshot.hardness01, r.predictionSnapshot.hardness01);
+    QCOMPARE(b.hasProcessObservations, withEvidence);
+    QCOMPARE(b.processObservations.lotUsages.size(), r.processObservations.lotUsages.size());
+    QCOMPARE(b.frozen.freshEggsExact, r.frozen.freshEggsExact);
 }
 
 void TestProductionLogFile::predictionSection_data()

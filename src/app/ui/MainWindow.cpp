@@ -11,6 +11,8 @@
 #include "catalog/IngredientUserMetaController.h"
 #include "inventory/InventoryFingerprint.h"
 #include "inventory/ui/InventoryTab.h"
+#include "production/ui/BatchesTab.h"
+#include "session/SessionBatchInventory.h"
 #include "platform/AppDataPaths.h"
 #include "platform/DebounceTimer.h"
 #include "platform/GuiFreezeAudit.h"
@@ -242,6 +244,12 @@ void MainWindow::buildTabs()
             page = m_aboutTab;
         } else if (index == InventoryTab) {
             page = createInventoryTab(pageParent);
+        } else if (index == BatchesTab) {
+            page = createBatchesTab(pageParent);
+        } else if (index == ProductionLogTab) {
+            page = createProductionLogTab(pageParent);
+        } else if (index == OverviewTab) {
+            page = createOverviewTab(pageParent);
         } else if (index == CatalogTab) {
             m_catalogTab = new ::CatalogTab(m_session, pageParent);
             m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
@@ -258,6 +266,7 @@ void MainWindow::buildTabs()
     }
     connectSettingsTab();
     connectCatalogTab();
+    connectProductionTabs();
 }
 
 ::RecipesTab *MainWindow::createRecipesTab(QWidget *pageParent)
@@ -398,6 +407,8 @@ void MainWindow::updateBatchesRecipes()
                                {QStringLiteral("callIndex"), m_downstreamPushCount}});
     // The batches, insights and compare tabs take their snapshots here, in that
     // order, once they exist; until then there is nobody to hand them to.
+    if (m_batchesTab && m_recipesTab)
+        m_batchesTab->setRecipesSnapshot(m_recipesTab->getBatchSnapshot());
     emit recipesPushedDownstream(m_downstreamPushCount);
 }
 

@@ -10,6 +10,13 @@
 #include <memory>
 
 class AppSession;
+class BatchesTab;
+class OverviewTab;
+class ProductionLogTab;
+class SessionBatchInventory;
+struct BatchCommitRequest;
+struct ProductionActionResult;
+struct ProductionProcessObservations;
 class BackupRestoreService;
 class CatalogInventoryLink;
 class AboutTab;
@@ -71,6 +78,21 @@ public:
     ::InventoryTab *inventoryTab() const { return m_inventoryTab; }
     ::RecipesTab *recipesTab() const { return m_recipesTab; }
     ::AboutTab *aboutTab() const { return m_aboutTab; }
+    ::BatchesTab *batchesTab() const { return m_batchesTab; }
+    ::ProductionLogTab *productionLogTab() const { return m_productionLogTab; }
+    ::OverviewTab *overviewTab() const { return m_overviewTab; }
+
+    /**
+     * Commits a confirmed batch plan through the batch commit service: the
+     * planned entry, the settings and the session's inventory, history and
+     * log; shows what the road reports.
+     */
+    void handleBatchCommit(const BatchCommitRequest &request);
+    /** Reverses a committed batch's deduction and removes it from the history. */
+    void deleteCommittedBatch(const QString &batchId);
+    /** Stores a run's observations through the production service, moving lot stock first. */
+    void saveProductionObservations(const QString &batchId, const ProductionProcessObservations &observations,
+                                    bool hasObservations);
 
     /**
      * The inventory that stocks ingredients on request (not owned, may be
@@ -245,6 +267,13 @@ private:
      * the flag once that write landed.
      */
     void recordPendingInventoryRestore();
+    // MainWindowProduction.cpp
+    QWidget *createBatchesTab(QWidget *pageParent);
+    QWidget *createProductionLogTab(QWidget *pageParent);
+    QWidget *createOverviewTab(QWidget *pageParent);
+    void connectProductionTabs();
+    void showCommittedBatchAt(int batchIndex);
+    void showProductionResult(const ProductionActionResult &result);
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();
@@ -285,6 +314,10 @@ private:
     ::RecipesTab *m_recipesTab = nullptr;
     ::AboutTab *m_aboutTab = nullptr;
     bool m_startupUpdateCheckScheduled = false;
+    ::BatchesTab *m_batchesTab = nullptr;
+    ::ProductionLogTab *m_productionLogTab = nullptr;
+    ::OverviewTab *m_overviewTab = nullptr;
+    std::unique_ptr<SessionBatchInventory> m_batchInventory;
     CatalogInventoryLink *m_inventoryLink = nullptr;
     MainWindowGeometryTrace *m_geometryTrace = nullptr;
     int m_lastTabIndex = -1;

@@ -44,12 +44,6 @@ void addFamilyAuditFields(QJsonObject &fields, const RecipeFamily &family)
     fields.insert(QStringLiteral("runtimeSessionId"), family.recipeId);
 }
 
-bool fuzzyEqual(double a, double b)
-{
-    // Relative comparison as qFuzzyCompare does it, but 0 equals 0.
-    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -342,29 +336,7 @@ void RecipesTab::refreshIngredientPicker()
 bool RecipesTab::draftDiffersFromLastLockedVersion() const
 {
     const RecipeFamily *family = currentFamily();
-    if (!family)
-        return false;
-    if (family->versions.isEmpty())
-        return true;
-    const RecipeVersion *draft = nullptr;
-    const RecipeVersion *reference = nullptr;
-    for (const RecipeVersion &version : family->versions) {
-        if (version.isActive && !version.isLocked)
-            draft = &version;
-        if (version.isLocked && (!reference || version.versionNumber > reference->versionNumber))
-            reference = &version;
-    }
-    if (!draft || !reference)
-        return true;
-    if (!fuzzyEqual(draft->eggsPerKg, reference->eggsPerKg)
-        || !fuzzyEqual(draft->extraWaterMlPerKg, reference->extraWaterMlPerKg)
-        || draft->items.size() != reference->items.size())
-        return true;
-    for (qsizetype i = 0; i < draft->items.size(); ++i) {
-        if (!fuzzyEqual(draft->items.at(i).gramsPerKg, reference->items.at(i).gramsPerKg))
-            return true;
-    }
-    return false;
+    return family && draftDiffersFromLastLocked(*family);
 }
 
 // ---------------------------------------------------------------------------

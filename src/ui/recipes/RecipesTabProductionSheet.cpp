@@ -15,7 +15,7 @@
 #include "production/EggSystemTexts.h"
 #include "production/ProductionSheetContent.h"
 #include "production/ProductionSheetWorkbook.h"
-#include "production/ui/ProductionSheetPrinter.h"
+#include "ui/recipes/ProductionSheetPrinter.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "ui/UiLog.h"
 #include "ui/common/ManagedExportDialog.h"

@@ -5,7 +5,7 @@
 #include "core/RecipeFamily.h"
 #include "production/EggSystemTexts.h"
 #include "production/ProductionSheetContent.h"
-#include "production/ui/ProductionSheetPrinter.h"
+#include "ui/recipes/ProductionSheetPrinter.h"
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/ui/OpenGlTests.h"

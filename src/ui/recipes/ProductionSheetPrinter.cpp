@@ -1,4 +1,4 @@
-#include "production/ui/ProductionSheetPrinter.h"
+#include "ui/recipes/ProductionSheetPrinter.h"
 
 #include "production/ProductionSheetContent.h"
 

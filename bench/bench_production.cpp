@@ -1,0 +1,182 @@
+// The batch roads: one batch commit (frozen analysis without the cache) over a
+// history of 1,000 batches and production records and a ledger of 10,000
+// commits; one refresh of the batches tab's plan; and the production log's rows
+// for 2,000 runs, whose egg cells look their batch up through an index.
+#include "BenchKnowledge.h"
+#include "production/BatchCommitService.h"
+#include "production/BatchInventory.h"
+#include "production/BatchPlanning.h"
+#include "production/ProductionLogView.h"
+#include "production/ProductionStore.h"
+#include "storage/ShowcaseRecipes.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+IngredientCatalog g_catalog;
+
+/** Every ingredient in stock; a ledger of commit ids looked up by key. */
+class BenchInventory : public BatchInventory
+{
+public:
+    QSet<QString> ledger;
+    double costPerUnit(int) const override { return 0.004; }
+    bool isLotTracked(int) const override { return false; }
+    double unallocatedLegacyQuantity(int) const override { return 0.0; }
+    QList<BatchLotCandidate> lotCandidates(int, LotRotation, const QDate &) const override { return {}; }
+    BatchInventoryResult checkLotSelection(const QList<int> &, const QList<double> &,
+                                           const QList<InventoryLotUsage> &) const override
+    {
+        return {true, false, {}, {}, {}};
+    }
+    bool hasActiveBatchCommit(const QString &batchId) const override { return ledger.contains(batchId); }
+    BatchInventoryResult commitBatchConsumption(const QList<int> &, const QList<double> &, const QString &batchId,
+                                                const QList<InventoryLotUsage> &) override
+    {
+        ledger.insert(batchId);
+        return {true, false, {}, {}, {}};
+    }
+    BatchInventoryResult reverseBatchCommit(const QString &) override { return {}; }
+    BatchInventoryResult applyObservationUsages(const QString &, const QString &, const QList<InventoryLotUsage> &,
+                                                const QList<InventoryLotUsage> &, const QString &) override
+    {
+        return {true, false, {}, {}, {}};
+    }
+    QList<LotIdentity> lotIdentities() const override { return {}; }
+};
+
+class BenchStore : public ProductionStore
+{
+public:
+    QList<BatchRecord> history;
+    QList<ProductionRecord> records;
+    const QList<BatchRecord> &batchHistory() const override { return history; }
+    const QList<ProductionRecord> &productionRecords() const override { return records; }
+    QStringList storeProductionChanges(const QList<BatchRecord> *h, const QList<ProductionRecord> *r) override
+    {
+        if (h)
+            history = *h;
+        if (r)
+            records = *r;
+        return {};
+    }
+};
+
+RecipeVersionSnapshot showcaseSnapshot()
+{
+    const Recipe recipe = showcaseEliteBalancedFishmeal();
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = recipe.name;
+    snapshot.versionNumber = 1;
+    snapshot.eggsPerKg = recipe.eggsPerKg;
+    snapshot.mlPerEgg = 55.0;
+    snapshot.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
+    snapshot.isLocked = true;
+    for (RecipeLine line : recipe.items) {
+        for (int i = 0; i < g_catalog.size(); ++i) {
+            if (g_catalog.at(i).id.compare(line.ingredientId, Qt::CaseInsensitive) == 0) {
+                line.ingredientIndex = i;
+                break;
+            }
+        }
+        snapshot.items.append(line);
+    }
+    return snapshot;
+}
+
+BatchCommitRequest commitRequest(const RecipeVersionSnapshot &snapshot)
+{
+    BatchCommitRequest r;
+    r.recipeName = snapshot.name;
+    for (const RecipeLine &line : snapshot.items) {
+        r.ingredientIndices.append(line.ingredientIndex);
+        r.amounts.append(2.0 * line.gramsPerKg);
+    }
+    r.batchKg = 2.0;
+    r.wetMixKg = 3.2;
+    r.dryingProfile = QStringLiteral("Air dry (standard)");
+    r.yieldFactor = 0.82;
+    r.entry = snapshot;
+    r.catalog = &g_catalog;
+    r.nowUtc = QDateTime(QDate(2025, 12, 15), QTime(9, 0), Qt::UTC);
+    r.today = QDate(2025, 12, 15);
+    return r;
+}
+
+void BM_BatchCommit(benchmark::State &state)
+{
+    const RecipeVersionSnapshot snapshot = showcaseSnapshot();
+    const BatchCommitRequest request = commitRequest(snapshot);
+    BenchInventory inventory;
+    for (int i = 0; i < 10000; ++i)
+        inventory.ledger.insert(QStringLiteral("L%1").arg(i));
+    BenchStore base;
+    for (int i = 0; i < 1000; ++i) {
+        BatchRecord b;
+        b.batchId = QStringLiteral("H%1").arg(i);
+        base.history.append(b);
+        ProductionRecord p;
+        p.batchId = b.batchId;
+        base.records.append(p);
+    }
+    const BatchCommitPrompts prompts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchStore store = base;
+        BatchCommitService service(inventory, store);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(service.commit(request, prompts));
+    }
+}
+BENCHMARK(BM_BatchCommit)->Unit(benchmark::kMillisecond);
+
+void BM_PlanningRefresh(benchmark::State &state)
+{
+    BatchPlanning::PlanRequest request;
+    request.snapshot = showcaseSnapshot();
+    request.batchKg = 2.0;
+    request.catalog = &g_catalog;
+    for (const RecipeLine &line : std::as_const(request.snapshot.items))
+        request.costPerUnit.insert(line.ingredientIndex, 0.004);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BatchPlanning::buildPlan(request));
+}
+BENCHMARK(BM_PlanningRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_ProductionLogRows(benchmark::State &state)
+{
+    const int runs = int(state.range(0));
+    QList<ProductionRecord> records;
+    QList<BatchRecord> batches;
+    for (int i = 0; i < runs; ++i) {
+        BatchRecord b;
+        b.batchId = QStringLiteral("B%1").arg(1765800000 + i);
+        b.eggsUsed = 20;
+        b.hasEggs = true;
+        b.extraWaterMlUsed = 40;
+        b.hasExtraWaterMl = true;
+        batches.append(b);
+        ProductionRecord p;
+        p.batchId = b.batchId;
+        p.recipeName = QStringLiteral("Recipe %1").arg(i % 40);
+        p.recipeVersion = 1 + i % 5;
+        p.producedAtUtc = QDateTime(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC).addSecs(3600LL * i);
+        p.frozen.hasEggProductionSummary = true;
+        p.frozen.eggPolicyVersion = 3;
+        records.append(p);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProductionLogView::rows(records, batches));
+}
+BENCHMARK(BM_ProductionLogRows)->ArgName("runs")->Arg(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return runWithBuiltInKnowledge(argc, argv, &g_catalog);
+}

@@ -1,0 +1,250 @@
+#include "MainWindow.h"
+
+#include "app/ui/MainWindowPrompts.h"
+#include "core/Recipe.h"
+#include "core/RecipeFamily.h"
+#include "platform/Clock.h"
+#include "production/BatchCommitService.h"
+#include "production/BatchPlanning.h"
+#include "production/ProductionService.h"
+#include "production/ui/BatchLotSelectionDialog.h"
+#include "production/ui/BatchesTab.h"
+#include "production/ui/OverviewTab.h"
+#include "production/ui/ProductionLogTab.h"
+#include "session/AppSession.h"
+#include "session/SessionBatchInventory.h"
+#include "storage/ProductionKnowledgeEvidence.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QTabWidget>
+#include <QUuid>
+
+QWidget *MainWindow::createBatchesTab(QWidget *pageParent)
+{
+    m_batchInventory = std::make_unique<SessionBatchInventory>(*m_session);
+    m_batchesTab = new ::BatchesTab(m_session, m_batchInventory.get(), pageParent);
+    return m_batchesTab;
+}
+
+QWidget *MainWindow::createProductionLogTab(QWidget *pageParent)
+{
+    m_productionLogTab = new ::ProductionLogTab(pageParent);
+    return m_productionLogTab;
+}
+
+QWidget *MainWindow::createOverviewTab(QWidget *pageParent)
+{
+    m_overviewTab = new ::OverviewTab(pageParent);
+    m_overviewTab->setSettings(&m_session->settings());
+    return m_overviewTab;
+}
+
+namespace {
+
+QList<InventorySupplierRow> supplierRows(const AppSession &session)
+{
+    QList<InventorySupplierRow> rows;
+    const QList<Ingredient> &catalog = session.catalog();
+    for (const InventoryItem &item : session.inventoryItems()) {
+        InventorySupplierRow row;
+        row.ingredientIndex = item.ingredientIndex;
+        if (item.ingredientIndex >= 0 && item.ingredientIndex < catalog.size())
+            row.ingredientName = catalog.at(item.ingredientIndex).name;
+        row.supplier = item.supplier;
+        row.supplierWebsite = item.supplierWebsite;
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+void MainWindow::connectProductionTabs()
+{
+    // The log receives its records before the batches, as at start-up.
+    if (m_productionLogTab) {
+        m_productionLogTab->setRecords(m_session->productionRecords());
+        m_productionLogTab->setBatches(m_session->batchHistory());
+        m_productionLogTab->setInventoryRows(supplierRows(*m_session));
+        connect(m_session, &AppSession::productionLogChanged, m_productionLogTab,
+                [this] { m_productionLogTab->setRecords(m_session->productionRecords()); });
+        connect(m_session, &AppSession::batchHistoryChanged, m_productionLogTab,
+                [this] { m_productionLogTab->setBatches(m_session->batchHistory()); });
+        connect(m_productionLogTab, &::ProductionLogTab::openBatchRequested, this, [this](const QString &batchId) {
+            m_tabs->setCurrentIndex(BatchesTab);
+            if (m_batchesTab)
+                m_batchesTab->selectHistoryBatch(batchId);
+        });
+    }
+    if (m_overviewTab) {
+        m_overviewTab->setRecords(m_session->productionRecords());
+        m_overviewTab->setInventory(m_session->inventoryItems());
+        connect(m_session, &AppSession::productionLogChanged, m_overviewTab,
+                [this] { m_overviewTab->setRecords(m_session->productionRecords()); });
+        connect(m_session, &AppSession::inventoryChanged, m_overviewTab,
+                [this] { m_overviewTab->setInventory(m_session->inventoryItems()); });
+    }
+    if (!m_batchesTab)
+        return;
+    if (m_recipesTab) {
+        BatchRecipeSource source;
+        ::RecipesTab *recipes = m_recipesTab;
+        source.familyIndexForRow = [recipes](int row) { return recipes->familyIndexForRowInMyRecipes(row); };
+        source.versionCount = [recipes](int family) { return recipes->versionCountAt(family); };
+        source.activeVersionIndex = [recipes](int family) { return recipes->activeVersionIndexAt(family); };
+        source.versionLabel = [recipes](int family, int version) { return recipes->versionLabelAt(family, version); };
+        source.snapshotForVersion = [recipes](int family, int version) {
+            return recipes->batchSnapshotForVersion(family, version);
+        };
+        source.inventoryChangesPending = [this, recipes](int family, int version) {
+            const QList<RecipeFamily> &families = m_session->myRecipeFamilies();
+            if (family < 0 || family >= families.size() || version < 0
+                || version >= families.at(family).versions.size())
+                return false;
+            const Recipe recipe = Recipe::fromVersion(families.at(family).versions.at(version), families.at(family).type);
+            return !recipes->changedInventoryLines(recipe).isEmpty();
+        };
+        m_batchesTab->setRecipeSource(source);
+        connect(m_batchesTab, &::BatchesTab::batchCommitted, m_recipesTab, &::RecipesTab::finalizeProductionVersion);
+    }
+    m_batchesTab->setHistory(m_session->batchHistory());
+    m_batchesTab->suggestLotId(m_batchesTab->nextLotId());
+    connect(m_session, &AppSession::batchHistoryChanged, m_batchesTab,
+            [this] { m_batchesTab->setHistory(m_session->batchHistory()); });
+    connect(m_batchesTab, &::BatchesTab::commitBatchRequested, this, &MainWindow::handleBatchCommit);
+    connect(m_batchesTab, &::BatchesTab::deleteBatchRequested, this, &MainWindow::deleteCommittedBatch);
+    connect(m_batchesTab, &::BatchesTab::requestShowCommittedBatch, this, &MainWindow::showCommittedBatchAt);
+}
+
+void MainWindow::showCommittedBatchAt(int batchIndex)
+{
+    const QList<BatchRecord> &history = m_session->batchHistory();
+    if (!m_batchesTab || batchIndex < 0 || batchIndex >= history.size())
+        return;
+    const BatchRecord &batch = history.at(batchIndex);
+    const ProductionRecord *production = nullptr;
+    for (const ProductionRecord &record : m_session->productionRecords()) {
+        if (record.batchId == batch.batchId) {
+            production = &record;
+            break;
+        }
+    }
+    m_batchesTab->showCommittedBatch(batch, production);
+}
+
+void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
+{
+    if (!m_batchesTab || !m_batchInventory)
+        return;
+    BatchCommitRequest request = form;
+    request.entry = m_batchesTab->selectedRecipeEntry();
+    const int familyIndex = m_batchesTab->currentFamilyIndex();
+    const int versionIndex = m_batchesTab->currentVersionIndex();
+    // The lock follows the committed entry's own family, not the recipes tab's selection.
+    if (request.entry) {
+        for (const RecipeFamily &family : m_session->myRecipeFamilies()) {
+            if (family.familyId.trimmed() == request.entry->familyId.trimmed()) {
+                request.draftDiffersFromLastLocked = draftDiffersFromLastLocked(family);
+                break;
+            }
+        }
+    }
+    request.settings = m_session->settings();
+    request.catalog = &m_session->catalog();
+    request.inventoryRows = m_session->inventoryRows();
+    request.intelligence = &m_session->ingredientIntelligence();
+    request.nowUtc = Clock::instance().currentUtc();
+    request.today = request.nowUtc.toLocalTime().date();
+    request.appVersion = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("0.9.9.2")
+                                                                          : QCoreApplication::applicationVersion();
+    request.freezeKnowledgeEvidence = [](const RecipeCompositionInsight &insight, ProductionFrozenSnapshot &frozen) {
+        ProductionKnowledgeEvidence::freezeKnowledgeEvidence(insight.interactionEvidence, insight.functionalSystems,
+                                                             insight.explainabilityReport, frozen);
+    };
+
+    BatchCommitPrompts prompts;
+    prompts.confirmUnlocked = [this](const QString &name, int version) {
+        UiDestructiveConfirmation confirm;
+        confirm.title = tr("Recipe not locked");
+        confirm.question = tr("Recipe \"%1\" version %2 is NOT locked.").arg(name).arg(version);
+        confirm.impact = tr("Locking prevents accidental production changes.");
+        confirm.note = tr("Commit anyway?");
+        confirm.confirmLabel = tr("Yes");
+        confirm.cancelLabel = tr("Cancel");
+        return m_prompts->confirmDestructive(this, confirm);
+    };
+    prompts.chooseLots = [this](const QList<int> &indices, const QList<double> &amounts,
+                                const QStringList &names) -> std::optional<QList<InventoryLotUsage>> {
+        BatchLotSelectionDialog dialog(*m_batchInventory, indices, amounts, names, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.selection();
+    };
+    prompts.showLotWarning = [this](const QString &warning) { m_prompts->warning(this, tr("Lot selection"), warning); };
+
+    BatchCommitService service(*m_batchInventory, *m_session);
+    const BatchCommitResult result = service.commit(request, prompts);
+    switch (result.outcome) {
+    case BatchCommitOutcome::Cancelled:
+        return;
+    case BatchCommitOutcome::InsufficientStock:
+        m_prompts->warning(this, tr("Insufficient Stock"), result.stockMessage);
+        m_tabs->setCurrentIndex(InventoryTab);
+        showToast(this, tr("Inventory item highlighted."), ToastWidget::Info);
+        return;
+    case BatchCommitOutcome::Committed:
+        break;
+    }
+    m_batchesTab->clearLotFields();
+    m_batchesTab->suggestLotId(m_batchesTab->nextLotId());
+    if (!result.failedFiles.isEmpty()) {
+        // The records stay in memory; the next save and the exit write them.
+        m_prompts->warning(this, tr("Batch saved in memory only"),
+                           tr("Batch %1 was committed and the inventory was updated, but these files could not be "
+                              "written: %2.\n\nThe records are kept and written again at the next save and when "
+                              "QVN closes.")
+                               .arg(result.batchId, result.failedFiles.join(QStringLiteral(", "))));
+    } else {
+        showToast(this, result.successText, ToastWidget::Success);
+    }
+    if (result.lockProducedVersion)
+        emit m_batchesTab->batchCommitted(familyIndex, versionIndex);
+}
+
+void MainWindow::deleteCommittedBatch(const QString &batchId)
+{
+    if (!m_batchInventory)
+        return;
+    ProductionService service(*m_batchInventory, *m_session);
+    showProductionResult(service.deleteBatch(batchId));
+}
+
+void MainWindow::showProductionResult(const ProductionActionResult &result)
+{
+    if (!result.ok) {
+        m_prompts->warning(this, result.title, result.message);
+        return;
+    }
+    if (!result.failedFiles.isEmpty()) {
+        // The change is kept in memory; the next save and the exit write it.
+        m_prompts->warning(this, tr("Data not saved"),
+                           tr("The change was made, but these files could not be written: %1.\n\nIt is kept and "
+                              "written again at the next save and when QVN closes.")
+                               .arg(result.failedFiles.join(QStringLiteral(", "))));
+        return;
+    }
+    if (!result.successText.isEmpty())
+        showToast(this, result.successText, ToastWidget::Success);
+}
+
+void MainWindow::saveProductionObservations(const QString &batchId, const ProductionProcessObservations &observations,
+                                            bool hasObservations)
+{
+    if (!m_batchInventory)
+        return;
+    ProductionService service(*m_batchInventory, *m_session);
+    // Every save is its own inventory request: re-entered usages move stock again.
+    showProductionResult(service.saveObservations(batchId, observations, hasObservations,
+                                                  QUuid::createUuid().toString(QUuid::WithoutBraces)));
+}

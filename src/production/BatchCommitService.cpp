@@ -1,0 +1,349 @@
+#include "production/BatchCommitService.h"
+
+#include "analysis/eggs/EggPreparationSummary.h"
+#include "analysis/hookbait/HookbaitPerformancePresentation.h"
+#include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
+#include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
+#include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/results/RecipeCompositionInsight.h"
+#include "analysis/water/HydrationModel.h"
+#include "analysis/water/MoistureModel.h"
+#include "production/BatchPlanning.h"
+#include "production/ObservationPrefill.h"
+#include "production/PredictionCapture.h"
+#include "production/ProductionLog.h"
+#include "production/ProductionStore.h"
+#include "reference/ReferenceProfileLibrary.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+
+constexpr double kEpsilon = 1e-12;
+
+const Ingredient *catalogIngredient(const QList<Ingredient> *catalog, int index)
+{
+    if (!catalog || index < 0 || index >= catalog->size())
+        return nullptr;
+    return &catalog->at(index);
+}
+
+QString shortageMessage(const BatchStockShortage &s, const QList<Ingredient> *catalog)
+{
+    // A refusal that is not a plain quantity gap (an explicit lot choice, a
+    // hybrid item) carries its own explanation.
+    if (s.required <= s.available + 1e-9 && !s.message.trimmed().isEmpty())
+        return s.message;
+    const Ingredient *ingredient = catalogIngredient(catalog, s.ingredientIndex);
+    const QString unit = ingredient ? ingredient->unit : QString();
+    const QString name = ingredient ? ingredient->name : QString::number(s.ingredientIndex);
+    return Text::tr("Batch requires %1 %2 but only %3 %2 available for %4.\n\n"
+                    "Please restock this ingredient before committing the batch.")
+        .arg(QString::number(s.required, 'f', 2), unit, QString::number(s.available, 'f', 2), name);
+}
+
+// Pop-ups and wafters keep what their hook-bait physics looked like at commit.
+void freezeHookbaitEvidence(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                            const IngredientIntelligenceMap *intelligence, const QString &batchId,
+                            ProductionFrozenSnapshot &frozen)
+{
+    if (!intelligence)
+        return;
+    HookbaitSetupContext context;
+    context.recipeLabel = batchId;
+    context.targetOverlayEnabled = true;
+    context.wafterDiagnosisEnabled = true;
+    context.insight = &insight;
+    const HookbaitSetupSnapshot diagnosis =
+        diagnoseHookbaitPhysics(recipe, collectHookbaitCatalogIngredients(recipe, intelligence), context);
+    if (!diagnosis.isHookbait)
+        return;
+    HookbaitPerformanceInput input;
+    input.snapshot = diagnosis;
+    QString key = diagnosis.targetProfileId;
+    if (key.isEmpty())
+        key = diagnosis.isPopup ? QStringLiteral("popup") : QStringLiteral("wafter");
+    if (const ReferenceProfile *profile = ReferenceProfileLibrary::instance().findProfile(key))
+        input.target = hookbaitTargetFromReferenceProfile(*profile);
+    const std::optional<HookbaitPerformanceSnapshot> snapshot =
+        HookbaitPerformanceSnapshot::build(diagnosis, HookbaitPerformancePresentationBuilder::build(input));
+    if (snapshot && HookbaitPerformanceSnapshot::isValid(*snapshot)) {
+        frozen.hasHookbaitPerformanceSnapshot = true;
+        frozen.hookbaitPerformanceSnapshot = HookbaitPerformanceSnapshot::toJson(*snapshot);
+    }
+}
+
+} // namespace
+
+BatchCommitService::BatchCommitService(BatchInventory &inventory, ProductionStore &store)
+    : m_inventory(inventory), m_store(store)
+{
+}
+
+QString BatchCommitService::uniqueBatchId(const QDateTime &nowUtc) const
+{
+    QSet<QString> taken;
+    for (const BatchRecord &batch : m_store.batchHistory())
+        taken.insert(batch.batchId);
+    // Two commits in one second must not share an id: the second would be
+    // taken for a repeat of the first and deduct nothing.
+    qint64 seconds = nowUtc.toSecsSinceEpoch();
+    QString id = QStringLiteral("B%1").arg(seconds);
+    while (taken.contains(id) || m_inventory.hasActiveBatchCommit(id))
+        id = QStringLiteral("B%1").arg(++seconds);
+    return id;
+}
+
+BatchRecord BatchCommitService::buildBatchRecord(const BatchCommitRequest &r, const QString &batchId,
+                                                 const QList<double> &costPerUnit, const QString &lotId)
+{
+    BatchRecord b;
+    b.recipeName = r.recipeName;
+    b.batchKg = r.batchKg;
+    b.wetMixKg = r.wetMixKg;
+    b.dryingProfile = r.dryingProfile;
+    b.dryingYieldFactor = r.yieldFactor;
+    b.batchId = batchId;
+    b.producedBy = r.settings.operatorName.trimmed();
+    b.appVersion = r.appVersion;
+    b.familyId = r.recipeName;
+    b.lotId = lotId;
+    b.lotNote = r.lotNote.trimmed();
+    const int version = r.entry ? r.entry->versionNumber : 0;
+    b.recipeVersion = version;
+    b.versionId = version;
+    b.versionNumber = QString::number(version);
+    if (r.entry) {
+        b.recipeWasLocked = r.entry->isLocked;
+        b.recipeFamilyId = r.entry->familyId.trimmed();
+        b.recipeVersionId = r.entry->versionId.trimmed();
+    }
+
+    double wetEstimate = 0.0;
+    if (r.entry) {
+        const BatchRecipeSnapshot physical = BatchPlanning::physicalSnapshot(*r.entry);
+        const ScaledHydrationTotals totals = RecipeMath::scaledHydrationTotals(physical, r.batchKg, r.settings);
+        b.hydrationPercent = totals.hydrationPct;
+        b.eggsUsed = totals.eggs;
+        b.liquidMlUsed = totals.liquidGrams;
+        b.extraWaterMlUsed = r.batchKg * r.entry->extraWaterMlPerKg;
+        b.hasHydration = b.hasEggs = b.hasLiquidMl = b.hasExtraWaterMl = true;
+        wetEstimate = (totals.eggs * r.settings.eggLiquidMl + totals.dryGrams + totals.liquidGrams) / 1000.0;
+
+        const Recipe recipe = BatchPlanning::recipeFromBatchSnapshot(*r.entry);
+        const MoistureInputs inputs = MoistureModel::scaleInputs(
+            MoistureModel::computeInputs(recipe, r.settings, r.inventoryRows, r.catalog), r.batchKg);
+        const MoistureResult moisture =
+            MoistureModel::computeResult(inputs, BatchPlanning::dryingCodeForText(r.dryingProfile));
+        if (moisture.valid) {
+            b.finishedKg = moisture.finalMass / 1000.0;
+            b.dryingYieldFactor = moisture.yieldFactorEquivalent;
+        } else {
+            b.finishedKg = (wetEstimate > 0.0 ? wetEstimate : r.wetMixKg) * r.yieldFactor;
+        }
+    } else {
+        b.finishedKg = r.wetMixKg * r.yieldFactor;
+    }
+
+    for (int i = 0; i < r.ingredientIndices.size(); ++i) {
+        const int index = r.ingredientIndices.at(i);
+        BatchItem item;
+        item.ingredientIndex = index;
+        if (const Ingredient *ingredient = catalogIngredient(r.catalog, index)) {
+            item.ingredientId = ingredient->id;
+            item.ingredientName = ingredient->name;
+        }
+        item.amount = r.amounts.value(i);
+        item.cost = item.amount * costPerUnit.value(i);
+        b.totalCost += item.cost;
+        b.items.append(item);
+    }
+    if (r.entry && b.hasEggs && b.eggsUsed > kEpsilon && r.settings.eggCostPerUnit > 0.0) {
+        b.eggCostPerUnitAtCommit = r.settings.eggCostPerUnit;
+        b.freshEggCostAtCommit = RecipeMath::positiveProduct(b.eggsUsed, r.settings.eggCostPerUnit);
+        b.hasEggCostAtCommit = true;
+        b.totalCost += b.freshEggCostAtCommit;
+    }
+    b.timestampUtc = r.nowUtc.toUTC().toString(Qt::ISODate);
+    if (b.finishedKg > 0.0)
+        b.costPerKgFinished = b.totalCost / b.finishedKg;
+    return b;
+}
+
+ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequest &r, const BatchRecord &b,
+                                                           const QList<double> &costPerUnit)
+{
+    ProductionRecord p;
+    p.batchId = b.batchId;
+    p.lotId = b.lotId;
+    p.recipeName = r.recipeName.trimmed();
+    p.recipeVersion = r.entry ? r.entry->versionNumber : 0;
+    p.batchKg = r.batchKg;
+    const QString operatorName = r.settings.operatorName.trimmed();
+    p.operatorName = operatorName.isEmpty() ? Text::tr("Unknown") : operatorName;
+    p.producedAtUtc = r.nowUtc.toUTC();
+
+    ProductionFrozenSnapshot &f = p.frozen;
+    f.recipeName = p.recipeName;
+    f.versionNumber = QString::number(p.recipeVersion);
+    f.lotId = b.lotId;
+    f.dryingProfile = r.dryingProfile;
+    f.batchKg = r.batchKg;
+    f.wetMixKg = r.wetMixKg;
+    f.yieldFactor = b.dryingYieldFactor;
+    f.costTotal = b.totalCost;
+    f.costPerKg = b.finishedKg > 1e-9 ? b.totalCost / b.finishedKg : 0.0;
+    f.totalEggs = b.eggsUsed;
+    f.hydrationPercent = b.hydrationPercent;
+    f.producedAtUtc = p.producedAtUtc;
+    for (int i = 0; i < r.ingredientIndices.size(); ++i) {
+        ProductionRecordItem item;
+        item.ingredientIndex = r.ingredientIndices.at(i);
+        if (const Ingredient *ingredient = catalogIngredient(r.catalog, item.ingredientIndex)) {
+            item.name = ingredient->name;
+            item.type = ingredient->tab;
+        }
+        if (r.entry && i < r.entry->items.size())
+            item.gramsPerKg = r.entry->items.at(i).gramsPerKg;
+        item.totalGramsUsed = r.amounts.value(i);
+        item.costAtProduction = costPerUnit.value(i);
+        f.items.append(item);
+    }
+
+    if (r.entry) {
+        const RecipeVersionSnapshot &entry = *r.entry;
+        p.recipeFamilyId = entry.familyId.trimmed();
+        p.recipeVersionId = entry.versionId.trimmed();
+        p.goalProfileId = entry.goalProfileId;
+        f.eggsPerKg = entry.eggsPerKg;
+        f.plannedExtraWaterMlPerKg = entry.extraWaterMlPerKg;
+
+        Recipe recipe = BatchPlanning::recipeFromBatchSnapshot(entry);
+        const EggPreparationSummary eggs =
+            RecipeMath::eggPreparationForRecipe(recipe, r.batchKg, r.settings, r.inventoryRows, r.catalog);
+        f.hasEggProductionSummary = true;
+        f.eggPolicyVersion = 3;
+        f.hasEggSourceMode = true;
+        f.eggSourceMode = eggs.eggSourceMode;
+        f.hasEggSourceEffectiveMode = true;
+        f.eggSourceEffectiveMode = eggs.eggSourceEffectiveMode;
+        f.eggSourceReviewRequired = eggs.eggSourceReviewRequired;
+        if (b.hasEggs || eggs.hasFreshEggs) {
+            f.hasFreshEggsExact = true;
+            f.freshEggsExact = b.hasEggs ? b.eggsUsed : eggs.freshEggs;
+        }
+        f.wholeEggPowderG = eggs.wholeEggPowderG;
+        f.wholeEggEquivalent = eggs.wepEggEquivalent;
+        f.eggCompoundG = eggs.eggCompoundG;
+        f.eggCompoundEquivalent = eggs.eggCompoundEquivalent;
+        f.albuminG = eggs.albuminG;
+        f.yolkPowderG = eggs.yolkPowderG;
+        f.hasPlannedExtraWaterMl = true;
+        f.plannedExtraWaterMl = eggs.plannedExtraWaterMl;
+        f.hasActualExtraWaterMl = b.hasExtraWaterMl;
+        f.actualExtraWaterMl = b.extraWaterMlUsed;
+        f.recommendedWepWaterMl = eggs.recommendedWepWaterMl;
+        if (b.hasEggCostAtCommit) {
+            f.hasEggCosts = true;
+            f.eggCostPerUnitAtCommit = b.eggCostPerUnitAtCommit;
+            f.freshEggCostAtCommit = b.freshEggCostAtCommit;
+        }
+
+        // The frozen analysis runs without the cache: what is stored must be
+        // what this commit computed.
+        const QString baitType = entry.baitType.trimmed().isEmpty() ? QStringLiteral("boilie")
+                                                                    : entry.baitType.trimmed();
+        recipe.baitType = baitType;
+        InsightConfig config;
+        config.eggLiquidMl = r.settings.eggLiquidMl;
+        config.catalog = r.catalog;
+        const RecipeCompositionInsight insight =
+            RecipeInsightsService::analyzeComposition(recipe, r.inventoryRows, config, false);
+        p.predictionSnapshot = capturePredictionSnapshot(insight, baitType, r.appVersion, p.producedAtUtc);
+        p.hasPredictionSnapshot = true;
+        if (r.freezeKnowledgeEvidence)
+            r.freezeKnowledgeEvidence(insight, f);
+        if (RecipePerformanceBreakdown::isValidPayload(insight.performanceBreakdown)) {
+            f.hasPerformanceBreakdown = true;
+            f.performanceBreakdown = RecipePerformanceBreakdown::toJson(insight.performanceBreakdown);
+        }
+        freezeHookbaitEvidence(recipe, insight, r.intelligence, b.batchId, f);
+    }
+    p.compositionFingerprint = productionRecordFingerprint(p);
+    return p;
+}
+
+BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const BatchCommitPrompts &prompts)
+{
+    BatchCommitResult result;
+    if (r.ingredientIndices.isEmpty() || r.ingredientIndices.size() != r.amounts.size())
+        return result;
+
+    QList<double> costPerUnit;
+    costPerUnit.reserve(r.ingredientIndices.size());
+    for (int index : r.ingredientIndices)
+        costPerUnit.append(m_inventory.costPerUnit(index));
+    result.batchId = uniqueBatchId(r.nowUtc);
+
+    if (r.entry && !r.entry->isLocked && !(prompts.confirmUnlocked && prompts.confirmUnlocked(r.entry->name, r.entry->versionNumber)))
+        return result;
+
+    QList<InventoryLotUsage> selection;
+    const bool needsLots = std::any_of(r.ingredientIndices.cbegin(), r.ingredientIndices.cend(),
+                                       [this](int index) { return m_inventory.isLotTracked(index); });
+    if (needsLots) {
+        QStringList names;
+        for (int index : r.ingredientIndices) {
+            const Ingredient *ingredient = catalogIngredient(r.catalog, index);
+            names << (ingredient ? ingredient->name : QString::number(index));
+        }
+        const auto chosen = prompts.chooseLots ? prompts.chooseLots(r.ingredientIndices, r.amounts, names)
+                                               : std::optional<QList<InventoryLotUsage>>();
+        if (!chosen)
+            return result;
+        selection = *chosen;
+    }
+
+    const BatchInventoryResult deduction =
+        m_inventory.commitBatchConsumption(r.ingredientIndices, r.amounts, result.batchId, selection);
+    if (!deduction.ok) {
+        result.outcome = BatchCommitOutcome::InsufficientStock;
+        result.stockMessage = shortageMessage(deduction.shortage, r.catalog);
+        result.highlightIngredientIndex = deduction.shortage.ingredientIndex;
+        return result;
+    }
+    if (prompts.showLotWarning) {
+        for (const QString &warning : deduction.warnings)
+            prompts.showLotWarning(warning);
+    }
+
+    const QString lotId = r.lotId.trimmed().isEmpty() ? BatchPlanning::nextLotId(m_store.batchHistory(), r.today)
+                                                       : r.lotId.trimmed();
+    result.lotId = lotId;
+    result.batch = buildBatchRecord(r, result.batchId, costPerUnit, lotId);
+    result.production = buildProductionRecord(r, result.batch, costPerUnit);
+
+    QList<BatchRecord> history = m_store.batchHistory();
+    history.append(result.batch);
+    QList<ProductionRecord> records = m_store.productionRecords();
+    records.append(result.production);
+    result.failedFiles = m_store.storeProductionChanges(&history, &records);
+    if (result.failedFiles.isEmpty()) {
+        qCDebug(lcProduction).noquote() << QStringLiteral("[BATCH_SAVE_ON_COMMIT] ok count=%1").arg(history.size());
+        result.successText = Text::tr("Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.")
+                                 .arg(result.batchId, lotId);
+    } else {
+        qCWarning(lcProduction).noquote()
+            << QStringLiteral("[BATCH_SAVE_ON_COMMIT] failed files=%1").arg(result.failedFiles.join(QLatin1Char(',')));
+    }
+    result.outcome = BatchCommitOutcome::Committed;
+    result.lockProducedVersion = r.draftDiffersFromLastLocked && r.entry.has_value();
+    return result;
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/AppSettings.h"
+#include "core/BatchRecord.h"
+#include "catalog/IngredientIntelligence.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/InventoryLotUsage.h"
+#include "core/ProductionRecord.h"
+#include "core/RecipeVersionSnapshot.h"
+#include "production/BatchInventory.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class ProductionStore;
+struct RecipeCompositionInsight;
+
+/** What the batches tab hands over when the user confirmed a batch. */
+struct BatchCommitRequest
+{
+    QString recipeName;
+    QList<int> ingredientIndices;
+    /** Amount of each ingredient for the whole batch, grams or millilitres. */
+    QList<double> amounts;
+    double batchKg = 0.0;
+    double wetMixKg = 0.0;
+    /** The drying text as shown; its code comes from `BatchPlanning::dryingCodeForText`. */
+    QString dryingProfile;
+    double yieldFactor = 0.0;
+    QString lotId;
+    QString lotNote;
+
+    /** The planned version (none without a selection). */
+    std::optional<RecipeVersionSnapshot> entry;
+    /** The recipes tab's draft of that family differs from its newest locked version. */
+    bool draftDiffersFromLastLocked = false;
+
+    AppSettings settings;
+    const QList<Ingredient> *catalog = nullptr;
+    QList<InventoryIngredientRow> inventoryRows;
+    /** The commit's clock; the batch id and all timestamps come from it. */
+    QDateTime nowUtc;
+    /** Local date of the lot id. */
+    QDate today;
+    QString appVersion = QStringLiteral("0.9.9.2");
+    /** The ingredient intelligence the hook-bait physics reads; may be null (no hook-bait evidence then). */
+    const IngredientIntelligenceMap *intelligence = nullptr;
+    /**
+     * Freezes the analysis's relationship, functional-system and explainability
+     * evidence into the record in the log's own form (the store's owner knows
+     * it); without it the record keeps none.
+     */
+    std::function<void(const RecipeCompositionInsight &insight, ProductionFrozenSnapshot &frozen)>
+        freezeKnowledgeEvidence;
+};
+
+/** The questions the road asks on the way; a widget layer answers them. */
+struct BatchCommitPrompts
+{
+    /** Ask "Recipe not locked"; true only for Yes. */
+    std::function<bool(const QString &recipeName, int versionNumber)> confirmUnlocked;
+    /** Run the lot selection; none when the user cancelled. */
+    std::function<std::optional<QList<InventoryLotUsage>>(const QList<int> &indices, const QList<double> &amounts,
+                                                          const QStringList &names)>
+        chooseLots;
+    /** Show an accepted selection's warning. */
+    std::function<void(const QString &warning)> showLotWarning;
+};
+
+/** How the road ended. */
+enum class BatchCommitOutcome { Cancelled, InsufficientStock, Committed };
+
+struct BatchCommitResult
+{
+    BatchCommitOutcome outcome = BatchCommitOutcome::Cancelled;
+    QString batchId;
+    QString lotId;
+    /** Insufficient stock: the translated message and the ingredient to highlight. */
+    QString stockMessage;
+    int highlightIngredientIndex = -1;
+    /** Files that could not be written; the records stay in memory. */
+    QStringList failedFiles;
+    /** The success text, set only when every save landed. */
+    QString successText;
+    /** Emit the lock of the produced version (the draft differed from its last locked one). */
+    bool lockProducedVersion = false;
+    BatchRecord batch;
+    ProductionRecord production;
+};
+
+/**
+ * The batch commit road: lock question, lot selection, one BatchCommit
+ * deduction, the batch record and the production record with frozen prediction
+ * and evidence, and their saves through the store. Nothing changes before the
+ * deduction; after it nothing is rolled back.
+ */
+class BatchCommitService
+{
+public:
+    BatchCommitService(BatchInventory &inventory, ProductionStore &store);
+
+    BatchCommitResult commit(const BatchCommitRequest &request, const BatchCommitPrompts &prompts);
+
+    /**
+     * "B" + the UTC seconds of `nowUtc`, raised by one while the history or an
+     * unreversed ledger entry already uses it.
+     */
+    QString uniqueBatchId(const QDateTime &nowUtc) const;
+
+    /** The batch record the commit writes (costs read before the deduction). */
+    static BatchRecord buildBatchRecord(const BatchCommitRequest &request, const QString &batchId,
+                                        const QList<double> &costPerUnit, const QString &lotId);
+    /** The production record of a batch record (frozen analysis only with an entry). */
+    static ProductionRecord buildProductionRecord(const BatchCommitRequest &request, const BatchRecord &batch,
+                                                  const QList<double> &costPerUnit);
+
+private:
+    BatchInventory &m_inventory;
+    ProductionStore &m_store;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/AppSettings.h"
+#include "core/BatchRecord.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+/*
+ * The batch history list and the cost share chart of the batches tab, built
+ * without widgets. Texts are translated in the context "BatchesTab".
+ */
+namespace BatchHistoryView {
+
+/** The time ranges of the history filter, in combo order. */
+enum class Range : int { AllTime = 0, Today = 1, Last7Days = 2, Last30Days = 3 };
+
+/** One history row: cells of the ten columns, tooltip and the index into the history (oldest 0). */
+struct Row
+{
+    int historyIndex = -1;
+    QString batchId;
+    QStringList cells;
+    QString toolTip;
+};
+
+/** The ten column headers. */
+QStringList headers();
+/** The fixed column widths in pixels. */
+QList<int> columnWidths();
+
+/** " (v%1)" from the version text, else the version number, else the version id; empty when none. */
+QString batchVersionLabel(const BatchRecord &batch);
+
+/** The rows, newest first; the egg cells come from the batch record alone. */
+QList<Row> rows(const QList<BatchRecord> &history, const AppSettings &settings,
+                const QList<InventoryIngredientRow> &inventoryRows, const QList<Ingredient> *catalog);
+
+/**
+ * Whether a row passes the filter: its first cell contains `needle` (trimmed,
+ * any case) and, for a range, its time cell lies within it (today; at most 7 or
+ * 30 midnights before `nowLocal`, future rows kept). A row without a time is
+ * hidden by every range; an unreadable time keeps the text result.
+ */
+bool isVisible(const Row &row, const QString &needle, Range range, const QDateTime &nowLocal);
+
+/** "Select a committed batch in the history list first." */
+QString noSelectionMessage();
+
+/** One slice of the cost share donut. */
+struct Slice
+{
+    QString label;
+    double value = 0.0;
+    /** Palette position; -1 for "Other". */
+    int colorIndex = -1;
+    bool highlighted = false;
+};
+
+/** The donut of a cost share map. */
+struct CostChart
+{
+    /** Sum of every cost of the map, negative ones included; no slices when not above 0. */
+    double sum = 0.0;
+    QList<Slice> slices;
+    QString centreText;
+};
+
+/** The eight palette colours of the chart. */
+QStringList chartPalette();
+
+/**
+ * Up to eight slices of the positive costs, largest first (the last of equal
+ * largest is highlighted), the rest summed into "Other"; the centre shows the
+ * money text of the sum.
+ */
+CostChart costChart(const QList<QPair<QString, double>> &costShare, const QString &currencyCode);
+
+} // namespace BatchHistoryView

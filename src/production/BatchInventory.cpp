@@ -1,0 +1,78 @@
+#include "production/BatchInventory.h"
+
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kEpsilon = 1e-12;
+
+QString newUsageId()
+{
+    return QStringLiteral("plusage.") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+namespace BatchLotSelection {
+
+int firstPosition(const QList<int> &ingredientIndices, int ingredientIndex)
+{
+    return int(ingredientIndices.indexOf(ingredientIndex));
+}
+
+QList<Row> suggest(const BatchInventory &inventory, const QList<int> &ingredientIndices, const QList<double> &amounts,
+                   const QStringList &names, LotRotation rotation, const QDate &today)
+{
+    QList<Row> rows;
+    const qsizetype count = std::min(ingredientIndices.size(), amounts.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const int index = ingredientIndices.at(i);
+        if (!inventory.isLotTracked(index))
+            continue;
+        // The legacy quantity of a hybrid item is drawn first and needs no lot.
+        double need = amounts.at(i) - std::max(0.0, inventory.unallocatedLegacyQuantity(index));
+        const int first = firstPosition(ingredientIndices, index);
+        for (const BatchLotCandidate &lot : inventory.lotCandidates(index, rotation, today)) {
+            if (need <= kEpsilon)
+                break;
+            const double take = std::min(need, lot.available);
+            if (take <= kEpsilon)
+                continue;
+            Row row;
+            row.ingredientIndex = index;
+            row.ingredientName = first >= 0 && first < names.size() ? names.at(first) : QString();
+            row.required = first >= 0 ? amounts.value(first) : 0.0;
+            row.usage.usageId = newUsageId();
+            row.usage.inventoryLotId = lot.lotId;
+            row.usage.quantityUsed = take;
+            row.usage.unit = lot.unit;
+            row.usage.canonicalIngredientIndex = index;
+            row.usage.canonicalIngredientId = lot.canonicalIngredientId;
+            row.usage.frozenIngredientName = lot.frozenIngredientName;
+            row.usage.usageSource = QStringLiteral("BatchCommitExplicitSelection");
+            rows.append(row);
+            need -= take;
+        }
+    }
+    return rows;
+}
+
+QList<InventoryLotUsage> usagesFromRows(const QList<Row> &rows)
+{
+    QList<InventoryLotUsage> usages;
+    for (const Row &row : rows) {
+        InventoryLotUsage usage = row.usage;
+        usage.inventoryLotId = usage.inventoryLotId.trimmed();
+        if (!(usage.quantityUsed > 0.0) || usage.inventoryLotId.isEmpty())
+            continue;
+        usage.usageId = newUsageId();
+        usage.canonicalIngredientIndex = row.ingredientIndex;
+        usage.usageSource = QStringLiteral("BatchCommitExplicitSelection");
+        usages.append(usage);
+    }
+    return usages;
+}
+
+} // namespace BatchLotSelection

@@ -1,0 +1,239 @@
+#include "production/BatchPlanning.h"
+
+#include "analysis/metrics/RecipeFigures.h"
+#include "analysis/water/HydrationModel.h"
+#include "analysis/water/MoistureModel.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchesTab)
+};
+
+constexpr const char *kDryingItems[] = {
+    QT_TRANSLATE_NOOP("BatchesTab", "Air dry (standard)"),
+    QT_TRANSLATE_NOOP("BatchesTab", "Freezer bait"),
+    QT_TRANSLATE_NOOP("BatchesTab", "Dehydrator"),
+    QT_TRANSLATE_NOOP("BatchesTab", "Shelf-stable hard"),
+};
+constexpr int kDryingCodes[] = {1, 0, 2, 3};
+
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+} // namespace
+
+namespace BatchPlanning {
+
+QString formatMoney(double amount, const QString &currencyCode)
+{
+    QString symbol = QStringLiteral("€");
+    if (currencyCode == QLatin1String("USD"))
+        symbol = QStringLiteral("$");
+    else if (currencyCode == QLatin1String("GBP"))
+        symbol = QStringLiteral("£");
+    return QStringLiteral("%1 %2").arg(symbol, fixed(amount, 2));
+}
+
+QStringList dryingProfileLabels()
+{
+    QStringList labels;
+    for (const char *item : kDryingItems)
+        labels << Text::tr(item);
+    return labels;
+}
+
+int dryingCodeForIndex(int comboIndex)
+{
+    if (comboIndex < 0 || comboIndex >= int(std::size(kDryingCodes)))
+        return int(DryingCode::AirDry);
+    return kDryingCodes[comboIndex];
+}
+
+int dryingIndexForText(const QString &text)
+{
+    const QString wanted = text.trimmed();
+    for (int i = 0; i < int(std::size(kDryingItems)); ++i) {
+        if (wanted.compare(QLatin1String(kDryingItems[i]), Qt::CaseInsensitive) == 0
+            || wanted.compare(Text::tr(kDryingItems[i]), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    const QString lower = wanted.toLower();
+    if (lower.contains(QLatin1String("freezer")))
+        return 1;
+    if (lower.contains(QLatin1String("dehydrator")))
+        return 2;
+    if (lower.contains(QLatin1String("shelf")))
+        return 3;
+    return 0;
+}
+
+int dryingCodeForText(const QString &text)
+{
+    return dryingCodeForIndex(dryingIndexForText(text));
+}
+
+QString nextLotId(const QList<BatchRecord> &history, const QDate &today)
+{
+    const QString prefix = today.toString(QStringLiteral("yyMMdd"));
+    qint64 largest = 0;
+    for (const BatchRecord &batch : history) {
+        if (!batch.lotId.startsWith(prefix))
+            continue;
+        const QStringList parts = batch.lotId.split(QLatin1Char('-'), Qt::KeepEmptyParts);
+        if (parts.size() != 2)
+            continue;
+        bool ok = false;
+        const qint64 counter = parts.at(1).toLongLong(&ok, 10);
+        if (ok && counter > largest)
+            largest = counter;
+    }
+    return QStringLiteral("%1-%2").arg(prefix).arg(largest + 1, 3, 10, QLatin1Char('0'));
+}
+
+Recipe recipeFromBatchSnapshot(const RecipeVersionSnapshot &snapshot)
+{
+    Recipe recipe;
+    recipe.name = snapshot.name;
+    recipe.eggsPerKg = snapshot.eggsPerKg;
+    recipe.mlPerEgg = snapshot.mlPerEgg;
+    recipe.extraWaterMlPerKg = snapshot.extraWaterMlPerKg;
+    recipe.items = snapshot.items;
+    return recipe;
+}
+
+BatchRecipeSnapshot physicalSnapshot(const RecipeVersionSnapshot &snapshot)
+{
+    BatchRecipeSnapshot physical;
+    physical.name = snapshot.name;
+    physical.versionNumber = snapshot.versionNumber;
+    physical.items = snapshot.items;
+    physical.eggsPerKg = snapshot.eggsPerKg;
+    physical.mlPerEgg = snapshot.mlPerEgg;
+    physical.extraWaterMlPerKg = snapshot.extraWaterMlPerKg;
+    physical.eggSourceMode = snapshot.eggSourceMode;
+    physical.eggSourceExplicitlySelected = snapshot.eggSourceExplicitlySelected;
+    physical.eggSourceReviewRequired = snapshot.eggSourceReviewRequired;
+    physical.eggSourceModeSet = snapshot.eggSourceModeStored;
+    return physical;
+}
+
+QString recipeProblem(bool hasSelection, bool rowInside, const RecipeVersionSnapshot &snapshot)
+{
+    if (!hasSelection)
+        return Text::tr("No recipe selected.");
+    if (!rowInside)
+        return Text::tr("Invalid recipe selection.");
+    if (snapshot.items.isEmpty())
+        return Text::tr("Recipe has no ingredients.");
+    for (const RecipeLine &line : snapshot.items) {
+        if (line.ingredientIndex < 0)
+            return Text::tr("Ingredient \"%1\" is invalid.").arg(line.name);
+    }
+    return QString();
+}
+
+QString commitConfirmationText(double batchKg)
+{
+    return Text::tr("Commit batch: %1 kg").arg(QString::number(batchKg, 'g', 12));
+}
+
+PlanState buildPlan(const PlanRequest &request)
+{
+    PlanState plan;
+    const RecipeVersionSnapshot &snapshot = request.snapshot;
+    const double batchKg = request.batchKg;
+    const double eggLiquid = request.settings.eggLiquidMl;
+    const QString currency = request.settings.currency;
+
+    for (const RecipeLine &line : snapshot.items) {
+        if (line.name.trimmed().isEmpty() && !(line.gramsPerKg > 0.0))
+            continue;
+        QString name = line.name;
+        if (line.name.trimmed().isEmpty())
+            name = line.ingredientIndex < 0 ? Text::tr("(Not in inventory)")
+                                            : Text::tr("Ingredient #%1").arg(line.ingredientIndex);
+        const double amount = batchKg * line.gramsPerKg;
+        double cost = 0.0;
+        QString costText = QStringLiteral("—");
+        if (line.ingredientIndex >= 0) {
+            cost = request.costPerUnit.value(line.ingredientIndex, 0.0) * amount;
+            costText = formatMoney(cost, currency);
+            plan.totalCost += cost;
+        }
+        const auto existing = std::find_if(plan.costShare.begin(), plan.costShare.end(),
+                                           [&name](const auto &entry) { return entry.first == name; });
+        if (existing != plan.costShare.end())
+            existing->second = cost;
+        else
+            plan.costShare.append({name, cost});
+        const QString unit = line.type == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
+        plan.ingredientRows.append({name, QStringLiteral("%1 %2").arg(fixed(amount, 1), unit), costText});
+        plan.costRows.append({name, costText});
+    }
+    if (snapshot.extraWaterMlPerKg > 0.0)
+        plan.ingredientRows.append({Text::tr("Extra water"),
+                                    QStringLiteral("%1 ml").arg(fixed(batchKg * snapshot.extraWaterMlPerKg, 0)),
+                                    QStringLiteral("-")});
+    if (snapshot.eggsPerKg > 0.0) {
+        const double eggs = batchKg * snapshot.eggsPerKg;
+        const double eggCost = request.settings.eggCostPerUnit * eggs;
+        const QString eggCostText = formatMoney(eggCost, currency);
+        const QString name = Text::tr("Fresh eggs");
+        plan.ingredientRows.append(
+            {name, Text::tr("%1 ml (%2 pcs)").arg(fixed(eggs * eggLiquid, 0), fixed(eggs, 1)), eggCostText});
+        plan.costRows.append({name, eggCostText});
+        plan.costShare.append({name, eggCost});
+        plan.totalCost += eggCost;
+    }
+    plan.totalCostText = Text::tr("Total cost\n%1").arg(formatMoney(plan.totalCost, currency));
+
+    const BatchRecipeSnapshot physical = physicalSnapshot(snapshot);
+    const ScaledHydrationTotals totals = RecipeMath::scaledHydrationTotals(physical, batchKg, request.settings);
+    plan.dryGrams = totals.dryGrams;
+    plan.liquidGrams = totals.liquidGrams;
+    plan.eggs = totals.eggs;
+    plan.hydrationPct = totals.hydrationPct;
+    plan.wetMixKg = (eggLiquid * totals.eggs + totals.liquidGrams + totals.dryGrams) / 1000.0;
+
+    const Recipe recipe = recipeFromBatchSnapshot(snapshot);
+    const MoistureInputs inputs = MoistureModel::scaleInputs(
+        MoistureModel::computeInputs(recipe, request.settings, request.inventoryRows, request.catalog), batchKg);
+    const MoistureResult moisture = MoistureModel::computeResult(inputs, request.dryingCode);
+    plan.moistureValid = moisture.valid;
+    QString yieldText = QStringLiteral("—");
+    if (moisture.valid) {
+        plan.finishedKg = moisture.finalMass / 1000.0;
+        plan.yieldFactor = moisture.yieldFactorEquivalent;
+        plan.residualMoisturePct = moisture.residualMoisturePct;
+        plan.commitYieldFactor = moisture.yieldFactorEquivalent;
+        yieldText = QStringLiteral("%1%").arg(fixed(moisture.yieldFactorEquivalent * 100.0, 1));
+    } else {
+        plan.finishedKg = inputs.wetDoughMass > 0.0 ? inputs.wetDoughMass / 1000.0 : plan.wetMixKg;
+        plan.commitYieldFactor = inputs.wetDoughMass > 0.0 ? 1.0 : 0.0;
+    }
+    const TextureGrade texture = RecipeMath::softnessLabel(physical);
+    plan.dryingHours = RecipeMath::dryingTimeHours(physical);
+
+    plan.dryingTimeText = Text::tr("Drying time\n%1 h").arg(plan.dryingHours);
+    plan.finishedBaitText = Text::tr("Finished bait: %1 kg\nYield: %2\n%3 / %4")
+                                .arg(fixed(plan.finishedKg, 2), yieldText, texture.softness, texture.level);
+    if (moisture.valid)
+        plan.finishedBaitText += Text::tr("\nMoisture (est.): %1%").arg(fixed(moisture.residualMoisturePct, 1));
+    plan.hydrationText = Text::tr("Hydration: %1%").arg(fixed(totals.hydrationPct, 1));
+    plan.dryMixText = Text::tr("Dry mix\n%1 g").arg(fixed(totals.dryGrams, 1));
+    plan.liquidPhaseText = Text::tr("Liquid phase\n%1 ml").arg(fixed(totals.eggs * eggLiquid + totals.liquidGrams, 0));
+    const QString eggsText = snapshot.eggsPerKg > 0.0 ? fixed(totals.eggs, 1) : QStringLiteral("0");
+    plan.freshEggsText =
+        Text::tr("Fresh eggs: %1  •  Liquid: %2 ml").arg(eggsText, fixed(totals.eggs * eggLiquid, 0));
+    return plan;
+}
+
+} // namespace BatchPlanning

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/AppSettings.h"
+#include "core/BatchRecipeSnapshot.h"
+#include "core/BatchRecord.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/Recipe.h"
+#include "core/RecipeVersionSnapshot.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+/*
+ * The batches tab's planning, computed without widgets: the money text, the
+ * drying methods and their codes, lot ids, the recipe of a version snapshot,
+ * the scaled plan with its texts, the recipe check and the figures a commit
+ * sends. Texts are translated in the context "BatchesTab".
+ */
+namespace BatchPlanning {
+
+/** Drying profile codes of the moisture model: freezer 0, air dry 1, dehydrator 2, shelf-stable 3. */
+enum class DryingCode : int { Freezer = 0, AirDry = 1, Dehydrator = 2, ShelfStable = 3 };
+
+/** "$", "€" or "£" for "USD", "EUR", "GBP" (exact case), "€" otherwise, then the amount with 2 decimals. */
+QString formatMoney(double amount, const QString &currencyCode);
+
+/** The four drying items in combo order, translated: air dry, freezer bait, dehydrator, shelf-stable hard. */
+QStringList dryingProfileLabels();
+/** The code of a combo index; any other index gives air dry (1). */
+int dryingCodeForIndex(int comboIndex);
+/**
+ * The code of a stored drying text: the item texts in English or in the
+ * current language (trimmed, any letter case); otherwise the English words
+ * "freezer", "dehydrator", "shelf" anywhere in the text; otherwise air dry.
+ * A batch committed in another language is therefore costed with its method.
+ */
+int dryingCodeForText(const QString &text);
+/** The combo index of a stored drying text (the same rule as the code). */
+int dryingIndexForText(const QString &text);
+
+/**
+ * The next lot id of `today` over `history`: "yyMMdd-NNN" with one more than
+ * the largest counter of that day (ids of exactly two parts with a decimal
+ * second part), at least three digits.
+ */
+QString nextLotId(const QList<BatchRecord> &history, const QDate &today);
+
+/** The recipe defaults with the snapshot's name, eggs, egg liquid, extra water and lines. */
+Recipe recipeFromBatchSnapshot(const RecipeVersionSnapshot &snapshot);
+/** The physical part of a snapshot that the hydration and figure functions read. */
+BatchRecipeSnapshot physicalSnapshot(const RecipeVersionSnapshot &snapshot);
+
+/** The recipe check: empty when the snapshot can be committed, else the translated reason. */
+QString recipeProblem(bool hasSelection, bool rowInside, const RecipeVersionSnapshot &snapshot);
+
+/** "Commit batch: %1 kg" with the size in the shortest general form. */
+QString commitConfirmationText(double batchKg);
+
+/** Everything the plan is computed from; costs per unit by catalog index (missing: 0). */
+struct PlanRequest
+{
+    RecipeVersionSnapshot snapshot;
+    double batchKg = 1.0;
+    int dryingCode = int(DryingCode::AirDry);
+    AppSettings settings;
+    QList<InventoryIngredientRow> inventoryRows;
+    const QList<Ingredient> *catalog = nullptr;
+    QHash<int, double> costPerUnit;
+};
+
+struct PlanIngredientRow
+{
+    QString name;
+    QString amountText;
+    QString costText;
+};
+
+/** The scaled plan as the tab shows it. */
+struct PlanState
+{
+    QList<PlanIngredientRow> ingredientRows;
+    /** Cost table rows: name and cost text. */
+    QList<QPair<QString, QString>> costRows;
+    /** Cost per display name in first-seen order; a repeated name keeps its last cost. */
+    QList<QPair<QString, double>> costShare;
+    double totalCost = 0.0;
+    double dryGrams = 0.0;
+    double liquidGrams = 0.0;
+    double eggs = 0.0;
+    double hydrationPct = 0.0;
+    double wetMixKg = 0.0;
+    double finishedKg = 0.0;
+    /** The moisture model's yield; without a valid result see `commitYieldFactor`. */
+    bool moistureValid = false;
+    double yieldFactor = 0.0;
+    double residualMoisturePct = 0.0;
+    /** Drying code -> factor the commit sends: the model's, else 1 with a wet dough mass, else 0. */
+    double commitYieldFactor = 0.0;
+    int dryingHours = 0;
+    QString totalCostText;
+    QString dryMixText;
+    QString liquidPhaseText;
+    QString freshEggsText;
+    QString hydrationText;
+    QString finishedBaitText;
+    QString dryingTimeText;
+};
+
+/** Computes the plan of a snapshot at a batch size; nothing is shown or stored. */
+PlanState buildPlan(const PlanRequest &request);
+
+} // namespace BatchPlanning

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/RecipeVersionSnapshot.h"
+
+#include <QString>
+
+#include <functional>
+
+/**
+ * Where the batches tab reads the "My Recipes" versions it plans: the owner of
+ * the recipe families answers, the tab keeps no families of its own.
+ */
+struct BatchRecipeSource
+{
+    /** Family index of a row of the delivered snapshot list; -1 when none. */
+    std::function<int(int row)> familyIndexForRow;
+    std::function<int(int familyIndex)> versionCount;
+    std::function<int(int familyIndex)> activeVersionIndex;
+    std::function<QString(int familyIndex, int versionIndex)> versionLabel;
+    std::function<RecipeVersionSnapshot(int familyIndex, int versionIndex)> snapshotForVersion;
+    /**
+     * Whether the version stands on inventory prices that changed since it was
+     * priced: the same rule by which the recipes tab offers "Accept inventory
+     * changes". Without it the stored inventory fingerprint is compared.
+     */
+    std::function<bool(int familyIndex, int versionIndex)> inventoryChangesPending;
+
+    bool isSet() const { return bool(familyIndexForRow) && bool(versionCount) && bool(snapshotForVersion); }
+};

@@ -1,0 +1,166 @@
+#include "production/ProductionOverview.h"
+
+#include "core/CurrencyFormat.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(OverviewTab)
+};
+
+constexpr double kTiny = 1e-9;
+const QString kPlaceholder = QStringLiteral("—");
+
+} // namespace
+
+namespace ProductionOverview {
+
+ProductionMonthAggregate aggregateMonth(const QList<ProductionRecord> &records, int year, int month)
+{
+    ProductionMonthAggregate a;
+    for (const ProductionRecord &r : records) {
+        if (!r.producedAtUtc.isValid())
+            continue;
+        const QDate day = r.producedAtUtc.toLocalTime().date();
+        if (day.year() != year || day.month() != month)
+            continue;
+        ++a.recordCount;
+        double cost = 0.0;
+        if (r.frozen.costTotal > kTiny) {
+            cost = r.frozen.costTotal;
+        } else {
+            for (const ProductionRecordItem &item : r.frozen.items)
+                cost += item.costAtProduction * item.totalGramsUsed;
+        }
+        a.costSum += cost;
+        const bool wetAndYield = r.frozen.wetMixKg > kTiny && r.frozen.yieldFactor > kTiny;
+        double kg = 0.0;
+        if (wetAndYield)
+            kg = r.frozen.wetMixKg * r.frozen.yieldFactor;
+        else if (r.batchKg > kTiny)
+            kg = r.batchKg;
+        if (kg > kTiny)
+            a.producedKgSum += kg;
+        if (wetAndYield) {
+            a.yieldPercentSum += r.frozen.wetMixKg * r.frozen.yieldFactor / r.frozen.wetMixKg * 100.0;
+            ++a.yieldSamples;
+        }
+        if (!r.recipeName.isEmpty())
+            a.producedKgByRecipe[r.recipeName] += kg;
+    }
+    return a;
+}
+
+OverviewMonthMetrics computeMonthMetrics(const QList<ProductionRecord> &records, const QList<InventoryItem> &items,
+                                         const QDate &monthStart)
+{
+    const QDate month = monthStart.isValid() ? QDate(monthStart.year(), monthStart.month(), 1)
+                                             : QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const QDate previous = month.addMonths(-1);
+    const ProductionMonthAggregate now = aggregateMonth(records, month.year(), month.month());
+    const ProductionMonthAggregate before = aggregateMonth(records, previous.year(), previous.month());
+    OverviewMonthMetrics m;
+    m.batchCount = now.recordCount;
+    m.producedKg = now.producedKgSum;
+    m.totalCost = now.costSum;
+    m.avgCostPerKg = m.producedKg > kTiny ? m.totalCost / m.producedKg : 0.0;
+    m.previousAvgCostPerKg = before.producedKgSum > kTiny ? before.costSum / before.producedKgSum : 0.0;
+    m.hasCostTrend = before.recordCount > 0 && before.producedKgSum > kTiny;
+    if (m.hasCostTrend)
+        m.costTrend = m.avgCostPerKg - m.previousAvgCostPerKg;
+    m.yieldSamples = now.yieldSamples;
+    m.avgYieldPercent = now.yieldSamples > 0 ? now.yieldPercentSum / now.yieldSamples : 0.0;
+    m.lowStockCount = int(std::count_if(items.cbegin(), items.cend(),
+                                        [](const InventoryItem &item) { return item.minStock > item.quantity; }));
+    for (auto it = now.producedKgByRecipe.cbegin(); it != now.producedKgByRecipe.cend(); ++it) {
+        if (it.value() > m.topRecipeKg) {
+            m.topRecipeKg = it.value();
+            m.topRecipeName = it.key();
+        }
+    }
+    return m;
+}
+
+QString bannerText(const OverviewMonthMetrics &m)
+{
+    if (m.batchCount == 0)
+        return Text::tr("No production data for this period.");
+    if (m.lowStockCount >= 1)
+        return Text::tr("Attention: %1 ingredients are below minimum stock.").arg(m.lowStockCount);
+    if (m.hasCostTrend && m.costTrend > 0.2)
+        return Text::tr("Production cost increased this month. Review ingredient usage.");
+    if (m.hasCostTrend && m.costTrend < -0.2)
+        return Text::tr("Production cost improved compared to last month.");
+    if (m.yieldSamples > 0 && m.avgYieldPercent < 60.0)
+        return Text::tr("Low average yield detected. Check drying process or hydration.");
+    return Text::tr("Production is stable. Costs and yield are within expected range.");
+}
+
+QList<RecommendedAction> buildRecommendedActions(const OverviewMonthMetrics &m)
+{
+    QList<RecommendedAction> actions;
+    if (m.yieldSamples > 0 && m.avgYieldPercent < 60.0)
+        actions.append({Text::tr("Improve drying efficiency"),
+                        Text::tr("Average yield is low. Check drying time, moisture levels, or binder composition."), 1});
+    if (m.hasCostTrend && m.costTrend > 0.3)
+        actions.append({Text::tr("Reduce production cost"),
+                        Text::tr("Costs increased compared to last month. Review high-cost ingredients or optimize "
+                                 "formulation."),
+                        1});
+    if (m.lowStockCount > 0)
+        actions.append({Text::tr("Restock critical ingredients"),
+                        Text::tr("Some ingredients are below minimum stock. Replenish to avoid production "
+                                 "interruptions."),
+                        2});
+    if (m.batchCount == 0)
+        actions.append({Text::tr("Start production"),
+                        Text::tr("No batches recorded this month. Produce batches to generate insights and track "
+                                 "performance."),
+                        1});
+    if (actions.isEmpty())
+        actions.append({Text::tr("Production is running smoothly"),
+                        Text::tr("No major issues detected. Continue monitoring performance and optimizing recipes."), 3});
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const RecommendedAction &a, const RecommendedAction &b) { return a.priority < b.priority; });
+    if (actions.size() > 3)
+        actions.resize(3);
+    return actions;
+}
+
+OverviewCards cardTexts(const OverviewMonthMetrics &m, const QString &currencyCode, int decimals)
+{
+    const auto money = [&](double x) { return formatCurrencyAmount(x, currencyCode, decimals); };
+    const bool any = m.batchCount >= 1;
+    const bool hasKg = any && m.producedKg > kTiny;
+    const QString sign = m.costTrend >= 0.0 ? QStringLiteral("+") : QString();
+    OverviewCards c;
+    c.batches = any ? QString::number(m.batchCount) : kPlaceholder;
+    c.producedKg = hasKg ? QStringLiteral("%1 kg").arg(QString::number(m.producedKg, 'f', 2)) : kPlaceholder;
+    c.avgYield = any && m.yieldSamples >= 1 ? QStringLiteral("%1%").arg(QString::number(m.avgYieldPercent, 'f', 1))
+                                            : kPlaceholder;
+    c.avgCostPerKg = hasKg ? money(m.avgCostPerKg) : kPlaceholder;
+    if (hasKg && m.hasCostTrend)
+        c.avgCostPerKg += QStringLiteral(" (%1%2)").arg(sign, money(std::abs(m.costTrend)));
+    c.totalCost = hasKg ? money(m.totalCost) : kPlaceholder;
+    c.costTrend = hasKg && m.hasCostTrend ? QStringLiteral("(%1%2)").arg(sign, money(std::abs(m.costTrend)))
+                                          : kPlaceholder;
+    c.topRecipe = any && !m.topRecipeName.isEmpty()
+                      ? Text::tr("%1 — %2 kg").arg(m.topRecipeName, QString::number(m.topRecipeKg, 'f', 2))
+                      : kPlaceholder;
+    c.inventory = m.lowStockCount != 0 ? Text::tr("%1 ingredients below minimum stock").arg(m.lowStockCount)
+                                       : Text::tr("All ingredients above minimum stock");
+    return c;
+}
+
+int kpiColumnsForWidth(int width)
+{
+    return width >= 1400 ? 3 : 2;
+}
+
+} // namespace ProductionOverview

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/InventoryItem.h"
+#include "core/ProductionRecord.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+/*
+ * The production dashboard's figures of one calendar month, its banner and
+ * its recommended actions, computed without widgets. Texts are translated in
+ * the context "OverviewTab".
+ */
+
+/** The sums of one calendar month. */
+struct ProductionMonthAggregate
+{
+    int recordCount = 0;
+    double costSum = 0.0;
+    double producedKgSum = 0.0;
+    double yieldPercentSum = 0.0;
+    int yieldSamples = 0;
+    /** Produced kilograms per recipe name, ascending by name. */
+    QMap<QString, double> producedKgByRecipe;
+};
+
+/** The figures of the selected month. */
+struct OverviewMonthMetrics
+{
+    int batchCount = 0;
+    double producedKg = 0.0;
+    double totalCost = 0.0;
+    double avgCostPerKg = 0.0;
+    double avgYieldPercent = 0.0;
+    int yieldSamples = 0;
+    int lowStockCount = 0;
+    QString topRecipeName;
+    double topRecipeKg = 0.0;
+    double previousAvgCostPerKg = 0.0;
+    /** Money per kilogram against the previous month, not a percentage. */
+    double costTrend = 0.0;
+    bool hasCostTrend = false;
+};
+
+struct RecommendedAction
+{
+    QString title;
+    QString text;
+    /** Lower first. */
+    int priority = 3;
+};
+
+/** The card texts in card order: batches, kg, yield, cost/kg, total, trend, top recipe, inventory. */
+struct OverviewCards
+{
+    QString batches;
+    QString producedKg;
+    QString avgYield;
+    QString avgCostPerKg;
+    QString totalCost;
+    QString costTrend;
+    QString topRecipe;
+    QString inventory;
+};
+
+namespace ProductionOverview {
+
+/** Sums the records produced (local time) in `year`/`month`. */
+ProductionMonthAggregate aggregateMonth(const QList<ProductionRecord> &records, int year, int month);
+
+/** The metrics of the month of `monthStart` against the month before, with the inventory's low stock. */
+OverviewMonthMetrics computeMonthMetrics(const QList<ProductionRecord> &records, const QList<InventoryItem> &items,
+                                         const QDate &monthStart);
+
+/** The banner sentence: no data, low stock, cost up or down by more than 0.2, low yield, or stable. */
+QString bannerText(const OverviewMonthMetrics &metrics);
+
+/** Up to three actions by priority; never empty. */
+QList<RecommendedAction> buildRecommendedActions(const OverviewMonthMetrics &metrics);
+
+/** The card texts; money through the currency and its decimals. */
+OverviewCards cardTexts(const OverviewMonthMetrics &metrics, const QString &currencyCode, int decimals);
+
+/** Three card columns from 1400 pixels on, else two. */
+int kpiColumnsForWidth(int width);
+
+} // namespace ProductionOverview

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/InventoryLotUsage.h"
+#include "production/BatchInventory.h"
+
+#include <QDialog>
+
+class QTableWidget;
+
+/**
+ * Lets the user choose, during a batch commit, the lots that the lot-tracked
+ * and hybrid ingredients draw on: it opens with the first-expired-first-out
+ * suggestion, can switch to first-in-first-out, takes edited quantities and
+ * checks the choice against the inventory. It reserves nothing.
+ */
+class BatchLotSelectionDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    BatchLotSelectionDialog(const BatchInventory &inventory, const QList<int> &ingredientIndices,
+                            const QList<double> &amounts, const QStringList &names, QWidget *parent = nullptr);
+
+    /** The lot usages of an accepted run. */
+    const QList<InventoryLotUsage> &selection() const { return m_selection; }
+    /** The rows as the table shows them now. */
+    QList<BatchLotSelection::Row> tableRows() const;
+
+    void suggest(LotRotation rotation);
+
+public slots:
+    void accept() override;
+
+private:
+    void fillTable();
+
+    const BatchInventory &m_inventory;
+    QList<int> m_indices;
+    QList<double> m_amounts;
+    QStringList m_names;
+    QList<BatchLotSelection::Row> m_rows;
+    QList<InventoryLotUsage> m_selection;
+    QTableWidget *m_table = nullptr;
+};

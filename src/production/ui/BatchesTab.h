@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/BatchRecord.h"
+#include "core/ProductionRecord.h"
+#include "core/RecipeVersionSnapshot.h"
+#include "production/BatchCommitService.h"
+#include "production/BatchHistoryView.h"
+#include "production/BatchPlanning.h"
+#include "production/BatchRecipeSource.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class AppSession;
+class BatchInventory;
+class QChartView;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+class UiEmptyStateWidget;
+
+/**
+ * The "Batches" tab: plans a batch of a "My Recipes" version (scaled amounts,
+ * costs, totals, drying and shelf life), commits it through
+ * `commitBatchRequested`, and lists the committed batch history. It shows the
+ * session's data and the plan that `BatchPlanning` computes; it keeps copies
+ * only of the snapshots and history it was handed.
+ */
+class BatchesTab : public QWidget
+{
+    Q_OBJECT
+public:
+    BatchesTab(AppSession *session, BatchInventory *inventory, QWidget *parent = nullptr);
+
+    void setRecipeSource(const BatchRecipeSource &source);
+    /** The "My Recipes" snapshots, one per family; a hidden tab rebuilds when shown. */
+    void setRecipesSnapshot(const QList<RecipeVersionSnapshot> &snapshots);
+    void rebuildPresentationFromStoredRecipes();
+    /** Replaces the history list (oldest first) and refills its table. */
+    void setHistory(const QList<BatchRecord> &history);
+    /** Puts `lotId` into an empty Lot ID field. */
+    void suggestLotId(const QString &lotId);
+    void clearLotFields();
+    QString nextLotId() const;
+
+    /** The planned version when the selection is valid. */
+    std::optional<RecipeVersionSnapshot> selectedRecipeEntry() const;
+    int currentFamilyIndex() const;
+    int currentVersionIndex() const;
+    /** The recipe check; empty when the plan can be committed. */
+    QString recipeProblem() const;
+
+    /** Shows a committed batch read-only in the tables, totals and chart. */
+    void showCommittedBatch(const BatchRecord &batch, const ProductionRecord *production);
+    void selectHistoryBatch(const QString &batchId);
+    void focusPrimaryControl();
+    bool viewingCommittedBatch() const { return m_viewingCommittedBatch; }
+    bool presentationPending() const { return m_presentationPending; }
+    int presentationRebuildCount() const { return m_rebuildCount; }
+
+public slots:
+    void refreshBatchTable();
+    void commitBatch();
+    void deleteSelectedCommittedBatch();
+    void applyHistoryFilter();
+    void updateCommitState();
+
+signals:
+    /** The confirmed plan; the nine form values are filled, the rest is the receiver's. */
+    void commitBatchRequested(const BatchCommitRequest &request);
+    void deleteBatchRequested(const QString &batchId);
+    void batchCommitted(int familyIndex, int versionIndex);
+    void requestShowCommittedBatch(int batchIndex);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildUi();
+    void retranslateUi();
+    void recipeChanged(int index);
+    void versionChanged(int index);
+    void repick();
+    void batchSizeChanged(double kg);
+    void historyRowSelected();
+    void fillVersionCombo(int familyIndex, int preferredVersionIndex);
+    void rebuildLiveSnapshot();
+    void leaveCommittedView();
+    void fillTables(const QList<BatchPlanning::PlanIngredientRow> &rows,
+                    const QList<QPair<QString, QString>> &costRows);
+    void updateCostChart(const QList<QPair<QString, double>> &costShare);
+    void showAboutPanel();
+    bool rowInsideSnapshots() const;
+
+    AppSession *m_session = nullptr;
+    BatchInventory *m_inventory = nullptr;
+    BatchRecipeSource m_source;
+    QList<RecipeVersionSnapshot> m_storedSnapshots;
+    RecipeVersionSnapshot m_liveSnapshot;
+    QString m_pendingRecipeName;
+    int m_pendingVersionNumber = -1;
+    QList<BatchRecord> m_history;
+    QList<BatchHistoryView::Row> m_historyRows;
+    bool m_presentationPending = false;
+    bool m_viewingCommittedBatch = false;
+    int m_rebuildCount = 0;
+
+    QLabel *m_title = nullptr;
+    QToolButton *m_infoButton = nullptr;
+    QComboBox *m_recipeCombo = nullptr;
+    QComboBox *m_versionCombo = nullptr;
+    QDoubleSpinBox *m_batchSize = nullptr;
+    QComboBox *m_dryingCombo = nullptr;
+    QLineEdit *m_lotId = nullptr;
+    QLineEdit *m_note = nullptr;
+    QTableWidget *m_ingredientsTable = nullptr;
+    QTableWidget *m_costTable = nullptr;
+    QLabel *m_dryMix = nullptr;
+    QLabel *m_liquidPhase = nullptr;
+    QLabel *m_freshEggs = nullptr;
+    QLabel *m_hydration = nullptr;
+    QToolButton *m_shelfInfo = nullptr;
+    QLabel *m_finishedBait = nullptr;
+    QLabel *m_dryingTime = nullptr;
+    QLabel *m_totalCost = nullptr;
+    QPushButton *m_commitButton = nullptr;
+    QChartView *m_chartView = nullptr;
+    QLineEdit *m_historyFilter = nullptr;
+    QComboBox *m_rangeCombo = nullptr;
+    QTableWidget *m_historyTable = nullptr;
+    UiEmptyStateWidget *m_emptyState = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+};

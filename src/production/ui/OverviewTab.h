@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/InventoryItem.h"
+#include "core/ProductionRecord.h"
+
+#include <QDate>
+#include <QWidget>
+
+struct AppSettings;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+/**
+ * The "Overview" tab, headed "Production Dashboard": one month of the
+ * production log on cards, with a banner sentence and recommended actions
+ * that `ProductionOverview` computes over the copies it is handed.
+ */
+class OverviewTab : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OverviewTab(QWidget *parent = nullptr);
+
+    /** Not owned; money texts use its currency and precision. */
+    void setSettings(const AppSettings *settings);
+    void setRecords(const QList<ProductionRecord> &records);
+    void setInventory(const QList<InventoryItem> &items);
+    void refreshMonthMetrics();
+    QDate selectedMonth() const { return m_month; }
+    /** The banner's current text. */
+    QString bannerText() const;
+    int kpiColumns() const { return m_columns; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildUi();
+    void retranslateUi();
+    void relayoutKpiGrids();
+    void stepMonth(int months);
+
+    const AppSettings *m_settings = nullptr;
+    QList<ProductionRecord> m_records;
+    QList<InventoryItem> m_items;
+    QDate m_month;
+    int m_columns = 0;
+
+    QLabel *m_header = nullptr;
+    QLabel *m_monthLabel = nullptr;
+    QPushButton *m_previous = nullptr;
+    QPushButton *m_next = nullptr;
+    QLabel *m_banner = nullptr;
+    QFrame *m_recommendations = nullptr;
+    QLabel *m_recommendationsTitle = nullptr;
+    QVBoxLayout *m_actionRows = nullptr;
+    QLabel *m_subtitle = nullptr;
+    QList<QLabel *> m_sectionTitles;
+    QList<QLabel *> m_cardTitles;
+    QList<QLabel *> m_cardValues;
+    QList<QWidget *> m_cards;
+    QGridLayout *m_productionGrid = nullptr;
+    QGridLayout *m_costGrid = nullptr;
+};

@@ -1,0 +1,420 @@
+#include "production/ui/ProductionLogTab.h"
+
+#include "analysis/knowledge/FunctionalSystemSnapshot.h"
+#include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
+#include "production/ProductionFeedback.h"
+#include "production/ProductionObservationCodes.h"
+#include "storage/ProductionKnowledgeEvidence.h"
+#include "ui/common/TabInfoButton.h"
+
+#include <QToolButton>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+/** Sorts the Feedback column by status number, not by its text. */
+class FeedbackStatusTableItem : public QTableWidgetItem
+{
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        return data(Qt::UserRole + 1).toInt() < other.data(Qt::UserRole + 1).toInt();
+    }
+};
+
+QLabel *detailLabel(const QString &objectName, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+ProductionLogTab::ProductionLogTab(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("productionLogTab"));
+    buildUi();
+    rebuildFilterOptions();
+    rebuildTable();
+    applyFilters();
+}
+
+void ProductionLogTab::buildUi()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto *inner = new QWidget(scroll);
+    scroll->setWidget(inner);
+    auto *layout = new QVBoxLayout(inner);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(12);
+
+    auto *header = new QHBoxLayout;
+    m_title = new QLabel(inner);
+    m_title->setProperty("role", "section-title");
+    auto *info = new QToolButton(inner);
+    styleTabInfoButton(info, QStringLiteral("productionLogInfoButton"), tr("About Production Log"),
+                       tr("About Production Log"));
+    header->addWidget(m_title);
+    header->addStretch(1);
+    header->addWidget(info);
+    setInfoIcon(info, palette().color(QPalette::Text));
+    layout->addLayout(header);
+
+    auto *filters = new QGroupBox(tr("Filters"), inner);
+    auto *grid = new QGridLayout(filters);
+    grid->setContentsMargins(12, 10, 12, 10);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(8);
+    m_search = new QLineEdit(filters);
+    m_search->setClearButtonEnabled(true);
+    m_search->setMaximumWidth(640);
+    m_recipe = new QComboBox(filters);
+    m_recipe->setMinimumWidth(220);
+    m_lot = new QComboBox(filters);
+    m_lot->setMinimumWidth(160);
+    m_operator = new QComboBox(filters);
+    m_operator->setMinimumWidth(180);
+    m_feedback = new QComboBox(filters);
+    m_feedback->setMinimumWidth(160);
+    const auto dateField = [filters] {
+        auto *edit = new QDateEdit(QDate::currentDate(), filters);
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setMaximumWidth(150);
+        edit->setDateRange(QDate(2000, 1, 1), QDate(7999, 12, 31));
+        edit->setProperty("defaultDate", QDate::currentDate());
+        return edit;
+    };
+    m_from = dateField();
+    m_to = dateField();
+    grid->addWidget(m_search, 0, 0, 1, 4);
+    grid->addWidget(new QLabel(tr("Recipe"), filters), 0, 4, Qt::AlignRight);
+    grid->addWidget(m_recipe, 0, 5);
+    grid->addWidget(new QLabel(tr("Lot"), filters), 0, 6, Qt::AlignRight);
+    grid->addWidget(m_lot, 0, 7);
+    grid->addWidget(new QLabel(tr("Operator"), filters), 0, 8, Qt::AlignRight);
+    grid->addWidget(m_operator, 0, 9);
+    grid->addWidget(new QLabel(tr("From"), filters), 1, 0);
+    grid->addWidget(m_from, 1, 1);
+    grid->addWidget(new QLabel(tr("To"), filters), 1, 2);
+    grid->addWidget(m_to, 1, 3);
+    grid->addWidget(new QLabel(tr("Feedback"), filters), 1, 4, Qt::AlignRight);
+    grid->addWidget(m_feedback, 1, 5);
+    auto *quick = new QHBoxLayout;
+    quick->setSpacing(8);
+    auto *days7 = new QPushButton(tr("7d"), filters);
+    auto *days30 = new QPushButton(tr("30d"), filters);
+    auto *thisYear = new QPushButton(tr("This Year"), filters);
+    auto *clear = new QPushButton(tr("Clear"), filters);
+    clear->setProperty("role", "secondary");
+    quick->addWidget(days7);
+    quick->addWidget(days30);
+    quick->addWidget(thisYear);
+    quick->addStretch(1);
+    quick->addWidget(clear);
+    grid->addLayout(quick, 1, 6, 1, 4);
+    grid->setColumnStretch(1, 1);
+    layout->addWidget(filters);
+
+    m_table = new QTableWidget(0, int(ProductionLogView::headers().size()), inner);
+    m_table->setObjectName(QStringLiteral("productionLogTable"));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->setVisible(false);
+    m_table->verticalHeader()->setDefaultSectionSize(24);
+    m_table->setAlternatingRowColors(true);
+    m_table->setMinimumHeight(220);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    layout->addWidget(m_table, 1);
+    m_emptyState = new QLabel(inner);
+    m_emptyState->setAlignment(Qt::AlignCenter);
+    m_emptyState->setWordWrap(true);
+    m_emptyState->setMinimumHeight(160);
+    layout->addWidget(m_emptyState);
+
+    auto *details = new QGridLayout;
+    details->setHorizontalSpacing(18);
+    details->setVerticalSpacing(10);
+    m_eggDetail = detailLabel(QStringLiteral("productionLogEggSystemDetail"), inner);
+    m_hookbaitDetail = detailLabel(QStringLiteral("productionLogHookbaitDetail"), inner);
+    m_feedbackDetail = detailLabel(QStringLiteral("productionLogFeedbackDetail"), inner);
+    m_systemsDetail = detailLabel(QStringLiteral("productionLogFunctionalSystemsDetail"), inner);
+    m_explainabilityDetail = detailLabel(QStringLiteral("productionLogExplainabilityDetail"), inner);
+    details->addWidget(m_eggDetail, 0, 0, 2, 1);
+    details->addWidget(m_hookbaitDetail, 0, 1);
+    details->addWidget(m_feedbackDetail, 1, 1);
+    details->addWidget(m_systemsDetail, 0, 2);
+    details->addWidget(m_explainabilityDetail, 1, 2);
+    for (int c = 0; c < 3; ++c)
+        details->setColumnStretch(c, 1);
+    layout->addLayout(details);
+
+    auto *actions = new QHBoxLayout;
+    m_openBatch = new QPushButton(tr("Open batch details"), inner);
+    m_openBatch->setProperty("role", "secondary");
+    actions->addWidget(m_openBatch);
+    actions->addStretch(1);
+    layout->addLayout(actions);
+
+    retranslateUi();
+    populateFeedbackFilter();
+
+    connect(m_search, &QLineEdit::textChanged, this, &ProductionLogTab::applyFilters);
+    for (QComboBox *box : {m_recipe, m_lot, m_operator, m_feedback})
+        connect(box, &QComboBox::currentIndexChanged, this, &ProductionLogTab::applyFilters);
+    connect(m_from, &QDateEdit::dateChanged, this, &ProductionLogTab::applyFilters);
+    connect(m_to, &QDateEdit::dateChanged, this, &ProductionLogTab::applyFilters);
+    connect(clear, &QPushButton::clicked, this, &ProductionLogTab::clearFilters);
+    connect(days7, &QPushButton::clicked, this, [this] { quickRange(ProductionLogView::QuickRange::Days7); });
+    connect(days30, &QPushButton::clicked, this, [this] { quickRange(ProductionLogView::QuickRange::Days30); });
+    connect(thisYear, &QPushButton::clicked, this, [this] { quickRange(ProductionLogView::QuickRange::ThisYear); });
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &ProductionLogTab::updateDetails);
+    connect(m_table, &QTableWidget::itemDoubleClicked, this, &ProductionLogTab::openSelectedBatch);
+    connect(m_openBatch, &QPushButton::clicked, this, &ProductionLogTab::openSelectedBatch);
+}
+
+void ProductionLogTab::retranslateUi()
+{
+    m_title->setText(tr("Production Log"));
+    m_search->setPlaceholderText(tr("Search recipe / operator / batch ID / version…"));
+    m_table->setHorizontalHeaderLabels(ProductionLogView::headers());
+    const QList<int> widths = ProductionLogView::columnWidths();
+    for (int c = 0; c < widths.size(); ++c) {
+        m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        m_table->horizontalHeader()->resizeSection(c, widths.at(c));
+    }
+}
+
+void ProductionLogTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        populateFeedbackFilter();
+        rebuildFilterOptions();
+        rebuildTable();
+        applyFilters();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ProductionLogTab::setRecords(const QList<ProductionRecord> &records)
+{
+    m_records = records;
+    rebuildFilterOptions();
+    rebuildTable();
+    applyFilters();
+}
+
+void ProductionLogTab::setBatches(const QList<BatchRecord> &batches)
+{
+    m_batches = batches;
+}
+
+void ProductionLogTab::setInventoryRows(const QList<InventorySupplierRow> &rows)
+{
+    m_inventoryRows = rows;
+}
+
+void ProductionLogTab::populateFeedbackFilter()
+{
+    const QString key = m_feedback->currentData().toString();
+    const QSignalBlocker block(m_feedback);
+    m_feedback->clear();
+    m_feedback->addItem(tr("All feedback"), QString());
+    for (int status = 0; status <= 2; ++status)
+        m_feedback->addItem(feedbackStatusText(status), feedbackStatusCode(status));
+    m_feedback->setCurrentIndex(std::max(0, m_feedback->findData(key)));
+}
+
+void ProductionLogTab::rebuildFilterOptions()
+{
+    const QString all = tr("All");
+    const auto refill = [&all](QComboBox *box, const QStringList &values, bool keep) {
+        const QString current = box->currentText();
+        const QSignalBlocker block(box);
+        box->clear();
+        box->addItem(all);
+        box->addItems(values);
+        const int again = keep ? box->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+        box->setCurrentIndex(std::max(0, again));
+    };
+    refill(m_recipe, ProductionLogView::recipeOptions(m_records), true);
+    refill(m_operator, ProductionLogView::operatorOptions(m_records), true);
+    refill(m_lot, ProductionLogView::lotOptions(m_records), false);
+}
+
+void ProductionLogTab::rebuildTable()
+{
+    m_table->setSortingEnabled(false);
+    {
+        const QSignalBlocker block(m_table);
+        m_table->setRowCount(0);
+        for (const ProductionLogView::Row &row : ProductionLogView::rows(m_records, m_batches)) {
+            const int r = m_table->rowCount();
+            m_table->insertRow(r);
+            for (int c = 0; c < row.cells.size(); ++c) {
+                QTableWidgetItem *item = c == 7 ? new FeedbackStatusTableItem(row.cells.at(c))
+                                                : new QTableWidgetItem(row.cells.at(c));
+                if (c == 0)
+                    item->setData(Qt::UserRole, row.batchId);
+                if (c == 5)
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                if (c == 7) {
+                    item->setData(Qt::UserRole, row.feedbackKey);
+                    item->setData(Qt::UserRole + 1, row.feedbackStatus);
+                    item->setToolTip(row.feedbackToolTip);
+                }
+                m_table->setItem(r, c, item);
+            }
+        }
+    }
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(0, Qt::DescendingOrder);
+    updateDetails();
+}
+
+ProductionLogView::Filter ProductionLogTab::currentFilter() const
+{
+    ProductionLogView::Filter f;
+    const QString all = tr("All");
+    f.search = m_search->text();
+    f.recipe = m_recipe->currentText() == all ? QString() : m_recipe->currentText();
+    f.lot = m_lot->currentText() == all ? QString() : m_lot->currentText();
+    f.op = m_operator->currentText() == all ? QString() : m_operator->currentText();
+    f.feedbackKey = m_feedback->currentData().toString();
+    // A date bound is in force only once it was moved off the day the tab was built.
+    if (m_from->date() != m_from->property("defaultDate").toDate())
+        f.from = m_from->date();
+    if (m_to->date() != m_to->property("defaultDate").toDate())
+        f.to = m_to->date();
+    return f;
+}
+
+QList<ProductionRecord> ProductionLogTab::filteredRecords() const
+{
+    return ProductionLogView::filteredRecords(m_records, currentFilter());
+}
+
+void ProductionLogTab::applyFilters()
+{
+    const ProductionLogView::Filter filter = currentFilter();
+    QSet<QString> passing;
+    for (const ProductionRecord &r : m_records) {
+        if (ProductionLogView::passes(r, filter))
+            passing.insert(r.batchId);
+    }
+    int visible = 0;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const QTableWidgetItem *first = m_table->item(r, 0);
+        const bool show = first && passing.contains(first->data(Qt::UserRole).toString());
+        m_table->setRowHidden(r, !show);
+        visible += show ? 1 : 0;
+    }
+    const QString empty = ProductionLogView::emptyStateText(int(m_records.size()), visible);
+    m_emptyState->setText(empty);
+    m_emptyState->setVisible(!empty.isEmpty());
+    m_table->setVisible(empty.isEmpty());
+}
+
+void ProductionLogTab::clearFilters()
+{
+    m_search->clear();
+    for (QComboBox *box : {m_recipe, m_operator, m_lot, m_feedback})
+        box->setCurrentIndex(0);
+    m_from->setDate(m_from->property("defaultDate").toDate());
+    m_to->setDate(m_to->property("defaultDate").toDate());
+    applyFilters();
+}
+
+void ProductionLogTab::quickRange(ProductionLogView::QuickRange range)
+{
+    const QDate today = QDate::currentDate();
+    m_to->setDate(today);
+    m_from->setDate(ProductionLogView::quickRangeStart(range, today));
+    applyFilters();
+}
+
+const ProductionRecord *ProductionLogTab::selectedRecord() const
+{
+    const int row = m_table->currentRow();
+    const QTableWidgetItem *first = row >= 0 ? m_table->item(row, 0) : nullptr;
+    if (!first)
+        return nullptr;
+    const QString id = first->data(Qt::UserRole).toString().trimmed();
+    for (const ProductionRecord &r : m_records) {
+        if (r.batchId == id)
+            return &r;
+    }
+    return nullptr;
+}
+
+void ProductionLogTab::updateDetails()
+{
+    const bool hasRow = m_table->currentRow() >= 0 && m_table->item(m_table->currentRow(), 0);
+    const ProductionRecord *record = selectedRecord();
+    if (!hasRow)
+        m_eggDetail->setText(tr("Select a production run to view egg-system details."));
+    else
+        m_eggDetail->setText(record ? ProductionLogView::eggSystemDetail(*record, m_batches) : tr("Not recorded"));
+    ProductionLogView::HookbaitDetail hookbait = ProductionLogView::hookbaitDetail(hasRow ? record : nullptr);
+    if (hasRow && !record)
+        hookbait.text = tr("Historical hookbait data unavailable");
+    m_hookbaitDetail->setText(hookbait.text);
+    m_hookbaitDetail->setToolTip(hookbait.toolTip);
+    m_hookbaitDetail->setAccessibleDescription(hookbait.accessibleDescription);
+    if (record) {
+        m_feedbackDetail->setTextFormat(Qt::RichText);
+        m_feedbackDetail->setText(productionFeedbackEvidenceHtmlForRecord(*record));
+    } else {
+        m_feedbackDetail->setTextFormat(Qt::PlainText);
+        m_feedbackDetail->setText(tr("Select a production run to view observed production feedback."));
+    }
+    const FunctionalSystemSnapshot systems =
+        record ? ProductionKnowledgeEvidence::functionalSystems(record->frozen) : FunctionalSystemSnapshot();
+    m_systemsDetail->setText(record && record->frozen.hasFunctionalSystems && FunctionalSystemSnapshot::isUsable(systems)
+                                 ? FunctionalSystemSnapshot::evidenceText(systems, true)
+                                 : FunctionalSystemSnapshot::notStoredText());
+    const RecipeExplainabilityReport report =
+        record ? ProductionKnowledgeEvidence::explainabilityReport(record->frozen) : RecipeExplainabilityReport();
+    m_explainabilityDetail->setText(record && record->frozen.hasExplainabilityReport && report.isUsable()
+                                        ? RecipeExplainability::frozenReportText(report, true)
+                                        : RecipeExplainability::reportNotStoredText());
+    m_openBatch->setEnabled(record != nullptr);
+}
+
+void ProductionLogTab::openSelectedBatch()
+{
+    if (const ProductionRecord *record = selectedRecord())
+        emit openBatchRequested(record->batchId);
+}
+
+void ProductionLogTab::focusPrimaryControl()
+{
+    m_table->setFocus(Qt::OtherFocusReason);
+}

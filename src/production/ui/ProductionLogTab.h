@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/BatchRecord.h"
+#include "core/ProductionRecord.h"
+#include "production/ObservationPrefill.h"
+#include "production/ProductionLogView.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+/**
+ * The "Production Log" tab: every committed production run in a sortable,
+ * filterable table with the frozen egg system, hook-bait, feedback,
+ * functional-systems and explainability panels of the selected run. It shows
+ * what `ProductionLogView` computes over the copies it is handed and never
+ * changes a record.
+ */
+class ProductionLogTab : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ProductionLogTab(QWidget *parent = nullptr);
+
+    void setRecords(const QList<ProductionRecord> &records);
+    void setBatches(const QList<BatchRecord> &batches);
+    void setInventoryRows(const QList<InventorySupplierRow> &rows);
+    /** The records that pass the filters, in record order. */
+    QList<ProductionRecord> filteredRecords() const;
+    /** The first record whose batch id equals the selected row's (trimmed). */
+    const ProductionRecord *selectedRecord() const;
+    void focusPrimaryControl();
+
+signals:
+    void openBatchRequested(const QString &batchId);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildUi();
+    void retranslateUi();
+    void rebuildFilterOptions();
+    void populateFeedbackFilter();
+    void rebuildTable();
+    void applyFilters();
+    void clearFilters();
+    void quickRange(ProductionLogView::QuickRange range);
+    void updateDetails();
+    void openSelectedBatch();
+    ProductionLogView::Filter currentFilter() const;
+
+    QList<ProductionRecord> m_records;
+    QList<BatchRecord> m_batches;
+    QList<InventorySupplierRow> m_inventoryRows;
+
+    QLabel *m_title = nullptr;
+    QLineEdit *m_search = nullptr;
+    QComboBox *m_recipe = nullptr;
+    QComboBox *m_lot = nullptr;
+    QComboBox *m_operator = nullptr;
+    QComboBox *m_feedback = nullptr;
+    QDateEdit *m_from = nullptr;
+    QDateEdit *m_to = nullptr;
+    QTableWidget *m_table = nullptr;
+    QLabel *m_emptyState = nullptr;
+    QLabel *m_eggDetail = nullptr;
+    QLabel *m_hookbaitDetail = nullptr;
+    QLabel *m_feedbackDetail = nullptr;
+    QLabel *m_systemsDetail = nullptr;
+    QLabel *m_explainabilityDetail = nullptr;
+    QPushButton *m_openBatch = nullptr;
+};

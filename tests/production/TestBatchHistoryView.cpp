@@ -1,0 +1,156 @@
+#include "production/BatchHistoryView.h"
+
+#include <QtTest>
+
+namespace {
+
+BatchRecord batch(const QString &name, const QDateTime &local, bool locked = false)
+{
+    BatchRecord b;
+    b.recipeName = name;
+    b.batchId = QStringLiteral("B-") + name;
+    b.batchKg = 5;
+    b.finishedKg = 4;
+    b.totalCost = 24;
+    b.versionNumber = QStringLiteral("2");
+    b.recipeWasLocked = locked;
+    b.timestampUtc = local.isValid() ? local.toUTC().toString(Qt::ISODate) : QString();
+    return b;
+}
+
+using Costs = QList<QPair<QString, double>>;
+
+} // namespace
+
+class TestBatchHistoryView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newestFirstWithIndices();
+    void cells_data();
+    void cells();
+    void filter_data();
+    void filter();
+    void chart_data();
+    void chart();
+    void messages();
+};
+
+void TestBatchHistoryView::newestFirstWithIndices()
+{
+    const QDateTime t(QDate(2025, 3, 1), QTime(10, 0));
+    const QList<BatchHistoryView::Row> rows = BatchHistoryView::rows(
+        {batch("Old", t), batch("Mid", t.addDays(1)), batch("New", t.addDays(2))}, AppSettings(), {}, nullptr);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(0).cells.at(0), QStringLiteral("New (v2)"));
+    QCOMPARE(rows.at(2).historyIndex, 0);
+    QCOMPARE(rows.at(2).cells.at(5), QStringLiteral("2025-03-01 10:00"));
+    QCOMPARE(rows.at(0).cells.size(), BatchHistoryView::headers().size());
+    QCOMPARE(rows.at(0).toolTip, QStringLiteral("Batch ID: B-New\nProduced by: "));
+}
+
+void TestBatchHistoryView::cells_data()
+{
+    QTest::addColumn<double>("wet");
+    QTest::addColumn<double>("perKg");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<QString>("wetCell");
+    QTest::addColumn<QString>("perKgCell");
+    QTest::addRow("derived cost per kg") << 0.0 << 0.0 << 24.0 << "5.00" << "€ 6.00";
+    QTest::addRow("no cost") << 6.5 << 0.0 << 0.0 << "6.50" << "—";
+    QTest::addRow("stored cost per kg") << 6.0 << 7.25 << 24.0 << "6.00" << "€ 7.25";
+}
+
+void TestBatchHistoryView::cells()
+{
+    QFETCH(double, wet);
+    QFETCH(double, perKg);
+    QFETCH(double, total);
+    QFETCH(QString, wetCell);
+    QFETCH(QString, perKgCell);
+    BatchRecord b = batch("Spring mix", QDateTime());
+    b.wetMixKg = wet;
+    b.costPerKgFinished = perKg;
+    b.totalCost = total;
+    b.lotId = QStringLiteral("251215-001");
+    const BatchHistoryView::Row row = BatchHistoryView::rows({b}, AppSettings(), {}, nullptr).first();
+    QCOMPARE(row.cells.at(1), wetCell);
+    QCOMPARE(row.cells.at(3), perKgCell);
+    QCOMPARE(row.cells.at(5), QStringLiteral("-"));
+    QVERIFY(row.toolTip.endsWith(QStringLiteral("\nLot: 251215-001")));
+}
+
+void TestBatchHistoryView::filter_data()
+{
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addRow("lock sign") << "🔒" << 0 << QStringList{"B-Locked"};
+    QTest::addRow("MIX") << "MIX" << 0 << QStringList{"B-Spring mix"};
+    QTest::addRow("last 7 days") << "" << 2 << QStringList{"B-Seven", "B-Spring mix", "B-Locked"};
+    QTest::addRow("today") << "" << 1 << QStringList{"B-Spring mix", "B-Locked"};
+    QTest::addRow("last 30 days") << "" << 3 << QStringList{"B-Eight", "B-Seven", "B-Spring mix", "B-Locked"};
+}
+
+void TestBatchHistoryView::filter()
+{
+    QFETCH(QString, needle);
+    QFETCH(int, range);
+    QFETCH(QStringList, visible);
+    const QDateTime now(QDate(2025, 3, 10), QTime(9, 0));
+    const QList<BatchRecord> history{batch("Undated", QDateTime()),
+                                     batch("Eight", QDateTime(QDate(2025, 3, 2), QTime(23, 59))),
+                                     batch("Seven", QDateTime(QDate(2025, 3, 3), QTime(23, 59))),
+                                     batch("Spring mix", now.addSecs(-3600)), batch("Locked", now, true)};
+    QStringList got;
+    for (const BatchHistoryView::Row &row : BatchHistoryView::rows(history, AppSettings(), {}, nullptr)) {
+        if (BatchHistoryView::isVisible(row, needle, BatchHistoryView::Range(range), now))
+            got.prepend(row.batchId);
+    }
+    QCOMPARE(got, visible);
+}
+
+void TestBatchHistoryView::chart_data()
+{
+    QTest::addColumn<Costs>("costs");
+    QTest::addColumn<QStringList>("slices");
+    QTest::addColumn<QString>("centre");
+    QTest::addRow("positive only, sum keeps negatives")
+        << Costs{{"a", 5}, {"b", 3}, {"c", 0}, {"d", -1}} << QStringList{"a:5*", "b:3"} << "€ 7.00";
+    Costs ten;
+    for (int i = 1; i <= 10; ++i)
+        ten.append({QStringLiteral("i%1").arg(i), double(i)});
+    QTest::addRow("ten entries") << ten
+                                 << QStringList{"i10:10*", "i9:9", "i8:8", "i7:7", "i6:6", "i5:5", "i4:4", "i3:3",
+                                                "Other:3"}
+                                 << "€ 55.00";
+    QTest::addRow("zero sum") << Costs{{"a", 1}, {"b", -1}} << QStringList{} << "";
+}
+
+void TestBatchHistoryView::chart()
+{
+    QFETCH(Costs, costs);
+    QFETCH(QStringList, slices);
+    QFETCH(QString, centre);
+    const BatchHistoryView::CostChart chart = BatchHistoryView::costChart(costs, QStringLiteral("EUR"));
+    QStringList got;
+    for (const BatchHistoryView::Slice &s : chart.slices)
+        got << QStringLiteral("%1:%2%3").arg(s.label).arg(s.value).arg(s.highlighted ? "*" : "");
+    QCOMPARE(got, slices);
+    QCOMPARE(chart.centreText, centre);
+}
+
+void TestBatchHistoryView::messages()
+{
+    QCOMPARE(BatchHistoryView::noSelectionMessage(),
+             QStringLiteral("Select a committed batch in the history list first."));
+    BatchRecord b;
+    b.recipeVersion = 4;
+    QCOMPARE(BatchHistoryView::batchVersionLabel(b), QStringLiteral(" (v4)"));
+    b.recipeVersion = 0;
+    b.versionId = 0;
+    QCOMPARE(BatchHistoryView::batchVersionLabel(b), QString());
+}
+
+QTEST_GUILESS_MAIN(TestBatchHistoryView)
+#include "TestBatchHistoryView.moc"

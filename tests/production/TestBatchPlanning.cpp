@@ -1,0 +1,243 @@
+#include "production/BatchPlanning.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+RecipeLine line(int index, const QString &name, const QString &type, double gramsPerKg)
+{
+    RecipeLine l;
+    l.ingredientIndex = index;
+    l.name = name;
+    l.type = type;
+    l.gramsPerKg = gramsPerKg;
+    return l;
+}
+
+// Stands in for a shipped translation of the drying items.
+class GermanDrying : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "BatchesTab") != 0)
+            return QString();
+        static const QHash<QString, QString> words{{"Air dry (standard)", "Lufttrocknung (Standard)"},
+                                                   {"Freezer bait", "Gefrierköder"},
+                                                   {"Dehydrator", "Dörrgerät"},
+                                                   {"Shelf-stable hard", "Lagerfähig hart"}};
+        return words.value(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class TestBatchPlanning : public QObject
+{
+    Q_OBJECT
+private slots:
+    void money_data();
+    void money();
+    void lotIds_data();
+    void lotIds();
+    void dryingCodes_data();
+    void dryingCodes();
+    void dryingCodesInAnotherLanguage();
+    void confirmationText_data();
+    void confirmationText();
+    void recipeProblems_data();
+    void recipeProblems();
+    void scaledPlan();
+    void planCostsAndRepeatedNames();
+    void planWithoutEggs();
+};
+
+void TestBatchPlanning::money_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("USD") << "USD" << 3.0 << "$ 3.00";
+    QTest::addRow("GBP") << "GBP" << 3.0 << "£ 3.00";
+    QTest::addRow("EUR") << "EUR" << 12.5 << "€ 12.50";
+    QTest::addRow("lower-case usd") << "usd" << 3.0 << "€ 3.00";
+    QTest::addRow("other") << "CHF" << 3.0 << "€ 3.00";
+}
+
+void TestBatchPlanning::money()
+{
+    QFETCH(QString, currency);
+    QFETCH(double, amount);
+    QFETCH(QString, text);
+    QCOMPARE(BatchPlanning::formatMoney(amount, currency), text);
+}
+
+void TestBatchPlanning::lotIds_data()
+{
+    QTest::addColumn<QStringList>("lots");
+    QTest::addColumn<QString>("next");
+    QTest::addRow("first of the day") << QStringList{"251214-004"} << "251215-001";
+    QTest::addRow("largest plus one, junk ignored")
+        << QStringList{"251215-001", "251215-007", "251215-x", "251215-3-1", "251215-"} << "251215-008";
+    QTest::addRow("two digits") << QStringList{"251215-009"} << "251215-010";
+    QTest::addRow("four digits") << QStringList{"251215-999"} << "251215-1000";
+}
+
+void TestBatchPlanning::lotIds()
+{
+    QFETCH(QStringList, lots);
+    QFETCH(QString, next);
+    QList<BatchRecord> history;
+    for (const QString &lot : lots) {
+        BatchRecord b;
+        b.lotId = lot;
+        history.append(b);
+    }
+    QCOMPARE(BatchPlanning::nextLotId(history, QDate(2025, 12, 15)), next);
+}
+
+void TestBatchPlanning::dryingCodes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("index");
+    QTest::addRow("air dry") << "Air dry (standard)" << 1 << 0;
+    QTest::addRow("freezer bait") << "Freezer bait" << 0 << 1;
+    QTest::addRow("lower-case freezer") << "freezer bait" << 0 << 1;
+    QTest::addRow("dehydrator") << "Dehydrator" << 2 << 2;
+    QTest::addRow("shelf-stable") << " Shelf-stable hard " << 3 << 3;
+    QTest::addRow("unknown") << "Sun" << 1 << 0;
+}
+
+void TestBatchPlanning::dryingCodes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(int, index);
+    QCOMPARE(BatchPlanning::dryingCodeForText(text), code);
+    QCOMPARE(BatchPlanning::dryingIndexForText(text), index);
+    QCOMPARE(BatchPlanning::dryingCodeForIndex(index), code);
+}
+
+void TestBatchPlanning::dryingCodesInAnotherLanguage()
+{
+    GermanDrying german;
+    QCoreApplication::installTranslator(&german);
+    const QStringList labels = BatchPlanning::dryingProfileLabels();
+    const int freezer = BatchPlanning::dryingCodeForText(QStringLiteral("Gefrierköder"));
+    const int shelf = BatchPlanning::dryingCodeForText(QStringLiteral("Lagerfähig hart"));
+    const int english = BatchPlanning::dryingCodeForText(QStringLiteral("Dehydrator"));
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(labels.at(1), QStringLiteral("Gefrierköder"));
+    QCOMPARE(freezer, 0);
+    QCOMPARE(shelf, 3);
+    QCOMPARE(english, 2);
+    QCOMPARE(BatchPlanning::dryingCodeForIndex(7), 1);
+}
+
+void TestBatchPlanning::confirmationText_data()
+{
+    QTest::addColumn<double>("kg");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("2.5") << 2.5 << "Commit batch: 2.5 kg";
+    QTest::addRow("1") << 1.0 << "Commit batch: 1 kg";
+    QTest::addRow("0.25") << 0.25 << "Commit batch: 0.25 kg";
+}
+
+void TestBatchPlanning::confirmationText()
+{
+    QFETCH(double, kg);
+    QFETCH(QString, text);
+    QCOMPARE(BatchPlanning::commitConfirmationText(kg), text);
+}
+
+void TestBatchPlanning::recipeProblems_data()
+{
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<QList<int>>("indices");
+    QTest::addColumn<QString>("problem");
+    QTest::addRow("no selection") << false << true << QList<int>{0} << "No recipe selected.";
+    QTest::addRow("row outside") << true << false << QList<int>{0} << "Invalid recipe selection.";
+    QTest::addRow("no lines") << true << true << QList<int>{} << "Recipe has no ingredients.";
+    QTest::addRow("second line invalid") << true << true << QList<int>{0, -1} << "Ingredient \"L1\" is invalid.";
+    QTest::addRow("valid") << true << true << QList<int>{0, 1} << "";
+}
+
+void TestBatchPlanning::recipeProblems()
+{
+    QFETCH(bool, selection);
+    QFETCH(bool, inside);
+    QFETCH(QList<int>, indices);
+    QFETCH(QString, problem);
+    RecipeVersionSnapshot snapshot;
+    for (int i = 0; i < indices.size(); ++i)
+        snapshot.items.append(line(indices.at(i), QStringLiteral("L%1").arg(i), "dry", 100));
+    QCOMPARE(BatchPlanning::recipeProblem(selection, inside, snapshot), problem);
+}
+
+void TestBatchPlanning::scaledPlan()
+{
+    BatchPlanning::PlanRequest request;
+    request.snapshot.name = QStringLiteral("Spring mix");
+    request.snapshot.items = {line(0, "Semolina", "dry", 700), line(1, "Liquid liver", "liquid", 150)};
+    request.snapshot.eggsPerKg = 10;
+    request.snapshot.extraWaterMlPerKg = 20;
+    request.batchKg = 2.0;
+    request.settings.eggLiquidMl = 55;
+    request.settings.eggCostPerUnit = 0.25;
+    request.costPerUnit = {{0, 0.002}, {1, 0.01}};
+
+    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
+    QCOMPARE(plan.ingredientRows.size(), 4);
+    QCOMPARE(plan.ingredientRows.at(0).amountText, QStringLiteral("1400.0 g"));
+    QCOMPARE(plan.ingredientRows.at(1).amountText, QStringLiteral("300.0 ml"));
+    QCOMPARE(plan.ingredientRows.at(2).name, QStringLiteral("Extra water"));
+    QCOMPARE(plan.ingredientRows.at(2).amountText, QStringLiteral("40 ml"));
+    QCOMPARE(plan.ingredientRows.at(3).amountText, QStringLiteral("1100 ml (20.0 pcs)"));
+    QCOMPARE(plan.dryMixText, QStringLiteral("Dry mix\n1400.0 g"));
+    QCOMPARE(plan.liquidPhaseText, QStringLiteral("Liquid phase\n1440 ml"));
+    QCOMPARE(plan.hydrationText, QStringLiteral("Hydration: 102.9%"));
+    QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 20.0  •  Liquid: 1100 ml"));
+    // 1400 × 0.002 + 300 × 0.01 + 20 eggs × 0.25
+    QVERIFY2(qAbs(plan.totalCost - 10.8) < 1e-9, qPrintable(QString::number(plan.totalCost)));
+    QCOMPARE(plan.totalCostText, QStringLiteral("Total cost\n€ 10.80"));
+    QCOMPARE(plan.costRows.last(), (QPair<QString, QString>{"Fresh eggs", "€ 5.00"}));
+    QVERIFY(plan.dryingTimeText.startsWith(QStringLiteral("Drying time\n")));
+
+    request.batchKg = 0.5;
+    const BatchPlanning::PlanState quarter = BatchPlanning::buildPlan(request);
+    QCOMPARE(quarter.ingredientRows.at(0).amountText, QStringLiteral("350.0 g"));
+    QCOMPARE(quarter.dryingTimeText, plan.dryingTimeText);
+}
+
+void TestBatchPlanning::planCostsAndRepeatedNames()
+{
+    BatchPlanning::PlanRequest request;
+    request.snapshot.items = {line(0, "Fishmeal", "dry", 500), line(2, "Fishmeal", "Dry", 250),
+                              line(-1, "Unknown", "dry", 100)};
+    request.batchKg = 5.0;
+    request.costPerUnit = {{0, 0.002}, {2, 0.004}};
+    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
+    QCOMPARE(plan.ingredientRows.at(0).costText, QStringLiteral("€ 5.00"));
+    QCOMPARE(plan.ingredientRows.at(1).amountText, QStringLiteral("1250.0 ml"));
+    QCOMPARE(plan.ingredientRows.at(2).costText, QStringLiteral("—"));
+    QCOMPARE(plan.totalCost, 10.0);
+    QCOMPARE(plan.costShare.size(), 2);
+    QCOMPARE(plan.costShare.at(0), (QPair<QString, double>{"Fishmeal", 5.0}));
+}
+
+void TestBatchPlanning::planWithoutEggs()
+{
+    BatchPlanning::PlanRequest request;
+    request.snapshot.items = {line(0, "Semolina", "dry", 1000)};
+    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
+    QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 0  •  Liquid: 0 ml"));
+    QCOMPARE(plan.ingredientRows.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestBatchPlanning)
+#include "TestBatchPlanning.moc"

@@ -1,0 +1,162 @@
+#include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
+#include "production/ProductionLogView.h"
+
+#include <QtTest>
+
+namespace {
+
+ProductionRecord record(const QString &id, const QString &recipe, const QDateTime &producedUtc, int feedback = 0)
+{
+    ProductionRecord r;
+    r.batchId = id;
+    r.recipeName = recipe;
+    r.recipeVersion = 2;
+    r.operatorName = QStringLiteral("Ann");
+    r.lotId = QStringLiteral("L-") + id;
+    r.producedAtUtc = producedUtc;
+    if (feedback == 1) {
+        r.hasProcessObservations = true;
+        r.processObservations.notes = QStringLiteral("note");
+    } else if (feedback == 2) {
+        r.hasProcessObservations = true;
+        r.processObservations.shelfOutcomeId = QStringLiteral("acceptable");
+    }
+    return r;
+}
+
+} // namespace
+
+class TestProductionLogView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rowsNewestFirst();
+    void feedbackSortKeys();
+    void quickRanges_data();
+    void quickRanges();
+    void filters_data();
+    void filters();
+    void emptyStates();
+    void hookbaitPanel();
+    void options();
+};
+
+void TestProductionLogView::rowsNewestFirst()
+{
+    const QDateTime t(QDate(2025, 3, 1), QTime(8, 0), Qt::UTC);
+    const QList<ProductionLogView::Row> rows = ProductionLogView::rows(
+        {record("B1", "A", t), record("B2", "A", QDateTime()), record("B3", "A", t.addDays(2))}, {});
+    QCOMPARE(rows.at(0).batchId, QStringLiteral("B3"));
+    QCOMPARE(rows.at(1).batchId, QStringLiteral("B1"));
+    QCOMPARE(rows.at(2).cells.at(0), QStringLiteral("-"));
+    QCOMPARE(rows.at(0).cells.size(), ProductionLogView::headers().size());
+    QCOMPARE(rows.at(0).cells.at(4), QStringLiteral("v2"));
+}
+
+void TestProductionLogView::feedbackSortKeys()
+{
+    const QDateTime t(QDate(2025, 3, 1), QTime(8, 0), Qt::UTC);
+    QList<ProductionLogView::Row> rows = ProductionLogView::rows(
+        {record("S", "A", t, 2), record("N", "A", t, 0), record("P", "A", t, 1)}, {});
+    std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.feedbackStatus < b.feedbackStatus; });
+    QCOMPARE(rows.at(0).cells.at(7), QStringLiteral("No feedback"));
+    QCOMPARE(rows.at(1).cells.at(7), QStringLiteral("Process notes"));
+    QCOMPARE(rows.at(2).cells.at(7), QStringLiteral("Structured feedback"));
+    QCOMPARE(rows.at(2).feedbackKey, QStringLiteral("structured_feedback"));
+    QCOMPARE(rows.at(2).feedbackToolTip,
+             QStringLiteral("Structured production feedback is available for this production.\n1 structured observations"));
+}
+
+void TestProductionLogView::quickRanges_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QDate>("from");
+    QTest::addRow("7d") << int(ProductionLogView::QuickRange::Days7) << QDate(2025, 3, 4);
+    QTest::addRow("30d") << int(ProductionLogView::QuickRange::Days30) << QDate(2025, 2, 9);
+    QTest::addRow("this year") << int(ProductionLogView::QuickRange::ThisYear) << QDate(2025, 1, 1);
+}
+
+void TestProductionLogView::quickRanges()
+{
+    QFETCH(int, range);
+    QFETCH(QDate, from);
+    QCOMPARE(ProductionLogView::quickRangeStart(ProductionLogView::QuickRange(range), QDate(2025, 3, 10)), from);
+}
+
+void TestProductionLogView::filters_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("feedback");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addRow("abc finds ABC Mix") << "abc" << "" << QDate() << QStringList{"B1"};
+    QTest::addRow("digit in version") << "v2" << "" << QDate() << QStringList{"B1", "B2", "B3"};
+    QTest::addRow("feedback key") << "" << "process_notes" << QDate() << QStringList{"B2"};
+    QTest::addRow("from drops invalid times") << "" << "" << QDate(2025, 3, 2) << QStringList{"B2"};
+}
+
+void TestProductionLogView::filters()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, feedback);
+    QFETCH(QDate, from);
+    QFETCH(QStringList, ids);
+    const QDateTime t(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
+    const QList<ProductionRecord> records{record("B1", "ABC Mix", t), record("B2", "Spring", t.addDays(3), 1),
+                                          record("B3", "Spring", QDateTime())};
+    ProductionLogView::Filter filter;
+    filter.search = search;
+    filter.feedbackKey = feedback;
+    filter.from = from;
+    QStringList got;
+    for (const ProductionRecord &r : ProductionLogView::filteredRecords(records, filter))
+        got << r.batchId;
+    QCOMPARE(got, ids);
+}
+
+void TestProductionLogView::emptyStates()
+{
+    QCOMPARE(ProductionLogView::emptyStateText(0, 0),
+             QStringLiteral("No production records.\nBatches recorded through Commit Batch will appear here."));
+    QCOMPARE(ProductionLogView::emptyStateText(3, 0),
+             QStringLiteral("No matching production records.\nChange the filters or date range."));
+    QVERIFY(ProductionLogView::emptyStateText(3, 1).isEmpty());
+}
+
+void TestProductionLogView::hookbaitPanel()
+{
+    QCOMPARE(ProductionLogView::hookbaitDetail(nullptr).text,
+             QStringLiteral("Select a production run to view hookbait performance."));
+    ProductionRecord r;
+    QCOMPARE(ProductionLogView::hookbaitDetail(&r).text, QStringLiteral("Hookbait performance not recorded"));
+
+    HookbaitPerformanceSnapshot s;
+    s.effectiveType = QStringLiteral("popup");
+    s.liftClass = QStringLiteral("strong");
+    s.physicsConfidence = QStringLiteral("medium");
+    s.buoyancyKnown = true;
+    s.buoyancy01 = 0.625;
+    s.explicitCount = 3;
+    s.estimatedCount = 2;
+    s.missingCount = 1;
+    r.frozen.hasHookbaitPerformanceSnapshot = true;
+    r.frozen.hookbaitPerformanceSnapshot = HookbaitPerformanceSnapshot::toJson(s);
+    const ProductionLogView::HookbaitDetail detail = ProductionLogView::hookbaitDetail(&r);
+    QCOMPARE(detail.text, QStringLiteral("Hookbait Performance (Frozen at batch commit)\n"
+                                         "Popup · Strong lift · Medium confidence · Informational"));
+    QVERIFY2(detail.toolTip.contains(QStringLiteral("Buoyancy tendency: 63%")), qPrintable(detail.toolTip));
+    QVERIFY(detail.toolTip.contains(QStringLiteral("Physics evidence: Explicit 3 · Estimated 2 · Missing 1")));
+    QVERIFY(detail.accessibleDescription.startsWith(QStringLiteral("Provenance: Frozen at batch commit. ")));
+}
+
+void TestProductionLogView::options()
+{
+    const QDateTime t(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
+    ProductionRecord blank = record("B4", "  ", t);
+    QCOMPARE(ProductionLogView::recipeOptions({record("B1", "beta", t), record("B2", "Alpha", t),
+                                              record("B3", "beta", t), blank}),
+             (QStringList{"Alpha", "beta"}));
+}
+
+QTEST_GUILESS_MAIN(TestProductionLogView)
+#include "TestProductionLogView.moc"

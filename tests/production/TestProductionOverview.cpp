@@ -1,0 +1,134 @@
+#include "production/ProductionOverview.h"
+
+#include <QtTest>
+
+namespace {
+
+ProductionRecord run(const QString &recipe, const QDate &day, double wetKg, double yield, double cost)
+{
+    ProductionRecord r;
+    r.recipeName = recipe;
+    r.producedAtUtc = QDateTime(day, QTime(12, 0)).toUTC();
+    r.batchKg = 1.0;
+    r.frozen.wetMixKg = wetKg;
+    r.frozen.yieldFactor = yield;
+    r.frozen.costTotal = cost;
+    return r;
+}
+
+InventoryItem item(double quantity, double minimum)
+{
+    InventoryItem i;
+    i.quantity = quantity;
+    i.minStock = minimum;
+    return i;
+}
+
+} // namespace
+
+class TestProductionOverview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void emptyMonth();
+    void costTrend_data();
+    void costTrend();
+    void threeProblems();
+    void monthFigures();
+    void columns_data();
+    void columns();
+};
+
+void TestProductionOverview::emptyMonth()
+{
+    const OverviewMonthMetrics m = ProductionOverview::computeMonthMetrics({}, {}, QDate(2025, 3, 1));
+    QCOMPARE(ProductionOverview::bannerText(m), QStringLiteral("No production data for this period."));
+    const QList<RecommendedAction> actions = ProductionOverview::buildRecommendedActions(m);
+    QCOMPARE(actions.size(), 1);
+    QCOMPARE(actions.first().title, QStringLiteral("Start production"));
+    QCOMPARE(ProductionOverview::cardTexts(m, "EUR", 2).batches, QStringLiteral("—"));
+}
+
+void TestProductionOverview::costTrend_data()
+{
+    QTest::addColumn<double>("marchCost");
+    QTest::addColumn<bool>("costAction");
+    QTest::addColumn<QString>("trendCard");
+    // February: 10 kg for 10, 1.00 per kg.
+    QTest::addRow("0.25 per kg") << 12.5 << false << "(+€ 0.25)";
+    QTest::addRow("0.35 per kg") << 13.5 << true << "(+€ 0.35)";
+}
+
+void TestProductionOverview::costTrend()
+{
+    QFETCH(double, marchCost);
+    QFETCH(bool, costAction);
+    QFETCH(QString, trendCard);
+    const QList<ProductionRecord> records{run("A", QDate(2025, 2, 10), 12.5, 0.8, 10.0),
+                                          run("A", QDate(2025, 3, 10), 12.5, 0.8, marchCost)};
+    const OverviewMonthMetrics m = ProductionOverview::computeMonthMetrics(records, {}, QDate(2025, 3, 1));
+    QVERIFY(m.hasCostTrend);
+    QCOMPARE(ProductionOverview::bannerText(m),
+             QStringLiteral("Production cost increased this month. Review ingredient usage."));
+    QStringList titles;
+    for (const RecommendedAction &a : ProductionOverview::buildRecommendedActions(m))
+        titles << a.title;
+    QCOMPARE(titles.contains(QStringLiteral("Reduce production cost")), costAction);
+    QCOMPARE(ProductionOverview::cardTexts(m, "EUR", 2).costTrend, trendCard);
+}
+
+void TestProductionOverview::threeProblems()
+{
+    const QList<ProductionRecord> records{run("A", QDate(2025, 2, 10), 10, 0.5, 5.0),
+                                          run("A", QDate(2025, 3, 10), 10, 0.5, 10.0)};
+    const OverviewMonthMetrics m =
+        ProductionOverview::computeMonthMetrics(records, {item(5, 10), item(50, 10)}, QDate(2025, 3, 1));
+    QStringList titles;
+    for (const RecommendedAction &a : ProductionOverview::buildRecommendedActions(m))
+        titles << a.title;
+    QCOMPARE(titles, (QStringList{"Improve drying efficiency", "Reduce production cost", "Restock critical ingredients"}));
+    QCOMPARE(ProductionOverview::bannerText(m), QStringLiteral("Attention: 1 ingredients are below minimum stock."));
+}
+
+void TestProductionOverview::monthFigures()
+{
+    ProductionRecord itemsOnly = run("B", QDate(2025, 3, 2), 0, 0, 0);
+    ProductionRecordItem line;
+    line.costAtProduction = 0.004;
+    line.totalGramsUsed = 1000;
+    itemsOnly.frozen.items = {line};
+    itemsOnly.batchKg = 3.0;
+    const QList<ProductionRecord> records{run("A", QDate(2025, 3, 1), 10, 0.8, 16), itemsOnly,
+                                          run("C", QDate(2025, 4, 1), 10, 0.8, 99)};
+    const OverviewMonthMetrics m = ProductionOverview::computeMonthMetrics(records, {}, QDate(2025, 3, 1));
+    QCOMPARE(m.batchCount, 2);
+    QCOMPARE(m.producedKg, 11.0);
+    QCOMPARE(m.totalCost, 20.0);
+    QCOMPARE(m.yieldSamples, 1);
+    QCOMPARE(m.avgYieldPercent, 80.0);
+    QCOMPARE(m.topRecipeName, QStringLiteral("A"));
+    QVERIFY(!m.hasCostTrend);
+    const OverviewCards cards = ProductionOverview::cardTexts(m, "USD", 2);
+    QCOMPARE(cards.producedKg, QStringLiteral("11.00 kg"));
+    QCOMPARE(cards.topRecipe, QStringLiteral("A — 8.00 kg"));
+    QCOMPARE(cards.costTrend, QStringLiteral("—"));
+    QCOMPARE(cards.inventory, QStringLiteral("All ingredients above minimum stock"));
+}
+
+void TestProductionOverview::columns_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::addRow("1400") << 1400 << 3;
+    QTest::addRow("1399") << 1399 << 2;
+}
+
+void TestProductionOverview::columns()
+{
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    QCOMPARE(ProductionOverview::kpiColumnsForWidth(width), columns);
+}
+
+QTEST_GUILESS_MAIN(TestProductionOverview)
+#include "TestProductionOverview.moc"

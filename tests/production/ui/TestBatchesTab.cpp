@@ -1,0 +1,136 @@
+#include "platform/InstallDataPath.h"
+#include "production/ui/BatchLotSelectionDialog.h"
+#include "production/ui/BatchesTab.h"
+#include "session/AppSession.h"
+#include "support/CatalogSessionFixture.h"
+#include "support/FakeBatchInventory.h"
+
+#include <QComboBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace CatalogSessionFixture;
+
+class TestBatchesTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void hiddenDeliveryRebuildsOnceWhenShown();
+    void planShowsScaledRows();
+    void lotDialogProposesFefoAndDropsZeroRows();
+
+private:
+    BatchRecipeSource source(const QList<RecipeVersionSnapshot> &snapshots) const;
+
+    QTemporaryDir m_install;
+};
+
+void TestBatchesTab::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_install.isValid());
+    setInstallDataDirOverride(m_install.path());
+}
+
+BatchRecipeSource TestBatchesTab::source(const QList<RecipeVersionSnapshot> &snapshots) const
+{
+    BatchRecipeSource s;
+    s.familyIndexForRow = [](int row) { return row; };
+    s.versionCount = [](int) { return 1; };
+    s.activeVersionIndex = [](int) { return 0; };
+    s.versionLabel = [](int, int) { return QStringLiteral("v1"); };
+    s.snapshotForVersion = [snapshots](int family, int) { return snapshots.value(family); };
+    s.inventoryChangesPending = [](int, int) { return false; };
+    return s;
+}
+
+void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
+{
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    BatchesTab tab(session.get(), &inventory);
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Spring mix");
+    snapshot.versionNumber = 1;
+    RecipeLine line;
+    line.ingredientIndex = 0;
+    line.name = QStringLiteral("Fish Meal");
+    line.type = QStringLiteral("dry");
+    line.gramsPerKg = 1000;
+    snapshot.items = {line};
+    tab.setRecipeSource(source({snapshot}));
+
+    tab.setRecipesSnapshot({snapshot});
+    tab.setRecipesSnapshot({snapshot});
+    QVERIFY(tab.presentationPending());
+    QCOMPARE(tab.presentationRebuildCount(), 0);
+    QCOMPARE(tab.findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"))->count(), 0);
+
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QCOMPARE(tab.presentationRebuildCount(), 1);
+    QVERIFY(!tab.presentationPending());
+    QCOMPARE(tab.findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"))->currentText(), QStringLiteral("Spring mix"));
+    QVERIFY(tab.recipeProblem().isEmpty());
+}
+
+void TestBatchesTab::planShowsScaledRows()
+{
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    inventory.cost = {{0, 0.002}};
+    BatchesTab tab(session.get(), &inventory);
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Spring mix");
+    RecipeLine line;
+    line.ingredientIndex = 0;
+    line.name = QStringLiteral("Fish Meal");
+    line.type = QStringLiteral("dry");
+    line.gramsPerKg = 700;
+    snapshot.items = {line};
+    snapshot.batchWeightKg = 2.0;
+    tab.setRecipeSource(source({snapshot}));
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.setRecipesSnapshot({snapshot});
+    const auto tables = tab.findChildren<QTableWidget *>();
+    const QTableWidget *ingredients = nullptr;
+    for (const QTableWidget *table : tables) {
+        if (table->columnCount() == 3)
+            ingredients = table;
+    }
+    QVERIFY(ingredients);
+    QCOMPARE(ingredients->item(0, 1)->text(), QStringLiteral("1400.0 g"));
+    QCOMPARE(ingredients->item(0, 2)->text(), QStringLiteral("€ 2.80"));
+}
+
+void TestBatchesTab::lotDialogProposesFefoAndDropsZeroRows()
+{
+    FakeBatchInventory inventory;
+    inventory.lotTracked = {7};
+    inventory.lots = {{"A", 7, 30, "S-A", "Fishmeal"}, {"B", 7, 50, "S-B", "Fishmeal"}};
+    BatchLotSelectionDialog dialog(inventory, {7}, {60.0}, {"Fishmeal"});
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("lotSelectionTable"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("A"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("30.0000"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("B"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("30.0000"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("60.000"));
+
+    table->item(1, 3)->setText(QStringLiteral("0"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.selection().size(), 1);
+    QCOMPARE(dialog.selection().first().inventoryLotId, QStringLiteral("A"));
+    QCOMPARE(dialog.selection().first().quantityUsed, 30.0);
+}
+
+QTEST_MAIN(TestBatchesTab)
+#include "TestBatchesTab.moc"

@@ -1,0 +1,170 @@
+#include "platform/InstallDataPath.h"
+#include "production/BatchCommitService.h"
+#include "production/ProductionService.h"
+#include "session/AppSession.h"
+#include "session/SessionBatchInventory.h"
+#include "support/CatalogSessionFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace CatalogSessionFixture;
+
+class TestSessionBatchCommit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void commitWritesLedgerRecordsAndFiles();
+    void unwritableHistoryIsReported();
+    void deletionGivesStockBack();
+
+private:
+    BatchCommitRequest request(double fishMealGrams) const;
+    double quantityOf(const QString &id) const;
+
+    QTemporaryDir m_install;
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<AppSession> m_session;
+    QString m_dataDir;
+};
+
+void TestSessionBatchCommit::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_install.isValid());
+    setInstallDataDirOverride(m_install.path());
+}
+
+void TestSessionBatchCommit::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    m_dataDir = m_root->filePath(QStringLiteral("data"));
+    m_session = loadedSession(m_dataDir);
+    QList<InventoryItem> items;
+    for (const char *id : {"fishmeal", "whey_protein"}) {
+        InventoryItem item;
+        item.ingredientIndex = indexOf(*m_session, QString::fromLatin1(id));
+        item.ingredientId = QString::fromLatin1(id);
+        item.quantity = 1000.0;
+        item.costPerUnit = 0.004;
+        item.unit = QStringLiteral("g");
+        items.append(item);
+    }
+    m_session->setInventoryItems(items);
+}
+
+void TestSessionBatchCommit::cleanup()
+{
+    m_session.reset();
+    m_root.reset();
+}
+
+BatchCommitRequest TestSessionBatchCommit::request(double fishMealGrams) const
+{
+    BatchCommitRequest r;
+    r.recipeName = QStringLiteral("Spring mix");
+    r.ingredientIndices = {indexOf(*m_session, QStringLiteral("fishmeal")),
+                           indexOf(*m_session, QStringLiteral("whey_protein"))};
+    r.amounts = {fishMealGrams, 100.0};
+    r.batchKg = 1.0;
+    r.wetMixKg = 1.5;
+    r.dryingProfile = QStringLiteral("Air dry (standard)");
+    r.yieldFactor = 0.8;
+    r.catalog = &m_session->catalog();
+    r.nowUtc = QDateTime(QDate(2025, 12, 15), QTime(9, 0), Qt::UTC);
+    r.today = QDate(2025, 12, 15);
+    RecipeVersionSnapshot entry;
+    entry.name = r.recipeName;
+    entry.versionNumber = 1;
+    entry.isLocked = true;
+    for (int i = 0; i < r.ingredientIndices.size(); ++i) {
+        RecipeLine line;
+        line.ingredientIndex = r.ingredientIndices.at(i);
+        line.name = m_session->catalog().at(line.ingredientIndex).name;
+        line.ingredientId = m_session->catalog().at(line.ingredientIndex).id;
+        line.type = QStringLiteral("dry");
+        line.gramsPerKg = r.amounts.at(i);
+        entry.items.append(line);
+    }
+    r.entry = entry;
+    return r;
+}
+
+double TestSessionBatchCommit::quantityOf(const QString &id) const
+{
+    for (const InventoryItem &item : m_session->inventoryItems()) {
+        if (item.ingredientId == id)
+            return item.quantity;
+    }
+    return -1.0;
+}
+
+void TestSessionBatchCommit::commitWritesLedgerRecordsAndFiles()
+{
+    SessionBatchInventory inventory(*m_session);
+    BatchCommitService service(inventory, *m_session);
+    const BatchCommitResult result = service.commit(request(500.0), BatchCommitPrompts());
+    QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
+    QVERIFY2(result.failedFiles.isEmpty(), qPrintable(result.failedFiles.join(',')));
+    QVERIFY(!result.successText.isEmpty());
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 500.0);
+
+    const QJsonArray ledger = m_session->lotStore().value(QLatin1String("inventoryTransactions")).toArray();
+    QCOMPARE(ledger.size(), 1);
+    QCOMPARE(ledger.first().toObject().value(QLatin1String("transactionType")).toString(), QStringLiteral("BatchCommit"));
+    QCOMPARE(m_session->batchHistory().size(), 1);
+    QCOMPARE(m_session->productionRecords().size(), 1);
+    QVERIFY(m_session->productionRecords().first().hasPredictionSnapshot);
+    for (const char *file : {"batches.json", "production_log.json", "inventory_lots.json"})
+        QVERIFY2(QFileInfo(QDir(m_dataDir).filePath(QString::fromLatin1(file))).isFile(), file);
+
+    const BatchCommitResult shortage = service.commit(request(900.0), BatchCommitPrompts());
+    QCOMPARE(shortage.outcome, BatchCommitOutcome::InsufficientStock);
+    QVERIFY(shortage.stockMessage.contains(QStringLiteral("900.00 g but only 500.00 g")));
+    QCOMPARE(m_session->batchHistory().size(), 1);
+}
+
+void TestSessionBatchCommit::unwritableHistoryIsReported()
+{
+    // A folder where the file should be: no write can replace it.
+    QVERIFY(QDir(m_dataDir).mkpath(QStringLiteral("batches.json")));
+    SessionBatchInventory inventory(*m_session);
+    BatchCommitService service(inventory, *m_session);
+    const BatchCommitResult result = service.commit(request(200.0), BatchCommitPrompts());
+    QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
+    QVERIFY(result.failedFiles.contains(QStringLiteral("batches.json")));
+    QVERIFY(result.successText.isEmpty());
+    QCOMPARE(m_session->batchHistory().size(), 1);
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 800.0);
+}
+
+void TestSessionBatchCommit::deletionGivesStockBack()
+{
+    SessionBatchInventory inventory(*m_session);
+    BatchCommitService commits(inventory, *m_session);
+    const BatchCommitResult committed = commits.commit(request(300.0), BatchCommitPrompts());
+    QCOMPARE(committed.outcome, BatchCommitOutcome::Committed);
+
+    ProductionService service(inventory, *m_session);
+    const ProductionActionResult deleted = service.deleteBatch(committed.batchId);
+    QVERIFY(deleted.ok);
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
+    QVERIFY(m_session->batchHistory().isEmpty());
+    QCOMPARE(m_session->productionRecords().size(), 1);
+    QVERIFY(!inventory.hasActiveBatchCommit(committed.batchId));
+
+    const ProductionActionResult again = service.deleteBatch(committed.batchId);
+    QVERIFY(!again.ok);
+    QCOMPARE(again.message, QStringLiteral("No BatchCommit transaction found for this batch."));
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
+}
+
+QTEST_GUILESS_MAIN(TestSessionBatchCommit)
+#include "TestSessionBatchCommit.moc"
