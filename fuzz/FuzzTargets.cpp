@@ -25,6 +25,8 @@
 #include "core/ReferenceProfileValidation.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/InstallDataPath.h"
+#include "prices/extraction/PackSizes.h"
+#include "prices/extraction/StructuredWebExtraction.h"
 #include "reference/ProfileUsageScan.h"
 #include "reference/ReferenceProfileImport.h"
 #include "reference/ReferenceProfileLibrary.h"
@@ -43,9 +45,12 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonValue>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -741,6 +746,36 @@ QString runIngredientNames(const QByteArray &bytes)
     return QString();
 }
 
+QString runPricePage(const QByteArray &bytes)
+{
+    const SupplierPriceExtractionResult result = SupplierPriceExtraction::extractStructuredWeb(bytes);
+    if (!isKnownSupplierPriceCheckStatus(int(result.status)))
+        return QStringLiteral("a page gave an unknown status");
+    if (bytes.size() > SupplierPriceExtraction::kMaxPageBytes
+        && (result.status != SupplierPriceCheckStatus::OversizedResponse || !result.candidates.isEmpty()))
+        return QStringLiteral("a page over the size cap was read");
+    if (result.selectedIndex < 0 || (result.selectedIndex > 0 && result.selectedIndex >= result.candidates.size()))
+        return QStringLiteral("the selected offer is outside the list");
+    for (const SupplierPriceCandidate &candidate : result.candidates) {
+        if (!(candidate.price > 0.0) || !std::isfinite(candidate.price))
+            return QStringLiteral("an offer without a usable price was kept");
+    }
+    // The text parsers see the same bytes, line by line as titles and prices.
+    const QString text = QString::fromUtf8(bytes.left(64 * 1024));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        double amount = 0.0;
+        QString unit;
+        if (SupplierPriceExtraction::parsePackSize(line, &amount, &unit) && (!(amount > 0.0) || unit.isEmpty()))
+            return QStringLiteral("a pack size without amount or unit was read");
+        bool ok = false;
+        const double price = SupplierPriceExtraction::parsePriceNumber(QJsonValue(line), &ok);
+        if (!ok && price != 0.0)
+            return QStringLiteral("a refused price number is not 0");
+    }
+    return QString();
+}
+
 } // namespace
 
 const QList<FuzzTarget> &fuzzTargets()
@@ -777,6 +812,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"recovery_marker", runRecoveryMarker},
         {"window_state", runWindowState},
         {"ingredient_names", runIngredientNames},
+        {"price_page", runPricePage},
     };
     return targets;
 }
