@@ -25,6 +25,7 @@
 #include "core/ReferenceProfileValidation.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/InstallDataPath.h"
+#include "prices/SupplierPriceService.h"
 #include "prices/extraction/PackSizes.h"
 #include "prices/extraction/StructuredWebExtraction.h"
 #include "reference/ProfileUsageScan.h"
@@ -760,6 +761,10 @@ QString runPricePage(const QByteArray &bytes)
         if (!(candidate.price > 0.0) || !std::isfinite(candidate.price))
             return QStringLiteral("an offer without a usable price was kept");
     }
+    // The service's reader without an adapter is the generic reader behind the same cap.
+    const SupplierPriceCheckOutcome parsed = SupplierPriceService::parseResponse(bytes, nullptr);
+    if (parsed.status != result.status || parsed.candidates.size() != result.candidates.size())
+        return QStringLiteral("the service reads a page differently from the generic reader");
     // The text parsers see the same bytes, line by line as titles and prices.
     const QString text = QString::fromUtf8(bytes.left(64 * 1024));
     const QStringList lines = text.split(QLatin1Char('\n'));
