@@ -25,6 +25,7 @@
 #include "core/ReferenceProfileValidation.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/InstallDataPath.h"
+#include "prices/SupplierPriceIntelligence.h"
 #include "prices/SupplierPriceService.h"
 #include "prices/extraction/PackSizes.h"
 #include "prices/extraction/StructuredWebExtraction.h"
@@ -685,6 +686,13 @@ QString runSupplierPrices(const QByteArray &bytes)
     }
     if (content != bytes)
         return QStringLiteral("the price store is not kept as written");
+    // What the session reads from it survives being written and read again.
+    SupplierPriceIntelligence prices;
+    if (!prices.restore(content))
+        return QStringLiteral("a file the reader accepted does not become a store");
+    SupplierPriceIntelligence again;
+    if (!again.restore(prices.content()) || !(again.store() == prices.store()))
+        return QStringLiteral("a written price store does not read back");
     return QString();
 }
 

@@ -11,6 +11,7 @@
 #include "core/ProductionRecord.h"
 #include "core/RecipeFamily.h"
 #include "platform/OperationStatus.h"
+#include "prices/SupplierPriceIntelligence.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
 
@@ -21,6 +22,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class IngredientUserMetaController;
@@ -307,8 +309,12 @@ public:
     const QJsonObject &lotStore() const { return m_lotStore; }
     /** Replaces the lot store object (ledger under "inventoryTransactions"); bumps the inventory revision. */
     void setLotStore(const QJsonObject &lotStore);
-    const QByteArray &supplierPriceStore() const { return m_supplierPrices; }
+    /** The live supplier price store; change it through `changeSupplierPriceStore`. */
+    const SupplierPriceIntelligenceStore &supplierPriceStore() const { return m_supplierPrices.store(); }
+    /** Replaces the store with file content (blank or a JSON object); emits `supplierPriceStoreChanged`. */
     void setSupplierPriceStore(const QByteArray &content);
+    /** Applies `change` to the live store and emits `supplierPriceStoreChanged`, which writes the file. */
+    void changeSupplierPriceStore(const std::function<void(SupplierPriceIntelligenceStore &)> &change);
     quint64 inventoryRevision() const { return m_inventoryRevision; }
 
     /**
@@ -361,7 +367,7 @@ public:
     bool restoreLotStore(const QJsonObject &root) override;
     QJsonObject lotStoreJson() const override { return m_lotStore; }
     void restoreSupplierPriceStore(const QByteArray &content) override;
-    QByteArray supplierPriceStoreContent() const override { return m_supplierPrices; }
+    QByteArray supplierPriceStoreContent() const override { return m_supplierPrices.content(); }
 
 signals:
     void catalogChanged();
@@ -430,7 +436,7 @@ private:
     QList<RecipeFamily> m_labRecipes;
     QList<InventoryItem> m_inventoryItems;
     QJsonObject m_lotStore;
-    QByteArray m_supplierPrices;
+    SupplierPriceIntelligence m_supplierPrices;
     QList<BatchRecord> m_batchHistory;
     bool m_batchHistoryWritesBlocked = false;
     QList<ProductionRecord> m_productionRecords;
