@@ -26,6 +26,10 @@
 #include "core/ReferenceProfileValidation.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/InstallDataPath.h"
+#include "prices/SupplierPriceIntelligence.h"
+#include "prices/SupplierPriceService.h"
+#include "prices/extraction/PackSizes.h"
+#include "prices/extraction/StructuredWebExtraction.h"
 #include "reference/ProfileUsageScan.h"
 #include "reference/ReferenceProfileImport.h"
 #include "reference/ReferenceProfileLibrary.h"
@@ -50,9 +54,12 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonValue>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -702,6 +709,13 @@ QString runSupplierPrices(const QByteArray &bytes)
     }
     if (content != bytes)
         return QStringLiteral("the price store is not kept as written");
+    // What the session reads from it survives being written and read again.
+    SupplierPriceIntelligence prices;
+    if (!prices.restore(content))
+        return QStringLiteral("a file the reader accepted does not become a store");
+    SupplierPriceIntelligence again;
+    if (!again.restore(prices.content()) || !(again.store() == prices.store()))
+        return QStringLiteral("a written price store does not read back");
     return QString();
 }
 
@@ -877,6 +891,40 @@ QString runDataHealthFiles(const QByteArray &bytes)
     return QString();
 }
 
+QString runPricePage(const QByteArray &bytes)
+{
+    const SupplierPriceExtractionResult result = SupplierPriceExtraction::extractStructuredWeb(bytes);
+    if (!isKnownSupplierPriceCheckStatus(int(result.status)))
+        return QStringLiteral("a page gave an unknown status");
+    if (bytes.size() > SupplierPriceExtraction::kMaxPageBytes
+        && (result.status != SupplierPriceCheckStatus::OversizedResponse || !result.candidates.isEmpty()))
+        return QStringLiteral("a page over the size cap was read");
+    if (result.selectedIndex < 0 || (result.selectedIndex > 0 && result.selectedIndex >= result.candidates.size()))
+        return QStringLiteral("the selected offer is outside the list");
+    for (const SupplierPriceCandidate &candidate : result.candidates) {
+        if (!(candidate.price > 0.0) || !std::isfinite(candidate.price))
+            return QStringLiteral("an offer without a usable price was kept");
+    }
+    // The service's reader without an adapter is the generic reader behind the same cap.
+    const SupplierPriceCheckOutcome parsed = SupplierPriceService::parseResponse(bytes, nullptr);
+    if (parsed.status != result.status || parsed.candidates.size() != result.candidates.size())
+        return QStringLiteral("the service reads a page differently from the generic reader");
+    // The text parsers see the same bytes, line by line as titles and prices.
+    const QString text = QString::fromUtf8(bytes.left(64 * 1024));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        double amount = 0.0;
+        QString unit;
+        if (SupplierPriceExtraction::parsePackSize(line, &amount, &unit) && (!(amount > 0.0) || unit.isEmpty()))
+            return QStringLiteral("a pack size without amount or unit was read");
+        bool ok = false;
+        const double price = SupplierPriceExtraction::parsePriceNumber(QJsonValue(line), &ok);
+        if (!ok && price != 0.0)
+            return QStringLiteral("a refused price number is not 0");
+    }
+    return QString();
+}
+
 } // namespace
 
 const QList<FuzzTarget> &fuzzTargets()
@@ -917,6 +965,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"backup_archive", runBackupArchive},
         {"backup_manifest", runBackupManifest},
         {"data_health_files", runDataHealthFiles},
+        {"price_page", runPricePage},
     };
     return targets;
 }

@@ -524,7 +524,15 @@ bool AppSession::recordPendingRestore(qint64 flagModifiedSecs)
 
 void AppSession::setSupplierPriceStore(const QByteArray &content)
 {
-    m_supplierPrices = content;
+    // The persistence manager hands only blank or object content; anything
+    // else leaves an empty store, as a file that cannot be read would.
+    (void)m_supplierPrices.restore(content);
+    emit supplierPriceStoreChanged();
+}
+
+void AppSession::changeSupplierPriceStore(const std::function<void(SupplierPriceIntelligenceStore &)> &change)
+{
+    change(m_supplierPrices.store());
     emit supplierPriceStoreChanged();
 }
 
@@ -599,5 +607,5 @@ bool AppSession::restoreLotStore(const QJsonObject &root)
 
 void AppSession::restoreSupplierPriceStore(const QByteArray &content)
 {
-    m_supplierPrices = content;
+    (void)m_supplierPrices.restore(content);
 }

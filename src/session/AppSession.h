@@ -15,6 +15,7 @@
 #include "inventory/InventoryTransactionService.h"
 #include "platform/OperationStatus.h"
 #include "production/ProductionStore.h"
+#include "prices/SupplierPriceIntelligence.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
 
@@ -25,6 +26,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class IngredientUserMetaController;
@@ -354,8 +356,12 @@ public:
      * `flagModifiedSecs` (UTC) once in the ledger; false when it was recorded before.
      */
     bool recordPendingRestore(qint64 flagModifiedSecs);
-    const QByteArray &supplierPriceStore() const { return m_supplierPrices; }
+    /** The live supplier price store; change it through `changeSupplierPriceStore`. */
+    const SupplierPriceIntelligenceStore &supplierPriceStore() const { return m_supplierPrices.store(); }
+    /** Replaces the store with file content (blank or a JSON object); emits `supplierPriceStoreChanged`. */
     void setSupplierPriceStore(const QByteArray &content);
+    /** Applies `change` to the live store and emits `supplierPriceStoreChanged`, which writes the file. */
+    void changeSupplierPriceStore(const std::function<void(SupplierPriceIntelligenceStore &)> &change);
     quint64 inventoryRevision() const { return m_inventoryRevision; }
 
     /**
@@ -417,7 +423,7 @@ public:
     QJsonObject lotStoreJson() const override { return m_inventory.lotFileObject(); }
     std::function<QByteArray()> lotStoreSnapshot() const override { return m_inventory.lotFileSnapshot(); }
     void restoreSupplierPriceStore(const QByteArray &content) override;
-    QByteArray supplierPriceStoreContent() const override { return m_supplierPrices; }
+    QByteArray supplierPriceStoreContent() const override { return m_supplierPrices.content(); }
 
 signals:
     void catalogChanged();
@@ -488,7 +494,7 @@ private:
     QList<RecipeFamily> m_labRecipes;
     QList<InventoryItem> m_inventoryItems;
     InventoryService m_inventory;
-    QByteArray m_supplierPrices;
+    SupplierPriceIntelligence m_supplierPrices;
     QList<BatchRecord> m_batchHistory;
     bool m_batchHistoryWritesBlocked = false;
     QList<ProductionRecord> m_productionRecords;

@@ -41,6 +41,13 @@ OperationStatus readSupplierPriceFile(const QString &path, QByteArray *content)
                 parseJsonWithinLimit(bytes, kLotAndPriceFileLimits.maxJsonDepth, &document);
             !parsed)
             return parsed;
+        // "[]" or a bare value is no store: it is set aside like broken JSON,
+        // never replaced by an empty store at the next save.
+        if (!document.isObject())
+            return OperationStatus::failure(
+                QStringLiteral("supplier_prices_not_object"),
+                LotAndPriceFilesText::tr("The supplier price file %1 does not hold a JSON object.")
+                    .arg(QDir::toNativeSeparators(path)));
     }
     *content = std::move(bytes);
     return OperationStatus::success();

@@ -23,8 +23,8 @@ inline constexpr InputLimits kLotAndPriceFileLimits{64 * kMiB, 64};
 
 /**
  * Reads the supplier price file into `content`, as it is: a blank file is an
- * empty store, anything else must be a JSON document. Fails like
- * `readInventoryLotFile` (without the object check); `content` is left
- * untouched then.
+ * empty store, anything else must be a JSON object. Fails like
+ * `readInventoryLotFile`, with "supplier_prices_not_object" for other JSON;
+ * `content` is left untouched then.
  */
 [[nodiscard]] OperationStatus readSupplierPriceFile(const QString &path, QByteArray *content);

@@ -170,11 +170,15 @@ void TestAppSession::loadFillsEveryStoreFromItsFile()
     batch.recipeName = QStringLiteral("Krill");
     QVERIFY(saveBatchHistoryJson(path("batches.json"), {batch}).ok);
     QVERIFY(writeFile(path("inventory_autosave.csv"), "0,2500,g,3,0.5,,Mill,,\n"));
+    const QByteArray prices = R"({"ingredients":{"krill":{"links":[{"linkId":"L1","productUrl":"https://shop.example/k"}]}}})";
+    QVERIFY(writeFile(path("supplier_price_intelligence.json"), prices));
 
     AppSession session;
     session.setDataDirectory(m_dir->path());
     StoreSignalLog log(session);
     session.loadAll();
+    QCOMPARE(session.supplierPriceStore().preferredLink(QStringLiteral("krill")).productUrl,
+             QStringLiteral("https://shop.example/k"));
 
     QCOMPARE(session.settings().theme, QStringLiteral("qvn_gold"));
     QCOMPARE(session.settings().currency, QStringLiteral("GBP"));
@@ -258,6 +262,7 @@ void TestAppSession::changeSignalsAndRevisions_data()
     QTest::addRow("inventory items") << "inventory" << "inventory";
     QTest::addRow("lot store") << "lotStore" << "inventory";
     QTest::addRow("supplier prices") << "supplierPrices" << "";
+    QTest::addRow("supplier prices edited in place") << "supplierPricesInPlace" << "";
     QTest::addRow("settings") << "settings" << "";
     QTest::addRow("my recipes") << "recipes" << "";
     QTest::addRow("recipe lab") << "labRecipes" << "";
@@ -294,6 +299,13 @@ void TestAppSession::changeSignalsAndRevisions()
         session.setLotStore(InventoryLotStore());
     } else if (store == "supplierPrices") {
         session.setSupplierPriceStore("{}");
+    } else if (store == "supplierPricesInPlace") {
+        session.changeSupplierPriceStore([](SupplierPriceIntelligenceStore &prices) {
+            SupplierProductLink link;
+            link.ingredientId = QStringLiteral("krill");
+            QVERIFY(prices.upsertLink(link));
+        });
+        QVERIFY(session.supplierPriceStoreContent().contains("krill"));
     } else if (store == "settings") {
         session.setSettings(AppSettings());
     } else if (store == "recipes") {

@@ -235,6 +235,8 @@ private slots:
     void productionLogRoundTripAndRecovery();
     void damagedInventoryFile_data();
     void damagedInventoryFile();
+    void damagedSupplierPriceFile_data();
+    void damagedSupplierPriceFile();
     void damagedSettingsAreSetAsideOnce();
     void pendingNoticeOfAMovedFileIsShownAtNextLoad();
 
@@ -1120,6 +1122,54 @@ void TestPersistenceManager::damagedInventoryFile()
     QCOMPARE(readFile(file), m_inventory->items);
     QCOMPARE(readFile(AppDataPaths::rollingCopies(file).value(0)), m_inventory->items);
     QCOMPARE(readFile(file + ".corrupted"), content);
+    Clock::setInstance(nullptr);
+}
+
+void TestPersistenceManager::damagedSupplierPriceFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("withCopy");
+    // "[]" parses as JSON but is no store: an empty store saved over it lost the history.
+    QTest::addRow("array, no copy") << QByteArray("[]") << false;
+    QTest::addRow("array, rolling copy") << QByteArray("[]") << true;
+    QTest::addRow("broken, no copy") << QByteArray(R"({"ingredients":{"krill)") << false;
+    QTest::addRow("broken, rolling copy") << QByteArray(R"({"ingredients":{"krill)") << true;
+}
+
+void TestPersistenceManager::damagedSupplierPriceFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, withCopy);
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    const QString file = path("supplier_price_intelligence.json");
+    const QByteArray lastSave = R"({"schemaVersion":1,"ingredients":{"krill":{"links":[]}}})";
+    if (withCopy) {
+        QVERIFY(writeFileAtomically(file, lastSave, AppDataPaths::rollingCopiesKept).ok);
+        clock.advanceMs(1000);
+    }
+    QVERIFY(writeFile(file, content));
+
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+    QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
+    manager.loadSupplierPriceStore();
+    QCOMPARE(recoveries.count(), 1);
+    QCOMPARE(recoveries[0][0].toString(), withCopy ? QStringLiteral("Supplier prices recovered")
+                                                   : QStringLiteral("Supplier prices not recovered"));
+    QCOMPARE(m_inventory->restoreSupplierCalls, 1);
+    QCOMPARE(m_inventory->restoredSupplier, withCopy ? lastSave : QByteArray());
+    QCOMPARE(readFile(file + ".corrupted"), content);
+
+    // The store then saves as usual; the kept file stays, and a second load tells nothing new.
+    emit m_inventory->supplierPriceStoreChanged();
+    manager.waitForPendingWrites();
+    QCOMPARE(failures.count(), 0);
+    QCOMPARE(readFile(file), m_inventory->supplier);
+    QCOMPARE(readFile(file + ".corrupted"), content);
+    manager.loadSupplierPriceStore();
+    QCOMPARE(recoveries.count(), 1);
     Clock::setInstance(nullptr);
 }
 

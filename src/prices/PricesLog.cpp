@@ -1,0 +1,3 @@
+#include "prices/PricesLog.h"
+
+Q_LOGGING_CATEGORY(lcPrices, "qvn.prices", QtInfoMsg)

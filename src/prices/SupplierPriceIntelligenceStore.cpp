@@ -1,0 +1,549 @@
+#include "prices/SupplierPriceIntelligenceStore.h"
+
+#include "platform/Clock.h"
+#include "platform/InputLimits.h"
+#include "platform/JsonFields.h"
+#include "prices/extraction/CandidateSelection.h"
+#include "prices/extraction/PackSizes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+struct StoreText
+{
+    Q_DECLARE_TR_FUNCTIONS(SupplierPriceIntelligenceStore)
+};
+
+// The price history grows with use yet stays far below this.
+constexpr InputLimits kStoreLimits{64 * kMiB, 64};
+
+QString textField(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? value.toString() : QString();
+}
+
+double numberField(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isDouble() ? value.toDouble() : 0.0;
+}
+
+bool boolField(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isBool() && value.toBool();
+}
+
+QString timestampText(const QDateTime &time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+CurrencyProvenance provenanceField(const QJsonObject &object)
+{
+    return currencyProvenanceFromString(textField(object, "currencyProvenance"));
+}
+
+void writeProvenance(QJsonObject &object, CurrencyProvenance provenance)
+{
+    if (provenance != CurrencyProvenance::LegacyUnknown)
+        object.insert(QLatin1String("currencyProvenance"), currencyProvenanceToString(provenance));
+}
+
+SupplierProductLink readLink(const QJsonObject &object)
+{
+    SupplierProductLink link;
+    link.linkId = textField(object, "linkId");
+    link.supplierName = textField(object, "supplierName");
+    link.supplierWebsite = textField(object, "supplierWebsite");
+    link.productUrl = textField(object, "productUrl");
+    link.supplierProductCode = textField(object, "supplierProductCode");
+    link.preferredPackAmount = numberField(object, "preferredPackAmount");
+    link.preferredPackUnit = textField(object, "preferredPackUnit");
+    link.currency = textField(object, "currency");
+    link.currencyProvenance = provenanceField(object);
+    link.lastCheckedAt = parseUtcTimestamp(textField(object, "lastCheckedAt"));
+    link.lastSuccessfulPrice = numberField(object, "lastSuccessfulPrice");
+    link.lastNormalizedPrice = numberField(object, "lastNormalizedPrice");
+    if (object.contains(QLatin1String("lastCheckStatus"))) {
+        // A name this version does not know reads as NO_PRICE, never as a success.
+        link.lastCheckStatus = supplierPriceCheckStatusFromString(textField(object, "lastCheckStatus"));
+        link.hasLastCheckStatus = true;
+    }
+    link.lastCheckDetail = textField(object, "lastCheckDetail");
+    link.preferred = boolField(object, "preferred");
+    return link;
+}
+
+QJsonObject writeLink(const SupplierProductLink &link)
+{
+    QJsonObject object{
+        {QStringLiteral("linkId"), link.linkId},
+        {QStringLiteral("ingredientId"), link.ingredientId},
+        {QStringLiteral("supplierName"), link.supplierName},
+        {QStringLiteral("supplierWebsite"), link.supplierWebsite},
+        {QStringLiteral("productUrl"), link.productUrl},
+        {QStringLiteral("supplierProductCode"), link.supplierProductCode},
+        {QStringLiteral("preferredPackAmount"), link.preferredPackAmount},
+        {QStringLiteral("preferredPackUnit"), link.preferredPackUnit},
+        {QStringLiteral("currency"), link.currency},
+        {QStringLiteral("lastSuccessfulPrice"), link.lastSuccessfulPrice},
+        {QStringLiteral("lastNormalizedPrice"), link.lastNormalizedPrice},
+        {QStringLiteral("preferred"), link.preferred},
+    };
+    writeProvenance(object, link.currencyProvenance);
+    if (link.lastCheckedAt.isValid())
+        object.insert(QLatin1String("lastCheckedAt"), timestampText(link.lastCheckedAt));
+    if (link.hasLastCheckStatus)
+        object.insert(QLatin1String("lastCheckStatus"), supplierPriceCheckStatusToString(link.lastCheckStatus));
+    if (!link.lastCheckDetail.trimmed().isEmpty())
+        object.insert(QLatin1String("lastCheckDetail"), link.lastCheckDetail);
+    return object;
+}
+
+SupplierPriceCheckStatus observationStatus(const QString &text)
+{
+    const QString name = text.trimmed().toUpper();
+    for (int code = 1; code <= 10; ++code) {
+        if (name == supplierPriceCheckStatusToString(code))
+            return SupplierPriceCheckStatus(code);
+    }
+    return SupplierPriceCheckStatus::Ok;
+}
+
+SupplierPriceObservation readObservation(const QJsonObject &object)
+{
+    SupplierPriceObservation observation;
+    observation.timestamp = parseUtcTimestamp(textField(object, "timestamp"));
+    observation.supplier = textField(object, "supplier");
+    observation.productUrl = textField(object, "productUrl");
+    observation.supplierProductCode = textField(object, "supplierProductCode");
+    observation.candidateLabel = textField(object, "candidateLabel");
+    observation.packagePrice = numberField(object, "packagePrice");
+    observation.currency = textField(object, "currency");
+    observation.currencyProvenance = provenanceField(object);
+    observation.packAmount = numberField(object, "packAmount");
+    observation.packUnit = textField(object, "packUnit");
+    observation.normalizedUnitPrice = numberField(object, "normalizedUnitPrice");
+    observation.normalizedUnit = textField(object, "normalizedUnit");
+    observation.sourceType = supplierPriceSourceTypeFromString(textField(object, "sourceType"));
+    observation.status = observationStatus(textField(object, "status"));
+    observation.appliedToInventory = boolField(object, "appliedToInventory");
+    return observation;
+}
+
+QJsonObject writeObservation(const SupplierPriceObservation &observation)
+{
+    QJsonObject object{
+        {QStringLiteral("ingredientId"), observation.ingredientId},
+        {QStringLiteral("supplier"), observation.supplier},
+        {QStringLiteral("productUrl"), observation.productUrl},
+        {QStringLiteral("supplierProductCode"), observation.supplierProductCode},
+        {QStringLiteral("candidateLabel"), observation.candidateLabel},
+        {QStringLiteral("packagePrice"), observation.packagePrice},
+        {QStringLiteral("currency"), observation.currency},
+        {QStringLiteral("packAmount"), observation.packAmount},
+        {QStringLiteral("packUnit"), observation.packUnit},
+        {QStringLiteral("normalizedUnitPrice"), observation.normalizedUnitPrice},
+        {QStringLiteral("normalizedUnit"), observation.normalizedUnit},
+        {QStringLiteral("sourceType"), supplierPriceSourceTypeToString(observation.sourceType)},
+        {QStringLiteral("status"), supplierPriceCheckStatusToString(observation.status)},
+        {QStringLiteral("appliedToInventory"), observation.appliedToInventory},
+    };
+    if (observation.timestamp.isValid())
+        object.insert(QLatin1String("timestamp"), timestampText(observation.timestamp));
+    writeProvenance(object, observation.currencyProvenance);
+    return object;
+}
+
+void syncPreferredFlags(SupplierPriceIntelligenceEntry &entry)
+{
+    for (SupplierProductLink &link : entry.links)
+        link.preferred = link.linkId == entry.preferredLinkId;
+}
+
+} // namespace
+
+OperationStatus SupplierPriceIntelligenceStore::load(const QString &path)
+{
+    m_entries.clear();
+    if (!QFileInfo::exists(path))
+        return OperationStatus::success();
+    QJsonDocument document;
+    if (const OperationStatus read = readJsonFileWithinLimits(path, kStoreLimits, &document); !read)
+        return read;
+    if (!document.isObject())
+        return OperationStatus::failure(
+            QStringLiteral("supplier_prices_not_object"),
+            StoreText::tr("The supplier price file %1 does not hold a JSON object.").arg(QDir::toNativeSeparators(path)));
+    readJson(document.object());
+    return OperationStatus::success();
+}
+
+OperationStatus SupplierPriceIntelligenceStore::save(const QString &path) const
+{
+    const QByteArray bytes = toJsonBytes();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return OperationStatus::failure(QStringLiteral("supplier_prices_not_written"), file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return OperationStatus::failure(QStringLiteral("supplier_prices_not_written"), file.errorString());
+    return OperationStatus::success();
+}
+
+void SupplierPriceIntelligenceStore::readJson(const QJsonObject &root)
+{
+    m_entries.clear();
+    // "schemaVersion" is not read: every version so far has this layout.
+    const QJsonObject ingredients = JsonFields::object(root, QStringLiteral("ingredients"));
+    for (auto it = ingredients.begin(); it != ingredients.end(); ++it) {
+        if (!it.value().isObject())
+            continue;
+        const QJsonObject member = it.value().toObject();
+        QString id = textField(member, "ingredientId").trimmed();
+        if (id.isEmpty())
+            id = it.key().trimmed();
+        if (id.isEmpty())
+            continue;
+        SupplierPriceIntelligenceEntry entry;
+        entry.ingredientId = id;
+        entry.preferredLinkId = textField(member, "preferredLinkId");
+        const QJsonArray links = JsonFields::array(member, QStringLiteral("links"));
+        for (const QJsonValue &value : links) {
+            if (!value.isObject())
+                continue;
+            SupplierProductLink link = readLink(value.toObject());
+            link.ingredientId = id;
+            if (link.linkId.isEmpty())
+                link.linkId = newSupplierLinkId();
+            entry.links.append(link);
+        }
+        const QJsonArray observations = JsonFields::array(member, QStringLiteral("observations"));
+        for (const QJsonValue &value : observations) {
+            if (!value.isObject())
+                continue;
+            SupplierPriceObservation observation = readObservation(value.toObject());
+            observation.ingredientId = id;
+            entry.observations.append(observation);
+        }
+        enforceLimits(entry);
+        m_entries.insert(id, entry);
+    }
+}
+
+QJsonObject SupplierPriceIntelligenceStore::toJson() const
+{
+    QJsonObject ingredients;
+    for (const SupplierPriceIntelligenceEntry &entry : m_entries) {
+        if (entry.links.isEmpty() && entry.observations.isEmpty())
+            continue;
+        QJsonArray links;
+        for (const SupplierProductLink &link : entry.links)
+            links.append(writeLink(link));
+        QJsonArray observations;
+        for (const SupplierPriceObservation &observation : entry.observations)
+            observations.append(writeObservation(observation));
+        ingredients.insert(entry.ingredientId, QJsonObject{{QStringLiteral("ingredientId"), entry.ingredientId},
+                                                           {QStringLiteral("preferredLinkId"), entry.preferredLinkId},
+                                                           {QStringLiteral("links"), links},
+                                                           {QStringLiteral("observations"), observations}});
+    }
+    return QJsonObject{{QStringLiteral("schemaVersion"), 1}, {QStringLiteral("ingredients"), ingredients}};
+}
+
+QByteArray SupplierPriceIntelligenceStore::toJsonBytes() const
+{
+    return QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
+}
+
+QStringList SupplierPriceIntelligenceStore::ingredientIds() const
+{
+    QStringList ids = m_entries.keys();
+    ids.sort();
+    return ids;
+}
+
+bool SupplierPriceIntelligenceStore::hasIngredient(const QString &ingredientId) const
+{
+    return m_entries.contains(ingredientId.trimmed());
+}
+
+SupplierPriceIntelligenceEntry SupplierPriceIntelligenceStore::entry(const QString &ingredientId) const
+{
+    const QString id = ingredientId.trimmed();
+    const auto found = m_entries.constFind(id);
+    if (found != m_entries.constEnd())
+        return *found;
+    SupplierPriceIntelligenceEntry empty;
+    empty.ingredientId = id;
+    return empty;
+}
+
+QList<SupplierPriceObservation> SupplierPriceIntelligenceStore::observations(const QString &ingredientId) const
+{
+    return entry(ingredientId).observations;
+}
+
+SupplierProductLink SupplierPriceIntelligenceStore::preferredLink(const QString &ingredientId) const
+{
+    const SupplierPriceIntelligenceEntry current = entry(ingredientId);
+    if (!current.preferredLinkId.isEmpty()) {
+        for (const SupplierProductLink &link : current.links) {
+            if (link.linkId == current.preferredLinkId)
+                return link;
+        }
+    }
+    for (const SupplierProductLink &link : current.links) {
+        if (link.preferred)
+            return link;
+    }
+    return current.links.isEmpty() ? SupplierProductLink() : current.links.first();
+}
+
+SupplierProductLink SupplierPriceIntelligenceStore::linkById(const QString &ingredientId, const QString &linkId) const
+{
+    const QString id = linkId.trimmed();
+    if (ingredientId.trimmed().isEmpty() || id.isEmpty())
+        return {};
+    for (const SupplierProductLink &link : entry(ingredientId).links) {
+        if (link.linkId == id)
+            return link;
+    }
+    return {};
+}
+
+bool SupplierPriceIntelligenceStore::upsertLink(const SupplierProductLink &link)
+{
+    const QString id = link.ingredientId.trimmed();
+    if (id.isEmpty())
+        return false;
+    SupplierPriceIntelligenceEntry current = entry(id);
+    SupplierProductLink copy = link;
+    copy.ingredientId = id;
+    if (copy.linkId.isEmpty())
+        copy.linkId = newSupplierLinkId();
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < current.links.size(); ++i) {
+        if (current.links.at(i).linkId == copy.linkId) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0 && current.links.size() >= kMaxLinks)
+        return false;
+    const bool becomesPreferred = (!current.preferredLinkId.isEmpty() && current.preferredLinkId == copy.linkId)
+                                  || (index >= 0 && current.links.at(index).preferred) || link.preferred
+                                  || current.links.isEmpty();
+    copy.preferred = becomesPreferred;
+    if (index >= 0)
+        current.links[index] = copy;
+    else
+        current.links.append(copy);
+    if (becomesPreferred || current.preferredLinkId.isEmpty())
+        current.preferredLinkId = copy.linkId;
+    syncPreferredFlags(current);
+    store(std::move(current));
+    return true;
+}
+
+void SupplierPriceIntelligenceStore::upsertPreferredLink(const SupplierProductLink &link)
+{
+    const QString id = link.ingredientId.trimmed();
+    if (id.isEmpty())
+        return;
+    SupplierPriceIntelligenceEntry current = entry(id);
+    SupplierProductLink copy = link;
+    copy.ingredientId = id;
+    if (copy.linkId.isEmpty())
+        copy.linkId = newSupplierLinkId();
+    copy.preferred = true;
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < current.links.size(); ++i) {
+        const SupplierProductLink &stored = current.links.at(i);
+        const bool sameAddress = !link.productUrl.isEmpty()
+                                 && stored.productUrl.compare(link.productUrl, Qt::CaseInsensitive) == 0
+                                 && stored.supplierName.compare(link.supplierName, Qt::CaseInsensitive) == 0;
+        if (stored.linkId == copy.linkId || sameAddress) {
+            index = i;
+            break;
+        }
+    }
+    if (index >= 0)
+        current.links[index] = copy;
+    else if (current.links.size() >= kMaxLinks)
+        current.links.last() = copy;
+    else
+        current.links.append(copy);
+    current.preferredLinkId = copy.linkId;
+    syncPreferredFlags(current);
+    store(std::move(current));
+}
+
+void SupplierPriceIntelligenceStore::setPreferredLink(const QString &ingredientId, const QString &linkId)
+{
+    const QString id = ingredientId.trimmed();
+    auto found = m_entries.find(id);
+    if (found == m_entries.end())
+        return;
+    found->preferredLinkId = linkId;
+    syncPreferredFlags(*found);
+}
+
+bool SupplierPriceIntelligenceStore::removeLink(const QString &ingredientId, const QString &linkId)
+{
+    const QString id = ingredientId.trimmed();
+    const QString link = linkId.trimmed();
+    if (id.isEmpty() || link.isEmpty() || !m_entries.contains(id))
+        return false;
+    SupplierPriceIntelligenceEntry current = m_entries.value(id);
+    const bool wasPreferred = link == current.preferredLinkId;
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < current.links.size(); ++i) {
+        if (current.links.at(i).linkId == link) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0)
+        return false;
+    current.links.removeAt(index);
+    if (current.links.isEmpty()) {
+        current.preferredLinkId.clear();
+    } else {
+        const bool preferredRemains =
+            std::any_of(current.links.cbegin(), current.links.cend(),
+                        [&current](const SupplierProductLink &l) { return l.linkId == current.preferredLinkId; });
+        if (wasPreferred || current.preferredLinkId.isEmpty() || !preferredRemains)
+            current.preferredLinkId = current.links.first().linkId;
+        syncPreferredFlags(current);
+    }
+    m_entries.insert(id, current);
+    return true;
+}
+
+void SupplierPriceIntelligenceStore::addObservation(const SupplierPriceObservation &observation)
+{
+    const QString id = observation.ingredientId.trimmed();
+    if (id.isEmpty())
+        return;
+    SupplierPriceIntelligenceEntry current = entry(id);
+    SupplierPriceObservation copy = observation;
+    copy.ingredientId = id;
+    if (!copy.timestamp.isValid())
+        copy.timestamp = Clock::instance().currentUtc();
+    current.observations.prepend(copy);
+    store(std::move(current));
+}
+
+void SupplierPriceIntelligenceStore::enforceLimits(SupplierPriceIntelligenceEntry &entry)
+{
+    if (entry.links.size() > kMaxLinks)
+        entry.links.resize(kMaxLinks);
+    std::stable_sort(entry.observations.begin(), entry.observations.end(),
+                     [](const SupplierPriceObservation &a, const SupplierPriceObservation &b) {
+                         if (a.timestamp.isValid() != b.timestamp.isValid())
+                             return a.timestamp.isValid();
+                         return a.timestamp.isValid() && a.timestamp > b.timestamp;
+                     });
+    if (entry.observations.size() > kMaxObservations)
+        entry.observations.resize(kMaxObservations);
+}
+
+void SupplierPriceIntelligenceStore::store(SupplierPriceIntelligenceEntry entry)
+{
+    enforceLimits(entry);
+    m_entries.insert(entry.ingredientId, std::move(entry));
+}
+
+QString newSupplierLinkId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+bool recordCheckOutcomeOnPreferredLink(SupplierPriceIntelligenceStore *store, const QString &ingredientId,
+                                       const SupplierPriceCheckOutcome &outcome)
+{
+    if (!store || ingredientId.trimmed().isEmpty())
+        return false;
+    SupplierProductLink link = store->preferredLink(ingredientId);
+    if (link.linkId.isEmpty())
+        return false;
+    link.lastCheckedAt = Clock::instance().currentUtc();
+    link.lastCheckStatus = outcome.status;
+    link.hasLastCheckStatus = true;
+    link.lastCheckDetail = outcome.detail;
+    const int code = int(outcome.status);
+    const bool takesPrice = outcome.status == SupplierPriceCheckStatus::Ok
+                            || outcome.status == SupplierPriceCheckStatus::VariantSelectionRequired
+                            || outcome.status == SupplierPriceCheckStatus::MultipleVariants
+                            || !isKnownSupplierPriceCheckStatus(code);
+    if (takesPrice) {
+        SupplierPriceCandidates candidates = outcome.candidates;
+        int selected = outcome.selectedIndex;
+        if (link.preferredPackAmount > 0.0 && !link.preferredPackUnit.isEmpty()) {
+            SupplierPriceExtractionResult result;
+            result.status = outcome.status;
+            result.candidates = candidates;
+            SupplierPriceExtraction::selectCandidate(&result, link.preferredPackAmount, link.preferredPackUnit);
+            candidates = result.candidates;
+            selected = result.selectedIndex;
+        }
+        if (!candidates.isEmpty()) {
+            if (selected < 0 || selected >= candidates.size())
+                selected = 0;
+            const SupplierPriceCandidate &candidate = candidates.at(selected);
+            link.lastSuccessfulPrice = candidate.price;
+            if (!candidate.currency.isEmpty()) {
+                // The code and where it came from travel together: a sign-read
+                // code must not keep an older "user_selected" or "missing".
+                link.currency = candidate.currency;
+                link.currencyProvenance = candidate.currencyProvenance;
+            }
+            double perBase = 0.0;
+            QString baseUnit;
+            if (normalizePackagePrice(candidate.price, candidate.packAmount, candidate.packUnit, &perBase, &baseUnit))
+                link.lastNormalizedPrice = perBase;
+            else if (candidate.normalizedUnitPriceKnown)
+                link.lastNormalizedPrice = candidate.normalizedUnitPrice;
+            if (link.preferredPackAmount <= 0.0 && candidate.packAmount > 0.0 && !candidate.packUnit.isEmpty()) {
+                link.preferredPackAmount = candidate.packAmount;
+                link.preferredPackUnit = candidate.packUnit;
+            }
+        }
+    }
+    store->upsertPreferredLink(link);
+    return true;
+}
+
+QDateTime parseUtcTimestamp(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    QDateTime time = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
+    if (!time.isValid())
+        time = QDateTime::fromString(trimmed, Qt::ISODate);
+    if (!time.isValid())
+        return {};
+    if (time.timeSpec() == Qt::LocalTime)
+        time.setTimeSpec(Qt::UTC);
+    return time.toUTC();
+}
+
+double pricePerKgOrLitre(double pricePerBaseUnit, const QString &unit)
+{
+    const QString canonical = normalizePackUnit(unit);
+    if (canonical == QLatin1String("g") || canonical == QLatin1String("ml"))
+        return pricePerBaseUnit * 1000.0;
+    return pricePerBaseUnit;
+}

@@ -1,0 +1,137 @@
+#include "prices/ProductUrlPolicy.h"
+
+#include <QtTest>
+
+class TestProductUrlPolicy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void userInput_data();
+    void userInput();
+    void literalDestinations_data();
+    void literalDestinations();
+    void resolvedAddresses_data();
+    void resolvedAddresses();
+    void redirectTargets_data();
+    void redirectTargets();
+};
+
+void TestProductUrlPolicy::userInput_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("blank") << QStringLiteral("   ") << 1 << QStringLiteral("EMPTY_URL");
+    QTest::addRow("no scheme") << QStringLiteral("shop.example.com/p/1") << 0 << QString();
+    QTest::addRow("https") << QStringLiteral(" https://shop.example.com/p/1 ") << 0 << QString();
+    QTest::addRow("ftp") << QStringLiteral("ftp://shop.example.com/file") << 2 << QStringLiteral("UNSAFE_URL_SCHEME");
+    QTest::addRow("file") << QStringLiteral("file:///etc/passwd") << 2 << QStringLiteral("UNSAFE_URL_SCHEME");
+    QTest::addRow("javascript") << QStringLiteral("javascript:alert(1)") << 2 << QStringLiteral("UNSAFE_URL_SCHEME");
+    QTest::addRow("local path") << QStringLiteral("/home/user/page.html") << 2 << QStringLiteral("UNSAFE_URL_SCHEME");
+    QTest::addRow("credentials") << QStringLiteral("https://u:p@shop.example.com/") << 3
+                                 << QStringLiteral("BLOCKED_USERINFO");
+    QTest::addRow("credentials before a bad scheme") << QStringLiteral("ftp://u:p@shop.example.com/") << 3
+                                                     << QStringLiteral("BLOCKED_USERINFO");
+    QTest::addRow("at sign after host") << QStringLiteral("https://shop.example.com@evil") << 3
+                                        << QStringLiteral("BLOCKED_USERINFO");
+    QTest::addRow("private literal") << QStringLiteral("http://192.168.0.1/") << 5
+                                     << QStringLiteral("BLOCKED_DESTINATION");
+}
+
+void TestProductUrlPolicy::userInput()
+{
+    QFETCH(QString, input);
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    const ProductUrlCheck check = ProductUrlPolicy::checkUserInput(input);
+    QCOMPARE(int(check.code), code);
+    QCOMPARE(check.reason, reason);
+    QCOMPARE(check.url.isEmpty(), code != 0);
+    if (code == 0) {
+        QVERIFY(check.url.userInfo().isEmpty());
+        QVERIFY(urlPolicyAccepted(check.code));
+    }
+}
+
+void TestProductUrlPolicy::literalDestinations_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("blocked");
+    for (const char *blocked :
+         {"127.0.0.1", "10.1.2.3", "172.31.255.255", "192.168.0.1", "169.254.10.10", "100.64.0.1", "0.0.0.0",
+          "224.0.0.251", "255.255.255.255", "192.0.0.8", "192.0.2.1", "198.18.0.1", "198.51.100.7", "203.0.113.9",
+          "240.0.0.1", "::1", "::", "fe80::1", "fd00::1", "fc00::1", "ff02::1", "::ffff:10.0.0.1", "::ffff:127.0.0.1",
+          // Deprecated site-local, documentation, NAT64, 6to4 and Teredo: whatever IPv4 they carry.
+          "fec0::1", "2001:db8::1", "64:ff9b::808:808", "64:ff9b::a00:1", "2002:808:808::1", "2002:c0a8:1::1",
+          "2001:0:4136:e378:8000:63bf:3fff:fdd2"})
+        QTest::addRow("%s blocked", blocked) << QString::fromLatin1(blocked) << true;
+    for (const char *allowed : {"172.32.0.1", "100.128.0.1", "198.20.0.1", "8.8.8.8", "2a00:1450:4001:80b::200e",
+                                "::ffff:8.8.8.8", "fe00::1"})
+        QTest::addRow("%s allowed", allowed) << QString::fromLatin1(allowed) << false;
+}
+
+void TestProductUrlPolicy::literalDestinations()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, blocked);
+    const QHostAddress host(address);
+    QVERIFY2(!host.isNull(), qPrintable(address));
+    QCOMPARE(ProductUrlPolicy::isBlockedAddress(host), blocked);
+    QUrl url(QStringLiteral("http://example.com/p"));
+    url.setHost(address);
+    const ProductUrlCheck check = ProductUrlPolicy::checkUrl(url);
+    QCOMPARE(int(check.code), blocked ? 5 : 0);
+    QCOMPARE(check.reason, blocked ? QStringLiteral("BLOCKED_DESTINATION") : QString());
+}
+
+void TestProductUrlPolicy::resolvedAddresses_data()
+{
+    QTest::addColumn<QList<QHostAddress>>("addresses");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("none") << QList<QHostAddress>{} << 6 << QStringLiteral("DNS_RESOLUTION_FAILED");
+    QTest::addRow("public") << QList<QHostAddress>{QHostAddress(QStringLiteral("93.184.216.34"))} << 0 << QString();
+    QTest::addRow("public and private")
+        << QList<QHostAddress>{QHostAddress(QStringLiteral("93.184.216.34")), QHostAddress(QStringLiteral("10.0.0.5"))}
+        << 5 << QStringLiteral("BLOCKED_DESTINATION");
+    QTest::addRow("null address") << QList<QHostAddress>{QHostAddress()} << 5 << QStringLiteral("BLOCKED_DESTINATION");
+}
+
+void TestProductUrlPolicy::resolvedAddresses()
+{
+    QFETCH(QList<QHostAddress>, addresses);
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    QString written = QStringLiteral("stale");
+    QCOMPARE(int(ProductUrlPolicy::checkResolvedAddresses(addresses, &written)), code);
+    QCOMPARE(written, reason);
+}
+
+void TestProductUrlPolicy::redirectTargets_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("empty host") << QUrl(QStringLiteral("http://")) << 4 << QStringLiteral("MISSING_HOST");
+    QTest::addRow("relative") << QUrl(QStringLiteral("/next")) << 1 << QStringLiteral("INVALID_URL");
+    QTest::addRow("file") << QUrl(QStringLiteral("file:///tmp/x")) << 2 << QStringLiteral("UNSAFE_URL_SCHEME");
+    QTest::addRow("credentials") << QUrl(QStringLiteral("https://a:b@shop.example.com/")) << 3
+                                 << QStringLiteral("BLOCKED_USERINFO");
+    QTest::addRow("private literal") << QUrl(QStringLiteral("http://192.168.1.10/x")) << 5
+                                     << QStringLiteral("BLOCKED_DESTINATION");
+    QTest::addRow("host name") << QUrl(QStringLiteral("https://shop.example.com/x")) << 0 << QString();
+}
+
+void TestProductUrlPolicy::redirectTargets()
+{
+    QFETCH(QUrl, url);
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    const ProductUrlCheck check = ProductUrlPolicy::checkUrl(url);
+    QCOMPARE(int(check.code), code);
+    QCOMPARE(check.reason, reason);
+}
+
+QTEST_GUILESS_MAIN(TestProductUrlPolicy)
+#include "TestProductUrlPolicy.moc"
