@@ -4,9 +4,50 @@
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/results/InsightConfig.h"
 #include "compare/HookbaitCompareSides.h"
+#include "compare/IntelligentCompare.h"
 #include "compare/RecipeComparisonEngine.h"
 #include "compare/RecipeInsightDeltaTable.h"
 #include "core/BatchRecipeSnapshot.h"
+
+namespace {
+
+QList<PropertyContributionResult> decompositionsOf(const Recipe &recipe, const RecipeComparisonRequest &request)
+{
+    if (!request.catalog)
+        return {};
+    PropertyContributionInput input;
+    input.recipe = &recipe;
+    input.inventoryRows = &request.inventoryRows;
+    input.catalog = request.catalog;
+    input.eggLiquidMl = 55.0;
+    return {PropertyContribution::decomposeProtein(input), PropertyContribution::decomposeFat(input),
+            PropertyContribution::decomposeCost(input)};
+}
+
+} // namespace
+
+IntelligentCompareInput intelligentCompareInput(const RecipeComparisonRequest &request,
+                                                const RecipeComparison &result)
+{
+    const auto actualsOf = [](const RecipeCompositionInsight &insight, const RecipeCost &cost) {
+        return collectReferenceProfileActuals(insight, 0.0, false, 0.0, false, cost.totalCost, cost.complete);
+    };
+    IntelligentCompareInput input;
+    input.actualsA = actualsOf(result.insightA, result.costA);
+    input.actualsB = actualsOf(result.insightB, result.costB);
+    input.decompositionsA = decompositionsOf(result.recipeA, request);
+    input.decompositionsB = decompositionsOf(result.recipeB, request);
+    input.profileLibrary = &request.profiles;
+    if (result.profileSource.selectedProfileId)
+        input.profile = request.profiles.findProfile(*result.profileSource.selectedProfileId);
+    return input;
+}
+
+IntelligentCompareRecipeIdentity intelligentCompareIdentity(const RecipeVersionSnapshot &entry)
+{
+    return {entry.name + QLatin1Char('#') + QString::number(entry.versionNumber), entry.name,
+            compareRecipeFingerprint(entry)};
+}
 
 RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
 {
@@ -49,5 +90,10 @@ RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
         HookbaitCompareSides::buildSide(result.recipeB, result.insightB, request.intelligence, request.profiles));
     result.fingerprintA = compareRecipeFingerprint(a);
     result.fingerprintB = compareRecipeFingerprint(b);
+    result.profileSource = IntelligentCompare::resolveProfileSource(
+        a.referenceProfileSelection.profileId, b.referenceProfileSelection.profileId, request.explicitProfileId);
+    result.intelligentReport =
+        IntelligentCompare::buildReport(intelligentCompareIdentity(a), intelligentCompareIdentity(b),
+                                        result.profileSource, intelligentCompareInput(request, result));
     return result;
 }

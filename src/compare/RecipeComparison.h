@@ -6,6 +6,7 @@
 #include "catalog/IngredientIntelligence.h"
 #include "compare/CompareRecords.h"
 #include "compare/InsightDeltaResult.h"
+#include "compare/IntelligentCompareReport.h"
 #include "compare/RecipeChangeAnalysis.h"
 #include "compare/RecipeCompareExplanation.h"
 #include "core/AppSettings.h"
@@ -35,6 +36,8 @@ struct RecipeComparisonRequest
     ReferenceProfileSet profiles;
     /** The interface language of the analyses' texts. */
     QString language;
+    /** The profile the user chose for this comparison, if any. */
+    std::optional<QString> explicitProfileId;
 };
 
 /** The results of one comparison, recomputed whole on every refresh. */
@@ -62,13 +65,28 @@ struct RecipeComparison
     HookbaitComparePresentation hookbait;
     QString fingerprintA;
     QString fingerprintB;
+    IntelligentCompareProfileSource profileSource;
+    IntelligentCompareReport intelligentReport;
 };
 
 /**
  * One full comparison of A and B: rows, totals, summary, costs, severity,
  * drift, shifts, advice difference, the two composition analyses (A first,
  * without the cache; the audit counters count two), headline metrics, change
- * explanation and analysis, insight delta, hook-bait card and fingerprints.
+ * explanation and analysis, insight delta, hook-bait card, fingerprints and
+ * the intelligent report (decompositions only with a catalog).
  * Runs on the calling thread; the request's pointers must stay valid.
  */
 RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request);
+
+/**
+ * What the intelligent report of a comparison reads: both recipes' actual
+ * values (cost only when fully priced), their protein, fat and cost
+ * decompositions (with a catalog), no limiting-factor findings, the request's
+ * profiles and the profile the result's profile source names.
+ */
+IntelligentCompareInput intelligentCompareInput(const RecipeComparisonRequest &request,
+                                                const RecipeComparison &result);
+
+/** "<name>#<version>", the name and the content fingerprint of a compared version. */
+IntelligentCompareRecipeIdentity intelligentCompareIdentity(const RecipeVersionSnapshot &entry);

@@ -34,6 +34,8 @@ class TestRecipeComparison : public QObject
 private slots:
     void identicalVersions();
     void changedVersions();
+    void intelligentReportUsesSharedProfile_data();
+    void intelligentReportUsesSharedProfile();
 };
 
 void TestRecipeComparison::identicalVersions()
@@ -71,6 +73,53 @@ void TestRecipeComparison::changedVersions()
     QCOMPARE(result.hookbait.applicable, 1);
     QVERIFY(!result.hookbait.note.isEmpty());
     QCOMPARE(result.insightDelta.rows.first().label, QStringLiteral("Performance score"));
+}
+
+void TestRecipeComparison::intelligentReportUsesSharedProfile_data()
+{
+    QTest::addColumn<QString>("profileA");
+    QTest::addColumn<QString>("profileB");
+    QTest::addColumn<QString>("explicitId");
+    QTest::addColumn<QString>("shared");
+    QTest::addRow("both select p1") << QStringLiteral("p1") << QStringLiteral("p1") << QString() << QStringLiteral("p1");
+    QTest::addRow("selections differ") << QStringLiteral("p1") << QStringLiteral("p2") << QString() << QString();
+    QTest::addRow("explicit choice") << QStringLiteral("p1") << QStringLiteral("p2") << QStringLiteral("p2")
+                                     << QStringLiteral("p2");
+    QTest::addRow("unknown profile") << QStringLiteral("p9") << QStringLiteral("p9") << QString() << QString();
+}
+
+void TestRecipeComparison::intelligentReportUsesSharedProfile()
+{
+    QFETCH(QString, profileA);
+    QFETCH(QString, profileB);
+    QFETCH(QString, explicitId);
+    QFETCH(QString, shared);
+    RecipeComparisonRequest request;
+    request.entryA = entry(QStringLiteral("Spring"), lines(), QStringLiteral("boilie"));
+    request.entryB = entry(QStringLiteral("Autumn"), lines(), QStringLiteral("boilie"));
+    request.entryA.referenceProfileSelection.profileId = profileA;
+    request.entryB.referenceProfileSelection.profileId = profileB;
+    if (!explicitId.isEmpty())
+        request.explicitProfileId = explicitId;
+    QList<ReferenceProfile> profiles;
+    for (const QString &id : {QStringLiteral("p1"), QStringLiteral("p2")}) {
+        ReferenceProfile profile;
+        profile.profileId = id;
+        ReferenceTargetProperty protein;
+        protein.propertyId = QStringLiteral("protein");
+        protein.min = 10.0;
+        protein.max = 30.0;
+        profile.targetProperties << protein;
+        profiles << profile;
+    }
+    request.profiles.setProfiles(profiles);
+    const RecipeComparison result = computeRecipeComparison(request);
+    const IntelligentCompareReport &report = result.intelligentReport;
+    QCOMPARE(report.referenceProfileId.value_or(QString()), shared);
+    QCOMPARE(report.recipeAId, QStringLiteral("Spring#1"));
+    QCOMPARE(report.recipeAFingerprint, result.fingerprintA);
+    QVERIFY(report.properties.size() >= 15);
+    QVERIFY(!report.reportFingerprint.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRecipeComparison)
