@@ -222,6 +222,8 @@ void MainWindow::buildTabs()
             page = m_settingsTab;
         } else if (index == RecipesTab) {
             page = createRecipesTab(pageParent);
+        } else if (index == CompareTab) {
+            page = createCompareTab(pageParent);
         } else if (index == CatalogTab) {
             m_catalogTab = new ::CatalogTab(m_session, pageParent);
             m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
@@ -916,6 +918,7 @@ void MainWindow::retintIcons()
         m_catalogTab->updateIconColors(colour);
     if (m_recipesTab)
         m_recipesTab->refreshIcons(colour);
+    retintCompareTab(colour);
 }
 
 QWidget *MainWindow::messageBoxParent()

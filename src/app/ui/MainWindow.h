@@ -21,6 +21,7 @@ class QLabel;
 class QPropertyAnimation;
 class QTabWidget;
 class RecipeCharacterCache;
+class RecipeCompareTab;
 class RecipesTab;
 class SettingsTab;
 class SplashScreen;
@@ -229,6 +230,11 @@ private:
     void connectCatalogTab();
     /** Creates the recipes tab over the session and installs both workspaces' families in it. */
     ::RecipesTab *createRecipesTab(QWidget *pageParent);
+    /** Creates the compare tab and connects it to the downstream push (MainWindowCompare.cpp). */
+    QWidget *createCompareTab(QWidget *pageParent);
+    void retintCompareTab(const QColor &colour);
+    /** Hands the compare tab the session's recipe versions, inventory rows and settings. */
+    void pushRecipesToCompareTab();
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();
@@ -266,6 +272,7 @@ private:
     SettingsTab *m_settingsTab = nullptr;
     ::CatalogTab *m_catalogTab = nullptr;
     ::RecipesTab *m_recipesTab = nullptr;
+    RecipeCompareTab *m_compareTab = nullptr;
     CatalogInventoryLink *m_inventoryLink = nullptr;
     MainWindowGeometryTrace *m_geometryTrace = nullptr;
     int m_lastTabIndex = -1;
