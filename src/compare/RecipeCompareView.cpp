@@ -1,5 +1,7 @@
 #include "compare/RecipeCompareView.h"
 
+#include "analysis/character/RecipeCharacterCache.h"
+#include "analysis/character/RecipeCharacterComparison.h"
 #include "analysis/explainabilityreport/RecipeExplainabilityComposer.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "analysis/metrics/ScorePresentation.h"
@@ -99,7 +101,98 @@ QString RecipeCompareViewBuilder::emptyExplanationHtml(bool exactlyOneSelected)
                                    "or version for each side.</p>");
 }
 
-RecipeCompareView RecipeCompareViewBuilder::build(const RecipeComparisonRequest &request, bool hideIdentical)
+QString selectableGoalIdOrEmpty(const QString &goalId)
+{
+    const QString id = GoalProfile::normalizeId(goalId.trimmed());
+    if (!GoalProfile::isSelectableGoalId(id) || id == QLatin1String("none"))
+        return {};
+    return id;
+}
+
+QString RecipeCompareViewBuilder::goalResultLine(const QString &side, const GoalResult &result)
+{
+    if (!result.hasValue)
+        return QStringLiteral("%1: \u2014").arg(side);
+    const QString kind = GoalProfile::goalResultLabel(result.kind);
+    const QString value = GoalProfile::formatGoalValue(result);
+    return kind.isEmpty() ? QStringLiteral("%1: %2").arg(side, value)
+                          : QStringLiteral("%1: %2 \u2014 %3").arg(side, value, kind);
+}
+
+namespace {
+
+QString goalHtml(const RecipeComparison &c, const QString &goalId)
+{
+    const GoalResult a = GoalProfile::evaluateGoalResult(c.insightA, c.recipeA.baitType, goalId);
+    const GoalResult b = GoalProfile::evaluateGoalResult(c.insightB, c.recipeB.baitType, goalId);
+    if (!a.hasValue && !b.hasValue)
+        return {};
+    QStringList lines{QStringLiteral("<b>%1</b>").arg(GoalProfile::goalResultTitle().toHtmlEscaped()),
+                      RecipeCompareViewBuilder::goalResultLine(QStringLiteral("A"), a).toHtmlEscaped(),
+                      RecipeCompareViewBuilder::goalResultLine(QStringLiteral("B"), b).toHtmlEscaped()};
+    if (a.hasValue && b.hasValue && a.kind == b.kind) {
+        const double difference = b.value - a.value;
+        lines << QStringLiteral("%1: %2%3")
+                     .arg(GoalProfile::goalDifferenceLabel().toHtmlEscaped(),
+                          difference >= 0.0 ? QStringLiteral("+") : QString(),
+                          QString::number(difference, 'f', a.kind == GoalResultKind::LegacyWeighted ? 2 : 1));
+        // Every goal value reads higher-is-better.
+        if (std::abs(difference) > 1e-9)
+            lines << QStringLiteral("%1: %2").arg(GoalProfile::betterForGoalLabel().toHtmlEscaped(),
+                                                  difference > 0.0 ? QStringLiteral("B") : QStringLiteral("A"));
+    }
+    const QString note = GoalProfile::goalResultNote();
+    if (!note.isEmpty())
+        lines << QStringLiteral("<i>%1</i>").arg(note.toHtmlEscaped());
+    return lines.join(QStringLiteral("<br/>"));
+}
+
+void characterOf(RecipeCompareView &view, const RecipeComparisonRequest &request, RecipeCharacterCache *cache)
+{
+    const RecipeComparison &c = view.comparison;
+    const auto key = [](const RecipeVersionSnapshot &entry) {
+        return entry.name + QLatin1Char('|') + QString::number(entry.versionNumber);
+    };
+    std::optional<RecipeCharacterProfile> left;
+    std::optional<RecipeCharacterProfile> right;
+    if (cache) {
+        left = RecipeCharacter::profileForRecipe(*cache, &c.recipeA, key(request.entryA), request.catalog,
+                                                 QString::number(request.entryA.versionNumber))
+                   .profile;
+        right = RecipeCharacter::profileForRecipe(*cache, &c.recipeB, key(request.entryB), request.catalog,
+                                                  QString::number(request.entryB.versionNumber))
+                    .profile;
+    }
+    if (left && right) {
+        const RecipeCharacterComparison comparison = RecipeCharacter::compare(*left, *right);
+        RecipeCharacterCompareBlockRequest blockRequest;
+        blockRequest.leftProfile = &*left;
+        blockRequest.rightProfile = &*right;
+        blockRequest.comparison = &comparison;
+        blockRequest.maxLaneChanges = 6;
+        view.character = RecipeCharacter::compareBlock(blockRequest);
+    }
+    const RecipeCharacterCompareBlock &block = view.character;
+    if (!block.available) {
+        view.characterLines << RecipeCompareViewBuilder::tr("Character comparison is not available for these recipes.");
+        return;
+    }
+    view.characterLines << block.leftTitle << block.leftHeadline;
+    if (!block.leftConfidence.isEmpty())
+        view.characterLines << block.leftConfidence;
+    view.characterLines << QString() << block.rightTitle << block.rightHeadline;
+    if (!block.rightConfidence.isEmpty())
+        view.characterLines << block.rightConfidence;
+    view.characterLines << QString() << block.changeMagnitudeLabel + QStringLiteral(" \u2014 ") + block.comparisonStateLabel;
+    for (const CharacterCompareRow &row : block.rows)
+        view.characterLines << QStringLiteral("%1: %2 → %3").arg(row.label, row.left, row.right);
+    view.characterLines << block.notes;
+}
+
+} // namespace
+
+RecipeCompareView RecipeCompareViewBuilder::build(const RecipeComparisonRequest &request, bool hideIdentical,
+                                                  RecipeCharacterCache *characterCache)
 {
     RecipeCompareView view;
     view.comparison = computeRecipeComparison(request);
@@ -194,5 +287,7 @@ RecipeCompareView RecipeCompareViewBuilder::build(const RecipeComparisonRequest 
     };
     view.explanationComparison = RecipeExplainability::compareReports(explainability(c.recipeA, a, c.insightA),
                                                                       explainability(c.recipeB, b, c.insightB));
+    view.goalResultHtml = goalHtml(c, request.goalId);
+    characterOf(view, request, characterCache);
     return view;
 }

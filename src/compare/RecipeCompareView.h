@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/character/RecipeCharacterExportBlocks.h"
+#include "analysis/metrics/GoalProfile.h"
 #include "compare/RecipeComparison.h"
 #include "presentation/explainabilitytexts/RecipeExplainabilityComparison.h"
 
@@ -70,7 +72,14 @@ struct RecipeCompareView
     QString crossTypeHeading;
     QString crossTypeNote;
     RecipeExplainabilityComparison explanationComparison;
+    /** The goal line's HTML (title, both results, difference, better side, note); empty without a valid result. */
+    QString goalResultHtml;
+    /** The character comparison of both recipes, and the lines of the character card. */
+    RecipeCharacterCompareBlock character;
+    QStringList characterLines;
 };
+
+class RecipeCharacterCache;
 
 /** Builds the compare tab's view of two versions. Texts in the context "RecipeCompareTab". */
 struct RecipeCompareViewBuilder
@@ -78,8 +87,15 @@ struct RecipeCompareViewBuilder
     Q_DECLARE_TR_FUNCTIONS(RecipeCompareTab)
 
 public:
-    /** One full comparison and its texts; `hideIdentical` leaves unchanged rows out of the table. */
-    static RecipeCompareView build(const RecipeComparisonRequest &request, bool hideIdentical);
+    /**
+     * One full comparison and its texts; `hideIdentical` leaves unchanged rows
+     * out of the table. The character profiles come from `characterCache`
+     * (may be null: no character comparison).
+     */
+    static RecipeCompareView build(const RecipeComparisonRequest &request, bool hideIdentical,
+                                   RecipeCharacterCache *characterCache = nullptr);
+    /** "A: value — kind" (or "A: value"), "A: —" without a value. */
+    static QString goalResultLine(const QString &side, const GoalResult &result);
     /** "Recipe Comparison — A vX ↑ vs B vY ↓" (arrows only when both names are equal). */
     static QString headerText(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b);
     /** The table rows of the compare rows, and the index of the largest change. */
@@ -90,3 +106,6 @@ public:
     /** The empty-state paragraph of the explanation pane for the number of selected sides. */
     static QString emptyExplanationHtml(bool exactlyOneSelected);
 };
+
+/** The goal id when it names a selectable goal other than "none", else empty. */
+QString selectableGoalIdOrEmpty(const QString &goalId);

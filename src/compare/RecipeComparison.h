@@ -38,6 +38,8 @@ struct RecipeComparisonRequest
     QString language;
     /** The profile the user chose for this comparison, if any. */
     std::optional<QString> explicitProfileId;
+    /** The goal both analyses are judged for ("none" for no goal). */
+    QString goalId = QStringLiteral("none");
 };
 
 /** The results of one comparison, recomputed whole on every refresh. */

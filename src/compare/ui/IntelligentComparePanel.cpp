@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -43,22 +44,22 @@ IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(pare
     m_status = plainLabel(this, "intelligentCompareStatus");
     m_coverage = plainLabel(this, "intelligentCompareCoverage");
     m_notices = plainLabel(this, "intelligentCompareNotices");
-    m_notices->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_notices->setStyleSheet(QStringLiteral("font-size:11px;"));
 
     m_banner = new QWidget(this);
     m_banner->setObjectName(QStringLiteral("intelligentCompareMismatchBanner"));
     auto *bannerLayout = new QVBoxLayout(m_banner);
     bannerLayout->setContentsMargins(0, 0, 0, 0);
     m_bannerText = plainLabel(m_banner, "intelligentCompareMismatchText");
-    auto *bannerButtons = new QHBoxLayout;
+    // Stacked, so the panel fits a narrow differences column.
+    auto *bannerButtons = new QVBoxLayout;
     m_useA = new QPushButton(m_banner);
     m_useB = new QPushButton(m_banner);
     m_withoutProfile = new QPushButton(m_banner);
     for (QPushButton *button : {m_useA, m_useB, m_withoutProfile}) {
         button->setProperty("role", QStringLiteral("secondary"));
-        bannerButtons->addWidget(button);
+        bannerButtons->addWidget(button, 0, Qt::AlignLeft);
     }
-    bannerButtons->addStretch(1);
     bannerLayout->addWidget(m_bannerText);
     bannerLayout->addLayout(bannerButtons);
     m_banner->hide();
@@ -75,11 +76,12 @@ IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(pare
     m_sort->setObjectName(QStringLiteral("intelligentCompareSort"));
     controls->addWidget(m_pickerLabel);
     controls->addWidget(m_picker, 1);
-    auto *orderRow = new QHBoxLayout;
-    orderRow->addWidget(m_filterLabel);
-    orderRow->addWidget(m_filter, 1);
-    orderRow->addWidget(m_sortLabel);
-    orderRow->addWidget(m_sort, 1);
+    auto *orderRow = new QGridLayout;
+    orderRow->addWidget(m_filterLabel, 0, 0);
+    orderRow->addWidget(m_filter, 0, 1);
+    orderRow->addWidget(m_sortLabel, 1, 0);
+    orderRow->addWidget(m_sort, 1, 1);
+    orderRow->setColumnStretch(1, 1);
 
     m_rows = new QTableWidget(0, 5, this);
     m_rows->setObjectName(QStringLiteral("intelligentCompareRows"));
@@ -94,14 +96,13 @@ IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(pare
     m_emptyRows = plainLabel(this, "intelligentCompareEmptyRows");
     m_tradeoffs = plainLabel(this, "intelligentCompareTradeoffs");
 
-    auto *actions = new QHBoxLayout;
+    auto *actions = new QVBoxLayout;
     m_exportJson = new QPushButton(this);
     m_copySummary = new QPushButton(this);
     for (QPushButton *button : {m_exportJson, m_copySummary}) {
         button->setProperty("role", QStringLiteral("secondary"));
-        actions->addWidget(button);
+        actions->addWidget(button, 0, Qt::AlignLeft);
     }
-    actions->addStretch(1);
 
     layout->addWidget(m_title);
     layout->addWidget(m_header);

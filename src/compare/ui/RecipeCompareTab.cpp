@@ -1,11 +1,15 @@
 #include "compare/ui/RecipeCompareTab.h"
 
+#include "analysis/character/RecipeCharacterCache.h"
+#include "analysis/metrics/GoalProfile.h"
 #include "compare/CompareReferenceProfiles.h"
 #include "compare/ui/HookbaitCompareSummaryWidget.h"
 #include "compare/ui/IntelligentComparePanel.h"
 #include "compare/RecipeInsightDeltaTable.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
+#include "ui/common/ContextHelpButton.h"
+#include "ui/common/HelpContent.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
@@ -74,7 +78,9 @@ public:
 
 } // namespace
 
-RecipeCompareTab::RecipeCompareTab(QWidget *parent) : QWidget(parent)
+RecipeCompareTab::RecipeCompareTab(QWidget *parent)
+    : QWidget(parent)
+    , m_characterCache(std::make_unique<RecipeCharacterCache>())
 {
     setObjectName(QStringLiteral("recipeCompareTab"));
     buildUi();
@@ -203,8 +209,7 @@ void RecipeCompareTab::buildUi()
     scroll->setObjectName(QStringLiteral("CompareDifferencesScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    // The metric table does not wrap: at narrow widths it scrolls rather than being cut off.
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumSize(240, 360);
     scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
@@ -251,11 +256,33 @@ void RecipeCompareTab::buildUi()
     diff->addWidget(roleLabel(tr("Differences"), "panel-title", differences));
     QVBoxLayout *performance = nullptr;
     diff->addWidget(card(differences, &performance));
+    auto *goalRow = new QHBoxLayout;
+    goalRow->setContentsMargins(0, 0, 0, 0);
+    goalRow->setSpacing(6);
+    m_goalLabel = new QLabel(GoalProfile::compareGoalLabel(), differences);
+    m_goalLabel->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_goalSelector = new QComboBox(differences);
+    m_goalSelector->setObjectName(QStringLiteral("compareGoalSelector"));
+    m_goalSelector->setMaximumWidth(220);
+    m_goalSelector->setToolTip(GoalProfile::selectorHelpText());
+    goalRow->addWidget(m_goalLabel, 0, Qt::AlignVCenter);
+    goalRow->addWidget(m_goalSelector, 0, Qt::AlignVCenter);
+    goalRow->addStretch(1);
+    performance->addLayout(goalRow);
+    m_goalResult = wrapLabel(QString(), differences);
+    m_goalResult->setObjectName(QStringLiteral("compareGoalResult"));
+    m_goalResult->setTextFormat(Qt::RichText);
+    m_goalResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_goalResult->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_goalResult->hide();
+    performance->addWidget(m_goalResult);
     m_deltaSubtitle = roleLabel(tr("Performance delta"), "section-subtitle", differences);
     m_insightDelta = wrapLabel(tr("Select two recipes to compare insight deltas."), differences);
     m_insightDelta->setObjectName(QStringLiteral("compareInsightDelta"));
     m_insightDelta->setTextFormat(Qt::RichText);
     m_insightDelta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The metric table does not wrap; a smaller face keeps it inside the column at 1280 px.
+    m_insightDelta->setStyleSheet(QStringLiteral("font-size:11px;"));
     m_crossTypeHeading = wrapLabel(QString(), differences);
     m_crossTypeHeading->setStyleSheet(QStringLiteral("font-weight:600; color: palette(mid);"));
     m_crossTypeHeading->hide();
@@ -274,6 +301,29 @@ void RecipeCompareTab::buildUi()
                        static_cast<QWidget *>(m_crossTypeHeading), static_cast<QWidget *>(m_crossTypeNote),
                        static_cast<QWidget *>(m_dataConfidence), static_cast<QWidget *>(m_scoreContext)})
         performance->addWidget(w);
+
+    auto *characterCard = new QFrame(differences);
+    characterCard->setObjectName(QStringLiteral("compareRecipeCharacterCard"));
+    characterCard->setProperty("card", true);
+    characterCard->setProperty("insightCard", true);
+    auto *characterLayout = new QVBoxLayout(characterCard);
+    characterLayout->setContentsMargins(8, 8, 8, 8);
+    characterLayout->setSpacing(4);
+    auto *characterHeader = new QHBoxLayout;
+    m_characterTitle = roleLabel(QCoreApplication::translate("RecipeCharacter", "Recipe Character Comparison"),
+                                 "section-subtitle", characterCard);
+    m_characterTitle->setObjectName(QStringLiteral("compareRecipeCharacterTitle"));
+    auto *characterHelp = new ContextHelpButton(characterCard);
+    characterHelp->setTopic(HelpContent::topic(QStringLiteral("recipe_character_change")));
+    characterHeader->addWidget(m_characterTitle, 1);
+    characterHeader->addWidget(characterHelp, 0, Qt::AlignRight);
+    characterLayout->addLayout(characterHeader);
+    m_characterBody = wrapLabel(QString(), characterCard);
+    m_characterBody->setObjectName(QStringLiteral("compareRecipeCharacterBody"));
+    m_characterBody->setTextFormat(Qt::PlainText);
+    m_characterBody->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    characterLayout->addWidget(m_characterBody);
+    diff->addWidget(characterCard);
 
     m_hookbait = new HookbaitCompareSummaryWidget(differences);
     diff->addWidget(m_hookbait);
@@ -360,7 +410,16 @@ void RecipeCompareTab::buildUi()
     diff->addStretch(1);
 
     retranslateUi();
+    fillGoalSelector();
 
+    connect(m_goalSelector, &QComboBox::activated, this, [this](int index) {
+        if (index < 0)
+            return;
+        m_goalChosenByUser = true;
+        m_goalId = GoalProfile::goalIdFromVariants(m_goalSelector->itemData(index, Qt::UserRole + 1),
+                                                   m_goalSelector->itemData(index, Qt::UserRole));
+        refreshComparison();
+    });
     connect(m_infoButton, &QToolButton::clicked, this, &RecipeCompareTab::showCompareInfo);
     connect(m_hideIdentical, &QCheckBox::toggled, this, &RecipeCompareTab::refreshComparison);
     connect(m_showPercent, &QCheckBox::toggled, this, &RecipeCompareTab::refreshComparison);
@@ -394,6 +453,38 @@ void RecipeCompareTab::buildUi()
     connect(m_rightVersion, &QComboBox::currentIndexChanged, this, &RecipeCompareTab::refreshComparison);
 }
 
+void RecipeCompareTab::fillGoalSelector()
+{
+    const QSignalBlocker block(m_goalSelector);
+    m_goalSelector->clear();
+    for (const GoalDefinition &goal : GoalProfile::selectableGoals()) {
+        m_goalSelector->addItem(GoalProfile::displayLabel(goal.id));
+        const int index = m_goalSelector->count() - 1;
+        m_goalSelector->setItemData(index, GoalProfile::legacyProfileIndex(goal.id), Qt::UserRole);
+        m_goalSelector->setItemData(index, goal.id, Qt::UserRole + 1);
+        const QString description = GoalProfile::description(goal.id);
+        if (!description.isEmpty())
+            m_goalSelector->setItemData(index, description, Qt::ToolTipRole);
+    }
+    selectGoalInSelector(m_goalId);
+}
+
+void RecipeCompareTab::selectGoalInSelector(const QString &goalId)
+{
+    const QSignalBlocker block(m_goalSelector);
+    const QString wanted = GoalProfile::normalizeId(goalId);
+    for (int i = 0; i < m_goalSelector->count(); ++i) {
+        const QString id = GoalProfile::goalIdFromVariants(m_goalSelector->itemData(i, Qt::UserRole + 1),
+                                                           m_goalSelector->itemData(i, Qt::UserRole));
+        if (id == wanted) {
+            m_goalSelector->setCurrentIndex(i);
+            return;
+        }
+    }
+    if (m_goalSelector->count() > 0)
+        m_goalSelector->setCurrentIndex(0);
+}
+
 void RecipeCompareTab::retranslateUi()
 {
     if (!m_view)
@@ -416,6 +507,11 @@ void RecipeCompareTab::retranslateUi()
     m_impact->setText(tr("Optimization impact: –"));
     m_newWarnings->setText(tr("New warnings: –"));
     m_resolvedWarnings->setText(tr("Resolved warnings: –"));
+    if (m_goalSelector) {
+        m_goalLabel->setText(GoalProfile::compareGoalLabel());
+        m_goalSelector->setToolTip(GoalProfile::selectorHelpText());
+        fillGoalSelector();
+    }
 }
 
 void RecipeCompareTab::changeEvent(QEvent *event)
@@ -648,6 +744,10 @@ void RecipeCompareTab::clearComparison()
     m_hookbait->clear();
     m_scoreContext->clear();
     m_scoreContext->hide();
+    m_goalResult->clear();
+    m_goalResult->hide();
+    m_characterBody->clear();
+    m_characterTitle->setText(QCoreApplication::translate("RecipeCharacter", "Recipe Character Comparison"));
 }
 
 void RecipeCompareTab::refreshComparison()
@@ -694,8 +794,14 @@ void RecipeCompareTab::refreshComparison()
     request.profiles = compareReferenceProfileSet();
     request.language = m_language;
     request.explicitProfileId = m_explicitProfileId;
+    if (!m_goalChosenByUser) {
+        const QString fromRecipe = selectableGoalIdOrEmpty(a->goalProfileId);
+        m_goalId = fromRecipe.isEmpty() ? QStringLiteral("none") : fromRecipe;
+        selectGoalInSelector(m_goalId);
+    }
+    request.goalId = m_goalId;
     ++m_comparisonCount;
-    m_view = RecipeCompareViewBuilder::build(request, m_hideIdentical->isChecked());
+    m_view = RecipeCompareViewBuilder::build(request, m_hideIdentical->isChecked(), m_characterCache.get());
     renderView(*m_view);
     m_comparisonReady = true;
     m_panel->setReport(m_view->comparison.intelligentReport, m_view->comparison.profileSource, request.profiles);
@@ -769,6 +875,11 @@ void RecipeCompareTab::renderView(const RecipeCompareView &view)
     m_hookbait->setSummary(view.comparison.hookbait);
     m_insightDelta->setText(view.insightDeltaHtml);
     m_dataConfidence->setText(view.dataConfidence);
+    m_goalResult->setText(view.goalResultHtml);
+    m_goalResult->setVisible(!view.goalResultHtml.isEmpty());
+    m_characterBody->setText(view.characterLines.join(QLatin1Char('\n')));
+    m_characterBody->setAccessibleName(QCoreApplication::translate("RecipeCharacter", "Recipe Character Comparison"));
+    m_characterBody->setAccessibleDescription(view.characterLines.join(QStringLiteral(". ")));
     m_viewExplanation->setEnabled(!view.explanationComparison.strategyLine.isEmpty());
     m_viewBreakdown->setEnabled(view.comparison.insightA.performanceBreakdown.valid
                                 && view.comparison.insightB.performanceBreakdown.valid);

@@ -16,6 +16,7 @@
 #include <optional>
 
 class HookbaitCompareSummaryWidget;
+class RecipeCharacterCache;
 class IntelligentComparePanel;
 class QCheckBox;
 class QComboBox;
@@ -103,6 +104,8 @@ private:
     void showCompareExplanation();
     void showPerformanceBreakdown();
     void requestProfileOfSide(bool left);
+    void fillGoalSelector();
+    void selectGoalInSelector(const QString &goalId);
 
     // Stored state
     AppSettings *m_settings = nullptr;
@@ -115,6 +118,9 @@ private:
     RecipeCompareSelection m_pendingLeft;
     RecipeCompareSelection m_pendingRight;
     std::optional<QString> m_explicitProfileId;
+    QString m_goalId = QStringLiteral("none");
+    bool m_goalChosenByUser = false;
+    std::unique_ptr<RecipeCharacterCache> m_characterCache;
     bool m_comparisonReady = false;
     std::optional<RecipeCompareView> m_view;
     int m_comparisonCount = 0;
@@ -138,6 +144,11 @@ private:
     QTableWidget *m_table = nullptr;
     QLabel *m_explanationTitle = nullptr;
     QTextBrowser *m_explanation = nullptr;
+    QLabel *m_goalLabel = nullptr;
+    QComboBox *m_goalSelector = nullptr;
+    QLabel *m_goalResult = nullptr;
+    QLabel *m_characterTitle = nullptr;
+    QLabel *m_characterBody = nullptr;
     QLabel *m_deltaSubtitle = nullptr;
     QLabel *m_insightDelta = nullptr;
     QLabel *m_crossTypeHeading = nullptr;

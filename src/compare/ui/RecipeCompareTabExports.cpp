@@ -35,6 +35,8 @@ std::optional<RecipeCompareExportData> RecipeCompareTab::exportData() const
     if (m_comparisonReady && m_view) {
         data.insightDelta = m_view->comparison.insightDelta;
         data.insightDeltaComputed = true;
+        data.character = m_view->character;
+        data.characterAvailable = m_view->character.available;
     }
     data.generatedAt = QDateTime::currentDateTime();
     return data;

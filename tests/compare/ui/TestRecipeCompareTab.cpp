@@ -82,6 +82,7 @@ private slots:
     void deletingAllRecipesEmptiesEverything();
     void csvOfTheShownComparison();
     void panelProfileRequests();
+    void goalFollowsRecipeAUntilChosen();
 };
 
 void TestRecipeCompareTab::freshTab()
@@ -314,6 +315,27 @@ void TestRecipeCompareTab::panelProfileRequests()
     QCOMPARE(f.tab->comparisonCount(), before + 1);
     QCOMPARE(f.tab->lastView()->comparison.profileSource.mode, IntelligentCompareProfileSourceMode::ExplicitCompare);
     QCOMPARE(f.tab->lastView()->comparison.profileSource.selectedProfileId.value_or(QString()), QStringLiteral("p1"));
+}
+
+void TestRecipeCompareTab::goalFollowsRecipeAUntilChosen()
+{
+    Fixture f;
+    RecipeVersionSnapshot a = version(QStringLiteral("Alpha"), 1, baseLines());
+    RecipeVersionSnapshot b = version(QStringLiteral("Beta"), 1, baseLines());
+    a.goalProfileId = QStringLiteral("attraction");
+    b.goalProfileId = QStringLiteral("digestibility");
+    f.tab->setRecipes({a, b}, {}, &f.settings);
+    QComboBox *goals = f.list("compareGoalSelector");
+    QCOMPARE(goals->currentData(Qt::UserRole + 1).toString(), QStringLiteral("attraction"));
+    QVERIFY(!f.child<QLabel>("compareGoalResult")->text().isEmpty());
+
+    const int digestibility = goals->findData(QStringLiteral("digestibility"), Qt::UserRole + 1);
+    QVERIFY(digestibility >= 0);
+    goals->setCurrentIndex(digestibility);
+    emit goals->activated(digestibility);
+    // The user's goal now outlives the recipes' own goals.
+    f.tab->setRecipes({a, b}, {}, &f.settings);
+    QCOMPARE(goals->currentData(Qt::UserRole + 1).toString(), QStringLiteral("digestibility"));
 }
 
 QTEST_MAIN(TestRecipeCompareTab)
