@@ -131,6 +131,8 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEBUG_INGREDIENT_EDIT_PERF", R::Set, "qvn.models.editperf"},
         {"QVN_RECIPE_CONFIDENCE_DEBUG", R::NonZero, "qvn.analysis.confidence"},
         {"QVN_DECISION_EVIDENCE_DIAG", R::NonZero, "qvn.analysis.evidence"},
+        // Read by its value: only the integer 1 writes the comparison block.
+        {"QVN_INTELLIGENT_COMPARE_DIAG", R::Text, nullptr},
         {"QVN_DEBUG_RECIPE_ADVICE", R::Set, "qvn.advisor.advice"},
         {"QVN_RECIPE_COACH_DIAG", R::NonZero, "qvn.advisor.coach"},
         {"QVN_INGREDIENT_IMPACT_UI_DIAG", R::NonZero, "qvn.advisor.impact"},

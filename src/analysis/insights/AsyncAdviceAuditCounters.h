@@ -18,6 +18,8 @@ struct AsyncAdviceAuditCounters
     QAtomicInt peakActiveJobs{0};
     /** Shelf-life estimates started (each runs one extra composition analysis). */
     QAtomicInt shelfEstimates{0};
+    /** Composition analyses run by recipe comparisons (two per refresh). */
+    QAtomicInt compareAnalyses{0};
 
     /**
      * Raises `peakActiveJobs` to the sum of the two active counts when that sum

@@ -250,6 +250,8 @@ void MainWindow::buildTabs()
             page = createProductionLogTab(pageParent);
         } else if (index == OverviewTab) {
             page = createOverviewTab(pageParent);
+        } else if (index == CompareTab) {
+            page = createCompareTab(pageParent);
         } else if (index == CatalogTab) {
             m_catalogTab = new ::CatalogTab(m_session, pageParent);
             m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
@@ -969,6 +971,7 @@ void MainWindow::retintIcons()
         m_inventoryTab->updateIconColors(colour);
     if (m_recipesTab)
         m_recipesTab->refreshIcons(colour);
+    retintCompareTab(colour);
 }
 
 QWidget *MainWindow::messageBoxParent()

@@ -31,6 +31,7 @@ class QLabel;
 class QPropertyAnimation;
 class QTabWidget;
 class RecipeCharacterCache;
+class RecipeCompareTab;
 class RecipesTab;
 class SettingsTab;
 class SplashScreen;
@@ -274,6 +275,11 @@ private:
     void connectProductionTabs();
     void showCommittedBatchAt(int batchIndex);
     void showProductionResult(const ProductionActionResult &result);
+    /** Creates the compare tab and connects it to the downstream push (MainWindowCompare.cpp). */
+    QWidget *createCompareTab(QWidget *pageParent);
+    void retintCompareTab(const QColor &colour);
+    /** Hands the compare tab the session's recipe versions, inventory rows and settings. */
+    void pushRecipesToCompareTab();
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();
@@ -318,6 +324,7 @@ private:
     ::ProductionLogTab *m_productionLogTab = nullptr;
     ::OverviewTab *m_overviewTab = nullptr;
     std::unique_ptr<SessionBatchInventory> m_batchInventory;
+    RecipeCompareTab *m_compareTab = nullptr;
     CatalogInventoryLink *m_inventoryLink = nullptr;
     MainWindowGeometryTrace *m_geometryTrace = nullptr;
     int m_lastTabIndex = -1;

@@ -1,0 +1,370 @@
+#include "compare/RecipeCompareExplanation.h"
+
+#include "analysis/metrics/RecipeFigures.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/Recipe.h"
+#include "presentation/insighttexts/RecipeProfileSummary.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct TabText
+{
+    Q_DECLARE_TR_FUNCTIONS(RecipeCompareTab)
+};
+
+using InventoryByIndex = QHash<int, const InventoryIngredientRow *>;
+
+/** The first inventory row of every catalog index, so each line is found without a scan. */
+InventoryByIndex indexInventory(const QList<InventoryIngredientRow> &rows)
+{
+    InventoryByIndex index;
+    index.reserve(rows.size());
+    for (const InventoryIngredientRow &row : rows) {
+        if (!index.contains(row.ingredientIndex))
+            index.insert(row.ingredientIndex, &row);
+    }
+    return index;
+}
+
+bool containsAny(const QString &text, std::initializer_list<const char *> words)
+{
+    for (const char *word : words) {
+        if (text.contains(QLatin1String(word)))
+            return true;
+    }
+    return false;
+}
+
+DryMixNutrition nutritionOf(const Recipe &recipe, const InventoryByIndex &inventory)
+{
+    DryMixNutrition result;
+    double dryMass = 0.0;
+    double protein = 0.0;
+    double fat = 0.0;
+    double fibre = 0.0;
+    for (const RecipeLine &line : recipe.items) {
+        if (line.type != QLatin1String("dry"))
+            continue;
+        dryMass += line.gramsPerKg;
+        const InventoryIngredientRow *row = inventory.value(line.ingredientIndex, nullptr);
+        // A line without data is not 0 %: the nutrient is marked incomplete instead.
+        result.proteinComplete = result.proteinComplete && row && row->protein.has;
+        result.fatComplete = result.fatComplete && row && row->fat.has;
+        result.fibreComplete = result.fibreComplete && row && row->fiber.has;
+        if (!row)
+            continue;
+        protein += line.gramsPerKg * (row->protein.has ? row->protein.value : 0.0) / 100.0;
+        fat += line.gramsPerKg * (row->fat.has ? row->fat.value : 0.0) / 100.0;
+        fibre += line.gramsPerKg * (row->fiber.has ? row->fiber.value : 0.0) / 100.0;
+    }
+    if (dryMass <= 0.0)
+        return result;
+    result.protein = protein / dryMass * 100.0;
+    result.fat = fat / dryMass * 100.0;
+    result.fibre = fibre / dryMass * 100.0;
+    return result;
+}
+
+} // namespace
+
+QString RecipeCompareExplanation::amountText(double grams)
+{
+    return QString::number(grams, 'f', grams <= 10.0 ? 1 : 0);
+}
+
+bool RecipeCompareExplanation::isLiquidKind(const QString &kind)
+{
+    return kind == QLatin1String("liquid") || kind == QLatin1String("flavour");
+}
+
+QString RecipeCompareExplanation::normalizedNameKey(const QString &text)
+{
+    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
+    static const QRegularExpression other(QStringLiteral("[^a-z0-9_]"));
+    QString key = text.trimmed().toLower();
+    key.replace(whiteSpace, QStringLiteral("_"));
+    key.replace(QLatin1Char('-'), QLatin1Char('_'));
+    key.remove(other);
+    return key;
+}
+
+QString RecipeCompareExplanation::lineKindForRow(const CompareIngredientRow &row, const Recipe &recipe)
+{
+    const QString rowKey = normalizedNameKey(row.name);
+    for (const RecipeLine &line : recipe.items) {
+        if (row.ingredientIndex >= 0 && row.ingredientIndex == line.ingredientIndex)
+            return line.type;
+        if (!row.ingredientId.isEmpty() && row.ingredientId.compare(line.ingredientId, Qt::CaseInsensitive) == 0)
+            return line.type;
+        if (rowKey == normalizedNameKey(line.name))
+            return line.type;
+    }
+    return {};
+}
+
+IngredientChangeRole RecipeCompareExplanation::ingredientRole(const CompareIngredientRow &row,
+                                                              const QString &lineKind,
+                                                              const InventoryIngredientRow *inventoryRow)
+{
+    if (isLiquidKind(lineKind))
+        return IngredientChangeRole::LiquidLine;
+    const QString text = (row.ingredientId + QLatin1Char(' ') + row.name).toLower();
+    if ((inventoryRow && inventoryRow->bindingStrength.has && inventoryRow->bindingStrength.value >= 0.55)
+        || containsAny(text, {"casein", "albumin", "gluten", "binder"}))
+        return IngredientChangeRole::Binder;
+    if (containsAny(text, {"semolina", "maize", "corn", "soya", "soy", "wheat", "cereal", "meal"}))
+        return IngredientChangeRole::CerealBulk;
+    if (containsAny(text, {"hydro", "extract", "soluble", "liquid"}))
+        return IngredientChangeRole::LiquidExtract;
+    if (containsAny(text, {"oil", "lipid"})
+        || (inventoryRow && inventoryRow->oilContent.has && inventoryRow->oilContent.value >= 35.0))
+        return IngredientChangeRole::Oil;
+    if (containsAny(text, {"sorb", "benzo", "preserv", "humect", "glycer"}))
+        return IngredientChangeRole::Preservative;
+    return IngredientChangeRole::Other;
+}
+
+QString RecipeCompareExplanation::ingredientChangeLine(const CompareIngredientRow &row, const QString &lineKind,
+                                                       IngredientChangeRole role, bool added, bool removed,
+                                                       bool increased)
+{
+    const QString unit = isLiquidKind(lineKind) ? tr("ml") : tr("g");
+    const QString name =
+        IngredientNameLocalizer::displayNameForMode(row.ingredientId, row.name, IngredientNameMode::Automatic);
+    const QString amount = amountText(added ? row.amountB : std::abs(row.delta));
+    QString pattern;
+    switch (role) {
+    case IngredientChangeRole::LiquidLine:
+    case IngredientChangeRole::LiquidExtract:
+        pattern = added     ? tr("%1 was added at %2 %3/kg, raising liquid phase and attraction potential.")
+                  : removed ? tr("%1 was removed, lowering liquid phase.")
+                  : increased
+                      ? tr("%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.")
+                      : tr("%1 decreased by %2 %3/kg, lowering liquid phase.");
+        break;
+    case IngredientChangeRole::Binder:
+        pattern = added       ? tr("%1 was added at %2 %3/kg, supporting binding and protein structure.")
+                  : removed   ? tr("%1 was removed, reducing binding support.")
+                  : increased ? tr("%1 increased by %2 %3/kg, supporting firmness and protein structure.")
+                              : tr("%1 decreased by %2 %3/kg, reducing binding support.");
+        break;
+    case IngredientChangeRole::CerealBulk:
+        pattern = added       ? tr("%1 was added at %2 %3/kg.")
+                  : removed   ? tr("%1 was removed, reducing cereal bulk.")
+                  : increased ? tr("%1 increased by %2 %3/kg, adding cereal bulk.")
+                              : tr("%1 decreased by %2 %3/kg, reducing cereal bulk.");
+        break;
+    case IngredientChangeRole::Oil:
+        pattern = added       ? tr("%1 was added at %2 %3/kg.")
+                  : removed   ? tr("%1 was removed.")
+                  : increased ? tr("%1 increased by %2 %3/kg, raising oil level.")
+                              : tr("%1 decreased by %2 %3/kg.");
+        break;
+    case IngredientChangeRole::Preservative:
+        pattern = added       ? tr("%1 was added at %2 %3/kg, adding preservation support.")
+                  : removed   ? tr("%1 was removed.")
+                  : increased ? tr("%1 increased by %2 %3/kg.")
+                              : tr("%1 decreased by %2 %3/kg.");
+        break;
+    case IngredientChangeRole::Other:
+        pattern = added       ? tr("%1 was added at %2 %3/kg.")
+                  : removed   ? tr("%1 was removed.")
+                  : increased ? tr("%1 increased by %2 %3/kg.")
+                              : tr("%1 decreased by %2 %3/kg.");
+        break;
+    }
+    if (removed)
+        return pattern.arg(name);
+    return pattern.arg(name, amount, unit);
+}
+
+DryMixNutrition RecipeCompareExplanation::dryMixNutrition(const Recipe &recipe,
+                                                          const QList<InventoryIngredientRow> &inventoryRows)
+{
+    return nutritionOf(recipe, indexInventory(inventoryRows));
+}
+
+bool RecipeCompareExplanation::anyLineContains(const QList<IngredientChangeEntry> &entries,
+                                               const QStringList &keywords)
+{
+    for (const IngredientChangeEntry &entry : entries) {
+        const QString lowered = entry.line.toLower();
+        for (const QString &keyword : keywords) {
+            if (lowered.contains(keyword))
+                return true;
+        }
+    }
+    return false;
+}
+
+RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, const Recipe &recipeB,
+                                                         const CompareTotals &totals,
+                                                         const QList<CompareIngredientRow> &compareRows,
+                                                         const RecipeCost &costA, const RecipeCost &costB,
+                                                         const QList<InventoryIngredientRow> &inventoryRows)
+{
+    RecipeCompareSummary summary;
+    double largestLineChange = 0.0;
+    for (const CompareIngredientRow &row : compareRows) {
+        const double change = row.presentInA && row.presentInB ? std::abs(row.delta)
+                              : row.presentInA                 ? row.amountA
+                                                               : row.amountB;
+        largestLineChange = std::max(largestLineChange, change);
+    }
+    const double costDelta = costB.totalCost - costA.totalCost;
+    const bool verySimilar =
+        std::abs(totals.dryGramsDelta) < 10.0 && largestLineChange < 5.0 && std::abs(costDelta) < 0.5;
+    if (verySimilar && compareRows.isEmpty()) {
+        summary.headline = tr("The selected recipes are very similar; only small changes were detected.");
+        summary.hasContent = true;
+        return summary;
+    }
+
+    const InventoryByIndex inventory = indexInventory(inventoryRows);
+    QList<IngredientChangeEntry> entries;
+    int bindingBalance = 0;
+    double oilBalance = 0.0;
+    for (const CompareIngredientRow &row : compareRows) {
+        if (row.unchanged)
+            continue;
+        QString kind = lineKindForRow(row, recipeB);
+        if (kind.isEmpty())
+            kind = lineKindForRow(row, recipeA);
+        const InventoryIngredientRow *inventoryRow =
+            row.ingredientIndex >= 0 ? inventory.value(row.ingredientIndex, nullptr) : nullptr;
+        const IngredientChangeRole role = ingredientRole(row, kind, inventoryRow);
+        const bool added = row.isAdded();
+        const bool removed = row.isRemoved();
+        const bool both = row.presentInA && row.presentInB;
+        const bool increased = both && row.delta > 0.0001;
+        const bool decreased = both && row.delta < -0.0001;
+        if (role == IngredientChangeRole::Oil)
+            oilBalance += row.delta;
+        if (!(added || removed || increased || decreased))
+            continue;
+        if (role == IngredientChangeRole::Binder)
+            bindingBalance += (added || increased) ? 1 : -1;
+        double score = std::abs(row.delta);
+        if (added)
+            score = std::max(score, row.amountB);
+        else if (removed)
+            score = std::max(score, row.amountA);
+        switch (role) {
+        case IngredientChangeRole::LiquidLine:
+        case IngredientChangeRole::LiquidExtract:
+            score *= 1.35;
+            break;
+        case IngredientChangeRole::Binder:
+            score *= 1.25;
+            break;
+        case IngredientChangeRole::Preservative:
+            score *= 1.15;
+            break;
+        default:
+            break;
+        }
+        entries.append({score, ingredientChangeLine(row, kind, role, added, removed, increased)});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const IngredientChangeEntry &l, const IngredientChangeEntry &r) { return l.score > r.score; });
+    for (const IngredientChangeEntry &entry : std::as_const(entries)) {
+        if (summary.majorChanges.size() >= 4)
+            break;
+        if (!entry.line.isEmpty() && !summary.majorChanges.contains(entry.line))
+            summary.majorChanges.append(entry.line);
+    }
+
+    const DryMixNutrition nutritionA = nutritionOf(recipeA, inventory);
+    const DryMixNutrition nutritionB = nutritionOf(recipeB, inventory);
+    struct Nutrient
+    {
+        const char *pattern;
+        const char *name;
+        double a;
+        double b;
+        bool complete;
+    };
+    const Nutrient nutrients[] = {
+        {QT_TR_NOOP("Protein %1 from %2% to %3%."), QT_TR_NOOP("protein"), nutritionA.protein, nutritionB.protein,
+         nutritionA.proteinComplete && nutritionB.proteinComplete},
+        {QT_TR_NOOP("Fat %1 from %2% to %3%."), QT_TR_NOOP("fat"), nutritionA.fat, nutritionB.fat,
+         nutritionA.fatComplete && nutritionB.fatComplete},
+        {QT_TR_NOOP("Fibre %1 from %2% to %3%."), QT_TR_NOOP("fibre"), nutritionA.fibre, nutritionB.fibre,
+         nutritionA.fibreComplete && nutritionB.fibreComplete},
+    };
+    QStringList incomplete;
+    for (const Nutrient &nutrient : nutrients) {
+        if (!nutrient.complete) {
+            incomplete.append(tr(nutrient.name));
+            continue;
+        }
+        const double shift = nutrient.b - nutrient.a;
+        if (std::abs(shift) >= 1.0) {
+            summary.nutrition.append(tr(nutrient.pattern)
+                                         .arg(shift > 0.0 ? tr("increased") : tr("decreased"),
+                                              QString::number(nutrient.a, 'f', 1),
+                                              QString::number(nutrient.b, 'f', 1)));
+        }
+    }
+    // Only worth saying when something changed: identical recipes need no nutrition caveat.
+    if (!incomplete.isEmpty() && !entries.isEmpty())
+        summary.nutrition.append(tr("Nutrition data is incomplete for %1 of some dry ingredients, so that shift is "
+                                    "not shown.")
+                                     .arg(incomplete.join(tr(", "))));
+
+    const bool pricedBoth = costA.complete && costB.complete;
+    if (totals.liquidMlDelta >= 20.0)
+        summary.watchOuts.append(tr("Higher liquid phase — check drying and leakage risk."));
+    if (costDelta >= 1.0 && pricedBoth && summary.watchOuts.size() < 2)
+        summary.watchOuts.append(tr("Cost per kg rose noticeably."));
+    if (bindingBalance < 0 && totals.liquidMlDelta > 10.0 && summary.watchOuts.size() < 2)
+        summary.watchOuts.append(tr("Binding fell while liquid rose — review structure."));
+    if (oilBalance >= 15.0 && summary.watchOuts.size() < 2)
+        summary.watchOuts.append(tr("Oil increase may affect shelf and leakage."));
+
+    if (verySimilar) {
+        summary.headline = tr("The selected recipes are very similar; only small changes were detected.");
+    } else {
+        QStringList drivers;
+        if (anyLineContains(entries, {QStringLiteral("fish"), QStringLiteral("marine"), QStringLiteral("krill"),
+                                      QStringLiteral("squid"), QStringLiteral("meal")}))
+            drivers.append(tr("marine proteins"));
+        if (anyLineContains(entries, {QStringLiteral("liquid"), QStringLiteral("hydro"), QStringLiteral("extract"),
+                                      QStringLiteral("ml")})
+            || std::abs(totals.liquidMlDelta) >= 5.0)
+            drivers.append(tr("liquid changes"));
+        if (anyLineContains(entries, {QStringLiteral("semolina"), QStringLiteral("maize"), QStringLiteral("cereal"),
+                                      QStringLiteral("nut"), QStringLiteral("flour")}))
+            drivers.append(tr("cereal and bulk ingredients"));
+        if (!drivers.isEmpty())
+            summary.headline = tr("Recipe B differs mainly through %1.").arg(drivers.mid(0, 2).join(tr(" and ")));
+        else if (!summary.majorChanges.isEmpty())
+            summary.headline = tr("Recipe B differs mainly through the ingredient changes below.");
+        else
+            summary.headline = tr("Formulation totals changed without major ingredient line shifts.");
+    }
+    summary.hasContent =
+        !summary.headline.isEmpty() || !summary.majorChanges.isEmpty() || !summary.nutrition.isEmpty();
+    return summary;
+}
+
+QString RecipeCompareExplanation::html(const RecipeCompareSummary &summary)
+{
+    if (!summary.hasContent)
+        return TabText::tr("<p style='margin:0;'>Select two recipes to see what changed.</p>");
+    QString out;
+    if (!summary.headline.isEmpty())
+        out += QStringLiteral("<p style='margin:0 0 2px 0;padding:0;'>%1</p>").arg(summary.headline.toHtmlEscaped());
+    const QString listStyle = QStringLiteral("margin:0 0 4px 14px;padding:0;");
+    htmlBulletSection(out, listStyle, TabText::tr("Major changes"), summary.majorChanges);
+    htmlBulletSection(out, listStyle, TabText::tr("Nutrition"), summary.nutrition);
+    htmlBulletSection(out, listStyle, TabText::tr("Watch-outs"), summary.watchOuts);
+    return out;
+}

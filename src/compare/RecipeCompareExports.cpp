@@ -1,0 +1,339 @@
+#include "compare/RecipeCompareExports.h"
+
+#include "analysis/metrics/MetricComparison.h"
+#include "compare/IntelligentCompare.h"
+#include "platform/ManagedFileService.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <xlsxwriter.h>
+
+namespace {
+
+struct TabText
+{
+    Q_DECLARE_TR_FUNCTIONS(RecipeCompareTab)
+};
+
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', std::max(0, decimals));
+}
+
+QString metricCell(const QString &text, double value, int decimals)
+{
+    return text.isEmpty() ? fixed(value, decimals) : RecipeCompareExports::csvEscape(text);
+}
+
+bool hasMetricSection(const InsightDeltaResult &delta, bool computed)
+{
+    return computed && (delta.state == InsightDeltaState::VerySimilar || delta.state == InsightDeltaState::Compared);
+}
+
+struct Utf8
+{
+    explicit Utf8(const QString &text) : bytes(text.toUtf8()) {}
+    const char *c() const { return bytes.constData(); }
+    QByteArray bytes;
+};
+
+} // namespace
+
+QString RecipeCompareExports::csvEscape(const QString &text)
+{
+    QString field = text;
+    // Names come from imports: a leading formula character must not make a spreadsheet evaluate them.
+    if (!field.isEmpty()) {
+        const QChar first = field.front();
+        if (first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-')
+            || first == QLatin1Char('@') || first == QLatin1Char('\t') || first == QLatin1Char('\r'))
+            field.prepend(QLatin1Char('\''));
+    }
+    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\n'))) {
+        field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        return QLatin1Char('"') + field + QLatin1Char('"');
+    }
+    return field;
+}
+
+void RecipeCompareExports::appendInsightDeltaCsv(QString &csv, const InsightDeltaResult &delta, bool computed)
+{
+    if (!hasMetricSection(delta, computed))
+        return;
+    csv += QStringLiteral("\nMetric,Recipe A,Recipe B,B-A Delta,Result,Reason,Unit\n");
+    for (const InsightDeltaRow &row : delta.rows) {
+        const QStringList fields{csvEscape(row.label),
+                                 metricCell(row.textA, row.valueA, row.decimals),
+                                 metricCell(row.textB, row.valueB, row.decimals),
+                                 metricCell(row.textDelta, row.difference, row.decimals),
+                                 csvEscape(MetricComparison::outcomeLabelOf(row.comparison)),
+                                 csvEscape(MetricComparison::reasonLabelOf(row.comparison)),
+                                 csvEscape(row.unitCode)};
+        csv += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+}
+
+void RecipeCompareExports::appendCharacterComparisonCsv(QString &csv, const RecipeCharacterCompareBlock &block,
+                                                        bool available)
+{
+    if (!available || !block.available)
+        return;
+    csv += QLatin1Char('\n') + csvEscape(block.title) + QLatin1Char('\n');
+    csv += QStringLiteral("Field,Left,Right,Note\n");
+    for (const CharacterCompareRow &row : block.rows) {
+        csv += QStringList{csvEscape(row.label), csvEscape(row.left), csvEscape(row.right), csvEscape(row.note)}.join(
+                   QLatin1Char(','))
+               + QLatin1Char('\n');
+    }
+    const auto labelLine = [&csv](const QString &label, const QString &text) {
+        csv += csvEscape(label) + QLatin1Char(',') + csvEscape(text) + QStringLiteral(",,\n");
+    };
+    for (const QString &change : block.notes)
+        labelLine(QStringLiteral("Character change"), change);
+    for (const QString &limitation : block.issues)
+        labelLine(QStringLiteral("Limitation"), limitation);
+    if (!block.disclaimer.isEmpty())
+        labelLine(QStringLiteral("Note"), block.disclaimer);
+    if (!block.catalogNote.isEmpty())
+        labelLine(QStringLiteral("Generated at export"), block.catalogNote);
+}
+
+QString RecipeCompareExports::csvText(const RecipeCompareExportData &data)
+{
+    QString csv = data.showPercent ? QStringLiteral("Ingredient,Recipe A,Recipe B,Delta,Delta %\n")
+                                   : QStringLiteral("Ingredient,Recipe A,Recipe B,Delta\n");
+    for (const CompareIngredientRow &row : data.rows) {
+        if (data.hideIdentical && row.unchanged)
+            continue;
+        csv += csvEscape(row.name) + QLatin1Char(',') + (row.presentInA ? fixed(row.amountA, 1) : QString())
+               + QLatin1Char(',') + (row.presentInB ? fixed(row.amountB, 1) : QString()) + QLatin1Char(',')
+               + fixed(row.delta, 1);
+        if (data.showPercent)
+            csv += QLatin1Char(',') + fixed(row.deltaPercent, 1);
+        csv += QLatin1Char('\n');
+    }
+    appendInsightDeltaCsv(csv, data.insightDelta, data.insightDeltaComputed);
+    appendCharacterComparisonCsv(csv, data.character, data.characterAvailable);
+    return csv;
+}
+
+QByteArray RecipeCompareExports::intelligentCompareJsonBytes(const IntelligentCompareReport &report)
+{
+    return IntelligentCompare::reportToJson(report).toUtf8() + '\n';
+}
+
+QString RecipeCompareExports::workbookBaseName(const QString &recipeA, const QString &recipeB, const QDateTime &when)
+{
+    return QStringLiteral("recipe_comparison_%1_vs_%2_%3")
+        .arg(recipeA, recipeB, when.toString(QStringLiteral("yyyy-MM-dd_HH-mm")));
+}
+
+OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const RecipeCompareExportData &data)
+{
+    const QString tempPath = path + QStringLiteral(".tmp");
+    const Utf8 filePath(tempPath);
+    lxw_workbook *workbook = workbook_new(filePath.c());
+    if (!workbook)
+        return OperationStatus::failure(QStringLiteral("workbook_save_failed"), TabText::tr("Excel export failed."));
+    lxw_worksheet *sheet = workbook_add_worksheet(workbook, Utf8(TabText::tr("Comparison").left(31)).c());
+    if (!sheet) {
+        workbook_close(workbook);
+        QFile::remove(tempPath);
+        return OperationStatus::failure(QStringLiteral("worksheet_unavailable"),
+                                        TabText::tr("Could not access the Excel worksheet."));
+    }
+
+    const auto add = [workbook] { return workbook_add_format(workbook); };
+    lxw_format *title = add();
+    format_set_bold(title);
+    format_set_font_size(title, 18);
+    lxw_format *subtitle = add();
+    format_set_font_color(subtitle, 0x5A5A5A);
+    format_set_font_size(subtitle, 10);
+    lxw_format *header = add();
+    format_set_bold(header);
+    format_set_font_color(header, LXW_COLOR_WHITE);
+    format_set_bg_color(header, 0x2D3E50);
+    format_set_pattern(header, LXW_PATTERN_SOLID);
+    format_set_align(header, LXW_ALIGN_CENTER);
+    format_set_align(header, LXW_ALIGN_VERTICAL_CENTER);
+    format_set_border(header, LXW_BORDER_THIN);
+    const auto cellLike = [&](bool stripe, const char *numberFormat) {
+        lxw_format *format = add();
+        format_set_border(format, LXW_BORDER_THIN);
+        format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        if (stripe) {
+            format_set_bg_color(format, 0xF5F7FA);
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+        }
+        if (numberFormat)
+            format_set_num_format(format, numberFormat);
+        return format;
+    };
+    lxw_format *cell = cellLike(false, nullptr);
+    lxw_format *stripe = cellLike(true, nullptr);
+    lxw_format *number = cellLike(false, "#,##0.0");
+    lxw_format *stripeNumber = cellLike(true, "#,##0.0");
+    lxw_format *percent = cellLike(false, "0.0\"%\"");
+    lxw_format *stripePercent = cellLike(true, "0.0\"%\"");
+    lxw_format *money = cellLike(false, "#,##0.00");
+    lxw_format *section = add();
+    format_set_bold(section);
+
+    // Every text through write_string: a name from an import is never read as a formula.
+    const auto text = [sheet](int row, int column, const QString &value, lxw_format *format) {
+        worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), Utf8(value).c(), format);
+    };
+    const auto num = [sheet](int row, int column, double value, lxw_format *format) {
+        worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), value, format);
+    };
+    const auto merged = [sheet](int row, int lastColumn, const QString &value, lxw_format *format) {
+        worksheet_merge_range(sheet, lxw_row_t(row - 1), 0, lxw_row_t(row - 1), lxw_col_t(lastColumn - 1),
+                              Utf8(value).c(), format);
+    };
+
+    merged(1, 6, TabText::tr("Recipe Comparison Report"), title);
+    merged(2, 6, TabText::tr("Generated: %1").arg(data.generatedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+           subtitle);
+    merged(3, 6,
+           QStringLiteral("A: %1 (v%2)   vs   B: %3 (v%4)")
+               .arg(data.recipeAName, data.recipeAVersion, data.recipeBName, data.recipeBVersion),
+           subtitle);
+    merged(4, 6,
+           TabText::tr("Normalized to 1 kg. %1")
+               .arg(data.showPercent ? TabText::tr("Includes % change.") : TabText::tr("Absolute change only.")),
+           subtitle);
+    worksheet_set_row(sheet, 5, 22, nullptr);
+    const QStringList headers{TabText::tr("Ingredient"), TabText::tr("A (g/kg)"), TabText::tr("B (g/kg)"),
+                              TabText::tr("Δ (g/kg)"), data.showPercent ? TabText::tr("Δ %") : TabText::tr("Status")};
+    for (int i = 0; i < headers.size(); ++i)
+        text(6, i + 1, headers.at(i), header);
+
+    int added = 0;
+    int removed = 0;
+    double total = 0.0;
+    for (const CompareIngredientRow &row : data.rows) {
+        if (row.isAdded())
+            ++added;
+        else if (row.isRemoved())
+            ++removed;
+        else
+            total += row.delta;
+    }
+    int r = 7;
+    for (const CompareIngredientRow &row : data.rows) {
+        if (data.hideIdentical && row.unchanged)
+            continue;
+        const bool striped = (r - 6) % 2 == 1;
+        lxw_format *base = striped ? stripe : cell;
+        lxw_format *numberFormat = striped ? stripeNumber : number;
+        lxw_format *percentFormat = striped ? stripePercent : percent;
+        const bool both = row.presentInA && row.presentInB;
+        text(r, 1, row.name, base);
+        if (row.presentInA)
+            num(r, 2, row.amountA, numberFormat);
+        else
+            text(r, 2, QStringLiteral("-"), base);
+        if (row.presentInB)
+            num(r, 3, row.amountB, numberFormat);
+        else
+            text(r, 3, QStringLiteral("-"), base);
+        const double delta = std::abs(row.delta) < 0.0001 ? 0.0 : row.delta;
+        num(r, 4, delta, both && std::abs(row.delta) > 0.0001 ? base : numberFormat);
+        if (data.showPercent) {
+            if (both && std::abs(row.amountA) <= 1e-12)
+                text(r, 5, QStringLiteral("-"), base);
+            else if (both)
+                num(r, 5, std::abs(row.deltaPercent) < 0.0001 ? 0.0 : row.deltaPercent, percentFormat);
+            else
+                text(r, 5, row.isRemoved() ? TabText::tr("removed") : TabText::tr("added"), base);
+        } else {
+            text(r, 5,
+                 row.isRemoved()  ? TabText::tr("removed")
+                 : row.isAdded()  ? TabText::tr("added")
+                 : row.unchanged ? TabText::tr("same")
+                                  : TabText::tr("changed"),
+                 base);
+        }
+        ++r;
+    }
+    const int e = r;
+    worksheet_merge_range(sheet, lxw_row_t(e), 0, lxw_row_t(e), 2, Utf8(TabText::tr("Summary")).c(), section);
+    text(e + 2, 1, TabText::tr("Added ingredients"), nullptr);
+    num(e + 2, 2, added, nullptr);
+    text(e + 3, 1, TabText::tr("Removed ingredients"), nullptr);
+    num(e + 3, 2, removed, nullptr);
+    text(e + 4, 1, TabText::tr("Total Δ dry (g/kg)"), nullptr);
+    num(e + 4, 2, total, number);
+    text(e + 5, 1, TabText::tr("Cost A / kg"), nullptr);
+    num(e + 5, 2, data.costA, money);
+    text(e + 6, 1, TabText::tr("Cost B / kg"), nullptr);
+    num(e + 6, 2, data.costB, money);
+    text(e + 7, 1, TabText::tr("Δ Cost / kg"), nullptr);
+    num(e + 7, 2, data.costB - data.costA, money);
+    worksheet_set_column(sheet, 0, 0, 36, nullptr);
+    worksheet_set_column(sheet, 1, 4, 12, nullptr);
+
+    int next = e + 9;
+    if (hasMetricSection(data.insightDelta, data.insightDeltaComputed)) {
+        merged(next, 6, TabText::tr("Performance comparison"), section);
+        const QStringList metricHeaders{TabText::tr("Metric"), TabText::tr("A"),      TabText::tr("B"),
+                                        TabText::tr("Δ (B−A)"), TabText::tr("Result"), TabText::tr("Reason")};
+        for (int i = 0; i < metricHeaders.size(); ++i)
+            text(next + 1, i + 1, metricHeaders.at(i), header);
+        int m = next + 2;
+        for (const InsightDeltaRow &row : data.insightDelta.rows) {
+            const bool textUnit = row.unitCode == QLatin1String("text");
+            const auto value = [&](int column, const QString &shown, double amount) {
+                if (!shown.isEmpty() || textUnit)
+                    text(m, column, shown, cell);
+                else
+                    num(m, column, amount, number);
+            };
+            text(m, 1, row.label, cell);
+            value(2, row.textA, row.valueA);
+            value(3, row.textB, row.valueB);
+            value(4, row.textDelta, row.difference);
+            text(m, 5, MetricComparison::outcomeLabelOf(row.comparison), cell);
+            text(m, 6, MetricComparison::reasonLabelOf(row.comparison), cell);
+            ++m;
+        }
+        next = m + 1;
+    }
+    if (data.characterAvailable && data.character.available) {
+        const RecipeCharacterCompareBlock &block = data.character;
+        merged(next, 4, block.title, section);
+        const QStringList characterHeaders{TabText::tr("Field"), TabText::tr("Left"), TabText::tr("Right"),
+                                           TabText::tr("Note")};
+        for (int i = 0; i < characterHeaders.size(); ++i)
+            text(next + 1, i + 1, characterHeaders.at(i), header);
+        int c = next + 2;
+        for (const CharacterCompareRow &row : block.rows) {
+            text(c, 1, row.label, cell);
+            text(c, 2, row.left, cell);
+            text(c, 3, row.right, cell);
+            text(c, 4, row.note, cell);
+            ++c;
+        }
+        const auto pair = [&](const QString &label, const QString &value) {
+            text(c, 1, label, cell);
+            text(c, 2, value, cell);
+            ++c;
+        };
+        for (const QString &change : block.notes)
+            pair(TabText::tr("Character change"), change);
+        for (const QString &limitation : block.issues)
+            pair(TabText::tr("Limitation"), limitation);
+        if (!block.disclaimer.isEmpty())
+            pair(TabText::tr("Note"), block.disclaimer);
+        if (!block.catalogNote.isEmpty())
+            pair(TabText::tr("Generated at export"), block.catalogNote);
+    }
+
+    if (workbook_close(workbook) != LXW_NO_ERROR) {
+        QFile::remove(tempPath);
+        return OperationStatus::failure(QStringLiteral("workbook_save_failed"), TabText::tr("Excel export failed."));
+    }
+    return ManagedFileService::commitTempFile(path, tempPath);
+}

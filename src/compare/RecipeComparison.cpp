@@ -1,0 +1,99 @@
+#include "compare/RecipeComparison.h"
+
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
+#include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/results/InsightConfig.h"
+#include "compare/HookbaitCompareSides.h"
+#include "compare/IntelligentCompare.h"
+#include "compare/RecipeComparisonEngine.h"
+#include "compare/RecipeInsightDeltaTable.h"
+#include "core/BatchRecipeSnapshot.h"
+
+namespace {
+
+QList<PropertyContributionResult> decompositionsOf(const Recipe &recipe, const RecipeComparisonRequest &request)
+{
+    if (!request.catalog)
+        return {};
+    PropertyContributionInput input;
+    input.recipe = &recipe;
+    input.inventoryRows = &request.inventoryRows;
+    input.catalog = request.catalog;
+    input.eggLiquidMl = 55.0;
+    return {PropertyContribution::decomposeProtein(input), PropertyContribution::decomposeFat(input),
+            PropertyContribution::decomposeCost(input)};
+}
+
+} // namespace
+
+IntelligentCompareInput intelligentCompareInput(const RecipeComparisonRequest &request,
+                                                const RecipeComparison &result)
+{
+    const auto actualsOf = [](const RecipeCompositionInsight &insight, const RecipeCost &cost) {
+        return collectReferenceProfileActuals(insight, 0.0, false, 0.0, false, cost.totalCost, cost.complete);
+    };
+    IntelligentCompareInput input;
+    input.actualsA = actualsOf(result.insightA, result.costA);
+    input.actualsB = actualsOf(result.insightB, result.costB);
+    input.decompositionsA = decompositionsOf(result.recipeA, request);
+    input.decompositionsB = decompositionsOf(result.recipeB, request);
+    input.profileLibrary = &request.profiles;
+    if (result.profileSource.selectedProfileId)
+        input.profile = request.profiles.findProfile(*result.profileSource.selectedProfileId);
+    return input;
+}
+
+IntelligentCompareRecipeIdentity intelligentCompareIdentity(const RecipeVersionSnapshot &entry)
+{
+    return {entry.name + QLatin1Char('#') + QString::number(entry.versionNumber), entry.name,
+            compareRecipeFingerprint(entry)};
+}
+
+RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
+{
+    RecipeComparison result;
+    const RecipeVersionSnapshot &a = request.entryA;
+    const RecipeVersionSnapshot &b = request.entryB;
+    result.recipeA = recipeFromSnapshotEntry(a);
+    result.recipeB = recipeFromSnapshotEntry(b);
+    result.rows = buildCompareIngredientRows(a, b);
+    result.totals = totalsAtOneKg(a, b, request.settings);
+    result.summary = summarizeCompareRows(result.rows);
+    const BatchRecipeSnapshot physicalA = physicalSnapshotOf(a);
+    const BatchRecipeSnapshot physicalB = physicalSnapshotOf(b);
+    result.costA = RecipeMath::recipeCost(physicalA, request.inventoryRows, request.settings);
+    result.costB = RecipeMath::recipeCost(physicalB, request.inventoryRows, request.settings);
+    result.severity =
+        compareChangeSeverity(result.totals, result.summary, result.costA.totalCost, result.costB.totalCost);
+    result.functionalDrift = compareFunctionalDrift(result.totals);
+    result.shifts = compareShifts(a, b);
+    result.advice =
+        compareAdviceDifference(RecipeMath::durabilityAdvice(physicalA), RecipeMath::durabilityAdvice(physicalB));
+
+    const InsightConfig config = compareInsightConfig(request.settings, request.catalog, request.language);
+    asyncAdviceAuditCounters().compareAnalyses.fetchAndAddRelaxed(2);
+    result.insightA = RecipeInsightsService::analyzeComposition(result.recipeA, request.inventoryRows, config, false);
+    result.insightB = RecipeInsightsService::analyzeComposition(result.recipeB, request.inventoryRows, config, false);
+    result.metricRows = compareMetricRows(result.insightA, result.insightB, result.recipeA.baitType);
+
+    result.explanation = RecipeCompareExplanation::summarize(result.recipeA, result.recipeB, result.totals,
+                                                             result.rows, result.costA, result.costB,
+                                                             request.inventoryRows);
+    result.changeAnalysis =
+        RecipeChangeAnalysis::classify(result.recipeA, result.recipeB, result.rows, result.metricRows);
+    result.explanationHtml =
+        RecipeCompareExplanation::html(result.explanation) + RecipeChangeAnalysis::html(result.changeAnalysis);
+    result.insightDelta = RecipeInsightDeltaTable::compute(result.insightA, result.insightB, a, b,
+                                                           request.inventoryRows, request.settings);
+    result.hookbait = HookbaitComparePresentationBuilder::build(
+        HookbaitCompareSides::buildSide(result.recipeA, result.insightA, request.intelligence, request.profiles),
+        HookbaitCompareSides::buildSide(result.recipeB, result.insightB, request.intelligence, request.profiles));
+    result.fingerprintA = compareRecipeFingerprint(a);
+    result.fingerprintB = compareRecipeFingerprint(b);
+    result.profileSource = IntelligentCompare::resolveProfileSource(
+        a.referenceProfileSelection.profileId, b.referenceProfileSelection.profileId, request.explicitProfileId);
+    result.intelligentReport =
+        IntelligentCompare::buildReport(intelligentCompareIdentity(a), intelligentCompareIdentity(b),
+                                        result.profileSource, intelligentCompareInput(request, result));
+    return result;
+}

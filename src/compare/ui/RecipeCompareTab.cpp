@@ -1,0 +1,1015 @@
+#include "compare/ui/RecipeCompareTab.h"
+
+#include "analysis/character/RecipeCharacterCache.h"
+#include "analysis/metrics/GoalProfile.h"
+#include "compare/CompareReferenceProfiles.h"
+#include "compare/ui/HookbaitCompareSummaryWidget.h"
+#include "compare/ui/IntelligentComparePanel.h"
+#include "compare/RecipeInsightDeltaTable.h"
+#include "platform/GuiFreezeAudit.h"
+#include "platform/GuiFreezeAuditScope.h"
+#include "ui/common/ContextHelpButton.h"
+#include "ui/common/HelpContent.h"
+#include "ui/common/InfoPanel.h"
+#include "ui/common/StyleManager.h"
+#include "ui/common/TabInfoButton.h"
+#include "ui/common/TintedIcon.h"
+#include "ui/explain/RecipeExplainabilityCompareDialog.h"
+#include "ui/explain/RecipePerformanceBreakdownDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QFrame *card(QWidget *parent, QVBoxLayout **layout)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("insightCard"));
+    frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    *layout = new QVBoxLayout(frame);
+    (*layout)->setContentsMargins(8, 8, 8, 8);
+    (*layout)->setSpacing(4);
+    return frame;
+}
+
+QLabel *roleLabel(const QString &text, const char *role, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setProperty("role", QLatin1String(role));
+    return label;
+}
+
+QLabel *wrapLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+/** A cell that sorts by its number rather than its text. */
+class NumberItem : public QTableWidgetItem
+{
+public:
+    NumberItem(const QString &text, double value) : QTableWidgetItem(text) { setData(Qt::UserRole, value); }
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
+    }
+};
+
+} // namespace
+
+RecipeCompareTab::RecipeCompareTab(QWidget *parent)
+    : QWidget(parent)
+    , m_characterCache(std::make_unique<RecipeCharacterCache>())
+{
+    setObjectName(QStringLiteral("recipeCompareTab"));
+    buildUi();
+    QTimer::singleShot(0, this, [this] { updateIconColors(QApplication::palette().color(QPalette::WindowText)); });
+    m_addedIcon = tintedIcon(QStringLiteral(":/icons/add.svg"), StyleManager::successColor(), QSize(14, 14));
+    m_removedIcon = tintedIcon(QStringLiteral(":/icons/minus.svg"), StyleManager::criticalColor(), QSize(14, 14));
+}
+
+RecipeCompareTab::~RecipeCompareTab() = default;
+
+void RecipeCompareTab::buildUi()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *content = new QWidget(this);
+    outer->addWidget(content);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(28, 28, 28, 28);
+    column->setSpacing(10);
+
+    auto *headerRow = new QWidget(content);
+    headerRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *headerLayout = new QHBoxLayout(headerRow);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    headerLayout->setSpacing(10);
+    m_title = roleLabel(QString(), "section-title", headerRow);
+    m_title->setTextFormat(Qt::PlainText);
+    // A long pair of recipe names must not widen the page: the header wraps instead.
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_title->setWordWrap(true);
+    m_infoButton = new QToolButton(headerRow);
+    headerLayout->addWidget(m_title, 1);
+    headerLayout->addWidget(m_infoButton, 0, Qt::AlignTop);
+    column->addWidget(headerRow);
+
+    auto *recipeRow = new QHBoxLayout;
+    m_leftRecipe = new QComboBox(content);
+    m_rightRecipe = new QComboBox(content);
+    m_leftRecipe->setObjectName(QStringLiteral("compareLeftRecipe"));
+    m_rightRecipe->setObjectName(QStringLiteral("compareRightRecipe"));
+    for (QComboBox *list : {m_leftRecipe, m_rightRecipe}) {
+        list->setMinimumWidth(220);
+        // Long recipe names are shown in the popup; the closed list keeps a sane width.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(28);
+    }
+    m_leftRecipe->setAccessibleName(tr("Left recipe"));
+    m_rightRecipe->setAccessibleName(tr("Right recipe"));
+    recipeRow->addWidget(m_leftRecipe);
+    recipeRow->addStretch(1);
+    recipeRow->addWidget(m_rightRecipe);
+    column->addLayout(recipeRow);
+
+    auto *versionRow = new QHBoxLayout;
+    m_leftVersionLabel = new QLabel(content);
+    m_rightVersionLabel = new QLabel(content);
+    m_leftVersion = new QComboBox(content);
+    m_rightVersion = new QComboBox(content);
+    m_leftVersion->setObjectName(QStringLiteral("compareLeftVersion"));
+    m_rightVersion->setObjectName(QStringLiteral("compareRightVersion"));
+    m_leftVersion->setAccessibleName(tr("Left recipe version"));
+    m_rightVersion->setAccessibleName(tr("Right recipe version"));
+    versionRow->addWidget(m_leftVersionLabel);
+    versionRow->addWidget(m_leftVersion);
+    versionRow->addStretch(1);
+    versionRow->addWidget(m_rightVersionLabel);
+    versionRow->addWidget(m_rightVersion);
+    for (QWidget *w : {static_cast<QWidget *>(m_leftVersionLabel), static_cast<QWidget *>(m_rightVersionLabel),
+                       static_cast<QWidget *>(m_leftVersion), static_cast<QWidget *>(m_rightVersion)})
+        w->hide();
+    column->addLayout(versionRow);
+
+    m_hideIdentical = new QCheckBox(content);
+    m_hideIdentical->setObjectName(QStringLiteral("compareHideIdentical"));
+    m_hideIdentical->setChecked(true);
+    m_showPercent = new QCheckBox(content);
+    m_showPercent->setObjectName(QStringLiteral("compareShowPercent"));
+    m_showPercent->setChecked(true);
+    column->addWidget(m_hideIdentical);
+    column->addWidget(m_showPercent);
+
+    auto *exportRow = new QHBoxLayout;
+    exportRow->setSpacing(8);
+    m_copyCsv = new QPushButton(content);
+    m_saveCsv = new QPushButton(content);
+    m_exportExcel = new QPushButton(content);
+    for (QPushButton *button : {m_copyCsv, m_saveCsv, m_exportExcel}) {
+        button->setFixedHeight(26);
+        button->setIconSize(QSize(20, 20));
+        exportRow->addWidget(button);
+    }
+    exportRow->addStretch(1);
+    column->addLayout(exportRow);
+
+    auto *mainRow = new QHBoxLayout;
+    mainRow->setSpacing(12);
+    column->addLayout(mainRow, 1);
+
+    auto *ingredients = new QWidget(content);
+    ingredients->setMinimumWidth(280);
+    ingredients->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *ingredientsLayout = new QVBoxLayout(ingredients);
+    ingredientsLayout->setContentsMargins(8, 0, 8, 8);
+    ingredientsLayout->setSpacing(6);
+    ingredientsLayout->addWidget(roleLabel(tr("Ingredients"), "panel-title", ingredients));
+    m_table = new QTableWidget(0, 5, ingredients);
+    m_table->setObjectName(QStringLiteral("compareIngredientTable"));
+    m_table->verticalHeader()->hide();
+    m_table->setShowGrid(false);
+    m_table->setAlternatingRowColors(true);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSortingEnabled(true);
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 5; ++c)
+        m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    m_table->setMinimumHeight(360);
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    ingredientsLayout->addWidget(m_table, 1);
+    mainRow->addWidget(ingredients, 8);
+
+    auto *scroll = new QScrollArea(content);
+    scroll->setObjectName(QStringLiteral("CompareDifferencesScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumSize(240, 360);
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto *differences = new QWidget(scroll);
+    differences->setMinimumWidth(0);
+    differences->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *diff = new QVBoxLayout(differences);
+    diff->setContentsMargins(8, 0, 8, 8);
+    diff->setSpacing(6);
+    scroll->setWidget(differences);
+    mainRow->addWidget(scroll, 7);
+
+    auto *explanationColumn = new QWidget(content);
+    explanationColumn->setMinimumWidth(220);
+    explanationColumn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *explanationLayout = new QVBoxLayout(explanationColumn);
+    explanationLayout->setContentsMargins(8, 0, 8, 8);
+    explanationLayout->setSpacing(6);
+    m_explanationTitle = roleLabel(tr("Why do these recipes differ?"), "panel-title", explanationColumn);
+    explanationLayout->addWidget(m_explanationTitle);
+    auto *explanationFrame = new QFrame(explanationColumn);
+    explanationFrame->setObjectName(QStringLiteral("insightCard"));
+    explanationFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    explanationFrame->setMinimumHeight(360);
+    auto *frameLayout = new QVBoxLayout(explanationFrame);
+    frameLayout->setContentsMargins(8, 8, 8, 8);
+    frameLayout->setSpacing(0);
+    m_explanation = new QTextBrowser(explanationFrame);
+    m_explanation->setObjectName(QStringLiteral("compareExplanationBrowser"));
+    m_explanation->setFrameShape(QFrame::NoFrame);
+    m_explanation->setFocusPolicy(Qt::NoFocus);
+    m_explanation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_explanation->setOpenExternalLinks(false);
+    m_explanation->setOpenLinks(false);
+    m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_explanation->setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
+    m_explanation->document()->setDocumentMargin(0);
+    m_explanation->setHtml(RecipeCompareViewBuilder::emptyExplanationHtml(false));
+    frameLayout->addWidget(m_explanation, 1);
+    explanationLayout->addWidget(explanationFrame, 1);
+    mainRow->addWidget(explanationColumn, 5);
+
+    // Differences column
+    diff->addWidget(roleLabel(tr("Differences"), "panel-title", differences));
+    QVBoxLayout *performance = nullptr;
+    diff->addWidget(card(differences, &performance));
+    auto *goalRow = new QHBoxLayout;
+    goalRow->setContentsMargins(0, 0, 0, 0);
+    goalRow->setSpacing(6);
+    m_goalLabel = new QLabel(GoalProfile::compareGoalLabel(), differences);
+    m_goalLabel->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_goalSelector = new QComboBox(differences);
+    m_goalSelector->setObjectName(QStringLiteral("compareGoalSelector"));
+    m_goalSelector->setMaximumWidth(220);
+    m_goalSelector->setToolTip(GoalProfile::selectorHelpText());
+    goalRow->addWidget(m_goalLabel, 0, Qt::AlignVCenter);
+    goalRow->addWidget(m_goalSelector, 0, Qt::AlignVCenter);
+    goalRow->addStretch(1);
+    performance->addLayout(goalRow);
+    m_goalResult = wrapLabel(QString(), differences);
+    m_goalResult->setObjectName(QStringLiteral("compareGoalResult"));
+    m_goalResult->setTextFormat(Qt::RichText);
+    m_goalResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_goalResult->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_goalResult->hide();
+    performance->addWidget(m_goalResult);
+    m_deltaSubtitle = roleLabel(tr("Performance delta"), "section-subtitle", differences);
+    m_insightDelta = wrapLabel(tr("Select two recipes to compare insight deltas."), differences);
+    m_insightDelta->setObjectName(QStringLiteral("compareInsightDelta"));
+    m_insightDelta->setTextFormat(Qt::RichText);
+    m_insightDelta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The metric table does not wrap; a smaller face keeps it inside the column at 1280 px.
+    m_insightDelta->setStyleSheet(QStringLiteral("font-size:11px;"));
+    m_crossTypeHeading = wrapLabel(QString(), differences);
+    m_crossTypeHeading->setStyleSheet(QStringLiteral("font-weight:600; color: palette(mid);"));
+    m_crossTypeHeading->hide();
+    m_crossTypeNote = wrapLabel(QString(), differences);
+    m_crossTypeNote->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_crossTypeNote->hide();
+    m_dataConfidence = wrapLabel(QString(), differences);
+    m_dataConfidence->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_dataConfidence->setToolTip(tr("Higher confidence does not mean the better recipe. Confidence reflects data "
+                                    "completeness, not performance."));
+    m_scoreContext = wrapLabel(QString(), differences);
+    m_scoreContext->setObjectName(QStringLiteral("scoreContextCompareLabel"));
+    m_scoreContext->setStyleSheet(QStringLiteral("font-size:10px; color: palette(mid);"));
+    m_scoreContext->hide();
+    for (QWidget *w : {static_cast<QWidget *>(m_deltaSubtitle), static_cast<QWidget *>(m_insightDelta),
+                       static_cast<QWidget *>(m_crossTypeHeading), static_cast<QWidget *>(m_crossTypeNote),
+                       static_cast<QWidget *>(m_dataConfidence), static_cast<QWidget *>(m_scoreContext)})
+        performance->addWidget(w);
+
+    auto *characterCard = new QFrame(differences);
+    characterCard->setObjectName(QStringLiteral("compareRecipeCharacterCard"));
+    characterCard->setProperty("card", true);
+    characterCard->setProperty("insightCard", true);
+    auto *characterLayout = new QVBoxLayout(characterCard);
+    characterLayout->setContentsMargins(8, 8, 8, 8);
+    characterLayout->setSpacing(4);
+    auto *characterHeader = new QHBoxLayout;
+    m_characterTitle = roleLabel(QCoreApplication::translate("RecipeCharacter", "Recipe Character Comparison"),
+                                 "section-subtitle", characterCard);
+    m_characterTitle->setObjectName(QStringLiteral("compareRecipeCharacterTitle"));
+    auto *characterHelp = new ContextHelpButton(characterCard);
+    characterHelp->setTopic(HelpContent::topic(QStringLiteral("recipe_character_change")));
+    characterHeader->addWidget(m_characterTitle, 1);
+    characterHeader->addWidget(characterHelp, 0, Qt::AlignRight);
+    characterLayout->addLayout(characterHeader);
+    m_characterBody = wrapLabel(QString(), characterCard);
+    m_characterBody->setObjectName(QStringLiteral("compareRecipeCharacterBody"));
+    m_characterBody->setTextFormat(Qt::PlainText);
+    m_characterBody->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    characterLayout->addWidget(m_characterBody);
+    diff->addWidget(characterCard);
+
+    m_hookbait = new HookbaitCompareSummaryWidget(differences);
+    diff->addWidget(m_hookbait);
+    m_panel = new IntelligentComparePanel(differences);
+    m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    diff->addWidget(m_panel);
+    m_viewExplanation = new QPushButton(tr("View Compare Explanation"), differences);
+    m_viewBreakdown = new QPushButton(tr("View Performance Breakdown"), differences);
+    for (QPushButton *button : {m_viewExplanation, m_viewBreakdown}) {
+        button->setProperty("role", QStringLiteral("secondary"));
+        button->setEnabled(false);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setMinimumWidth(0);
+        diff->addWidget(button);
+    }
+
+    QVBoxLayout *totalsLayout = nullptr;
+    diff->addWidget(card(differences, &totalsLayout));
+    totalsLayout->addWidget(roleLabel(tr("Totals"), "section-subtitle", differences));
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(4);
+    grid->setHorizontalSpacing(8);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 0);
+    grid->setColumnMinimumWidth(1, 88);
+    const QStringList totalLabels{tr("Dry (g)"), tr("Liquid (ml)"), tr("Eggs (count)"), tr("Hydration (%)"),
+                                  tr("Cost / kg")};
+    for (int row = 0; row < totalLabels.size(); ++row) {
+        grid->addWidget(new QLabel(totalLabels.at(row), differences), row, 0);
+        auto *value = new QLabel(QStringLiteral("-"), differences);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(value, row, 1);
+        m_totals << value;
+    }
+    totalsLayout->addLayout(grid);
+
+    QVBoxLayout *summaryLayout = nullptr;
+    diff->addWidget(card(differences, &summaryLayout));
+    m_summaryTitle = roleLabel(QString(), "section-subtitle", differences);
+    summaryLayout->addWidget(m_summaryTitle);
+    for (int i = 0; i < 4; ++i) {
+        auto *line = wrapLabel(QStringLiteral("\u2013"), differences);
+        line->setTextFormat(Qt::PlainText);
+        line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        summaryLayout->addWidget(line);
+        m_summaryLines << line;
+    }
+
+    QVBoxLayout *severityLayout = nullptr;
+    diff->addWidget(card(differences, &severityLayout));
+    severityLayout->addWidget(roleLabel(tr("Change Severity"), "section-subtitle", differences));
+    m_severity = wrapLabel(QStringLiteral("\u2013"), differences);
+    m_severity->setProperty("role", QStringLiteral("severity-label"));
+    m_severityDetail = wrapLabel(QString(), differences);
+    severityLayout->addWidget(m_severity);
+    severityLayout->addWidget(m_severityDetail);
+
+    QVBoxLayout *shiftLayout = nullptr;
+    diff->addWidget(card(differences, &shiftLayout));
+    m_shiftTitle = roleLabel(QString(), "section-subtitle", differences);
+    shiftLayout->addWidget(m_shiftTitle);
+    m_texture = wrapLabel(QStringLiteral("\u2013"), differences);
+    m_shelfLife = wrapLabel(QStringLiteral("\u2013"), differences);
+    m_seasonal = wrapLabel(QStringLiteral("\u2013"), differences);
+    for (QLabel *line : {m_texture, m_shelfLife, m_seasonal}) {
+        line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        shiftLayout->addWidget(line);
+    }
+
+    QVBoxLayout *optimizationLayout = nullptr;
+    diff->addWidget(card(differences, &optimizationLayout));
+    m_optimizationTitle = roleLabel(QString(), "section-subtitle", differences);
+    m_impact = wrapLabel(QString(), differences);
+    m_impact->setStyleSheet(QStringLiteral("font-weight:600;"));
+    m_newWarnings = wrapLabel(QString(), differences);
+    m_resolvedWarnings = wrapLabel(QString(), differences);
+    m_newWarningsDetail = wrapLabel(QStringLiteral("-"), differences);
+    m_resolvedWarningsDetail = wrapLabel(QStringLiteral("-"), differences);
+    for (QLabel *detail : {m_newWarningsDetail, m_resolvedWarningsDetail})
+        detail->setTextFormat(Qt::RichText);
+    for (QLabel *line : {m_optimizationTitle, m_impact, m_newWarnings, m_resolvedWarnings, m_newWarningsDetail,
+                         m_resolvedWarningsDetail})
+        optimizationLayout->addWidget(line);
+    diff->addStretch(1);
+
+    retranslateUi();
+    fillGoalSelector();
+
+    connect(m_goalSelector, &QComboBox::activated, this, [this](int index) {
+        if (index < 0)
+            return;
+        m_goalChosenByUser = true;
+        m_goalId = GoalProfile::goalIdFromVariants(m_goalSelector->itemData(index, Qt::UserRole + 1),
+                                                   m_goalSelector->itemData(index, Qt::UserRole));
+        refreshComparison();
+    });
+    connect(m_infoButton, &QToolButton::clicked, this, &RecipeCompareTab::showCompareInfo);
+    connect(m_hideIdentical, &QCheckBox::toggled, this, &RecipeCompareTab::refreshComparison);
+    connect(m_showPercent, &QCheckBox::toggled, this, &RecipeCompareTab::refreshComparison);
+    connect(m_copyCsv, &QPushButton::clicked, this, &RecipeCompareTab::copyCsv);
+    connect(m_saveCsv, &QPushButton::clicked, this, &RecipeCompareTab::saveCsv);
+    connect(m_exportExcel, &QPushButton::clicked, this, &RecipeCompareTab::exportExcel);
+    connect(m_panel, &IntelligentComparePanel::sharedProfileSelectionChanged, this, [this](const QString &id) {
+        m_explicitProfileId = id.trimmed().isEmpty() ? QString() : id;
+        refreshComparison();
+    });
+    connect(m_panel, &IntelligentComparePanel::compareWithoutProfileRequested, this, [this] {
+        m_explicitProfileId = QString();
+        refreshComparison();
+    });
+    connect(m_panel, &IntelligentComparePanel::useRecipeAProfileRequested, this,
+            [this] { requestProfileOfSide(true); });
+    connect(m_panel, &IntelligentComparePanel::useRecipeBProfileRequested, this,
+            [this] { requestProfileOfSide(false); });
+    connect(m_panel, &IntelligentComparePanel::exportJsonRequested, this,
+            &RecipeCompareTab::exportIntelligentCompareJson);
+    connect(m_viewExplanation, &QPushButton::clicked, this, &RecipeCompareTab::showCompareExplanation);
+    connect(m_viewBreakdown, &QPushButton::clicked, this, &RecipeCompareTab::showPerformanceBreakdown);
+    const auto recipeChanged = [this] {
+        populateVersionList(m_leftRecipe, m_leftVersion, m_leftVersionLabel);
+        populateVersionList(m_rightRecipe, m_rightVersion, m_rightVersionLabel);
+        refreshComparison();
+    };
+    connect(m_leftRecipe, &QComboBox::currentIndexChanged, this, recipeChanged);
+    connect(m_rightRecipe, &QComboBox::currentIndexChanged, this, recipeChanged);
+    connect(m_leftVersion, &QComboBox::currentIndexChanged, this, &RecipeCompareTab::refreshComparison);
+    connect(m_rightVersion, &QComboBox::currentIndexChanged, this, &RecipeCompareTab::refreshComparison);
+}
+
+void RecipeCompareTab::fillGoalSelector()
+{
+    const QSignalBlocker block(m_goalSelector);
+    m_goalSelector->clear();
+    for (const GoalDefinition &goal : GoalProfile::selectableGoals()) {
+        m_goalSelector->addItem(GoalProfile::displayLabel(goal.id));
+        const int index = m_goalSelector->count() - 1;
+        m_goalSelector->setItemData(index, GoalProfile::legacyProfileIndex(goal.id), Qt::UserRole);
+        m_goalSelector->setItemData(index, goal.id, Qt::UserRole + 1);
+        const QString description = GoalProfile::description(goal.id);
+        if (!description.isEmpty())
+            m_goalSelector->setItemData(index, description, Qt::ToolTipRole);
+    }
+    selectGoalInSelector(m_goalId);
+}
+
+void RecipeCompareTab::selectGoalInSelector(const QString &goalId)
+{
+    const QSignalBlocker block(m_goalSelector);
+    const QString wanted = GoalProfile::normalizeId(goalId);
+    for (int i = 0; i < m_goalSelector->count(); ++i) {
+        const QString id = GoalProfile::goalIdFromVariants(m_goalSelector->itemData(i, Qt::UserRole + 1),
+                                                           m_goalSelector->itemData(i, Qt::UserRole));
+        if (id == wanted) {
+            m_goalSelector->setCurrentIndex(i);
+            return;
+        }
+    }
+    if (m_goalSelector->count() > 0)
+        m_goalSelector->setCurrentIndex(0);
+}
+
+void RecipeCompareTab::retranslateUi()
+{
+    if (!m_view)
+        m_title->setText(tr("Recipe Comparison"));
+    styleTabInfoButton(m_infoButton, QStringLiteral("compareInfoButton"), tr("About Recipe Comparison"),
+                       tr("About Recipe Comparison"));
+    for (QLabel *label : {m_leftVersionLabel, m_rightVersionLabel})
+        label->setText(tr("Version:"));
+    for (QComboBox *list : {m_leftVersion, m_rightVersion})
+        list->setToolTip(tr("Select recipe version"));
+    m_hideIdentical->setText(tr("Hide identical ingredients"));
+    m_showPercent->setText(tr("Show % change"));
+    m_copyCsv->setText(tr("Copy CSV"));
+    m_saveCsv->setText(tr("Save CSV…"));
+    m_exportExcel->setText(tr("Export Excel…"));
+    m_table->setHorizontalHeaderLabels({tr("Ingredient"), tr("A (g/kg)"), tr("B (g/kg)"), tr("Δ (g/kg)"), tr("Δ %")});
+    m_summaryTitle->setText(tr("Summary"));
+    m_shiftTitle->setText(tr("Functional Shift"));
+    m_optimizationTitle->setText(tr("Optimization Delta"));
+    m_impact->setText(tr("Optimization impact: –"));
+    m_newWarnings->setText(tr("New warnings: –"));
+    m_resolvedWarnings->setText(tr("Resolved warnings: –"));
+    if (m_goalSelector) {
+        m_goalLabel->setText(GoalProfile::compareGoalLabel());
+        m_goalSelector->setToolTip(GoalProfile::selectorHelpText());
+        fillGoalSelector();
+    }
+}
+
+void RecipeCompareTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        refreshComparison();
+    }
+    QWidget::changeEvent(event);
+}
+
+void RecipeCompareTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refreshComparisonIfDirty();
+}
+
+void RecipeCompareTab::setRecipes(const QList<RecipeVersionSnapshot> &snapshots,
+                                  const QList<InventoryIngredientRow> &inventoryRows, AppSettings *settings)
+{
+    GuiFreezeAuditScope scope(QStringLiteral("PCR RecipeCompareTab::setRecipes"),
+                              {{QStringLiteral("incomingCount"), int(snapshots.size())},
+                               {QStringLiteral("tabVisible"), isVisible()}});
+    if (m_leftRecipe->count() > 0)
+        m_pendingLeft = currentSelection(m_leftRecipe, m_leftVersion);
+    if (m_rightRecipe->count() > 0)
+        m_pendingRight = currentSelection(m_rightRecipe, m_rightVersion);
+    m_recipes = snapshots;
+    m_inventoryRows = inventoryRows;
+    m_settings = settings;
+    m_dirty = true;
+    if (isVisible()) {
+        rebuildPresentationFromStoredRecipes();
+        return;
+    }
+    scope.insert(QStringLiteral("deferredPresentation"), true);
+    GuiFreezeAudit::phase(QStringLiteral("PCR RecipeCompareTab::setRecipes deferred"), QStringLiteral("instant"),
+                          {{QStringLiteral("incomingCount"), int(snapshots.size())},
+                           {QStringLiteral("pendingLeft"), m_pendingLeft.recipeName},
+                           {QStringLiteral("pendingRight"), m_pendingRight.recipeName}});
+}
+
+void RecipeCompareTab::selectRecipes(const QString &leftName, int leftVersion, const QString &rightName,
+                                     int rightVersion)
+{
+    m_pendingLeft = {leftName, leftVersion, !leftName.trimmed().isEmpty() && leftVersion > 0};
+    m_pendingRight = {rightName, rightVersion, !rightName.trimmed().isEmpty() && rightVersion > 0};
+    if (isVisible())
+        rebuildPresentationFromStoredRecipes();
+    else
+        m_dirty = true;
+}
+
+void RecipeCompareTab::setIngredientCatalog(const IngredientCatalog *catalog)
+{
+    m_catalog = catalog;
+    if (!m_settings)
+        return;
+    if (isVisible())
+        refreshComparison();
+    else
+        m_dirty = true;
+}
+
+void RecipeCompareTab::setIngredientIntelligence(const IngredientIntelligenceMap *intelligence)
+{
+    m_intelligence = intelligence;
+    if (!m_settings)
+        return;
+    if (isVisible())
+        refreshComparison();
+    else
+        m_dirty = true;
+}
+
+void RecipeCompareTab::setLanguage(const QString &language)
+{
+    m_language = language;
+}
+
+void RecipeCompareTab::refreshComparisonIfDirty()
+{
+    if (!m_dirty || !m_settings)
+        return;
+    GuiFreezeAudit::phase(QStringLiteral("PCR RecipeCompareTab::refreshComparisonIfDirty"), QStringLiteral("instant"),
+                          {{QStringLiteral("recipeCount"), int(m_recipes.size())}});
+    rebuildPresentationFromStoredRecipes();
+}
+
+void RecipeCompareTab::rebuildPresentationFromStoredRecipes()
+{
+    if (!m_settings)
+        return;
+    GuiFreezeAuditScope scope(QStringLiteral("PCR RecipeCompareTab::rebuildPresentationFromStoredRecipes"),
+                              {{QStringLiteral("recipeCount"), int(m_recipes.size())},
+                               {QStringLiteral("wasDirty"), m_dirty}});
+    const RecipeCompareSelection left =
+        m_pendingLeft.valid ? m_pendingLeft : currentSelection(m_leftRecipe, m_leftVersion);
+    const RecipeCompareSelection right =
+        m_pendingRight.valid ? m_pendingRight : currentSelection(m_rightRecipe, m_rightVersion);
+    populateRecipeLists();
+    const bool applyDefaults = !left.valid && !right.valid;
+    restoreSelection(m_leftRecipe, m_leftVersion, m_leftVersionLabel, left, applyDefaults, true);
+    restoreSelection(m_rightRecipe, m_rightVersion, m_rightVersionLabel, right, applyDefaults, false);
+    if (m_leftRecipe->currentText() == m_rightRecipe->currentText() && m_leftVersion->count() >= 2) {
+        const QSignalBlocker blockLeft(m_leftVersion);
+        const QSignalBlocker blockRight(m_rightVersion);
+        // A recipe against itself with no versions asked for: second-newest against newest.
+        if (!left.valid || left.versionNumber < 0)
+            m_leftVersion->setCurrentIndex(m_leftVersion->count() - 2);
+        if (!right.valid || right.versionNumber < 0)
+            m_rightVersion->setCurrentIndex(m_rightVersion->count() - 1);
+    }
+    m_dirty = false;
+    refreshComparison();
+}
+
+void RecipeCompareTab::populateRecipeLists()
+{
+    const QSignalBlocker blockLeft(m_leftRecipe);
+    const QSignalBlocker blockRight(m_rightRecipe);
+    m_leftRecipe->clear();
+    m_rightRecipe->clear();
+    QStringList names;
+    for (const RecipeVersionSnapshot &snapshot : std::as_const(m_recipes)) {
+        if (!names.contains(snapshot.name))
+            names << snapshot.name;
+    }
+    std::sort(names.begin(), names.end());
+    m_leftRecipe->addItems(names);
+    m_rightRecipe->addItems(names);
+}
+
+void RecipeCompareTab::fillVersionList(QComboBox *recipeList, QComboBox *versionList, QLabel *versionLabel,
+                                       int wantedVersion)
+{
+    const QSignalBlocker block(versionList);
+    versionList->clear();
+    QMap<int, QString> versions;
+    const QString name = recipeList->currentText();
+    for (const RecipeVersionSnapshot &snapshot : std::as_const(m_recipes)) {
+        if (snapshot.name == name)
+            versions.insert(snapshot.versionNumber, snapshot.versionLabel);
+    }
+    const bool several = versions.size() >= 2;
+    versionList->setVisible(several);
+    versionLabel->setVisible(several);
+    if (!several)
+        return;
+    for (auto it = versions.cbegin(); it != versions.cend(); ++it)
+        versionList->addItem(it.value(), it.key());
+    const int match = wantedVersion >= 0 ? versionList->findData(wantedVersion) : -1;
+    versionList->setCurrentIndex(match >= 0 ? match : versionList->count() - 1);
+}
+
+void RecipeCompareTab::populateVersionList(QComboBox *recipeList, QComboBox *versionList, QLabel *versionLabel)
+{
+    fillVersionList(recipeList, versionList, versionLabel, -1);
+}
+
+RecipeCompareSelection RecipeCompareTab::currentSelection(QComboBox *recipeList, QComboBox *versionList) const
+{
+    RecipeCompareSelection selection;
+    if (recipeList->currentIndex() < 0)
+        return selection;
+    selection.recipeName = recipeList->currentText();
+    if (versionList->count() > 0)
+        selection.versionNumber = versionList->currentData().toInt();
+    selection.valid = !selection.recipeName.isEmpty();
+    return selection;
+}
+
+void RecipeCompareTab::restoreSelection(QComboBox *recipeList, QComboBox *versionList, QLabel *versionLabel,
+                                        const RecipeCompareSelection &selection, bool applyDefaults, bool leftSide)
+{
+    const QSignalBlocker blockRecipe(recipeList);
+    bool found = false;
+    if (selection.valid) {
+        const int index = recipeList->findText(selection.recipeName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0) {
+            recipeList->setCurrentIndex(index);
+            found = true;
+        }
+    }
+    if (!found && applyDefaults && recipeList->count() > 0)
+        recipeList->setCurrentIndex(!leftSide && recipeList->count() >= 2 ? 1 : 0);
+    fillVersionList(recipeList, versionList, versionLabel,
+                    selection.valid && selection.versionNumber >= 0 ? selection.versionNumber : -1);
+}
+
+std::optional<RecipeVersionSnapshot> RecipeCompareTab::selectedSnapshot(QComboBox *recipeList,
+                                                                        QComboBox *versionList) const
+{
+    if (recipeList->currentIndex() < 0)
+        return std::nullopt;
+    const QString name = recipeList->currentText();
+    const int wanted = versionList->count() > 0 ? versionList->currentData().toInt() : -1;
+    const RecipeVersionSnapshot *best = nullptr;
+    for (const RecipeVersionSnapshot &snapshot : m_recipes) {
+        if (snapshot.name != name)
+            continue;
+        if (wanted >= 0) {
+            if (snapshot.versionNumber == wanted)
+                return snapshot;
+        } else if (!best || snapshot.versionNumber > best->versionNumber) {
+            best = &snapshot;
+        }
+    }
+    return best ? std::optional<RecipeVersionSnapshot>(*best) : std::nullopt;
+}
+
+void RecipeCompareTab::clearComparison()
+{
+    m_comparisonReady = false;
+    m_viewExplanation->setEnabled(false);
+    m_viewBreakdown->setEnabled(false);
+    const bool leftSelected = m_leftRecipe->currentIndex() >= 0;
+    const bool rightSelected = m_rightRecipe->currentIndex() >= 0;
+    const bool exactlyOne = leftSelected != rightSelected;
+    m_explanation->setHtml(RecipeCompareViewBuilder::emptyExplanationHtml(exactlyOne));
+    if (m_settings) {
+        m_insightDelta->setText(exactlyOne
+                                    ? tr("Select the second recipe to compare insight deltas.")
+                                    : RecipeInsightDeltaTable::tableHtml(InsightDeltaResult(), *m_settings));
+    }
+    m_panel->clearComparison();
+    m_crossTypeHeading->hide();
+    m_crossTypeNote->hide();
+    m_dataConfidence->clear();
+    m_hookbait->clear();
+    m_scoreContext->clear();
+    m_scoreContext->hide();
+    m_goalResult->clear();
+    m_goalResult->hide();
+    m_characterBody->clear();
+    m_characterTitle->setText(QCoreApplication::translate("RecipeCharacter", "Recipe Character Comparison"));
+}
+
+void RecipeCompareTab::refreshComparison()
+{
+    if (!m_settings)
+        return;
+    const std::optional<RecipeVersionSnapshot> a = selectedSnapshot(m_leftRecipe, m_leftVersion);
+    const std::optional<RecipeVersionSnapshot> b = selectedSnapshot(m_rightRecipe, m_rightVersion);
+    clearComparison();
+    if (!a || !b) {
+        // Nothing to compare any more: no table row or card may keep describing a comparison that is gone.
+        m_view.reset();
+        m_title->setText(tr("Recipe Comparison"));
+        m_table->setRowCount(0);
+        for (QLabel *value : std::as_const(m_totals))
+            value->setText(QStringLiteral("-"));
+        for (QLabel *line : std::as_const(m_summaryLines)) {
+            line->setText(QStringLiteral("\u2013"));
+            line->setStyleSheet(QString());
+        }
+        m_severity->setText(QStringLiteral("\u2013"));
+        m_severity->setStyleSheet(QString());
+        m_severityDetail->clear();
+        m_severityDetail->setStyleSheet(QString());
+        for (QLabel *line : {m_texture, m_shelfLife, m_seasonal}) {
+            line->setText(QStringLiteral("\u2013"));
+            line->setStyleSheet(QString());
+        }
+        m_impact->setText(tr("Optimization impact: –"));
+        m_impact->setStyleSheet(QStringLiteral("font-weight:600;"));
+        m_newWarnings->setText(tr("New warnings: –"));
+        m_resolvedWarnings->setText(tr("Resolved warnings: –"));
+        m_newWarningsDetail->setText(QStringLiteral("-"));
+        m_resolvedWarningsDetail->setText(QStringLiteral("-"));
+        return;
+    }
+    RecipeComparisonRequest request;
+    request.entryA = *a;
+    request.entryB = *b;
+    request.inventoryRows = m_inventoryRows;
+    request.settings = *m_settings;
+    request.catalog = m_catalog;
+    request.intelligence = m_intelligence;
+    request.profiles = compareReferenceProfileSet();
+    request.language = m_language;
+    request.explicitProfileId = m_explicitProfileId;
+    if (!m_goalChosenByUser) {
+        const QString fromRecipe = selectableGoalIdOrEmpty(a->goalProfileId);
+        m_goalId = fromRecipe.isEmpty() ? QStringLiteral("none") : fromRecipe;
+        selectGoalInSelector(m_goalId);
+    }
+    request.goalId = m_goalId;
+    ++m_comparisonCount;
+    m_view = RecipeCompareViewBuilder::build(request, m_hideIdentical->isChecked(), m_characterCache.get());
+    renderView(*m_view);
+    m_comparisonReady = true;
+    m_panel->setReport(m_view->comparison.intelligentReport, m_view->comparison.profileSource, request.profiles);
+    if (m_catalog) {
+        auto names = QSharedPointer<QHash<QString, QString>>::create();
+        for (const Ingredient &ingredient : *m_catalog) {
+            const QString key = ingredient.id.trimmed().isEmpty() ? ingredient.name : ingredient.id;
+            if (!key.isEmpty())
+                names->insert(key, ingredient.name);
+        }
+        m_panel->setIngredientNames(names);
+    }
+}
+
+void RecipeCompareTab::renderView(const RecipeCompareView &view)
+{
+    m_title->setText(view.header);
+    fillTable(view);
+    for (int i = 0; i < m_summaryLines.size() && i < view.summaryLines.size(); ++i) {
+        m_summaryLines.at(i)->setText(view.summaryLines.at(i));
+        if (i >= 2)
+            m_summaryLines.at(i)->setStyleSheet(QString());
+    }
+    const QColor severityColour = view.comparison.severity == CompareChangeSeverity::Minor
+                                      ? StyleManager::successColor()
+                                  : view.comparison.severity == CompareChangeSeverity::Moderate
+                                      ? StyleManager::cautionColor()
+                                      : StyleManager::criticalColor();
+    m_severity->setText(view.severityText);
+    m_severity->setStyleSheet(QStringLiteral("font-weight:600; color:%1;").arg(severityColour.name()));
+    for (int i = 0; i < m_totals.size() && i < view.totalsTexts.size(); ++i)
+        m_totals.at(i)->setText(view.totalsTexts.at(i));
+    m_texture->setText(view.textureLine);
+    m_shelfLife->setText(view.shelfLifeLine);
+    m_seasonal->setText(view.seasonalLine);
+    const QString shiftStyle =
+        view.shiftHighlighted ? QStringLiteral("color:%1;").arg(StyleManager::criticalColor().name()) : QString();
+    m_texture->setStyleSheet(shiftStyle);
+    m_shelfLife->setStyleSheet(shiftStyle);
+    m_severityDetail->setText(view.driftText);
+    m_severityDetail->setStyleSheet(view.driftText.isEmpty() ? QString()
+                                                             : QStringLiteral("color:%1; font-weight:600;")
+                                                                   .arg(StyleManager::criticalColor().name()));
+    m_newWarnings->setText(view.newWarningsLine);
+    m_resolvedWarnings->setText(view.resolvedWarningsLine);
+    m_impact->setText(view.impactLine);
+    const CompareOptimizationImpact impact = view.comparison.advice.impact;
+    m_impact->setStyleSheet(impact == CompareOptimizationImpact::IncreasedRisk
+                                ? QStringLiteral("color:%1; font-weight:600;").arg(StyleManager::criticalColor().name())
+                            : impact == CompareOptimizationImpact::ImprovedStability
+                                ? QStringLiteral("color:%1; font-weight:600;").arg(StyleManager::successColor().name())
+                                : QStringLiteral("font-weight:600;"));
+    m_newWarningsDetail->setText(view.newWarningsHtml);
+    m_resolvedWarningsDetail->setText(view.resolvedWarningsHtml);
+
+    m_explanation->setHtml(view.explanationHtml);
+    m_explanation->setProperty("qvnCompareExplanationHtml", view.explanationHtml);
+    m_explanation->setAccessibleName(tr("Why do these recipes differ?"));
+    m_explanation->setAccessibleDescription(
+        tr("Factual comparison of ingredient and composition changes between the two recipes."));
+    m_scoreContext->setText(view.scoreContext);
+    m_scoreContext->setAccessibleName(tr("Score context"));
+    m_scoreContext->setAccessibleDescription(view.scoreContext);
+    m_scoreContext->show();
+    if (view.crossType) {
+        m_crossTypeHeading->setText(view.crossTypeHeading);
+        m_crossTypeNote->setText(view.crossTypeNote);
+    }
+    m_crossTypeHeading->setVisible(view.crossType);
+    m_crossTypeNote->setVisible(view.crossType);
+    m_hookbait->setSummary(view.comparison.hookbait);
+    m_insightDelta->setText(view.insightDeltaHtml);
+    m_dataConfidence->setText(view.dataConfidence);
+    m_goalResult->setText(view.goalResultHtml);
+    m_goalResult->setVisible(!view.goalResultHtml.isEmpty());
+    m_characterBody->setText(view.characterLines.join(QLatin1Char('\n')));
+    m_characterBody->setAccessibleName(QCoreApplication::translate("RecipeCharacter", "Recipe Character Comparison"));
+    m_characterBody->setAccessibleDescription(view.characterLines.join(QStringLiteral(". ")));
+    m_viewExplanation->setEnabled(!view.explanationComparison.strategyLine.isEmpty());
+    m_viewBreakdown->setEnabled(view.comparison.insightA.performanceBreakdown.valid
+                                && view.comparison.insightB.performanceBreakdown.valid);
+}
+
+void RecipeCompareTab::fillTable(const RecipeCompareView &view)
+{
+    m_table->setSortingEnabled(false);
+    m_table->clearContents();
+    m_table->setRowCount(0);
+    const bool light = QApplication::palette().color(QPalette::Base).lightness() > 127;
+    QTableWidgetItem *largest = nullptr;
+    for (int i = 0; i < view.tableRows.size(); ++i) {
+        const RecipeCompareTableRow &row = view.tableRows.at(i);
+        const int r = m_table->rowCount();
+        m_table->insertRow(r);
+        auto *name = new QTableWidgetItem(row.name);
+        auto *a = new NumberItem(row.amountAText, row.amountA);
+        auto *b = new NumberItem(row.amountBText, row.amountB);
+        auto *delta = new NumberItem(row.deltaText, row.delta);
+        auto *percent = new NumberItem(row.percentText, row.deltaPercent);
+        if (row.status == CompareRowStatus::Added || row.status == CompareRowStatus::Removed) {
+            const bool added = row.status == CompareRowStatus::Added;
+            const QColor colour = added ? StyleManager::successColor() : StyleManager::criticalColor();
+            for (QTableWidgetItem *item : {static_cast<QTableWidgetItem *>(delta), static_cast<QTableWidgetItem *>(percent)}) {
+                item->setIcon(added ? m_addedIcon : m_removedIcon);
+                item->setForeground(colour);
+            }
+        }
+        for (QTableWidgetItem *item : {static_cast<QTableWidgetItem *>(a), static_cast<QTableWidgetItem *>(b),
+                                       static_cast<QTableWidgetItem *>(delta), static_cast<QTableWidgetItem *>(percent)})
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_table->setItem(r, 0, name);
+        m_table->setItem(r, 1, a);
+        m_table->setItem(r, 2, b);
+        m_table->setItem(r, 3, delta);
+        m_table->setItem(r, 4, percent);
+        if (i == view.largestChangeRow)
+            largest = name;
+    }
+    m_table->setColumnHidden(4, !m_showPercent->isChecked());
+    m_table->setSortingEnabled(true);
+    if (!largest)
+        return;
+    // After the re-sort the largest change sits wherever the user's order put it.
+    const int shownRow = largest->row();
+    m_table->selectRow(shownRow);
+    m_table->scrollToItem(largest, QAbstractItemView::PositionAtCenter);
+    const QColor highlight = light ? QColor(255, 249, 196) : QColor(90, 70, 0);
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        if (QTableWidgetItem *item = m_table->item(shownRow, c))
+            item->setBackground(highlight);
+    }
+}
+
+void RecipeCompareTab::updateIconColors(const QColor &colour)
+{
+    const QColor tint = colour.isValid() ? colour : QApplication::palette().color(QPalette::WindowText);
+    setInfoIcon(m_infoButton, tint);
+    const QSize size(20, 20);
+    m_copyCsv->setIcon(tintedIcon(QStringLiteral(":/icons/copy.svg"), tint, size));
+    m_saveCsv->setIcon(tintedIcon(QStringLiteral(":/icons/save.svg"), tint, size));
+    m_exportExcel->setIcon(tintedIcon(QStringLiteral(":/icons/exportxlxs.svg"), tint, size));
+    for (QPushButton *button : {m_copyCsv, m_saveCsv, m_exportExcel})
+        button->setIconSize(size);
+    update();
+}
+
+void RecipeCompareTab::requestProfileOfSide(bool left)
+{
+    const std::optional<RecipeVersionSnapshot> snapshot =
+        left ? selectedSnapshot(m_leftRecipe, m_leftVersion) : selectedSnapshot(m_rightRecipe, m_rightVersion);
+    if (!snapshot)
+        return;
+    m_explicitProfileId = snapshot->referenceProfileSelection.profileId;
+    refreshComparison();
+}
+
+void RecipeCompareTab::showCompareInfo()
+{
+    auto *panel = new InfoPanel(this);
+    connect(panel, &InfoPanel::aboutToClose, this, [this] {
+        if (m_settings)
+            m_settings->compareInfoSeen = true;
+        emit compareInfoAcknowledged();
+    });
+    panel->setTitle(tr("Recipe Comparison"));
+    panel->setIntro({tr("Compare two recipes side by side."),
+                     tr("Identify ingredient, cost, and hydration differences instantly."),
+                     tr("Track formulation changes between versions.")});
+    panel->addSection(tr("How comparison works"),
+                      tr("Recipes are normalized to 1 kg for accurate comparison.\nIngredients are aligned "
+                         "automatically by name.\nMissing ingredients are marked as added or removed."));
+    panel->addSection(tr("Understanding differences"),
+                      tr("Green values indicate increases.\nRed values indicate decreases.\nYou can view absolute "
+                         "changes or percentage change."));
+    panel->addSection(tr("Filtering & clarity"), tr("Hide identical ingredients to focus on changes.\nSort columns to "
+                                                    "quickly locate major differences."));
+    panel->addSection(tr("Version comparison"), tr("Select specific versions of a recipe to track evolution.\nThis "
+                                                   "helps verify formulation adjustments before production."));
+    panel->addSection(tr("Totals & formulation impact"),
+                      tr("Totals show differences in:\n• Dry weight\n• Liquid phase\n• Eggs\n• Hydration\n• Cost per "
+                         "kg\n\nThese metrics reveal functional and economic changes."));
+    panel->addSection(tr("Change summary"), tr("Quickly see:\n• Ingredients added or removed\n• Largest increases and "
+                                               "decreases\n• Overall formulation shift"));
+    panel->addSection(tr("Export & reporting"), tr("Copy results to clipboard for quick sharing.\nSave CSV for "
+                                                   "spreadsheets.\nExport a professional Excel report for "
+                                                   "documentation."));
+    panel->showNear(m_infoButton);
+}
+
+void RecipeCompareTab::showCompareExplanation()
+{
+    if (!m_comparisonReady || !m_view)
+        return;
+    const RecipeExplainabilityComparison &comparison = m_view->explanationComparison;
+    if (comparison.strategyLine.isEmpty() && comparison.keyDifferences.isEmpty())
+        return;
+    RecipeExplainabilityCompareDialog::showCompare(this, comparison);
+}
+
+void RecipeCompareTab::showPerformanceBreakdown()
+{
+    if (!m_comparisonReady || !m_view)
+        return;
+    const RecipeComparison &c = m_view->comparison;
+    if (!c.insightA.performanceBreakdown.valid || !c.insightB.performanceBreakdown.valid)
+        return;
+    // The scores point into the stored comparison, which outlives the modal dialog.
+    RecipePerformanceBreakdownDialog::showCompare(this, c.insightA.performanceBreakdown, c.insightB.performanceBreakdown,
+                                                  {}, makeDisplayScores(&c.insightA, &c.recipeA),
+                                                  makeDisplayScores(&c.insightB, &c.recipeB));
+}

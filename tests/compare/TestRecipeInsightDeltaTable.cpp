@@ -1,0 +1,367 @@
+#include "analysis/eggs/EggPreparationSummary.h"
+#include "analysis/results/RecipeCompositionInsight.h"
+#include "compare/RecipeInsightDeltaTable.h"
+#include "core/AppSettings.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/RecipeVersionSnapshot.h"
+#include "support/Builders.h"
+#include "support/NearCompare.h"
+
+#include <QtTest>
+
+using TestSupport::recipeLine;
+
+namespace {
+
+RecipeVersionSnapshot entry(const QString &baitType, const QList<RecipeLine> &lines)
+{
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Tiger Nut");
+    snapshot.items = lines;
+    snapshot.baitType = baitType;
+    return snapshot;
+}
+
+QList<RecipeLine> pricedLines()
+{
+    return {recipeLine(QStringLiteral("Semolina"), 600, QStringLiteral("dry"), QString(), 0),
+            recipeLine(QStringLiteral("Fish meal"), 400, QStringLiteral("dry"), QString(), 1)};
+}
+
+QList<InventoryIngredientRow> prices()
+{
+    InventoryIngredientRow semolina;
+    semolina.ingredientIndex = 0;
+    semolina.costPerUnit = 0.002;
+    InventoryIngredientRow fish;
+    fish.ingredientIndex = 1;
+    fish.costPerUnit = 0.004;
+    return {semolina, fish};
+}
+
+RecipeCompositionInsight insight(double leakage, double structure = 60.0, double binding = 0.5)
+{
+    RecipeCompositionInsight result;
+    result.recipeQualityScore = 70.0;
+    result.performanceScore = 55.0;
+    result.structureScore = structure;
+    result.bindingScore = binding;
+    result.attractionScore = 65.0;
+    result.leakageScore = leakage;
+    result.digestibilityScore = 0.8;
+    return result;
+}
+
+const InsightDeltaRow *rowOf(const InsightDeltaResult &result, const QString &key)
+{
+    for (const InsightDeltaRow &row : result.rows) {
+        if (row.rowKey == key)
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestRecipeInsightDeltaTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultAndUnavailableTexts();
+    void identicalVersionsAreVerySimilar();
+    void metricScaling_data();
+    void metricScaling();
+    void costRowNeedsBothPriced();
+    void displayScoreFollowsRecipeA_data();
+    void displayScoreFollowsRecipeA();
+    void eggRows_data();
+    void eggRows();
+    void summaryNamesAtMostThree();
+    void changedRule_data();
+    void changedRule();
+    void judgedRowsCountWhenApart_data();
+    void judgedRowsCountWhenApart();
+    void tableEscapesAndFormats();
+};
+
+void TestRecipeInsightDeltaTable::defaultAndUnavailableTexts()
+{
+    const AppSettings settings;
+    QCOMPARE(RecipeInsightDeltaTable::tableHtml(InsightDeltaResult(), settings),
+             QStringLiteral("<p style='margin:0;'>Select two recipes to compare insight deltas.</p>"));
+    const InsightDeltaResult unavailable = RecipeInsightDeltaTable::compute(
+        insight(0.4), insight(0.4), entry(QStringLiteral("boilie"), pricedLines()), entry(QStringLiteral("boilie"), {}),
+        prices(), settings);
+    QCOMPARE(unavailable.state, InsightDeltaState::Unavailable);
+    QVERIFY(unavailable.rows.isEmpty());
+    QCOMPARE(RecipeInsightDeltaTable::tableHtml(unavailable, settings),
+             QStringLiteral("<p style='margin:0;'>Insight delta unavailable for these recipes.</p>"));
+}
+
+void TestRecipeInsightDeltaTable::identicalVersionsAreVerySimilar()
+{
+    const AppSettings settings;
+    const InsightDeltaResult result = RecipeInsightDeltaTable::compute(
+        insight(0.4), insight(0.4), entry(QStringLiteral("boilie"), pricedLines()),
+        entry(QStringLiteral("boilie"), pricedLines()), prices(), settings);
+    QVERIFY(rowOf(result, QStringLiteral("cost_per_kg")));
+    QStringList changed;
+    for (const InsightDeltaRow &row : result.rows) {
+        if (row.changed)
+            changed << row.rowKey;
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(','))));
+    QCOMPARE(result.state, InsightDeltaState::VerySimilar);
+    const InsightDeltaRow *mode = rowOf(result, QStringLiteral("egg_source_mode"));
+    QVERIFY(mode);
+    QVERIFY(!mode->textA.isEmpty());
+    QVERIFY(!mode->changed);
+    QVERIFY(RecipeInsightDeltaTable::tableHtml(result, settings)
+                .endsWith(QStringLiteral("<p style='margin:8px 0 0 0;'><i>Performance metrics are very "
+                                         "similar.</i></p>")));
+}
+
+void TestRecipeInsightDeltaTable::metricScaling_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("leakage");
+    QTest::addColumn<double>("structure");
+    QTest::addColumn<double>("binding");
+    QTest::addColumn<double>("shown");
+    QTest::addRow("leakage 0.42 shows 42") << QStringLiteral("leakage") << 0.42 << 60.0 << 0.5 << 42.0;
+    QTest::addRow("leakage 2.0 shows 2") << QStringLiteral("leakage") << 2.0 << 60.0 << 0.5 << 2.0;
+    QTest::addRow("leakage 1.5 is a fraction") << QStringLiteral("leakage") << 1.5 << 60.0 << 0.5 << 150.0;
+    QTest::addRow("structure as stored") << QStringLiteral("structure") << 0.4 << 60.0 << 0.5 << 60.0;
+    QTest::addRow("structure 0 falls back to binding") << QStringLiteral("structure") << 0.4 << 0.0 << 0.61 << 61.0;
+}
+
+void TestRecipeInsightDeltaTable::metricScaling()
+{
+    QFETCH(QString, key);
+    QFETCH(double, leakage);
+    QFETCH(double, structure);
+    QFETCH(double, binding);
+    QFETCH(double, shown);
+    const InsightDeltaResult result = RecipeInsightDeltaTable::compute(
+        insight(leakage, structure, binding), insight(0.38), entry(QStringLiteral("boilie"), pricedLines()),
+        entry(QStringLiteral("boilie"), pricedLines()), {}, AppSettings());
+    const InsightDeltaRow *row = rowOf(result, key);
+    QVERIFY(row);
+    QVN_COMPARE_NEAR(row->valueA, shown, 1e-9);
+    if (key == QLatin1String("leakage")) {
+        // The comparing function sees the stored fractions.
+        QVERIFY(row->comparison.valueA.has_value());
+        QVN_COMPARE_NEAR(*row->comparison.valueA, leakage, 1e-12);
+    }
+}
+
+void TestRecipeInsightDeltaTable::costRowNeedsBothPriced()
+{
+    AppSettings settings;
+    const InsightDeltaResult priced = RecipeInsightDeltaTable::compute(
+        insight(0.4), insight(0.4), entry(QStringLiteral("boilie"), pricedLines()),
+        entry(QStringLiteral("boilie"), pricedLines()), prices(), settings);
+    const InsightDeltaRow *cost = rowOf(priced, QStringLiteral("cost_per_kg"));
+    QVERIFY(cost);
+    QVN_COMPARE_NEAR(cost->valueA, 600 * 0.002 + 400 * 0.004, 1e-9);
+    QCOMPARE(cost->unitCode, QStringLiteral("currency"));
+
+    QList<RecipeLine> unpriced = pricedLines();
+    unpriced << recipeLine(QStringLiteral("Custom"), 10, QStringLiteral("dry"), QString(), 9);
+    const InsightDeltaResult partial = RecipeInsightDeltaTable::compute(
+        insight(0.4), insight(0.4), entry(QStringLiteral("boilie"), pricedLines()),
+        entry(QStringLiteral("boilie"), unpriced), prices(), settings);
+    QVERIFY(!rowOf(partial, QStringLiteral("cost_per_kg")));
+    for (const QString &note : partial.notes)
+        QVERIFY2(!note.contains(QStringLiteral("cost"), Qt::CaseInsensitive), qPrintable(note));
+}
+
+void TestRecipeInsightDeltaTable::displayScoreFollowsRecipeA_data()
+{
+    QTest::addColumn<QString>("typeA");
+    QTest::addColumn<QString>("typeB");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<double>("valueA");
+    QTest::addColumn<bool>("judged");
+    QTest::addRow("pop-up against boilie") << QStringLiteral("popup") << QStringLiteral("boilie")
+                                           << QStringLiteral("Performance score") << 55.0 << false;
+    QTest::addRow("two wafters") << QStringLiteral("wafter") << QStringLiteral("wafter")
+                                 << QStringLiteral("Balance score") << 55.0 << true;
+    QTest::addRow("two boilies") << QStringLiteral("boilie") << QStringLiteral("boilie")
+                                 << QStringLiteral("Recipe quality") << 70.0 << true;
+}
+
+void TestRecipeInsightDeltaTable::displayScoreFollowsRecipeA()
+{
+    QFETCH(QString, typeA);
+    QFETCH(QString, typeB);
+    QFETCH(QString, label);
+    QFETCH(double, valueA);
+    QFETCH(bool, judged);
+    RecipeCompositionInsight b = insight(0.4);
+    b.recipeQualityScore = 80.0;
+    b.performanceScore = 65.0;
+    const InsightDeltaResult result = RecipeInsightDeltaTable::compute(
+        insight(0.4), b, entry(typeA, pricedLines()), entry(typeB, pricedLines()), {}, AppSettings());
+    const InsightDeltaRow &first = result.rows.first();
+    QCOMPARE(first.rowKey, QStringLiteral("display_score"));
+    QCOMPARE(first.label, label);
+    QVN_COMPARE_NEAR(first.valueA, valueA, 1e-12);
+    QCOMPARE(first.comparison.comparable, judged);
+    if (!judged) {
+        // The cross-type verdict is not a judgement but its reason is worth a note.
+        QCOMPARE(first.comparison.reason, MetricComparisonReason::DifferentRecipeTypes);
+        QVERIFY(result.notes.contains(first.comparison.explanation));
+    }
+}
+
+void TestRecipeInsightDeltaTable::eggRows_data()
+{
+    QTest::addColumn<bool>("yolk");
+    QTest::addColumn<bool>("sameMode");
+    QTest::addColumn<int>("rows");
+    QTest::addRow("no yolk powder") << false << true << 11;
+    QTest::addRow("yolk powder on one side") << true << true << 12;
+    QTest::addRow("different egg systems") << false << false << 11;
+}
+
+void TestRecipeInsightDeltaTable::eggRows()
+{
+    QFETCH(bool, yolk);
+    QFETCH(bool, sameMode);
+    QFETCH(int, rows);
+    EggPreparationSummary a;
+    a.eggDataSource = EggDataSource::ExactRecipeVersion;
+    a.eggSourceEffectiveMode = EggSourceMode::FreshEggs;
+    a.freshEggs = 4.0;
+    a.hasFreshEggs = true;
+    a.totalWholeEggEquivalent = 4.0;
+    EggPreparationSummary b = a;
+    b.hasYolkPowder = yolk;
+    b.yolkPowderG = yolk ? 12.0 : 0.0;
+    if (!sameMode)
+        b.eggSourceEffectiveMode = EggSourceMode::WholeEggPowder;
+    InsightDeltaResult result;
+    RecipeInsightDeltaTable::appendEggSystemRows(result, a, b);
+    QCOMPARE(result.rows.size(), rows);
+    const QString expectedNote =
+        sameMode ? QStringLiteral("Egg-system values are informational and do not represent a quality ranking.")
+                 : QStringLiteral("The recipes use different physical egg systems. Values are shown for formulation "
+                                  "comparison and do not represent a quality ranking.");
+    for (const InsightDeltaRow &row : result.rows) {
+        QCOMPARE(row.comparison.explanation, expectedNote);
+        QVERIFY(!row.comparison.comparable);
+    }
+    // Powder equivalents are recorded only with powder: both sides read "Not recorded".
+    const InsightDeltaRow *wep = rowOf(result, QStringLiteral("wep_egg_equivalent"));
+    QVERIFY(wep);
+    QCOMPARE(wep->textA, QStringLiteral("Not recorded"));
+    QCOMPARE(wep->textDelta, QStringLiteral("\u2014"));
+    QVERIFY(!wep->changed);
+    if (yolk) {
+        const InsightDeltaRow *yolkRow = rowOf(result, QStringLiteral("yolk_powder_g_per_kg"));
+        QVERIFY(yolkRow && yolkRow->changed);
+        QCOMPARE(yolkRow->textA, QStringLiteral("Not recorded"));
+        QVERIFY(yolkRow->textB.isEmpty());
+    }
+    QCOMPARE(rowOf(result, QStringLiteral("egg_source_mode"))->changed, !sameMode);
+}
+
+void TestRecipeInsightDeltaTable::summaryNamesAtMostThree()
+{
+    InsightDeltaResult result;
+    const auto better = [](const QString &key) {
+        return MetricComparison::compareCarpAttraction(50.0, 60.0, true, true).outcome == MetricComparisonOutcome::Better
+                   ? MetricComparison::compareCarpAttraction(50.0, 60.0, true, true)
+                   : MetricComparison();
+    };
+    for (const QString &label : {QStringLiteral("Balance score"), QStringLiteral("Attraction"),
+                                 QStringLiteral("Leakage"), QStringLiteral("Fourth")})
+        RecipeInsightDeltaTable::appendRow(result, label, label, 50, 60, QString(), 0, better(label));
+    RecipeInsightDeltaTable::summaryLine(result);
+    QCOMPARE(result.summaryLines,
+             QStringList{QStringLiteral("Recipe B improves balance score and attraction and leakage.")});
+}
+
+void TestRecipeInsightDeltaTable::changedRule_data()
+{
+    QTest::addColumn<double>("valueB");
+    QTest::addColumn<QString>("textA");
+    QTest::addColumn<QString>("textB");
+    QTest::addColumn<bool>("changed");
+    QTest::addRow("below 0.05") << 10.049 << QString() << QString() << false;
+    QTest::addRow("0.05") << 10.05 << QString() << QString() << true;
+    QTest::addRow("equal texts") << 10.0 << QStringLiteral("None") << QStringLiteral("None") << false;
+    QTest::addRow("differing texts") << 10.0 << QStringLiteral("None") << QStringLiteral("Fresh eggs") << true;
+    QTest::addRow("one side not recorded") << 10.0 << QStringLiteral("Not recorded") << QString() << true;
+}
+
+void TestRecipeInsightDeltaTable::changedRule()
+{
+    QFETCH(double, valueB);
+    QFETCH(QString, textA);
+    QFETCH(QString, textB);
+    QFETCH(bool, changed);
+    InsightDeltaResult result;
+    RecipeInsightDeltaTable::appendRow(result, QStringLiteral("k"), QStringLiteral("K"), 10.0, valueB, QString(), 1,
+                                       MetricComparison::informational(QStringLiteral("k"), 10.0, valueB,
+                                                                       QStringLiteral("K"), QString()),
+                                       textA, textB);
+    QCOMPARE(result.rows.first().changed, changed);
+}
+
+void TestRecipeInsightDeltaTable::judgedRowsCountWhenApart_data()
+{
+    QTest::addColumn<bool>("cost");
+    QTest::addColumn<double>("valueB");
+    QTest::addColumn<bool>("changed");
+    QTest::addRow("cost within 0.005") << true << 2.004 << false;
+    QTest::addRow("cost 0.01 apart") << true << 2.01 << true;
+    QTest::addRow("attraction equal") << false << 2.0 << false;
+    QTest::addRow("attraction higher") << false << 2.01 << true;
+}
+
+void TestRecipeInsightDeltaTable::judgedRowsCountWhenApart()
+{
+    QFETCH(bool, cost);
+    QFETCH(double, valueB);
+    QFETCH(bool, changed);
+    const MetricComparison comparison = cost ? MetricComparison::compareCostPerKg(2.0, valueB, true)
+                                             : MetricComparison::compareCarpAttraction(2.0, valueB, true, true);
+    QVERIFY(comparison.comparable);
+    InsightDeltaResult result;
+    RecipeInsightDeltaTable::appendRow(result, QStringLiteral("k"), QStringLiteral("K"), 2.0, valueB, QString(), 2,
+                                       comparison);
+    QCOMPARE(result.rows.first().changed, changed);
+}
+
+void TestRecipeInsightDeltaTable::tableEscapesAndFormats()
+{
+    AppSettings settings;
+    settings.currency = QStringLiteral("EUR");
+    settings.precision = 2;
+    InsightDeltaResult result;
+    result.state = InsightDeltaState::Compared;
+    RecipeInsightDeltaTable::appendRow(result, QStringLiteral("hydration"), QStringLiteral("Hydration <%>"), 50.0,
+                                       50.0, QStringLiteral("pp"), 1,
+                                       MetricComparison::informational(QStringLiteral("hydration"), 50.0, 50.0,
+                                                                       QStringLiteral("Hydration"),
+                                                                       QStringLiteral("B's value isn't judged")));
+    RecipeInsightDeltaTable::appendRow(result, QStringLiteral("cost_per_kg"), QStringLiteral("Cost / kg"), 3.0, 2.5,
+                                       QStringLiteral("currency"), 2,
+                                       MetricComparison::compareCostPerKg(3.0, 2.5, true));
+    result.notes = {QStringLiteral("a & b")};
+    const QString html = RecipeInsightDeltaTable::tableHtml(result, settings);
+    QVERIFY2(html.contains(QStringLiteral("<tr title='B&#39;s value isn&#39;t judged'>")), qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral(">Hydration &lt;%&gt;</td>")));
+    QVERIFY2(html.contains(QStringLiteral(">50.0%</td>")) && html.contains(QStringLiteral(">+0.0 pp</td>")),
+             qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral(">€ 3.00</td>")) && html.contains(QStringLiteral(">€ -0.50</td>")),
+             qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<li style='margin:0 0 1px 0;'>a &amp; b</li>")));
+    QVERIFY(!html.contains(QStringLiteral("very similar")));
+}
+
+QTEST_GUILESS_MAIN(TestRecipeInsightDeltaTable)
+#include "TestRecipeInsightDeltaTable.moc"
