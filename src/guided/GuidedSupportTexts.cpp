@@ -1,6 +1,8 @@
 #include "guided/GuidedSupportTexts.h"
 
 #include "core/Ingredient.h"
+#include "guided/GuidedIngredientTests.h"
+#include "guided/GuidedKeywords.h"
 
 #include <QCoreApplication>
 
@@ -335,115 +337,6 @@ QString formatFreeExperimentSummary(const QString &primaryText, const QString &s
     return html;
 }
 
-bool textContainsAnyKeyword(const QString &text, const QStringList &keywords)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QString &keyword : keywords) {
-        const QString key = keyword.trimmed().toLower();
-        if (!key.isEmpty() && text.contains(key))
-            return true;
-    }
-    return false;
-}
-
-GuidedIngredientPhase ingredientPhase(const Ingredient &ingredient)
-{
-    const QString form = ingredient.tab.trimmed().toLower();
-    if (form == QLatin1String("dry"))
-        return GuidedIngredientPhase::Dry;
-    if (form == QLatin1String("liquid") || form == QLatin1String("oil"))
-        return GuidedIngredientPhase::Liquid;
-    if (form == QLatin1String("flavour") || form == QLatin1String("flavor"))
-        return GuidedIngredientPhase::Flavour;
-    const QString category = ingredient.category.trimmed().toLower();
-    if (category == QLatin1String("flavour") || category == QLatin1String("flavor")
-        || category == QLatin1String("aroma"))
-        return GuidedIngredientPhase::Flavour;
-    if (category == QLatin1String("oil") || category == QLatin1String("liquid food"))
-        return GuidedIngredientPhase::Liquid;
-    if (ingredient.isOil || ingredient.isHumectant)
-        return GuidedIngredientPhase::Liquid;
-    return GuidedIngredientPhase::Unknown;
-}
-
-bool isLiquidIngredient(const Ingredient &ingredient, const QString &searchText)
-{
-    const GuidedIngredientPhase phase = ingredientPhase(ingredient);
-    if (phase == GuidedIngredientPhase::Liquid || phase == GuidedIngredientPhase::Flavour)
-        return true;
-    if (phase == GuidedIngredientPhase::Dry)
-        return false;
-    if (searchText.contains(QLatin1String("hydrolysate")) && !searchText.contains(QLatin1String("powder")))
-        return true;
-    static const QStringList liquidWords{
-        QStringLiteral("propylene glycol"), QStringLiteral(" pg "), QStringLiteral("glycerin"),
-        QStringLiteral("glycerine"), QStringLiteral("glycerol"), QStringLiteral("liquid preservative"),
-        QStringLiteral("liquid hydrolysate"), QStringLiteral("liquid flavour"), QStringLiteral("liquid flavor"),
-        QStringLiteral("liquid sweetener"), QStringLiteral("liquid extract"), QStringLiteral("extract liquid"),
-        QStringLiteral("sweetener"), QStringLiteral("syrup"), QStringLiteral("corn steep liquor"),
-        QStringLiteral("csl")};
-    return textContainsAnyKeyword(searchText, liquidWords);
-}
-
-QString ingredientSearchText(const Ingredient &ingredient)
-{
-    const QStringList parts{ingredient.name,           ingredient.id,          ingredient.category,
-                            ingredient.tab,            ingredient.functionalTags, ingredient.intelligenceTags,
-                            ingredient.functionalRole, ingredient.seasonal,     ingredient.description,
-                            ingredient.notes,          ingredient.matchedKey};
-    return parts.join(QStringLiteral(" \n ")).toLower();
-}
-
-bool isLiquidCandidate(const Ingredient &ingredient)
-{
-    const GuidedIngredientPhase phase = ingredientPhase(ingredient);
-    if (phase == GuidedIngredientPhase::Liquid || phase == GuidedIngredientPhase::Flavour)
-        return true;
-    if (phase == GuidedIngredientPhase::Dry)
-        return false;
-    static const QStringList liquidNames = QStringLiteral(
-        "propylene glycol|glycerin|glycerine|glycerol|syrup|csl|corn steep liquor|liquid preservative|"
-        "liquid hydrolysate|liquid yeast extract|liquid flavour|liquid flavor|liquid sweetener|liquid extract|"
-        "liquid bait|liquid food").split(QLatin1Char('|'));
-    return textContainsAnyKeyword(ingredient.name.trimmed().toLower(), liquidNames);
-}
-
-bool formMatches(const Ingredient &ingredient, const QString &searchText, bool expectLiquid)
-{
-    const GuidedIngredientPhase phase = ingredientPhase(ingredient);
-    const bool liquidPhase = phase == GuidedIngredientPhase::Liquid || phase == GuidedIngredientPhase::Flavour;
-    if (expectLiquid) {
-        return liquidPhase || ingredient.isOil
-               || ingredient.name.trimmed().startsWith(QLatin1String("liquid"), Qt::CaseInsensitive)
-               || isLiquidIngredient(ingredient, searchText);
-    }
-    if (liquidPhase || ingredient.isOil || isLiquidIngredient(ingredient, searchText))
-        return false;
-    if (phase == GuidedIngredientPhase::Dry)
-        return true;
-    return !isLiquidCandidate(ingredient);
-}
-
-bool matchesReferenceFamily(const QString &searchText)
-{
-    static const QStringList fishmealWords{QStringLiteral("cpsp"), QStringLiteral("predigested fishmeal"),
-                                           QStringLiteral("pre-digested fishmeal"), QStringLiteral("fishmeal"),
-                                           QStringLiteral("fish meal")};
-    if (searchText.contains(QLatin1String("hydrolysate")) && !textContainsAnyKeyword(searchText, fishmealWords))
-        return false;
-    static const QStringList families = QStringLiteral(
-        "semolina|pre-cooked semolina|wheat flour|wheat|maize meal|maize flour|toasted maize meal|maize|corn meal|"
-        "corn flour|corn|rice flour|rice|cereal|flour|breadcrumb|bread crumb|breadmeal|biscuit meal|red biscuit|"
-        "biscuit|soya flour|soy flour|full-fat soy|full fat soy|soya|soy|soybean|pea protein|lupin|birdfood|"
-        "bird food|eggfood|egg food|red factor|nectarblend|robin red|clo birdfood|clo|fishmeal|fish meal|lt94|cpsp|"
-        "predigested fishmeal|pre-digested fishmeal|krill meal|shrimp meal|squid meal|tuna meal|salmon meal|"
-        "acid casein|calcium caseinate|sodium caseinate|casein|whey protein|whey|milk protein|lactalbumin|"
-        "egg albumin|peanut flour|peanut meal|peanut|tigernut|tiger nut|hemp meal|hemp flour|seed meal|nut meal|"
-        "wheat gluten|gluten|binder").split(QLatin1Char('|'));
-    return textContainsAnyKeyword(searchText, families);
-}
-
 GuidedShelfKind guidedShelfKind(const Ingredient &ingredient, const QString &searchText)
 {
     static const QStringList shelfAdditives = QStringLiteral(
@@ -463,17 +356,17 @@ GuidedShelfKind guidedShelfKind(const Ingredient &ingredient, const QString &sea
         "amino|glm powder|green-lipped powder|green lipped powder|hardener|egg albumin|wheat gluten|vital gluten|"
         "gluten|binder").split(QLatin1Char('|'));
 
-    if (isLiquidIngredient(ingredient, searchText))
+    if (guidedIsLiquidIngredient(ingredient, searchText))
         return GuidedShelfKind::Liquid;
-    if (textContainsAnyKeyword(searchText, shelfAdditives))
+    if (guidedTextContainsAnyKeyword(searchText, shelfAdditives))
         return GuidedShelfKind::DryShelf;
-    if (textContainsAnyKeyword(searchText, solubleOrBinder))
+    if (guidedTextContainsAnyKeyword(searchText, solubleOrBinder))
         return GuidedShelfKind::DryFunctional;
-    if (textContainsAnyKeyword(searchText, baseBulk))
+    if (guidedTextContainsAnyKeyword(searchText, baseBulk))
         return GuidedShelfKind::DryBase;
-    if (textContainsAnyKeyword(searchText, functional))
+    if (guidedTextContainsAnyKeyword(searchText, functional))
         return GuidedShelfKind::DryFunctional;
-    return matchesReferenceFamily(searchText) ? GuidedShelfKind::DryBase : GuidedShelfKind::DryFunctional;
+    return labGuidedMatchesReferenceFamily(searchText) ? GuidedShelfKind::DryBase : GuidedShelfKind::DryFunctional;
 }
 
 void appendDashedItems(QStringList &lines, const QStringList &items, const QString &fallback)
