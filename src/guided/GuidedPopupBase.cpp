@@ -12,14 +12,17 @@ namespace {
 
 constexpr double kWafterBaseGramsPerKg = 300.0;
 
+// Case-insensitive so that long search texts need no lower-cased copy.
 bool containsAll(const QString &text, std::initializer_list<QLatin1String> words)
 {
-    return std::all_of(words.begin(), words.end(), [&text](QLatin1String word) { return text.contains(word); });
+    return std::all_of(words.begin(), words.end(),
+                       [&text](QLatin1String word) { return text.contains(word, Qt::CaseInsensitive); });
 }
 
 bool containsAny(const QString &text, std::initializer_list<QLatin1String> words)
 {
-    return std::any_of(words.begin(), words.end(), [&text](QLatin1String word) { return text.contains(word); });
+    return std::any_of(words.begin(), words.end(),
+                       [&text](QLatin1String word) { return text.contains(word, Qt::CaseInsensitive); });
 }
 
 void logResolve(const QString &alias, const QString &candidate, bool accepted, const char *reason)
@@ -60,12 +63,12 @@ QString guidedNormalizeAliasText(const QString &text)
 
 bool guidedIsBuoyancyMaterialText(const QString &text)
 {
-    const QString lower = text.toLower();
-    if (lower.contains(QLatin1String("airball")))
+    if (text.contains(QLatin1String("airball"), Qt::CaseInsensitive))
         return true;
-    if (lower.contains(QLatin1String("foam")) && containsAny(lower, {QLatin1String("buoyancy"), QLatin1String("cork")}))
+    if (text.contains(QLatin1String("foam"), Qt::CaseInsensitive)
+        && containsAny(text, {QLatin1String("buoyancy"), QLatin1String("cork")}))
         return true;
-    return containsAll(lower, {QLatin1String("cork"), QLatin1String("dust")});
+    return containsAll(text, {QLatin1String("cork"), QLatin1String("dust")});
 }
 
 bool guidedIsPopupBaseMixText(const QString &text)
@@ -82,9 +85,8 @@ bool guidedIsPopupBaseMixText(const QString &text)
 
 bool guidedIsPopupPlainEggBaseText(const QString &searchText)
 {
-    const QString lower = searchText.toLower();
-    return containsAll(lower, {QLatin1String("popup"), QLatin1String("plain"), QLatin1String("base")})
-           && containsAny(lower, {QLatin1String("whole egg"), QLatin1String("egg powder"), QLatin1String("wholeegg")});
+    return containsAll(searchText, {QLatin1String("popup"), QLatin1String("plain"), QLatin1String("base")})
+           && containsAny(searchText, {QLatin1String("whole egg"), QLatin1String("egg powder"), QLatin1String("wholeegg")});
 }
 
 int guidedFindPopupBaseCandidate(const GuidedCatalog &catalog, const QStringList &aliases)

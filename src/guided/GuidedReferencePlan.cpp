@@ -125,26 +125,45 @@ int guidedResolveReferenceAlias(const GuidedCatalog &catalog, const QStringList 
     const GuidedCatalogTexts &texts = *catalog.texts;
     const qsizetype count = catalog.size();
 
+    // Each alias prepared once, not per catalog row.
+    struct PreparedAlias
+    {
+        QString trimmed;
+        QString lower;
+        QStringList tokens;
+        bool plainBaseLine = false;
+    };
+    QList<PreparedAlias> prepared;
+    prepared.reserve(aliases.size());
+    for (const QString &alias : aliases) {
+        PreparedAlias entry;
+        entry.trimmed = alias.trimmed();
+        entry.lower = entry.trimmed.toLower();
+        entry.tokens = guidedAliasTokens(alias);
+        entry.plainBaseLine = guidedIsPopupPlainBaseLine(GuidedReferenceLine{{alias}, 0.0, false});
+        prepared.append(std::move(entry));
+    }
+
     for (qsizetype i = 0; i < count; ++i) {
         if (texts.nameKey(i).isEmpty())
             continue;
         const QString name = catalog.at(i).name.trimmed();
-        for (const QString &rawAlias : aliases) {
-            const QString alias = rawAlias.trimmed();
-            if (alias.isEmpty())
+        for (const PreparedAlias &alias : std::as_const(prepared)) {
+            if (alias.trimmed.isEmpty())
                 continue;
-            const bool named = name.compare(alias, Qt::CaseInsensitive) == 0
+            const bool named = name.compare(alias.trimmed, Qt::CaseInsensitive) == 0
                                || (!texts.idTrimmed(i).isEmpty()
-                                   && texts.idTrimmed(i).compare(alias, Qt::CaseInsensitive) == 0);
-            if (named && guidedAcceptReferenceCandidate(catalog, style, expectLiquid, aliases, int(i), alias, "exact") >= 0)
+                                   && texts.idTrimmed(i).compare(alias.trimmed, Qt::CaseInsensitive) == 0);
+            if (named
+                && guidedAcceptReferenceCandidate(catalog, style, expectLiquid, aliases, int(i), alias.trimmed, "exact")
+                       >= 0)
                 return int(i);
         }
     }
 
     // A line made of one alias that names the plain pop-up base never takes buoyancy material.
-    auto blockedForBase = [](const QString &alias, const QString &searchText) {
-        return guidedIsPopupPlainBaseLine(GuidedReferenceLine{{alias}, 0.0, false})
-               && guidedIsBuoyancyMaterialText(searchText);
+    auto blockedForBase = [](const PreparedAlias &alias, const QString &searchText) {
+        return alias.plainBaseLine && guidedIsBuoyancyMaterialText(searchText);
     };
 
     for (qsizetype i = 0; i < count; ++i) {
@@ -152,15 +171,16 @@ int guidedResolveReferenceAlias(const GuidedCatalog &catalog, const QStringList 
         if (nameKey.isEmpty())
             continue;
         const QString &searchText = texts.searchText(i);
-        for (const QString &rawAlias : aliases) {
-            const QString alias = rawAlias.trimmed();
-            if (alias.size() < 3 || blockedForBase(alias, searchText))
+        for (const PreparedAlias &alias : std::as_const(prepared)) {
+            if (alias.trimmed.size() < 3)
                 continue;
-            const QString aliasLower = alias.toLower();
             // A short name ("oil", "csl") inside a longer alias says little; only names of 3+ characters count.
-            const bool nameInsideAlias = nameKey.size() >= 3 && aliasLower.contains(nameKey);
-            if ((searchText.contains(aliasLower) || nameKey.contains(aliasLower) || nameInsideAlias)
-                && guidedAcceptReferenceCandidate(catalog, style, expectLiquid, aliases, int(i), alias, "contains") >= 0)
+            const bool nameInsideAlias = nameKey.size() >= 3 && alias.lower.contains(nameKey);
+            if (!(searchText.contains(alias.lower) || nameKey.contains(alias.lower) || nameInsideAlias)
+                || blockedForBase(alias, searchText))
+                continue;
+            if (guidedAcceptReferenceCandidate(catalog, style, expectLiquid, aliases, int(i), alias.trimmed, "contains")
+                >= 0)
                 return int(i);
         }
     }
@@ -169,13 +189,15 @@ int guidedResolveReferenceAlias(const GuidedCatalog &catalog, const QStringList 
         if (texts.nameKey(i).isEmpty())
             continue;
         const QString &searchText = texts.searchText(i);
-        for (const QString &alias : aliases) {
-            const QStringList tokens = guidedAliasTokens(alias);
-            if (tokens.isEmpty() || blockedForBase(alias, searchText))
+        for (qsizetype a = 0; a < prepared.size(); ++a) {
+            const PreparedAlias &alias = prepared.at(a);
+            if (alias.tokens.isEmpty())
                 continue;
-            const bool all = std::all_of(tokens.begin(), tokens.end(),
+            const bool all = std::all_of(alias.tokens.begin(), alias.tokens.end(),
                                          [&searchText](const QString &token) { return searchText.contains(token); });
-            if (all && guidedAcceptReferenceCandidate(catalog, style, expectLiquid, aliases, int(i), alias, "tokens") >= 0)
+            if (!all || blockedForBase(alias, searchText))
+                continue;
+            if (guidedAcceptReferenceCandidate(catalog, style, expectLiquid, aliases, int(i), aliases.at(a), "tokens") >= 0)
                 return int(i);
         }
     }
