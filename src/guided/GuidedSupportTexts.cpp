@@ -1,8 +1,6 @@
 #include "guided/GuidedSupportTexts.h"
 
 #include "core/Ingredient.h"
-#include "guided/GuidedIngredientTests.h"
-#include "guided/GuidedKeywords.h"
 
 #include <QCoreApplication>
 
@@ -335,38 +333,6 @@ QString formatFreeExperimentSummary(const QString &primaryText, const QString &s
                 + QStringLiteral(" — ") + advice.toHtmlEscaped() + QStringLiteral("</p>");
     }
     return html;
-}
-
-GuidedShelfKind guidedShelfKind(const Ingredient &ingredient, const QString &searchText)
-{
-    static const QStringList shelfAdditives = QStringLiteral(
-        "potassium sorbate|sorbate|preservative powder|preservative|salt|sea salt|rock salt|sodium chloride|"
-        "citric acid|acidifier|antioxidant|tocopherol").split(QLatin1Char('|'));
-    static const QStringList solubleOrBinder = QStringLiteral(
-        "hydrolysate powder|liver hydrolysate powder|krill hydrolysate powder|fish protein hydrolysate powder|"
-        "liver powder|yeast extract|betaine|amino|egg albumin|wheat gluten|vital gluten").split(QLatin1Char('|'));
-    static const QStringList baseBulk = QStringLiteral(
-        "semolina|wholemeal flour|wholemeal|wheat flour|wheat bran|maize meal|maize flour|maize|corn meal|cornmeal|"
-        "corn flour|corn|rice flour|soya flour|soy flour|full-fat soy|full fat soy|birdfood|biscuit meal|fishmeal|"
-        "fish meal|lt94|lt-94|cpsp|pre-digested fishmeal|predigested fishmeal|casein|calcium caseinate|"
-        "sodium caseinate|whey|milk protein|cereal|flour|oatmeal|oat flour|oat|peanut flour|hemp meal|pea protein|"
-        "lupin").split(QLatin1Char('|'));
-    static const QStringList functional = QStringLiteral(
-        "hydrolysate powder|liver powder|liver hydrolysate powder|krill hydrolysate powder|yeast extract|betaine|"
-        "amino|glm powder|green-lipped powder|green lipped powder|hardener|egg albumin|wheat gluten|vital gluten|"
-        "gluten|binder").split(QLatin1Char('|'));
-
-    if (guidedIsLiquidIngredient(ingredient, searchText))
-        return GuidedShelfKind::Liquid;
-    if (guidedTextContainsAnyKeyword(searchText, shelfAdditives))
-        return GuidedShelfKind::DryShelf;
-    if (guidedTextContainsAnyKeyword(searchText, solubleOrBinder))
-        return GuidedShelfKind::DryFunctional;
-    if (guidedTextContainsAnyKeyword(searchText, baseBulk))
-        return GuidedShelfKind::DryBase;
-    if (guidedTextContainsAnyKeyword(searchText, functional))
-        return GuidedShelfKind::DryFunctional;
-    return labGuidedMatchesReferenceFamily(searchText) ? GuidedShelfKind::DryBase : GuidedShelfKind::DryFunctional;
 }
 
 void appendDashedItems(QStringList &lines, const QStringList &items, const QString &fallback)

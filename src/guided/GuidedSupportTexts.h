@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-struct Ingredient;
 
 /*
  * Texts and small helpers of the guided builder: the strategy catalogue that
@@ -16,8 +15,6 @@ struct Ingredient;
  * translated in the "RecipesTab" context.
  */
 
-/** Bucket of the structured planner; the enumerator names are also its log texts. */
-enum class GuidedShelfKind : int { DryBase = 0, DryFunctional = 1, DryShelf = 2, Liquid = 3 };
 
 namespace GuidedSupport {
 
@@ -34,8 +31,6 @@ QStringList labGuidedSecondaryTargets(const QString &secondary);
 QString formatFreeExperimentSummary(const QString &primary, const QString &secondary, const QString &budget,
                                     bool guided);
 
-/** The bucket of `ingredient` with its lower-cased search text: liquid, shelf additive, functional, base. */
-GuidedShelfKind guidedShelfKind(const Ingredient &ingredient, const QString &searchText);
 
 /** Appends "- item" for each item, or "- fallback" once when there are none. */
 void appendDashedItems(QStringList &lines, const QStringList &items, const QString &fallback);

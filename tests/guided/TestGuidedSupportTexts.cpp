@@ -1,5 +1,6 @@
 #include "core/Ingredient.h"
 #include "guided/GuidedIngredientTests.h"
+#include "guided/GuidedItemAmounts.h"
 #include "guided/GuidedSupportTexts.h"
 
 #include <QTest>
@@ -134,7 +135,7 @@ private slots:
         QFETCH(int, kind);
         Ingredient ingredient;
         ingredient.tab = tab;
-        QCOMPARE(int(guidedShelfKind(ingredient, searchText)), kind);
+        QCOMPARE(int(guidedStructuredKindOf(ingredient, searchText)), kind);
     }
 
     void searchTextJoinsEveryTextInOrder()
