@@ -1,10 +1,12 @@
 // Guided reference styles on the built-in catalog and on a catalog five times
 // its size: building the guided search texts of a catalog revision (once per
-// revision; repeated asks reuse them) and resolving all ten reference styles.
+// revision; repeated asks reuse them), resolving all ten reference styles, and
+// the structured plan of a 20-ingredient boilie selection.
 #include "BenchKnowledge.h"
 #include "guided/GuidedCatalog.h"
 #include "guided/GuidedReferencePlan.h"
 #include "guided/GuidedReferenceStyles.h"
+#include "guided/GuidedStructuredPlan.h"
 
 #include <QCoreApplication>
 
@@ -62,6 +64,34 @@ void BM_GuidedResolveAllStyles(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GuidedResolveAllStyles)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// A 20-ingredient boilie selection of the shipped catalog through the whole structured plan.
+void BM_GuidedStructuredBuckets20(benchmark::State &state)
+{
+    static const QStringList ids{
+        QStringLiteral("lt94_fishmeal"),     QStringLiteral("predigested_marine_meal"), QStringLiteral("krill_meal"),
+        QStringLiteral("semolina"),          QStringLiteral("wheat_flour"),             QStringLiteral("maize_flour"),
+        QStringLiteral("rice_flour"),        QStringLiteral("soya_flour_full_fat"),     QStringLiteral("acid_casein"),
+        QStringLiteral("whey_protein"),      QStringLiteral("red_factor_birdfood"),     QStringLiteral("clo_birdfood"),
+        QStringLiteral("liver_powder"),      QStringLiteral("betaine"),                 QStringLiteral("egg_albumin"),
+        QStringLiteral("wheat_gluten"),      QStringLiteral("sea_salt"),                QStringLiteral("potassium_sorbate"),
+        QStringLiteral("csl"),               QStringLiteral("propylene_glycol")};
+    GuidedPlanRequest request;
+    request.catalog = GuidedCatalog::of(&g_catalog, 3);
+    for (const QString &id : ids) {
+        for (int i = 0; i < g_catalog.size(); ++i) {
+            if (g_catalog.at(i).id == id) {
+                request.selections << i;
+                break;
+            }
+        }
+    }
+    request.boilieStyle = QStringLiteral("boilie_marine_fishmeal_feeding");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(guidedStructuredBuckets(request).size());
+    state.counters["selections"] = double(request.selections.size());
+}
+BENCHMARK(BM_GuidedStructuredBuckets20)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "guided/GuidedIngredientTests.h"
 #include "guided/GuidedLog.h"
 #include "guided/GuidedStructuredClassifiers.h"
-#include "guided/GuidedStructuredPlan.h"
+#include "guided/GuidedPlanState.h"
 #include "platform/DiagnosticSwitches.h"
 
 #include <algorithm>
@@ -25,11 +25,78 @@ bool isDryLine(const GuidedPlanState &state, int i)
     return ingredient && !guidedIsLiquidIngredient(*ingredient, state.searchTexts.at(i));
 }
 
-/** Dry, not a shelf line, and not a flavour or shelf kind: the lines the group steps may move. */
-bool isMovableLine(const GuidedPlanState &state, int i)
+/**
+ * A dry line the cleanup may change. Shelf additives and the pure functional
+ * items keep their starters: a 5 g betaine is a dose, not a tiny base line
+ * to remove, and removing it would drop an ingredient the user chose.
+ */
+bool isAdjustableLine(const GuidedPlanState &state, int i)
 {
-    return isDryLine(state, i) && !state.shelf.contains(i)
-           && !guidedFlavourOrShelfKind(state.searchTexts.at(i), *state.ingredients.at(i));
+    return isDryLine(state, i) && !state.shelf.contains(i) && !state.pureFunctional.contains(i);
+}
+
+
+/** The text tests of every line, taken once per cleanup: texts do not change while it runs. */
+struct CleanupLines
+{
+    QList<bool> adjustable;
+    QList<bool> movable;
+    QList<bool> cereal;
+    QList<bool> fishmeal;
+    QList<bool> predigested;
+    QList<bool> milk;
+};
+
+CleanupLines cleanupLinesOf(const GuidedPlanState &state);
+
+bool trimGroup(GuidedPlanState &state, const CleanupLines &lines, const QList<bool> &inGroup, double needed,
+               double floor)
+{
+    QList<int> group;
+    double excess = 0.0;
+    for (qsizetype i = 0; i < state.amounts.size(); ++i) {
+        if (!lines.movable[i] || !inGroup[i] || !(state.amounts[i] > floor + 0.001))
+            continue;
+        group << int(i);
+        excess += state.amounts[i] - floor;
+    }
+    if (group.isEmpty() || excess <= 1e-6)
+        return false;
+    const double taken = std::min(needed, excess);
+    for (int i : std::as_const(group)) {
+        const double own = state.amounts[i] - floor;
+        if (own > 1e-6)
+            state.amounts[i] = std::max(floor, state.amounts[i] - own / excess * taken);
+    }
+    return taken > 0.001;
+}
+
+bool raiseGroup(GuidedPlanState &state, const CleanupLines &lines, double needed, bool cereal)
+{
+    QList<int> group;
+    QList<double> caps;
+    double room = 0.0;
+    const QList<bool> &inGroup = cereal ? lines.cereal : lines.fishmeal;
+    for (qsizetype i = 0; i < state.amounts.size(); ++i) {
+        if (!lines.movable[i] || !inGroup[i])
+            continue;
+        const double cap = guidedCleanupLineCap(state, int(i));
+        if (!(state.amounts[i] < cap - 0.001))
+            continue;
+        group << int(i);
+        caps << cap;
+        room += std::max(0.0, cap - state.amounts[i]);
+    }
+    if (group.isEmpty() || room <= 1e-6)
+        return false;
+    const double given = std::min(needed, room);
+    for (qsizetype g = 0; g < group.size(); ++g) {
+        const int i = group[g];
+        const double own = std::max(0.0, caps[g] - state.amounts[i]);
+        if (own > 1e-6)
+            state.amounts[i] = std::min(caps[g], state.amounts[i] + own / room * given);
+    }
+    return given > 0.001;
 }
 
 } // namespace
@@ -108,58 +175,40 @@ double guidedCleanupLineCap(const GuidedPlanState &state, int i)
     return cap > 0.0 ? cap : 1e9;
 }
 
+namespace {
+
+CleanupLines cleanupLinesOf(const GuidedPlanState &state)
+{
+    CleanupLines lines;
+    const qsizetype count = state.amounts.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const bool adjustable = isAdjustableLine(state, int(i));
+        const QString &text = state.searchTexts.at(i);
+        lines.adjustable << adjustable;
+        lines.movable << (adjustable && !guidedFlavourOrShelfKind(text, *state.ingredients.at(i)));
+        lines.cereal << (adjustable && guidedCleanupIsCerealFlour(text));
+        lines.fishmeal << (adjustable && guidedCleanupIsFishmeal(text));
+        lines.predigested << (adjustable && guidedCleanupIsPredigestedMarine(text));
+        lines.milk << (adjustable && guidedCleanupIsMilkProtein(text));
+    }
+    return lines;
+}
+
+} // namespace
+
 bool guidedCleanupTrimGroup(GuidedPlanState &state, double needed, double floor,
                             const std::function<bool(const QString &)> &test)
 {
-    QList<int> group;
-    double excess = 0.0;
-    for (qsizetype i = 0; i < state.amounts.size(); ++i) {
-        const int line = int(i);
-        if (!isMovableLine(state, line) || !(state.amounts[i] > floor + 0.001) || !test(state.searchTexts[i]))
-            continue;
-        group << line;
-        excess += state.amounts[i] - floor;
-    }
-    if (group.isEmpty() || excess <= 1e-6)
-        return false;
-    const double taken = std::min(needed, excess);
-    for (int i : std::as_const(group)) {
-        const double own = state.amounts[i] - floor;
-        if (own > 1e-6)
-            state.amounts[i] = std::max(floor, state.amounts[i] - own / excess * taken);
-    }
-    return taken > 0.001;
+    const CleanupLines lines = cleanupLinesOf(state);
+    QList<bool> inGroup;
+    for (const QString &text : std::as_const(state.searchTexts))
+        inGroup << test(text);
+    return trimGroup(state, lines, inGroup, needed, floor);
 }
 
 bool guidedCleanupRaiseGroup(GuidedPlanState &state, double needed, bool cereal)
 {
-    QList<int> group;
-    QList<double> caps;
-    double room = 0.0;
-    for (qsizetype i = 0; i < state.amounts.size(); ++i) {
-        const int line = int(i);
-        if (!isMovableLine(state, line))
-            continue;
-        const QString &text = state.searchTexts[i];
-        if (cereal ? !guidedCleanupIsCerealFlour(text) : !guidedCleanupIsFishmeal(text))
-            continue;
-        const double cap = guidedCleanupLineCap(state, line);
-        if (!(state.amounts[i] < cap - 0.001))
-            continue;
-        group << line;
-        caps << cap;
-        room += std::max(0.0, cap - state.amounts[i]);
-    }
-    if (group.isEmpty() || room <= 1e-6)
-        return false;
-    const double given = std::min(needed, room);
-    for (qsizetype g = 0; g < group.size(); ++g) {
-        const int i = group[g];
-        const double own = std::max(0.0, caps[g] - state.amounts[i]);
-        if (own > 1e-6)
-            state.amounts[i] = std::min(caps[g], state.amounts[i] + own / room * given);
-    }
-    return given > 0.001;
+    return raiseGroup(state, cleanupLinesOf(state), needed, cereal);
 }
 
 void guidedFinalCleanup(GuidedPlanState &state, const GuidedCleanupFlags &flags)
@@ -169,16 +218,17 @@ void guidedFinalCleanup(GuidedPlanState &state, const GuidedCleanupFlags &flags)
                                           << int(flags.marineProfile) << " milkIntentional=" << int(flags.milkCategory)
                                           << " dryBefore=" << dryBefore;
     const qsizetype count = state.amounts.size();
-    auto adjustable = [&state](int i) { return isDryLine(state, i) && !state.shelf.contains(i); };
+    const CleanupLines lines = cleanupLinesOf(state);
+    auto adjustable = [&lines](int i) { return lines.adjustable[i]; };
 
     if (flags.marineProfile) {
         QList<int> soluble, core;
         for (qsizetype i = 0; i < count; ++i) {
             if (!adjustable(int(i)))
                 continue;
-            if (guidedCleanupIsPredigestedMarine(state.searchTexts[i]))
+            if (lines.predigested[i])
                 soluble << int(i);
-            else if (guidedCleanupIsFishmeal(state.searchTexts[i]))
+            else if (lines.fishmeal[i])
                 core << int(i);
         }
         const double coreSum = state.sumOf(core);
@@ -216,7 +266,6 @@ void guidedFinalCleanup(GuidedPlanState &state, const GuidedCleanupFlags &flags)
         const double amount = state.amounts[i];
         if (!(amount > 0.05 && amount < 15.0))
             continue;
-        const QString &text = state.searchTexts[i];
         const QString &name = state.ingredients[i]->name;
         auto raise = [&](double minimum, const char *reason) {
             state.amounts[i] = std::min(guidedCleanupLineCap(state, line), minimum);
@@ -224,7 +273,7 @@ void guidedFinalCleanup(GuidedPlanState &state, const GuidedCleanupFlags &flags)
                                                   << " before=" << amount << " after=" << state.amounts[i]
                                                   << " reason=" << reason;
         };
-        if (guidedCleanupIsMilkProtein(text)) {
+        if (lines.milk[i]) {
             if (!flags.milkCategory && !flags.milkStyle) {
                 state.amounts[i] = 0.0;
                 qCDebug(lcGuided).noquote().nospace() << "[LAB_GUIDED_FINAL_CLEANUP_REMOVE_TINY] name=" << name
@@ -236,9 +285,9 @@ void guidedFinalCleanup(GuidedPlanState &state, const GuidedCleanupFlags &flags)
             } else {
                 raise(40.0, "milkMin40");
             }
-        } else if (flags.marineProfile && guidedCleanupIsPredigestedMarine(text)) {
+        } else if (flags.marineProfile && lines.predigested[i]) {
             raise(40.0, "marineSolubleMin40");
-        } else if (guidedCleanupIsCerealFlour(text)) {
+        } else if (lines.cereal[i]) {
             raise(30.0, "cerealMin30");
         } else {
             state.amounts[i] = 0.0;
@@ -253,19 +302,18 @@ void guidedFinalCleanup(GuidedPlanState &state, const GuidedCleanupFlags &flags)
             break;
         if (total > 1000.5) {
             const double needed = total - 1000.0;
-            if (guidedCleanupTrimGroup(state, needed, 40.0, guidedCleanupIsCerealFlour)
-                || guidedCleanupTrimGroup(state, needed, 40.0, guidedCleanupIsMilkProtein)
-                || guidedCleanupTrimGroup(state, needed, 180.0, guidedCleanupIsFishmeal))
+            if (trimGroup(state, lines, lines.cereal, needed, 40.0) || trimGroup(state, lines, lines.milk, needed, 40.0)
+                || trimGroup(state, lines, lines.fishmeal, needed, 180.0))
                 continue;
             break;
         }
         const double needed = 1000.0 - total;
-        if (guidedCleanupRaiseGroup(state, needed, true) || guidedCleanupRaiseGroup(state, needed, false))
+        if (raiseGroup(state, lines, needed, true) || raiseGroup(state, lines, needed, false))
             continue;
         bool moved = false;
         for (qsizetype i = 0; i < count && !moved; ++i) {
             const int line = int(i);
-            if (!isMovableLine(state, line) || !guidedCleanupIsMilkProtein(state.searchTexts[i]))
+            if (!lines.movable[i] || !lines.milk[i])
                 continue;
             const double h = std::max(0.0, guidedCleanupLineCap(state, line) - state.amounts[i]);
             if (h <= 0.001)

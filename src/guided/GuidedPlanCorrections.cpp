@@ -333,8 +333,15 @@ void guidedPlanMarineTemplate(GuidedPlanState &state, const GuidedPlanRequest &r
 {
     if (!isMarineFishmealStyle(state))
         return;
-    auto slotOf = [&state](int i) { return int(guidedBaseMixSlotOf(*state.ingredients[i], state.searchTexts[i])); };
-    auto scoreOf = [&state](int i) { return guidedBaseMixPreferenceScore(*state.ingredients[i], state.searchTexts[i]); };
+    // Slots and scores once per candidate: the loops below ask for them per slot.
+    QHash<int, int> slotByPosition;
+    QHash<int, int> scores;
+    for (int i : std::as_const(state.dryCandidates)) {
+        slotByPosition.insert(i, int(guidedBaseMixSlotOf(*state.ingredients[i], state.searchTexts[i])));
+        scores.insert(i, guidedBaseMixPreferenceScore(*state.ingredients[i], state.searchTexts[i]));
+    }
+    auto slotOf = [&slotByPosition](int i) { return slotByPosition.value(i); };
+    auto scoreOf = [&scores](int i) { return scores.value(i); };
     int holder[12];
     std::fill(std::begin(holder), std::end(holder), -1);
     for (int slot = 1; slot <= 9; ++slot) {

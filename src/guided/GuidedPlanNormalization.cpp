@@ -21,8 +21,12 @@ bool isMarineFishmealStyle(const GuidedPlanState &state)
     return state.styleId == QLatin1String("marine_fishmeal");
 }
 
+/** The style cap of `i`: recorded with the role caps, since buckets no longer change; computed when not recorded. */
 double styleCapOf(const GuidedPlanState &state, int i)
 {
+    const auto found = state.roleCaps.constFind(i);
+    if (found != state.roleCaps.constEnd())
+        return *found;
     return guidedStyleRoleOf(state.searchTexts[i], state.bucketOf(i), state.style);
 }
 
@@ -291,9 +295,12 @@ void guidedPlanDryGuarantee(GuidedPlanState &state)
     bool usedFallbackScale = false;
     if (state.baseSum() + 0.45 < state.baseBudget) {
         QList<int> order;
+        QHash<int, GuidedCerealBaseKind> kindOf;
+        for (int i : std::as_const(state.dryCandidates))
+            kindOf.insert(i, guidedCerealBaseKind(state.searchTexts[i]));
         auto addKinds = [&](std::initializer_list<GuidedCerealBaseKind> kinds) {
             for (int i : std::as_const(state.dryCandidates)) {
-                const GuidedCerealBaseKind kind = guidedCerealBaseKind(state.searchTexts[i]);
+                const GuidedCerealBaseKind kind = kindOf.value(i);
                 if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end() && !order.contains(i))
                     order << i;
             }

@@ -47,28 +47,6 @@ void splitEqually(GuidedPlanState &state, const QList<int> &positions, double gr
 
 } // namespace
 
-double GuidedPlanState::sumOf(const QList<int> &positions) const
-{
-    double sum = 0.0;
-    for (int i : positions)
-        sum += amounts.at(i);
-    return sum;
-}
-
-double GuidedPlanState::dryTotal(bool aboveTrace) const
-{
-    double sum = 0.0;
-    for (qsizetype i = 0; i < ingredients.size(); ++i) {
-        const Ingredient *ingredient = ingredients.at(i);
-        if (!ingredient || guidedIsLiquidIngredient(*ingredient, searchTexts.at(i)))
-            continue;
-        if (aboveTrace && !(amounts.at(i) > 0.05))
-            continue;
-        sum += amounts.at(i);
-    }
-    return sum;
-}
-
 bool guidedPlanStart(GuidedPlanState &state, const GuidedPlanRequest &request)
 {
     const qsizetype count = request.selections.size();
