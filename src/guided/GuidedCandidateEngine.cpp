@@ -121,6 +121,15 @@ GuidedCandidate GuidedCandidateEngine::scoreIngredient(int catalogIndex, const I
                                                        const QSet<QString> &inStockIds,
                                                        const IngredientCatalog &catalog, const QDateTime &now)
 {
+    return scoreWithRules(catalogIndex, ingredient, context, inStockIds, catalog, now, guidedBuiltinContextRules());
+}
+
+GuidedCandidate GuidedCandidateEngine::scoreWithRules(int catalogIndex, const Ingredient &ingredient,
+                                                      const GuidedBuilderContext &context,
+                                                      const QSet<QString> &inStockIds,
+                                                      const IngredientCatalog &catalog, const QDateTime &now,
+                                                      const QList<GuidedContextRule> &rules)
+{
     QString primary;
     QString secondary;
     QSet<QString> tags;
@@ -157,7 +166,7 @@ GuidedCandidate GuidedCandidateEngine::scoreIngredient(int catalogIndex, const I
     int bonus = 0;
     int penalty = 0;
     bool strongPenalty = false;
-    for (const GuidedContextRule &rule : guidedBuiltinContextRules()) {
+    for (const GuidedContextRule &rule : rules) {
         if (!rule.predicate || !rule.predicate(context))
             continue;
         if (rule.boostedSecondaryCategories.contains(secondary) || guidedCountSetMatches(tags, rule.boostedTags) > 0) {
@@ -208,8 +217,10 @@ GuidedCandidateResult GuidedCandidateEngine::computeCandidates(const GuidedBuild
                                                                const QSet<QString> &inStockIds, const QDateTime &now)
 {
     GuidedCandidateResult result;
+    // The rule table once per computation, not per ingredient.
+    const QList<GuidedContextRule> rules = guidedBuiltinContextRules();
     for (qsizetype i = 0; i < catalog.size(); ++i) {
-        GuidedCandidate c = scoreIngredient(int(i), catalog.at(i), context, inStockIds, catalog, now);
+        GuidedCandidate c = scoreWithRules(int(i), catalog.at(i), context, inStockIds, catalog, now, rules);
         if (c.status != GuidedCandidateStatus::Excluded)
             result.candidates.append(std::move(c));
     }

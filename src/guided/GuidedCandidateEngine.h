@@ -105,6 +105,11 @@ public:
     static QString shelfTitleText(const QString &title);
 
 private:
+    static GuidedCandidate scoreWithRules(int catalogIndex, const Ingredient &ingredient,
+                                          const GuidedBuilderContext &context, const QSet<QString> &inStockIds,
+                                          const IngredientCatalog &catalog, const QDateTime &now,
+                                          const QList<GuidedContextRule> &rules);
+
     QByteArray m_lastFingerprint;
     GuidedCandidateResult m_last;
     bool m_hasLast = false;
