@@ -2,7 +2,7 @@
 
 #include "core/RecipeVersion.h"
 #include "guided/GuidedLog.h"
-#include "guided/GuidedSupportTexts.h"
+#include "guided/GuidedIngredientTests.h"
 
 #include <QtGlobal>
 
@@ -12,14 +12,17 @@ namespace {
 
 constexpr double kWafterBaseGramsPerKg = 300.0;
 
+// Case-insensitive so that long search texts need no lower-cased copy.
 bool containsAll(const QString &text, std::initializer_list<QLatin1String> words)
 {
-    return std::all_of(words.begin(), words.end(), [&text](QLatin1String word) { return text.contains(word); });
+    return std::all_of(words.begin(), words.end(),
+                       [&text](QLatin1String word) { return text.contains(word, Qt::CaseInsensitive); });
 }
 
 bool containsAny(const QString &text, std::initializer_list<QLatin1String> words)
 {
-    return std::any_of(words.begin(), words.end(), [&text](QLatin1String word) { return text.contains(word); });
+    return std::any_of(words.begin(), words.end(),
+                       [&text](QLatin1String word) { return text.contains(word, Qt::CaseInsensitive); });
 }
 
 void logResolve(const QString &alias, const QString &candidate, bool accepted, const char *reason)
@@ -48,9 +51,7 @@ int plainEggBaseScore(const QString &nameLower)
 
 } // namespace
 
-namespace GuidedSupport {
-
-QString normalizeAliasText(const QString &text)
+QString guidedNormalizeAliasText(const QString &text)
 {
     QString out = text.trimmed().toLower();
     for (QChar separator : {QLatin1Char('-'), QLatin1Char('/'), QLatin1Char(','), QLatin1Char('_')})
@@ -60,19 +61,19 @@ QString normalizeAliasText(const QString &text)
     return out;
 }
 
-bool isBuoyancyMaterialText(const QString &text)
+bool guidedIsBuoyancyMaterialText(const QString &text)
 {
-    const QString lower = text.toLower();
-    if (lower.contains(QLatin1String("airball")))
+    if (text.contains(QLatin1String("airball"), Qt::CaseInsensitive))
         return true;
-    if (lower.contains(QLatin1String("foam")) && containsAny(lower, {QLatin1String("buoyancy"), QLatin1String("cork")}))
+    if (text.contains(QLatin1String("foam"), Qt::CaseInsensitive)
+        && containsAny(text, {QLatin1String("buoyancy"), QLatin1String("cork")}))
         return true;
-    return containsAll(lower, {QLatin1String("cork"), QLatin1String("dust")});
+    return containsAll(text, {QLatin1String("cork"), QLatin1String("dust")});
 }
 
-bool isPopupBaseMixText(const QString &text)
+bool guidedIsPopupBaseMixText(const QString &text)
 {
-    const QString normalized = normalizeAliasText(text);
+    const QString normalized = guidedNormalizeAliasText(text);
     if (normalized.isEmpty())
         return false;
     if (containsAny(normalized, {QLatin1String("popup plain base mix"), QLatin1String("pop up plain base mix"),
@@ -82,16 +83,15 @@ bool isPopupBaseMixText(const QString &text)
     return containsAll(normalized, {QLatin1String("whole egg powder"), QLatin1String("popup"), QLatin1String("base")});
 }
 
-bool isPopupPlainEggBaseText(const QString &searchText)
+bool guidedIsPopupPlainEggBaseText(const QString &searchText)
 {
-    const QString lower = searchText.toLower();
-    return containsAll(lower, {QLatin1String("popup"), QLatin1String("plain"), QLatin1String("base")})
-           && containsAny(lower, {QLatin1String("whole egg"), QLatin1String("egg powder"), QLatin1String("wholeegg")});
+    return containsAll(searchText, {QLatin1String("popup"), QLatin1String("plain"), QLatin1String("base")})
+           && containsAny(searchText, {QLatin1String("whole egg"), QLatin1String("egg powder"), QLatin1String("wholeegg")});
 }
 
-int findPopupBaseCandidate(const IngredientCatalog *catalog, const QStringList &aliases)
+int guidedFindPopupBaseCandidate(const GuidedCatalog &catalog, const QStringList &aliases)
 {
-    if (!catalog || aliases.isEmpty())
+    if (catalog.isEmpty() || aliases.isEmpty())
         return -1;
     QStringList ordered;
     for (const QString &alias : aliases) {
@@ -102,23 +102,18 @@ int findPopupBaseCandidate(const IngredientCatalog *catalog, const QStringList &
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const QString &a, const QString &b) { return a.size() > b.size(); });
 
-    QStringList searchTexts;
-    searchTexts.reserve(catalog->size());
-    for (const Ingredient &ingredient : *catalog)
-        searchTexts.append(ingredientSearchText(ingredient));
-
     for (const QString &alias : std::as_const(ordered)) {
-        for (qsizetype i = 0; i < catalog->size(); ++i) {
-            const Ingredient &ingredient = catalog->at(i);
+        for (qsizetype i = 0; i < catalog.size(); ++i) {
+            const Ingredient &ingredient = catalog.at(i);
             const QString name = ingredient.name.trimmed();
-            if (name.isEmpty() || isBuoyancyMaterialText(searchTexts.at(i)))
+            if (name.isEmpty() || guidedIsBuoyancyMaterialText(catalog.searchText(i)))
                 continue;
             const QString id = ingredient.id.trimmed();
             const bool named = name.compare(alias, Qt::CaseInsensitive) == 0
                                || (!id.isEmpty() && id.compare(alias, Qt::CaseInsensitive) == 0);
             if (!named)
                 continue;
-            if (formMatches(ingredient, searchTexts.at(i), false)) {
+            if (guidedFormMatches(ingredient, catalog.searchText(i), false)) {
                 logResolve(alias, ingredient.name, true, "exact");
                 return int(i);
             }
@@ -129,11 +124,11 @@ int findPopupBaseCandidate(const IngredientCatalog *catalog, const QStringList &
     const QString joined = aliases.join(QLatin1Char('|'));
     int best = -1;
     int bestScore = -1;
-    for (qsizetype i = 0; i < catalog->size(); ++i) {
-        const Ingredient &ingredient = catalog->at(i);
-        const QString &search = searchTexts.at(i);
-        if (isBuoyancyMaterialText(search) || !isPopupPlainEggBaseText(search)
-            || !formMatches(ingredient, search, false))
+    for (qsizetype i = 0; i < catalog.size(); ++i) {
+        const Ingredient &ingredient = catalog.at(i);
+        const QString &search = catalog.searchText(i);
+        if (guidedIsBuoyancyMaterialText(search) || !guidedIsPopupPlainEggBaseText(search)
+            || !guidedFormMatches(ingredient, search, false))
             continue;
         const int score = plainEggBaseScore(ingredient.name.toLower());
         if (score > bestScore) {
@@ -142,16 +137,16 @@ int findPopupBaseCandidate(const IngredientCatalog *catalog, const QStringList &
         }
     }
     if (best >= 0) {
-        logResolve(joined, catalog->at(best).name, true, "popupPlainCandidate");
+        logResolve(joined, catalog.at(best).name, true, "popupPlainCandidate");
         return best;
     }
     logResolve(joined, QStringLiteral("-"), false, "noCandidate");
     return -1;
 }
 
-int findPopupPlainBaseMix(const IngredientCatalog *catalog)
+int guidedFindPopupPlainBaseMix(const GuidedCatalog &catalog)
 {
-    if (!catalog || catalog->isEmpty())
+    if (catalog.isEmpty())
         return -1;
     static const QStringList aliases{QStringLiteral("Popup Plain Base Mix with Whole Egg Powder"),
                                      QStringLiteral("Pop-up Plain Base Mix with Whole Egg Powder"),
@@ -159,19 +154,17 @@ int findPopupPlainBaseMix(const IngredientCatalog *catalog)
                                      QStringLiteral("Pop-up Plain Base Mix"),
                                      QStringLiteral("popup_plain_base_mix_with_whole_egg_powder"),
                                      QStringLiteral("popup_plain_base_mix")};
-    return findPopupBaseCandidate(catalog, aliases);
+    return guidedFindPopupBaseCandidate(catalog, aliases);
 }
 
-} // namespace GuidedSupport
-
-void ensureGuidedWafterBaseLine(RecipeVersion &version, const IngredientCatalog *catalog, const QString &recipeName)
+void ensureGuidedWafterBaseLine(RecipeVersion &version, const GuidedCatalog &catalog, const QString &recipeName)
 {
     const int beforeCount = int(version.items.size());
     QList<int> matches;
     double beforeAmount = 0.0;
     for (int i = 0; i < version.items.size(); ++i) {
         const RecipeLine &line = version.items.at(i);
-        if (GuidedSupport::isPopupBaseMixText(line.ingredientId + QLatin1Char(' ') + line.name)) {
+        if (guidedIsPopupBaseMixText(line.ingredientId + QLatin1Char(' ') + line.name)) {
             matches.append(i);
             beforeAmount += line.gramsPerKg;
         }
@@ -183,10 +176,10 @@ void ensureGuidedWafterBaseLine(RecipeVersion &version, const IngredientCatalog 
         base.ingredientIndex = -1;
         base.type = QStringLiteral("dry");
         base.gramsPerKg = kWafterBaseGramsPerKg;
-        const int index = GuidedSupport::findPopupPlainBaseMix(catalog);
+        const int index = guidedFindPopupPlainBaseMix(catalog);
         if (index >= 0) {
-            base.name = catalog->at(index).name;
-            base.ingredientId = catalog->at(index).id;
+            base.name = catalog.at(index).name;
+            base.ingredientId = catalog.at(index).id;
             action = QStringLiteral("add_from_catalog");
         } else {
             base.name = QStringLiteral("Popup Plain Base Mix with Whole Egg Powder");

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-struct Ingredient;
 
 /*
  * Texts and small helpers of the guided builder: the strategy catalogue that
@@ -16,11 +15,6 @@ struct Ingredient;
  * translated in the "RecipesTab" context.
  */
 
-/** Bucket of the structured planner; the enumerator names are also its log texts. */
-enum class GuidedShelfKind : int { DryBase = 0, DryFunctional = 1, DryShelf = 2, Liquid = 3 };
-
-/** 0 Dry, 1 Liquid (liquids and oils), 2 Flavour, 3 Unknown. */
-enum class GuidedIngredientPhase : int { Dry = 0, Liquid = 1, Flavour = 2, Unknown = 3 };
 
 namespace GuidedSupport {
 
@@ -37,29 +31,6 @@ QStringList labGuidedSecondaryTargets(const QString &secondary);
 QString formatFreeExperimentSummary(const QString &primary, const QString &secondary, const QString &budget,
                                     bool guided);
 
-/** False for an empty text; else whether any trimmed, non-empty keyword occurs in `text` (case-sensitive). */
-bool textContainsAnyKeyword(const QString &text, const QStringList &keywords);
-/** Phase by form, then category, then the oil and humectant flags. */
-GuidedIngredientPhase ingredientPhase(const Ingredient &ingredient);
-/** The planner's liquid test: phase first, then hydrolysate and liquid keywords of the search text. */
-bool isLiquidIngredient(const Ingredient &ingredient, const QString &searchText);
-/**
- * The lower-cased text every keyword test of the guided rules searches: name,
- * id, category, form, functional tags, intelligence tags, functional role,
- * season, description, notes and the recognised knowledge key, joined by " \n ".
- */
-QString ingredientSearchText(const Ingredient &ingredient);
-/** Liquid or flavour phase; for an unknown phase, a liquid word in the lower-cased name. */
-bool isLiquidCandidate(const Ingredient &ingredient);
-/**
- * Whether the ingredient may stand for a reference line that expects a liquid
- * (`expectLiquid`) or a dry ingredient. `searchText` is its `ingredientSearchText`.
- */
-bool formMatches(const Ingredient &ingredient, const QString &searchText, bool expectLiquid);
-/** The text names a base family of the reference styles (hydrolysates only with a fishmeal word). */
-bool matchesReferenceFamily(const QString &searchText);
-/** The bucket of `ingredient` with its lower-cased search text: liquid, shelf additive, functional, base. */
-GuidedShelfKind guidedShelfKind(const Ingredient &ingredient, const QString &searchText);
 
 /** Appends "- item" for each item, or "- fallback" once when there are none. */
 void appendDashedItems(QStringList &lines, const QStringList &items, const QString &fallback);

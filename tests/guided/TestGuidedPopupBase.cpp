@@ -7,7 +7,6 @@
 
 using TestSupport::catalogLine;
 
-using namespace GuidedSupport;
 
 namespace {
 
@@ -74,7 +73,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, expected);
-        QCOMPARE(isPopupBaseMixText(text), expected);
+        QCOMPARE(guidedIsPopupBaseMixText(text), expected);
     }
 
     void buoyancyMaterial_data()
@@ -94,7 +93,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, expected);
-        QCOMPARE(isBuoyancyMaterialText(text), expected);
+        QCOMPARE(guidedIsBuoyancyMaterialText(text), expected);
     }
 
     void baseCandidate_data()
@@ -132,14 +131,14 @@ private slots:
     {
         QFETCH(IngredientCatalog, catalog);
         QFETCH(int, expected);
-        QCOMPARE(findPopupPlainBaseMix(&catalog), expected);
+        QCOMPARE(guidedFindPopupPlainBaseMix(GuidedCatalog::of(&catalog, 0)), expected);
     }
 
     void noCatalogNoCandidate()
     {
-        QCOMPARE(findPopupPlainBaseMix(nullptr), -1);
+        QCOMPARE(guidedFindPopupPlainBaseMix(GuidedCatalog{}), -1);
         const IngredientCatalog catalog = catalogWithBase();
-        QCOMPARE(findPopupBaseCandidate(&catalog, {}), -1);
+        QCOMPARE(guidedFindPopupBaseCandidate(GuidedCatalog::of(&catalog, 0), {}), -1);
     }
 
     void wafterBaseLine_data()
@@ -201,7 +200,7 @@ private slots:
         version.items = lines;
 
         LogCapture log("qvn.guided.builder");
-        ensureGuidedWafterBaseLine(version, catalog, QStringLiteral("Wafter One"));
+        ensureGuidedWafterBaseLine(version, GuidedCatalog::of(catalog, 0), QStringLiteral("Wafter One"));
 
         QCOMPARE(describe(version.items), expectedLines);
         for (const RecipeLine &l : std::as_const(version.items)) {
@@ -222,7 +221,7 @@ private slots:
         version.items = {catalogLine(QStringLiteral("a"), QStringLiteral("Popup Base Mix"), 200.0),
                          catalogLine(QStringLiteral("b"), QStringLiteral("Popup Base Mix"), 150.0)};
         LogCapture log("qvn.guided.builder");
-        ensureGuidedWafterBaseLine(version, nullptr, QStringLiteral("W"));
+        ensureGuidedWafterBaseLine(version, GuidedCatalog{}, QStringLiteral("W"));
         const QStringList lock = log.linesContaining(QStringLiteral("[GUIDED_WAFTER_BASE_LOCK]"));
         QCOMPARE(lock.size(), 1);
         const QString simplified = lock.first().simplified();

@@ -1,4 +1,6 @@
 #include "core/Ingredient.h"
+#include "guided/GuidedIngredientTests.h"
+#include "guided/GuidedItemAmounts.h"
 #include "guided/GuidedSupportTexts.h"
 
 #include <QTest>
@@ -133,7 +135,7 @@ private slots:
         QFETCH(int, kind);
         Ingredient ingredient;
         ingredient.tab = tab;
-        QCOMPARE(int(guidedShelfKind(ingredient, searchText)), kind);
+        QCOMPARE(int(guidedStructuredKindOf(ingredient, searchText)), kind);
     }
 
     void searchTextJoinsEveryTextInOrder()
@@ -146,7 +148,7 @@ private slots:
         ingredient.notes = QStringLiteral("Fine");
         ingredient.matchedKey = QStringLiteral("krill_meal");
         // Empty fields keep their place, so the separators always come in the same number.
-        QCOMPARE(ingredientSearchText(ingredient),
+        QCOMPARE(guidedIngredientSearchText(ingredient),
                  QStringLiteral("krill meal \n krill \n  \n dry \n  \n marine \n  \n  \n  \n fine \n krill_meal"));
     }
 
@@ -183,9 +185,9 @@ private slots:
         ingredient.tab = tab;
         ingredient.name = name;
         ingredient.isOil = isOil;
-        const QString search = ingredientSearchText(ingredient);
-        QCOMPARE(GuidedSupport::formMatches(ingredient, search, true), asLiquid);
-        QCOMPARE(GuidedSupport::formMatches(ingredient, search, false), asDry);
+        const QString search = guidedIngredientSearchText(ingredient);
+        QCOMPARE(guidedFormMatches(ingredient, search, true), asLiquid);
+        QCOMPARE(guidedFormMatches(ingredient, search, false), asDry);
     }
 
     void listHelpers()

@@ -1,0 +1,168 @@
+#include "guided/GuidedReferenceExtraDry.h"
+
+#include "guided/GuidedIngredientTests.h"
+#include "guided/GuidedKeywords.h"
+#include "guided/GuidedLog.h"
+#include "guided/GuidedPopupBase.h"
+
+#include <algorithm>
+
+namespace {
+
+QString donorText(const Ingredient &ingredient)
+{
+    return (ingredient.name + QLatin1Char(' ') + ingredient.category + QLatin1Char(' ') + ingredient.tab).toLower();
+}
+
+} // namespace
+
+int guidedRecipeLineCatalogIndex(const RecipeLine &line, const GuidedCatalog &catalog)
+{
+    const QString id = line.ingredientId.trimmed().toLower();
+    if (!id.isEmpty()) {
+        for (qsizetype i = 0; i < catalog.size(); ++i) {
+            if (catalog.texts->idTrimmed(i).toLower() == id)
+                return int(i);
+        }
+    }
+    const QString name = line.name.trimmed().toLower();
+    for (qsizetype i = 0; i < catalog.size(); ++i) {
+        if (catalog.texts->nameKey(i) == name)
+            return int(i);
+    }
+    return -1;
+}
+
+bool guidedIsReferenceDonor(const Ingredient &ingredient, double grams, int recipeType)
+{
+    if (grams <= 5.0)
+        return false;
+    if (recipeType == 1 && guidedIsPopupBaseMixText(ingredient.id + QLatin1Char(' ') + ingredient.name))
+        return false;
+    // Whole word "imp": a shrimp meal may donate.
+    static const GuidedKeywordList never("tocopherol|polysorbate|tween|preservative|sorbate|salt|citric|acidifier|"
+                                         "betaine|glutamic|inosine|imp|propylene glycol|propylenglykol|glycerin|"
+                                         "glycerol");
+    return !never.foundIn(donorText(ingredient));
+}
+
+int guidedReferenceDonorPriority(const Ingredient &ingredient, int recipeType)
+{
+    const QString t = donorText(ingredient);
+    auto has = [&t](const char *word) { return t.contains(QLatin1String(word)); };
+    if ((recipeType == 1 || recipeType == 2)
+        && ((has("popup") && has("base")) || (has("wafter") && (has("base") || has("mix")))))
+        return 40;
+    static const GuidedKeywordList cereal("semolina|maize|corn meal|corn flour|rice flour|rice meal|wheat|wholemeal|"
+                                          "soya|soy");
+    if (cereal.foundIn(t) || (has("flour") && !has("fishmeal")) || has("bulk") || has("carrier"))
+        return 970;
+    if (has("base mix") || has("plain base"))
+        return 220;
+    if (has("birdfood") || has("nut ") || has(" nut") || has("insect"))
+        return 210;
+    static const GuidedKeywordList protein("fishmeal|krill|marine|casein|whey|milk|liver|hydrolysate");
+    if (protein.foundIn(t))
+        return 180;
+    if (has("binder") || has("gluten"))
+        return 620;
+    if (has("meal") || has("protein"))
+        return 260;
+    return 120;
+}
+
+void guidedBalanceReferenceExtraDry(QList<RecipeLine> &lines, const QList<int> &donorIndices,
+                                    const QList<GuidedExtraDry> &extras, const GuidedCatalog &catalog,
+                                    int recipeType)
+{
+    double extraDryTotal = 0.0;
+    for (const GuidedExtraDry &extra : extras) {
+        if (extra.second > 0.0)
+            extraDryTotal += extra.second;
+    }
+    if (extraDryTotal <= 0.0)
+        return;
+    qCDebug(lcGuided).noquote().nospace() << "[LAB_GUIDED_REFERENCE_EXTRA_DRY_TOTAL] extraDryTotal=" << extraDryTotal
+                                          << " extraCount=" << extras.size();
+    struct Donor
+    {
+        int position;
+        int priority;
+        double capacity;
+    };
+    QList<Donor> donors;
+    for (int position : donorIndices) {
+        if (position < 0 || position >= lines.size())
+            continue;
+        const int index = guidedRecipeLineCatalogIndex(lines.at(position), catalog);
+        if (index < 0)
+            continue;
+        const Ingredient &ingredient = catalog.at(index);
+        const double grams = lines.at(position).gramsPerKg;
+        const double capacity = std::max(grams - 5.0, 0.0);
+        if (guidedIsReferenceDonor(ingredient, grams, recipeType) && capacity > 0.0)
+            donors.append({position, guidedReferenceDonorPriority(ingredient, recipeType), capacity});
+    }
+    std::stable_sort(donors.begin(), donors.end(), [](const Donor &a, const Donor &b) {
+        if (a.priority != b.priority)
+            return a.priority > b.priority;
+        return a.capacity > b.capacity;
+    });
+    double remaining = extraDryTotal;
+    for (const Donor &donor : std::as_const(donors)) {
+        if (remaining <= 0.0001)
+            break;
+        const double take = std::min(donor.capacity, remaining);
+        RecipeLine &line = lines[donor.position];
+        line.gramsPerKg = std::max(line.gramsPerKg - take, 0.0);
+        remaining -= take;
+        qCDebug(lcGuided).noquote().nospace() << "[LAB_GUIDED_REFERENCE_DONOR_REDUCED] name=" << line.name
+                                              << " take=" << take << " newAmount=" << line.gramsPerKg
+                                              << " remaining=" << remaining;
+    }
+    if (remaining > 0.0001) {
+        qCWarning(lcGuided).noquote().nospace() << "[LAB_GUIDED_REFERENCE_DONOR_SHORTFALL] remainingToRemove="
+                                                << remaining << " extraDryTotal=" << extraDryTotal;
+    }
+    for (const GuidedExtraDry &extra : extras) {
+        if (extra.first < 0 || extra.first >= catalog.size() || !(extra.second > 0.0))
+            continue;
+        const Ingredient &ingredient = catalog.at(extra.first);
+        RecipeLine line;
+        line.ingredientIndex = -1;
+        line.name = ingredient.name;
+        line.type = guidedRecipeSectionOf(ingredient);
+        line.gramsPerKg = extra.second;
+        line.ingredientId = ingredient.id;
+        lines.append(line);
+        qCDebug(lcGuided).noquote().nospace() << "[LAB_GUIDED_REFERENCE_EXTRA_DRY_ADDED] name=" << line.name
+                                              << " amount=" << line.gramsPerKg;
+    }
+    double dryTotal = 0.0;
+    for (const RecipeLine &line : std::as_const(lines)) {
+        int found = -1;
+        if (!line.ingredientId.trimmed().isEmpty()) {
+            for (qsizetype i = 0; i < catalog.size() && found < 0; ++i) {
+                if (catalog.at(i).id == line.ingredientId)
+                    found = int(i);
+            }
+        }
+        for (qsizetype i = 0; i < catalog.size() && found < 0; ++i) {
+            if (catalog.at(i).name.compare(line.name, Qt::CaseInsensitive) == 0)
+                found = int(i);
+        }
+        bool liquid = false;
+        if (found >= 0) {
+            liquid = catalog.texts->isLiquid(found);
+        } else {
+            Ingredient stand;
+            stand.name = line.name;
+            stand.id = line.ingredientId;
+            liquid = guidedIsLiquidIngredient(stand, guidedIngredientSearchText(stand));
+        }
+        if (!liquid)
+            dryTotal += line.gramsPerKg;
+    }
+    qCDebug(lcGuided).noquote().nospace() << "[LAB_GUIDED_REFERENCE_FINAL_DRY_TOTAL_AFTER_EXTRAS] dryTotal="
+                                          << dryTotal << " extraDryTotal=" << extraDryTotal;
+}
