@@ -62,7 +62,7 @@ SUBLAYERS = {
         ["common"],
         ["explain", "knowledge", "character", "advisor", "insights"],
         ["diagnosis"],
-        ["catalog", "settings"],
+        ["catalog", "settings", "insightstab"],
         ["recipes"],
     ],
 }

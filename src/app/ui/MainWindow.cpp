@@ -22,6 +22,7 @@
 #include "support/DataSafetyTexts.h"
 #include "ui/UiLog.h"
 #include "ui/catalog/CatalogTab.h"
+#include "ui/insightstab/InsightsTab.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TintedIcon.h"
@@ -222,6 +223,8 @@ void MainWindow::buildTabs()
             page = m_settingsTab;
         } else if (index == RecipesTab) {
             page = createRecipesTab(pageParent);
+        } else if (index == InsightsTab) {
+            page = createInsightsTab(pageParent);
         } else if (index == CatalogTab) {
             m_catalogTab = new ::CatalogTab(m_session, pageParent);
             m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));

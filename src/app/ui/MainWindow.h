@@ -15,6 +15,7 @@ class CatalogTab;
 class DataHealthChecker;
 class DataSafetyServices;
 class DebounceTimer;
+class InsightsTab;
 class MainWindowGeometryTrace;
 class MainWindowPrompts;
 class QLabel;
@@ -82,6 +83,7 @@ public:
     SettingsTab *settingsTab() const { return m_settingsTab; }
     ::CatalogTab *catalogTab() const { return m_catalogTab; }
     ::RecipesTab *recipesTab() const { return m_recipesTab; }
+    ::InsightsTab *insightsTab() const { return m_insightsTab; }
 
     /**
      * The inventory that stocks ingredients on request (not owned, may be
@@ -229,6 +231,10 @@ private:
     void connectCatalogTab();
     /** Creates the recipes tab over the session and installs both workspaces' families in it. */
     ::RecipesTab *createRecipesTab(QWidget *pageParent);
+    /** Creates the insights tab, held back until start-up ends, and wires it to the recipes tab (MainWindowInsights.cpp). */
+    ::InsightsTab *createInsightsTab(QWidget *pageParent);
+    /** Hands the insights tab the analysis inputs and the recipes of both workspaces. */
+    void pushRecipesToInsights();
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();
@@ -266,6 +272,9 @@ private:
     SettingsTab *m_settingsTab = nullptr;
     ::CatalogTab *m_catalogTab = nullptr;
     ::RecipesTab *m_recipesTab = nullptr;
+    ::InsightsTab *m_insightsTab = nullptr;
+    /** The recipes tab's amount display as its switch last reported it (grams until clicked). */
+    bool m_recipesPercentMode = false;
     CatalogInventoryLink *m_inventoryLink = nullptr;
     MainWindowGeometryTrace *m_geometryTrace = nullptr;
     int m_lastTabIndex = -1;
