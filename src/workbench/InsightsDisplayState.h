@@ -4,6 +4,7 @@
 #include "core/BaitType.h"
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
+#include "workbench/InsightsMetricCards.h"
 
 #include <QMetaType>
 #include <QString>
@@ -41,6 +42,8 @@ struct InsightsDisplayData
     RecipeCompositionInsight insight;
     /** The cheap advice pass (binding and solubility/hardness deferred). */
     RecipeImprovementAdvice advice;
+    /** The headline and metric cards of the analysis. */
+    InsightsMetricCards cards;
 
     /** The selected recipe is a Recipe Lab recipe, and the notice to show for it (empty otherwise). */
     bool labRecipe = false;

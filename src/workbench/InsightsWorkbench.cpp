@@ -385,6 +385,28 @@ void InsightsWorkbench::updateInsights()
         ++m_adviceCount;
     }
 
+    {
+        InsightsMetricInput input;
+        input.workingCopy = &working;
+        input.baitKind = baitTypeFromInt(code);
+        input.hasLines = !working.items.isEmpty();
+        input.insight = &data->insight;
+        input.config = config;
+        input.percentAmountDisplay = m_percentAmountDisplay;
+        const GoalSelectorModel goals = goalSelector();
+        if (goals.selected >= 0 && goals.selected < goals.items.size()) {
+            input.selectedLegacyProfile = goals.items.at(goals.selected).legacyIndex;
+            input.selectedGoalId = goals.items.at(goals.selected).storedGoalId();
+        }
+        input.displayPurpose = displayPurpose;
+        input.previousDryTotal = m_scoreContextPreviousDryTotal;
+        data->cards = buildInsightsMetricCards(input);
+        // The next context compares with the dry total shown now; a recipe without lines starts over.
+        m_scoreContextPreviousDryTotal = data->cards.scoreContextValid
+                                             ? std::optional<double>(data->cards.scoreContext.dryTotal)
+                                             : std::nullopt;
+    }
+
     data->hasRecipe = true;
     data->serial = ++m_serial;
     data->recipeIndex = index;

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 /**
  * What the insights view shows, computed without widgets.
@@ -187,6 +188,8 @@ private:
     QString m_previousQualityRecipeKey;
     bool m_previousQualityValid = false;
     int m_baselineResetCount = 0;
+    /** Dry total of the score context shown last; empty before one or after a recipe without lines. */
+    std::optional<double> m_scoreContextPreviousDryTotal;
 
     AdviceCancelFlag m_bindingAdviceCancel;
     AdviceCancelFlag m_solHardAdviceCancel;

@@ -352,6 +352,7 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
     if (state->selectionMoved)
         m_scrollArea->verticalScrollBar()->setValue(0);
     refreshGoalProfileSelector();
+    applyMetricCards(*state);
     m_labNoticeLabel->setText(state->labNotice);
     m_labNoticeLabel->setVisible(state->labRecipe);
 }

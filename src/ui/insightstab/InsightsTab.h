@@ -132,6 +132,8 @@ private:
     void applyRecipeList(const QStringList &names, int selectedIndex);
     void applyDisplayState(const InsightsDisplayState &state);
     void applyEmptyRefresh();
+    /** The headline and metric cards of one refresh (InsightsTabCards.cpp). */
+    void applyMetricCards(const InsightsDisplayData &data);
     void refreshGoalProfileSelector();
     void fillGoalSelector();
     void onGoalProfileActivated(int position);
