@@ -11,6 +11,7 @@
 #include "workbench/InsightsRecipeList.h"
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QScopeGuard>
 
 namespace {
@@ -37,16 +38,28 @@ void raise(const AdviceCancelFlag &flag)
 
 InsightsWorkbench::InsightsWorkbench(QObject *parent)
     : QObject(parent)
+    , m_bindingWorker(runBindingAdviceWorker)
+    , m_solHardWorker(runSolHardAdviceWorker)
+    , m_bindingAdviceWatcher(new QFutureWatcher<BindingAdviceAsyncResult>(this))
+    , m_solHardAdviceWatcher(new QFutureWatcher<SolHardAdviceAsyncResult>(this))
     , m_analyzer(analyzeWithService)
     , m_adviceBuilder(adviseWithAdvisor)
 {
+    connect(m_bindingAdviceWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onBindingAdviceFinished);
+    connect(m_solHardAdviceWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onSolHardAdviceFinished);
 }
 
 InsightsWorkbench::~InsightsWorkbench()
 {
-    // Running jobs stop early; their owner waits for them.
     raise(m_bindingAdviceCancel);
     raise(m_solHardAdviceCancel);
+    // No handler may run on a half-destroyed workbench, and no job may outlive the data it copied from.
+    for (QFutureWatcherBase *watcher : {static_cast<QFutureWatcherBase *>(m_bindingAdviceWatcher),
+                                        static_cast<QFutureWatcherBase *>(m_solHardAdviceWatcher)}) {
+        disconnect(watcher, nullptr, this, nullptr);
+        if (watcher->isRunning())
+            watcher->waitForFinished();
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -426,6 +439,7 @@ void InsightsWorkbench::updateInsights()
     m_state = InsightsDisplayState(std::move(data));
     ++m_refreshCount;
     emit displayStateChanged(m_state);
+    launchPendingAdvice(working, config);
 }
 
 // ---------------------------------------------------------------------------

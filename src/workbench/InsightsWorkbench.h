@@ -30,6 +30,9 @@
  * cheap advice pass through replaceable entries (tests count them) and emits
  * one `InsightsDisplayState`. GUI thread only.
  */
+template<typename T>
+class QFutureWatcher;
+
 class InsightsWorkbench : public QObject
 {
     Q_OBJECT
@@ -133,6 +136,27 @@ public:
     /** Installs fresh flags for jobs about to start; returns them. */
     AdviceCancelFlag freshBindingAdviceCancel();
     AdviceCancelFlag freshSolHardAdviceCancel();
+    using BindingAdviceWorker = std::function<BindingAdviceAsyncResult(BindingAdviceRequest)>;
+    using SolHardAdviceWorker = std::function<SolHardAdviceAsyncResult(SolHardAdviceRequest)>;
+    /** The bodies the pool threads run (the advisor's by default); tests hand in their own. */
+    void setBindingAdviceWorker(BindingAdviceWorker worker);
+    void setSolHardAdviceWorker(SolHardAdviceWorker worker);
+    /**
+     * Starts the binding job for `recipe`, its analysis and the job's request
+     * `config` on the global thread pool (InsightsWorkbenchAdvice.cpp). The
+     * previous job of the kind is told to stop and never reported. Nothing
+     * without a non-empty catalog or stock rows.
+     */
+    void launchBindingAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                  const InsightConfig &config);
+    /** The same for the solubility/hardness job. */
+    void launchSolHardAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                  const InsightConfig &config);
+    /** The analysis snapshot generation of the last job launched. */
+    quint64 adviceSnapshotGeneration() const { return m_adviceSnapshotGeneration; }
+    /** Jobs started so far, by kind. */
+    int bindingJobsStarted() const { return m_bindingJobsStarted; }
+    int solHardJobsStarted() const { return m_solHardJobsStarted; }
 
     // ---------------------------------------------------------------------
     // Seams and counters
@@ -157,11 +181,19 @@ signals:
     void emptyRefresh();
     /** The selected recipe's goal changed; `goalProfileId` is empty for none. */
     void goalProfileIdChanged(int recipeIndex, const QString &goalProfileId);
+    /** A finished advice job was merged into `state` (now the last state); only the advice changed. */
+    void adviceMerged(const InsightsDisplayState &state);
     /** The selected recipe's reference profile selection changed. */
     void referenceProfileSelectionChanged(int recipeIndex, const ReferenceProfileSelection &selection);
 
 private:
     Recipe workingCopyOf(int index, int *baitTypeCode) const;
+    void launchPendingAdvice(const Recipe &working, const InsightConfig &config);
+    void onBindingAdviceFinished();
+    void onSolHardAdviceFinished();
+    /** The selected recipe's session id and name, which a finished job must still name. */
+    bool selectedRecipeIdentity(QString *sessionId, QString *name) const;
+    void mergeAdvice(const std::function<void(RecipeImprovementAdvice &)> &merge);
 
     QList<Recipe> m_recipes;
     int m_selectedIndex = -1;
@@ -191,6 +223,13 @@ private:
     /** Dry total of the score context shown last; empty before one or after a recipe without lines. */
     std::optional<double> m_scoreContextPreviousDryTotal;
 
+    BindingAdviceWorker m_bindingWorker;
+    SolHardAdviceWorker m_solHardWorker;
+    QFutureWatcher<BindingAdviceAsyncResult> *m_bindingAdviceWatcher = nullptr;
+    QFutureWatcher<SolHardAdviceAsyncResult> *m_solHardAdviceWatcher = nullptr;
+    quint64 m_adviceSnapshotGeneration = 0;
+    int m_bindingJobsStarted = 0;
+    int m_solHardJobsStarted = 0;
     AdviceCancelFlag m_bindingAdviceCancel;
     AdviceCancelFlag m_solHardAdviceCancel;
     quint64 m_bindingAdviceGeneration = 0;
