@@ -5,6 +5,7 @@
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
 #include "workbench/InsightsMetricCards.h"
+#include "workbench/InsightsTextCards.h"
 
 #include <QMetaType>
 #include <QString>
@@ -44,6 +45,8 @@ struct InsightsDisplayData
     RecipeImprovementAdvice advice;
     /** The headline and metric cards of the analysis. */
     InsightsMetricCards cards;
+    /** The list, cost and suggestion cards; the suggestions follow `advice`. */
+    InsightsTextCards texts;
 
     /** The selected recipe is a Recipe Lab recipe, and the notice to show for it (empty otherwise). */
     bool labRecipe = false;

@@ -420,6 +420,7 @@ void InsightsWorkbench::updateInsights()
                                              : std::nullopt;
     }
 
+    data->texts = buildInsightsTextCards(data->insight, baitTypeFromInt(code), data->advice, m_catalog);
     data->hasRecipe = true;
     data->serial = ++m_serial;
     data->recipeIndex = index;

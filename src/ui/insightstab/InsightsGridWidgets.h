@@ -202,6 +202,16 @@ struct InsightsGridWidgets
     QWidget *functionalSystemsGrid = nullptr;
     QGridLayout *functionalSystemsGridLayout = nullptr;
     QPushButton *functionalSystemsDetailsButton = nullptr;
+
+    // Full-width section
+    QFrame *optimizationRequirementsCard = nullptr;
+    QLabel *optimizationRequirementsBody = nullptr;
+    QLabel *optimizationRequirementsNote = nullptr;
+    QFrame *suggestedImprovementsCard = nullptr;
+    QLabel *suggestedImprovementsBody = nullptr;
+    QFrame *improvementSuggestionsCard = nullptr;
+    QLabel *improvementSuggestionsBody = nullptr;
+    QLabel *improvementSuggestionsNote = nullptr;
 };
 
 /** The details texts the card buttons read at click time; empty until a refresh sets them. */

@@ -75,6 +75,7 @@ InsightsTab::InsightsTab(QWidget *parent)
     });
     connect(m_workbench, &InsightsWorkbench::displayStateChanged, this, &InsightsTab::applyDisplayState);
     connect(m_workbench, &InsightsWorkbench::emptyRefresh, this, &InsightsTab::applyEmptyRefresh);
+    connect(m_workbench, &InsightsWorkbench::adviceMerged, this, &InsightsTab::renderImprovementSuggestions);
     connect(m_workbench, &InsightsWorkbench::goalProfileIdChanged, this, &InsightsTab::goalProfileIdChanged);
     connect(m_workbench, &InsightsWorkbench::referenceProfileSelectionChanged, this,
             &InsightsTab::referenceProfileSelectionChanged);
@@ -353,6 +354,8 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
         m_scrollArea->verticalScrollBar()->setValue(0);
     refreshGoalProfileSelector();
     applyMetricCards(*state);
+    applyTextCards(state->texts);
+    renderImprovementSuggestions(state);
     m_labNoticeLabel->setText(state->labNotice);
     m_labNoticeLabel->setVisible(state->labRecipe);
 }

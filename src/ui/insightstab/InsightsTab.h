@@ -123,6 +123,11 @@ private:
     void buildCompositionColumnCards(QWidget *host);
     void buildStructureColumnCards(QWidget *host);
     void placeCards(QWidget *host);
+    void buildFullWidthCards(QWidget *host);
+    /** The list, cost and suggestion cards of one refresh (InsightsTabCards.cpp). */
+    void applyTextCards(const InsightsTextCards &texts);
+    /** The Recipe Improvement Suggestions body, after a refresh or a merged advice job. */
+    void renderImprovementSuggestions(const InsightsDisplayState &state);
     void makeTextCard(QWidget *host, const QString &title, const QString &iconPath, QFrame **card, QLabel **body,
                       QPushButton **button, const QString &buttonText);
     void makeBehaviourChip(QGridLayout *grid, QFrame *card, const QString &title, int row, int column,

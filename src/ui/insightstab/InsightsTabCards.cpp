@@ -254,3 +254,42 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
     if (g.behaviourPhysicsStack)
         g.behaviourPhysicsStack->setCurrentIndex(cards.behaviourPhysicsPage);
 }
+
+void InsightsTab::applyTextCards(const InsightsTextCards &texts)
+{
+    const InsightsGridWidgets &g = m_grid;
+    const auto apply = [](const InsightsTextCard &card, QFrame *frame, QLabel *body, QPushButton *button,
+                          QString *details) {
+        if (frame)
+            frame->setVisible(card.visible);
+        if (body)
+            body->setText(card.visible ? card.body : QString());
+        if (details)
+            *details = card.visible ? card.details : QString();
+        if (button)
+            button->setVisible(card.visible && card.detailsButtonVisible);
+    };
+    apply(texts.nutritionalProfile, g.nutritionalProfileCard, g.nutritionalProfileBody,
+          g.nutritionalProfileDetailsButton, &m_details.nutritionalProfile);
+    apply(texts.structuralAnalysis, g.structuralAnalysisCard, g.structuralAnalysisBody,
+          g.structuralAnalysisDetailsButton, &m_details.structuralAnalysis);
+    apply(texts.conflicts, g.conflictsCard, g.conflictsBody, nullptr, nullptr);
+    apply(texts.mixBalance, g.mixBalanceCard, g.mixBalanceBody, nullptr, nullptr);
+    apply(texts.formulationBalance, g.formulationBalanceCard, g.formulationBalanceBody, nullptr, nullptr);
+    apply(texts.costDrivers, g.costDriversCard, g.costDriversBody, nullptr, nullptr);
+    apply(texts.optimizations, g.optimizationsCard, g.optimizationsBody, g.optimizationsDetailsButton,
+          &m_details.optimizations);
+    apply(texts.optimizationRequirements, g.optimizationRequirementsCard, g.optimizationRequirementsBody, nullptr,
+          nullptr);
+    if (g.optimizationRequirementsNote)
+        g.optimizationRequirementsNote->setText(texts.optimizationRequirements.details);
+    apply(texts.suggestedImprovements, g.suggestedImprovementsCard, g.suggestedImprovementsBody, nullptr, nullptr);
+    if (g.improvementSuggestionsCard)
+        g.improvementSuggestionsCard->setVisible(texts.improvementSuggestions.visible);
+}
+
+void InsightsTab::renderImprovementSuggestions(const InsightsDisplayState &state)
+{
+    if (m_grid.improvementSuggestionsBody)
+        m_grid.improvementSuggestionsBody->setText(state->texts.improvementSuggestions.body);
+}

@@ -221,6 +221,7 @@ void InsightsTab::buildInsightsGrid()
     buildScoreColumnCards(host);
     buildCompositionColumnCards(host);
     buildStructureColumnCards(host);
+    buildFullWidthCards(host);
     placeCards(host);
 
     m_grid.mainColumnsInner = new QWidget(m_grid.mainColumn);
@@ -787,6 +788,50 @@ void InsightsTab::buildStructureColumnCards(QWidget *host)
     m_grid.functionalSystemsDetailsButton->setObjectName(QStringLiteral("functionalSystemsDetails"));
     m_grid.functionalSystemsDetailsButton->setProperty("role", QStringLiteral("secondary"));
     systems.bodyLayout->addWidget(m_grid.functionalSystemsDetailsButton, 0, Qt::AlignTop);
+}
+
+void InsightsTab::buildFullWidthCards(QWidget *host)
+{
+    // A title on one line, for the cards that span the whole width.
+    const auto oneLineTitle = [](QLabel *title) {
+        title->setWordWrap(false);
+        title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    };
+    const InsightCardParts requirements =
+        makeInsightCard(host, tr("Optimization Requirements"), QStringLiteral(":/icons/kpi_optimize.svg"));
+    m_grid.optimizationRequirementsCard = requirements.frame;
+    m_grid.optimizationRequirementsBody = makeBodyLabel(QString(), requirements.frame);
+    m_grid.optimizationRequirementsNote = makeBodyLabel(QString(), requirements.frame);
+    requirements.bodyLayout->addWidget(m_grid.optimizationRequirementsBody);
+    requirements.bodyLayout->addWidget(m_grid.optimizationRequirementsNote);
+
+    const InsightCardParts suggested =
+        makeInsightCard(host, tr("Suggested improvements"), QStringLiteral(":/icons/kpi_improve.svg"));
+    m_grid.suggestedImprovementsCard = suggested.frame;
+    m_grid.suggestedImprovementsBody = makeBodyLabel(QString(), suggested.frame);
+    suggested.bodyLayout->addWidget(m_grid.suggestedImprovementsBody);
+
+    const InsightCardParts improvements =
+        makeInsightCard(host, tr("Recipe Improvement Suggestions"), QStringLiteral(":/icons/kpi_improve.svg"));
+    oneLineTitle(improvements.titleLabel);
+    m_grid.improvementSuggestionsCard = improvements.frame;
+    m_grid.improvementSuggestionsBody = makeBodyLabel(QString(), improvements.frame);
+    m_grid.improvementSuggestionsNote = makeBodyLabel(
+        tr("These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes."),
+        improvements.frame);
+    m_grid.improvementSuggestionsNote->setFont(reducedFont(m_grid.improvementSuggestionsNote, 0.5));
+    improvements.bodyLayout->addWidget(m_grid.improvementSuggestionsBody);
+    improvements.bodyLayout->addWidget(m_grid.improvementSuggestionsNote);
+
+    // Filled by the first refresh; until then there is nothing to read in them.
+    for (QFrame *card : {m_grid.optimizationRequirementsCard, m_grid.suggestedImprovementsCard,
+                         m_grid.improvementSuggestionsCard})
+        card->hide();
+    for (QWidget *card : {static_cast<QWidget *>(m_grid.optimizationRequirementsCard),
+                          static_cast<QWidget *>(m_grid.suggestedImprovementsCard),
+                          static_cast<QWidget *>(m_grid.improvementSuggestionsCard)})
+        m_grid.fullWidthLayout->addWidget(card, 0, Qt::AlignTop);
 }
 
 void InsightsTab::placeCards(QWidget *host)
