@@ -5,6 +5,7 @@
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
 #include "workbench/InsightsMetricCards.h"
+#include "workbench/InsightsKnowledgeCards.h"
 #include "workbench/InsightsTextCards.h"
 
 #include <QMetaType>
@@ -47,6 +48,8 @@ struct InsightsDisplayData
     InsightsMetricCards cards;
     /** The list, cost and suggestion cards; the suggestions follow `advice`. */
     InsightsTextCards texts;
+    /** The cards that explain the recipe in words. */
+    InsightsKnowledgeCards knowledge;
 
     /** The selected recipe is a Recipe Lab recipe, and the notice to show for it (empty otherwise). */
     bool labRecipe = false;

@@ -274,9 +274,7 @@ void InsightsWorkbench::clearReferenceProfile()
 
 void InsightsWorkbench::resetScoreBaselines()
 {
-    m_previousQualityScore = -1.0;
-    m_previousQualityRecipeKey.clear();
-    m_previousQualityValid = false;
+    m_qualityBaseline = InsightsQualityBaseline();
     ++m_baselineResetCount;
 }
 
@@ -421,6 +419,9 @@ void InsightsWorkbench::updateInsights()
     }
 
     data->texts = buildInsightsTextCards(data->insight, baitTypeFromInt(code), data->advice, m_catalog);
+    data->knowledge = buildInsightsKnowledgeCards(working, baitTypeFromInt(code), data->insight, m_catalog,
+                                                  InsightsRecipeRules::recipeDisplayFingerprint(working),
+                                                  m_qualityBaseline);
     data->hasRecipe = true;
     data->serial = ++m_serial;
     data->recipeIndex = index;

@@ -7,6 +7,7 @@
 #include "core/Recipe.h"
 #include "core/ReferenceProfileSelection.h"
 #include "workbench/InsightsDisplayState.h"
+#include "workbench/InsightsKnowledgeCards.h"
 #include "workbench/InsightsProfileSelectors.h"
 
 #include <QList>
@@ -119,6 +120,8 @@ public:
 
     /** Forgets the score-change and breakdown baselines (the analysis stays). */
     void resetScoreBaselines();
+    /** The last Recipe Quality the breakdown card showed. */
+    const InsightsQualityBaseline &qualityBaseline() const { return m_qualityBaseline; }
     /** Times `resetScoreBaselines` ran (tests). */
     int baselineResetCount() const { return m_baselineResetCount; }
 
@@ -215,10 +218,8 @@ private:
     InsightsDisplayState m_state;
     quint64 m_serial = 0;
 
-    // Score-change and breakdown baselines, read by the score cards.
-    double m_previousQualityScore = -1.0;
-    QString m_previousQualityRecipeKey;
-    bool m_previousQualityValid = false;
+    // Score-change baseline of the breakdown card.
+    InsightsQualityBaseline m_qualityBaseline;
     int m_baselineResetCount = 0;
     /** Dry total of the score context shown last; empty before one or after a recipe without lines. */
     std::optional<double> m_scoreContextPreviousDryTotal;

@@ -212,6 +212,8 @@ struct InsightsGridWidgets
     QFrame *improvementSuggestionsCard = nullptr;
     QLabel *improvementSuggestionsBody = nullptr;
     QLabel *improvementSuggestionsNote = nullptr;
+    QFrame *performanceBreakdownCard = nullptr;
+    QLabel *performanceBreakdownBody = nullptr;
 };
 
 /** The details texts the card buttons read at click time; empty until a refresh sets them. */

@@ -355,6 +355,7 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
     refreshGoalProfileSelector();
     applyMetricCards(*state);
     applyTextCards(state->texts);
+    applyKnowledgeCards(state->knowledge);
     renderImprovementSuggestions(state);
     m_labNoticeLabel->setText(state->labNotice);
     m_labNoticeLabel->setVisible(state->labRecipe);

@@ -126,6 +126,8 @@ private:
     void buildFullWidthCards(QWidget *host);
     /** The list, cost and suggestion cards of one refresh (InsightsTabCards.cpp). */
     void applyTextCards(const InsightsTextCards &texts);
+    /** The cards that explain the recipe in words (InsightsTabCards.cpp). */
+    void applyKnowledgeCards(const InsightsKnowledgeCards &knowledge);
     /** The Recipe Improvement Suggestions body, after a refresh or a merged advice job. */
     void renderImprovementSuggestions(const InsightsDisplayState &state);
     void makeTextCard(QWidget *host, const QString &title, const QString &iconPath, QFrame **card, QLabel **body,

@@ -288,6 +288,39 @@ void InsightsTab::applyTextCards(const InsightsTextCards &texts)
         g.improvementSuggestionsCard->setVisible(texts.improvementSuggestions.visible);
 }
 
+void InsightsTab::applyKnowledgeCards(const InsightsKnowledgeCards &knowledge)
+{
+    const InsightsGridWidgets &g = m_grid;
+    const auto apply = [](const InsightsTextCard &card, QFrame *frame, QLabel *body, QPushButton *button,
+                          QString *details) {
+        if (frame)
+            frame->setVisible(card.visible);
+        if (body)
+            body->setText(card.visible ? card.body : QString());
+        if (details)
+            *details = card.visible ? card.details : QString();
+        if (button)
+            button->setVisible(card.visible && card.detailsButtonVisible);
+    };
+    if (g.detectedBaitProfileContent)
+        g.detectedBaitProfileContent->setTextFormat(Qt::PlainText);
+    apply(knowledge.detectedBaitProfile, g.detectedBaitProfileCard, g.detectedBaitProfileContent,
+          g.detectedBaitProfileDetailsButton, &m_details.detectedBaitProfile);
+    apply(knowledge.limitingFactors, g.limitingFactorsCard, g.limitingFactorsContent, nullptr, nullptr);
+    if (g.whyThisScoreContent)
+        g.whyThisScoreContent->setTextFormat(Qt::PlainText);
+    apply(knowledge.whyThisScore, g.whyThisScoreCard, g.whyThisScoreContent, g.whyThisScoreDetailsButton,
+          &m_details.whyThisScore);
+    apply(knowledge.ingredientContribution, g.ingredientContributionCard, g.ingredientContributionBody,
+          g.ingredientContributionDetailsButton, &m_details.ingredientContribution);
+    apply(knowledge.warnings, g.warningsCard, g.warningsBody, g.warningsDetailsButton, &m_details.warnings);
+    apply(knowledge.behaviourInsights, g.behaviourInsightsCard, g.behaviourInsightsBody,
+          g.behaviourInsightsDetailsButton, &m_details.behaviourInsights);
+    apply(knowledge.attractionSystem, g.attractionSystemCard, g.attractionSystemBody,
+          g.attractionSystemDetailsButton, &m_details.attractionSystem);
+    apply(knowledge.performanceBreakdown, g.performanceBreakdownCard, g.performanceBreakdownBody, nullptr, nullptr);
+}
+
 void InsightsTab::renderImprovementSuggestions(const InsightsDisplayState &state)
 {
     if (m_grid.improvementSuggestionsBody)

@@ -481,7 +481,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     m_grid.detectedBaitProfileDetailsButton = makeDetailsButton(detected.frame, tr("View details..."));
     detected.bodyLayout->addWidget(m_grid.detectedBaitProfileDetailsButton, 0, Qt::AlignLeft);
     connectCardDetails(this, m_grid.detectedBaitProfileDetailsButton, tr("Detected Bait Profile"),
-                       &m_details.detectedBaitProfile, false);
+                       &m_details.detectedBaitProfile, true);
     m_grid.referenceProfilePanelHost = makeHost(detected.frame, 0);
     m_grid.referenceProfilePanelHost->setObjectName(QStringLiteral("referenceProfilePanelHost"));
     detected.bodyLayout->addWidget(m_grid.referenceProfilePanelHost, 0, Qt::AlignTop);
@@ -506,7 +506,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     why.bodyLayout->addWidget(m_grid.whyThisScoreContent, 0, Qt::AlignTop);
     m_grid.whyThisScoreDetailsButton = makeDetailsButton(why.frame, tr("View details..."));
     why.bodyLayout->addWidget(m_grid.whyThisScoreDetailsButton, 0, Qt::AlignLeft);
-    connectCardDetails(this, m_grid.whyThisScoreDetailsButton, tr("Why this score?"), &m_details.whyThisScore, false);
+    connectCardDetails(this, m_grid.whyThisScoreDetailsButton, tr("Why this score?"), &m_details.whyThisScore, true);
 }
 
 void InsightsTab::buildCompositionColumnCards(QWidget *host)
@@ -824,13 +824,20 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     improvements.bodyLayout->addWidget(m_grid.improvementSuggestionsBody);
     improvements.bodyLayout->addWidget(m_grid.improvementSuggestionsNote);
 
+    const InsightCardParts breakdown =
+        makeInsightCard(host, tr("Recipe Performance Breakdown"), QStringLiteral(":/icons/kpi_function.svg"));
+    m_grid.performanceBreakdownCard = breakdown.frame;
+    m_grid.performanceBreakdownBody = makeBodyLabel(QString(), breakdown.frame);
+    breakdown.bodyLayout->addWidget(m_grid.performanceBreakdownBody);
+
     // Filled by the first refresh; until then there is nothing to read in them.
     for (QFrame *card : {m_grid.optimizationRequirementsCard, m_grid.suggestedImprovementsCard,
-                         m_grid.improvementSuggestionsCard})
+                         m_grid.improvementSuggestionsCard, m_grid.performanceBreakdownCard})
         card->hide();
     for (QWidget *card : {static_cast<QWidget *>(m_grid.optimizationRequirementsCard),
                           static_cast<QWidget *>(m_grid.suggestedImprovementsCard),
-                          static_cast<QWidget *>(m_grid.improvementSuggestionsCard)})
+                          static_cast<QWidget *>(m_grid.improvementSuggestionsCard),
+                          static_cast<QWidget *>(m_grid.performanceBreakdownCard)})
         m_grid.fullWidthLayout->addWidget(card, 0, Qt::AlignTop);
 }
 
