@@ -6,6 +6,7 @@
 #include "core/RecipeImprovementAdvice.h"
 #include "workbench/InsightsMetricCards.h"
 #include "workbench/InsightsKnowledgeCards.h"
+#include "workbench/InsightsShelfCards.h"
 #include "workbench/InsightsTextCards.h"
 
 #include <QMetaType>
@@ -50,6 +51,8 @@ struct InsightsDisplayData
     InsightsTextCards texts;
     /** The cards that explain the recipe in words. */
     InsightsKnowledgeCards knowledge;
+    /** Finished bait and estimated shelf life. */
+    InsightsShelfCards shelf;
 
     /** The selected recipe is a Recipe Lab recipe, and the notice to show for it (empty otherwise). */
     bool labRecipe = false;

@@ -412,6 +412,16 @@ void InsightsWorkbench::updateInsights()
         input.displayPurpose = displayPurpose;
         input.previousDryTotal = m_scoreContextPreviousDryTotal;
         data->cards = buildInsightsMetricCards(input);
+        InsightsShelfInput shelf;
+        shelf.workingCopy = &working;
+        shelf.baitKind = input.baitKind;
+        shelf.insight = &data->insight;
+        shelf.config = config;
+        shelf.inventoryRows = m_inventoryRows;
+        shelf.catalog = m_catalog;
+        shelf.displayedMainQuality = data->cards.userFacingScore;
+        shelf.legacyOptimizationProfile = input.selectedLegacyProfile;
+        data->shelf = buildInsightsShelfCards(shelf);
         // The next context compares with the dry total shown now; a recipe without lines starts over.
         m_scoreContextPreviousDryTotal = data->cards.scoreContextValid
                                              ? std::optional<double>(data->cards.scoreContext.dryTotal)

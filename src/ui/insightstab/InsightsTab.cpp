@@ -356,6 +356,7 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
     applyMetricCards(*state);
     applyTextCards(state->texts);
     applyKnowledgeCards(state->knowledge);
+    applyShelfCards(state->shelf);
     renderImprovementSuggestions(state);
     m_labNoticeLabel->setText(state->labNotice);
     m_labNoticeLabel->setVisible(state->labRecipe);

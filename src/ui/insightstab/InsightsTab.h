@@ -128,6 +128,8 @@ private:
     void applyTextCards(const InsightsTextCards &texts);
     /** The cards that explain the recipe in words (InsightsTabCards.cpp). */
     void applyKnowledgeCards(const InsightsKnowledgeCards &knowledge);
+    /** Finished bait and estimated shelf life (InsightsTabCards.cpp). */
+    void applyShelfCards(const InsightsShelfCards &shelf);
     /** The Recipe Improvement Suggestions body, after a refresh or a merged advice job. */
     void renderImprovementSuggestions(const InsightsDisplayState &state);
     void makeTextCard(QWidget *host, const QString &title, const QString &iconPath, QFrame **card, QLabel **body,

@@ -321,6 +321,31 @@ void InsightsTab::applyKnowledgeCards(const InsightsKnowledgeCards &knowledge)
     apply(knowledge.performanceBreakdown, g.performanceBreakdownCard, g.performanceBreakdownBody, nullptr, nullptr);
 }
 
+void InsightsTab::applyShelfCards(const InsightsShelfCards &shelf)
+{
+    const InsightsGridWidgets &g = m_grid;
+    if (g.finishedBaitBody) {
+        g.finishedBaitBody->setText(shelf.finishedBait);
+        if (g.finishedBaitCard)
+            g.finishedBaitCard->show();
+    }
+    if (!g.shelfLifeBody)
+        return;
+    g.shelfLifeBody->setTextFormat(Qt::PlainText);
+    g.shelfLifeBody->setText(shelf.shelfLife.body);
+    g.shelfLifeBody->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    g.shelfLifeBody->setMinimumHeight(0);
+    g.shelfLifeBody->setMaximumHeight(QWIDGETSIZE_MAX);
+    g.shelfLifeBody->updateGeometry();
+    m_details.shelfLife = shelf.shelfLife.details;
+    if (g.shelfLifeDetailsButton)
+        g.shelfLifeDetailsButton->setVisible(shelf.shelfLife.detailsButtonVisible);
+    if (g.shelfLifeCard) {
+        g.shelfLifeCard->show();
+        g.shelfLifeCard->updateGeometry();
+    }
+}
+
 void InsightsTab::renderImprovementSuggestions(const InsightsDisplayState &state)
 {
     if (m_grid.improvementSuggestionsBody)
