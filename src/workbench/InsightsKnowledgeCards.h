@@ -39,7 +39,27 @@ struct InsightsKnowledgeCards
     InsightsTextCard attractionSystem;
     InsightsTextCard performanceBreakdown;
     bool breakdownValid = false;
+    /** Body: the four counts and the top interactions; details: every evaluated relationship. */
+    InsightsTextCard interactions;
+    /** Body: evidence completeness and the strongest, limited and conflicting systems. */
+    InsightsTextCard functionalSystems;
+    bool functionalSystemsListed = false;
+    /** Body: summary, main strength, main limitation, primary action and confidence. */
+    InsightsTextCard recipeExplanation;
+    bool explanationReportAvailable = false;
 };
+
+/** The Ingredient Interactions card of a relationship evaluation. */
+InsightsTextCard interactionsCard(const IngredientRelationshipSnapshot &snapshot, const IngredientCatalog *catalog);
+
+/** The Functional Systems card; `listed` tells whether the result names any system. */
+InsightsTextCard functionalSystemsCard(const FunctionalSystemSnapshot &snapshot, bool *listed);
+
+/** The Recipe Explanation card of an explainability report; `available` whether it has anything to open. */
+InsightsTextCard recipeExplanationCard(const RecipeExplainabilityReport &report, bool *available);
+
+/** "High" (≥ 0.75), "Medium" (≥ 0.55), "Low" (≥ 0.35) or "Very low" (context "RecipeExplainability"). */
+QString explainabilityConfidenceWord(double fraction);
 
 /**
  * The knowledge cards of `insight` for `recipe` (the working copy of a

@@ -35,6 +35,11 @@ private slots:
     void contributionKeepsFiveLargest();
     void warningsJoinBothLists();
     void breakdownMissingSaysSo();
+    void onlySuppressedRelationships();
+    void functionalSystemsSecondPass();
+    void explanationStatements();
+    void explanationConfidenceWords_data();
+    void explanationConfidenceWords();
 };
 
 void TestInsightsKnowledgeCards::qualityChangeLine_data()
@@ -118,6 +123,104 @@ void TestInsightsKnowledgeCards::breakdownMissingSaysSo()
     QCOMPARE(cards.performanceBreakdown.body,
              QStringLiteral("No Recipe Performance Breakdown is available for this recipe."));
     QVERIFY(!baseline.valid);
+}
+
+void TestInsightsKnowledgeCards::onlySuppressedRelationships()
+{
+    IngredientRelationshipSnapshot snapshot;
+    snapshot.activeCount = 0;
+    snapshot.conflictCount = 2;
+    DetectedInteraction suppressed;
+    suppressed.activationState = RelationshipActivationState::Suppressed;
+    suppressed.matchedParticipants = {QStringLiteral("fishmeal")};
+    snapshot.detectedInteractions = {suppressed};
+    const InsightsTextCard card = interactionsCard(snapshot, nullptr);
+    QCOMPARE(card.details, QStringLiteral("No evaluated ingredient relationships are available for this recipe."));
+    QCOMPARE(card.body, QStringLiteral("Active: 0\nPartial: 0\nConflict: 2\nExperimental: 0"));
+
+    DetectedInteraction active;
+    active.activationState = RelationshipActivationState::Active;
+    active.matchedParticipants = {QStringLiteral("Whey"), QStringLiteral("Eggs")};
+    active.confidence01 = 0.8;
+    snapshot.detectedInteractions.append(active);
+    const InsightsTextCard withOne = interactionsCard(snapshot, nullptr);
+    QVERIFY(withOne.body.contains(QStringLiteral("Top interactions\n• Whey + Eggs — ")));
+    QVERIFY(withOne.details.contains(QStringLiteral("Evidence confidence: High")));
+}
+
+void TestInsightsKnowledgeCards::functionalSystemsSecondPass()
+{
+    FunctionalSystemResult restricted;
+    restricted.systemId = QStringLiteral("binding_system");
+    restricted.state = FunctionalSystemState::Adequate;
+    restricted.expressionState = FunctionalExpressionState::PartiallyRestricted;
+    restricted.coverage = RelationshipCoverage::Partial;
+    FunctionalSystemResult strong;
+    strong.systemId = QStringLiteral("attraction_system");
+    strong.state = FunctionalSystemState::Strong;
+    strong.coverage = RelationshipCoverage::Complete;
+    FunctionalSystemSnapshot snapshot;
+    snapshot.balance.overallConfidence01 = 0.625;
+    snapshot.systems = {restricted, strong};
+    bool listed = false;
+    const QStringList lines = functionalSystemsCard(snapshot, &listed).body.split(QLatin1Char('\n'));
+    QVERIFY(listed);
+    QCOMPARE(lines.first(), QStringLiteral("Evidence completeness: 63%"));
+    QCOMPARE(lines.size(), 2); // the restricted one is named nowhere
+    QVERIFY(lines.at(1).startsWith(QLatin1String("Strongest: ")));
+
+    // When every system is like it, the second pass names it as limited.
+    snapshot.systems = {restricted};
+    const QStringList second = functionalSystemsCard(snapshot, &listed).body.split(QLatin1Char('\n'));
+    QCOMPARE(second.size(), 2);
+    QVERIFY(second.at(1).startsWith(QLatin1String("Limited: ")));
+
+    snapshot.systems.clear();
+    QCOMPARE(functionalSystemsCard(snapshot, &listed).body,
+             QStringLiteral("No evaluated functional systems are available for this recipe."));
+    QVERIFY(!listed);
+}
+
+void TestInsightsKnowledgeCards::explanationStatements()
+{
+    RecipeExplainabilityReport report;
+    report.executiveSummary = QStringLiteral("A marine food bait.");
+    report.overallConfidence01 = 0.6;
+    RecipeExplainabilityStatement strength;
+    strength.statementType = RecipeExplainabilityStatementType::Strength;
+    strength.title = QStringLiteral("strength:  Rich protein");
+    RecipeExplainabilityStatement limitation;
+    limitation.statementType = RecipeExplainabilityStatementType::Limitation;
+    limitation.body = QStringLiteral("Primary limitation: Low binding");
+    RecipeExplainabilityStatement second = strength;
+    second.title = QStringLiteral("Second strength");
+    report.statements = {strength, limitation, second};
+    bool available = false;
+    const InsightsTextCard card = recipeExplanationCard(report, &available);
+    QVERIFY(available);
+    QCOMPARE(card.body, QStringLiteral("A marine food bait.\nMain strength\nRich protein\nMain limitation\nLow "
+                                       "binding\nConfidence\nMedium"));
+    const InsightsTextCard empty = recipeExplanationCard(RecipeExplainabilityReport(), &available);
+    QVERIFY(!available);
+    QVERIFY(empty.body.startsWith(QLatin1String("No Recipe Explainability Report is available for this recipe.")));
+}
+
+void TestInsightsKnowledgeCards::explanationConfidenceWords_data()
+{
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<QString>("word");
+    QTest::addRow("0.75") << 0.75 << "High";
+    QTest::addRow("0.7499") << 0.7499 << "Medium";
+    QTest::addRow("0.55") << 0.55 << "Medium";
+    QTest::addRow("0.35") << 0.35 << "Low";
+    QTest::addRow("0.3499") << 0.3499 << "Very low";
+}
+
+void TestInsightsKnowledgeCards::explanationConfidenceWords()
+{
+    QFETCH(double, fraction);
+    QFETCH(QString, word);
+    QCOMPARE(explainabilityConfidenceWord(fraction), word);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsKnowledgeCards)

@@ -212,6 +212,8 @@ struct InsightsGridWidgets
     QFrame *improvementSuggestionsCard = nullptr;
     QLabel *improvementSuggestionsBody = nullptr;
     QLabel *improvementSuggestionsNote = nullptr;
+    QFrame *recipeExplanationCard = nullptr;
+    QLabel *recipeExplanationBody = nullptr;
     QFrame *performanceBreakdownCard = nullptr;
     QLabel *performanceBreakdownBody = nullptr;
 };

@@ -319,6 +319,14 @@ void InsightsTab::applyKnowledgeCards(const InsightsKnowledgeCards &knowledge)
     apply(knowledge.attractionSystem, g.attractionSystemCard, g.attractionSystemBody,
           g.attractionSystemDetailsButton, &m_details.attractionSystem);
     apply(knowledge.performanceBreakdown, g.performanceBreakdownCard, g.performanceBreakdownBody, nullptr, nullptr);
+    apply(knowledge.interactions, g.interactionsCard, g.interactionsBody, g.interactionsDetailsButton,
+          &m_details.interactions);
+    apply(knowledge.functionalSystems, g.functionalSystemsCard, g.functionalSystemsSummary, nullptr, nullptr);
+    if (g.functionalSystemsDetailsButton)
+        g.functionalSystemsDetailsButton->setEnabled(knowledge.functionalSystemsListed);
+    m_functionalSystemsLabels.clear();
+    layoutFunctionalSystemsGrid(true);
+    apply(knowledge.recipeExplanation, g.recipeExplanationCard, g.recipeExplanationBody, nullptr, nullptr);
 }
 
 void InsightsTab::applyShelfCards(const InsightsShelfCards &shelf)

@@ -824,6 +824,12 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     improvements.bodyLayout->addWidget(m_grid.improvementSuggestionsBody);
     improvements.bodyLayout->addWidget(m_grid.improvementSuggestionsNote);
 
+    const InsightCardParts explanation =
+        makeInsightCard(host, tr("Recipe Explanation"), QStringLiteral(":/icons/kpi_function.svg"));
+    m_grid.recipeExplanationCard = explanation.frame;
+    m_grid.recipeExplanationBody = makeBodyLabel(QString(), explanation.frame);
+    explanation.bodyLayout->addWidget(m_grid.recipeExplanationBody);
+
     const InsightCardParts breakdown =
         makeInsightCard(host, tr("Recipe Performance Breakdown"), QStringLiteral(":/icons/kpi_function.svg"));
     m_grid.performanceBreakdownCard = breakdown.frame;
@@ -832,11 +838,13 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
 
     // Filled by the first refresh; until then there is nothing to read in them.
     for (QFrame *card : {m_grid.optimizationRequirementsCard, m_grid.suggestedImprovementsCard,
-                         m_grid.improvementSuggestionsCard, m_grid.performanceBreakdownCard})
+                         m_grid.improvementSuggestionsCard, m_grid.recipeExplanationCard,
+                         m_grid.performanceBreakdownCard})
         card->hide();
     for (QWidget *card : {static_cast<QWidget *>(m_grid.optimizationRequirementsCard),
                           static_cast<QWidget *>(m_grid.suggestedImprovementsCard),
                           static_cast<QWidget *>(m_grid.improvementSuggestionsCard),
+                          static_cast<QWidget *>(m_grid.recipeExplanationCard),
                           static_cast<QWidget *>(m_grid.performanceBreakdownCard)})
         m_grid.fullWidthLayout->addWidget(card, 0, Qt::AlignTop);
 }
