@@ -5,6 +5,7 @@
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
 #include "workbench/InsightsMetricCards.h"
+#include "workbench/InsightsAminoCards.h"
 #include "workbench/InsightsKnowledgeCards.h"
 #include "workbench/InsightsShelfCards.h"
 #include "workbench/InsightsTextCards.h"
@@ -53,6 +54,8 @@ struct InsightsDisplayData
     InsightsKnowledgeCards knowledge;
     /** Finished bait and estimated shelf life. */
     InsightsShelfCards shelf;
+    /** Limiting amino acids and free amino attraction. */
+    InsightsAminoCards amino;
 
     /** The selected recipe is a Recipe Lab recipe, and the notice to show for it (empty otherwise). */
     bool labRecipe = false;

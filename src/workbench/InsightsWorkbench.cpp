@@ -432,6 +432,7 @@ void InsightsWorkbench::updateInsights()
     data->knowledge = buildInsightsKnowledgeCards(working, baitTypeFromInt(code), data->insight, m_catalog,
                                                   InsightsRecipeRules::recipeDisplayFingerprint(working),
                                                   m_qualityBaseline);
+    data->amino = buildInsightsAminoCards(data->insight.aminoLimiting, data->insight.freeAminoSignal);
     data->hasRecipe = true;
     data->serial = ++m_serial;
     data->recipeIndex = index;

@@ -209,6 +209,17 @@ struct InsightsGridWidgets
     QLabel *optimizationRequirementsNote = nullptr;
     QFrame *suggestedImprovementsCard = nullptr;
     QLabel *suggestedImprovementsBody = nullptr;
+    QFrame *limitingAminoCard = nullptr;
+    QLabel *limitingAminoTopLabel = nullptr;
+    QLabel *limitingAminoQualityLabel = nullptr;
+    QList<QLabel *> limitingAminoNotes;
+    QToolButton *limitingAminoDetailsToggle = nullptr;
+    QLabel *limitingAminoDetailsCollapsed = nullptr;
+    QLabel *limitingAminoDetailsExpanded = nullptr;
+    QPushButton *aminoComparisonButton = nullptr;
+    QFrame *freeAminoCard = nullptr;
+    QLabel *freeAminoBody = nullptr;
+    QList<QLabel *> freeAminoNotes;
     QFrame *improvementSuggestionsCard = nullptr;
     QLabel *improvementSuggestionsBody = nullptr;
     QLabel *improvementSuggestionsNote = nullptr;

@@ -357,6 +357,7 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
     applyTextCards(state->texts);
     applyKnowledgeCards(state->knowledge);
     applyShelfCards(state->shelf);
+    applyAminoCards(state->amino);
     renderImprovementSuggestions(state);
     m_labNoticeLabel->setText(state->labNotice);
     m_labNoticeLabel->setVisible(state->labRecipe);

@@ -130,6 +130,8 @@ private:
     void applyKnowledgeCards(const InsightsKnowledgeCards &knowledge);
     /** Finished bait and estimated shelf life (InsightsTabCards.cpp). */
     void applyShelfCards(const InsightsShelfCards &shelf);
+    /** Limiting amino acids and free amino attraction (InsightsTabCards.cpp). */
+    void applyAminoCards(const InsightsAminoCards &amino);
     /** The Recipe Improvement Suggestions body, after a refresh or a merged advice job. */
     void renderImprovementSuggestions(const InsightsDisplayState &state);
     void makeTextCard(QWidget *host, const QString &title, const QString &iconPath, QFrame **card, QLabel **body,

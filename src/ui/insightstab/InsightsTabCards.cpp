@@ -10,6 +10,9 @@
 #include "ui/explain/ContextualHelp.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/InsightsWorkbench.h"
+#include "workbench/InsightsAminoCards.h"
+
+#include <QToolButton>
 
 #include <QComboBox>
 #include <QFrame>
@@ -351,6 +354,45 @@ void InsightsTab::applyShelfCards(const InsightsShelfCards &shelf)
     if (g.shelfLifeCard) {
         g.shelfLifeCard->show();
         g.shelfLifeCard->updateGeometry();
+    }
+}
+
+void InsightsTab::applyAminoCards(const InsightsAminoCards &amino)
+{
+    const InsightsGridWidgets &g = m_grid;
+    if (g.limitingAminoCard)
+        g.limitingAminoCard->show();
+    if (g.limitingAminoTopLabel && g.limitingAminoQualityLabel && g.limitingAminoNotes.size() == 3) {
+        g.limitingAminoTopLabel->setText(amino.topText);
+        g.limitingAminoQualityLabel->setText(amino.qualityText);
+        g.limitingAminoQualityLabel->setToolTip(amino.qualityToolTip);
+        g.limitingAminoQualityLabel->setStyleSheet(
+            QStringLiteral("color:%1;").arg(StyleManager::severityColor(amino.confidenceStatus.band).name()));
+        g.limitingAminoNotes.at(0)->setText(amino.basisNote);
+        g.limitingAminoNotes.at(0)->setToolTip(amino.qualityToolTip);
+        g.limitingAminoNotes.at(1)->setText(amino.sourceNote);
+        g.limitingAminoNotes.at(1)->setToolTip(amino.sourceToolTip);
+        g.limitingAminoNotes.at(2)->setText(amino.caveatsNote);
+    }
+    if (g.limitingAminoDetailsToggle && g.limitingAminoDetailsExpanded && g.limitingAminoDetailsCollapsed) {
+        const bool groups = !amino.breakdownCompact.isEmpty();
+        if (!groups)
+            g.limitingAminoDetailsToggle->setChecked(false);
+        const bool checked = g.limitingAminoDetailsToggle->isChecked();
+        g.limitingAminoDetailsToggle->setVisible(groups);
+        g.limitingAminoDetailsToggle->setText(aminoDetailsToggleText(checked));
+        g.limitingAminoDetailsToggle->setToolTip(amino.breakdownFull.isEmpty() ? QString() : tr("Full breakdown details"));
+        g.limitingAminoDetailsExpanded->setText(amino.breakdownCompact);
+        g.limitingAminoDetailsExpanded->setToolTip(amino.breakdownFull);
+        g.limitingAminoDetailsExpanded->setVisible(groups && checked);
+        g.limitingAminoDetailsCollapsed->setText(amino.collapsedHint);
+        g.limitingAminoDetailsCollapsed->setVisible(groups && !checked);
+    }
+    if (g.freeAminoCard && g.freeAminoBody && g.freeAminoNotes.size() == 2) {
+        g.freeAminoCard->show();
+        g.freeAminoBody->setText(amino.freeAminoBody);
+        g.freeAminoNotes.at(0)->setText(amino.freeAminoNote);
+        g.freeAminoNotes.at(1)->setText(amino.freeAminoScoreNote);
     }
 }
 

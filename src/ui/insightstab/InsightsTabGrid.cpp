@@ -14,6 +14,7 @@
 #include "ui/explain/ContextualHelp.h"
 #include "ui/explain/MetricEvidenceCompactAffordance.h"
 #include "ui/insightstab/InsightsCardFactory.h"
+#include "workbench/InsightsAminoCards.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -812,6 +813,92 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     m_grid.suggestedImprovementsBody = makeBodyLabel(QString(), suggested.frame);
     suggested.bodyLayout->addWidget(m_grid.suggestedImprovementsBody);
 
+    // Estimated Limiting Amino Acids: summary row, notes, the breakdown behind its toggle.
+    const InsightCardParts amino =
+        makeInsightCard(host, tr("Estimated Limiting Amino Acids"), QStringLiteral(":/icons/kpi_composition.svg"));
+    oneLineTitle(amino.titleLabel);
+    m_grid.limitingAminoCard = amino.frame;
+    auto *summary = new QWidget(amino.frame);
+    auto *summaryLayout = new QHBoxLayout(summary);
+    summaryLayout->setContentsMargins(0, 0, 0, 0);
+    summaryLayout->setSpacing(UiScale::sectionSpacing());
+    auto *left = new QVBoxLayout();
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(UiScale::spacing());
+    auto *right = new QVBoxLayout();
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(UiScale::spacing());
+    auto *topTitle = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Top limiting amino acids")), summary);
+    topTitle->setWordWrap(true);
+    auto *qualityTitle = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Estimate quality")), summary);
+    qualityTitle->setWordWrap(true);
+    m_grid.limitingAminoTopLabel = makeBodyLabel(QString(), summary);
+    m_grid.limitingAminoQualityLabel = makeBodyLabel(QString(), summary);
+    left->addWidget(topTitle);
+    left->addWidget(m_grid.limitingAminoTopLabel);
+    left->addStretch();
+    right->addWidget(qualityTitle);
+    right->addWidget(m_grid.limitingAminoQualityLabel);
+    right->addStretch();
+    summaryLayout->addLayout(left, 3);
+    summaryLayout->addLayout(right, 1);
+    amino.bodyLayout->addWidget(summary);
+    for (int i = 0; i < 3; ++i) {
+        QLabel *note = makeBodyLabel(QString(), amino.frame);
+        note->setFont(reducedFont(note, 0.75));
+        amino.bodyLayout->addWidget(note);
+        m_grid.limitingAminoNotes.append(note);
+    }
+    m_grid.limitingAminoDetailsToggle = new QToolButton(amino.frame);
+    m_grid.limitingAminoDetailsToggle->setCheckable(true);
+    m_grid.limitingAminoDetailsToggle->setAutoRaise(true);
+    m_grid.limitingAminoDetailsToggle->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_grid.limitingAminoDetailsToggle->setText(aminoDetailsToggleText(false));
+    m_grid.limitingAminoDetailsToggle->hide();
+    connect(m_grid.limitingAminoDetailsToggle, &QToolButton::toggled, this, [this](bool checked) {
+        m_grid.limitingAminoDetailsToggle->setText(aminoDetailsToggleText(checked));
+        m_grid.limitingAminoDetailsExpanded->setVisible(checked);
+        m_grid.limitingAminoDetailsCollapsed->setVisible(!checked);
+    });
+    amino.bodyLayout->addWidget(m_grid.limitingAminoDetailsToggle);
+    m_grid.limitingAminoDetailsCollapsed = makeBodyLabel(QString(), amino.frame);
+    m_grid.limitingAminoDetailsCollapsed->setFont(reducedFont(m_grid.limitingAminoDetailsCollapsed, 0.75));
+    m_grid.limitingAminoDetailsCollapsed->hide();
+    amino.bodyLayout->addWidget(m_grid.limitingAminoDetailsCollapsed);
+    m_grid.limitingAminoDetailsExpanded = makeBodyLabel(QString(), amino.frame);
+    m_grid.limitingAminoDetailsExpanded->setFont(reducedFont(m_grid.limitingAminoDetailsExpanded, 0.75));
+    m_grid.limitingAminoDetailsExpanded->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    m_grid.limitingAminoDetailsExpanded->setMaximumHeight(qMax(180, 2 * UiScale::largeItemHeight()));
+    m_grid.limitingAminoDetailsExpanded->hide();
+    amino.bodyLayout->addWidget(m_grid.limitingAminoDetailsExpanded);
+    // The experimental comparison opens with its dialog; until it is wired the button stays disabled.
+    m_grid.aminoComparisonButton = new QPushButton(tr("Show experimental comparison…"), amino.frame);
+    m_grid.aminoComparisonButton->setObjectName(QStringLiteral("aminoGen31ComparisonButton"));
+    m_grid.aminoComparisonButton->setFlat(true);
+    m_grid.aminoComparisonButton->setCursor(Qt::PointingHandCursor);
+    m_grid.aminoComparisonButton->setAccessibleName(tr("Show experimental Relative Amino Balance comparison"));
+    m_grid.aminoComparisonButton->setToolTip(
+        tr("Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores."));
+    m_grid.aminoComparisonButton->setEnabled(false);
+    amino.bodyLayout->addWidget(m_grid.aminoComparisonButton, 0, Qt::AlignLeft);
+
+    const InsightCardParts freeAmino =
+        makeInsightCard(host, tr("Free Amino Attraction"), QStringLiteral(":/icons/kpi_composition.svg"));
+    oneLineTitle(freeAmino.titleLabel);
+    m_grid.freeAminoCard = freeAmino.frame;
+    auto *peptides = new QLabel(tr("Peptides & hydrolysates"), freeAmino.frame);
+    peptides->setWordWrap(false);
+    peptides->setFont(reducedFont(peptides, 0.5));
+    freeAmino.bodyLayout->addWidget(peptides);
+    m_grid.freeAminoBody = makeBodyLabel(QString(), freeAmino.frame);
+    freeAmino.bodyLayout->addWidget(m_grid.freeAminoBody);
+    for (int i = 0; i < 2; ++i) {
+        QLabel *note = makeBodyLabel(QString(), freeAmino.frame);
+        note->setFont(reducedFont(note, 0.5));
+        freeAmino.bodyLayout->addWidget(note);
+        m_grid.freeAminoNotes.append(note);
+    }
+
     const InsightCardParts improvements =
         makeInsightCard(host, tr("Recipe Improvement Suggestions"), QStringLiteral(":/icons/kpi_improve.svg"));
     oneLineTitle(improvements.titleLabel);
@@ -838,11 +925,14 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
 
     // Filled by the first refresh; until then there is nothing to read in them.
     for (QFrame *card : {m_grid.optimizationRequirementsCard, m_grid.suggestedImprovementsCard,
+                         m_grid.limitingAminoCard, m_grid.freeAminoCard,
                          m_grid.improvementSuggestionsCard, m_grid.recipeExplanationCard,
                          m_grid.performanceBreakdownCard})
         card->hide();
     for (QWidget *card : {static_cast<QWidget *>(m_grid.optimizationRequirementsCard),
                           static_cast<QWidget *>(m_grid.suggestedImprovementsCard),
+                          static_cast<QWidget *>(m_grid.limitingAminoCard),
+                          static_cast<QWidget *>(m_grid.freeAminoCard),
                           static_cast<QWidget *>(m_grid.improvementSuggestionsCard),
                           static_cast<QWidget *>(m_grid.recipeExplanationCard),
                           static_cast<QWidget *>(m_grid.performanceBreakdownCard)})
@@ -907,6 +997,7 @@ void InsightsTab::placeCards(QWidget *host)
     tagInsightsCard(m_grid.detectedBaitProfileCard, QStringLiteral("detectedBaitProfileCard"));
     tagInsightsCard(m_grid.limitingFactorsCard, QStringLiteral("limitingFactorsCard"));
     tagInsightsCard(m_grid.whyThisScoreCard, QStringLiteral("whyThisScoreCard"));
+    tagInsightsCard(m_grid.limitingAminoCard, QStringLiteral("estimatedLimitingAminoCard"));
 }
 
 // ---------------------------------------------------------------------------
