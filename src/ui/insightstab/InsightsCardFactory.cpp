@@ -170,3 +170,15 @@ QSize CurrentPageStackedWidget::minimumSizeHint() const
         return page->minimumSizeHint();
     return QWidget::minimumSizeHint();
 }
+
+bool CurrentPageStackedWidget::hasHeightForWidth() const
+{
+    QWidget *page = currentWidget();
+    return page && page->hasHeightForWidth();
+}
+
+int CurrentPageStackedWidget::heightForWidth(int width) const
+{
+    QWidget *page = currentWidget();
+    return page ? page->heightForWidth(width) : QStackedWidget::heightForWidth(width);
+}

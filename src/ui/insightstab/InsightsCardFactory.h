@@ -81,4 +81,7 @@ public:
     using QStackedWidget::QStackedWidget;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    /** The visible page's height for a width; the stacked layout would take the tallest page. */
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 };

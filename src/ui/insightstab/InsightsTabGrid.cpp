@@ -134,7 +134,7 @@ void InsightsTab::makeTextCard(QWidget *host, const QString &title, const QStrin
     if (!parts.frame || !parts.bodyLayout)
         return;
     *body = makeBodyLabel(QString(), parts.frame);
-    parts.bodyLayout->addWidget(*body, 0, Qt::AlignTop);
+    parts.bodyLayout->addWidget(*body);
     if (!button)
         return;
     *button = makeDetailsButton(parts.frame, buttonText.isEmpty() ? tr("View details...") : buttonText);
@@ -232,14 +232,14 @@ void InsightsTab::buildInsightsGrid()
     m_grid.innerColumnsLayout->setContentsMargins(0, 0, 0, 0);
     m_grid.innerColumnsLayout->setSpacing(16);
     m_grid.innerColumnsLayout->setAlignment(Qt::AlignTop);
-    m_grid.innerColumnsLayout->addWidget(m_grid.compositionColumn, 1, Qt::AlignTop);
-    m_grid.innerColumnsLayout->addWidget(m_grid.structureColumn, 1, Qt::AlignTop);
+    m_grid.innerColumnsLayout->addWidget(m_grid.compositionColumn, 1);
+    m_grid.innerColumnsLayout->addWidget(m_grid.structureColumn, 1);
     m_grid.mainColumnsLayout = new QBoxLayout(QBoxLayout::LeftToRight);
     m_grid.mainColumnsLayout->setContentsMargins(0, 0, 0, 0);
     m_grid.mainColumnsLayout->setSpacing(16);
     m_grid.mainColumnsLayout->setAlignment(Qt::AlignTop);
-    m_grid.mainColumnsLayout->addWidget(m_grid.scoreColumn, 1, Qt::AlignTop);
-    m_grid.mainColumnsLayout->addWidget(m_grid.mainColumnsInner, 2, Qt::AlignTop);
+    m_grid.mainColumnsLayout->addWidget(m_grid.scoreColumn, 1);
+    m_grid.mainColumnsLayout->addWidget(m_grid.mainColumnsInner, 2);
     mainColumnLayout->addLayout(m_grid.mainColumnsLayout);
 
     m_grid.sidebarColumn->hide();
@@ -358,6 +358,9 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     const InsightCardParts behaviour =
         makeInsightCard(m_grid.behaviourPhysicsStack, tr("Behaviour Profile"), QStringLiteral(":/icons/kpi_function.svg"));
     m_grid.behaviourProfileCard = behaviour.frame;
+    // The stacked layout sizes by the tallest page whenever a page wraps its text; short,
+    // unwrapped titles let the stack take the height of the page it shows.
+    behaviour.titleLabel->setWordWrap(false);
     behaviour.bodyLayout->setSpacing(7);
     auto *chips = new QGridLayout();
     chips->setContentsMargins(0, 0, 0, 0);
@@ -374,7 +377,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     behaviour.bodyLayout->addSpacing(10);
     m_grid.attractionReleaseTitle =
         new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Attraction Release").toHtmlEscaped()), behaviour.frame);
-    m_grid.attractionReleaseTitle->setWordWrap(true);
+    m_grid.attractionReleaseTitle->setWordWrap(false);
     m_grid.attractionReleaseTitle->setStyleSheet(QStringLiteral("font-size:13px;"));
     behaviour.bodyLayout->addWidget(m_grid.attractionReleaseTitle);
     static const QStringList timeTexts = {tr("0 min"), tr("10 min"), tr("30 min"), tr("1 hour"), tr("3 hours")};
@@ -410,7 +413,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     auto *physicsTitle =
         new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Bait Physics (Soak Simulation)").toHtmlEscaped()), physics);
     physicsTitle->setStyleSheet(QStringLiteral("font-size:14px;"));
-    physicsTitle->setWordWrap(true);
+    physicsTitle->setWordWrap(false);
     physicsTitle->setToolTip(tr("Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe "
                                 "Quality and other insight scores are unchanged."));
     physicsLayout->addWidget(physicsTitle);
@@ -478,14 +481,14 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     detected.bodyLayout->setAlignment(Qt::AlignTop);
     m_grid.detectedBaitProfileContent = makeBodyLabel(QString(), detected.frame);
     m_grid.detectedBaitProfileContent->setObjectName(QStringLiteral("detectedBaitProfileContent"));
-    detected.bodyLayout->addWidget(m_grid.detectedBaitProfileContent, 0, Qt::AlignTop);
+    detected.bodyLayout->addWidget(m_grid.detectedBaitProfileContent);
     m_grid.detectedBaitProfileDetailsButton = makeDetailsButton(detected.frame, tr("View details..."));
     detected.bodyLayout->addWidget(m_grid.detectedBaitProfileDetailsButton, 0, Qt::AlignLeft);
     connectCardDetails(this, m_grid.detectedBaitProfileDetailsButton, tr("Detected Bait Profile"),
                        &m_details.detectedBaitProfile, true);
     m_grid.referenceProfilePanelHost = makeHost(detected.frame, 0);
     m_grid.referenceProfilePanelHost->setObjectName(QStringLiteral("referenceProfilePanelHost"));
-    detected.bodyLayout->addWidget(m_grid.referenceProfilePanelHost, 0, Qt::AlignTop);
+    detected.bodyLayout->addWidget(m_grid.referenceProfilePanelHost);
 
     const InsightCardParts limits =
         makeInsightCard(host, tr("What limits this recipe?"), QStringLiteral(":/icons/kpi_quality.svg"));
@@ -495,7 +498,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     m_grid.limitingFactorsContent = makeBodyLabel(QString(), limits.frame);
     m_grid.limitingFactorsContent->setObjectName(QStringLiteral("limitingFactorsContent"));
     m_grid.limitingFactorsContent->setTextFormat(Qt::RichText);
-    limits.bodyLayout->addWidget(m_grid.limitingFactorsContent, 0, Qt::AlignTop);
+    limits.bodyLayout->addWidget(m_grid.limitingFactorsContent);
 
     const InsightCardParts why = makeInsightCard(host, tr("Why this score?"), QStringLiteral(":/icons/kpi_quality.svg"));
     m_grid.whyThisScoreCard = why.frame;
@@ -504,7 +507,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     why.titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_grid.whyThisScoreContent = makeBodyLabel(QString(), why.frame);
     m_grid.whyThisScoreContent->setObjectName(QStringLiteral("whyThisScoreContent"));
-    why.bodyLayout->addWidget(m_grid.whyThisScoreContent, 0, Qt::AlignTop);
+    why.bodyLayout->addWidget(m_grid.whyThisScoreContent);
     m_grid.whyThisScoreDetailsButton = makeDetailsButton(why.frame, tr("View details..."));
     why.bodyLayout->addWidget(m_grid.whyThisScoreDetailsButton, 0, Qt::AlignLeft);
     connectCardDetails(this, m_grid.whyThisScoreDetailsButton, tr("Why this score?"), &m_details.whyThisScore, true);
@@ -675,7 +678,7 @@ void InsightsTab::buildStructureColumnCards(QWidget *host)
     hardnessHelp->setTopic(HelpContent::topic(QStringLiteral("hardness")));
     m_grid.hardnessHelpButton = hardnessHelp;
     hardnessRowLayout->addWidget(m_grid.hardnessBar, 1);
-    hardnessRowLayout->addWidget(hardnessHelp, 0, Qt::AlignTop);
+    hardnessRowLayout->addWidget(hardnessHelp);
     m_grid.hardnessCaption =
         makeSuitabilityCaption(m_grid.hardnessHost, QStringLiteral("insightHardnessSuitabilityCaption"));
     m_grid.hardnessIndicator = makeHiddenIndicator(m_grid.hardnessHost);
@@ -775,7 +778,7 @@ void InsightsTab::buildStructureColumnCards(QWidget *host)
     m_grid.functionalSystemsSummary = makeBodyLabel(QString(), systems.frame);
     m_grid.functionalSystemsSummary->setObjectName(QStringLiteral("functionalSystemsContent"));
     m_grid.functionalSystemsSummary->setProperty("insightsContentAlias", QStringLiteral("functionalSystemsSummary"));
-    systems.bodyLayout->addWidget(m_grid.functionalSystemsSummary, 0, Qt::AlignTop);
+    systems.bodyLayout->addWidget(m_grid.functionalSystemsSummary);
     m_grid.functionalSystemsGrid = new QWidget(systems.frame);
     m_grid.functionalSystemsGrid->setObjectName(QStringLiteral("functionalSystemsSystemsGrid"));
     m_grid.functionalSystemsGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -784,11 +787,11 @@ void InsightsTab::buildStructureColumnCards(QWidget *host)
     m_grid.functionalSystemsGridLayout->setHorizontalSpacing(UiScale::contentMargin());
     m_grid.functionalSystemsGridLayout->setVerticalSpacing(2);
     m_grid.functionalSystemsGrid->hide();
-    systems.bodyLayout->addWidget(m_grid.functionalSystemsGrid, 0, Qt::AlignTop);
+    systems.bodyLayout->addWidget(m_grid.functionalSystemsGrid);
     m_grid.functionalSystemsDetailsButton = new QPushButton(tr("View full analysis"), systems.frame);
     m_grid.functionalSystemsDetailsButton->setObjectName(QStringLiteral("functionalSystemsDetails"));
     m_grid.functionalSystemsDetailsButton->setProperty("role", QStringLiteral("secondary"));
-    systems.bodyLayout->addWidget(m_grid.functionalSystemsDetailsButton, 0, Qt::AlignTop);
+    systems.bodyLayout->addWidget(m_grid.functionalSystemsDetailsButton);
 }
 
 void InsightsTab::buildFullWidthCards(QWidget *host)
@@ -936,7 +939,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
                           static_cast<QWidget *>(m_grid.improvementSuggestionsCard),
                           static_cast<QWidget *>(m_grid.recipeExplanationCard),
                           static_cast<QWidget *>(m_grid.performanceBreakdownCard)})
-        m_grid.fullWidthLayout->addWidget(card, 0, Qt::AlignTop);
+        m_grid.fullWidthLayout->addWidget(card);
 }
 
 void InsightsTab::placeCards(QWidget *host)
@@ -950,11 +953,11 @@ void InsightsTab::placeCards(QWidget *host)
     structureLayout->setSpacing(UiScale::sectionSpacing());
     structureLayout->setAlignment(Qt::AlignTop);
 
-    const auto add = [](QWidget *column, QWidget *card, bool topAligned = true) {
+    // The columns keep their cards at the top as a whole; an alignment per card would make the
+    // layout give a card its unwrapped size hint, and wrapped texts would overlap at narrow widths.
+    const auto add = [](QWidget *column, QWidget *card, bool = true) {
         if (column && card)
             column->layout()->addWidget(card);
-        if (column && card && topAligned)
-            column->layout()->setAlignment(card, Qt::AlignTop);
     };
     for (QWidget *card : {static_cast<QWidget *>(m_grid.qualityCard), static_cast<QWidget *>(m_grid.behaviourPhysicsStack),
                           static_cast<QWidget *>(m_grid.finishedBaitCard), static_cast<QWidget *>(m_grid.shelfLifeCard),
@@ -981,6 +984,10 @@ void InsightsTab::placeCards(QWidget *host)
                           static_cast<QWidget *>(m_grid.optimizationsCard),
                           static_cast<QWidget *>(m_grid.functionalSystemsCard)})
         add(m_grid.structureColumn, card);
+
+    // Spare height of a column shorter than its neighbours stays below its last card.
+    for (QWidget *column : {m_grid.scoreColumn, m_grid.compositionColumn, m_grid.structureColumn})
+        static_cast<QVBoxLayout *>(column->layout())->addStretch(1);
 
     tagInsightsCard(m_grid.compositionCard, QStringLiteral("compositionCard"));
     tagInsightsCard(m_grid.fishingPerformanceCard, QStringLiteral("fishingPerformanceCard"));
