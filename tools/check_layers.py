@@ -62,7 +62,7 @@ SUBLAYERS = {
         ["common"],
         ["explain", "knowledge", "character", "advisor", "insights"],
         ["diagnosis"],
-        ["catalog", "settings", "help"],
+        ["catalog", "settings", "help", "insightstab"],
         ["recipes"],
     ],
 }

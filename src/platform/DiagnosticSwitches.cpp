@@ -100,6 +100,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEBUG_FINISHED_PROBLEMS", R::NonEmpty, "qvn.analysis.finished"},
         {"QVN_DEBUG_FINISHED_PROBLEMS_EXT", R::NonEmpty, "qvn.analysis.finished_ext"},
         {"QVN_DEBUG_USAGE_PURPOSE", R::Set, "qvn.analysis.purpose"},
+        {"QVN_DEBUG_USAGE_PURPOSE", R::Set, "qvn.workbench.insights.purpose"},
         {"QVN_DEBUG_PRESERVATION_NEUTRALITY", R::Set, "qvn.analysis.neutrality"},
         {"QVN_DEBUG_SCORE_CACHE", R::NonEmpty, "qvn.analysis.cache"},
         {"QVN_BOILIE_WAFTER_AUDIT", R::Set, "qvn.analysis.wafter"},

@@ -26,6 +26,7 @@
 #include "support/ui/AboutTab.h"
 #include "ui/UiLog.h"
 #include "ui/catalog/CatalogTab.h"
+#include "ui/insightstab/InsightsTab.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TintedIcon.h"
@@ -252,6 +253,8 @@ void MainWindow::buildTabs()
             page = createOverviewTab(pageParent);
         } else if (index == CompareTab) {
             page = createCompareTab(pageParent);
+        } else if (index == InsightsTab) {
+            page = createInsightsTab(pageParent);
         } else if (index == CatalogTab) {
             m_catalogTab = new ::CatalogTab(m_session, pageParent);
             m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));

@@ -25,6 +25,7 @@ class DataHealthChecker;
 class DataSafetyServices;
 class DebounceTimer;
 class InventoryTab;
+class InsightsTab;
 class MainWindowGeometryTrace;
 class MainWindowPrompts;
 class QLabel;
@@ -94,6 +95,7 @@ public:
     /** Stores a run's observations through the production service, moving lot stock first. */
     void saveProductionObservations(const QString &batchId, const ProductionProcessObservations &observations,
                                     bool hasObservations);
+    ::InsightsTab *insightsTab() const { return m_insightsTab; }
 
     /**
      * The inventory that stocks ingredients on request (not owned, may be
@@ -280,6 +282,10 @@ private:
     void retintCompareTab(const QColor &colour);
     /** Hands the compare tab the session's recipe versions, inventory rows and settings. */
     void pushRecipesToCompareTab();
+    /** Creates the insights tab, held back until start-up ends, and wires it to the recipes tab (MainWindowInsights.cpp). */
+    ::InsightsTab *createInsightsTab(QWidget *pageParent);
+    /** Hands the insights tab the analysis inputs and the recipes of both workspaces. */
+    void pushRecipesToInsights();
     void setupTabTransition();
     void onCurrentTabChanged(int index);
     void setupGeometryTrace();
@@ -325,6 +331,9 @@ private:
     ::OverviewTab *m_overviewTab = nullptr;
     std::unique_ptr<SessionBatchInventory> m_batchInventory;
     RecipeCompareTab *m_compareTab = nullptr;
+    ::InsightsTab *m_insightsTab = nullptr;
+    /** The recipes tab's amount display as its switch last reported it (grams until clicked). */
+    bool m_recipesPercentMode = false;
     CatalogInventoryLink *m_inventoryLink = nullptr;
     MainWindowGeometryTrace *m_geometryTrace = nullptr;
     int m_lastTabIndex = -1;

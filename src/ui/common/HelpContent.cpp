@@ -63,6 +63,18 @@ HelpTopic HelpContent::topic(const QString &key)
              tr("Unknown values are treated as unknown, never as zero.")},
             tr("Low confidence means less certain data, not a poor recipe."));
     }
+    if (key == QLatin1String("hardness")) {
+        return makeTopic(
+            key, tr("About Hardness"),
+            tr("An estimate of how firm the finished bait can become, from the structural and heat-setting "
+               "ingredients of the mix."),
+            {tr("Binders, egg protein and dense meals raise the estimate; oils, soluble powders and coarse "
+                "particles lower it."),
+             tr("Hardness is not Binding: binding is how well the dough holds together while it is rolled and "
+                "cooked."),
+             tr("Boiling time, drying and storage change the real hardness and are only partly modelled.")},
+            tr("Use the estimate to compare recipes; test a few baits in the water before relying on it."));
+    }
     if (key == QLatin1String("critical_points")) {
         return makeTopic(
             key, tr("About Critical Points"),

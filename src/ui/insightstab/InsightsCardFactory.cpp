@@ -1,0 +1,184 @@
+#include "ui/insightstab/InsightsCardFactory.h"
+
+#include "ui/common/TintedIcon.h"
+#include "ui/common/UiScale.h"
+#include "ui/explain/InsightsCardDetailsDialog.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace InsightsCardFactory {
+
+InsightCardParts makeInsightCard(QWidget *parent, const QString &title, const QString &iconPath)
+{
+    InsightCardParts parts;
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("insightCard"));
+    frame->setProperty("card", true);
+    frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *body = new QVBoxLayout(frame);
+    const int margin = UiScale::contentMargin();
+    body->setContentsMargins(margin, margin, margin, margin);
+    body->setSpacing(UiScale::spacing());
+    body->setAlignment(Qt::AlignTop);
+
+    auto *header = new QHBoxLayout();
+    header->setSpacing(UiScale::spacing());
+    auto *icon = new QLabel(frame);
+    const QColor colour = QApplication::palette().color(QPalette::WindowText);
+    icon->setPixmap(tintedIcon(iconPath, colour, QSize(20, 20)).pixmap(QSize(20, 20)));
+    auto *titleLabel = new QLabel(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), frame);
+    titleLabel->setStyleSheet(QStringLiteral("font-size:14px;"));
+    titleLabel->setWordWrap(true);
+    titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    header->addWidget(icon, 0, Qt::AlignTop);
+    header->addWidget(titleLabel, 1, Qt::AlignTop);
+    // The title takes the free width first, so it wraps only when the card is really narrow;
+    // a help button inserted before this stretch ends up at the right edge.
+    header->addStretch(0);
+    body->addLayout(header);
+
+    parts.headerLayout = header;
+    parts.titleLabel = titleLabel;
+    parts.bodyLayout = body;
+    parts.frame = frame;
+    return parts;
+}
+
+QLabel *makeBodyLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton *makeDetailsButton(QWidget *parent, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setFlat(true);
+    button->setObjectName(QStringLiteral("insightsCardDetailsButton"));
+    button->setProperty("role", QStringLiteral("secondary"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->hide();
+    return button;
+}
+
+void tagInsightsCard(QWidget *widget, const QString &cardId)
+{
+    if (!widget)
+        return;
+    widget->setObjectName(QStringLiteral("insightCard"));
+    widget->setProperty("card", true);
+    widget->setProperty("insightsCardId", cardId);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+QWidget *makeColumn(QWidget *parent, const QString &objectName)
+{
+    auto *column = new QWidget(parent);
+    column->setObjectName(objectName);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(UiScale::sectionSpacing());
+    layout->setAlignment(Qt::AlignTop);
+    return column;
+}
+
+void setMutedPalette(QLabel *label)
+{
+    if (!label)
+        return;
+    QPalette palette = label->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QColor colour = palette.color(group, QPalette::WindowText);
+        colour.setAlphaF(0.78f);
+        palette.setColor(group, QPalette::WindowText, colour);
+    }
+    label->setPalette(palette);
+}
+
+QFont scoreFont(const QLabel *label)
+{
+    QFont font = label->font();
+    font.setWeight(QFont::DemiBold);
+    if (font.pointSize() > 0)
+        font.setPointSize(qMax(10, font.pointSize() + 1));
+    return font;
+}
+
+QFont reducedFont(const QLabel *label, double points)
+{
+    QFont font = label->font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(qMax(8.5, font.pointSizeF() - points));
+    return font;
+}
+
+void connectCardDetails(QWidget *context, QPushButton *button, const QString &title, const QString *details,
+                        bool html)
+{
+    if (!button || !details)
+        return;
+    QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(button, &QPushButton::clicked, context, [context, title, details, html] {
+        if (details->trimmed().isEmpty())
+            return;
+        if (html)
+            InsightsCardDetailsDialog::showHtml(context, title, *details);
+        else
+            InsightsCardDetailsDialog::showPlainText(context, title, *details);
+    });
+}
+
+} // namespace InsightsCardFactory
+
+InsightsColumnPlan insightsColumnPlan(int widestWidth_px)
+{
+    InsightsColumnPlan plan;
+    const int available = qMax(0, widestWidth_px - 48);
+    if (available < 120)
+        return plan;
+    plan.applies = true;
+    plan.columns = available >= 960 ? 3 : available >= 640 ? 2 : 1;
+    if (plan.columns == 3) {
+        plan.columnMinimumWidth = qMin(available / 3, 320);
+        plan.innerMinimumWidth = 2 * plan.columnMinimumWidth;
+    }
+    return plan;
+}
+
+QSize CurrentPageStackedWidget::sizeHint() const
+{
+    if (QWidget *page = currentWidget())
+        return page->sizeHint();
+    return QFrame::sizeHint();
+}
+
+QSize CurrentPageStackedWidget::minimumSizeHint() const
+{
+    if (QWidget *page = currentWidget())
+        return page->minimumSizeHint();
+    return QWidget::minimumSizeHint();
+}
+
+bool CurrentPageStackedWidget::hasHeightForWidth() const
+{
+    QWidget *page = currentWidget();
+    return page && page->hasHeightForWidth();
+}
+
+int CurrentPageStackedWidget::heightForWidth(int width) const
+{
+    QWidget *page = currentWidget();
+    return page ? page->heightForWidth(width) : QStackedWidget::heightForWidth(width);
+}

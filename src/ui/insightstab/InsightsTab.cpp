@@ -1,0 +1,577 @@
+#include "ui/insightstab/InsightsTab.h"
+
+#include "analysis/character/RecipeCharacterCache.h"
+#include "analysis/metrics/GoalProfile.h"
+#include "platform/GuiFreezeAuditScope.h"
+#include "ui/common/InfoPanel.h"
+#include "ui/common/TabInfoButton.h"
+#include "ui/character/RecipeCharacterDetailsWidget.h"
+#include "workbench/InsightsProfileSelectors.h"
+#include "workbench/InsightsWorkbench.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kGoalLegacyRole = Qt::UserRole;
+constexpr int kPageMargin = 12;
+constexpr int kGoalIdRole = Qt::UserRole + 1;
+
+/** Muted tone of the selector labels: the palette's text colour at 77 %. */
+void applyMutedLabelTone(QLabel *label)
+{
+    if (!label)
+        return;
+    QPalette palette = label->palette();
+    QColor colour = QApplication::palette().color(QPalette::WindowText);
+    colour.setAlphaF(0.77f);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+/** The selector labels' font: a half point (or one pixel) smaller, never tiny. */
+QFont selectorLabelFont(const QLabel *label)
+{
+    QFont font = label->font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(qMax(8.0, font.pointSizeF() - 0.5));
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(qMax(11, font.pixelSize() - 1));
+    return font;
+}
+
+GoalSelectorItem goalItemAt(const QComboBox *selector, int position)
+{
+    GoalSelectorItem item;
+    item.label = selector->itemText(position);
+    const QVariant legacy = selector->itemData(position, kGoalLegacyRole);
+    item.legacyIndex = legacy.isValid() ? legacy.toInt() : -1;
+    item.goalId = selector->itemData(position, kGoalIdRole).toString();
+    return item;
+}
+
+} // namespace
+
+InsightsTab::InsightsTab(QWidget *parent)
+    : QWidget(parent)
+    , m_workbench(new InsightsWorkbench(this))
+{
+    buildFrame();
+    connect(m_workbench, &InsightsWorkbench::recipeListChanged, this, &InsightsTab::applyRecipeList);
+    connect(m_workbench, &InsightsWorkbench::selectionChanged, this, [this](int index) {
+        const QSignalBlocker blocker(m_recipeSelector);
+        m_recipeSelector->setCurrentIndex(index);
+    });
+    connect(m_workbench, &InsightsWorkbench::displayStateChanged, this, &InsightsTab::applyDisplayState);
+    connect(m_workbench, &InsightsWorkbench::emptyRefresh, this, &InsightsTab::applyEmptyRefresh);
+    connect(m_workbench, &InsightsWorkbench::adviceMerged, this, &InsightsTab::renderImprovementSuggestions);
+    connect(m_workbench, &InsightsWorkbench::goalProfileIdChanged, this, &InsightsTab::goalProfileIdChanged);
+    connect(m_workbench, &InsightsWorkbench::referenceProfileSelectionChanged, this,
+            &InsightsTab::referenceProfileSelectionChanged);
+}
+
+InsightsTab::~InsightsTab() = default;
+
+void InsightsTab::buildFrame()
+{
+    auto *tabLayout = new QVBoxLayout(this);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    tabLayout->setSpacing(0);
+    m_rootContainer = new QWidget(this);
+    tabLayout->addWidget(m_rootContainer);
+    auto *rootLayout = new QVBoxLayout(m_rootContainer);
+    rootLayout->setContentsMargins(0, 0, 0, 0);
+    rootLayout->setSpacing(0);
+    m_pageWidget = new QWidget(m_rootContainer);
+    rootLayout->addWidget(m_pageWidget);
+    auto *pageLayout = new QVBoxLayout(m_pageWidget);
+    // Room around the selectors and cards, so nothing sits on the window edge.
+    pageLayout->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, 0);
+    pageLayout->setSpacing(8);
+    auto *row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    m_recipeSelectorLabel = new QLabel(tr("Select Recipe"), m_pageWidget);
+    m_recipeSelectorLabel->setToolTip(tr("Select the recipe to analyze"));
+    m_recipeSelectorLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_recipeSelectorLabel->setFont(selectorLabelFont(m_recipeSelectorLabel));
+    m_recipeSelector = new QComboBox(m_pageWidget);
+    m_recipeSelector->setMaximumWidth(420);
+    m_recipeSelector->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_recipeSelector->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    m_goalProfileLabel = new QLabel(GoalProfile::title(), m_pageWidget);
+    m_goalProfileLabel->setToolTip(GoalProfile::selectorDescription());
+    m_goalProfileLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_goalProfileLabel->setFont(m_recipeSelectorLabel->font());
+    m_goalProfileSelector = new QComboBox(m_pageWidget);
+    m_goalProfileSelector->setMaximumWidth(280);
+    m_goalProfileSelector->setToolTip(QStringList{GoalProfile::selectorDescription(),
+                                                  GoalProfile::selectorHelpText(),
+                                                  GoalProfile::continuousObjectiveNote(),
+                                                  GoalProfile::noRetentionNote()}
+                                          .join(QLatin1Char('\n')));
+    fillGoalSelector();
+    m_goalProfileSelector->setCurrentIndex(0);
+    connect(m_goalProfileSelector, &QComboBox::activated, this, &InsightsTab::onGoalProfileActivated);
+
+    const QString preservationTip = tr("Shelf-preservation target — separate from Goal Profile.");
+    m_preservationProfileLabel = new QLabel(tr("Preservation Profile"), m_pageWidget);
+    m_preservationProfileLabel->setToolTip(preservationTip);
+    m_preservationProfileLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_preservationProfileLabel->setFont(m_recipeSelectorLabel->font());
+    m_preservationProfileSelector = new QComboBox(m_pageWidget);
+    m_preservationProfileSelector->setMaximumWidth(240);
+    m_preservationProfileSelector->setToolTip(preservationTip);
+    for (const PreservationSelectorItem &item : preservationSelectorItems())
+        m_preservationProfileSelector->addItem(item.label, item.profile);
+
+    // The profile selectors share the recipe row when it is wide enough, else they take a second row.
+    m_profileGroup = new QWidget(m_pageWidget);
+    auto *profiles = new QHBoxLayout(m_profileGroup);
+    profiles->setContentsMargins(0, 0, 0, 0);
+    profiles->setSpacing(0);
+    profiles->addWidget(m_goalProfileLabel, 0, Qt::AlignVCenter);
+    profiles->addSpacing(6);
+    profiles->addWidget(m_goalProfileSelector, 0, Qt::AlignVCenter);
+    profiles->addSpacing(24);
+    profiles->addWidget(m_preservationProfileLabel, 0, Qt::AlignVCenter);
+    profiles->addSpacing(6);
+    profiles->addWidget(m_preservationProfileSelector, 0, Qt::AlignVCenter);
+
+    row->addWidget(m_recipeSelectorLabel, 0, Qt::AlignVCenter);
+    row->addSpacing(6);
+    row->addWidget(m_recipeSelector, 0, Qt::AlignVCenter);
+    row->addSpacing(24);
+    row->addWidget(m_profileGroup, 0, Qt::AlignVCenter);
+    row->addStretch();
+    applySelectorTones();
+
+    m_infoButton = new QToolButton(m_pageWidget);
+    styleTabInfoButton(m_infoButton, QStringLiteral("insightsInfoButton"), tr("Open Insights information"),
+                       tr("Help: optimization profiles, preservation profiles, preview, and scores"));
+    setInfoIcon(m_infoButton, QApplication::palette().color(QPalette::Text));
+    row->addWidget(m_infoButton, 0, Qt::AlignRight | Qt::AlignVCenter);
+
+    m_selectorRow = row;
+    m_profileRow = new QHBoxLayout();
+    m_profileRow->setContentsMargins(0, 0, 0, 0);
+    m_profileRow->setSpacing(0);
+    m_profileRow->addStretch();
+    pageLayout->addLayout(row);
+    pageLayout->addLayout(m_profileRow);
+    m_labNoticeLabel = new QLabel(m_pageWidget);
+    m_labNoticeLabel->setWordWrap(true);
+    m_labNoticeLabel->setStyleSheet(QStringLiteral("color: palette(mid); font-size: 11px;"));
+    m_labNoticeLabel->hide();
+    pageLayout->addWidget(m_labNoticeLabel);
+
+    m_scrollArea = new QScrollArea(m_pageWidget);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::StrongFocus);
+    m_contentWidget = new QWidget();
+    m_contentWidget->setObjectName(QStringLiteral("insightsContent"));
+    m_contentWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_scrollArea->setWidget(m_contentWidget);
+    m_scrollArea->viewport()->installEventFilter(this);
+
+    buildInsightsGrid();
+    scheduleColumnWidthSync();
+    pageLayout->addWidget(m_scrollArea, 1);
+
+    // One selection change, one refresh: repopulating blocks the signal.
+    disconnect(m_recipeSelector, nullptr, this, nullptr);
+    connect(m_recipeSelector, &QComboBox::currentIndexChanged, m_workbench, &InsightsWorkbench::selectRecipe);
+    connect(m_preservationProfileSelector, &QComboBox::currentIndexChanged, this,
+            &InsightsTab::onPreservationProfileChanged);
+    connect(m_infoButton, &QToolButton::clicked, this, &InsightsTab::showInsightsHelp);
+}
+
+void InsightsTab::applySelectorTones()
+{
+    applyMutedLabelTone(m_recipeSelectorLabel);
+    applyMutedLabelTone(m_goalProfileLabel);
+    applyMutedLabelTone(m_preservationProfileLabel);
+}
+
+RecipeCharacterCache &InsightsTab::characterStore()
+{
+    if (m_sharedCharacterStore)
+        return *m_sharedCharacterStore;
+    if (!m_ownCharacterStore)
+        m_ownCharacterStore = std::make_unique<RecipeCharacterCache>();
+    return *m_ownCharacterStore;
+}
+
+bool InsightsTab::profileSelectorsInFirstRow() const
+{
+    return m_selectorRow->indexOf(m_profileGroup) >= 0;
+}
+
+void InsightsTab::placeProfileSelectors()
+{
+    const int needed = m_recipeSelectorLabel->sizeHint().width() + 6 + m_recipeSelector->sizeHint().width() + 24
+                       + m_profileGroup->sizeHint().width() + 24 + m_infoButton->sizeHint().width()
+                       + 2 * kPageMargin;
+    const bool fits = width() >= needed;
+    if (fits == profileSelectorsInFirstRow())
+        return;
+    if (fits) {
+        m_profileRow->removeWidget(m_profileGroup);
+        m_selectorRow->insertWidget(m_selectorRow->indexOf(m_recipeSelector) + 2, m_profileGroup, 0, Qt::AlignVCenter);
+    } else {
+        m_selectorRow->removeWidget(m_profileGroup);
+        m_profileRow->insertWidget(0, m_profileGroup, 0, Qt::AlignVCenter);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Calls of the main window
+
+void InsightsTab::setRecipes(const QList<Recipe> &recipes)
+{
+    m_workbench->setRecipes(recipes);
+}
+
+void InsightsTab::setInventory(const QList<InventoryIngredientRow> *rows)
+{
+    m_workbench->setInventoryRows(rows);
+}
+
+void InsightsTab::setIngredients(const IngredientCatalog *catalog)
+{
+    if (!m_workbench->setCatalog(catalog))
+        return;
+    RecipeCharacter::invalidateCache(characterStore());
+}
+
+void InsightsTab::setAnalysisInputs(quint64 catalogRevision, quint64 inventoryRevision, const QString &language)
+{
+    m_workbench->setRevisions(catalogRevision, inventoryRevision);
+    m_workbench->setLanguage(language);
+}
+
+void InsightsTab::setEggLiquidMl(double ml)
+{
+    m_workbench->setEggLiquidMl(ml);
+}
+
+void InsightsTab::setAmountDisplayMode(bool percent)
+{
+    m_workbench->setAmountDisplayMode(percent);
+}
+
+void InsightsTab::setRecipeCharacterStore(RecipeCharacterCache *store)
+{
+    m_sharedCharacterStore = store;
+}
+
+void InsightsTab::setStartupHydrationActive(bool active)
+{
+    m_workbench->setStartupHydrationActive(active);
+}
+
+void InsightsTab::markDirty()
+{
+    m_workbench->markDirty();
+}
+
+void InsightsTab::runDeferredUpdate()
+{
+    m_workbench->runDeferredUpdate();
+}
+
+void InsightsTab::refreshRecipeCharacterSource()
+{
+    if (m_workbench->startupHydrationActive()) {
+        m_workbench->markDirty();
+        return;
+    }
+    RecipeCharacter::invalidateCache(characterStore());
+}
+
+void InsightsTab::showRecipeCharacterDetails(const QString &recipeKey, const QString &versionNumber,
+                                             bool focusCharacterChange)
+{
+    Q_UNUSED(versionNumber)
+    m_workbench->selectRecipeByKey(recipeKey);
+    RecipeCharacterDetailsWidget *details = m_grid.characterDetailsWidget;
+    if (!details)
+        return;
+    m_scrollArea->ensureWidgetVisible(details, 24, 24);
+    if (focusCharacterChange)
+        details->activate();
+    else
+        details->setFocus();
+}
+
+int InsightsTab::currentRecipeIndex() const
+{
+    return m_workbench->currentRecipeIndex();
+}
+
+void InsightsTab::updateInsights()
+{
+    m_workbench->updateInsights();
+}
+
+// ---------------------------------------------------------------------------
+// Rendering the workbench's state
+
+void InsightsTab::applyRecipeList(const QStringList &names, int selectedIndex)
+{
+    const QSignalBlocker blocker(m_recipeSelector);
+    m_recipeSelector->clear();
+    m_recipeSelector->addItems(names);
+    m_recipeSelector->setCurrentIndex(selectedIndex);
+    // A longer name widens the selector; the profile selectors may have to move.
+    placeProfileSelectors();
+}
+
+void InsightsTab::applyEmptyRefresh()
+{
+    m_labNoticeLabel->hide();
+}
+
+void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
+{
+    if (state->selectionMoved)
+        m_scrollArea->verticalScrollBar()->setValue(0);
+    refreshGoalProfileSelector();
+    applyMetricCards(*state);
+    applyTextCards(state->texts);
+    applyKnowledgeCards(state->knowledge);
+    applyShelfCards(state->shelf);
+    applyAminoCards(state->amino);
+    renderImprovementSuggestions(state);
+    m_labNoticeLabel->setText(state->labNotice);
+    m_labNoticeLabel->setVisible(state->labRecipe);
+}
+
+// ---------------------------------------------------------------------------
+// Goal and preservation selectors
+
+void InsightsTab::fillGoalSelector()
+{
+    const GoalSelectorModel model = m_workbench->goalSelector();
+    const QSignalBlocker blocker(m_goalProfileSelector);
+    m_goalProfileSelector->clear();
+    for (int i = 0; i < model.items.size(); ++i) {
+        const GoalSelectorItem &item = model.items.at(i);
+        m_goalProfileSelector->addItem(item.label);
+        m_goalProfileSelector->setItemData(i, item.legacyIndex, kGoalLegacyRole);
+        m_goalProfileSelector->setItemData(i, item.goalId, kGoalIdRole);
+        if (!item.toolTip.isEmpty())
+            m_goalProfileSelector->setItemData(i, item.toolTip, Qt::ToolTipRole);
+    }
+    m_goalProfileSelector->setCurrentIndex(model.selected);
+}
+
+void InsightsTab::refreshGoalProfileSelector()
+{
+    fillGoalSelector();
+    m_goalProfileLabel->setText(GoalProfile::title());
+    m_goalProfileLabel->setToolTip(GoalProfile::selectorDescription());
+}
+
+void InsightsTab::onGoalProfileActivated(int position)
+{
+    if (position < 0 || position >= m_goalProfileSelector->count())
+        return;
+    const GoalSelectorItem item = goalItemAt(m_goalProfileSelector, position);
+    m_workbench->chooseGoal(item);
+    // A refresh rebuilds it too; without one (no stock rows yet) a legacy item the user left must still go.
+    if (goalChoiceFor(item).rebuildSelector)
+        fillGoalSelector();
+}
+
+void InsightsTab::onPreservationProfileChanged()
+{
+    m_workbench->setPreservationProfile(selectedPreservationProfile());
+}
+
+QString InsightsTab::selectedGoalProfileId() const
+{
+    const int position = m_goalProfileSelector->currentIndex();
+    if (position < 0)
+        return QStringLiteral("none");
+    return goalItemAt(m_goalProfileSelector, position).storedGoalId();
+}
+
+int InsightsTab::selectedLegacyOptimizationProfile() const
+{
+    const int position = m_goalProfileSelector->currentIndex();
+    if (position < 0)
+        return -1;
+    bool ok = false;
+    const int value = m_goalProfileSelector->itemData(position, kGoalLegacyRole).toInt(&ok);
+    return ok ? value : -1;
+}
+
+int InsightsTab::selectedPreservationProfile() const
+{
+    const int position = m_preservationProfileSelector->currentIndex();
+    if (position < 0)
+        return 0;
+    bool ok = false;
+    const int value = m_preservationProfileSelector->itemData(position).toInt(&ok);
+    return ok ? value : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Help panel
+
+void InsightsTab::showInsightsHelp()
+{
+    auto *panel = new InfoPanel(this);
+    panel->setTitle(tr("Insights"));
+    panel->setIntro({
+        tr("Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile."),
+        tr("Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change "
+           "Recipe Quality analysis. Choose None for no specialized goal."),
+        tr("Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation "
+           "targets on Wafter/Popup)."),
+        tr("Preservation Profile is separate from Goal Profile and adds shelf-life support."),
+        tr("Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or "
+           "together with optimization."),
+        tr("Preservation support does not lower the visible Recipe Quality Index or Performance score. "
+           "Shelf-life and preservation details appear in the right preview column and on the Estimated shelf "
+           "life card."),
+        tr("Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf "
+           "signals, and more."),
+        tr("Apply Optimization always opens a two-column preview before anything is written to the recipe."),
+        tr("Estimated shelf life (boilies) reflects modelled water activity and catalog "
+           "humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims."),
+    });
+    const QChar newline(QLatin1Char('\n'));
+    panel->addSection(
+        tr("How to use"),
+        QStringList{
+            tr("• Choose a recipe."),
+            tr("• Set Goal Profile to None if you only want preservation support or no mix changes."),
+            tr("• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability."),
+            tr("• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as "
+               "needed."),
+            tr("• Click Apply Optimization on the Recipe Quality Index card to run the planner."),
+            tr("• In the preview: left column = optimization goal and score change; right column = preservation "
+               "target, liquid basis, and planned additions."),
+            tr("• Apply is always shown when there are changes. It is enabled only when all required catalog "
+               "ingredients are in inventory."),
+            tr("• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again."),
+        }
+            .join(newline));
+    panel->addSection(
+        tr("What the cards mean"),
+        QStringList{
+            tr("• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization."),
+            tr("• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility "
+               "(soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same "
+               "as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not "
+               "identical to solubility)."),
+            tr("• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); "
+               "Ingredient Contribution highlights major contributors."),
+            tr("• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to "
+               "the real recipe."),
+            tr("• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show "
+               "carp attraction."),
+            tr("• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization "
+               "suggestions) appear when data supports them."),
+        }
+            .join(newline));
+    panel->addSection(
+        tr("Interpretation tips"),
+        QStringList{
+            tr("• Low solubility often slows attraction release."),
+            tr("• Very high binding can make baits slow to break down on the bottom."),
+            tr("• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, "
+               "not an automatic recipe failure."),
+            tr("• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. "
+               "propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that."),
+            tr("• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils "
+               "are not reduced automatically."),
+            tr("• Heed warnings for rolling, shelf stability, or formulation risks."),
+        }
+            .join(newline));
+    panel->addSection(
+        tr("Goal Profile & preservation"),
+        QStringList{
+            tr("• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal)."),
+            tr("• Goal Profile is a continuous optimization objective — not a pass/fail certification "
+               "checklist."),
+            tr("• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only "
+               "to Hookbait Target Profiles."),
+            tr("• Preservation-only: score delta stays 0 in the preview; shelf support is applied without "
+               "lowering Recipe Quality Index / Performance."),
+            tr("• Goal Profile + preservation: left column shows only the performance gain; preservation is "
+               "shown separately on the right."),
+            tr("• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the "
+               "updated version."),
+        }
+            .join(newline));
+    panel->showNear(m_infoButton);
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+QSize InsightsTab::sizeHint() const
+{
+    return QSize(1280, 720);
+}
+
+QSize InsightsTab::minimumSizeHint() const
+{
+    return QSize(800, 520);
+}
+
+bool InsightsTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
+        scheduleColumnWidthSync();
+    return QWidget::eventFilter(watched, event);
+}
+
+void InsightsTab::showEvent(QShowEvent *event)
+{
+    GuiFreezeAuditScope scope(QStringLiteral("InsightsTab::showEvent"));
+    QWidget::showEvent(event);
+    scheduleColumnWidthSync();
+    m_workbench->setViewVisible(true);
+}
+
+void InsightsTab::hideEvent(QHideEvent *event)
+{
+    GuiFreezeAuditScope scope(QStringLiteral("InsightsTab::hideEvent"),
+                              {{QStringLiteral("cancelsJobs"), true},
+                               {QStringLiteral("marksDirty"), true},
+                               {QStringLiteral("mode"), QStringLiteral("NONBLOCKING_SIGNAL_ONLY")}});
+    m_workbench->setViewVisible(false);
+    QWidget::hideEvent(event);
+}
+
+void InsightsTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        if (m_infoButton)
+            setInfoIcon(m_infoButton, QApplication::palette().color(QPalette::Text));
+        applySelectorTones();
+    } else if (event->type() == QEvent::LanguageChange) {
+        m_workbench->updateInsights();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "core/InventoryIngredientRow.h"
+#include "core/Ingredient.h"
+#include "core/Recipe.h"
+#include "core/ReferenceProfileSelection.h"
+#include "ui/insightstab/InsightsGridWidgets.h"
+#include "workbench/InsightsDisplayState.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class InsightsWorkbench;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+class QToolButton;
+class QPushButton;
+class RecipeCharacterCache;
+
+/**
+ * The Insights page: a selector row (recipe, goal profile, preservation
+ * profile, help) over a scroll area holding the card grid. It renders the
+ * display state its `InsightsWorkbench` builds and sends every change of a
+ * recipe out through its signals, with the recipe's index in the list the
+ * main window pushed; it keeps no recipe of its own. The grid is built once;
+ * refreshes only fill texts and values. Its columns follow the width: three
+ * side by side, two, or one.
+ */
+class InsightsTab : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit InsightsTab(QWidget *parent = nullptr);
+    ~InsightsTab() override;
+
+    // ---------------------------------------------------------------------
+    // Calls of the main window
+
+    /** Replaces the recipe list (copies), keeps the selection, refreshes now or when shown. */
+    void setRecipes(const QList<Recipe> &recipes);
+    /** The in-stock catalog rows (not owned, may be null). */
+    void setInventory(const QList<InventoryIngredientRow> *rows);
+    /** The effective catalog (not owned); another one empties the character cache. */
+    void setIngredients(const IngredientCatalog *catalog);
+    /** Revisions of the catalog and rows, and the interface language, that the analyses are keyed by. */
+    void setAnalysisInputs(quint64 catalogRevision, quint64 inventoryRevision, const QString &language);
+    /** Millilitres per egg; 0 or less stores 55. */
+    void setEggLiquidMl(double ml);
+    void setAmountDisplayMode(bool percent);
+    /** The character cache shared with the recipes tab (not owned; null uses the tab's own). */
+    void setRecipeCharacterStore(RecipeCharacterCache *store);
+    void setStartupHydrationActive(bool active);
+    void markDirty();
+    /** Refreshes once when something arrived while hidden or hydrating. */
+    void runDeferredUpdate();
+    /** Catalog or inventory data changed: empties the character cache (during start-up only marks dirty). */
+    void refreshRecipeCharacterSource();
+    /** Selects the recipe by session id or name and brings its character card into view. */
+    void showRecipeCharacterDetails(const QString &recipeKey, const QString &versionNumber, bool focusCharacterChange);
+
+    // ---------------------------------------------------------------------
+    // State for the frame's readers
+
+    InsightsWorkbench *workbench() const { return m_workbench; }
+    /** The selector's index when it addresses a recipe, else -1. */
+    int currentRecipeIndex() const;
+    QComboBox *recipeSelector() const { return m_recipeSelector; }
+    QComboBox *goalProfileSelector() const { return m_goalProfileSelector; }
+    QComboBox *preservationProfileSelector() const { return m_preservationProfileSelector; }
+    QToolButton *infoButton() const { return m_infoButton; }
+    QLabel *labNoticeLabel() const { return m_labNoticeLabel; }
+    QScrollArea *scrollArea() const { return m_scrollArea; }
+    QWidget *contentWidget() const { return m_contentWidget; }
+    const InsightsGridWidgets &grid() const { return m_grid; }
+    /** The goal and preservation selectors share the recipe selector's row (wide enough for all). */
+    bool profileSelectorsInFirstRow() const;
+    /** Columns of the last column sync: 1, 2 or 3; -1 before the first that applied. */
+    int columnMode() const { return m_columnMode; }
+
+    /** The selected goal's id ("none" when nothing is selected). */
+    QString selectedGoalProfileId() const;
+    /** The selected goal's optimizer profile; -1 for none. */
+    int selectedLegacyOptimizationProfile() const;
+    /** The selected preservation profile, 0 … 3. */
+    int selectedPreservationProfile() const;
+
+    /** Queues one column sync for the next turn of the event loop; repeated calls coalesce. */
+    void scheduleColumnWidthSync();
+    /** Sets the number of visible columns and their widths from the tab's width. */
+    void updateResponsiveColumns();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void recipeOptimized(int recipeIndex, const Recipe &recipe);
+    void referenceProfileSelectionChanged(int recipeIndex, const ReferenceProfileSelection &selection);
+    void goalProfileIdChanged(int recipeIndex, const QString &goalProfileId);
+    void addMissingIngredientsRequested(const QStringList &missingIngredientKeysOrNames);
+
+public slots:
+    /** The full refresh of the selected recipe. */
+    void updateInsights();
+    /** Opens the Insights help panel beside the info button. */
+    void showInsightsHelp();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildFrame();
+    void buildInsightsGrid();
+    void buildScoreColumnCards(QWidget *host);
+    void buildCompositionColumnCards(QWidget *host);
+    void buildStructureColumnCards(QWidget *host);
+    void placeCards(QWidget *host);
+    void buildFullWidthCards(QWidget *host);
+    /** The list, cost and suggestion cards of one refresh (InsightsTabCards.cpp). */
+    void applyTextCards(const InsightsTextCards &texts);
+    /** The cards that explain the recipe in words (InsightsTabCards.cpp). */
+    void applyKnowledgeCards(const InsightsKnowledgeCards &knowledge);
+    /** Finished bait and estimated shelf life (InsightsTabCards.cpp). */
+    void applyShelfCards(const InsightsShelfCards &shelf);
+    /** Limiting amino acids and free amino attraction (InsightsTabCards.cpp). */
+    void applyAminoCards(const InsightsAminoCards &amino);
+    /** The Recipe Improvement Suggestions body, after a refresh or a merged advice job. */
+    void renderImprovementSuggestions(const InsightsDisplayState &state);
+    void makeTextCard(QWidget *host, const QString &title, const QString &iconPath, QFrame **card, QLabel **body,
+                      QPushButton **button, const QString &buttonText);
+    void makeBehaviourChip(QGridLayout *grid, QFrame *card, const QString &title, int row, int column,
+                           int valueIndex, int columnSpan);
+    /** The Functional Systems label grid for `functionalSystemsLabels`; rebuilt when its column count changes. */
+    void layoutFunctionalSystemsGrid(bool force);
+    void applyRecipeList(const QStringList &names, int selectedIndex);
+    void applyDisplayState(const InsightsDisplayState &state);
+    void applyEmptyRefresh();
+    /** The headline and metric cards of one refresh (InsightsTabCards.cpp). */
+    void applyMetricCards(const InsightsDisplayData &data);
+    void refreshGoalProfileSelector();
+    void fillGoalSelector();
+    void onGoalProfileActivated(int position);
+    void onPreservationProfileChanged();
+    void applySelectorTones();
+    /** Puts the profile selectors beside the recipe selector when they fit, else on their own row. */
+    void placeProfileSelectors();
+    RecipeCharacterCache &characterStore();
+
+    InsightsWorkbench *m_workbench = nullptr;
+    RecipeCharacterCache *m_sharedCharacterStore = nullptr;
+    std::unique_ptr<RecipeCharacterCache> m_ownCharacterStore;
+
+    QWidget *m_rootContainer = nullptr;
+    QWidget *m_pageWidget = nullptr;
+    QLabel *m_recipeSelectorLabel = nullptr;
+    QComboBox *m_recipeSelector = nullptr;
+    QLabel *m_goalProfileLabel = nullptr;
+    QComboBox *m_goalProfileSelector = nullptr;
+    QLabel *m_preservationProfileLabel = nullptr;
+    QComboBox *m_preservationProfileSelector = nullptr;
+    QToolButton *m_infoButton = nullptr;
+    QWidget *m_profileGroup = nullptr;
+    QHBoxLayout *m_selectorRow = nullptr;
+    QHBoxLayout *m_profileRow = nullptr;
+    QLabel *m_labNoticeLabel = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_contentWidget = nullptr;
+
+    InsightsGridWidgets m_grid;
+    InsightsCardDetails m_details;
+    QStringList m_functionalSystemsLabels;
+    int m_functionalSystemsGridColumns = 0;
+    int m_columnMode = -1;
+    bool m_columnSyncPending = false;
+};

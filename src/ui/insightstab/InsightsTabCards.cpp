@@ -1,0 +1,403 @@
+// Rendering the workbench's cards: texts, values, colours and visibility only.
+#include "ui/insightstab/InsightsTab.h"
+
+#include "ui/character/RecipeCharacterDetailsWidget.h"
+#include "ui/common/InsightScoreBar.h"
+#include "ui/common/MetricStatusIndicator.h"
+#include "ui/common/OptimizationProgressButton.h"
+#include "ui/common/StyleManager.h"
+#include "ui/diagnosis/RecipeScoreContextWidget.h"
+#include "ui/explain/ContextualHelp.h"
+#include "ui/insightstab/InsightsCardFactory.h"
+#include "workbench/InsightsWorkbench.h"
+#include "workbench/InsightsAminoCards.h"
+
+#include <QToolButton>
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+QString colourStyle(const QString &base, MetricStatusBand band)
+{
+    return base.arg(StyleManager::severityColor(band).name());
+}
+
+/** A bar with its optional indicator: the indicator replaces the bar when the row has a status to draw. */
+void applyRow(const InsightsMetricRow &row, InsightScoreBar *bar, MetricStatusIndicator *indicator,
+              QWidget *host = nullptr, QLabel *caption = nullptr)
+{
+    if (host)
+        host->setVisible(row.visible);
+    if (bar)
+        bar->setValue(row.barFraction, row.barText);
+    if (indicator) {
+        indicator->setProfileScale(row.profileScale);
+        if (row.indicatorShown)
+            indicator->setScale(row.status);
+        indicator->setVisible(row.indicatorShown);
+    }
+    if (bar)
+        bar->setShown(!(indicator && row.indicatorShown));
+    if (caption) {
+        caption->setText(row.caption);
+        caption->setToolTip(row.captionToolTip);
+        caption->setVisible(!row.caption.isEmpty());
+        ContextualHelp::adjustWrappedLabelHeight(caption);
+    }
+}
+
+void applyShareBar(InsightScoreBar *bar, const InsightsShareRow *row)
+{
+    if (!bar)
+        return;
+    if (!row) {
+        bar->hide();
+        return;
+    }
+    bar->setText(row->label);
+    bar->setValue(row->percent / 100.0, row->text);
+    bar->show();
+}
+
+} // namespace
+
+void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
+{
+    const InsightsMetricCards &cards = data.cards;
+    const InsightsGridWidgets &g = m_grid;
+
+    // Recipe Quality Score
+    if (g.qualityCard)
+        g.qualityCard->show();
+    if (g.qualityCardTitle) {
+        g.qualityCardTitle->setText(QStringLiteral("<b>%1</b>").arg(cards.qualityTitle.toHtmlEscaped()));
+        g.qualityCardTitle->setToolTip(cards.qualityToolTip);
+    }
+    if (g.scoreDescriptionLabel) {
+        g.scoreDescriptionLabel->setTextFormat(Qt::RichText);
+        g.scoreDescriptionLabel->setText(cards.scoreDescriptionHtml);
+        g.scoreDescriptionLabel->setToolTip(cards.qualityToolTip);
+    }
+    if (g.dataConfidenceTitleLabel)
+        g.dataConfidenceTitleLabel->setText(tr("Data Confidence"));
+    if (g.dataConfidenceIndicator)
+        g.dataConfidenceIndicator->setScale(cards.confidenceStatus);
+    if (g.dataConfidenceValueLabel) {
+        const bool show = cards.confidenceValueVisible || !g.dataConfidenceIndicator;
+        g.dataConfidenceValueLabel->setText(show ? cards.confidenceValueText : QString());
+        g.dataConfidenceValueLabel->setVisible(show);
+        g.dataConfidenceValueLabel->setStyleSheet(colourStyle(QStringLiteral("font-size:13px; font-weight:bold; color:%1;"),
+                                                              cards.confidenceStatus.band));
+        g.dataConfidenceValueLabel->setToolTip(cards.confidenceStatus.explanation);
+    }
+    if (g.dataConfidenceNoteLabel)
+        g.dataConfidenceNoteLabel->setText(cards.confidenceNote);
+    if (g.dataConfidenceDetailsButton)
+        g.dataConfidenceDetailsButton->setText(cards.confidenceButtonText);
+    if (g.qualityIndicator)
+        g.qualityIndicator->setScale(cards.qualityStatus);
+    if (g.scoreContextWidget) {
+        if (cards.scoreContextValid)
+            g.scoreContextWidget->setContext(cards.scoreContext);
+        else
+            g.scoreContextWidget->clear();
+    }
+    for (QLabel *label : {g.goalResultCaptionLabel, g.goalResultValueLabel, g.goalResultNoteLabel}) {
+        if (label)
+            label->setVisible(cards.goalResultShown);
+    }
+    if (g.goalResultCaptionLabel)
+        g.goalResultCaptionLabel->setText(cards.goalResultCaption);
+    if (g.goalResultValueLabel)
+        g.goalResultValueLabel->setText(cards.goalResultValue);
+    if (g.goalResultNoteLabel)
+        g.goalResultNoteLabel->setText(cards.goalResultNote);
+    if (g.qualityBandLabel) {
+        g.qualityBandLabel->setText(cards.qualityBandText);
+        g.qualityBandLabel->setVisible(cards.qualityBandVisible);
+        g.qualityBandLabel->setToolTip(cards.qualityBandVisible ? cards.qualityStatus.explanation : QString());
+        g.qualityBandLabel->setStyleSheet(cards.qualityBandVisible
+                                              ? colourStyle(QStringLiteral("font-weight:600; color:%1;"),
+                                                            cards.qualityStatus.band)
+                                              : QStringLiteral("font-weight:600;"));
+    }
+    if (g.qualityScoreLabel) {
+        g.qualityScoreLabel->setText(cards.qualityScoreText);
+        g.qualityScoreLabel->setToolTip(cards.qualityStatus.explanation);
+        g.qualityScoreLabel->show();
+    }
+    if (g.popupClassLabel) {
+        g.popupClassLabel->setText(cards.subLineText);
+        if (cards.subLineKind == 1) {
+            g.popupClassLabel->setStyleSheet(QString());
+            g.popupClassLabel->setWordWrap(true);
+        } else if (cards.subLineKind == 2) {
+            g.popupClassLabel->setStyleSheet(
+                QStringLiteral("color: palette(mid); font-size: 12px; font-weight: normal;"));
+            g.popupClassLabel->setWordWrap(false);
+        }
+        g.popupClassLabel->setAlignment(Qt::AlignCenter);
+        g.popupClassLabel->setVisible(cards.subLineKind != 0);
+    }
+    if (g.qualityProgressBar) {
+        g.qualityProgressBar->hide();
+        if (data.hasLines)
+            g.qualityProgressBar->setValue(cards.qualityProgress);
+    }
+
+    // Apply Optimization
+    if (g.optimizeButton) {
+        g.optimizeButton->setEnabled(m_workbench->inventoryRows() && m_recipeSelector->currentIndex() >= 0);
+        g.optimizeButton->setToolTip(cards.optimizeToolTip);
+    }
+
+    // Composition and Structure
+    applyRow(cards.binding, g.bindingBar, g.bindingIndicator, nullptr, g.bindingCaption);
+    applyRow(cards.solubility, g.solubilityBar, g.solubilityIndicator);
+    applyRow(cards.buoyancy, g.buoyancyBar, nullptr, g.buoyancyHost);
+    applyRow(cards.digestibility, g.digestibilityBar, g.digestibilityIndicator, g.digestibilityHost);
+    applyRow(cards.fatOil, g.fatOilBar, g.fatOilIndicator);
+    if (g.hardnessIndicator)
+        g.hardnessIndicator->setLabelsVisible(false);
+    applyRow(cards.hardness, g.hardnessBar, g.hardnessIndicator, g.hardnessHost, g.hardnessCaption);
+    if (g.leakageIndicator)
+        g.leakageIndicator->setLabelsVisible(false);
+    applyRow(cards.leakage, g.leakageBar, g.leakageIndicator, g.leakageHost);
+    if (g.matrixOpennessIndicator)
+        g.matrixOpennessIndicator->setLabelsVisible(false);
+    applyRow(cards.matrixOpenness, g.matrixOpennessBar, g.matrixOpennessIndicator, g.matrixOpennessHost);
+    applyRow(cards.stability, g.stabilityBar, nullptr, g.stabilityHost);
+
+    // Matrix Openness Interpretation: two sentences of the first line, the rest behind the button.
+    if (g.matrixInterpretationCard)
+        g.matrixInterpretationCard->setVisible(cards.matrixCardVisible);
+    if (cards.matrixCardVisible) {
+        m_details.matrixInterpretation = cards.matrixInterpretation;
+        QString firstLine;
+        for (const QString &line : cards.matrixInterpretation.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty()) {
+                firstLine = line.trimmed();
+                break;
+            }
+        }
+        const QString shown = ContextualHelp::firstSentences(firstLine, 2);
+        const bool more = shown.size() < cards.matrixInterpretation.trimmed().size() || !firstLine.endsWith(shown.trimmed());
+        if (g.matrixInterpretationBody) {
+            g.matrixInterpretationBody->setText(shown);
+            g.matrixInterpretationBody->setToolTip(more ? cards.matrixInterpretation : QString());
+            ContextualHelp::adjustWrappedLabelHeight(g.matrixInterpretationBody);
+        }
+        if (g.matrixInterpretationDetailsButton)
+            g.matrixInterpretationDetailsButton->setVisible(more);
+    } else {
+        m_details.matrixInterpretation.clear();
+        if (g.matrixInterpretationBody) {
+            g.matrixInterpretationBody->clear();
+            g.matrixInterpretationBody->setToolTip(QString());
+        }
+        if (g.matrixInterpretationDetailsButton)
+            g.matrixInterpretationDetailsButton->hide();
+    }
+
+    // Recipe DNA
+    const bool noGroups = cards.dnaRows.isEmpty();
+    if (g.recipeDnaEmptyLabel)
+        g.recipeDnaEmptyLabel->setVisible(noGroups);
+    if (g.recipeDnaHeadline && noGroups)
+        g.recipeDnaHeadline->hide();
+    for (int i = 0; i < g.recipeDnaBars.size(); ++i)
+        applyShareBar(g.recipeDnaBars.at(i), i < cards.dnaRows.size() ? &cards.dnaRows.at(i) : nullptr);
+
+    // Functional Mix Structure
+    for (int i = 0; i < g.functionalMixRows.size(); ++i) {
+        const bool used = i < cards.functionalMixRows.size();
+        g.functionalMixRows.at(i)->setVisible(used);
+        g.functionalMixNameLabels.at(i)->setText(used ? cards.functionalMixRows.at(i).label : QString());
+        g.functionalMixBars.at(i)->setValue(
+            used ? int(std::lround(std::clamp(cards.functionalMixRows.at(i).percent, 0.0, 100.0))) : 0);
+        g.functionalMixValueLabels.at(i)->setText(used ? cards.functionalMixRows.at(i).text : QString());
+    }
+    if (g.functionalMixCard)
+        g.functionalMixCard->setVisible(!cards.functionalMixRows.isEmpty());
+
+    // Fishing Performance, Behaviour Profile and the page for the bait kind
+    for (int i = 0; i < g.behaviourChipValueLabels.size() && i < cards.behaviourChips.size(); ++i)
+        g.behaviourChipValueLabels.at(i)->setText(cards.behaviourChips.at(i));
+    if (g.carpAttractionTrack)
+        g.carpAttractionTrack->setScale(cards.carpAttractionStatus);
+    for (int i = 0; i < g.releaseTimelineBars.size() && i < cards.releaseTimeline.size(); ++i)
+        g.releaseTimelineBars.at(i)->setValue(barPercent(cards.releaseTimeline.at(i)));
+    if (g.carpAttractionScoreLabel) {
+        g.carpAttractionScoreLabel->setText(cards.carpAttractionScoreText);
+        g.carpAttractionScoreLabel->show();
+    }
+    if (g.carpAttractionProgressBar && data.hasLines)
+        g.carpAttractionProgressBar->setValue(cards.carpAttractionDisplayScore);
+    if (g.carpAttractionBandLabel) {
+        g.carpAttractionBandLabel->setText(cards.carpAttractionBandText);
+        g.carpAttractionBandLabel->setVisible(cards.carpAttractionBandVisible);
+        if (cards.carpAttractionBandVisible)
+            g.carpAttractionBandLabel->setStyleSheet(colourStyle(QStringLiteral("font-weight:600; color:%1;"),
+                                                                 cards.carpAttractionStatus.band));
+    }
+    const QList<InsightScoreBar *> subBars = {g.attractionStrengthBar, g.leakageSpeedBar, g.sessionLongevityBar,
+                                              g.coldWaterSuitabilityBar, g.nutritionalSignalBar};
+    for (int i = 0; i < subBars.size() && i < cards.subScores.size(); ++i) {
+        if (subBars.at(i))
+            subBars.at(i)->setValue(cards.subScores.at(i).value, cards.subScores.at(i).text);
+    }
+    if (g.fishingPerformanceCard)
+        g.fishingPerformanceCard->setVisible(cards.fishingCardVisible);
+    if (g.behaviourPhysicsStack)
+        g.behaviourPhysicsStack->setCurrentIndex(cards.behaviourPhysicsPage);
+}
+
+void InsightsTab::applyTextCards(const InsightsTextCards &texts)
+{
+    const InsightsGridWidgets &g = m_grid;
+    const auto apply = [](const InsightsTextCard &card, QFrame *frame, QLabel *body, QPushButton *button,
+                          QString *details) {
+        if (frame)
+            frame->setVisible(card.visible);
+        if (body)
+            body->setText(card.visible ? card.body : QString());
+        if (details)
+            *details = card.visible ? card.details : QString();
+        if (button)
+            button->setVisible(card.visible && card.detailsButtonVisible);
+    };
+    apply(texts.nutritionalProfile, g.nutritionalProfileCard, g.nutritionalProfileBody,
+          g.nutritionalProfileDetailsButton, &m_details.nutritionalProfile);
+    apply(texts.structuralAnalysis, g.structuralAnalysisCard, g.structuralAnalysisBody,
+          g.structuralAnalysisDetailsButton, &m_details.structuralAnalysis);
+    apply(texts.conflicts, g.conflictsCard, g.conflictsBody, nullptr, nullptr);
+    apply(texts.mixBalance, g.mixBalanceCard, g.mixBalanceBody, nullptr, nullptr);
+    apply(texts.formulationBalance, g.formulationBalanceCard, g.formulationBalanceBody, nullptr, nullptr);
+    apply(texts.costDrivers, g.costDriversCard, g.costDriversBody, nullptr, nullptr);
+    apply(texts.optimizations, g.optimizationsCard, g.optimizationsBody, g.optimizationsDetailsButton,
+          &m_details.optimizations);
+    apply(texts.optimizationRequirements, g.optimizationRequirementsCard, g.optimizationRequirementsBody, nullptr,
+          nullptr);
+    if (g.optimizationRequirementsNote)
+        g.optimizationRequirementsNote->setText(texts.optimizationRequirements.details);
+    apply(texts.suggestedImprovements, g.suggestedImprovementsCard, g.suggestedImprovementsBody, nullptr, nullptr);
+    if (g.improvementSuggestionsCard)
+        g.improvementSuggestionsCard->setVisible(texts.improvementSuggestions.visible);
+}
+
+void InsightsTab::applyKnowledgeCards(const InsightsKnowledgeCards &knowledge)
+{
+    const InsightsGridWidgets &g = m_grid;
+    const auto apply = [](const InsightsTextCard &card, QFrame *frame, QLabel *body, QPushButton *button,
+                          QString *details) {
+        if (frame)
+            frame->setVisible(card.visible);
+        if (body)
+            body->setText(card.visible ? card.body : QString());
+        if (details)
+            *details = card.visible ? card.details : QString();
+        if (button)
+            button->setVisible(card.visible && card.detailsButtonVisible);
+    };
+    if (g.detectedBaitProfileContent)
+        g.detectedBaitProfileContent->setTextFormat(Qt::PlainText);
+    apply(knowledge.detectedBaitProfile, g.detectedBaitProfileCard, g.detectedBaitProfileContent,
+          g.detectedBaitProfileDetailsButton, &m_details.detectedBaitProfile);
+    apply(knowledge.limitingFactors, g.limitingFactorsCard, g.limitingFactorsContent, nullptr, nullptr);
+    if (g.whyThisScoreContent)
+        g.whyThisScoreContent->setTextFormat(Qt::PlainText);
+    apply(knowledge.whyThisScore, g.whyThisScoreCard, g.whyThisScoreContent, g.whyThisScoreDetailsButton,
+          &m_details.whyThisScore);
+    apply(knowledge.ingredientContribution, g.ingredientContributionCard, g.ingredientContributionBody,
+          g.ingredientContributionDetailsButton, &m_details.ingredientContribution);
+    apply(knowledge.warnings, g.warningsCard, g.warningsBody, g.warningsDetailsButton, &m_details.warnings);
+    apply(knowledge.behaviourInsights, g.behaviourInsightsCard, g.behaviourInsightsBody,
+          g.behaviourInsightsDetailsButton, &m_details.behaviourInsights);
+    apply(knowledge.attractionSystem, g.attractionSystemCard, g.attractionSystemBody,
+          g.attractionSystemDetailsButton, &m_details.attractionSystem);
+    apply(knowledge.performanceBreakdown, g.performanceBreakdownCard, g.performanceBreakdownBody, nullptr, nullptr);
+    apply(knowledge.interactions, g.interactionsCard, g.interactionsBody, g.interactionsDetailsButton,
+          &m_details.interactions);
+    apply(knowledge.functionalSystems, g.functionalSystemsCard, g.functionalSystemsSummary, nullptr, nullptr);
+    if (g.functionalSystemsDetailsButton)
+        g.functionalSystemsDetailsButton->setEnabled(knowledge.functionalSystemsListed);
+    m_functionalSystemsLabels.clear();
+    layoutFunctionalSystemsGrid(true);
+    apply(knowledge.recipeExplanation, g.recipeExplanationCard, g.recipeExplanationBody, nullptr, nullptr);
+}
+
+void InsightsTab::applyShelfCards(const InsightsShelfCards &shelf)
+{
+    const InsightsGridWidgets &g = m_grid;
+    if (g.finishedBaitBody) {
+        g.finishedBaitBody->setText(shelf.finishedBait);
+        if (g.finishedBaitCard)
+            g.finishedBaitCard->show();
+    }
+    if (!g.shelfLifeBody)
+        return;
+    g.shelfLifeBody->setTextFormat(Qt::PlainText);
+    g.shelfLifeBody->setText(shelf.shelfLife.body);
+    g.shelfLifeBody->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    g.shelfLifeBody->setMinimumHeight(0);
+    g.shelfLifeBody->setMaximumHeight(QWIDGETSIZE_MAX);
+    g.shelfLifeBody->updateGeometry();
+    m_details.shelfLife = shelf.shelfLife.details;
+    if (g.shelfLifeDetailsButton)
+        g.shelfLifeDetailsButton->setVisible(shelf.shelfLife.detailsButtonVisible);
+    if (g.shelfLifeCard) {
+        g.shelfLifeCard->show();
+        g.shelfLifeCard->updateGeometry();
+    }
+}
+
+void InsightsTab::applyAminoCards(const InsightsAminoCards &amino)
+{
+    const InsightsGridWidgets &g = m_grid;
+    if (g.limitingAminoCard)
+        g.limitingAminoCard->show();
+    if (g.limitingAminoTopLabel && g.limitingAminoQualityLabel && g.limitingAminoNotes.size() == 3) {
+        g.limitingAminoTopLabel->setText(amino.topText);
+        g.limitingAminoQualityLabel->setText(amino.qualityText);
+        g.limitingAminoQualityLabel->setToolTip(amino.qualityToolTip);
+        g.limitingAminoQualityLabel->setStyleSheet(
+            QStringLiteral("color:%1;").arg(StyleManager::severityColor(amino.confidenceStatus.band).name()));
+        g.limitingAminoNotes.at(0)->setText(amino.basisNote);
+        g.limitingAminoNotes.at(0)->setToolTip(amino.qualityToolTip);
+        g.limitingAminoNotes.at(1)->setText(amino.sourceNote);
+        g.limitingAminoNotes.at(1)->setToolTip(amino.sourceToolTip);
+        g.limitingAminoNotes.at(2)->setText(amino.caveatsNote);
+    }
+    if (g.limitingAminoDetailsToggle && g.limitingAminoDetailsExpanded && g.limitingAminoDetailsCollapsed) {
+        const bool groups = !amino.breakdownCompact.isEmpty();
+        if (!groups)
+            g.limitingAminoDetailsToggle->setChecked(false);
+        const bool checked = g.limitingAminoDetailsToggle->isChecked();
+        g.limitingAminoDetailsToggle->setVisible(groups);
+        g.limitingAminoDetailsToggle->setText(aminoDetailsToggleText(checked));
+        g.limitingAminoDetailsToggle->setToolTip(amino.breakdownFull.isEmpty() ? QString() : tr("Full breakdown details"));
+        g.limitingAminoDetailsExpanded->setText(amino.breakdownCompact);
+        g.limitingAminoDetailsExpanded->setToolTip(amino.breakdownFull);
+        g.limitingAminoDetailsExpanded->setVisible(groups && checked);
+        g.limitingAminoDetailsCollapsed->setText(amino.collapsedHint);
+        g.limitingAminoDetailsCollapsed->setVisible(groups && !checked);
+    }
+    if (g.freeAminoCard && g.freeAminoBody && g.freeAminoNotes.size() == 2) {
+        g.freeAminoCard->show();
+        g.freeAminoBody->setText(amino.freeAminoBody);
+        g.freeAminoNotes.at(0)->setText(amino.freeAminoNote);
+        g.freeAminoNotes.at(1)->setText(amino.freeAminoScoreNote);
+    }
+}
+
+void InsightsTab::renderImprovementSuggestions(const InsightsDisplayState &state)
+{
+    if (m_grid.improvementSuggestionsBody)
+        m_grid.improvementSuggestionsBody->setText(state->texts.improvementSuggestions.body);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "analysis/results/RecipeCompositionInsight.h"
+#include "core/BaitType.h"
+#include "core/Recipe.h"
+#include "core/RecipeImprovementAdvice.h"
+#include "workbench/InsightsMetricCards.h"
+#include "workbench/InsightsAminoCards.h"
+#include "workbench/InsightsKnowledgeCards.h"
+#include "workbench/InsightsShelfCards.h"
+#include "workbench/InsightsTextCards.h"
+
+#include <QMetaType>
+#include <QString>
+
+#include <memory>
+
+/**
+ * What one refresh of the insights view produced for its selected recipe:
+ * the working copy that was analysed, its analysis and cheap advice, and the
+ * texts the frame shows. Built by `InsightsWorkbench`; a plain value.
+ */
+struct InsightsDisplayData
+{
+    /** False for the state before the first analysis. */
+    bool hasRecipe = false;
+    /** Refreshes that analysed so far, this one included. */
+    quint64 serial = 0;
+    /** Index of the recipe in the view's list, and its session id. */
+    int recipeIndex = -1;
+    QString sessionId;
+    /** The working copy: bait type settled from the name, usage purpose normalised. */
+    Recipe workingCopy;
+    BaitType baitKind = BaitType::Boilie;
+    /** The usage purpose the score card shows; empty for wafters and pop-ups. */
+    QString displayPurpose;
+    /** The working copy has at least one ingredient line. */
+    bool hasLines = false;
+    /** `recipeDisplayFingerprint` of the working copy. */
+    QString fingerprint;
+    /** Another recipe than the last analysed one: baselines reset, the content scrolls to the top. */
+    bool selectionMoved = false;
+    /** The preservation target the analysis ran with (0 none … 3). */
+    int preservationProfile = 0;
+
+    RecipeCompositionInsight insight;
+    /** The cheap advice pass (binding and solubility/hardness deferred). */
+    RecipeImprovementAdvice advice;
+    /** The headline and metric cards of the analysis. */
+    InsightsMetricCards cards;
+    /** The list, cost and suggestion cards; the suggestions follow `advice`. */
+    InsightsTextCards texts;
+    /** The cards that explain the recipe in words. */
+    InsightsKnowledgeCards knowledge;
+    /** Finished bait and estimated shelf life. */
+    InsightsShelfCards shelf;
+    /** Limiting amino acids and free amino attraction. */
+    InsightsAminoCards amino;
+
+    /** The selected recipe is a Recipe Lab recipe, and the notice to show for it (empty otherwise). */
+    bool labRecipe = false;
+    QString labNotice;
+};
+
+/** An implicitly shared, read-only `InsightsDisplayData`; default-constructed it is the empty state. */
+class InsightsDisplayState
+{
+public:
+    InsightsDisplayState();
+    explicit InsightsDisplayState(std::shared_ptr<const InsightsDisplayData> data);
+
+    const InsightsDisplayData &operator*() const { return *m_data; }
+    const InsightsDisplayData *operator->() const { return m_data.get(); }
+
+private:
+    std::shared_ptr<const InsightsDisplayData> m_data;
+};
+Q_DECLARE_METATYPE(InsightsDisplayState)

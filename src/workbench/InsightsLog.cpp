@@ -1,0 +1,4 @@
+#include "workbench/InsightsLog.h"
+
+Q_LOGGING_CATEGORY(lcInsights, "qvn.workbench.insights", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcInsightsPurpose, "qvn.workbench.insights.purpose", QtInfoMsg)

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The insights view's workbench: refresh steps, selection and bait-type lines.
+Q_DECLARE_LOGGING_CATEGORY(lcInsights)
+// The usage purpose the insights view passes to its analyses (QVN_DEBUG_USAGE_PURPOSE).
+Q_DECLARE_LOGGING_CATEGORY(lcInsightsPurpose)

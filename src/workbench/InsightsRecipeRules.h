@@ -1,0 +1,50 @@
+#pragma once
+
+#include "analysis/results/InsightConfig.h"
+#include "core/Recipe.h"
+
+#include <QString>
+
+/**
+ * The rules by which the insights view settles the recipe it analyses: the
+ * bait type read from the name, the usage purpose a boilie may carry, and the
+ * fingerprint that recognises one recipe content between refreshes. Free
+ * functions without state; any thread. Texts are translated in the context
+ * "InsightsTab".
+ */
+namespace InsightsRecipeRules {
+
+/**
+ * The copy of `recipe` every analysis of the view works on. An empty bait
+ * type, or "boilie"/"boil", becomes "popup" when the lower-cased name holds
+ * "popup", "pop-up" or "pop_up", else "wafter" when it holds "wafter"; an
+ * empty one without a mark becomes "boilie"; any other type is kept. A boilie
+ * keeps its usage purpose trimmed when it is one of the three stored values,
+ * every other type loses it.
+ */
+Recipe recipeWithEffectiveBaitType(const Recipe &recipe);
+
+/**
+ * Sets the usage purpose of `config` for a recipe of `baitTypeCode`
+ * (`detectBaitType`, 0 boilie): a boilie's trimmed valid purpose, else empty.
+ * `mode` names the caller in the usage-purpose debug line.
+ */
+void applyUsagePurposeToConfig(InsightConfig &config, const Recipe &recipe, int baitTypeCode, const QString &mode);
+
+/**
+ * The usage purpose the Recipe Quality Score card shows: empty for a wafter or
+ * pop-up, else the valid trimmed purpose, else "Feeding boilie" (translated).
+ */
+QString usagePurposeDisplayLabel(const Recipe &recipe);
+
+/**
+ * Lower-case hexadecimal SHA-1 of the UTF-8 text "name|baitType|usagePurpose|
+ * eggs|mlPerEgg|extraWater|" (numbers fixed with 3 decimals) followed by
+ * "kind=name:grams;" for each line in order.
+ */
+QString recipeDisplayFingerprint(const Recipe &recipe);
+
+/** The name starts with "[Lab] " exactly (case-sensitive): a Recipe Lab recipe, analysis only. */
+bool isLabRecipeName(const QString &name);
+
+} // namespace InsightsRecipeRules

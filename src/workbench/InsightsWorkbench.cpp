@@ -1,0 +1,494 @@
+#include "workbench/InsightsWorkbench.h"
+
+#include "advisor/RecipeImprovementAdvisor.h"
+#include "analysis/insights/RecipeInsightsService.h"
+#include "core/BaitType.h"
+#include "platform/GuiFreezeAudit.h"
+#include "platform/GuiFreezeAuditScope.h"
+#include "platform/StartupRecipesAudit.h"
+#include "workbench/InsightsLog.h"
+#include "workbench/InsightsRecipeRules.h"
+#include "workbench/InsightsRecipeList.h"
+
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QScopeGuard>
+
+namespace {
+
+RecipeCompositionInsight analyzeWithService(const Recipe &recipe, const QList<InventoryIngredientRow> &rows,
+                                            const InsightConfig &config)
+{
+    return RecipeInsightsService::analyzeComposition(recipe, rows, config, true);
+}
+
+RecipeImprovementAdvice adviseWithAdvisor(const Recipe &recipe, const QList<InventoryIngredientRow> &rows,
+                                          const RecipeCompositionInsight &insight, const InsightConfig &config)
+{
+    return RecipeImprovementAdvisor::analyze(recipe, rows, insight, config);
+}
+
+void raise(const AdviceCancelFlag &flag)
+{
+    if (flag)
+        flag->store(true);
+}
+
+} // namespace
+
+InsightsWorkbench::InsightsWorkbench(QObject *parent)
+    : QObject(parent)
+    , m_bindingWorker(runBindingAdviceWorker)
+    , m_solHardWorker(runSolHardAdviceWorker)
+    , m_bindingAdviceWatcher(new QFutureWatcher<BindingAdviceAsyncResult>(this))
+    , m_solHardAdviceWatcher(new QFutureWatcher<SolHardAdviceAsyncResult>(this))
+    , m_analyzer(analyzeWithService)
+    , m_adviceBuilder(adviseWithAdvisor)
+{
+    connect(m_bindingAdviceWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onBindingAdviceFinished);
+    connect(m_solHardAdviceWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onSolHardAdviceFinished);
+}
+
+InsightsWorkbench::~InsightsWorkbench()
+{
+    raise(m_bindingAdviceCancel);
+    raise(m_solHardAdviceCancel);
+    // No handler may run on a half-destroyed workbench, and no job may outlive the data it copied from.
+    for (QFutureWatcherBase *watcher : {static_cast<QFutureWatcherBase *>(m_bindingAdviceWatcher),
+                                        static_cast<QFutureWatcherBase *>(m_solHardAdviceWatcher)}) {
+        disconnect(watcher, nullptr, this, nullptr);
+        if (watcher->isRunning())
+            watcher->waitForFinished();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Inputs
+
+void InsightsWorkbench::setRecipes(const QList<Recipe> &recipes)
+{
+    resetScoreBaselines();
+    InsightsSelectionMemory memory;
+    memory.index = m_selectedIndex;
+    if (m_selectedIndex >= 0 && m_selectedIndex < m_recipes.size()) {
+        memory.text = m_recipes.at(m_selectedIndex).name;
+        memory.sessionId = m_recipes.at(m_selectedIndex).runtimeSessionId;
+    }
+    InsightsRecipeListInstall installed = installInsightsRecipeList(m_recipes, recipes, memory);
+    m_recipes = std::move(installed.recipes);
+    StartupRecipesAudit::write(QStringLiteral("T4_insights_setRecipes"),
+                               {{QStringLiteral("recipeCount"), int(m_recipes.size())},
+                                {QStringLiteral("startupHydration"), m_startupHydrationActive},
+                                {QStringLiteral("tabVisible"), m_viewVisible}});
+    GuiFreezeAuditScope body(QStringLiteral("InsightsTab::setRecipes body"),
+                             {{QStringLiteral("recipeCount"), int(m_recipes.size())},
+                              {QStringLiteral("tabVisible"), m_viewVisible},
+                              {QStringLiteral("startupHydration"), m_startupHydrationActive}});
+    m_selectedIndex = installed.selectedIndex;
+    {
+        GuiFreezeAuditScope selector(QStringLiteral("PFS11 Insights recipeSelector clear/addItem"),
+                                     {{QStringLiteral("count"), int(m_recipes.size())}});
+        QStringList names;
+        names.reserve(m_recipes.size());
+        for (const Recipe &recipe : std::as_const(m_recipes))
+            names.append(recipe.name);
+        emit recipeListChanged(names, m_selectedIndex);
+    }
+
+    if (!m_startupHydrationActive && m_viewVisible) {
+        m_dirty = false;
+        body.insert(QStringLiteral("deferredUpdateInsights"), false);
+        if (m_selectedIndex < 0)
+            return;
+        StartupRecipesAudit::write(QStringLiteral("T5_updateInsights_begin"),
+                                   {{QStringLiteral("selectedIndex"), m_selectedIndex},
+                                    {QStringLiteral("selectedName"), m_recipes.at(m_selectedIndex).name}});
+        {
+            GuiFreezeAuditScope refresh(QStringLiteral("PFS11 InsightsTab::updateInsights from setRecipes"));
+            updateInsights();
+        }
+        StartupRecipesAudit::write(QStringLiteral("T5_updateInsights_end"));
+        return;
+    }
+    // Hidden or hydrating: keep the newest list and let running jobs stop early.
+    m_dirty = true;
+    raise(m_bindingAdviceCancel);
+    raise(m_solHardAdviceCancel);
+    body.insert(QStringLiteral("deferredUpdateInsights"), true);
+    GuiFreezeAudit::phase(QStringLiteral("PFS11 Insights updateInsights deferred"), QStringLiteral("instant"),
+                          {{QStringLiteral("startupHydration"), m_startupHydrationActive},
+                           {QStringLiteral("tabVisible"), m_viewVisible}});
+    StartupRecipesAudit::write(QStringLiteral("T5_updateInsights_deferred"),
+                               {{QStringLiteral("deferred"), true},
+                                {QStringLiteral("startupHydration"), m_startupHydrationActive},
+                                {QStringLiteral("tabVisible"), m_viewVisible}});
+}
+
+void InsightsWorkbench::setInventoryRows(const QList<InventoryIngredientRow> *rows)
+{
+    m_inventoryRows = rows;
+}
+
+bool InsightsWorkbench::setCatalog(const IngredientCatalog *catalog)
+{
+    if (catalog == m_catalog)
+        return false;
+    m_catalog = catalog;
+    return true;
+}
+
+void InsightsWorkbench::setRevisions(quint64 catalogRevision, quint64 inventoryRevision)
+{
+    m_catalogRevision = catalogRevision;
+    m_inventoryRevision = inventoryRevision;
+}
+
+void InsightsWorkbench::setEggLiquidMl(double ml)
+{
+    m_eggLiquidMl = ml > 0.0 ? ml : 55.0;
+}
+
+void InsightsWorkbench::setAmountDisplayMode(bool percent)
+{
+    if (percent == m_percentAmountDisplay)
+        return;
+    m_percentAmountDisplay = percent;
+    m_dirty = true;
+    resetScoreBaselines();
+}
+
+void InsightsWorkbench::setStartupHydrationActive(bool active)
+{
+    if (active == m_startupHydrationActive)
+        return;
+    m_startupHydrationActive = active;
+    if (!active)
+        m_dirty = true;
+}
+
+// ---------------------------------------------------------------------------
+// View state
+
+void InsightsWorkbench::setViewVisible(bool visible)
+{
+    if (visible == m_viewVisible)
+        return;
+    m_viewVisible = visible;
+    if (visible) {
+        runDeferredUpdate();
+        return;
+    }
+    // Hiding never waits: a job that still finishes is dropped by its generation.
+    raise(m_solHardAdviceCancel);
+    ++m_solHardAdviceGeneration;
+    raise(m_bindingAdviceCancel);
+    ++m_bindingAdviceGeneration;
+    m_dirty = true;
+}
+
+void InsightsWorkbench::markDirty()
+{
+    m_dirty = true;
+    resetScoreBaselines();
+}
+
+bool InsightsWorkbench::runDeferredUpdate()
+{
+    if (!m_dirty)
+        return false;
+    m_dirty = false;
+    StartupRecipesAudit::write(QStringLiteral("T5_updateInsights_begin"),
+                               {{QStringLiteral("selectedIndex"), m_selectedIndex}});
+    updateInsights();
+    StartupRecipesAudit::write(QStringLiteral("T5_updateInsights_end"));
+    return true;
+}
+
+int InsightsWorkbench::currentRecipeIndex() const
+{
+    return m_selectedIndex >= 0 && m_selectedIndex < m_recipes.size() ? m_selectedIndex : -1;
+}
+
+void InsightsWorkbench::selectRecipe(int index)
+{
+    if (index == m_selectedIndex)
+        return;
+    m_selectedIndex = index;
+    updateInsights();
+}
+
+bool InsightsWorkbench::selectRecipeByKey(const QString &key)
+{
+    const QString wanted = key.trimmed();
+    if (wanted.isEmpty())
+        return false;
+    for (int i = 0; i < m_recipes.size(); ++i) {
+        const Recipe &recipe = m_recipes.at(i);
+        if (recipe.runtimeSessionId.trimmed() != wanted && recipe.name.trimmed() != wanted)
+            continue;
+        if (i != m_selectedIndex) {
+            emit selectionChanged(i);
+            selectRecipe(i);
+        }
+        return true;
+    }
+    return false;
+}
+
+void InsightsWorkbench::setPreservationProfile(int profile)
+{
+    if (profile == m_preservationProfile)
+        return;
+    m_preservationProfile = profile;
+    resetScoreBaselines();
+    updateInsights();
+}
+
+GoalSelectorModel InsightsWorkbench::goalSelector() const
+{
+    const int index = currentRecipeIndex();
+    return goalSelectorModel(index < 0 ? QString() : m_recipes.at(index).goalProfileId);
+}
+
+void InsightsWorkbench::chooseGoal(const GoalSelectorItem &item)
+{
+    const int index = currentRecipeIndex();
+    if (index < 0)
+        return;
+    const GoalChoice choice = goalChoiceFor(item);
+    m_recipes[index].goalProfileId = choice.goalId;
+    emit goalProfileIdChanged(index, choice.goalId);
+    resetScoreBaselines();
+    updateInsights();
+}
+
+void InsightsWorkbench::clearReferenceProfile()
+{
+    const int index = currentRecipeIndex();
+    if (index < 0)
+        return;
+    m_recipes[index].referenceProfileSelection = ReferenceProfileSelection();
+    emit referenceProfileSelectionChanged(index, ReferenceProfileSelection());
+    updateInsights();
+}
+
+void InsightsWorkbench::resetScoreBaselines()
+{
+    m_qualityBaseline = InsightsQualityBaseline();
+    ++m_baselineResetCount;
+}
+
+// ---------------------------------------------------------------------------
+// Refresh
+
+Recipe InsightsWorkbench::workingCopyOf(int index, int *baitTypeCode) const
+{
+    const Recipe &selected = m_recipes.at(index);
+    Recipe working = InsightsRecipeRules::recipeWithEffectiveBaitType(selected);
+    if (working.baitType != selected.baitType) {
+        qCDebug(lcInsights).noquote().nospace() << "[BAIT_TYPE_NAME_REPAIR] name=" << selected.name
+                                                << " from=" << selected.baitType << " to=" << working.baitType;
+    }
+    qCDebug(lcInsights).noquote().nospace() << "[UI_RECIPE_FIXED] index=" << index << " name=" << working.name
+                                            << " baitType=" << working.baitType;
+    qCDebug(lcInsights).noquote().nospace() << "[BAIT_TYPE_TRUST] fromRecipe=" << working.baitType;
+    qCDebug(lcInsights).noquote().nospace() << "[UI_SELECTED_RECIPE] name=" << working.name
+                                            << " baitType=" << working.baitType;
+    bool readable = false;
+    baitTypeFromText(working.baitType, &readable);
+    if (!readable) {
+        // The text must name the kind every card and the optimizer read from it.
+        const BaitType kind = detectBaitType(working);
+        qCDebug(lcInsights).noquote().nospace() << "[BAIT_TYPE_INVALID] forcing boilie fallback stored="
+                                                << working.baitType << " to=" << baitTypeWord(kind);
+        working.baitType = baitTypeWord(kind);
+    }
+    *baitTypeCode = int(detectBaitType(working));
+    return working;
+}
+
+InsightConfig InsightsWorkbench::buildAnalysisRequest(const Recipe &workingCopy, int baitTypeCode) const
+{
+    InsightConfig config;
+    config.eggLiquidMl = m_eggLiquidMl;
+    config.catalog = m_catalog;
+    config.catalogRevision = m_catalogRevision;
+    config.inventoryRevision = m_inventoryRevision;
+    config.language = m_language;
+    config.preservationProfile = m_preservationProfile;
+    config.deferBinding = true;
+    config.omitAdvice = true;
+    config.auditCallerTag = QStringLiteral("Insights.Base");
+    InsightsRecipeRules::applyUsagePurposeToConfig(config, workingCopy, baitTypeCode, QStringLiteral("display_only"));
+    return config;
+}
+
+void InsightsWorkbench::updateInsights()
+{
+    if (m_updating)
+        return;
+    if (m_startupHydrationActive) {
+        m_dirty = true;
+        StartupRecipesAudit::write(QStringLiteral("T5_updateInsights_deferred"),
+                                   {{QStringLiteral("blockedByHydration"), true}});
+        return;
+    }
+    const int index = m_selectedIndex;
+    qCDebug(lcInsights).noquote().nospace() << "[UI_INDEX_SOURCE] dropdownIndex=" << index;
+    qCDebug(lcInsights).noquote().nospace() << "[UI_MODEL_SIZE] recipes.size=" << m_recipes.size();
+    if (index < 0 || index >= m_recipes.size()) {
+        qCDebug(lcInsights).noquote().nospace() << "[UI_RECIPE_ERROR] invalid index=" << index;
+        emit emptyRefresh();
+        return;
+    }
+    if (!m_inventoryRows) {
+        emit emptyRefresh();
+        return;
+    }
+
+    m_updating = true;
+    const auto clearUpdating = qScopeGuard([this] { m_updating = false; });
+    const bool selectionMoved = index != m_lastAnalyzedIndex;
+    if (selectionMoved) {
+        m_lastAnalyzedIndex = index;
+        resetScoreBaselines();
+    }
+
+    int code = 0;
+    const Recipe working = workingCopyOf(index, &code);
+    const QString displayPurpose = InsightsRecipeRules::usagePurposeDisplayLabel(working);
+    if (lcInsightsPurpose().isDebugEnabled()) {
+        qCDebug(lcInsightsPurpose).noquote().nospace()
+            << "[USAGE_PURPOSE_FLOW] target=insights_selected_recipe recipe=" << working.name
+            << " baitType=" << working.baitType << " usagePurpose=" << working.usagePurpose
+            << " displayPurpose=" << displayPurpose;
+    }
+    const InsightConfig config = buildAnalysisRequest(working, code);
+    qCDebug(lcInsights).noquote().nospace() << "[FINAL_INSIGHTS_INPUT] name=" << working.name
+                                            << " baitType=" << working.baitType;
+    qCDebug(lcInsights).noquote().nospace()
+        << "[BAIT_TYPE_CALL] caller=InsightsTab::refreshInsightsForCurrentRecipe baitType=" << working.baitType;
+
+    // Jobs of the previous refresh would merge advice of another analysis.
+    cancelBindingAdviceJob();
+    ++m_bindingAdviceGeneration;
+    cancelSolHardAdviceJob();
+    ++m_solHardAdviceGeneration;
+
+    auto data = std::make_shared<InsightsDisplayData>();
+    {
+        GuiFreezeAuditScope scope(QStringLiteral("InsightsTab::analyzeComposition"),
+                                  {{QStringLiteral("recipe"), working.name},
+                                   {QStringLiteral("omitAdvice"), true},
+                                   {QStringLiteral("deferBinding"), true}});
+        data->insight = m_analyzer(working, *m_inventoryRows, config);
+        ++m_analysisCount;
+    }
+    {
+        InsightConfig adviceConfig = config;
+        adviceConfig.deferBinding = true;
+        adviceConfig.deferSolHard = true;
+        adviceConfig.skipPostScore = false;
+        adviceConfig.omitAdvice = false;
+        GuiFreezeAuditScope scope(QStringLiteral("InsightsTab::buildRecipeImprovementAdvice cheap+defer"),
+                                  {{QStringLiteral("recipe"), working.name}});
+        data->advice = m_adviceBuilder(working, *m_inventoryRows, data->insight, adviceConfig);
+        ++m_adviceCount;
+    }
+
+    {
+        InsightsMetricInput input;
+        input.workingCopy = &working;
+        input.baitKind = baitTypeFromInt(code);
+        input.hasLines = !working.items.isEmpty();
+        input.insight = &data->insight;
+        input.config = config;
+        input.percentAmountDisplay = m_percentAmountDisplay;
+        const GoalSelectorModel goals = goalSelector();
+        if (goals.selected >= 0 && goals.selected < goals.items.size()) {
+            input.selectedLegacyProfile = goals.items.at(goals.selected).legacyIndex;
+            input.selectedGoalId = goals.items.at(goals.selected).storedGoalId();
+        }
+        input.displayPurpose = displayPurpose;
+        input.previousDryTotal = m_scoreContextPreviousDryTotal;
+        data->cards = buildInsightsMetricCards(input);
+        InsightsShelfInput shelf;
+        shelf.workingCopy = &working;
+        shelf.baitKind = input.baitKind;
+        shelf.insight = &data->insight;
+        shelf.config = config;
+        shelf.inventoryRows = m_inventoryRows;
+        shelf.catalog = m_catalog;
+        shelf.displayedMainQuality = data->cards.userFacingScore;
+        shelf.legacyOptimizationProfile = input.selectedLegacyProfile;
+        data->shelf = buildInsightsShelfCards(shelf);
+        // The next context compares with the dry total shown now; a recipe without lines starts over.
+        m_scoreContextPreviousDryTotal = data->cards.scoreContextValid
+                                             ? std::optional<double>(data->cards.scoreContext.dryTotal)
+                                             : std::nullopt;
+    }
+
+    data->texts = buildInsightsTextCards(data->insight, baitTypeFromInt(code), data->advice, m_catalog);
+    data->knowledge = buildInsightsKnowledgeCards(working, baitTypeFromInt(code), data->insight, m_catalog,
+                                                  InsightsRecipeRules::recipeDisplayFingerprint(working),
+                                                  m_qualityBaseline);
+    data->amino = buildInsightsAminoCards(data->insight.aminoLimiting, data->insight.freeAminoSignal);
+    data->hasRecipe = true;
+    data->serial = ++m_serial;
+    data->recipeIndex = index;
+    data->sessionId = m_recipes.at(index).runtimeSessionId;
+    data->workingCopy = working;
+    data->baitKind = baitTypeFromInt(code);
+    data->displayPurpose = displayPurpose;
+    data->hasLines = !working.items.isEmpty();
+    data->fingerprint = InsightsRecipeRules::recipeDisplayFingerprint(working);
+    data->selectionMoved = selectionMoved;
+    data->preservationProfile = m_preservationProfile;
+    data->labRecipe = InsightsRecipeRules::isLabRecipeName(m_recipes.at(index).name);
+    if (data->labRecipe) {
+        data->labNotice = QCoreApplication::translate(
+            "InsightsTab", "Recipe Lab recipe: analysis only. Save as My Recipe before production use.");
+    }
+    m_state = InsightsDisplayState(std::move(data));
+    ++m_refreshCount;
+    emit displayStateChanged(m_state);
+    launchPendingAdvice(working, config);
+}
+
+// ---------------------------------------------------------------------------
+// Background advice jobs
+
+void InsightsWorkbench::cancelBindingAdviceJob()
+{
+    raise(m_bindingAdviceCancel);
+}
+
+void InsightsWorkbench::cancelSolHardAdviceJob()
+{
+    raise(m_solHardAdviceCancel);
+}
+
+AdviceCancelFlag InsightsWorkbench::freshBindingAdviceCancel()
+{
+    m_bindingAdviceCancel = std::make_shared<std::atomic_bool>(false);
+    return m_bindingAdviceCancel;
+}
+
+AdviceCancelFlag InsightsWorkbench::freshSolHardAdviceCancel()
+{
+    m_solHardAdviceCancel = std::make_shared<std::atomic_bool>(false);
+    return m_solHardAdviceCancel;
+}
+
+// ---------------------------------------------------------------------------
+// Seams
+
+void InsightsWorkbench::setAnalyzer(Analyzer analyzer)
+{
+    m_analyzer = analyzer ? std::move(analyzer) : Analyzer(analyzeWithService);
+}
+
+void InsightsWorkbench::setAdviceBuilder(AdviceBuilder builder)
+{
+    m_adviceBuilder = builder ? std::move(builder) : AdviceBuilder(adviseWithAdvisor);
+}

@@ -1,0 +1,244 @@
+#pragma once
+
+#include "advisor/BackgroundAdviceServices.h"
+#include "analysis/results/InsightConfig.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/Recipe.h"
+#include "core/ReferenceProfileSelection.h"
+#include "workbench/InsightsDisplayState.h"
+#include "workbench/InsightsKnowledgeCards.h"
+#include "workbench/InsightsProfileSelectors.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+/**
+ * What the insights view shows, computed without widgets.
+ *
+ * It keeps the recipe list the main window pushed (a copy that is never
+ * written back: changes leave through the signals, carrying the recipe's
+ * index in that list), the selection by session id across pushes, and the
+ * rules that decide whether a refresh runs now or waits: while the view is
+ * hidden or start-up still hydrates, a list is only stored and the view
+ * marked dirty; showing it runs one deferred refresh. A refresh settles the
+ * selected recipe's bait type and usage purpose, runs one analysis and one
+ * cheap advice pass through replaceable entries (tests count them) and emits
+ * one `InsightsDisplayState`. GUI thread only.
+ */
+template<typename T>
+class QFutureWatcher;
+
+class InsightsWorkbench : public QObject
+{
+    Q_OBJECT
+public:
+    using Analyzer = std::function<RecipeCompositionInsight(const Recipe &, const QList<InventoryIngredientRow> &,
+                                                            const InsightConfig &)>;
+    using AdviceBuilder = std::function<RecipeImprovementAdvice(
+        const Recipe &, const QList<InventoryIngredientRow> &, const RecipeCompositionInsight &, const InsightConfig &)>;
+
+    explicit InsightsWorkbench(QObject *parent = nullptr);
+    ~InsightsWorkbench() override;
+
+    // ---------------------------------------------------------------------
+    // Inputs pushed by the main window
+
+    /** Replaces the list, keeps the selection, then refreshes at once or defers (see the class comment). */
+    void setRecipes(const QList<Recipe> &recipes);
+    const QList<Recipe> &recipes() const { return m_recipes; }
+    /** The catalog ingredients in stock (not owned, may be null: no refresh analyses without them). */
+    void setInventoryRows(const QList<InventoryIngredientRow> *rows);
+    const QList<InventoryIngredientRow> *inventoryRows() const { return m_inventoryRows; }
+    /** The effective catalog (not owned, may be null). Returns whether it changed. */
+    bool setCatalog(const IngredientCatalog *catalog);
+    const IngredientCatalog *catalog() const { return m_catalog; }
+    /** Revisions of the catalog and the rows as their owner counts them (0: unversioned), and the language. */
+    void setRevisions(quint64 catalogRevision, quint64 inventoryRevision);
+    void setLanguage(const QString &language) { m_language = language; }
+    /** Millilitres per egg; 0 or less stores 55. */
+    void setEggLiquidMl(double ml);
+    double eggLiquidMl() const { return m_eggLiquidMl; }
+    /** Mirrors the recipes tab's percent display; a change marks the view dirty and resets the baselines. */
+    void setAmountDisplayMode(bool percent);
+    bool percentAmountDisplay() const { return m_percentAmountDisplay; }
+    /** Start-up still loads: nothing analyses; ending it marks the view dirty. */
+    void setStartupHydrationActive(bool active);
+    bool startupHydrationActive() const { return m_startupHydrationActive; }
+
+    // ---------------------------------------------------------------------
+    // View state
+
+    /** The view was shown (runs the deferred refresh) or hidden (ends the advice jobs, marks dirty). */
+    void setViewVisible(bool visible);
+    bool viewVisible() const { return m_viewVisible; }
+    bool dirty() const { return m_dirty; }
+    /** Sets `dirty` and resets the score baselines. */
+    void markDirty();
+    /** When dirty: clears it and refreshes. Returns whether a refresh was asked for. */
+    bool runDeferredUpdate();
+    /** The selected index when it addresses a recipe, else -1. */
+    int currentRecipeIndex() const;
+    /** The user picked `index` in the selector: refreshes when it differs from the selection. */
+    void selectRecipe(int index);
+    /**
+     * Selects the first recipe whose trimmed session id, or else trimmed name,
+     * equals the trimmed `key`; false for a blank or unknown key. An already
+     * selected recipe is not refreshed again.
+     */
+    bool selectRecipeByKey(const QString &key);
+    /** The preservation target of the analyses (0 none … 3); a change resets the baselines and refreshes. */
+    void setPreservationProfile(int profile);
+    int preservationProfile() const { return m_preservationProfile; }
+
+    /** The goal selector for the selected recipe (the plain list without one). */
+    GoalSelectorModel goalSelector() const;
+    /**
+     * The user chose `item` for the selected recipe: its goal id goes into the
+     * list's copy and out through `goalProfileIdChanged`, the baselines reset
+     * and the view refreshes. Nothing without a selection.
+     */
+    void chooseGoal(const GoalSelectorItem &item);
+    /** Clears the selected recipe's reference profile (announced) and refreshes. */
+    void clearReferenceProfile();
+
+    /**
+     * The full refresh of the selected recipe. Ignored while one runs; only
+     * marks dirty during start-up; with no selection or no inventory rows it
+     * announces `emptyRefresh` and keeps the last state.
+     */
+    void updateInsights();
+    /** The last state built. */
+    InsightsDisplayState displayState() const { return m_state; }
+    /** The analysis request of a refresh of `recipe` (bait-type code of the working copy). */
+    InsightConfig buildAnalysisRequest(const Recipe &workingCopy, int baitTypeCode) const;
+
+    /** Forgets the score-change and breakdown baselines (the analysis stays). */
+    void resetScoreBaselines();
+    /** The last Recipe Quality the breakdown card showed. */
+    const InsightsQualityBaseline &qualityBaseline() const { return m_qualityBaseline; }
+    /** Times `resetScoreBaselines` ran (tests). */
+    int baselineResetCount() const { return m_baselineResetCount; }
+
+    // ---------------------------------------------------------------------
+    // Background advice jobs: their cancel flags and generations
+
+    /** Raises the binding job's cancel flag when there is one; never waits. */
+    void cancelBindingAdviceJob();
+    void cancelSolHardAdviceJob();
+    quint64 bindingAdviceGeneration() const { return m_bindingAdviceGeneration; }
+    quint64 solHardAdviceGeneration() const { return m_solHardAdviceGeneration; }
+    /** The flags handed to the running jobs (null when none ran). */
+    const AdviceCancelFlag &bindingAdviceCancel() const { return m_bindingAdviceCancel; }
+    const AdviceCancelFlag &solHardAdviceCancel() const { return m_solHardAdviceCancel; }
+    /** Installs fresh flags for jobs about to start; returns them. */
+    AdviceCancelFlag freshBindingAdviceCancel();
+    AdviceCancelFlag freshSolHardAdviceCancel();
+    using BindingAdviceWorker = std::function<BindingAdviceAsyncResult(BindingAdviceRequest)>;
+    using SolHardAdviceWorker = std::function<SolHardAdviceAsyncResult(SolHardAdviceRequest)>;
+    /** The bodies the pool threads run (the advisor's by default); tests hand in their own. */
+    void setBindingAdviceWorker(BindingAdviceWorker worker);
+    void setSolHardAdviceWorker(SolHardAdviceWorker worker);
+    /**
+     * Starts the binding job for `recipe`, its analysis and the job's request
+     * `config` on the global thread pool (InsightsWorkbenchAdvice.cpp). The
+     * previous job of the kind is told to stop and never reported. Nothing
+     * without a non-empty catalog or stock rows.
+     */
+    void launchBindingAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                  const InsightConfig &config);
+    /** The same for the solubility/hardness job. */
+    void launchSolHardAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                  const InsightConfig &config);
+    /** The analysis snapshot generation of the last job launched. */
+    quint64 adviceSnapshotGeneration() const { return m_adviceSnapshotGeneration; }
+    /** Jobs started so far, by kind. */
+    int bindingJobsStarted() const { return m_bindingJobsStarted; }
+    int solHardJobsStarted() const { return m_solHardJobsStarted; }
+
+    // ---------------------------------------------------------------------
+    // Seams and counters
+
+    /** The analysis entry (the analysis service with its cache by default). */
+    void setAnalyzer(Analyzer analyzer);
+    /** The cheap advice entry (the improvement advisor by default). */
+    void setAdviceBuilder(AdviceBuilder builder);
+    int analysisCount() const { return m_analysisCount; }
+    int adviceCount() const { return m_adviceCount; }
+    /** Refreshes that analysed. */
+    int refreshCount() const { return m_refreshCount; }
+
+signals:
+    /** The list changed: the selector shows `names` with `selectedIndex` (-1 when empty). */
+    void recipeListChanged(const QStringList &names, int selectedIndex);
+    /** The selection moved without the user (a key lookup). */
+    void selectionChanged(int index);
+    /** A refresh analysed and built `state`. */
+    void displayStateChanged(const InsightsDisplayState &state);
+    /** A refresh found nothing to analyse (no selection or no inventory rows); the cards keep their content. */
+    void emptyRefresh();
+    /** The selected recipe's goal changed; `goalProfileId` is empty for none. */
+    void goalProfileIdChanged(int recipeIndex, const QString &goalProfileId);
+    /** A finished advice job was merged into `state` (now the last state); only the advice changed. */
+    void adviceMerged(const InsightsDisplayState &state);
+    /** The selected recipe's reference profile selection changed. */
+    void referenceProfileSelectionChanged(int recipeIndex, const ReferenceProfileSelection &selection);
+
+private:
+    Recipe workingCopyOf(int index, int *baitTypeCode) const;
+    void launchPendingAdvice(const Recipe &working, const InsightConfig &config);
+    void onBindingAdviceFinished();
+    void onSolHardAdviceFinished();
+    /** The selected recipe's session id and name, which a finished job must still name. */
+    bool selectedRecipeIdentity(QString *sessionId, QString *name) const;
+    void mergeAdvice(const std::function<void(RecipeImprovementAdvice &)> &merge);
+
+    QList<Recipe> m_recipes;
+    int m_selectedIndex = -1;
+    const QList<InventoryIngredientRow> *m_inventoryRows = nullptr;
+    const IngredientCatalog *m_catalog = nullptr;
+    quint64 m_catalogRevision = 0;
+    quint64 m_inventoryRevision = 0;
+    QString m_language;
+    double m_eggLiquidMl = 55.0;
+    bool m_percentAmountDisplay = false;
+    int m_preservationProfile = 0;
+
+    bool m_updating = false;
+    bool m_dirty = false;
+    bool m_startupHydrationActive = false;
+    bool m_viewVisible = false;
+    int m_lastAnalyzedIndex = -1;
+
+    InsightsDisplayState m_state;
+    quint64 m_serial = 0;
+
+    // Score-change baseline of the breakdown card.
+    InsightsQualityBaseline m_qualityBaseline;
+    int m_baselineResetCount = 0;
+    /** Dry total of the score context shown last; empty before one or after a recipe without lines. */
+    std::optional<double> m_scoreContextPreviousDryTotal;
+
+    BindingAdviceWorker m_bindingWorker;
+    SolHardAdviceWorker m_solHardWorker;
+    QFutureWatcher<BindingAdviceAsyncResult> *m_bindingAdviceWatcher = nullptr;
+    QFutureWatcher<SolHardAdviceAsyncResult> *m_solHardAdviceWatcher = nullptr;
+    quint64 m_adviceSnapshotGeneration = 0;
+    int m_bindingJobsStarted = 0;
+    int m_solHardJobsStarted = 0;
+    AdviceCancelFlag m_bindingAdviceCancel;
+    AdviceCancelFlag m_solHardAdviceCancel;
+    quint64 m_bindingAdviceGeneration = 0;
+    quint64 m_solHardAdviceGeneration = 0;
+
+    Analyzer m_analyzer;
+    AdviceBuilder m_adviceBuilder;
+    int m_analysisCount = 0;
+    int m_adviceCount = 0;
+    int m_refreshCount = 0;
+};

@@ -1,0 +1,96 @@
+#include "app/ui/MainWindow.h"
+#include "platform/InstallDataPath.h"
+#include "session/AppSession.h"
+#include "support/FixturePaths.h"
+#include "ui/insightstab/InsightsTab.h"
+#include "ui/recipes/RecipesTab.h"
+#include "workbench/InsightsWorkbench.h"
+
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList namesOf(const QList<Recipe> &recipes)
+{
+    QStringList names;
+    for (const Recipe &recipe : recipes)
+        names.append(recipe.name);
+    return names;
+}
+
+} // namespace
+
+/*
+ * The insights tab in its window: it is handed the recipes of both workspaces
+ * after start-up, and the changes it announces reach the recipes tab, which
+ * owns the recipes.
+ */
+class TestMainWindowInsights : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tabIsPlacedAndFed();
+    void goalChoiceReachesTheRecipe();
+
+private:
+    QTemporaryDir m_data;
+};
+
+void TestMainWindowInsights::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_data.isValid());
+    setInstallDataDirOverride(TestPaths::buildDataDir());
+}
+
+void TestMainWindowInsights::tabIsPlacedAndFed()
+{
+    AppSession session;
+    session.setDataDirectory(m_data.path());
+    session.loadAll();
+    MainWindow window(&session, nullptr, nullptr);
+    InsightsTab *tab = window.insightsTab();
+    QVERIFY(tab);
+    QCOMPARE(window.tabs()->widget(MainWindow::InsightsTab), tab);
+    // Analyses wait until the tab is shown: nothing ran during construction.
+    tab->workbench()->setAnalyzer([](const Recipe &, const QList<InventoryIngredientRow> &, const InsightConfig &) {
+        return RecipeCompositionInsight();
+    });
+    QVERIFY(!tab->workbench()->startupHydrationActive());
+    QCOMPARE(tab->workbench()->refreshCount(), 0);
+
+    window.updateBatchesRecipes();
+    const QStringList expected = namesOf(window.recipesTab()->getRecipesForInsights());
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(namesOf(tab->workbench()->recipes()), expected);
+    QCOMPARE(tab->recipeSelector()->count(), expected.size());
+    QCOMPARE(tab->workbench()->inventoryRows(), &session.inventoryRows());
+    QCOMPARE(tab->workbench()->catalog(), &session.catalog());
+    QVERIFY(tab->workbench()->dirty());
+    QCOMPARE(tab->workbench()->refreshCount(), 0);
+}
+
+void TestMainWindowInsights::goalChoiceReachesTheRecipe()
+{
+    AppSession session;
+    session.setDataDirectory(m_data.path());
+    session.loadAll();
+    MainWindow window(&session, nullptr, nullptr);
+    window.updateBatchesRecipes();
+    InsightsTab *tab = window.insightsTab();
+    const QList<Recipe> pushed = tab->workbench()->recipes();
+    QVERIFY(!pushed.isEmpty());
+    const int last = int(pushed.size()) - 1;
+    emit tab->goalProfileIdChanged(last, QStringLiteral("attraction"));
+    const QList<Recipe> after = window.recipesTab()->getRecipesForInsights();
+    QCOMPARE(after.at(last).name, pushed.at(last).name);
+    QCOMPARE(after.at(last).goalProfileId, QStringLiteral("attraction"));
+}
+
+QTEST_MAIN(TestMainWindowInsights)
+#include "TestMainWindowInsights.moc"

@@ -1,0 +1,323 @@
+#include "ui/insightstab/InsightsTab.h"
+
+#include "ui/common/InsightScoreBar.h"
+#include "ui/explain/InsightsCardDetailsDialog.h"
+#include "ui/insightstab/InsightsCardFactory.h"
+#include "workbench/InsightsWorkbench.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+Recipe makeRecipe(const QString &name, const QString &goal = QString())
+{
+    Recipe recipe;
+    recipe.name = name;
+    recipe.goalProfileId = goal;
+    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 1000.0, QStringLiteral("fm")}};
+    return recipe;
+}
+
+/** A tab whose analyses only record the recipe names they were given. */
+struct TabFixture
+{
+    InsightsTab tab;
+    QList<InventoryIngredientRow> rows;
+    QStringList analysed;
+
+    TabFixture()
+    {
+        tab.workbench()->setAnalyzer([this](const Recipe &recipe, const QList<InventoryIngredientRow> &,
+                                            const InsightConfig &) {
+            analysed.append(recipe.name);
+            return RecipeCompositionInsight();
+        });
+        tab.workbench()->setAdviceBuilder([](const Recipe &, const QList<InventoryIngredientRow> &,
+                                             const RecipeCompositionInsight &, const InsightConfig &) {
+            return RecipeImprovementAdvice();
+        });
+        tab.setInventory(&rows);
+    }
+};
+
+int openDetailsDialogs()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<InsightsCardDetailsDialog *>(widget) && widget->isVisible())
+            ++count;
+    }
+    return count;
+}
+
+void closeDetailsDialogs()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<InsightsCardDetailsDialog *>(widget))
+            widget->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestInsightsTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void columnPlan_data();
+    void columnPlan();
+    void columnsFollowTheTabWidth_data();
+    void columnsFollowTheTabWidth();
+    void stateBeforeFirstRefresh();
+    void detailsButtonConnectsOnce();
+    void hiddenListsRefreshOnceOnShow();
+    void legacyGoalOfferedAndDroppedOnChoice();
+    void labNoticeShownForLabRecipes();
+    void recipeListSelectorKeepsSelection();
+};
+
+void TestInsightsTab::columnPlan_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("applies");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("columnMinimum");
+
+    QTest::addRow("167 px leaves the layout alone") << 167 << false << 1 << 0;
+    QTest::addRow("168 px gives one column") << 168 << true << 1 << 0;
+    QTest::addRow("available 639") << 639 + 48 << true << 1 << 0;
+    QTest::addRow("available 640") << 640 + 48 << true << 2 << 0;
+    QTest::addRow("available 959") << 959 + 48 << true << 2 << 0;
+    QTest::addRow("available 960") << 960 + 48 << true << 3 << 320;
+    QTest::addRow("available 1500 keeps 320") << 1500 + 48 << true << 3 << 320;
+}
+
+void TestInsightsTab::columnPlan()
+{
+    QFETCH(int, width);
+    QFETCH(bool, applies);
+    QFETCH(int, columns);
+    QFETCH(int, columnMinimum);
+    const InsightsColumnPlan plan = insightsColumnPlan(width);
+    QCOMPARE(plan.applies, applies);
+    if (!applies)
+        return;
+    QCOMPARE(plan.columns, columns);
+    QCOMPARE(plan.columnMinimumWidth, columnMinimum);
+    QCOMPARE(plan.innerMinimumWidth, 2 * columnMinimum);
+}
+
+void TestInsightsTab::columnsFollowTheTabWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("oneSelectorRow");
+    QTest::addRow("narrow") << 600 << 1 << false;
+    QTest::addRow("medium") << 900 << 2 << true;
+    QTest::addRow("wide") << 1300 << 3 << true;
+}
+
+void TestInsightsTab::columnsFollowTheTabWidth()
+{
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    QFETCH(bool, oneSelectorRow);
+    // Placed as the main window places its pages: free to shrink below its hints.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new InsightsTab(&window);
+    page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    layout->addWidget(page);
+    InsightsTab &tab = *page;
+    window.resize(width, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(tab.width(), width);
+    QTRY_COMPARE(tab.columnMode(), columns);
+    const InsightsGridWidgets &grid = tab.grid();
+    const int expectedMinimum = columns == 3 ? 320 : 0;
+    QCOMPARE(grid.scoreColumn->minimumWidth(), expectedMinimum);
+    QCOMPARE(grid.structureColumn->minimumWidth(), expectedMinimum);
+    QCOMPARE(grid.mainColumnsInner->minimumWidth(), 2 * expectedMinimum);
+    QCOMPARE(grid.mainColumnsLayout->direction(), columns == 1 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    QCOMPARE(grid.innerColumnsLayout->direction(), columns < 3 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    QVERIFY(grid.sidebarColumn->isHidden());
+    QCOMPARE(tab.profileSelectorsInFirstRow(), oneSelectorRow);
+    // Every selector stays inside the tab.
+    for (QWidget *selector : {static_cast<QWidget *>(tab.recipeSelector()), static_cast<QWidget *>(tab.goalProfileSelector()),
+                              static_cast<QWidget *>(tab.preservationProfileSelector()),
+                              static_cast<QWidget *>(tab.infoButton())}) {
+        const QRect inTab(selector->mapTo(&tab, QPoint()), selector->size());
+        QVERIFY2(tab.rect().contains(inTab), qPrintable(selector->metaObject()->className()));
+    }
+    if (columns == 3) {
+        // Side by side, a third each but for the spacing inside the inner pair.
+        QTRY_VERIFY(qAbs(grid.structureColumn->width() - grid.compositionColumn->width()) <= 1);
+        QVERIFY(qAbs(grid.scoreColumn->width() - grid.compositionColumn->width()) <= 16);
+        QVERIFY(grid.compositionColumn->mapTo(&window, QPoint()).x() > grid.scoreColumn->mapTo(&window, QPoint()).x());
+        QVERIFY(grid.structureColumn->mapTo(&window, QPoint()).x() > grid.compositionColumn->mapTo(&window, QPoint()).x());
+    }
+}
+
+void TestInsightsTab::stateBeforeFirstRefresh()
+{
+    InsightsTab tab;
+    const InsightsGridWidgets &grid = tab.grid();
+    QCOMPARE(grid.qualityScoreLabel->text(), QStringLiteral("0 / 100"));
+    QVERIFY(grid.qualityBandLabel->text().isEmpty());
+    QVERIFY(grid.dataConfidenceDetailsButton->isVisibleTo(&tab));
+    const QList<QPushButton *> detailsButtons =
+        tab.findChildren<QPushButton *>(QStringLiteral("insightsCardDetailsButton"));
+    QVERIFY(detailsButtons.size() >= 10);
+    for (QPushButton *button : detailsButtons)
+        QVERIFY2(!button->isVisibleTo(&tab), qPrintable(button->text()));
+
+    grid.soakHoursSlider->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(grid.soakHoursSlider->value(), 24);
+    grid.soakHoursSlider->triggerAction(QAbstractSlider::SliderToMinimum);
+    grid.soakHoursSlider->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(grid.soakHoursSlider->value(), 6);
+    QCOMPARE(grid.soakHoursLabel->text(), QStringLiteral("0 h"));
+
+    QCOMPARE(grid.recipeDnaEmptyLabel->text(), QStringLiteral("No functional group data available."));
+    QCOMPARE(grid.recipeDnaBars.size(), 16);
+    for (InsightScoreBar *bar : grid.recipeDnaBars)
+        QVERIFY(!bar->isVisibleTo(&tab));
+    QCOMPARE(grid.functionalMixRows.size(), 32);
+    for (QWidget *row : grid.functionalMixRows)
+        QVERIFY(!row->isVisibleTo(&tab));
+    QVERIFY(!grid.matrixInterpretationCard->isVisibleTo(&tab));
+    QVERIFY(!grid.functionalSystemsGrid->isVisibleTo(&tab));
+    QVERIFY(grid.functionalSystemsDetailsButton->isVisibleTo(&tab));
+    QCOMPARE(grid.behaviourChipValueLabels.size(), 5);
+    QCOMPARE(grid.behaviourChipValueLabels.at(4)->text(), QStringLiteral("\u2014"));
+    QCOMPARE(grid.behaviourPhysicsStack->currentIndex(), 0);
+
+    // Identified cards carry their ids.
+    QStringList ids;
+    for (QWidget *card : tab.findChildren<QWidget *>(QStringLiteral("insightCard"))) {
+        const QString id = card->property("insightsCardId").toString();
+        if (!id.isEmpty())
+            ids.append(id);
+    }
+    for (const char *id : {"compositionCard", "fishingPerformanceCard", "recipeDnaCard", "detectedBaitProfileCard",
+                           "limitingFactorsCard", "whyThisScoreCard", "functionalSystemsCard"})
+        QVERIFY2(ids.contains(QLatin1String(id)), id);
+    QCOMPARE(tab.selectedPreservationProfile(), 0);
+    QCOMPARE(tab.selectedGoalProfileId(), QStringLiteral("none"));
+}
+
+void TestInsightsTab::detailsButtonConnectsOnce()
+{
+    QWidget parent;
+    QPushButton button(&parent);
+    QString details;
+    InsightsCardFactory::connectCardDetails(&parent, &button, QStringLiteral("Card"), &details, false);
+    InsightsCardFactory::connectCardDetails(&parent, &button, QStringLiteral("Card"), &details, false);
+    details = QStringLiteral("   ");
+    button.click();
+    QCOMPARE(openDetailsDialogs(), 0);
+    // The text is read at click time: no reconnect after it changes.
+    details = QStringLiteral("Why the card says so");
+    button.click();
+    QCOMPARE(openDetailsDialogs(), 1);
+    closeDetailsDialogs();
+}
+
+void TestInsightsTab::hiddenListsRefreshOnceOnShow()
+{
+    TabFixture fixture;
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("First"))});
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("Second")), makeRecipe(QStringLiteral("Third"))});
+    QVERIFY(fixture.analysed.isEmpty());
+    QCOMPARE(fixture.tab.recipeSelector()->count(), 2);
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    QCOMPARE(fixture.analysed, QStringList{QStringLiteral("Second")});
+    // The user's pick is one refresh.
+    fixture.tab.recipeSelector()->setCurrentIndex(1);
+    QCOMPARE(fixture.analysed, (QStringList{QStringLiteral("Second"), QStringLiteral("Third")}));
+    // Hiding and showing without news analyses nothing.
+    fixture.tab.hide();
+    fixture.tab.show();
+    QCOMPARE(fixture.analysed.size(), 3); // hiding marks dirty; one refresh on the way back
+    fixture.tab.hide();
+    fixture.tab.setEggLiquidMl(0.0);
+    QCOMPARE(fixture.tab.workbench()->eggLiquidMl(), 55.0);
+}
+
+void TestInsightsTab::legacyGoalOfferedAndDroppedOnChoice()
+{
+    TabFixture fixture;
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("Freezer"), QStringLiteral("legacy_freezer"))});
+    QComboBox *goals = fixture.tab.goalProfileSelector();
+    QStringList labels;
+    for (int i = 0; i < goals->count(); ++i)
+        labels.append(goals->itemText(i));
+    QCOMPARE(labels, (QStringList{"None", "Legacy: Freezer", "Balanced", "Attraction", "Digestibility",
+                                  "Structural Robustness", "Hardness"}));
+    QCOMPARE(goals->currentIndex(), 1);
+    QVERIFY(goals->itemData(1, Qt::ToolTipRole).toString().startsWith(QLatin1String("Legacy Goal Profile")));
+
+    QSignalSpy spy(&fixture.tab, &InsightsTab::goalProfileIdChanged);
+    const int attraction = goals->findText(QStringLiteral("Attraction"));
+    goals->setCurrentIndex(attraction);
+    emit goals->activated(attraction);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().at(0).toInt(), 0);
+    QCOMPARE(spy.first().at(1).toString(), QStringLiteral("attraction"));
+    QCOMPARE(goals->findText(QStringLiteral("Legacy: Freezer")), -1);
+    QCOMPARE(goals->currentText(), QStringLiteral("Attraction"));
+    QCOMPARE(fixture.tab.selectedGoalProfileId(), QStringLiteral("attraction"));
+    QCOMPARE(fixture.tab.selectedLegacyOptimizationProfile(), 2);
+}
+
+void TestInsightsTab::labNoticeShownForLabRecipes()
+{
+    TabFixture fixture;
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("[Lab] Krill")), makeRecipe(QStringLiteral("[lab] Krill"))});
+    QVERIFY(fixture.tab.labNoticeLabel()->isVisible());
+    QCOMPARE(fixture.tab.labNoticeLabel()->text(),
+             QStringLiteral("Recipe Lab recipe: analysis only. Save as My Recipe before production use."));
+    fixture.tab.recipeSelector()->setCurrentIndex(1);
+    QVERIFY(!fixture.tab.labNoticeLabel()->isVisible());
+    // An empty list hides it too and keeps the cards as they were.
+    fixture.tab.recipeSelector()->setCurrentIndex(0);
+    QVERIFY(fixture.tab.labNoticeLabel()->isVisible());
+    fixture.tab.setRecipes({});
+    fixture.tab.updateInsights();
+    QVERIFY(!fixture.tab.labNoticeLabel()->isVisible());
+}
+
+void TestInsightsTab::recipeListSelectorKeepsSelection()
+{
+    TabFixture fixture;
+    QList<Recipe> list = {makeRecipe(QStringLiteral("A")), makeRecipe(QStringLiteral("B")),
+                          makeRecipe(QStringLiteral("C"))};
+    fixture.tab.setRecipes(list);
+    fixture.tab.recipeSelector()->setCurrentIndex(1);
+    // The next push carries the ids the tab gave, in another order.
+    QList<Recipe> moved = fixture.tab.workbench()->recipes();
+    std::rotate(moved.begin(), moved.begin() + 2, moved.end());
+    fixture.tab.setRecipes(moved);
+    QCOMPARE(fixture.tab.recipeSelector()->currentText(), QStringLiteral("B"));
+    QCOMPARE(fixture.tab.currentRecipeIndex(), 2);
+}
+
+QTEST_MAIN(TestInsightsTab)
+#include "TestInsightsTab.moc"
