@@ -5,13 +5,11 @@
 class AppSession;
 
 /**
- * The batch roads' inventory over the session's items, until the lot store
- * and the transaction service answer `BatchInventory`: every item counts as
- * aggregate-only, a batch commit deducts the item quantities all-or-nothing
- * and records a BatchCommit entry in the lot file's "inventoryTransactions"
- * ledger (the ledger's JSON keys), and a reversal gives the quantities back
- * and marks the entry reversed. Observation saves move no stock: there are no
- * lots to move.
+ * The batch roads' inventory over the session's items, lot store and ledger:
+ * lot states and suggestions from the lot store, the selection check, the
+ * BatchCommit consumption and its reversal, and an observation save's lot
+ * moves, each one transaction of the inventory's transaction service run by
+ * the session (which writes the files).
  */
 class SessionBatchInventory final : public BatchInventory
 {

@@ -116,9 +116,10 @@ void TestSessionBatchCommit::commitWritesLedgerRecordsAndFiles()
     QVERIFY(!result.successText.isEmpty());
     QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 500.0);
 
-    const QJsonArray ledger = m_session->lotStore().value(QLatin1String("inventoryTransactions")).toArray();
+    const QList<InventoryTransaction> &ledger = m_session->inventoryLedger();
     QCOMPARE(ledger.size(), 1);
-    QCOMPARE(ledger.first().toObject().value(QLatin1String("transactionType")).toString(), QStringLiteral("BatchCommit"));
+    QCOMPARE(ledger.first().transactionType, InventoryTransactionType::BatchCommit);
+    QCOMPARE(ledger.first().batchId, m_session->batchHistory().first().batchId);
     QCOMPARE(m_session->batchHistory().size(), 1);
     QCOMPARE(m_session->productionRecords().size(), 1);
     QVERIFY(m_session->productionRecords().first().hasPredictionSnapshot);
