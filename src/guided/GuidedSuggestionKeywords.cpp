@@ -1,5 +1,8 @@
 #include "guided/GuidedSuggestionKeywords.h"
 
+#include "guided/GuidedIngredientTests.h"
+#include "guided/GuidedKeywords.h"
+#include "guided/GuidedSupportTexts.h"
 #include "guided/GuidedTexts.h"
 
 #include <QList>
@@ -174,4 +177,226 @@ QStringList labGuidedPurposeSuggestions(const QString &usagePurpose)
          {QT_TRANSLATE_NOOP("RecipesTab", "Winter bait"), "hydrolysate|yeast|liver|betaine|soluble|low oil|milk protein"},
          {QT_TRANSLATE_NOOP("RecipesTab", "Summer bait"), "fishmeal|krill|birdfood|liver|oil|yeast"},
          {QT_TRANSLATE_NOOP("RecipesTab", "Custom / experimental"), ""}});
+}
+
+namespace {
+
+QStringList titled(const QStringList &titles, std::initializer_list<Row> rows)
+{
+    QStringList out;
+    for (const QString &title : titles) {
+        const QString trimmed = title.trimmed();
+        for (const Row &row : rows) {
+            if (trimmed == GuidedText::tr(row.label))
+                out += expand(row.keywords);
+        }
+    }
+    return out;
+}
+
+QStringList mergedOnce(const QStringList &working)
+{
+    QStringList result;
+    QSet<QString> seen;
+    for (const QString &keyword : working) {
+        const QString trimmed = keyword.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        const QString key = trimmed.toLower();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        result << trimmed;
+    }
+    return result;
+}
+
+} // namespace
+
+QStringList labGuidedFunctionalLayerSuggestions(const QStringList &layers)
+{
+    return titled(
+        layers,
+        {{QT_TRANSLATE_NOOP("RecipesTab", "Attraction"),
+          "hydrolysate|yeast extract|liver|krill|glm|betaine|amino|flavour|sweetener"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Digestibility"), "predigested|hydrolysate|whey|casein|yeast|fish protein|low oil"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Protein boost"), "fishmeal|whey|casein|soya protein|milk protein|egg albumin"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Solubility / leakage"), "soluble|hydrolysate|yeast|liver|sugar|dextrose"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Hardness / durability"), "egg albumin|casein|binder|wheat gluten|hardener"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Shelf stability"), "@P"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Buoyancy / density"), "cork|airball|popup|wafter|buoyancy|density"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Oil / energy"), "oil|salmon oil|fish oil|hemp oil|fat"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Colour / visual signal"), "colour|color|paprika|beta-carotene|spirulina"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Flavour / sweetener"), "flavour|flavor|sweetener|scopex|vanilla|fruit"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Cold-water activation"),
+          "hydrolysate|yeast|betaine|soluble|low oil|milk protein"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Warm-water food signal"), "fishmeal|krill|birdfood|liver|oil|yeast"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Long-session food signal"), "fishmeal|birdfood|cereal|milk protein|yeast"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Nuisance fish resistance"), "binder|hardener|egg albumin|casein|wheat gluten"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Crayfish / crab resistance"), "hardener|egg albumin|casein|binder|cork"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Premium competition signal"),
+          "krill|glm|liver|hydrolysate|yeast extract|premium"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Low-cost formulation"), "semolina|maize|wheat|soya|cereal"}});
+}
+
+QStringList labGuidedIngredientRoleSuggestions(const QStringList &categories)
+{
+    return titled(
+        categories,
+        {{QT_TRANSLATE_NOOP("RecipesTab", "Base / structure"),
+          "semolina|maize|maize meal|maize flour|corn meal|corn flour|wheat|wheat flour|soya|soya flour|soy flour|rice|"
+          "rice flour|cereal|flour|breadcrumb|biscuit meal|binder|birdfood"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Protein base"),
+          "fishmeal|fish meal|lt94|cpsp|whey|whey protein|casein|calcium caseinate|sodium caseinate|milk protein|"
+          "soya protein|soya flour|soy flour|soybean|pea protein|lupin|peanut flour|peanut meal|hemp meal|egg albumin"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Binder / structure"),
+          "egg albumin|casein|wheat gluten|gluten|binder|hardener|semolina"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Cereal / carrier"),
+          "semolina|pre-cooked semolina|maize|maize meal|maize flour|toasted maize meal|corn|corn meal|corn flour|wheat|"
+          "wheat flour|soya flour|soy flour|rice|rice flour|cereal|flour|breadcrumb|bread crumb|breadmeal|biscuit meal|"
+          "red biscuit"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Birdfood"),
+          "birdfood|bird food|red factor|nectarblend|robin red|eggfood|egg food|biscuit|clo|clo birdfood"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Milk protein"),
+          "casein|whey|whey protein|lactalbumin|milk protein|acid casein|calcium caseinate|sodium caseinate"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Fishmeal / marine meal"),
+          "fishmeal|fish meal|lt94|cpsp|predigested fishmeal|pre-digested fishmeal|krill meal|squid|squid meal|shrimp|"
+          "shrimp meal|tuna|tuna meal|salmon|salmon meal"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Nut / seed"),
+          "tiger nut|tigernut|peanut|peanut flour|peanut meal|hemp|hemp meal|hemp flour|seed|seed meal|nut meal"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Digestible bulk"), "predigested|hydrolysate|yeast|rice|cereal"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Oil / energy support"), "oil|salmon oil|fish oil|hemp oil|fat"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Hardening binder"), "egg albumin|casein|wheat gluten|hardener|binder"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Low-leakage structure"), "binder|casein|egg albumin|semolina|wheat gluten"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Attractor carrier"), "semolina|birdfood|milk protein|cereal|soluble"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Colour / visual support"), "colour|color|paprika|beta-carotene|spirulina"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Durability support"), "binder|hardener|egg albumin|casein|wheat gluten"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Pop-up base"), "popup|pop-up|airball|cork|buoyancy"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Wafter base"), "wafter|cork|buoyancy|density"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Lightweight structure"), "cork|airball|lightweight|buoyancy"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Buoyancy support"), "cork|airball|popup|buoyancy"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Density balancing ingredient"), "semolina|maize|milk protein|density|wafter"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Low-free-water base"), "dry|binder|cereal|semolina|milk protein"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Dry binder structure"), "egg albumin|casein|wheat gluten|binder"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Salt / mineral support"), "salt|sea salt|sodium chloride|mineral"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Humectant liquid system"),
+          "glycerin|glycerine|glycerol|propylene glycol|pg|humectant"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Preservative support"),
+          "potassium sorbate|preservative|liquid preservative|sorbate|citric acid|acidifier|vinegar|acetic|antioxidant|"
+          "tocopherol|tocopherols|mixed tocopherols"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Low-oil base"), "low oil|milk protein|cereal|birdfood|hydrolysate"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Soluble protein support"), "hydrolysate|soluble|yeast|whey"},
+         {QT_TRANSLATE_NOOP("RecipesTab", "Digestible carrier"), "rice|cereal|yeast|predigested"}});
+}
+
+QString labGuidedBaseSubgroup(const QString &text)
+{
+    static const GuidedKeywordList exempt("cpsp|predigested fishmeal|pre-digested fishmeal");
+    if (text.contains(QLatin1String("hydrolysate")) && !exempt.foundIn(text))
+        return {};
+    static const QList<QPair<QString, GuidedKeywordList>> groups{
+        {QStringLiteral("Plant Protein / Legume"),
+         GuidedKeywordList("soya flour|soy flour|full-fat soy|full fat soy|soya|soy|soybean|pea protein|lupin")},
+        {QStringLiteral("Binder / Structure"), GuidedKeywordList("egg albumin|binder|wheat gluten|gluten|hardener")},
+        {QStringLiteral("Cereal / Carrier"),
+         GuidedKeywordList("semolina|wheat flour|wheat|maize meal|maize flour|maize|corn meal|corn flour|corn|rice flour|"
+                           "rice|cereal|flour|breadcrumb|bread crumb|breadmeal|biscuit meal|red biscuit|"
+                           "toasted maize meal|pre-cooked semolina")},
+        {QStringLiteral("Birdfood / Carrier"),
+         GuidedKeywordList("birdfood|bird food|eggfood|egg food|red factor|nectarblend|robin red|clo birdfood|biscuit")},
+        {QStringLiteral("Fishmeal / Marine"),
+         GuidedKeywordList("fishmeal|fish meal|lt94|cpsp|predigested fishmeal|pre-digested fishmeal|krill meal|"
+                           "shrimp meal|squid meal|tuna meal|salmon meal")},
+        {QStringLiteral("Milk Protein"),
+         GuidedKeywordList("casein|acid casein|calcium caseinate|sodium caseinate|whey|whey protein|milk protein|"
+                           "lactalbumin")},
+        {QStringLiteral("Nut / Seed"),
+         GuidedKeywordList("peanut flour|peanut meal|tiger nut|tigernut|hemp meal|hemp flour|seed meal|nut meal")},
+    };
+    for (const auto &group : groups) {
+        if (group.second.foundIn(text))
+            return group.first;
+    }
+    return QStringLiteral("Other Base");
+}
+
+int labGuidedBaseKeywordScore(const QString &text)
+{
+    static const GuidedKeywordList exempt("cpsp|predigested fishmeal|pre-digested fishmeal|fishmeal|fish meal");
+    if (text.contains(QLatin1String("hydrolysate")) && !exempt.foundIn(text))
+        return 0;
+    static const QList<QPair<int, GuidedKeywordList>> values{
+        {120, GuidedKeywordList("semolina|wheat flour")},
+        {110, GuidedKeywordList("maize meal|maize flour")},
+        {100, GuidedKeywordList("corn meal|corn flour|rice flour|soya flour|soy flour")},
+        {90, GuidedKeywordList("full-fat soy|full fat soy|lt94|cpsp")},
+        {80, GuidedKeywordList("birdfood|eggfood|red factor|nectarblend|clo birdfood|fishmeal|fish meal|casein|"
+                               "whey protein")},
+        {70, GuidedKeywordList("milk protein|egg albumin|wheat gluten|peanut flour|tiger nut|tigernut")},
+        {60, GuidedKeywordList("wheat|maize|corn|rice|cereal|biscuit meal|whey|hemp meal")},
+        {40, GuidedKeywordList("flour|biscuit")},
+    };
+    for (const auto &entry : values) {
+        if (entry.second.foundIn(text))
+            return entry.first;
+    }
+    return 0;
+}
+
+QStringList labGuidedCollectSuggestions(const QString &primary, const QString &secondary, const QString &budget,
+                                        int recipeType, const QString &usagePurpose, const QStringList &categories,
+                                        const QStringList &layers)
+{
+    return mergedOnce(labGuidedStrategySuggestions(primary, secondary, budget, recipeType)
+                      + labGuidedPurposeSuggestions(usagePurpose) + labGuidedIngredientRoleSuggestions(categories)
+                      + labGuidedFunctionalLayerSuggestions(layers));
+}
+
+QStringList labGuidedStrategyCatalogMatchNames(const IngredientCatalog *catalog, const QString &primary,
+                                               const QString &secondary, const QString &budget, int recipeType,
+                                               int limit)
+{
+    if (!catalog || catalog->isEmpty())
+        return {};
+    const QStringList keywords = labGuidedStrategySuggestions(primary, secondary, budget, recipeType);
+    if (keywords.isEmpty())
+        return {};
+    QStringList names;
+    for (const GuidedKeywordMatch &match : labGuidedMatchIngredientsByKeywords(catalog, keywords, limit))
+        names << match.name;
+    return names;
+}
+
+QString labGuidedSuggestionDirectionHtml(const IngredientCatalog *catalog, const QString &primary,
+                                         const QString &secondary, const QString &budget, int recipeType)
+{
+    auto esc = [](const QString &text) { return text.toHtmlEscaped(); };
+    QString html = QStringLiteral("<h3>") + esc(GuidedText::tr("Suggested Ingredient Direction")) + QStringLiteral("</h3>");
+    const QStringList roles =
+        GuidedSupport::labGuidedStrategyRoles(primary) + GuidedSupport::labGuidedSecondaryRoles(secondary);
+    if (!roles.isEmpty())
+        html += QStringLiteral("<p><b>") + esc(GuidedText::tr("Recommended roles:")) + QStringLiteral("</b> ")
+                + esc(roles.join(QStringLiteral(", "))) + QStringLiteral("</p>");
+    if (!catalog || catalog->isEmpty()) {
+        html += QStringLiteral("<p>") + esc(GuidedText::tr("Catalog not available.")) + QStringLiteral("</p>");
+    } else if (primary == GuidedText::tr("No target")) {
+        html += QStringLiteral("<p>") + esc(GuidedText::tr("Choose a primary strategy to see suggestions."))
+                + QStringLiteral("</p>");
+    } else {
+        const QStringList names = labGuidedStrategyCatalogMatchNames(catalog, primary, secondary, budget, recipeType, 12);
+        html += QStringLiteral("<p><b>") + esc(GuidedText::tr("Catalog matches:")) + QStringLiteral("</b></p>");
+        if (names.isEmpty()) {
+            html += QStringLiteral("<p>") + esc(GuidedText::tr("No matching catalog ingredients found for this strategy."))
+                    + QStringLiteral("</p>");
+        } else {
+            html += QStringLiteral("<ul>");
+            for (const QString &name : names)
+                html += QStringLiteral("<li>") + esc(name) + QStringLiteral("</li>");
+            html += QStringLiteral("</ul>");
+        }
+    }
+    return html + QStringLiteral("<p style=\"color:#aaa;\">")
+           + esc(GuidedText::tr("Suggestions are based on simple strategy/category matching only. They are not "
+                                "automatically added to the recipe yet."))
+           + QStringLiteral("</p>");
 }

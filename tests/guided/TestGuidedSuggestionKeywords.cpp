@@ -1,3 +1,4 @@
+#include "core/Ingredient.h"
 #include "guided/GuidedSuggestionKeywords.h"
 
 #include <QTest>
@@ -69,6 +70,77 @@ private slots:
         QCOMPARE(list.size(), count);
         if (count > 0)
             QCOMPARE(list.first(), first);
+    }
+
+    void layersAndCategories()
+    {
+        const QStringList layers = labGuidedFunctionalLayerSuggestions(
+            {QStringLiteral(" Attraction "), QStringLiteral("Premium competition signal"), QStringLiteral("attraction")});
+        QCOMPARE(layers.size(), 15);
+        QCOMPARE(layers.count(QStringLiteral("hydrolysate")), 2);
+        QCOMPARE(labGuidedFunctionalLayerSuggestions({QStringLiteral("Shelf stability")}), guidedPreservationKeywords());
+        const QStringList categories =
+            labGuidedIngredientRoleSuggestions({QStringLiteral("Protein base"), QStringLiteral("Nut / seed")});
+        QCOMPARE(categories.size(), 31);
+        QCOMPARE(categories.count(QStringLiteral("peanut flour")), 2);
+        QVERIFY(labGuidedIngredientRoleSuggestions({QStringLiteral("birdfood")}).isEmpty());
+    }
+
+    void baseGroups_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("subgroup");
+        QTest::addColumn<int>("score");
+        QTest::addRow("peanut flour") << QStringLiteral("peanut flour") << QStringLiteral("Cereal / Carrier") << 70;
+        QTest::addRow("soya flour") << QStringLiteral("soya flour") << QStringLiteral("Plant Protein / Legume") << 100;
+        QTest::addRow("biscuit meal") << QStringLiteral("biscuit meal") << QStringLiteral("Cereal / Carrier") << 60;
+        QTest::addRow("hemp meal") << QStringLiteral("hemp meal") << QStringLiteral("Nut / Seed") << 60;
+        QTest::addRow("fish hydrolysate") << QStringLiteral("fish protein hydrolysate") << QString() << 0;
+        QTest::addRow("hydrolysate fishmeal") << QStringLiteral("hydrolysate fishmeal") << QString() << 80;
+        QTest::addRow("hydrolysate cpsp") << QStringLiteral("hydrolysate cpsp") << QStringLiteral("Fishmeal / Marine") << 90;
+        QTest::addRow("maize meal wheat flour") << QStringLiteral("maize meal wheat flour") << QStringLiteral("Cereal / Carrier")
+                                                << 120;
+        QTest::addRow("popcorn") << QStringLiteral("popcorn") << QStringLiteral("Cereal / Carrier") << 60;
+        QTest::addRow("empty") << QString() << QStringLiteral("Other Base") << 0;
+    }
+
+    void baseGroups()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, subgroup);
+        QFETCH(int, score);
+        QCOMPARE(labGuidedBaseSubgroup(text), subgroup);
+        QCOMPARE(labGuidedBaseKeywordScore(text), score);
+    }
+
+    void collected()
+    {
+        const QStringList list = labGuidedCollectSuggestions(QStringLiteral("Balanced"), QString(), QString(), 0, QString(),
+                                                             {QStringLiteral("Base / structure")}, {});
+        QCOMPARE(list.count(QStringLiteral("semolina")), 1);
+        QCOMPARE(list.indexOf(QStringLiteral("semolina")), 4);
+        QCOMPARE(labGuidedCollectSuggestions(QString(), QString(), QString(), 1, QString(), {}, {}),
+                 (QStringList{QStringLiteral("wafter"), QStringLiteral("cork"), QStringLiteral("density"),
+                              QStringLiteral("egg albumin"), QStringLiteral("semolina")}));
+    }
+
+    void directionBlock()
+    {
+        IngredientCatalog catalog;
+        for (int i = 0; i < 14; ++i) {
+            Ingredient ingredient;
+            ingredient.id = QStringLiteral("f%1").arg(i);
+            ingredient.name = QStringLiteral("Fishmeal <%1> & co").arg(i, 2, 10, QLatin1Char('0'));
+            catalog << ingredient;
+        }
+        const QString html = labGuidedSuggestionDirectionHtml(&catalog, QStringLiteral("Balanced"), QString(), QString(), 0);
+        QCOMPARE(html.count(QStringLiteral("<li>")), 12);
+        QVERIFY(html.contains(QStringLiteral("Fishmeal &lt;00&gt; &amp; co")));
+        QVERIFY(html.contains(QStringLiteral("Suggested Ingredient Direction")));
+        const QString none = labGuidedSuggestionDirectionHtml(nullptr, QStringLiteral("No target"), QString(), QString(), 0);
+        QVERIFY(none.contains(QStringLiteral("Catalog not available.")));
+        QVERIFY(labGuidedSuggestionDirectionHtml(&catalog, QStringLiteral("No target"), QString(), QString(), 0)
+                    .contains(QStringLiteral("Choose a primary strategy to see suggestions.")));
     }
 };
 
