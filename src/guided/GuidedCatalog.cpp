@@ -1,5 +1,10 @@
 #include "guided/GuidedCatalog.h"
 
+#include "guided/GuidedBaseMixSlots.h"
+#include "guided/GuidedItemAmounts.h"
+#include "guided/GuidedMarineKinds.h"
+#include "guided/GuidedStructuredClassifiers.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -24,6 +29,31 @@ GuidedCatalogTexts::GuidedCatalogTexts(const IngredientCatalog &catalog)
         row.liquid = guidedIsLiquidIngredient(ingredient, row.searchText);
         m_rows.append(std::move(row));
     }
+}
+
+GuidedCatalogTexts::Classes GuidedCatalogTexts::classify(const Ingredient &ingredient, const QString &searchText)
+{
+    Classes c;
+    c.shelfKind = int(guidedStructuredKindOf(ingredient, searchText));
+    c.structuredBucket = int(guidedStructuredBucketOf(ingredient, searchText));
+    c.dryFunctionalKind = int(guidedDryFunctionalKindOf(searchText));
+    c.baseMixSlot = int(guidedBaseMixSlotOf(ingredient, searchText));
+    c.baseMixScore = guidedBaseMixPreferenceScore(ingredient, searchText);
+    c.anchorRole = guidedSolubleAttractorKind(ingredient, searchText);
+    c.anchorScore = guidedMarineMealKind(ingredient, searchText);
+    c.marineProteinKind = guidedMarineProteinKind(searchText);
+    return c;
+}
+
+GuidedCatalogTexts::Classes GuidedCatalogTexts::classes(qsizetype index, const Ingredient &ingredient) const
+{
+    QMutexLocker lock(&m_classesMutex);
+    const auto found = m_classes.constFind(index);
+    if (found != m_classes.constEnd())
+        return *found;
+    const Classes computed = classify(ingredient, m_rows[index].searchText);
+    m_classes.insert(index, computed);
+    return computed;
 }
 
 std::shared_ptr<const GuidedCatalogTexts> GuidedCatalogTexts::forCatalog(const IngredientCatalog &catalog,

@@ -3,7 +3,9 @@
 #include "core/Ingredient.h"
 #include "guided/GuidedIngredientTests.h"
 
+#include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QString>
 
 #include <memory>
@@ -11,7 +13,8 @@
 /**
  * What the guided rules read of every catalog ingredient, computed once per
  * catalog revision: the guided search text, the trimmed and lower-cased name,
- * the trimmed id, the phase and the planning liquid test. Immutable once built.
+ * the trimmed id, the phase and the planning liquid test, and on demand the
+ * plan's keyword classes. A changed catalog is a new revision.
  */
 class GuidedCatalogTexts
 {
@@ -27,6 +30,28 @@ public:
     GuidedIngredientPhase phase(qsizetype index) const { return m_rows[index].phase; }
     /** `guidedIsLiquidIngredient` of the row. */
     bool isLiquid(qsizetype index) const { return m_rows[index].liquid; }
+
+    /**
+     * The keyword classifications of the structured plan, taken once per
+     * revision: `GuidedShelfKind`, `GuidedStructuredBucket`,
+     * `GuidedDryFunctionalKind`, `GuidedBaseMixSlot` and its preference score,
+     * marine anchor role and score, marine protein kind.
+     */
+    struct Classes
+    {
+        int shelfKind = 0;
+        int structuredBucket = 8;
+        int dryFunctionalKind = 7;
+        int baseMixSlot = 0;
+        int baseMixScore = 0;
+        int anchorRole = 0;
+        int anchorScore = 0;
+        int marineProteinKind = 0;
+    };
+    /** Of row `index` (whose ingredient is `ingredient`), taken on first request and kept; thread-safe. */
+    Classes classes(qsizetype index, const Ingredient &ingredient) const;
+    /** The classifications of one ingredient, as the rows hold them. */
+    static Classes classify(const Ingredient &ingredient, const QString &searchText);
 
     /**
      * The texts of `catalog` under `revision`: the last built set when the
@@ -48,6 +73,10 @@ private:
         bool liquid = false;
     };
     QList<Row> m_rows;
+    // Classified on demand: most callers need the texts of every row but the
+    // classes of only the few selected ones.
+    mutable QMutex m_classesMutex;
+    mutable QHash<qsizetype, Classes> m_classes;
 };
 
 /**

@@ -1,5 +1,7 @@
 #include "guided/GuidedContextRules.h"
 
+#include <QCoreApplication>
+
 namespace GuidedShelfIds {
 const QString MarineProteinSources = QStringLiteral("marine_protein_sources");
 const QString MilkProteinSources = QStringLiteral("milk_protein_sources");
@@ -90,54 +92,54 @@ QList<GuidedShelfDefinition> guidedBuiltinShelfDefinitions()
         return d;
     };
     return {
-        shelf(S::MarineProteinSources, "Marine Protein Sources",
+        shelf(S::MarineProteinSources, QT_TRANSLATE_NOOP("GuidedCandidateEngine", "Marine Protein Sources"),
               {QStringLiteral("guided.shelf.marine_protein"), QStringLiteral("guided.shelf.taxonomy_marine")},
               ids({"MARINE"}), ids({"FISHMEAL", "KRILL", "SHELLFISH", "SQUID", "MARINE_HYDROLYSATE"}), {}, {}, 200,
               [](const C &c) { return !hookbait(c) || has(c.styleId, "marine"); }),
-        shelf(S::MilkProteinSources, "Milk Protein Sources", {QStringLiteral("guided.shelf.milk_protein")}, ids({"MILK"}),
+        shelf(S::MilkProteinSources, QT_TRANSLATE_NOOP("GuidedCandidateEngine", "Milk Protein Sources"), {QStringLiteral("guided.shelf.milk_protein")}, ids({"MILK"}),
               ids({"CASEIN", "WHEY", "MILK_PROTEIN_OTHER"}), {}, {}, 180,
               [](const C &c) { return has(c.styleId, "milk") || c.proteinFocus || has(c.primaryStrategy, "milk"); }),
-        shelf(S::PlantProteinSources, "Plant Protein Sources", {QStringLiteral("guided.shelf.plant_protein")},
+        shelf(S::PlantProteinSources, QT_TRANSLATE_NOOP("GuidedCandidateEngine", "Plant Protein Sources"), {QStringLiteral("guided.shelf.plant_protein")},
               ids({"PLANT_PROTEIN"}), {}, {}, {}, 160,
               [](const C &c) {
                   return has(c.styleId, "nut") || has(c.styleId, "insect") || has(c.styleId, "plant")
                          || has(c.primaryStrategy, "plant");
               }),
-        shelf(S::SolubleLiquidAttractors, "Highly Soluble Liquids",
+        shelf(S::SolubleLiquidAttractors, QT_TRANSLATE_NOOP("GuidedCandidateEngine", "Highly Soluble Liquids"),
               {QStringLiteral("guided.shelf.soluble_liquids"), QStringLiteral("guided.shelf.attraction_support")},
               ids({"LIQUID_FOOD"}), ids({"HYDROLYSATE_LIQUID", "YEAST_LIQUID", "CSL", "LIVER_LIQUID"}), {},
               ids({"SOLUBLE", "HYDROLYSED", "AMINO_RICH"}), 190,
               [](const C &c) { return c.attractionLevel != GuidedAttractionLevel::Low || isCold(c); }),
-        shelf(S::NaturalAttractors, "Natural Attractors", {QStringLiteral("guided.shelf.natural_attractors")}, {}, {},
+        shelf(S::NaturalAttractors, QT_TRANSLATE_NOOP("GuidedCandidateEngine", "Natural Attractors"), {QStringLiteral("guided.shelf.natural_attractors")}, {}, {},
               ids({"NATURAL_ATTRACTOR", "AMINO_RICH", "YEAST", "HYDROLYSED"}), {}, 170,
               [](const C &c) {
                   return c.attractionLevel == GuidedAttractionLevel::Medium
                          || c.attractionLevel == GuidedAttractionLevel::High || isCold(c);
               }),
-        shelf(S::StructuralBinders, "Structural Binders", {QStringLiteral("guided.shelf.structural_binders")},
+        shelf(S::StructuralBinders, QT_TRANSLATE_NOOP("GuidedCandidateEngine", "Structural Binders"), {QStringLiteral("guided.shelf.structural_binders")},
               ids({"BINDER"}), {}, {}, ids({"BINDER"}), 150,
               [](const C &c) { return !c.prefersLeakage || c.wantsHardHookbait || c.preservationProfile == 3; }),
-        shelf(S::EnergySources, "Energy Sources", {QStringLiteral("guided.shelf.energy_sources")}, ids({"OIL"}), {}, {},
+        shelf(S::EnergySources, QT_TRANSLATE_NOOP("GuidedCandidateEngine", "Energy Sources"), {QStringLiteral("guided.shelf.energy_sources")}, ids({"OIL"}), {}, {},
               ids({"HIGH_ENERGY"}), 140,
               [](const C &c) {
                   return c.season == GuidedSeason::Warm || has(c.styleId, "marine") || has(c.primaryStrategy, "energy");
               }),
-        shelf(S::ColdWaterSupport, "Cold-Water Support",
+        shelf(S::ColdWaterSupport, QT_TRANSLATE_NOOP("GuidedCandidateEngine", "Cold-Water Support"),
               {QStringLiteral("guided.shelf.cold_water"), QStringLiteral("guided.shelf.soluble_hydrolysed")}, {},
               ids({"MARINE_HYDROLYSATE", "HYDROLYSATE_LIQUID", "YEAST_LIQUID"}), {},
               ids({"SOLUBLE", "HYDROLYSED", "COLD_WATER", "YEAST", "AMINO_RICH"}), 210, isCold),
-        shelf(S::FlavourSupport, "Flavour Support", {QStringLiteral("guided.shelf.flavour_support")}, ids({"FLAVOUR"}), {},
+        shelf(S::FlavourSupport, QT_TRANSLATE_NOOP("GuidedCandidateEngine", "Flavour Support"), {QStringLiteral("guided.shelf.flavour_support")}, ids({"FLAVOUR"}), {},
               {}, {}, 120,
               [](const C &c) {
                   return !c.flavourStyle.isEmpty() || has(c.styleId, "fruit") || has(c.styleId, "spicy")
                          || has(c.styleId, "sweet");
               }),
-        shelf(S::HookbaitStructureSupport, "Hookbait Structure Support",
+        shelf(S::HookbaitStructureSupport, QT_TRANSLATE_NOOP("GuidedCandidateEngine", "Hookbait Structure Support"),
               {QStringLiteral("guided.shelf.hookbait_structure")}, ids({"HOOKBAIT_TECH"}), {}, {}, ids({"BUOYANT"}), 220,
               hookbait),
-        shelf(S::CerealCarriers, "Cereal Carriers", {QStringLiteral("guided.shelf.cereal_carriers")}, ids({"CEREAL"}),
+        shelf(S::CerealCarriers, QT_TRANSLATE_NOOP("GuidedCandidateEngine", "Cereal Carriers"), {QStringLiteral("guided.shelf.cereal_carriers")}, ids({"CEREAL"}),
               {}, {}, {}, 130, [](const C &c) { return !hookbait(c); }),
-        shelf(S::BirdfoodSources, "Birdfood Sources", {QStringLiteral("guided.shelf.birdfood")}, ids({"BIRDFOOD"}), {},
+        shelf(S::BirdfoodSources, QT_TRANSLATE_NOOP("GuidedCandidateEngine", "Birdfood Sources"), {QStringLiteral("guided.shelf.birdfood")}, ids({"BIRDFOOD"}), {},
               {}, {}, 135, [](const C &c) { return has(c.styleId, "birdfood") || has(c.primaryStrategy, "bird"); }),
     };
 }

@@ -1,7 +1,5 @@
 #include "guided/GuidedKeywords.h"
 
-#include "core/KeywordMatch.h"
-
 #include <cmath>
 
 const QStringList &guidedWholeWordKeywords()
@@ -23,10 +21,27 @@ bool isWholeWordKeyword(QStringView key)
     return false;
 }
 
+/** `key` in `text` as a whole word; case-sensitive, as the guided texts are lower case already. */
+bool containsWholeWord(QStringView text, QStringView key)
+{
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = text.indexOf(key, from);
+        if (at < 0)
+            return false;
+        const qsizetype end = at + key.size();
+        const bool startOk = at == 0 || !text[at - 1].isLetterOrNumber() || !key.front().isLetterOrNumber();
+        const bool endOk = end == text.size() || !text[end].isLetterOrNumber() || !key.back().isLetterOrNumber();
+        if (startOk && endOk)
+            return true;
+        from = at + 1;
+    }
+}
+
 bool hasPreparedKeyword(QStringView text, QStringView key, bool wholeWord)
 {
     if (wholeWord)
-        return containsWord(text, key);
+        return containsWholeWord(text, key);
     return text.contains(key);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "guided/GuidedCatalog.h"
+#include "core/Ingredient.h"
+
+#include <QString>
 
 /*
  * Marine proteins as the guided builder tells them from an ingredient's guided

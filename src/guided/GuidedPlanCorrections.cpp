@@ -1,7 +1,6 @@
 #include "guided/GuidedBaseMixSlots.h"
 #include "guided/GuidedKeywords.h"
 #include "guided/GuidedLog.h"
-#include "guided/GuidedMarineKinds.h"
 #include "guided/GuidedStructuredPlan.h"
 #include "guided/GuidedTexts.h"
 
@@ -56,7 +55,7 @@ double guidedGiveToBestMarineMeal(GuidedPlanState &state, const QList<int> &posi
     int best = -1;
     int bestScore = -1;
     for (int i : positions) {
-        const int score = guidedMarineMealKind(*state.ingredients[i], state.searchTexts[i]);
+        const int score = state.classesOf(i).anchorScore;
         if (score > bestScore) {
             best = i;
             bestScore = score;
@@ -140,7 +139,7 @@ void guidedPlanMarineAnchorReserve(GuidedPlanState &state)
         return;
     QList<int> main, predigested, meal, combined, donors;
     for (int i : std::as_const(state.dryCandidates)) {
-        const int role = guidedSolubleAttractorKind(*state.ingredients[i], state.searchTexts[i]);
+        const int role = state.classesOf(i).anchorRole;
         if (role == 1)
             main << i;
         else if (role == 2)
@@ -150,7 +149,7 @@ void guidedPlanMarineAnchorReserve(GuidedPlanState &state)
         if (role >= 1 && role <= 3)
             combined << i;
         const int bucket = state.bucketOf(i);
-        if (!guidedIsMarineProtein(state.searchTexts[i]) && (bucket == 1 || bucket == 3 || bucket == 4))
+        if (state.classesOf(i).marineProteinKind == 0 && (bucket == 1 || bucket == 3 || bucket == 4))
             donors << i;
     }
     const double mainBefore = state.sumOf(main);
@@ -203,11 +202,11 @@ void guidedPlanFoundationReserve(GuidedPlanState &state)
     for (int i : std::as_const(state.dryCandidates)) {
         const int bucket = state.bucketOf(i);
         if ((bucket == 1 || bucket == 3 || bucket == 4)
-            && guidedSolubleAttractorKind(*state.ingredients[i], state.searchTexts[i]) != 2)
+            && state.classesOf(i).anchorRole != 2)
             donors << i;
     }
     for (int i : std::as_const(state.dryCandidates)) {
-        if (guidedBaseMixSlotOf(*state.ingredients[i], state.searchTexts[i]) != GuidedBaseMixSlot::PredigestedFishmeal
+        if (state.classesOf(i).baseMixSlot != int(GuidedBaseMixSlot::PredigestedFishmeal)
             || !(state.amounts[i] < 57.999))
             continue;
         const double before = state.amounts[i];
@@ -337,8 +336,8 @@ void guidedPlanMarineTemplate(GuidedPlanState &state, const GuidedPlanRequest &r
     QHash<int, int> slotByPosition;
     QHash<int, int> scores;
     for (int i : std::as_const(state.dryCandidates)) {
-        slotByPosition.insert(i, int(guidedBaseMixSlotOf(*state.ingredients[i], state.searchTexts[i])));
-        scores.insert(i, guidedBaseMixPreferenceScore(*state.ingredients[i], state.searchTexts[i]));
+        slotByPosition.insert(i, state.classesOf(i).baseMixSlot);
+        scores.insert(i, state.classesOf(i).baseMixScore);
     }
     auto slotOf = [&slotByPosition](int i) { return slotByPosition.value(i); };
     auto scoreOf = [&scores](int i) { return scores.value(i); };

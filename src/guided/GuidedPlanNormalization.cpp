@@ -3,7 +3,6 @@
 #include "guided/GuidedItemAmounts.h"
 #include "guided/GuidedKeywords.h"
 #include "guided/GuidedLog.h"
-#include "guided/GuidedMarineKinds.h"
 #include "guided/GuidedStructuredClassifiers.h"
 #include "guided/GuidedStructuredPlan.h"
 #include "platform/DiagnosticSwitches.h"
@@ -116,7 +115,7 @@ void guidedPlanMarineCerealCap(GuidedPlanState &state)
             continue;
         }
         others << i;
-        if (guidedIsMarineProtein(state.searchTexts[i]))
+        if (state.classesOf(i).marineProteinKind != 0)
             marine << i;
         else if (bucket == 0)
             bucket0 << i;
@@ -151,7 +150,7 @@ void guidedPlanFinalNonZeroTotal(GuidedPlanState &state)
     for (int i : std::as_const(state.dryCandidates)) {
         if (!(state.amounts[i] > 0.05))
             continue;
-        const GuidedBaseMixSlot slot = guidedBaseMixSlotOf(*state.ingredients[i], state.searchTexts[i]);
+        const GuidedBaseMixSlot slot = GuidedBaseMixSlot(state.classesOf(i).baseMixSlot);
         if (slot == GuidedBaseMixSlot::MainFishmeal || slot == GuidedBaseMixSlot::Semolina
             || slot == GuidedBaseMixSlot::WheatWholemeal || slot == GuidedBaseMixSlot::MaizeRice
             || slot == GuidedBaseMixSlot::SoyFlour)
@@ -236,7 +235,7 @@ void guidedPlanLogTotals(const GuidedPlanState &state, const GuidedPlanRequest &
         } else {
             other += amount;
         }
-        const int kind = guidedMarineProteinKind(state.searchTexts[i]);
+        const int kind = state.classesOf(i).marineProteinKind;
         if (kind == 1 || kind == 2 || kind == 4)
             mainFishmeal += amount;
         else if (kind == 3)
@@ -264,7 +263,7 @@ void guidedPlanLogTotals(const GuidedPlanState &state, const GuidedPlanRequest &
             const int i = int(k);
             if (!state.ingredients[i])
                 continue;
-            const int kind = int(guidedStructuredKindOf(*state.ingredients[i], state.searchTexts[i]));
+            const int kind = state.classesOf(i).shelfKind;
             const int bucket = state.itemBucket.contains(i) ? state.itemBucket.value(i)
                                : state.shelf.contains(i)    ? 7
                                : state.functional.contains(i) ? 6
@@ -311,7 +310,7 @@ void guidedPlanDryGuarantee(GuidedPlanState &state)
         addKinds({GuidedCerealBaseKind::RiceFlour, GuidedCerealBaseKind::MaizeFlour});
         if (isMarineFishmealStyle(state)) {
             for (int i : std::as_const(state.dryCandidates)) {
-                if (guidedIsMarineProtein(state.searchTexts[i]) && !order.contains(i))
+                if (state.classesOf(i).marineProteinKind != 0 && !order.contains(i))
                     order << i;
             }
         }

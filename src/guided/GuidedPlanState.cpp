@@ -15,7 +15,10 @@ double GuidedPlanState::dryTotal(bool aboveTrace) const
     double sum = 0.0;
     for (qsizetype i = 0; i < ingredients.size(); ++i) {
         const Ingredient *ingredient = ingredients.at(i);
-        if (!ingredient || guidedIsLiquidIngredient(*ingredient, searchTexts.at(i)))
+        if (!ingredient)
+            continue;
+        const bool cached = texts && i < catalogIndexes.size() && catalogIndexes[i] >= 0;
+        if (cached ? texts->isLiquid(catalogIndexes[i]) : guidedIsLiquidIngredient(*ingredient, searchTexts.at(i)))
             continue;
         if (aboveTrace && !(amounts.at(i) > 0.05))
             continue;
@@ -24,3 +27,10 @@ double GuidedPlanState::dryTotal(bool aboveTrace) const
     return sum;
 }
 
+
+GuidedCatalogTexts::Classes GuidedPlanState::classesOf(int i) const
+{
+    if (texts && i < catalogIndexes.size() && catalogIndexes[i] >= 0 && catalogIndexes[i] < texts->size())
+        return texts->classes(catalogIndexes[i], *ingredients[i]);
+    return GuidedCatalogTexts::classify(*ingredients[i], searchTexts[i]);
+}

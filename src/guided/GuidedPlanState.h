@@ -74,6 +74,12 @@ struct GuidedPlanState
     /** The base fill could not reach the budget within caps. */
     bool fillFailed = false;
 
+    /** Catalog texts of the run and the catalog index per selection (-1 outside); empty in hand-built states. */
+    std::shared_ptr<const GuidedCatalogTexts> texts;
+    QList<int> catalogIndexes;
+    /** The keyword classifications of selection `i`: from the catalog's revision cache when known. */
+    GuidedCatalogTexts::Classes classesOf(int i) const;
+
     /** The recorded role cap of `i`, 1e9 without one. */
     double capOf(int i) const { return roleCaps.value(i, 1e9); }
     /** The item bucket of `i`, 8 without one. */

@@ -55,6 +55,8 @@ bool guidedPlanStart(GuidedPlanState &state, const GuidedPlanRequest &request)
     state.ingredients = QList<const Ingredient *>(count, nullptr);
     state.searchTexts = QStringList(count, QString());
     state.style = request.boilieStyle;
+    state.texts = request.catalog.texts;
+    state.catalogIndexes = QList<int>(count, -1);
     if (count == 0 || request.catalog.isEmpty()) {
         logZeroPlan(request);
         return false;
@@ -65,7 +67,8 @@ bool guidedPlanStart(GuidedPlanState &state, const GuidedPlanRequest &request)
             continue;
         state.ingredients[i] = &request.catalog.at(index);
         state.searchTexts[i] = request.catalog.searchText(index);
-        switch (guidedStructuredKindOf(*state.ingredients[i], state.searchTexts[i])) {
+        state.catalogIndexes[i] = index;
+        switch (GuidedShelfKind(state.classesOf(int(i)).shelfKind)) {
         case GuidedShelfKind::DryBase:
             state.base << int(i);
             break;
@@ -86,7 +89,7 @@ bool guidedPlanStart(GuidedPlanState &state, const GuidedPlanRequest &request)
     }
     if (request.type == 0) {
         for (int i : std::as_const(state.functional)) {
-            if (guidedDryFunctionalKindOf(state.searchTexts[i]) == GuidedDryFunctionalKind::Binder) {
+            if (GuidedDryFunctionalKind(state.classesOf(i).dryFunctionalKind) == GuidedDryFunctionalKind::Binder) {
                 state.binderSplit << i;
             } else {
                 state.pureFunctional << i;
@@ -152,7 +155,7 @@ void guidedPlanHookbaitBase(GuidedPlanState &state, const GuidedPlanRequest &req
                 continue;
             qCDebug(lcGuided).noquote().nospace()
                 << "[LAB_GUIDED_AMOUNT_ITEM] name=" << state.ingredients[i]->name << " role="
-                << guidedShelfKindName(int(guidedStructuredKindOf(*state.ingredients[i], state.searchTexts[i])))
+                << guidedShelfKindName(state.classesOf(int(i)).shelfKind)
                 << " amount=" << state.amounts[i];
         }
     }
@@ -163,7 +166,7 @@ void guidedPlanBuckets(GuidedPlanState &state, const GuidedPlanRequest &request)
     const bool detail = detailLines();
     for (int i : std::as_const(state.dryCandidates)) {
         const Ingredient &ingredient = *state.ingredients[i];
-        int bucket = int(guidedStructuredBucketOf(ingredient, state.searchTexts[i]));
+        int bucket = state.classesOf(i).structuredBucket;
         if (bucket >= 6) {
             const QString guess = IngredientKeywordRules::guessFunctionalRoleFromName(ingredient).trimmed().toLower();
             bucket = guess == QLatin1String("cereal") ? 3 : 4;

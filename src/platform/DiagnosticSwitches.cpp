@@ -150,6 +150,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEBUG_BUOYANCY_DIRECTION", R::Set, "qvn.optimizer.buoyancy"},
         {"QVN_DEBUG_OPT_FINISHED_MODERATE", R::NonEmpty, "qvn.optimizer.finished"},
         {"QVN_DEBUG_GUIDED_BUILDER", R::Set, "qvn.guided.builder"},
+        {"QVN_DEBUG_GUIDED_REPLACEMENT_REJECTS", R::Set, "qvn.guided.builder"},
         {"QVN_DEBUG_HOOKBAIT_D3", R::Set, "qvn.optimizer.hookbait"},
         {"QVN_DEBUG_OPT_EXPLAIN", R::NonEmpty, "qvn.optimizer.explain"},
         {"QVN_DEBUG_USAGE_PURPOSE", R::Set, "qvn.core.purpose"},

@@ -52,23 +52,28 @@ private slots:
 
     void favouriteReason_data()
     {
+        QTest::addColumn<QString>("primary");
         QTest::addColumn<QString>("secondary");
+        QTest::addColumn<QStringList>("tags");
         QTest::addColumn<bool>("reason");
-        // 8 (primary) + 3 (one tag) = 11: points but no reason; 8 + 3 + ... with a context bonus to 12.
-        QTest::addRow("eleven") << QString() << false;
-        QTest::addRow("twelve") << QStringLiteral("KRILL") << true;
+        // 8 (primary) + 3 (one tag) = 11: points but no reason; a secondary category alone gives 12.
+        QTest::addRow("eleven") << QStringLiteral("MARINE") << QString() << QStringList{QStringLiteral("BINDER")} << false;
+        QTest::addRow("twelve") << QString() << QStringLiteral("KRILL") << QStringList() << true;
     }
 
     void favouriteReason()
     {
+        QFETCH(QString, primary);
         QFETCH(QString, secondary);
+        QFETCH(QStringList, tags);
         QFETCH(bool, reason);
-        Ingredient ingredient = make(QStringLiteral("x"), QStringLiteral("MARINE"), secondary, {QStringLiteral("BINDER")});
+        Ingredient ingredient = make(QStringLiteral("x"), primary, secondary, tags);
         ingredient.favourite = true;
         const IngredientCatalog catalog{ingredient};
         const GuidedCandidate c =
             GuidedCandidateEngine::scoreIngredient(0, ingredient, GuidedBuilderContext(), {}, catalog, kNow);
         QCOMPARE(c.favouriteScore, 5);
+        QCOMPARE(c.baseScore + c.contextScore, reason ? 12 : 11);
         QCOMPARE(c.reasonKeys.contains(QStringLiteral("guided.reason.favourite")), reason);
     }
 

@@ -332,6 +332,13 @@ private slots:
         QCOMPARE(GuidedCatalogTexts::buildCount(), before + 2);
         QCOMPARE(changed.texts->size(), 2);
         QVERIFY(changed.texts->isLiquid(1));
+        // The plan's classes come from the same set and agree with a direct classification.
+        const GuidedCatalogTexts::Classes classes = changed.texts->classes(0, catalog[0]);
+        const GuidedCatalogTexts::Classes direct =
+            GuidedCatalogTexts::classify(catalog[0], guidedIngredientSearchText(catalog[0]));
+        QCOMPARE(classes.structuredBucket, direct.structuredBucket);
+        QCOMPARE(classes.baseMixSlot, direct.baseMixSlot);
+        QCOMPARE(classes.baseMixSlot, 4);
         // Revision 0 is not versioned: always built anew.
         GuidedCatalog::of(&catalog, 0);
         GuidedCatalog::of(&catalog, 0);

@@ -2,6 +2,7 @@
 #include "guided/GuidedReferencePlan.h"
 #include "guided/GuidedReplacementRoles.h"
 #include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include <QTest>
 
@@ -126,6 +127,25 @@ private slots:
             const GuidedReferencePlanLine line{3, cat[3].name, cat[3].name, 10.0, false};
             QVERIFY(guidedReplacementCandidates(0, role, line, guided, 3).isEmpty());
         }
+    }
+
+    void rejectedCandidatesAreLoggedOnlyUnderTheSwitch()
+    {
+        const IngredientCatalog cat = catalog();
+        const GuidedCatalog guided = GuidedCatalog::of(&cat, 0);
+        const GuidedReferencePlanLine lt94{0, QStringLiteral("LT94"), cat[0].name, 150.0, false};
+        {
+            LogCapture log("qvn.guided.builder");
+            guidedReplacementCandidates(0, 1, lt94, guided, 0);
+            QVERIFY(log.linesContaining(QStringLiteral("[LAB_GUIDED_REPLACEMENT_CANDIDATE_REJECTED]")).isEmpty());
+        }
+        ScopedSwitch on("QVN_DEBUG_GUIDED_REPLACEMENT_REJECTS", QByteArray());
+        LogCapture log("qvn.guided.builder");
+        guidedReplacementCandidates(0, 1, lt94, guided, 0);
+        const QStringList lines = log.linesContaining(QStringLiteral("[LAB_GUIDED_REPLACEMENT_CANDIDATE_REJECTED]"));
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines.first().contains(QStringLiteral("role=MarineProteinAnchor from=LT94 Fishmeal")),
+                 qPrintable(lines.first()));
     }
 
     void applyRecords()
