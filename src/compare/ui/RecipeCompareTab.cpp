@@ -791,7 +791,8 @@ void RecipeCompareTab::refreshComparison()
     request.settings = *m_settings;
     request.catalog = m_catalog;
     request.intelligence = m_intelligence;
-    request.profiles = compareReferenceProfileSet();
+    m_profiles = compareReferenceProfileSet();
+    request.profiles = m_profiles;
     request.language = m_language;
     request.explicitProfileId = m_explicitProfileId;
     if (!m_goalChosenByUser) {
@@ -804,7 +805,7 @@ void RecipeCompareTab::refreshComparison()
     m_view = RecipeCompareViewBuilder::build(request, m_hideIdentical->isChecked(), m_characterCache.get());
     renderView(*m_view);
     m_comparisonReady = true;
-    m_panel->setReport(m_view->comparison.intelligentReport, m_view->comparison.profileSource, request.profiles);
+    m_panel->setReport(m_view->comparison.intelligentReport, m_view->comparison.profileSource, &m_profiles);
     if (m_catalog) {
         auto names = QSharedPointer<QHash<QString, QString>>::create();
         for (const Ingredient &ingredient : *m_catalog) {
