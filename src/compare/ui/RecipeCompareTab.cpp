@@ -3,6 +3,7 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "compare/CompareReferenceProfiles.h"
+#include "compare/ui/ComboWheelGuard.h"
 #include "compare/ui/HookbaitCompareSummaryWidget.h"
 #include "compare/ui/IntelligentComparePanel.h"
 #include "compare/RecipeInsightDeltaTable.h"
@@ -260,7 +261,7 @@ void RecipeCompareTab::buildUi()
     goalRow->setContentsMargins(0, 0, 0, 0);
     goalRow->setSpacing(6);
     m_goalLabel = new QLabel(GoalProfile::compareGoalLabel(), differences);
-    m_goalLabel->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_goalLabel->setStyleSheet(QStringLiteral("font-size:11px;"));
     m_goalSelector = new QComboBox(differences);
     m_goalSelector->setObjectName(QStringLiteral("compareGoalSelector"));
     m_goalSelector->setMaximumWidth(220);
@@ -273,7 +274,7 @@ void RecipeCompareTab::buildUi()
     m_goalResult->setObjectName(QStringLiteral("compareGoalResult"));
     m_goalResult->setTextFormat(Qt::RichText);
     m_goalResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_goalResult->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_goalResult->setStyleSheet(QStringLiteral("font-size:11px;"));
     m_goalResult->hide();
     performance->addWidget(m_goalResult);
     m_deltaSubtitle = roleLabel(tr("Performance delta"), "section-subtitle", differences);
@@ -284,18 +285,18 @@ void RecipeCompareTab::buildUi()
     // The metric table does not wrap; a smaller face keeps it inside the column at 1280 px.
     m_insightDelta->setStyleSheet(QStringLiteral("font-size:11px;"));
     m_crossTypeHeading = wrapLabel(QString(), differences);
-    m_crossTypeHeading->setStyleSheet(QStringLiteral("font-weight:600; color: palette(mid);"));
+    m_crossTypeHeading->setStyleSheet(QStringLiteral("font-weight:600;"));
     m_crossTypeHeading->hide();
     m_crossTypeNote = wrapLabel(QString(), differences);
-    m_crossTypeNote->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_crossTypeNote->setStyleSheet(QStringLiteral("font-size:11px;"));
     m_crossTypeNote->hide();
     m_dataConfidence = wrapLabel(QString(), differences);
-    m_dataConfidence->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_dataConfidence->setStyleSheet(QStringLiteral("font-size:11px;"));
     m_dataConfidence->setToolTip(tr("Higher confidence does not mean the better recipe. Confidence reflects data "
                                     "completeness, not performance."));
     m_scoreContext = wrapLabel(QString(), differences);
     m_scoreContext->setObjectName(QStringLiteral("scoreContextCompareLabel"));
-    m_scoreContext->setStyleSheet(QStringLiteral("font-size:10px; color: palette(mid);"));
+    m_scoreContext->setStyleSheet(QStringLiteral("font-size:10px;"));
     m_scoreContext->hide();
     for (QWidget *w : {static_cast<QWidget *>(m_deltaSubtitle), static_cast<QWidget *>(m_insightDelta),
                        static_cast<QWidget *>(m_crossTypeHeading), static_cast<QWidget *>(m_crossTypeNote),
@@ -411,6 +412,7 @@ void RecipeCompareTab::buildUi()
 
     retranslateUi();
     fillGoalSelector();
+    (new ComboWheelGuard(this))->guardCombosIn(this);
 
     connect(m_goalSelector, &QComboBox::activated, this, [this](int index) {
         if (index < 0)
