@@ -86,6 +86,8 @@ private slots:
     void goalFollowsRecipeAUntilChosen();
     void infoPanelAcknowledges();
     void exportIconsLoad();
+    void catalogChangeRecomputesOrDefers();
+    void languageChangeRecomputes();
 };
 
 void TestRecipeCompareTab::freshTab()
@@ -365,6 +367,37 @@ void TestRecipeCompareTab::exportIconsLoad()
     for (const QString &path : {QStringLiteral(":/icons/copy.svg"), QStringLiteral(":/icons/save.svg"),
                                 QStringLiteral(":/icons/add.svg"), QStringLiteral(":/icons/minus.svg")})
         QVERIFY2(!QIcon(path).pixmap(20, 20).isNull(), qPrintable(path));
+}
+
+void TestRecipeCompareTab::catalogChangeRecomputesOrDefers()
+{
+    Fixture f;
+    const IngredientCatalog catalog;
+    // Before the first push the pointer is only stored.
+    f.tab->setIngredientCatalog(&catalog);
+    QVERIFY(!f.tab->isDirty());
+    f.tab->setRecipes({version(QStringLiteral("Alpha"), 1, baseLines()), version(QStringLiteral("Beta"), 1, baseLines())},
+                      {}, &f.settings);
+    const int before = f.tab->comparisonCount();
+    f.tab->setIngredientCatalog(&catalog);
+    QCOMPARE(f.tab->comparisonCount(), before + 1);
+    QVERIFY(!f.tab->isDirty());
+    f.tab->hide();
+    f.tab->setIngredientCatalog(&catalog);
+    QCOMPARE(f.tab->comparisonCount(), before + 1);
+    QVERIFY(f.tab->isDirty());
+}
+
+void TestRecipeCompareTab::languageChangeRecomputes()
+{
+    Fixture f;
+    f.tab->setRecipes({version(QStringLiteral("Alpha"), 1, baseLines()), version(QStringLiteral("Beta"), 1, baseLines())},
+                      {}, &f.settings);
+    const int before = f.tab->comparisonCount();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(f.tab, &change);
+    QCOMPARE(f.tab->comparisonCount(), before + 1);
+    QCOMPARE(f.child<QCheckBox>("compareHideIdentical")->text(), QStringLiteral("Hide identical ingredients"));
 }
 
 QTEST_MAIN(TestRecipeCompareTab)
