@@ -192,14 +192,14 @@ void IntelligentComparePropertyRowWidget::rebuildEvidenceButtons()
         {QT_TR_NOOP("Why this classification?"), "why", 1, 1},
     };
     QWidget *box = m_buttons->parentWidget();
-    for (const Button &spec : buttons) {
-        auto *button = new QPushButton(tr(spec.text), box);
+    for (const Button &entry : buttons) {
+        auto *button = new QPushButton(tr(entry.text), box);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         button->setMinimumWidth(0);
-        button->setAccessibleName(tr(spec.text) + QLatin1Char(' ') + m_propertyId);
-        const QString section = QString::fromLatin1(spec.section);
+        button->setAccessibleName(tr(entry.text) + QLatin1Char(' ') + m_propertyId);
+        const QString section = QString::fromLatin1(entry.section);
         connect(button, &QPushButton::clicked, this, [this, section] { emit evidenceRequested(m_propertyId, section); });
-        m_buttons->addWidget(button, spec.row, spec.column);
+        m_buttons->addWidget(button, entry.row, entry.column);
     }
 }
