@@ -3,10 +3,13 @@
 // swapped), aligned, totalled, analysed twice without the cache, explained,
 // classified, set side by side metric by metric and as hook baits. The
 // "analyses" counter reports the composition analyses per comparison. The
-// intelligent report is also timed alone from one comparison's inputs.
+// intelligent report is also timed alone from one comparison's inputs, and
+// the compare tab's whole refresh computation (the view it renders).
 #include "BenchKnowledge.h"
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "compare/IntelligentCompare.h"
+#include "analysis/character/RecipeCharacterCache.h"
+#include "compare/RecipeCompareView.h"
 #include "compare/RecipeComparison.h"
 
 #include <QCoreApplication>
@@ -52,6 +55,35 @@ void BM_RecipeComparison(benchmark::State &state)
     state.counters["analyses"] = benchmark::Counter(double(analyses) / double(state.iterations()));
 }
 BENCHMARK(BM_RecipeComparison)->ArgName("lines")->Arg(25)->Arg(60)->Unit(benchmark::kMillisecond);
+
+/**
+ * The compare tab's whole refresh computation (the view it renders): the
+ * comparison above plus the table texts, data confidence, explainability
+ * comparison, goal results and the character block with a warm cache.
+ */
+void BM_CompareRefresh(benchmark::State &state)
+{
+    const int lines = int(state.range(0));
+    const Recipe base = showcaseRecipeWithLines(g_catalog, lines);
+    if (base.items.size() != lines) {
+        state.SkipWithError("the catalog gave too few lines");
+        return;
+    }
+    Recipe changed = base;
+    for (qsizetype i = 0; i < changed.items.size(); ++i)
+        changed.items[i].gramsPerKg *= (i % 2 == 0) ? 1.05 : 0.95;
+    RecipeComparisonRequest request;
+    request.entryA = snapshotOf(base, QStringLiteral("A"));
+    request.entryB = snapshotOf(changed, QStringLiteral("B"));
+    request.catalog = &g_catalog;
+    RecipeCharacterCache cache;
+    const int before = asyncAdviceAuditCounters().compareAnalyses.loadRelaxed();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecipeCompareViewBuilder::build(request, true, &cache));
+    const int analyses = asyncAdviceAuditCounters().compareAnalyses.loadRelaxed() - before;
+    state.counters["analyses"] = benchmark::Counter(double(analyses) / double(state.iterations()));
+}
+BENCHMARK(BM_CompareRefresh)->ArgName("lines")->Arg(25)->Arg(60)->Unit(benchmark::kMillisecond);
 
 /** The intelligent report alone, from the inputs one comparison of two 25-line recipes gives. */
 void BM_IntelligentCompareReport(benchmark::State &state)

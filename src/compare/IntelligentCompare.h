@@ -228,6 +228,22 @@ public:
     /** Fraction × 100 rounded half away from zero, then "%". */
     static QString percentText(double fraction01);
 
+    /**
+     * The panel section of a property: 0 shared strengths (equivalent, both
+     * inside), 3 outside target (closer or both outside), 5 data needed
+     * (insufficient data, not comparable), else 1 when meaningful, else 0.
+     */
+    static int sectionOf(const IntelligentComparePropertyComparison &property);
+    /** "A" (1), "B" (2), "=" (3), else "—". */
+    static QString tradeoffPreferenceLetter(IntelligentComparePreference preference);
+    /**
+     * "<labelA> prefers Recipe <letter> (<name>); <labelB> prefers Recipe
+     * <letter> (<name>). Reason: <reason>." and " Shared profile: <id>." when a
+     * profile text is given; each name is the recipe the letter names.
+     */
+    static QString tradeoffSentence(const IntelligentCompareTradeoff &tradeoff, const QString &recipeAName,
+                                    const QString &recipeBName, const QString &sharedProfile);
+
     // Text report
     static QString reportText(const IntelligentCompareReport &report);
     /** Eight significant digits, or "n/a". */

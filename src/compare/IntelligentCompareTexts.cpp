@@ -526,3 +526,57 @@ QString IntelligentCompare::barAccessibleText(const IntelligentComparePropertyCo
     parts << classificationSentence(p.classification);
     return parts.join(QStringLiteral("; "));
 }
+
+int IntelligentCompare::sectionOf(const IntelligentComparePropertyComparison &property)
+{
+    using C = IntelligentCompareClassification;
+    switch (property.classification) {
+    case C::Equivalent:
+    case C::BothInsideTarget:
+        return 0;
+    case C::InsufficientData:
+    case C::NotComparable:
+        return 5;
+    default:
+        break;
+    }
+    if (isTargetClass(property.classification))
+        return 3;
+    return property.difference.meaningful ? 1 : 0;
+}
+
+QString IntelligentCompare::tradeoffPreferenceLetter(IntelligentComparePreference preference)
+{
+    switch (preference) {
+    case IntelligentComparePreference::RecipeA:
+        return QStringLiteral("A");
+    case IntelligentComparePreference::RecipeB:
+        return QStringLiteral("B");
+    case IntelligentComparePreference::Equal:
+        return QStringLiteral("=");
+    case IntelligentComparePreference::None:
+        break;
+    }
+    return kDash;
+}
+
+QString IntelligentCompare::tradeoffSentence(const IntelligentCompareTradeoff &t, const QString &recipeAName,
+                                             const QString &recipeBName, const QString &sharedProfile)
+{
+    const auto nameOf = [&](IntelligentComparePreference preference) {
+        return preference == IntelligentComparePreference::RecipeA   ? recipeAName
+               : preference == IntelligentComparePreference::RecipeB ? recipeBName
+                                                                     : kDash;
+    };
+    const QString reason = t.reason == IntelligentCompareTradeoffReason::TargetClosenessConflict
+                               ? tr("Target closeness conflict")
+                           : t.reason == IntelligentCompareTradeoffReason::MeaningfulMagnitudeConflict
+                               ? tr("Meaningful magnitude conflict")
+                               : tr("Opposite property preference");
+    const QString suffix = sharedProfile.isEmpty() ? QString() : tr(" Shared profile: %1.").arg(sharedProfile);
+    // One pass: a recipe name holding "%2" stays as it is.
+    return tr("%1 prefers Recipe %2 (%3); %4 prefers Recipe %5 (%6). Reason: %7.%8")
+        .arg(referencePropertyLabel(t.propertyAId), tradeoffPreferenceLetter(t.preferredForPropertyA),
+             nameOf(t.preferredForPropertyA), referencePropertyLabel(t.propertyBId),
+             tradeoffPreferenceLetter(t.preferredForPropertyB), nameOf(t.preferredForPropertyB), reason, suffix);
+}

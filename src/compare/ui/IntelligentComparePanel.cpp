@@ -1,32 +1,45 @@
 #include "compare/ui/IntelligentComparePanel.h"
 
-#include "reference/ReferenceProfileTexts.h"
+#include "compare/CompareLog.h"
+#include "compare/ui/CompareReferenceProfilePicker.h"
+#include "compare/ui/IntelligentCompareCoverageSummary.h"
+#include "compare/ui/IntelligentCompareEvidenceDialog.h"
+#include "compare/ui/IntelligentComparePropertyRowWidget.h"
+#include "compare/ui/IntelligentCompareTradeoffCard.h"
+#include "platform/DiagnosticSwitches.h"
+#include "reference/ReferenceProfileSet.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
-QLabel *plainLabel(QWidget *parent, const char *objectName)
+QLabel *wrapped(QWidget *parent, const char *accessibleName = nullptr)
 {
     auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(objectName));
     label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     // Recipe names and profile ids come from imports: never read as markup.
     label->setTextFormat(Qt::PlainText);
+    if (accessibleName)
+        label->setAccessibleName(IntelligentComparePanel::tr(accessibleName));
     return label;
+}
+
+bool diagnosticsOn()
+{
+    bool ok = false;
+    return diagnosticSwitchValue("QVN_INTELLIGENT_COMPARE_DIAG").trimmed().toInt(&ok, 0) == 1 && ok;
 }
 
 } // namespace
@@ -34,175 +47,173 @@ QLabel *plainLabel(QWidget *parent, const char *objectName)
 IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("intelligentComparePanel"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setMinimumWidth(0);
+    setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(6);
 
-    m_title = new QLabel(this);
+    m_title = wrapped(this);
+    m_title->setText(tr("Intelligent Compare"));
     m_title->setProperty("role", QStringLiteral("section-subtitle"));
-    m_header = plainLabel(this, "intelligentCompareHeader");
-    m_status = plainLabel(this, "intelligentCompareStatus");
-    m_coverage = plainLabel(this, "intelligentCompareCoverage");
-    m_notices = plainLabel(this, "intelligentCompareNotices");
-    m_notices->setStyleSheet(QStringLiteral("font-size:11px;"));
-
-    m_banner = new QWidget(this);
+    m_header = wrapped(this);
+    m_header->setObjectName(QStringLiteral("intelligentCompareHeader"));
+    m_coverage = new IntelligentCompareCoverageSummary(this);
+    m_warnings = wrapped(this, QT_TR_NOOP("Comparison warnings"));
+    m_warnings->hide();
+    m_banner = wrapped(this, QT_TR_NOOP("Profile mismatch"));
     m_banner->setObjectName(QStringLiteral("intelligentCompareMismatchBanner"));
-    auto *bannerLayout = new QVBoxLayout(m_banner);
-    bannerLayout->setContentsMargins(0, 0, 0, 0);
-    m_bannerText = plainLabel(m_banner, "intelligentCompareMismatchText");
-    // Stacked, so the panel fits a narrow differences column.
-    auto *bannerButtons = new QVBoxLayout;
-    m_useA = new QPushButton(m_banner);
-    m_useB = new QPushButton(m_banner);
-    m_withoutProfile = new QPushButton(m_banner);
-    for (QPushButton *button : {m_useA, m_useB, m_withoutProfile}) {
-        button->setProperty("role", QStringLiteral("secondary"));
-        bannerButtons->addWidget(button, 0, Qt::AlignLeft);
-    }
-    bannerLayout->addWidget(m_bannerText);
-    bannerLayout->addLayout(bannerButtons);
     m_banner->hide();
-
-    auto *controls = new QHBoxLayout;
-    m_pickerLabel = new QLabel(this);
-    m_picker = new QComboBox(this);
-    m_picker->setObjectName(QStringLiteral("intelligentCompareProfilePicker"));
-    m_filterLabel = new QLabel(this);
-    m_filter = new QComboBox(this);
-    m_filter->setObjectName(QStringLiteral("intelligentCompareFilter"));
-    m_sortLabel = new QLabel(this);
-    m_sort = new QComboBox(this);
-    m_sort->setObjectName(QStringLiteral("intelligentCompareSort"));
-    controls->addWidget(m_pickerLabel);
-    controls->addWidget(m_picker, 1);
-    auto *orderRow = new QGridLayout;
-    orderRow->addWidget(m_filterLabel, 0, 0);
-    orderRow->addWidget(m_filter, 0, 1);
-    orderRow->addWidget(m_sortLabel, 1, 0);
-    orderRow->addWidget(m_sort, 1, 1);
-    orderRow->setColumnStretch(1, 1);
-
-    m_rows = new QTableWidget(0, 5, this);
-    m_rows->setObjectName(QStringLiteral("intelligentCompareRows"));
-    m_rows->verticalHeader()->hide();
-    m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_rows->setWordWrap(false);
-    m_rows->setMinimumHeight(180);
-    m_rows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < 5; ++column)
-        m_rows->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    m_emptyRows = plainLabel(this, "intelligentCompareEmptyRows");
-    m_tradeoffs = plainLabel(this, "intelligentCompareTradeoffs");
-
-    auto *actions = new QVBoxLayout;
-    m_exportJson = new QPushButton(this);
-    m_copySummary = new QPushButton(this);
-    for (QPushButton *button : {m_exportJson, m_copySummary}) {
-        button->setProperty("role", QStringLiteral("secondary"));
-        actions->addWidget(button, 0, Qt::AlignLeft);
+    m_bannerButtons = new QWidget(this);
+    m_bannerButtons->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *grid = new QGridLayout(m_bannerButtons);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    auto *without = new QPushButton(tr("Compare without shared profile"), m_bannerButtons);
+    auto *useA = new QPushButton(tr("Use Recipe A profile"), m_bannerButtons);
+    auto *useB = new QPushButton(tr("Use Recipe B profile"), m_bannerButtons);
+    auto *another = new QPushButton(tr("Choose another profile"), m_bannerButtons);
+    for (QPushButton *button : {without, useA, useB, another}) {
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        button->setMinimumWidth(0);
     }
+    grid->addWidget(without, 0, 0, 1, 2);
+    grid->addWidget(useA, 1, 0);
+    grid->addWidget(useB, 1, 1);
+    grid->addWidget(another, 2, 0, 1, 2);
+    m_bannerButtons->hide();
+    m_picker = new CompareReferenceProfilePicker(this);
 
-    layout->addWidget(m_title);
-    layout->addWidget(m_header);
-    layout->addWidget(m_status);
-    layout->addWidget(m_coverage);
-    layout->addWidget(m_notices);
-    layout->addWidget(m_banner);
-    layout->addLayout(controls);
-    layout->addLayout(orderRow);
-    layout->addWidget(m_rows);
-    layout->addWidget(m_emptyRows);
-    layout->addWidget(m_tradeoffs);
-    layout->addLayout(actions);
+    auto *controls = new QWidget(this);
+    controls->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *controlsLayout = new QVBoxLayout(controls);
+    controlsLayout->setContentsMargins(0, 0, 0, 0);
+    controlsLayout->setSpacing(4);
+    const auto comboRow = [&](const QString &text, QComboBox **combo, const QString &accessible) {
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        auto *label = new QLabel(text, controls);
+        *combo = new QComboBox(controls);
+        (*combo)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        (*combo)->setMinimumWidth(0);
+        (*combo)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        (*combo)->setMinimumContentsLength(12);
+        (*combo)->setAccessibleName(accessible);
+        label->setBuddy(*combo);
+        row->addWidget(label);
+        row->addWidget(*combo, 1);
+        controlsLayout->addLayout(row);
+    };
+    comboRow(tr("Filter:"), &m_filter, tr("Property filter"));
+    comboRow(tr("Sort:"), &m_sort, tr("Property sort"));
+    m_filter->setObjectName(QStringLiteral("intelligentCompareFilter"));
+    m_sort->setObjectName(QStringLiteral("intelligentCompareSort"));
+    const QStringList filters{tr("All properties"),   tr("Meaningful differences"), tr("Outside target"),
+                              tr("Trade-offs"),       tr("Limiting factors"),       tr("Missing data")};
+    for (int i = 0; i < filters.size(); ++i)
+        m_filter->addItem(filters.at(i), i);
+    const QStringList sorts{tr("Recommended"),    tr("Profile importance"), tr("Difference magnitude"),
+                            tr("Property name"),  tr("Recipe A value"),     tr("Recipe B value"),
+                            tr("Target closeness"), tr("Confidence")};
+    for (int i = 0; i < sorts.size(); ++i)
+        m_sort->addItem(sorts.at(i), i);
+    auto *actions = new QHBoxLayout;
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->setSpacing(6);
+    m_exportJson = new QPushButton(tr("Export JSON"), controls);
+    m_exportJson->setAccessibleName(tr("Export Intelligent Compare JSON"));
+    m_copySummary = new QPushButton(tr("Copy comparison summary"), controls);
+    m_copySummary->setAccessibleName(tr("Copy comparison summary"));
+    for (QPushButton *button : {m_exportJson, m_copySummary}) {
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        button->setMinimumWidth(0);
+        actions->addWidget(button);
+    }
+    actions->addStretch(1);
+    controlsLayout->addLayout(actions);
 
-    retranslateUi();
-    clearComparison();
+    m_emptyRows = wrapped(this);
+    m_emptyRows->setObjectName(QStringLiteral("intelligentCompareEmptyRows"));
+    m_emptyRows->hide();
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_scroll->setMinimumHeight(220);
+    auto *content = new QWidget(m_scroll);
+    content->setObjectName(QStringLiteral("intelligentCompareRows"));
+    content->setMinimumWidth(0);
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_rows = new QVBoxLayout(content);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(6);
+    m_rows->addStretch(1);
+    m_scroll->setWidget(content);
 
-    connect(m_useA, &QPushButton::clicked, this, [this] {
-        // The user chose a side: the mismatch is settled until the next comparison is cleared.
-        m_banner->hide();
-        emit useRecipeAProfileRequested();
+    for (QWidget *w : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_header),
+                       static_cast<QWidget *>(m_coverage), static_cast<QWidget *>(m_warnings),
+                       static_cast<QWidget *>(m_banner), m_bannerButtons, static_cast<QWidget *>(m_picker), controls,
+                       static_cast<QWidget *>(m_emptyRows)})
+        layout->addWidget(w);
+    layout->addWidget(m_scroll, 1);
+
+    connect(m_filter, &QComboBox::currentIndexChanged, this, &IntelligentComparePanel::rebuildRows);
+    connect(m_sort, &QComboBox::currentIndexChanged, this, &IntelligentComparePanel::rebuildRows);
+    const auto chose = [this](auto signal) {
+        return [this, signal] {
+            m_userChoseProfile = true;
+            emit(this->*signal)();
+        };
+    };
+    connect(without, &QPushButton::clicked, this, chose(&IntelligentComparePanel::compareWithoutProfileRequested));
+    connect(useA, &QPushButton::clicked, this, chose(&IntelligentComparePanel::useRecipeAProfileRequested));
+    connect(useB, &QPushButton::clicked, this, chose(&IntelligentComparePanel::useRecipeBProfileRequested));
+    connect(m_picker, &CompareReferenceProfilePicker::compareWithoutProfileRequested, this,
+            chose(&IntelligentComparePanel::compareWithoutProfileRequested));
+    connect(m_picker, &CompareReferenceProfilePicker::useRecipeAProfileRequested, this,
+            chose(&IntelligentComparePanel::useRecipeAProfileRequested));
+    connect(m_picker, &CompareReferenceProfilePicker::useRecipeBProfileRequested, this,
+            chose(&IntelligentComparePanel::useRecipeBProfileRequested));
+    connect(m_picker, &CompareReferenceProfilePicker::sharedProfileChanged, this, [this](const QString &id) {
+        m_userChoseProfile = true;
+        emit sharedProfileSelectionChanged(id);
     });
-    connect(m_useB, &QPushButton::clicked, this, [this] {
-        m_banner->hide();
-        emit useRecipeBProfileRequested();
-    });
-    connect(m_withoutProfile, &QPushButton::clicked, this, [this] {
-        m_banner->hide();
-        emit compareWithoutProfileRequested();
-    });
-    connect(m_picker, &QComboBox::activated, this,
-            [this](int index) { emit sharedProfileSelectionChanged(m_picker->itemData(index).toString()); });
-    connect(m_filter, &QComboBox::currentIndexChanged, this, &IntelligentComparePanel::refreshRows);
-    connect(m_sort, &QComboBox::currentIndexChanged, this, &IntelligentComparePanel::refreshRows);
+    connect(another, &QPushButton::clicked, this, &IntelligentComparePanel::chooseAnotherProfile);
+    connect(m_picker, &CompareReferenceProfilePicker::chooseAnotherProfileRequested, this,
+            &IntelligentComparePanel::chooseAnotherProfile);
     connect(m_exportJson, &QPushButton::clicked, this, &IntelligentComparePanel::exportJsonRequested);
     connect(m_copySummary, &QPushButton::clicked, this, &IntelligentComparePanel::copySummary);
+    clearComparison();
 }
 
-void IntelligentComparePanel::retranslateUi()
+QString IntelligentComparePanel::headerText() const
 {
-    m_title->setText(tr("Intelligent Compare"));
-    m_bannerText->setText(tr("Recipe A and Recipe B use different reference profiles. Choose one shared profile to "
-                             "compare target closeness, or continue with direct comparison only."));
-    m_useA->setText(tr("Use Recipe A profile"));
-    m_useB->setText(tr("Use Recipe B profile"));
-    m_withoutProfile->setText(tr("Compare without profile"));
-    m_pickerLabel->setText(tr("Shared profile:"));
-    m_filterLabel->setText(tr("Show:"));
-    m_sortLabel->setText(tr("Sort:"));
-    m_exportJson->setText(tr("Export Intelligent Compare JSON"));
-    m_copySummary->setText(tr("Copy comparison summary"));
-    m_rows->setHorizontalHeaderLabels({tr("Property"), tr("A"), tr("B"), tr("Δ"), tr("Result")});
-    m_emptyRows->setText(tr("No properties match the current filter."));
-    {
-        const QSignalBlocker block(m_filter);
-        const int current = std::max(0, m_filter->currentIndex());
-        m_filter->clear();
-        m_filter->addItems({tr("All properties"), tr("Meaningful differences"), tr("Outside target"),
-                            tr("Trade-offs"), tr("Limiting factors"), tr("Missing data")});
-        m_filter->setCurrentIndex(current);
-    }
-    {
-        const QSignalBlocker block(m_sort);
-        const int current = std::max(0, m_sort->currentIndex());
-        m_sort->clear();
-        m_sort->addItems({tr("Recommended"), tr("Profile importance"), tr("Difference magnitude"), tr("Property name"),
-                          tr("Recipe A value"), tr("Recipe B value"), tr("Target closeness"), tr("Confidence")});
-        m_sort->setCurrentIndex(current);
-    }
-    if (!m_hasReport)
-        m_status->setText(tr("Select two recipes to run Intelligent Compare."));
-    refreshPicker();
-    refreshRows();
-}
-
-void IntelligentComparePanel::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QWidget::changeEvent(event);
+    const QString profile = m_report.referenceProfileId ? tr("Shared profile: %1").arg(*m_report.referenceProfileId)
+                                                        : tr("No shared profile");
+    return tr("%1 vs %2 — %3").arg(m_report.recipeAName, m_report.recipeBName, profile);
 }
 
 void IntelligentComparePanel::clearComparison()
 {
-    m_report = IntelligentCompareReport();
-    m_source.reset();
     m_hasReport = false;
-    m_header->clear();
-    m_status->setText(tr("Select two recipes to run Intelligent Compare."));
-    m_status->show();
+    m_report = IntelligentCompareReport();
+    m_userChoseProfile = false;
+    m_header->setText(tr("Select two recipes to run Intelligent Compare."));
     m_coverage->clear();
-    m_coverage->hide();
-    m_notices->clear();
-    m_notices->hide();
+    m_warnings->clear();
+    m_warnings->hide();
     m_banner->hide();
-    m_tradeoffs->clear();
-    m_tradeoffs->hide();
-    m_exportJson->setEnabled(false);
-    m_copySummary->setEnabled(false);
-    refreshRows();
+    m_bannerButtons->hide();
+    m_emptyRows->hide();
+    clearRows();
+    m_rows->addStretch(1);
 }
 
 void IntelligentComparePanel::setIngredientNames(const QSharedPointer<const QHash<QString, QString>> &names)
@@ -210,98 +221,148 @@ void IntelligentComparePanel::setIngredientNames(const QSharedPointer<const QHas
     m_ingredientNames = names;
 }
 
-QString IntelligentComparePanel::headerText() const
-{
-    if (!m_hasReport)
-        return {};
-    const QString profile = m_report.referenceProfileId ? tr("Shared profile: %1").arg(*m_report.referenceProfileId)
-                                                        : tr("No shared profile");
-    return tr("%1 vs %2 — %3").arg(m_report.recipeAName, m_report.recipeBName, profile);
-}
-
 void IntelligentComparePanel::setReport(const IntelligentCompareReport &report,
                                         const IntelligentCompareProfileSource &source,
-                                        const ReferenceProfileSet &profiles)
+                                        const ReferenceProfileSet *profiles)
 {
-    const bool mismatchSettled = m_hasReport && m_banner->isHidden() && m_source
-                                 && m_source->mode != IntelligentCompareProfileSourceMode::MismatchUnresolved;
     m_report = report;
     m_source = source;
     m_profiles = profiles;
     m_hasReport = true;
     m_header->setText(headerText());
-    m_status->hide();
-    const IntelligentCompareCoverageText coverage = IntelligentCompare::coverageText(report);
-    const double fraction = report.conclusionEvidence.coverage01.value_or(0.0);
-    m_coverage->setText(tr("Coverage %1% · %2")
-                            .arg(std::llround(fraction * 100.0))
-                            .arg(coverageStateToString(report.conclusionEvidence.state)));
-    m_coverage->setToolTip(coverage.summary + QLatin1Char('\n') + coverage.details.join(QLatin1Char('\n')));
-    m_coverage->show();
-    const QStringList notices = IntelligentCompare::notices(report, source);
-    m_notices->setText(notices.join(QLatin1Char('\n')));
-    m_notices->setVisible(!notices.isEmpty());
-    m_banner->setVisible(source.mode == IntelligentCompareProfileSourceMode::MismatchUnresolved && !mismatchSettled);
-    QStringList tradeoffLines;
-    for (const IntelligentCompareTradeoff &t : report.tradeoffs) {
-        tradeoffLines << tr("%1 favours %2, %3 favours %4")
-                             .arg(referencePropertyLabel(t.propertyAId),
-                                  t.preferredForPropertyA == IntelligentComparePreference::RecipeA ? tr("Recipe A")
-                                                                                                    : tr("Recipe B"),
-                                  referencePropertyLabel(t.propertyBId),
-                                  t.preferredForPropertyB == IntelligentComparePreference::RecipeA ? tr("Recipe A")
-                                                                                                    : tr("Recipe B"));
-    }
-    m_tradeoffs->setText(tradeoffLines.isEmpty() ? QString()
-                                                 : tr("Trade-offs:") + QLatin1Char('\n') + tradeoffLines.join(QLatin1Char('\n')));
-    m_tradeoffs->setVisible(!tradeoffLines.isEmpty());
-    m_exportJson->setEnabled(!report.reportFingerprint.isEmpty());
-    m_copySummary->setEnabled(true);
-    refreshPicker();
-    refreshRows();
+    m_coverage->setCoverage(report);
+    m_coverage->setConclusionEvidence(report.conclusionEvidence, report.unevaluatedPropertyIds);
+    const QStringList warnings = IntelligentCompare::notices(report, source);
+    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_warnings->setAccessibleDescription(warnings.join(QLatin1Char(' ')));
+    m_warnings->setVisible(!warnings.isEmpty());
+    updateProfileMismatchBanner();
+    m_picker->setProfileSet(profiles);
+    m_picker->setRecipeProfileIds(source.recipeAProfileId, source.recipeBProfileId);
+    m_picker->setCurrentProfile(report.referenceProfileId);
+    rebuildRows();
+    logRowDiagnostics();
 }
 
-void IntelligentComparePanel::refreshPicker()
+void IntelligentComparePanel::updateProfileMismatchBanner()
 {
-    const QSignalBlocker block(m_picker);
-    m_picker->clear();
-    m_picker->addItem(tr("(none)"), QString());
-    for (const ReferenceProfile &profile : m_profiles.profiles)
-        m_picker->addItem(profile.displayName.isEmpty() ? profile.profileId : profile.displayName, profile.profileId);
-    const QString shared = m_report.referenceProfileId.value_or(QString());
-    const int index = m_picker->findData(shared);
-    m_picker->setCurrentIndex(index < 0 ? 0 : index);
-    m_picker->setEnabled(m_hasReport);
-}
-
-void IntelligentComparePanel::refreshRows()
-{
-    if (!m_rows)
+    const bool show = !m_userChoseProfile
+                      && (m_source.mode == IntelligentCompareProfileSourceMode::MismatchUnresolved
+                          || (m_source.selectionsDiffer && !m_report.referenceProfileId));
+    m_banner->setVisible(show);
+    m_bannerButtons->setVisible(show);
+    if (!show)
         return;
-    const IntelligentComparePresentation model = IntelligentCompare::presentation(
-        m_report, IntelligentCompareSortMode(m_sort->currentIndex()), IntelligentCompareSectionFilter(m_filter->currentIndex()));
-    m_rows->setRowCount(0);
-    for (const IntelligentComparePresentationRow &row : model.rows) {
-        const int r = m_rows->rowCount();
-        m_rows->insertRow(r);
-        IntelligentCompareClassification classification = IntelligentCompareClassification::InsufficientData;
-        for (const IntelligentComparePropertyComparison &p : m_report.properties) {
-            if (p.propertyId == row.propertyId)
-                classification = p.classification;
+    const QString none = tr("(none)");
+    const QString text =
+        tr("Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to "
+           "compare target closeness, or continue with direct comparison only.")
+            .arg(m_source.recipeAProfileId.isEmpty() ? none : m_source.recipeAProfileId,
+                 m_source.recipeBProfileId.isEmpty() ? none : m_source.recipeBProfileId);
+    m_banner->setText(text);
+    m_banner->setAccessibleDescription(text);
+}
+
+void IntelligentComparePanel::clearRows()
+{
+    while (QLayoutItem *item = m_rows->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+}
+
+QLabel *IntelligentComparePanel::headingLabel(const QString &text)
+{
+    QLabel *heading = wrapped(m_scroll->widget());
+    heading->setText(text);
+    heading->setProperty("role", QStringLiteral("section-subtitle"));
+    return heading;
+}
+
+void IntelligentComparePanel::rebuildRows()
+{
+    clearRows();
+    if (!m_hasReport) {
+        m_rows->addStretch(1);
+        return;
+    }
+    const auto sortMode = IntelligentCompareSortMode(m_sort->currentData().toInt());
+    const auto filterMode = IntelligentCompareSectionFilter(m_filter->currentData().toInt());
+    QList<IntelligentComparePropertyComparison> kept;
+    for (const IntelligentComparePropertyComparison &p : std::as_const(m_report.properties)) {
+        if (IntelligentCompare::passesFilter(m_report, p, filterMode))
+            kept << p;
+    }
+    IntelligentCompare::sortPropertyComparisons(kept, sortMode);
+    const bool hasSharedProfile = m_report.referenceProfileId.has_value();
+    // Fixed for this rebuild: rows only re-render their value line on resize.
+    const bool compactRows = width() < 560;
+    m_emptyRows->setVisible(kept.isEmpty());
+    if (kept.isEmpty())
+        m_emptyRows->setText(tr("No properties match the current filter."));
+    static const char *const headings[] = {QT_TR_NOOP("Shared strengths"), QT_TR_NOOP("Meaningful differences"),
+                                           nullptr, QT_TR_NOOP("Outside-target differences"), nullptr,
+                                           QT_TR_NOOP("Data needed")};
+    QSet<int> headed;
+    for (const IntelligentComparePropertyComparison &p : std::as_const(kept)) {
+        const int section = IntelligentCompare::sectionOf(p);
+        if (section >= 0 && section < 6 && headings[section] && !headed.contains(section)) {
+            headed.insert(section);
+            m_rows->addWidget(headingLabel(tr(headings[section])));
         }
-        const QStringList cells{referencePropertyLabel(row.propertyId), row.valueAText, row.valueBText,
-                                row.differenceText, IntelligentCompare::classificationSentence(classification)};
-        for (int column = 0; column < cells.size(); ++column) {
-            auto *item = new QTableWidgetItem(cells.at(column));
-            if (column >= 1 && column <= 3)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            item->setToolTip(row.summaryText);
-            m_rows->setItem(r, column, item);
+        auto *row = new IntelligentComparePropertyRowWidget(m_scroll->widget());
+        row->setRow(p, m_report.recipeAName, m_report.recipeBName, hasSharedProfile, compactRows);
+        connect(row, &IntelligentComparePropertyRowWidget::evidenceRequested, this,
+                &IntelligentComparePanel::openEvidence);
+        m_rows->addWidget(row);
+    }
+    const bool tradeoffFilter = filterMode == IntelligentCompareSectionFilter::AllProperties
+                                || filterMode == IntelligentCompareSectionFilter::MeaningfulDifferences
+                                || filterMode == IntelligentCompareSectionFilter::Tradeoffs;
+    if (!m_report.tradeoffs.isEmpty() && tradeoffFilter) {
+        m_rows->addWidget(headingLabel(tr("Trade-offs")));
+        for (const IntelligentCompareTradeoff &tradeoff : std::as_const(m_report.tradeoffs)) {
+            auto *card = new IntelligentCompareTradeoffCard(m_scroll->widget());
+            card->setTradeoff(tradeoff, m_report.recipeAName, m_report.recipeBName,
+                              m_report.referenceProfileId.value_or(QString()));
+            connect(card, &IntelligentCompareTradeoffCard::evidenceRequested, this,
+                    [this](const QString &id) { openEvidence(id, QStringLiteral("why")); });
+            m_rows->addWidget(card);
         }
     }
-    const bool empty = m_hasReport && model.rows.isEmpty();
-    m_rows->setVisible(m_hasReport && !empty);
-    m_emptyRows->setVisible(empty);
+    m_rows->addStretch(1);
+    logRowDiagnostics();
+}
+
+void IntelligentComparePanel::openEvidence(const QString &propertyId, const QString &tabKey)
+{
+    const IntelligentComparePropertyComparison *row = nullptr;
+    for (const IntelligentComparePropertyComparison &p : std::as_const(m_report.properties)) {
+        if (p.propertyId == propertyId) {
+            row = &p;
+            break;
+        }
+    }
+    if (!row)
+        return;
+    QPointer<QWidget> origin = qobject_cast<QWidget *>(sender());
+    IntelligentCompareEvidenceDialog dialog(this);
+    dialog.setEvidence(m_report, *row, m_report.referenceProfileId.has_value(), m_ingredientNames);
+    dialog.showTab(tabKey);
+    dialog.exec();
+    if (origin)
+        origin->setFocus(Qt::OtherFocusReason);
+}
+
+void IntelligentComparePanel::chooseAnotherProfile()
+{
+    if (!m_profiles)
+        return;
+    m_userChoseProfile = true;
+    // The full picker dialog belongs to the reference-profile dialogs; until then the picker's list is opened.
+    m_picker->combo()->setFocus(Qt::OtherFocusReason);
+    m_picker->combo()->showPopup();
 }
 
 void IntelligentComparePanel::copySummary()
@@ -310,4 +371,27 @@ void IntelligentComparePanel::copySummary()
         return;
     QApplication::clipboard()->setText(IntelligentCompare::reportText(m_report));
     emit copySummaryRequested();
+}
+
+QString IntelligentComparePanel::diagnosticLine() const
+{
+    const auto sortMode = IntelligentCompareSortMode(m_sort->currentData().toInt());
+    const auto filterMode = IntelligentCompareSectionFilter(m_filter->currentData().toInt());
+    int filtered = 0;
+    for (const IntelligentComparePropertyComparison &p : m_report.properties)
+        filtered += IntelligentCompare::passesFilter(m_report, p, filterMode) ? 1 : 0;
+    return QStringLiteral("[QVN_INTELLIGENT_COMPARE_DIAG] ui rows=%1 filtered=%2 sort=%3 filter=%4 mismatch=%5 fp=%6")
+        .arg(m_report.properties.size())
+        .arg(filtered)
+        .arg(int(sortMode))
+        .arg(int(filterMode))
+        .arg(m_banner->isVisible() ? 1 : 0)
+        .arg(m_report.reportFingerprint);
+}
+
+void IntelligentComparePanel::logRowDiagnostics() const
+{
+    if (!m_hasReport || !diagnosticsOn())
+        return;
+    qCInfo(lcCompare).noquote() << diagnosticLine();
 }

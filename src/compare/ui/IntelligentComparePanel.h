@@ -1,7 +1,6 @@
 #pragma once
 
 #include "compare/IntelligentCompare.h"
-#include "reference/ReferenceProfileSet.h"
 
 #include <QHash>
 #include <QSharedPointer>
@@ -9,18 +8,22 @@
 
 #include <optional>
 
+struct ReferenceProfileSet;
+class CompareReferenceProfilePicker;
+class IntelligentCompareCoverageSummary;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QScrollArea;
+class QVBoxLayout;
 
 /**
- * The compare tab's property-by-property panel: header, coverage, notices,
- * the profile-mismatch choices and the shared-profile picker, filter and
- * sort, one row per property, trade-offs, and the JSON export and summary
- * copy actions. It shows a report the model built; it computes nothing but
- * the ordering and texts of `IntelligentCompare`. Recipe names and profile ids
- * are shown as plain text.
+ * The compare tab's property-by-property panel: header, coverage, warnings,
+ * the profile-mismatch banner, the shared-profile picker, filter and sort,
+ * property rows under section headings, trade-off cards, the evidence dialog,
+ * and the JSON export and summary copy actions. It shows a report the model
+ * built and computes nothing but the model's orderings and texts. Recipe
+ * names and profile ids are shown as plain text.
  */
 class IntelligentComparePanel : public QWidget
 {
@@ -29,17 +32,21 @@ class IntelligentComparePanel : public QWidget
 public:
     explicit IntelligentComparePanel(QWidget *parent = nullptr);
 
-    /** Back to the empty state with a default report. */
+    /** The empty state; the picker, the combos and the profile context keep theirs. */
     void clearComparison();
-    /** Ingredient id to catalog name, kept for the texts; replaces the previous map. */
+    /** Ingredient id to catalog name for the evidence dialog; replaces the previous map. */
     void setIngredientNames(const QSharedPointer<const QHash<QString, QString>> &names);
-    /** Stores and shows a report with the profile source it was built with and the profiles to pick from. */
+    /** Shows a report with the profile source it was built with and the profiles to pick from (not owned). */
     void setReport(const IntelligentCompareReport &report, const IntelligentCompareProfileSource &source,
-                   const ReferenceProfileSet &profiles);
+                   const ReferenceProfileSet *profiles);
 
     const IntelligentCompareReport &report() const { return m_report; }
-    /** "Spring vs Autumn — Shared profile: balanced" or "… — No shared profile"; empty before a report. */
+    bool hasReport() const { return m_hasReport; }
     QString headerText() const;
+    /** The lines written when "QVN_INTELLIGENT_COMPARE_DIAG" is 1 (one per call). */
+    QString diagnosticLine() const;
+    /** Opens the evidence dialog of a property on a tab; nothing for an unknown property. */
+    void openEvidence(const QString &propertyId, const QString &tabKey);
 
 signals:
     void sharedProfileSelectionChanged(const QString &profileId);
@@ -49,40 +56,34 @@ signals:
     void exportJsonRequested();
     void copySummaryRequested();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void retranslateUi();
-    void refreshRows();
-    void refreshPicker();
+    void rebuildRows();
+    void clearRows();
+    void updateProfileMismatchBanner();
+    void chooseAnotherProfile();
     void copySummary();
+    void logRowDiagnostics() const;
+    QLabel *headingLabel(const QString &text);
 
     IntelligentCompareReport m_report;
-    std::optional<IntelligentCompareProfileSource> m_source;
-    ReferenceProfileSet m_profiles;
+    IntelligentCompareProfileSource m_source;
+    const ReferenceProfileSet *m_profiles = nullptr;
     QSharedPointer<const QHash<QString, QString>> m_ingredientNames;
     bool m_hasReport = false;
+    bool m_userChoseProfile = false;
 
     QLabel *m_title = nullptr;
     QLabel *m_header = nullptr;
-    QLabel *m_status = nullptr;
-    QLabel *m_coverage = nullptr;
-    QLabel *m_notices = nullptr;
-    QWidget *m_banner = nullptr;
-    QLabel *m_bannerText = nullptr;
-    QPushButton *m_useA = nullptr;
-    QPushButton *m_useB = nullptr;
-    QPushButton *m_withoutProfile = nullptr;
-    QLabel *m_pickerLabel = nullptr;
-    QComboBox *m_picker = nullptr;
-    QLabel *m_filterLabel = nullptr;
+    IntelligentCompareCoverageSummary *m_coverage = nullptr;
+    QLabel *m_warnings = nullptr;
+    QLabel *m_banner = nullptr;
+    QWidget *m_bannerButtons = nullptr;
+    CompareReferenceProfilePicker *m_picker = nullptr;
     QComboBox *m_filter = nullptr;
-    QLabel *m_sortLabel = nullptr;
     QComboBox *m_sort = nullptr;
-    QTableWidget *m_rows = nullptr;
-    QLabel *m_emptyRows = nullptr;
-    QLabel *m_tradeoffs = nullptr;
     QPushButton *m_exportJson = nullptr;
     QPushButton *m_copySummary = nullptr;
+    QLabel *m_emptyRows = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QVBoxLayout *m_rows = nullptr;
 };

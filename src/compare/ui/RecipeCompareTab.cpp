@@ -3,19 +3,15 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "compare/CompareReferenceProfiles.h"
+#include "compare/ui/ComboWheelGuard.h"
 #include "compare/ui/HookbaitCompareSummaryWidget.h"
 #include "compare/ui/IntelligentComparePanel.h"
 #include "compare/RecipeInsightDeltaTable.h"
-#include "platform/GuiFreezeAudit.h"
-#include "platform/GuiFreezeAuditScope.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
-#include "ui/common/InfoPanel.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
-#include "ui/explain/RecipeExplainabilityCompareDialog.h"
-#include "ui/explain/RecipePerformanceBreakdownDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -65,16 +60,6 @@ QLabel *wrapLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-/** A cell that sorts by its number rather than its text. */
-class NumberItem : public QTableWidgetItem
-{
-public:
-    NumberItem(const QString &text, double value) : QTableWidgetItem(text) { setData(Qt::UserRole, value); }
-    bool operator<(const QTableWidgetItem &other) const override
-    {
-        return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
-    }
-};
 
 } // namespace
 
@@ -260,7 +245,7 @@ void RecipeCompareTab::buildUi()
     goalRow->setContentsMargins(0, 0, 0, 0);
     goalRow->setSpacing(6);
     m_goalLabel = new QLabel(GoalProfile::compareGoalLabel(), differences);
-    m_goalLabel->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_goalLabel->setStyleSheet(QStringLiteral("font-size:11px;"));
     m_goalSelector = new QComboBox(differences);
     m_goalSelector->setObjectName(QStringLiteral("compareGoalSelector"));
     m_goalSelector->setMaximumWidth(220);
@@ -273,7 +258,7 @@ void RecipeCompareTab::buildUi()
     m_goalResult->setObjectName(QStringLiteral("compareGoalResult"));
     m_goalResult->setTextFormat(Qt::RichText);
     m_goalResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_goalResult->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_goalResult->setStyleSheet(QStringLiteral("font-size:11px;"));
     m_goalResult->hide();
     performance->addWidget(m_goalResult);
     m_deltaSubtitle = roleLabel(tr("Performance delta"), "section-subtitle", differences);
@@ -284,18 +269,18 @@ void RecipeCompareTab::buildUi()
     // The metric table does not wrap; a smaller face keeps it inside the column at 1280 px.
     m_insightDelta->setStyleSheet(QStringLiteral("font-size:11px;"));
     m_crossTypeHeading = wrapLabel(QString(), differences);
-    m_crossTypeHeading->setStyleSheet(QStringLiteral("font-weight:600; color: palette(mid);"));
+    m_crossTypeHeading->setStyleSheet(QStringLiteral("font-weight:600;"));
     m_crossTypeHeading->hide();
     m_crossTypeNote = wrapLabel(QString(), differences);
-    m_crossTypeNote->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_crossTypeNote->setStyleSheet(QStringLiteral("font-size:11px;"));
     m_crossTypeNote->hide();
     m_dataConfidence = wrapLabel(QString(), differences);
-    m_dataConfidence->setStyleSheet(QStringLiteral("font-size:11px; color: palette(mid);"));
+    m_dataConfidence->setStyleSheet(QStringLiteral("font-size:11px;"));
     m_dataConfidence->setToolTip(tr("Higher confidence does not mean the better recipe. Confidence reflects data "
                                     "completeness, not performance."));
     m_scoreContext = wrapLabel(QString(), differences);
     m_scoreContext->setObjectName(QStringLiteral("scoreContextCompareLabel"));
-    m_scoreContext->setStyleSheet(QStringLiteral("font-size:10px; color: palette(mid);"));
+    m_scoreContext->setStyleSheet(QStringLiteral("font-size:10px;"));
     m_scoreContext->hide();
     for (QWidget *w : {static_cast<QWidget *>(m_deltaSubtitle), static_cast<QWidget *>(m_insightDelta),
                        static_cast<QWidget *>(m_crossTypeHeading), static_cast<QWidget *>(m_crossTypeNote),
@@ -411,6 +396,7 @@ void RecipeCompareTab::buildUi()
 
     retranslateUi();
     fillGoalSelector();
+    (new ComboWheelGuard(this))->guardCombosIn(this);
 
     connect(m_goalSelector, &QComboBox::activated, this, [this](int index) {
         if (index < 0)
@@ -529,200 +515,6 @@ void RecipeCompareTab::showEvent(QShowEvent *event)
     refreshComparisonIfDirty();
 }
 
-void RecipeCompareTab::setRecipes(const QList<RecipeVersionSnapshot> &snapshots,
-                                  const QList<InventoryIngredientRow> &inventoryRows, AppSettings *settings)
-{
-    GuiFreezeAuditScope scope(QStringLiteral("PCR RecipeCompareTab::setRecipes"),
-                              {{QStringLiteral("incomingCount"), int(snapshots.size())},
-                               {QStringLiteral("tabVisible"), isVisible()}});
-    if (m_leftRecipe->count() > 0)
-        m_pendingLeft = currentSelection(m_leftRecipe, m_leftVersion);
-    if (m_rightRecipe->count() > 0)
-        m_pendingRight = currentSelection(m_rightRecipe, m_rightVersion);
-    m_recipes = snapshots;
-    m_inventoryRows = inventoryRows;
-    m_settings = settings;
-    m_dirty = true;
-    if (isVisible()) {
-        rebuildPresentationFromStoredRecipes();
-        return;
-    }
-    scope.insert(QStringLiteral("deferredPresentation"), true);
-    GuiFreezeAudit::phase(QStringLiteral("PCR RecipeCompareTab::setRecipes deferred"), QStringLiteral("instant"),
-                          {{QStringLiteral("incomingCount"), int(snapshots.size())},
-                           {QStringLiteral("pendingLeft"), m_pendingLeft.recipeName},
-                           {QStringLiteral("pendingRight"), m_pendingRight.recipeName}});
-}
-
-void RecipeCompareTab::selectRecipes(const QString &leftName, int leftVersion, const QString &rightName,
-                                     int rightVersion)
-{
-    m_pendingLeft = {leftName, leftVersion, !leftName.trimmed().isEmpty() && leftVersion > 0};
-    m_pendingRight = {rightName, rightVersion, !rightName.trimmed().isEmpty() && rightVersion > 0};
-    if (isVisible())
-        rebuildPresentationFromStoredRecipes();
-    else
-        m_dirty = true;
-}
-
-void RecipeCompareTab::setIngredientCatalog(const IngredientCatalog *catalog)
-{
-    m_catalog = catalog;
-    if (!m_settings)
-        return;
-    if (isVisible())
-        refreshComparison();
-    else
-        m_dirty = true;
-}
-
-void RecipeCompareTab::setIngredientIntelligence(const IngredientIntelligenceMap *intelligence)
-{
-    m_intelligence = intelligence;
-    if (!m_settings)
-        return;
-    if (isVisible())
-        refreshComparison();
-    else
-        m_dirty = true;
-}
-
-void RecipeCompareTab::setLanguage(const QString &language)
-{
-    m_language = language;
-}
-
-void RecipeCompareTab::refreshComparisonIfDirty()
-{
-    if (!m_dirty || !m_settings)
-        return;
-    GuiFreezeAudit::phase(QStringLiteral("PCR RecipeCompareTab::refreshComparisonIfDirty"), QStringLiteral("instant"),
-                          {{QStringLiteral("recipeCount"), int(m_recipes.size())}});
-    rebuildPresentationFromStoredRecipes();
-}
-
-void RecipeCompareTab::rebuildPresentationFromStoredRecipes()
-{
-    if (!m_settings)
-        return;
-    GuiFreezeAuditScope scope(QStringLiteral("PCR RecipeCompareTab::rebuildPresentationFromStoredRecipes"),
-                              {{QStringLiteral("recipeCount"), int(m_recipes.size())},
-                               {QStringLiteral("wasDirty"), m_dirty}});
-    const RecipeCompareSelection left =
-        m_pendingLeft.valid ? m_pendingLeft : currentSelection(m_leftRecipe, m_leftVersion);
-    const RecipeCompareSelection right =
-        m_pendingRight.valid ? m_pendingRight : currentSelection(m_rightRecipe, m_rightVersion);
-    populateRecipeLists();
-    const bool applyDefaults = !left.valid && !right.valid;
-    restoreSelection(m_leftRecipe, m_leftVersion, m_leftVersionLabel, left, applyDefaults, true);
-    restoreSelection(m_rightRecipe, m_rightVersion, m_rightVersionLabel, right, applyDefaults, false);
-    if (m_leftRecipe->currentText() == m_rightRecipe->currentText() && m_leftVersion->count() >= 2) {
-        const QSignalBlocker blockLeft(m_leftVersion);
-        const QSignalBlocker blockRight(m_rightVersion);
-        // A recipe against itself with no versions asked for: second-newest against newest.
-        if (!left.valid || left.versionNumber < 0)
-            m_leftVersion->setCurrentIndex(m_leftVersion->count() - 2);
-        if (!right.valid || right.versionNumber < 0)
-            m_rightVersion->setCurrentIndex(m_rightVersion->count() - 1);
-    }
-    m_dirty = false;
-    refreshComparison();
-}
-
-void RecipeCompareTab::populateRecipeLists()
-{
-    const QSignalBlocker blockLeft(m_leftRecipe);
-    const QSignalBlocker blockRight(m_rightRecipe);
-    m_leftRecipe->clear();
-    m_rightRecipe->clear();
-    QStringList names;
-    for (const RecipeVersionSnapshot &snapshot : std::as_const(m_recipes)) {
-        if (!names.contains(snapshot.name))
-            names << snapshot.name;
-    }
-    std::sort(names.begin(), names.end());
-    m_leftRecipe->addItems(names);
-    m_rightRecipe->addItems(names);
-}
-
-void RecipeCompareTab::fillVersionList(QComboBox *recipeList, QComboBox *versionList, QLabel *versionLabel,
-                                       int wantedVersion)
-{
-    const QSignalBlocker block(versionList);
-    versionList->clear();
-    QMap<int, QString> versions;
-    const QString name = recipeList->currentText();
-    for (const RecipeVersionSnapshot &snapshot : std::as_const(m_recipes)) {
-        if (snapshot.name == name)
-            versions.insert(snapshot.versionNumber, snapshot.versionLabel);
-    }
-    const bool several = versions.size() >= 2;
-    versionList->setVisible(several);
-    versionLabel->setVisible(several);
-    if (!several)
-        return;
-    for (auto it = versions.cbegin(); it != versions.cend(); ++it)
-        versionList->addItem(it.value(), it.key());
-    const int match = wantedVersion >= 0 ? versionList->findData(wantedVersion) : -1;
-    versionList->setCurrentIndex(match >= 0 ? match : versionList->count() - 1);
-}
-
-void RecipeCompareTab::populateVersionList(QComboBox *recipeList, QComboBox *versionList, QLabel *versionLabel)
-{
-    fillVersionList(recipeList, versionList, versionLabel, -1);
-}
-
-RecipeCompareSelection RecipeCompareTab::currentSelection(QComboBox *recipeList, QComboBox *versionList) const
-{
-    RecipeCompareSelection selection;
-    if (recipeList->currentIndex() < 0)
-        return selection;
-    selection.recipeName = recipeList->currentText();
-    if (versionList->count() > 0)
-        selection.versionNumber = versionList->currentData().toInt();
-    selection.valid = !selection.recipeName.isEmpty();
-    return selection;
-}
-
-void RecipeCompareTab::restoreSelection(QComboBox *recipeList, QComboBox *versionList, QLabel *versionLabel,
-                                        const RecipeCompareSelection &selection, bool applyDefaults, bool leftSide)
-{
-    const QSignalBlocker blockRecipe(recipeList);
-    bool found = false;
-    if (selection.valid) {
-        const int index = recipeList->findText(selection.recipeName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0) {
-            recipeList->setCurrentIndex(index);
-            found = true;
-        }
-    }
-    if (!found && applyDefaults && recipeList->count() > 0)
-        recipeList->setCurrentIndex(!leftSide && recipeList->count() >= 2 ? 1 : 0);
-    fillVersionList(recipeList, versionList, versionLabel,
-                    selection.valid && selection.versionNumber >= 0 ? selection.versionNumber : -1);
-}
-
-std::optional<RecipeVersionSnapshot> RecipeCompareTab::selectedSnapshot(QComboBox *recipeList,
-                                                                        QComboBox *versionList) const
-{
-    if (recipeList->currentIndex() < 0)
-        return std::nullopt;
-    const QString name = recipeList->currentText();
-    const int wanted = versionList->count() > 0 ? versionList->currentData().toInt() : -1;
-    const RecipeVersionSnapshot *best = nullptr;
-    for (const RecipeVersionSnapshot &snapshot : m_recipes) {
-        if (snapshot.name != name)
-            continue;
-        if (wanted >= 0) {
-            if (snapshot.versionNumber == wanted)
-                return snapshot;
-        } else if (!best || snapshot.versionNumber > best->versionNumber) {
-            best = &snapshot;
-        }
-    }
-    return best ? std::optional<RecipeVersionSnapshot>(*best) : std::nullopt;
-}
-
 void RecipeCompareTab::clearComparison()
 {
     m_comparisonReady = false;
@@ -791,7 +583,8 @@ void RecipeCompareTab::refreshComparison()
     request.settings = *m_settings;
     request.catalog = m_catalog;
     request.intelligence = m_intelligence;
-    request.profiles = compareReferenceProfileSet();
+    m_profiles = compareReferenceProfileSet();
+    request.profiles = m_profiles;
     request.language = m_language;
     request.explicitProfileId = m_explicitProfileId;
     if (!m_goalChosenByUser) {
@@ -804,7 +597,7 @@ void RecipeCompareTab::refreshComparison()
     m_view = RecipeCompareViewBuilder::build(request, m_hideIdentical->isChecked(), m_characterCache.get());
     renderView(*m_view);
     m_comparisonReady = true;
-    m_panel->setReport(m_view->comparison.intelligentReport, m_view->comparison.profileSource, request.profiles);
+    m_panel->setReport(m_view->comparison.intelligentReport, m_view->comparison.profileSource, &m_profiles);
     if (m_catalog) {
         auto names = QSharedPointer<QHash<QString, QString>>::create();
         for (const Ingredient &ingredient : *m_catalog) {
@@ -813,125 +606,6 @@ void RecipeCompareTab::refreshComparison()
                 names->insert(key, ingredient.name);
         }
         m_panel->setIngredientNames(names);
-    }
-}
-
-void RecipeCompareTab::renderView(const RecipeCompareView &view)
-{
-    m_title->setText(view.header);
-    fillTable(view);
-    for (int i = 0; i < m_summaryLines.size() && i < view.summaryLines.size(); ++i) {
-        m_summaryLines.at(i)->setText(view.summaryLines.at(i));
-        if (i >= 2)
-            m_summaryLines.at(i)->setStyleSheet(QString());
-    }
-    const QColor severityColour = view.comparison.severity == CompareChangeSeverity::Minor
-                                      ? StyleManager::successColor()
-                                  : view.comparison.severity == CompareChangeSeverity::Moderate
-                                      ? StyleManager::cautionColor()
-                                      : StyleManager::criticalColor();
-    m_severity->setText(view.severityText);
-    m_severity->setStyleSheet(QStringLiteral("font-weight:600; color:%1;").arg(severityColour.name()));
-    for (int i = 0; i < m_totals.size() && i < view.totalsTexts.size(); ++i)
-        m_totals.at(i)->setText(view.totalsTexts.at(i));
-    m_texture->setText(view.textureLine);
-    m_shelfLife->setText(view.shelfLifeLine);
-    m_seasonal->setText(view.seasonalLine);
-    const QString shiftStyle =
-        view.shiftHighlighted ? QStringLiteral("color:%1;").arg(StyleManager::criticalColor().name()) : QString();
-    m_texture->setStyleSheet(shiftStyle);
-    m_shelfLife->setStyleSheet(shiftStyle);
-    m_severityDetail->setText(view.driftText);
-    m_severityDetail->setStyleSheet(view.driftText.isEmpty() ? QString()
-                                                             : QStringLiteral("color:%1; font-weight:600;")
-                                                                   .arg(StyleManager::criticalColor().name()));
-    m_newWarnings->setText(view.newWarningsLine);
-    m_resolvedWarnings->setText(view.resolvedWarningsLine);
-    m_impact->setText(view.impactLine);
-    const CompareOptimizationImpact impact = view.comparison.advice.impact;
-    m_impact->setStyleSheet(impact == CompareOptimizationImpact::IncreasedRisk
-                                ? QStringLiteral("color:%1; font-weight:600;").arg(StyleManager::criticalColor().name())
-                            : impact == CompareOptimizationImpact::ImprovedStability
-                                ? QStringLiteral("color:%1; font-weight:600;").arg(StyleManager::successColor().name())
-                                : QStringLiteral("font-weight:600;"));
-    m_newWarningsDetail->setText(view.newWarningsHtml);
-    m_resolvedWarningsDetail->setText(view.resolvedWarningsHtml);
-
-    m_explanation->setHtml(view.explanationHtml);
-    m_explanation->setProperty("qvnCompareExplanationHtml", view.explanationHtml);
-    m_explanation->setAccessibleName(tr("Why do these recipes differ?"));
-    m_explanation->setAccessibleDescription(
-        tr("Factual comparison of ingredient and composition changes between the two recipes."));
-    m_scoreContext->setText(view.scoreContext);
-    m_scoreContext->setAccessibleName(tr("Score context"));
-    m_scoreContext->setAccessibleDescription(view.scoreContext);
-    m_scoreContext->show();
-    if (view.crossType) {
-        m_crossTypeHeading->setText(view.crossTypeHeading);
-        m_crossTypeNote->setText(view.crossTypeNote);
-    }
-    m_crossTypeHeading->setVisible(view.crossType);
-    m_crossTypeNote->setVisible(view.crossType);
-    m_hookbait->setSummary(view.comparison.hookbait);
-    m_insightDelta->setText(view.insightDeltaHtml);
-    m_dataConfidence->setText(view.dataConfidence);
-    m_goalResult->setText(view.goalResultHtml);
-    m_goalResult->setVisible(!view.goalResultHtml.isEmpty());
-    m_characterBody->setText(view.characterLines.join(QLatin1Char('\n')));
-    m_characterBody->setAccessibleName(QCoreApplication::translate("RecipeCharacter", "Recipe Character Comparison"));
-    m_characterBody->setAccessibleDescription(view.characterLines.join(QStringLiteral(". ")));
-    m_viewExplanation->setEnabled(!view.explanationComparison.strategyLine.isEmpty());
-    m_viewBreakdown->setEnabled(view.comparison.insightA.performanceBreakdown.valid
-                                && view.comparison.insightB.performanceBreakdown.valid);
-}
-
-void RecipeCompareTab::fillTable(const RecipeCompareView &view)
-{
-    m_table->setSortingEnabled(false);
-    m_table->clearContents();
-    m_table->setRowCount(0);
-    const bool light = QApplication::palette().color(QPalette::Base).lightness() > 127;
-    QTableWidgetItem *largest = nullptr;
-    for (int i = 0; i < view.tableRows.size(); ++i) {
-        const RecipeCompareTableRow &row = view.tableRows.at(i);
-        const int r = m_table->rowCount();
-        m_table->insertRow(r);
-        auto *name = new QTableWidgetItem(row.name);
-        auto *a = new NumberItem(row.amountAText, row.amountA);
-        auto *b = new NumberItem(row.amountBText, row.amountB);
-        auto *delta = new NumberItem(row.deltaText, row.delta);
-        auto *percent = new NumberItem(row.percentText, row.deltaPercent);
-        if (row.status == CompareRowStatus::Added || row.status == CompareRowStatus::Removed) {
-            const bool added = row.status == CompareRowStatus::Added;
-            const QColor colour = added ? StyleManager::successColor() : StyleManager::criticalColor();
-            for (QTableWidgetItem *item : {static_cast<QTableWidgetItem *>(delta), static_cast<QTableWidgetItem *>(percent)}) {
-                item->setIcon(added ? m_addedIcon : m_removedIcon);
-                item->setForeground(colour);
-            }
-        }
-        for (QTableWidgetItem *item : {static_cast<QTableWidgetItem *>(a), static_cast<QTableWidgetItem *>(b),
-                                       static_cast<QTableWidgetItem *>(delta), static_cast<QTableWidgetItem *>(percent)})
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_table->setItem(r, 0, name);
-        m_table->setItem(r, 1, a);
-        m_table->setItem(r, 2, b);
-        m_table->setItem(r, 3, delta);
-        m_table->setItem(r, 4, percent);
-        if (i == view.largestChangeRow)
-            largest = name;
-    }
-    m_table->setColumnHidden(4, !m_showPercent->isChecked());
-    m_table->setSortingEnabled(true);
-    if (!largest)
-        return;
-    // After the re-sort the largest change sits wherever the user's order put it.
-    const int shownRow = largest->row();
-    m_table->selectRow(shownRow);
-    m_table->scrollToItem(largest, QAbstractItemView::PositionAtCenter);
-    const QColor highlight = light ? QColor(255, 249, 196) : QColor(90, 70, 0);
-    for (int c = 0; c < m_table->columnCount(); ++c) {
-        if (QTableWidgetItem *item = m_table->item(shownRow, c))
-            item->setBackground(highlight);
     }
 }
 
@@ -958,58 +632,3 @@ void RecipeCompareTab::requestProfileOfSide(bool left)
     refreshComparison();
 }
 
-void RecipeCompareTab::showCompareInfo()
-{
-    auto *panel = new InfoPanel(this);
-    connect(panel, &InfoPanel::aboutToClose, this, [this] {
-        if (m_settings)
-            m_settings->compareInfoSeen = true;
-        emit compareInfoAcknowledged();
-    });
-    panel->setTitle(tr("Recipe Comparison"));
-    panel->setIntro({tr("Compare two recipes side by side."),
-                     tr("Identify ingredient, cost, and hydration differences instantly."),
-                     tr("Track formulation changes between versions.")});
-    panel->addSection(tr("How comparison works"),
-                      tr("Recipes are normalized to 1 kg for accurate comparison.\nIngredients are aligned "
-                         "automatically by name.\nMissing ingredients are marked as added or removed."));
-    panel->addSection(tr("Understanding differences"),
-                      tr("Green values indicate increases.\nRed values indicate decreases.\nYou can view absolute "
-                         "changes or percentage change."));
-    panel->addSection(tr("Filtering & clarity"), tr("Hide identical ingredients to focus on changes.\nSort columns to "
-                                                    "quickly locate major differences."));
-    panel->addSection(tr("Version comparison"), tr("Select specific versions of a recipe to track evolution.\nThis "
-                                                   "helps verify formulation adjustments before production."));
-    panel->addSection(tr("Totals & formulation impact"),
-                      tr("Totals show differences in:\n• Dry weight\n• Liquid phase\n• Eggs\n• Hydration\n• Cost per "
-                         "kg\n\nThese metrics reveal functional and economic changes."));
-    panel->addSection(tr("Change summary"), tr("Quickly see:\n• Ingredients added or removed\n• Largest increases and "
-                                               "decreases\n• Overall formulation shift"));
-    panel->addSection(tr("Export & reporting"), tr("Copy results to clipboard for quick sharing.\nSave CSV for "
-                                                   "spreadsheets.\nExport a professional Excel report for "
-                                                   "documentation."));
-    panel->showNear(m_infoButton);
-}
-
-void RecipeCompareTab::showCompareExplanation()
-{
-    if (!m_comparisonReady || !m_view)
-        return;
-    const RecipeExplainabilityComparison &comparison = m_view->explanationComparison;
-    if (comparison.strategyLine.isEmpty() && comparison.keyDifferences.isEmpty())
-        return;
-    RecipeExplainabilityCompareDialog::showCompare(this, comparison);
-}
-
-void RecipeCompareTab::showPerformanceBreakdown()
-{
-    if (!m_comparisonReady || !m_view)
-        return;
-    const RecipeComparison &c = m_view->comparison;
-    if (!c.insightA.performanceBreakdown.valid || !c.insightB.performanceBreakdown.valid)
-        return;
-    // The scores point into the stored comparison, which outlives the modal dialog.
-    RecipePerformanceBreakdownDialog::showCompare(this, c.insightA.performanceBreakdown, c.insightB.performanceBreakdown,
-                                                  {}, makeDisplayScores(&c.insightA, &c.recipeA),
-                                                  makeDisplayScores(&c.insightB, &c.recipeB));
-}

@@ -7,6 +7,7 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeVersionSnapshot.h"
 #include "catalog/IngredientIntelligence.h"
+#include "reference/ReferenceProfileSet.h"
 
 #include <QIcon>
 #include <QList>
@@ -121,6 +122,8 @@ private:
     QString m_goalId = QStringLiteral("none");
     bool m_goalChosenByUser = false;
     std::unique_ptr<RecipeCharacterCache> m_characterCache;
+    /** The profiles the panel offers; refilled before every comparison and kept for the panel. */
+    ReferenceProfileSet m_profiles;
     bool m_comparisonReady = false;
     std::optional<RecipeCompareView> m_view;
     int m_comparisonCount = 0;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 using TestSupport::recipeLine;
@@ -83,6 +84,10 @@ private slots:
     void csvOfTheShownComparison();
     void panelProfileRequests();
     void goalFollowsRecipeAUntilChosen();
+    void infoPanelAcknowledges();
+    void exportIconsLoad();
+    void catalogChangeRecomputesOrDefers();
+    void languageChangeRecomputes();
 };
 
 void TestRecipeCompareTab::freshTab()
@@ -336,6 +341,63 @@ void TestRecipeCompareTab::goalFollowsRecipeAUntilChosen()
     // The user's goal now outlives the recipes' own goals.
     f.tab->setRecipes({a, b}, {}, &f.settings);
     QCOMPARE(goals->currentData(Qt::UserRole + 1).toString(), QStringLiteral("digestibility"));
+}
+
+void TestRecipeCompareTab::infoPanelAcknowledges()
+{
+    Fixture f;
+    f.tab->setRecipes({}, {}, &f.settings);
+    QSignalSpy acknowledged(f.tab, &RecipeCompareTab::compareInfoAcknowledged);
+    auto *info = f.tab->findChild<QToolButton *>(QStringLiteral("compareInfoButton"));
+    QVERIFY(info);
+    info->click();
+    QWidget *panel = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->inherits("InfoPanel") && w->isVisible())
+            panel = w;
+    }
+    QVERIFY(panel);
+    panel->close();
+    QTRY_COMPARE(acknowledged.count(), 1);
+    QVERIFY(f.settings.compareInfoSeen);
+}
+
+void TestRecipeCompareTab::exportIconsLoad()
+{
+    for (const QString &path : {QStringLiteral(":/icons/copy.svg"), QStringLiteral(":/icons/save.svg"),
+                                QStringLiteral(":/icons/add.svg"), QStringLiteral(":/icons/minus.svg")})
+        QVERIFY2(!QIcon(path).pixmap(20, 20).isNull(), qPrintable(path));
+}
+
+void TestRecipeCompareTab::catalogChangeRecomputesOrDefers()
+{
+    Fixture f;
+    const IngredientCatalog catalog;
+    // Before the first push the pointer is only stored.
+    f.tab->setIngredientCatalog(&catalog);
+    QVERIFY(!f.tab->isDirty());
+    f.tab->setRecipes({version(QStringLiteral("Alpha"), 1, baseLines()), version(QStringLiteral("Beta"), 1, baseLines())},
+                      {}, &f.settings);
+    const int before = f.tab->comparisonCount();
+    f.tab->setIngredientCatalog(&catalog);
+    QCOMPARE(f.tab->comparisonCount(), before + 1);
+    QVERIFY(!f.tab->isDirty());
+    f.tab->hide();
+    f.tab->setIngredientCatalog(&catalog);
+    QCOMPARE(f.tab->comparisonCount(), before + 1);
+    QVERIFY(f.tab->isDirty());
+}
+
+void TestRecipeCompareTab::languageChangeRecomputes()
+{
+    Fixture f;
+    f.tab->setRecipes({version(QStringLiteral("Alpha"), 1, baseLines()), version(QStringLiteral("Beta"), 1, baseLines())},
+                      {}, &f.settings);
+    const int before = f.tab->comparisonCount();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(f.tab, &change);
+    QCOMPARE(f.tab->comparisonCount(), before + 1);
+    QCOMPARE(f.child<QCheckBox>("compareHideIdentical")->text(), QStringLiteral("Hide identical ingredients"));
 }
 
 QTEST_MAIN(TestRecipeCompareTab)
