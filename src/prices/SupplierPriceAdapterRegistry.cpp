@@ -1,9 +1,34 @@
 #include "prices/SupplierPriceAdapterRegistry.h"
 
+#include "prices/adapters/BaitServicePriceAdapter.h"
+#include "prices/adapters/WooCommerceForwardingAdapters.h"
+
+namespace {
+
+template<typename Adapter>
+std::unique_ptr<SupplierPriceAdapter> make()
+{
+    return std::make_unique<Adapter>();
+}
+
+} // namespace
+
 const QList<SupplierPriceAdapterRegistryEntry> &supplierPriceAdapterRegistry()
 {
-    // Each shop adapter adds its row here at its registry position.
-    static const QList<SupplierPriceAdapterRegistryEntry> entries{};
+    // Registry order decides which adapter claims an address; each shop
+    // adapter takes its row at its position.
+    static const QList<SupplierPriceAdapterRegistryEntry> entries{
+        {1, "BaitServicePriceAdapter", make<BaitServicePriceAdapter>},
+        {2, "FeedStimulantsPriceAdapter", make<FeedStimulantsPriceAdapter>},
+        {7, "CarptimePriceAdapter", make<CarptimePriceAdapter>},
+        {8, "CarpForcePriceAdapter", make<CarpForcePriceAdapter>},
+        {13, "MmBaitserviceAtPriceAdapter", make<MmBaitserviceAtPriceAdapter>},
+        {15, "CarpsKitchenAtPriceAdapter", make<CarpsKitchenAtPriceAdapter>},
+        {17, "AaBaitsPriceAdapter", make<AaBaitsPriceAdapter>},
+        {23, "DnaBaitsPriceAdapter", make<DnaBaitsPriceAdapter>},
+        {25, "BlakesBaitsPriceAdapter", make<BlakesBaitsPriceAdapter>},
+        {28, "RollinBaitsPriceAdapter", make<RollinBaitsPriceAdapter>},
+    };
     return entries;
 }
 
