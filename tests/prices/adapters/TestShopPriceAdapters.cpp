@@ -1,7 +1,6 @@
 #include "prices/SupplierPriceAdapterRegistry.h"
 #include "prices/SupplierPriceService.h"
 #include "prices/adapters/ShopHosts.h"
-#include "prices/adapters/WooCommerceForwardingAdapters.h"
 #include "support/FixturePaths.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -22,6 +21,15 @@ QByteArray fixture(const QString &name)
 QStringList fixtureNames()
 {
     return QDir(TestPaths::testDataFile(QStringLiteral("prices/adapters"))).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+}
+
+const char *classNameAt(int position)
+{
+    for (const SupplierPriceAdapterRegistryEntry &entry : supplierPriceAdapterRegistry()) {
+        if (entry.position == position)
+            return entry.className;
+    }
+    return "";
 }
 
 std::unique_ptr<SupplierPriceAdapter> adapterAt(int position)
@@ -45,6 +53,7 @@ private slots:
     void claims();
     void forwarding_data();
     void forwarding();
+    void platformFields();
     void weightVariations();
     void replacesEarlierCandidates();
     void throughTheService_data();
@@ -80,8 +89,10 @@ void TestShopPriceAdapters::claims_data()
         const QString host = supplierShopHost(entry.position);
         const int p = entry.position;
         QTest::addRow("%s plain", entry.className) << p << QStringLiteral("https://%1/p/1").arg(host) << true;
+        // Successful Baits' host is itself a sub-domain: only that exact host is the shop.
         QTest::addRow("%s capitals and www", entry.className)
-            << p << QStringLiteral("HTTP://WWW.%1/p/1?x=1").arg(host.toUpper()) << true;
+            << p << QStringLiteral("HTTP://WWW.%1/p/1?x=1").arg(host.toUpper()) << (p != 3);
+        QTest::addRow("%s capitals", entry.className) << p << QStringLiteral("HTTPS://%1/p").arg(host.toUpper()) << true;
         QTest::addRow("%s with port", entry.className) << p << QStringLiteral("http://%1:8080/").arg(host) << true;
         QTest::addRow("%s other subdomain", entry.className) << p << QStringLiteral("https://shop.%1/p").arg(host)
                                                              << false;
@@ -109,26 +120,45 @@ void TestShopPriceAdapters::forwarding_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("diagnostic");
     QTest::addColumn<int>("count");
     const QString simple = QStringLiteral("woocommerce_simple_product.html");
-    const QString noData = QStringLiteral(": no data-product_variations");
+    const QString noData = QStringLiteral("%1: no data-product_variations");
+    const QString variations = QStringLiteral("%1 data-product_variations");
     QTest::addRow("FeedStimulants simple product") << 2 << simple << 17 << noData << 0;
     QTest::addRow("Carptime simple product") << 7 << simple << 7 << noData << 0;
     QTest::addRow("AA Baits simple product") << 17 << simple << 17 << noData << 0;
     QTest::addRow("DNA Baits simple product") << 23 << simple << 17 << noData << 0;
     QTest::addRow("Rollin Baits simple product") << 28 << simple << 7 << noData << 0;
-    QTest::addRow("Carptime weights") << 7 << QStringLiteral("woocommerce_weight_variations.html") << 4
-                                      << QStringLiteral(" data-product_variations") << 2;
-    QTest::addRow("AA Baits pounds") << 17 << QStringLiteral("woocommerce_pound_variations.html") << 4
-                                     << QStringLiteral(" data-product_variations") << 2;
+    QTest::addRow("John Baker simple product") << 27 << simple << 7 << noData << 0;
+    QTest::addRow("Carptime weights") << 7 << QStringLiteral("woocommerce_weight_variations.html") << 4 << variations << 2;
+    QTest::addRow("AA Baits pounds") << 17 << QStringLiteral("woocommerce_pound_variations.html") << 4 << variations << 2;
     QTest::addRow("CarpForce from-price") << 8 << QStringLiteral("woocommerce_from_price.html") << 5
-                                          << QStringLiteral(": pack options / from-price without itemized variation prices")
+                                          << QStringLiteral("%1: pack options / from-price without itemized variation prices")
                                           << 0;
     QTest::addRow("DNA Baits bot check") << 23 << QStringLiteral("woocommerce_challenge.html") << 19
-                                         << QStringLiteral(": access verification page") << 0;
+                                         << QStringLiteral("%1: access verification page") << 0;
     QTest::addRow("late challenge words") << 13 << QStringLiteral("woocommerce_late_challenge_marker.html") << 4
-                                          << QStringLiteral(" data-product_variations") << 2;
+                                          << variations << 2;
+    QTest::addRow("John Baker add-on") << 27 << QStringLiteral("woocommerce_hookbait_addon.html") << 4
+                                       << QStringLiteral("%1: optional hookbait add-on excluded") << 2;
+    QTest::addRow("Carptime add-on page") << 7 << QStringLiteral("woocommerce_hookbait_addon.html") << 4 << variations
+                                          << 3;
+    QTest::addRow("Successful Baits packages") << 3 << QStringLiteral("jtl_variation_packages.html") << 4
+                                               << QStringLiteral("JTL variation packages") << 2;
+    QTest::addRow("King Baits unit price and tiers") << 4 << QStringLiteral("jtl_unit_price_bulk.html") << 4
+                                                     << QStringLiteral("JTL microdata unit price (+ bulk tiers if present)")
+                                                     << 3;
+    QTest::addRow("Selfmade-Baits simple product") << 5 << simple << 7
+                                                   << QStringLiteral("No JTL UnitPriceSpecification pack↔price binding") << 0;
+    QTest::addRow("JTL bot check") << 4 << QStringLiteral("woocommerce_challenge.html") << 19
+                                   << QStringLiteral("ACCESS_VERIFICATION_REQUIRED") << 0;
+    QTest::addRow("Boiliescout default title") << 10 << QStringLiteral("shopify_default_title.html") << 0
+                                               << QStringLiteral("%1 Shopify ProductJson variants") << 1;
+    QTest::addRow("Quality Baits variants") << 18 << QStringLiteral("shopify_variants.html") << 4
+                                            << QStringLiteral("%1 Shopify ProductJson variants") << 2;
+    QTest::addRow("Premier Baits without product JSON") << 24 << simple << 5
+                                                        << QStringLiteral("%1: ProductJson not present") << 0;
 }
 
 void TestShopPriceAdapters::forwarding()
@@ -136,20 +166,67 @@ void TestShopPriceAdapters::forwarding()
     QFETCH(int, position);
     QFETCH(QString, page);
     QFETCH(int, status);
-    QFETCH(QString, reason);
+    QFETCH(QString, diagnostic);
     QFETCH(int, count);
     const std::unique_ptr<SupplierPriceAdapter> adapter = adapterAt(position);
-    const auto *woo = dynamic_cast<const WooCommerceForwardingAdapter *>(adapter.get());
-    QVERIFY(woo);
+    QVERIFY(adapter);
+    const QString className = QString::fromLatin1(classNameAt(position));
     SupplierPriceCandidates candidates;
-    QString diagnostic;
+    QString written;
     const QByteArray body = fixture(page);
     QVERIFY(!body.isEmpty());
-    QCOMPARE(int(adapter->parse(body, candidates, diagnostic)), status);
-    QCOMPARE(diagnostic, woo->className() + reason);
+    QCOMPARE(int(adapter->parse(body, candidates, written)), status);
+    QCOMPARE(written, diagnostic.contains(QLatin1String("%1")) ? diagnostic.arg(className) : diagnostic);
     QCOMPARE(candidates.size(), count);
     for (const SupplierPriceCandidate &c : candidates)
-        QCOMPARE(c.source, woo->className());
+        QCOMPARE(c.source, className);
+}
+
+void TestShopPriceAdapters::platformFields()
+{
+    SupplierPriceCandidates candidates;
+    QString diagnostic;
+    // JTL packages: id from the option value, price from the badge, no currency.
+    adapterAt(3)->parse(fixture(QStringLiteral("jtl_variation_packages.html")), candidates, diagnostic);
+    QCOMPARE(candidates[0].id, QStringLiteral("45"));
+    QCOMPARE(candidates[0].label, QStringLiteral("1 kg"));
+    QCOMPARE(candidates[0].price, 12.9);
+    QVERIFY(candidates[0].currency.isEmpty());
+    QCOMPARE(candidates[0].productName, QStringLiteral("Scopex Squid"));
+    QCOMPARE(candidates[0].sku, QStringLiteral("SQ-20"));
+    // JTL unit price and bulk tiers; the row "ab 25" is no tier.
+    adapterAt(4)->parse(fixture(QStringLiteral("jtl_unit_price_bulk.html")), candidates, diagnostic);
+    QCOMPARE(candidates.size(), 3);
+    QCOMPARE(candidates[0].label, QStringLiteral("1 kg"));
+    QCOMPARE(candidates[0].price, 9.98);
+    QCOMPARE(candidates[0].confidence, 0.9);
+    QCOMPARE(candidates[0].currency, QStringLiteral("EUR"));
+    QCOMPARE(candidates[1].label, QStringLiteral("5 kg+"));
+    QVERIFY(qAbs(candidates[1].price - 44.95) < 1e-9);
+    QCOMPARE(candidates[1].confidence, 0.85);
+    QCOMPARE(candidates[2].label, QStringLiteral("10 kg+"));
+    QVERIFY(qAbs(candidates[2].price - 79.9) < 1e-9);
+    QCOMPARE(candidates[2].sourceOrder, 2);
+    QCOMPARE(candidates[2].offerKind, SupplierOfferKind::QuantityTier);
+    QCOMPARE(candidates[2].sku, QStringLiteral("KM-1"));
+    QCOMPARE(candidates[0].id, QStringLiteral("KM-1-1kg"));
+    QCOMPARE(candidates[2].id, QStringLiteral("KM-1-10kg"));
+    // Shopify: the product title stands in for "Default Title"; prices are cents.
+    adapterAt(10)->parse(fixture(QStringLiteral("shopify_default_title.html")), candidates, diagnostic);
+    QCOMPARE(candidates[0].id, QStringLiteral("4321"));
+    QCOMPARE(candidates[0].label, QStringLiteral("1 kg"));
+    QCOMPARE(candidates[0].price, 12.99);
+    QCOMPARE(candidates[0].availability, QStringLiteral("InStock"));
+    adapterAt(18)->parse(fixture(QStringLiteral("shopify_variants.html")), candidates, diagnostic);
+    QCOMPARE(candidates[0].price, 7.99);
+    QCOMPARE(candidates[1].price, 13.99);
+    QVERIFY(!candidates[1].available);
+    // John Baker: only the variations without the add-on, marked as base mix only.
+    adapterAt(27)->parse(fixture(QStringLiteral("woocommerce_hookbait_addon.html")), candidates, diagnostic);
+    QCOMPARE(candidates[0].label, QStringLiteral("1 kg — base mix only"));
+    QCOMPARE(candidates[0].price, 11.0);
+    QCOMPARE(candidates[1].label, QStringLiteral("5 kg — base mix only"));
+    QCOMPARE(candidates[1].currency, QStringLiteral("GBP"));
 }
 
 void TestShopPriceAdapters::weightVariations()
@@ -202,6 +279,10 @@ void TestShopPriceAdapters::throughTheService_data()
                                          << 4 << QStringLiteral("CarptimePriceAdapter");
     QTest::addRow("simple product falls to the generic reader")
         << supplierShopHost(28) << QStringLiteral("woocommerce_simple_product.html") << 0 << QStringLiteral("JSON-LD Offer");
+    QTest::addRow("JTL unit price") << supplierShopHost(4) << QStringLiteral("jtl_unit_price_bulk.html") << 4
+                                    << QStringLiteral("KingBaitsPriceAdapter");
+    QTest::addRow("Shopify product JSON") << supplierShopHost(10) << QStringLiteral("shopify_default_title.html") << 0
+                                          << QStringLiteral("BoiliescoutPriceAdapter");
     QTest::addRow("final refusal") << supplierShopHost(2) << QStringLiteral("woocommerce_simple_product.html") << 17
                                    << QString();
     QTest::addRow("unknown host goes generic") << QStringLiteral("unknown-shop.test")

@@ -143,3 +143,56 @@ two_sizes = """<div class="product-info"><h1>Betaine</h1>
 <meta itemprop="price" content="9,90"><p>Erhältlich als 5 kg oder als 1 kg Packung.</p></div>"""
 write("baitservice_two_sizes.html",
       "<!DOCTYPE html><html><head><title>Betaine</title></head><body>" + two_sizes + "</body></html>")
+
+# JTL: variation packages with price badges in data-content.
+def jtl_option(value, text, price):
+    content = html.escape(f'<span class="variation-label">{text}</span> <span class="badge variation-badge">{price} &euro;</span>', quote=True)
+    return f'<option value="{value}" class="variation" data-content="{content}">{text}</option>'
+
+jtl_variations = ('<div id="product-offer"><h1 class="product-title"><span>Scopex Squid</span> Boilie Mix</h1>'
+                  '<span itemprop="sku">SQ-20</span><div class="variations"><select name="eigenschaftwert[12]">'
+                  + jtl_option("45", "1 kg", "12,90") + jtl_option("46", "5 kg", "55,00")
+                  + '<option value="47" class="variation" data-content="Probe">Probe</option>'
+                  + '</select></div><div itemprop="offers"><meta itemprop="price" content="12.90"></div></div>')
+write("jtl_variation_packages.html", page("Scopex Squid Boilie Mix", jtl_variations, seed=21))
+
+jtl_bulk = """<div id="product-offer"><h1>Krill Meal</h1><p>Artikelnummer: <span>KM-1</span></p>
+<div itemprop="offers" itemscope itemtype="http://schema.org/Offer">
+<meta itemprop="priceCurrency" content="EUR">
+<span itemprop="priceSpecification" itemscope itemtype="http://schema.org/UnitPriceSpecification">
+<meta itemprop="price" content="9,98"><meta itemprop="priceCurrency" content="eur">
+<span itemprop="referenceQuantity" itemscope itemtype="http://schema.org/QuantitativeValue">
+<meta itemprop="value" content="1"><meta itemprop="unitText" content="kg"></span></span></div>
+<table class="bulk-price"><tbody>
+<tr class="bulk-price-1"><td>5</td><td><span class="bulk-price-value">8,99</span></td></tr>
+<tr class="bulk-price-2"><td>10</td><td><span class="bulk-price-value">7.99 &euro;</span></td></tr>
+<tr class="bulk-price-3"><td>ab 25</td><td><span class="bulk-price-value">6,99</span></td></tr>
+</tbody></table></div>"""
+write("jtl_unit_price_bulk.html", page("Krill Meal", jtl_bulk, seed=23))
+
+# Shopify: product JSON in its script, prices in cents.
+def shopify(title, variants):
+    data = json.dumps({"id": 99, "title": title, "variants": variants})
+    return (f'<div class="product-single"><h1>{html.escape(title)}</h1></div>'
+            f'<script type="application/json" id="ProductJson-product-template">{data}</script>')
+
+write("shopify_default_title.html", page("Fishmeal Boilies 1kg", shopify("Fishmeal Boilies 1kg", [
+    {"id": 4321, "title": "Default Title", "option1": "Default Title", "price": 1299, "sku": "FB-1", "available": True}]),
+    lang="en", seed=25))
+write("shopify_variants.html", page("Pineapple Pop-Ups", shopify("Pineapple Pop-Ups", [
+    {"id": 11, "title": "500g", "option1": "500g", "price": 799, "sku": "PP-500"},
+    {"id": 12, "title": "1kg", "option1": "1kg", "price": "1399", "sku": "PP-1", "available": False},
+    {"id": 13, "title": "2kg", "option1": "2kg", "price": 24.99, "sku": "PP-2"},
+    {"id": 14, "title": "5kg", "option1": "5kg", "price": "12,99", "sku": "PP-5"}]), lang="en", seed=27))
+
+# John Baker: base mix with and without the hookbait add-on.
+johnbaker = [
+    {"attributes": {"attribute_pa_weight": "1kg", "attribute_pa_hookbait": "yes"}, "display_price": 15.0,
+     "variation_id": 301, "is_in_stock": True, "price_html": "<span>&pound;15.00</span>"},
+    {"attributes": {"attribute_pa_weight": "1kg", "attribute_pa_hookbait": "no-thanks"}, "display_price": 11.0,
+     "variation_id": 302, "is_in_stock": True, "price_html": "<span>&pound;11.00</span>"},
+    {"attributes": {"attribute_pa_weight": "5kg", "attribute_pa_hookbait": "none"}, "display_price": 45.0,
+     "variation_id": 303, "is_in_stock": True, "price_html": "<span>&pound;45.00</span>"},
+]
+write("woocommerce_hookbait_addon.html",
+      page("Base Mix", '<div class="product"><h1>Base Mix</h1>' + woo_form(johnbaker) + "</div>", lang="en", seed=29))
