@@ -157,6 +157,19 @@ void TestShopPriceAdapters::forwarding_data()
                                                << QStringLiteral("%1 Shopify ProductJson variants") << 1;
     QTest::addRow("Quality Baits variants") << 18 << QStringLiteral("shopify_variants.html") << 4
                                             << QStringLiteral("%1 Shopify ProductJson variants") << 2;
+    QTest::addRow("FeedStimulants sizes") << 2 << QStringLiteral("feedstimulants_sizes.html") << 4 << variations << 2;
+    QTest::addRow("CarpForce kilo labels") << 8 << QStringLiteral("carpforce_kilo_labels.html") << 4 << variations << 2;
+    QTest::addRow("MM Baitservice liquids") << 13 << QStringLiteral("mmbaitservice_liquids.html") << 4 << variations << 2;
+    QTest::addRow("Carp's Kitchen weight") << 15 << QStringLiteral("carpskitchen_gewicht.html") << 0 << variations << 1;
+    QTest::addRow("DNA Baits stock") << 23 << QStringLiteral("dnabaits_stock.html") << 4 << variations << 2;
+    QTest::addRow("Blakes Baits simple product") << 25 << QStringLiteral("blakesbaits_simple_product.html") << 7 << noData
+                                                 << 0;
+    QTest::addRow("Rollin Baits mass and volume") << 28 << QStringLiteral("rollinbaits_mass_volume.html") << 4
+                                                  << variations << 2;
+    QTest::addRow("Selfmade-Baits grams base") << 5 << QStringLiteral("jtl_selfmade_grams.html") << 4
+                                               << QStringLiteral("JTL microdata unit price (+ bulk tiers if present)") << 3;
+    QTest::addRow("Premier Baits variants") << 24 << QStringLiteral("shopify_pound_variants.html") << 4
+                                            << QStringLiteral("%1 Shopify ProductJson variants") << 2;
     QTest::addRow("Premier Baits without product JSON") << 24 << simple << 5
                                                         << QStringLiteral("%1: ProductJson not present") << 0;
 }
@@ -221,6 +234,19 @@ void TestShopPriceAdapters::platformFields()
     QCOMPARE(candidates[0].price, 7.99);
     QCOMPARE(candidates[1].price, 13.99);
     QVERIFY(!candidates[1].available);
+    // Kilo words, litres and a 500 g reference quantity.
+    adapterAt(8)->parse(fixture(QStringLiteral("carpforce_kilo_labels.html")), candidates, diagnostic);
+    QCOMPARE(candidates[1].label, QStringLiteral("5 kg"));
+    QCOMPARE(candidates[1].price, 44.5);
+    adapterAt(13)->parse(fixture(QStringLiteral("mmbaitservice_liquids.html")), candidates, diagnostic);
+    QCOMPARE(candidates[0].label, QStringLiteral("0.5 l"));
+    adapterAt(5)->parse(fixture(QStringLiteral("jtl_selfmade_grams.html")), candidates, diagnostic);
+    QCOMPARE(candidates[0].label, QStringLiteral("500 g+"));
+    QCOMPARE(candidates[1].label, QStringLiteral("2500 g+"));
+    QVERIFY(qAbs(candidates[1].price - 44.95) < 1e-9);
+    adapterAt(23)->parse(fixture(QStringLiteral("dnabaits_stock.html")), candidates, diagnostic);
+    QCOMPARE(candidates[1].availability, QStringLiteral("OutOfStock"));
+    QCOMPARE(candidates[1].currency, QStringLiteral("GBP"));
     // John Baker: only the variations without the add-on, marked as base mix only.
     adapterAt(27)->parse(fixture(QStringLiteral("woocommerce_hookbait_addon.html")), candidates, diagnostic);
     QCOMPARE(candidates[0].label, QStringLiteral("1 kg — base mix only"));
@@ -283,6 +309,9 @@ void TestShopPriceAdapters::throughTheService_data()
                                     << QStringLiteral("KingBaitsPriceAdapter");
     QTest::addRow("Shopify product JSON") << supplierShopHost(10) << QStringLiteral("shopify_default_title.html") << 0
                                           << QStringLiteral("BoiliescoutPriceAdapter");
+    QTest::addRow("simple product with its own offer") << supplierShopHost(25)
+                                                       << QStringLiteral("blakesbaits_simple_product.html") << 0
+                                                       << QStringLiteral("JSON-LD Offer");
     QTest::addRow("final refusal") << supplierShopHost(2) << QStringLiteral("woocommerce_simple_product.html") << 17
                                    << QString();
     QTest::addRow("unknown host goes generic") << QStringLiteral("unknown-shop.test")

@@ -196,3 +196,43 @@ johnbaker = [
 ]
 write("woocommerce_hookbait_addon.html",
       page("Base Mix", '<div class="product"><h1>Base Mix</h1>' + woo_form(johnbaker) + "</div>", lang="en", seed=29))
+
+# One page per remaining shop, in its platform's markup.
+def woo_page(name, title, variations, lang="de", seed=31, head_extra=""):
+    write(name, page(title, f'<div class="product"><h1>{html.escape(title)}</h1>' + woo_form(variations) + "</div>",
+                     lang=lang, seed=seed, head_extra=head_extra))
+
+eur_ld = lambda title: jsonld({"@type": "Product", "name": title, "offers": {"@type": "AggregateOffer",
+                                                                          "priceCurrency": "EUR", "lowPrice": 1}})
+woo_page("feedstimulants_sizes.html", "Liver Powder", [
+    {"attributes": {"attribute_pa_size": "500-g"}, "display_price": 8.5, "variation_id": 701, "sku": "LP-500"},
+    {"attributes": {"attribute_pa_size": "1-kilo"}, "display_price": 15.0, "variation_id": 702, "sku": "LP-1"}],
+    seed=33, head_extra=eur_ld("Liver Powder"))
+woo_page("carpforce_kilo_labels.html", "Birdfood Red", [
+    {"attributes": {"attribute_pa_gewicht": "1-kilo"}, "display_price": "9,90", "variation_id": 801},
+    {"attributes": {"attribute_pa_gewicht": "5-kilos"}, "display_price": "44,50", "variation_id": 805}], seed=35)
+woo_page("mmbaitservice_liquids.html", "Salmon Oil", [
+    {"attributes": {"attribute_menge": "0,5 Liter"}, "display_price": 7.9, "variation_id": 1301},
+    {"attributes": {"attribute_menge": "1 Liter"}, "display_price": 13.9, "variation_id": 1302}], seed=37)
+woo_page("carpskitchen_gewicht.html", "Tigernut Flour", [
+    {"attributes": {"attribute_gewicht": "2,5 kg"}, "display_price": 17.5, "variation_id": 1501}], seed=39)
+woo_page("dnabaits_stock.html", "S-Core Boilies", [
+    {"attributes": {"attribute_pa_weight": "1kg"}, "display_price": 12.99, "variation_id": 2301, "is_in_stock": True,
+     "price_html": "<span>&pound;12.99</span>"},
+    {"attributes": {"attribute_pa_weight": "5kg"}, "display_price": 54.99, "variation_id": 2305, "is_in_stock": False,
+     "price_html": "<span>&pound;54.99</span>"}], lang="en", seed=41)
+write("blakesbaits_simple_product.html",
+      page("Hemp Oil 500ml", '<div class="product"><h1>Hemp Oil 500ml</h1><p class="price">&pound;6.50</p></div>',
+           lang="en", seed=43, head_extra=jsonld({"@type": "Product", "name": "Hemp Oil 500ml", "sku": "HO-500",
+                                                  "offers": {"@type": "Offer", "price": "6.50", "priceCurrency": "GBP"}})))
+woo_page("rollinbaits_mass_volume.html", "Krill Range", [
+    {"attributes": {"attribute_pa_size": "1kg"}, "display_price": 11.0, "variation_id": 2801},
+    {"attributes": {"attribute_pa_size": "500ml"}, "display_price": 9.0, "variation_id": 2802}], lang="en", seed=45)
+
+selfmade = jtl_bulk.replace('content="1"', 'content="500"').replace('content="kg"', 'content="g"').replace(
+    "Krill Meal", "Squid Meal").replace("KM-1", "SM-5")
+write("jtl_selfmade_grams.html", page("Squid Meal", selfmade, seed=47))
+write("shopify_pound_variants.html", page("Tutti Frutti Wafters", shopify("Tutti Frutti Wafters", [
+    {"id": 2401, "title": "100g", "option1": "100g", "price": 699, "sku": "TF-100", "available": True},
+    {"id": 2402, "title": "250g", "option1": "250g", "price": 1499, "sku": "TF-250", "available": True}]),
+    lang="en", seed=49))
