@@ -26,6 +26,7 @@
 #include "core/ReferenceProfileValidation.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/InstallDataPath.h"
+#include "prices/SupplierPriceAdapterRegistry.h"
 #include "prices/SupplierPriceIntelligence.h"
 #include "prices/SupplierPriceService.h"
 #include "prices/extraction/PackSizes.h"
@@ -925,6 +926,33 @@ QString runPricePage(const QByteArray &bytes)
     return QString();
 }
 
+QString runPriceAdapters(const QByteArray &bytes)
+{
+    // The service never hands a page over its cap to a shop adapter.
+    if (bytes.size() > SupplierPriceService::kMaxBodyBytes)
+        return QString();
+    static const std::vector<std::unique_ptr<SupplierPriceAdapter>> adapters = createAdapters();
+    for (const std::unique_ptr<SupplierPriceAdapter> &adapter : adapters) {
+        SupplierPriceCandidates candidates;
+        QString diagnostic;
+        const SupplierPriceCheckStatus status = adapter->parse(bytes, candidates, diagnostic);
+        if (!isKnownSupplierPriceCheckStatus(int(status)))
+            return adapter->displayName() + QStringLiteral(": an unknown status");
+        for (const SupplierPriceCandidate &candidate : candidates) {
+            if (!(candidate.price > 0.0) || !std::isfinite(candidate.price))
+                return adapter->displayName() + QStringLiteral(": an offer without a usable price");
+        }
+        if ((status == SupplierPriceCheckStatus::Ok && candidates.size() > 1)
+            || (status == SupplierPriceCheckStatus::MultipleVariants && candidates.size() < 2))
+            return adapter->displayName() + QStringLiteral(": the status does not match the offers");
+        // Whatever the adapter says, the service's reading ends in a known status.
+        const SupplierPriceCheckOutcome outcome = SupplierPriceService::parseResponse(bytes, adapter.get());
+        if (!isKnownSupplierPriceCheckStatus(int(outcome.status)))
+            return adapter->displayName() + QStringLiteral(": the check ends in an unknown status");
+    }
+    return QString();
+}
+
 } // namespace
 
 const QList<FuzzTarget> &fuzzTargets()
@@ -966,6 +994,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"backup_manifest", runBackupManifest},
         {"data_health_files", runDataHealthFiles},
         {"price_page", runPricePage},
+        {"price_adapters", runPriceAdapters},
     };
     return targets;
 }

@@ -1,9 +1,44 @@
 #include "prices/SupplierPriceAdapterRegistry.h"
 
+#include "prices/adapters/BaitServicePriceAdapter.h"
+#include "prices/adapters/JohnBakerBaitsPriceAdapter.h"
+#include "prices/adapters/JtlShopAdapters.h"
+#include "prices/adapters/ShopifyProductJsonAdapters.h"
+#include "prices/adapters/WooCommerceForwardingAdapters.h"
+
+namespace {
+
+template<typename Adapter>
+std::unique_ptr<SupplierPriceAdapter> make()
+{
+    return std::make_unique<Adapter>();
+}
+
+} // namespace
+
 const QList<SupplierPriceAdapterRegistryEntry> &supplierPriceAdapterRegistry()
 {
-    // Each shop adapter adds its row here at its registry position.
-    static const QList<SupplierPriceAdapterRegistryEntry> entries{};
+    // Registry order decides which adapter claims an address; each shop
+    // adapter takes its row at its position.
+    static const QList<SupplierPriceAdapterRegistryEntry> entries{
+        {1, "BaitServicePriceAdapter", make<BaitServicePriceAdapter>},
+        {2, "FeedStimulantsPriceAdapter", make<FeedStimulantsPriceAdapter>},
+        {3, "SuccessfulBaitsPriceAdapter", make<SuccessfulBaitsPriceAdapter>},
+        {4, "KingBaitsPriceAdapter", make<KingBaitsPriceAdapter>},
+        {5, "SelfmadeBaitsPriceAdapter", make<SelfmadeBaitsPriceAdapter>},
+        {7, "CarptimePriceAdapter", make<CarptimePriceAdapter>},
+        {8, "CarpForcePriceAdapter", make<CarpForcePriceAdapter>},
+        {10, "BoiliescoutPriceAdapter", make<BoiliescoutPriceAdapter>},
+        {13, "MmBaitserviceAtPriceAdapter", make<MmBaitserviceAtPriceAdapter>},
+        {15, "CarpsKitchenAtPriceAdapter", make<CarpsKitchenAtPriceAdapter>},
+        {17, "AaBaitsPriceAdapter", make<AaBaitsPriceAdapter>},
+        {18, "QualityBaitsPriceAdapter", make<QualityBaitsPriceAdapter>},
+        {23, "DnaBaitsPriceAdapter", make<DnaBaitsPriceAdapter>},
+        {24, "PremierBaitsPriceAdapter", make<PremierBaitsPriceAdapter>},
+        {25, "BlakesBaitsPriceAdapter", make<BlakesBaitsPriceAdapter>},
+        {27, "JohnBakerBaitsPriceAdapter", make<JohnBakerBaitsPriceAdapter>},
+        {28, "RollinBaitsPriceAdapter", make<RollinBaitsPriceAdapter>},
+    };
     return entries;
 }
 

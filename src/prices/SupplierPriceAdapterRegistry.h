@@ -7,9 +7,10 @@
 #include <memory>
 #include <vector>
 
-/** One row of the shop adapter table: the class name and a factory. */
+/** One row of the shop adapter table: its registry position, the class name and a factory. */
 struct SupplierPriceAdapterRegistryEntry
 {
+    int position;
     const char *className;
     std::unique_ptr<SupplierPriceAdapter> (*factory)();
 };

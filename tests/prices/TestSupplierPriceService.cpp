@@ -1,8 +1,8 @@
 #include "prices/SupplierPriceService.h"
 #include "support/LogCapture.h"
+#include "support/LoopbackHttpServer.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -24,79 +24,6 @@ QByteArray productPageOfSize(qsizetype size)
     page.append(QByteArray(size - page.size(), ' '));
     return page;
 }
-
-QByteArray httpResponse(int status, const QByteArray &body, const QByteArray &extraHeaders = {})
-{
-    return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: text/html\r\nContent-Length: "
-           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
-}
-
-/**
- * A small HTTP/1.1 server on 127.0.0.1. Each request's head is recorded; the
- * route for its path writes the answer, or nothing for a silent server.
- */
-class LoopbackHttpServer : public QObject
-{
-public:
-    using Route = std::function<void(QTcpSocket *socket)>;
-
-    LoopbackHttpServer()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
-        });
-    }
-
-    quint16 port() const { return m_server.serverPort(); }
-    QString url(const QString &host, const QString &path) const
-    {
-        return QStringLiteral("http://%1:%2%3").arg(host).arg(port()).arg(path);
-    }
-    void route(const QByteArray &path, Route route) { m_routes.insert(path, std::move(route)); }
-    void answer(const QByteArray &path, const QByteArray &response)
-    {
-        route(path, [response](QTcpSocket *socket) {
-            socket->write(response);
-            socket->disconnectFromHost();
-        });
-    }
-    const QList<QByteArray> &requests() const { return m_requests; }
-    QByteArray headerOf(int request, const QByteArray &name) const
-    {
-        for (const QByteArray &line : m_requests.value(request).split('\n')) {
-            const qsizetype colon = line.indexOf(':');
-            if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-                return line.mid(colon + 1).trimmed();
-        }
-        return QByteArray();
-    }
-
-private:
-    void onData(QTcpSocket *socket)
-    {
-        QByteArray &buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        const qsizetype end = buffer.indexOf("\r\n\r\n");
-        if (end < 0 || socket->property("answered").toBool())
-            return;
-        socket->setProperty("answered", true);
-        const QByteArray head = buffer.left(end);
-        m_requests.append(head);
-        const QByteArray path = head.split(' ').value(1);
-        const auto found = m_routes.constFind(path);
-        if (found != m_routes.constEnd())
-            (*found)(socket);
-        else
-            socket->write(httpResponse(404, "missing"));
-    }
-
-    QTcpServer m_server;
-    QHash<QByteArray, Route> m_routes;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
-    QList<QByteArray> m_requests;
-};
 
 class StubAdapter : public SupplierPriceAdapter
 {

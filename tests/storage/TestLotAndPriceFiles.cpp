@@ -67,7 +67,8 @@ void TestLotAndPriceFiles::priceFile_data()
     QTest::addColumn<QString>("code");
     QTest::addRow("document kept as written") << QByteArray("{ \"prices\": [1, 2] }\n") << "";
     QTest::addRow("blank file is an empty store") << QByteArray(" \n\t") << "";
-    QTest::addRow("any json document") << QByteArray("[]") << "";
+    // "[]" is no store: it is set aside like broken JSON, never saved over with an empty one.
+    QTest::addRow("array root") << QByteArray("[]") << "supplier_prices_not_object";
     QTest::addRow("cut off") << QByteArray(R"({"prices":[)") << "not_json";
     QTest::addRow("nested too deep") << QByteArray(100, '[') + QByteArray(100, ']') << "json_too_deep";
 }

@@ -1,5 +1,7 @@
 #include "prices/extraction/MarkupScan.h"
 
+#include <limits>
+
 namespace SupplierPriceExtraction {
 
 bool isAsciiWordChar(QChar c)
@@ -56,13 +58,30 @@ bool MarkupElementScanner::next(MarkupElement *element)
             continue;
         element->attributes = attributes;
         element->inner = m_page.mid(gt + 1, close - gt - 1);
+        element->start = start;
+        element->end = m_pos;
         return true;
     }
     m_done = true;
     return false;
 }
 
-QString stripMarkupTags(QStringView text)
+QString removeMarkupElements(const QString &text, QLatin1StringView tagName)
+{
+    MarkupElementScanner scanner(text, tagName, true, std::numeric_limits<qsizetype>::max(),
+                                 std::numeric_limits<qsizetype>::max());
+    QString out;
+    qsizetype copied = 0;
+    MarkupElement element;
+    while (scanner.next(&element)) {
+        out.append(QStringView(text).mid(copied, element.start - copied));
+        copied = element.end;
+    }
+    out.append(QStringView(text).mid(copied));
+    return out;
+}
+
+QString stripMarkupTags(QStringView text, QStringView replacement)
 {
     QString out;
     out.reserve(text.size());
@@ -83,6 +102,7 @@ QString stripMarkupTags(QStringView text)
         if (nextGt < 0)
             break;
         out.append(text.mid(pos, lt - pos));
+        out.append(replacement);
         pos = nextGt + 1;
     }
     out.append(text.mid(pos));

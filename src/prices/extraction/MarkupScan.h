@@ -19,6 +19,9 @@ struct MarkupElement
     QStringView attributes;
     /** Text between that ">" and the first closing tag after it. */
     QStringView inner;
+    /** Where the element begins ("<") and ends (after the closing tag) in the page. */
+    qsizetype start = 0;
+    qsizetype end = 0;
 };
 
 class MarkupElementScanner
@@ -51,11 +54,21 @@ private:
     bool m_done = false;
 };
 
+/**
+ * `text` without its `<tagName…>…</tagName>` elements (name boundary
+ * checked), as removing "<tagName\\b.*?</tagName>" would; an unclosed one
+ * stays.
+ */
+QString removeMarkupElements(const QString &text, QLatin1StringView tagName);
+
 /** True when `c` is an ASCII letter, digit or underscore (a regular expression's word character). */
 bool isAsciiWordChar(QChar c);
 
-/** `text` with every `<…>` (at least one character inside) removed, as "<[^>]+>" would. */
-QString stripMarkupTags(QStringView text);
+/**
+ * `text` with every `<…>` (at least one character inside) replaced by
+ * `replacement`, as "<[^>]+>" would match them.
+ */
+QString stripMarkupTags(QStringView text, QStringView replacement = {});
 
 /**
  * True when `markup` holds an opening tag `<tagName…>` in which

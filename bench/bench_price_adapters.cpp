@@ -1,0 +1,99 @@
+// Every registered shop adapter reading a realistic 2 MiB product page and
+// hostile ones. Goal: each well under 100 ms; page-level scans must stay
+// linear however many tags a page leaves unclosed.
+#include "prices/SupplierPriceAdapterRegistry.h"
+
+#include <QByteArray>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr qsizetype kPageBytes = 2 * 1024 * 1024;
+
+QByteArray realisticPage()
+{
+    QByteArray page = "<!DOCTYPE html><html><head><title>Fishmeal Mix</title>"
+                      "<script type=\"application/ld+json\">{\"@type\":\"Product\",\"name\":\"Fishmeal Mix\",\"sku\":\"FM\","
+                      "\"offers\":{\"@type\":\"Offer\",\"price\":\"12.50\",\"priceCurrency\":\"EUR\"}}</script></head><body>"
+                      "<form data-product_variations=\"[{&quot;attributes&quot;:{&quot;attribute_pa_gewicht&quot;:"
+                      "&quot;1-kilo&quot;},&quot;display_price&quot;:12.5,&quot;variation_id&quot;:101}]\"></form>"
+                      "<p>bei 10 kg = 2,95 &euro; pro kg</p><meta itemprop=\"price\" content=\"12,50\">";
+    while (page.size() < kPageBytes - 4096)
+        page += "<li class=\"product-tile\"><a href=\"/p/1\"><span class=\"name\">Pop-Up Dumbells Fruit</span>"
+                "<span class=\"price\">4,99 &euro;</span></a></li>\n<p>Ein fischiger Grundmix mit 30 % Fischmehl, "
+                "ideal für Herbstboilies.</p>\n";
+    return page + "</body></html>";
+}
+
+QByteArray repeated(const QByteArray &unit, qsizetype bytes)
+{
+    QByteArray page;
+    page.reserve(bytes);
+    while (page.size() + unit.size() <= bytes)
+        page += unit;
+    return page;
+}
+
+void runAll(benchmark::State &state, const QByteArray &page)
+{
+    const std::vector<std::unique_ptr<SupplierPriceAdapter>> adapters = createAdapters();
+    const std::size_t index = std::size_t(state.range(0));
+    if (index >= adapters.size()) {
+        state.SkipWithError("no adapter at this index");
+        return;
+    }
+    const SupplierPriceAdapter &adapter = *adapters[index];
+    for (auto _ : state) {
+        SupplierPriceCandidates candidates;
+        QString diagnostic;
+        benchmark::DoNotOptimize(adapter.parse(page, candidates, diagnostic));
+    }
+    state.SetLabel(adapter.displayName().toStdString());
+}
+
+void adapterArgs(benchmark::internal::Benchmark *bench)
+{
+    for (qsizetype i = 0; i < supplierPriceAdapterRegistry().size(); ++i)
+        bench->Arg(int64_t(i));
+    bench->Unit(benchmark::kMillisecond);
+}
+
+void BM_RealisticPage(benchmark::State &state)
+{
+    static const QByteArray page = realisticPage();
+    runAll(state, page);
+}
+BENCHMARK(BM_RealisticPage)->Apply(adapterArgs);
+
+void BM_UnclosedOptions(benchmark::State &state)
+{
+    static const QByteArray page = repeated("<option class=\"variation\" value=\"x\">1 kg", kPageBytes);
+    runAll(state, page);
+}
+BENCHMARK(BM_UnclosedOptions)->Apply(adapterArgs);
+
+void BM_LongAttribute(benchmark::State &state)
+{
+    static const QByteArray page = "<div title=\"" + QByteArray(1024 * 1024, 'a') + "\"><p>bei 5 kg = 3,20 € pro kg</p>";
+    runAll(state, page);
+}
+BENCHMARK(BM_LongAttribute)->Apply(adapterArgs);
+
+void BM_DeepJson(benchmark::State &state)
+{
+    static const QByteArray page = "<form data-product_variations='" + QByteArray(500000, '[') + "'></form>";
+    runAll(state, page);
+}
+BENCHMARK(BM_DeepJson)->Apply(adapterArgs);
+
+void BM_UnclosedScripts(benchmark::State &state)
+{
+    static const QByteArray page = repeated("<script>var a=1;<style>", kPageBytes);
+    runAll(state, page);
+}
+BENCHMARK(BM_UnclosedScripts)->Apply(adapterArgs);
+
+} // namespace
+
+BENCHMARK_MAIN();

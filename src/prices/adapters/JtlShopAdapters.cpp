@@ -1,0 +1,56 @@
+#include "prices/adapters/JtlShopAdapters.h"
+
+#include "prices/adapters/ShopHosts.h"
+#include "prices/adapters/platforms/JtlShopProduct.h"
+
+namespace {
+
+QStringList tierTags()
+{
+    return {QStringLiteral("jtl_unit_price_specification"), QStringLiteral("jtl_bulk_price_tiers"),
+            QStringLiteral("quantity_tier_semantics")};
+}
+
+} // namespace
+
+JtlShopAdapter::JtlShopAdapter(const char *className, const char *displayName, int registryPosition,
+                               QStringList tags, bool exactHostOnly)
+    : m_className(QString::fromLatin1(className))
+    , m_displayName(QString::fromUtf8(displayName))
+    , m_position(registryPosition)
+    , m_tags(std::move(tags))
+    , m_exactHostOnly(exactHostOnly)
+{
+}
+
+bool JtlShopAdapter::canHandle(const QUrl &url) const
+{
+    return urlIsOnShopHost(url, supplierShopHost(m_position), m_exactHostOnly);
+}
+
+SupplierPriceCheckStatus JtlShopAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
+                                               QString &diagnostic) const
+{
+    ShopParseResult result = parseJtlShopProduct(body, m_className);
+    candidates = std::move(result.candidates);
+    diagnostic = result.diagnostic;
+    return result.status;
+}
+
+SuccessfulBaitsPriceAdapter::SuccessfulBaitsPriceAdapter()
+    : JtlShopAdapter("SuccessfulBaitsPriceAdapter", "Successful Baits", 3,
+                     {QStringLiteral("jtl_unit_price_specification"), QStringLiteral("jtl_bulk_price_tiers"),
+                      QStringLiteral("jtl_variation_packages")},
+                     true)
+{
+}
+
+KingBaitsPriceAdapter::KingBaitsPriceAdapter()
+    : JtlShopAdapter("KingBaitsPriceAdapter", "King Baits", 4, tierTags(), false)
+{
+}
+
+SelfmadeBaitsPriceAdapter::SelfmadeBaitsPriceAdapter()
+    : JtlShopAdapter("SelfmadeBaitsPriceAdapter", "Selfmade-Baits", 5, tierTags(), false)
+{
+}

@@ -1,0 +1,54 @@
+#include "prices/adapters/ShopifyProductJsonAdapters.h"
+
+#include "prices/adapters/ShopHosts.h"
+#include "prices/adapters/platforms/ShopifyProductJson.h"
+
+namespace {
+
+QStringList poundTags()
+{
+    return {QStringLiteral("shopify_product_json_variants"), QStringLiteral("package_variant_price"),
+            QStringLiteral("gbp"), QStringLiteral("availability")};
+}
+
+} // namespace
+
+ShopifyProductJsonAdapter::ShopifyProductJsonAdapter(const char *className, const char *displayName,
+                                                     int registryPosition, QStringList tags)
+    : m_className(QString::fromLatin1(className))
+    , m_displayName(QString::fromUtf8(displayName))
+    , m_position(registryPosition)
+    , m_tags(std::move(tags))
+{
+}
+
+bool ShopifyProductJsonAdapter::canHandle(const QUrl &url) const
+{
+    return urlIsOnShopHost(url, supplierShopHost(m_position));
+}
+
+SupplierPriceCheckStatus ShopifyProductJsonAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
+                                                          QString &diagnostic) const
+{
+    ShopParseResult result = parseShopifyProductJson(body, {m_className, QString()});
+    candidates = std::move(result.candidates);
+    diagnostic = result.diagnostic;
+    return result.status;
+}
+
+BoiliescoutPriceAdapter::BoiliescoutPriceAdapter()
+    : ShopifyProductJsonAdapter("BoiliescoutPriceAdapter", "Boiliescout", 10,
+                                {QStringLiteral("shopify_product_json_variants"),
+                                 QStringLiteral("package_variant_price"), QStringLiteral("availability")})
+{
+}
+
+QualityBaitsPriceAdapter::QualityBaitsPriceAdapter()
+    : ShopifyProductJsonAdapter("QualityBaitsPriceAdapter", "Quality Baits", 18, poundTags())
+{
+}
+
+PremierBaitsPriceAdapter::PremierBaitsPriceAdapter()
+    : ShopifyProductJsonAdapter("PremierBaitsPriceAdapter", "Premier Baits", 24, poundTags())
+{
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "prices/SupplierPriceAdapter.h"
+
+/** A Shopify shop whose pages go to the shared product JSON reader under the class name, without a currency. */
+class ShopifyProductJsonAdapter : public SupplierPriceAdapter
+{
+public:
+    QString displayName() const override { return m_displayName; }
+    bool canHandle(const QUrl &url) const override;
+    QStringList policyTags() const override { return m_tags; }
+    SupplierPriceCheckStatus parse(const QByteArray &body, SupplierPriceCandidates &candidates,
+                                   QString &diagnostic) const override;
+
+protected:
+    ShopifyProductJsonAdapter(const char *className, const char *displayName, int registryPosition, QStringList tags);
+
+private:
+    QString m_className;
+    QString m_displayName;
+    int m_position;
+    QStringList m_tags;
+};
+
+class BoiliescoutPriceAdapter : public ShopifyProductJsonAdapter
+{
+public:
+    BoiliescoutPriceAdapter();
+};
+
+class QualityBaitsPriceAdapter : public ShopifyProductJsonAdapter
+{
+public:
+    QualityBaitsPriceAdapter();
+};
+
+class PremierBaitsPriceAdapter : public ShopifyProductJsonAdapter
+{
+public:
+    PremierBaitsPriceAdapter();
+};

@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""Writes the shop page fixtures of the adapter tests: complete pages in each
+platform's markup, with menus, a cookie banner, related products and footer
+scripts around the product, written for these tests (not taken from any shop).
+Run it from this folder after changing it; the pages are committed."""
+import html
+import json
+
+
+def filler(seed, blocks):
+    words = ("Boilie Mix Fischmehl Krill Birdfood Liquid Booster Dip Pop-Up Wafter Hookbait Pellets "
+             "Partikel Tigernuts Hanf Mais Lachs Muschel Leber Robin Red Betain Amino").split()
+    out = []
+    for b in range(blocks):
+        text = " ".join(words[(seed + b * 7 + i * 3) % len(words)] for i in range(60))
+        out.append(f'<div class="related-item" data-pos="{b}"><h3>Produkt {seed}-{b}</h3><p>{text}</p>'
+                   f'<span class="price">{4 + b % 20},{(b * 7) % 100:02d} €</span></div>')
+    return "\n".join(out)
+
+
+def page(title, product, lang="de", head_extra="", blocks=120, seed=1, after=""):
+    menu = "".join(f'<li><a href="/kategorie/{i}">Kategorie {i}</a><ul>'
+                   + "".join(f'<li><a href="/kategorie/{i}/{j}">Unterkategorie {i}.{j}</a></li>' for j in range(8))
+                   + "</ul></li>" for i in range(12))
+    return f"""<!DOCTYPE html>
+<html lang="{lang}">
+<head>
+<meta charset="utf-8">
+<title>{html.escape(title)}</title>
+<link rel="stylesheet" href="/wp-content/themes/shop/style.css?ver=6.4">
+<script>var shopConfig = {{"ajaxUrl":"/wp-admin/admin-ajax.php","nonce":"a1b2c3"}};</script>
+{head_extra}
+</head>
+<body class="product-template-default single single-product">
+<div id="cookie-notice" role="dialog"><p>Diese Website verwendet Cookies. Mit der Nutzung stimmen Sie zu.</p>
+<button class="cookie-accept">Akzeptieren</button><button class="cookie-settings">Einstellungen</button></div>
+<header><nav class="main-navigation"><ul>{menu}</ul></nav>
+<form role="search" action="/"><label>Suche <input type="search" name="s"></label></form></header>
+<main id="main">
+{product}
+<section class="related products"><h2>Ähnliche Produkte</h2>
+{filler(seed, blocks)}
+</section>
+</main>
+<footer><p>Alle Preise inkl. MwSt. zzgl. Versand.</p>{after}</footer>
+<script src="/wp-includes/js/jquery/jquery.min.js"></script>
+<script>jQuery(function($){{$('.cookie-accept').on('click',function(){{$('#cookie-notice').remove();}});}});</script>
+</body>
+</html>
+"""
+
+
+def woo_form(variations, quote='"'):
+    data = json.dumps(variations)
+    attr = html.escape(data, quote=True) if quote == '"' else data.replace("'", "&#39;")
+    return (f'<form class="variations_form cart" action="/produkt/mix/" method="post" '
+            f'data-product_id="77" data-product_variations={quote}{attr}{quote}>'
+            '<table class="variations"><tr><th><label for="pa_gewicht">Gewicht</label></th><td>'
+            '<select id="pa_gewicht" name="attribute_pa_gewicht"><option value="">Wähle eine Option</option>'
+            '<option value="1-kilo">1 Kilo</option><option value="500_g">500 g</option></select></td></tr></table>'
+            '<button type="submit" class="single_add_to_cart_button">In den Warenkorb</button></form>')
+
+
+def jsonld(obj):
+    return f'<script type="application/ld+json">{json.dumps(obj)}</script>'
+
+
+def write(name, text):
+    with open(name, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+# WooCommerce: two weight variations, entity-encoded, currency stated in JSON-LD.
+carptime = [
+    {"attributes": {"attribute_pa_gewicht": "1-kilo"}, "display_price": 12.5, "display_regular_price": 12.5,
+     "variation_id": 101, "sku": "FM-1", "is_in_stock": True, "price_html": "<span>12,50&nbsp;&euro;</span>"},
+    {"attributes": {"attribute_pa_gewicht": "500_g"}, "display_price": 7.9, "display_regular_price": 7.9,
+     "variation_id": 102, "sku": "", "is_in_stock": True, "price_html": "<span>7,90&nbsp;&euro;</span>"},
+]
+product_ld = jsonld({"@context": "https://schema.org", "@type": "Product", "name": "Fishmeal Mix",
+                     "sku": "FM", "offers": {"@type": "AggregateOffer", "lowPrice": "7.90", "highPrice": "12.50",
+                                             "priceCurrency": "EUR"}})
+write("woocommerce_weight_variations.html",
+      page("Fishmeal Mix – Carptime", '<div class="product"><h1>Fishmeal Mix</h1>' + woo_form(carptime) + "</div>",
+           head_extra=product_ld, seed=3))
+
+# A simple WooCommerce product: no variation data, one JSON-LD offer.
+write("woocommerce_simple_product.html",
+      page("Krill Liquid 500 ml", '<div class="product"><h1>Krill Liquid 500 ml</h1><p class="price">'
+           '<span class="amount">9,90&nbsp;&euro;</span></p><button>In den Warenkorb</button></div>',
+           head_extra=jsonld({"@type": "Product", "name": "Krill Liquid 500 ml", "sku": "KL-500",
+                              "offers": {"@type": "Offer", "price": "9.90", "priceCurrency": "EUR"}}), seed=5))
+
+# Pound shop: sizes in "attribute_weight", currency only in the price markup, one out of stock.
+aabaits = [
+    {"attributes": {"attribute_weight": "1kg"}, "display_price": "11,99", "variation_id": 5501,
+     "sku": "AA-1", "is_in_stock": True, "price_html": "<span>&pound;11.99</span>"},
+    {"attributes": {"attribute_weight": "5kg"}, "display_price": 0, "display_regular_price": 49.99,
+     "variation_id": 5505, "sku": "AA-5", "is_in_stock": False, "price_html": "<span>&pound;49.99</span>"},
+]
+write("woocommerce_pound_variations.html",
+      page("Krill Boilies", '<div class="product"><h1>Krill Boilies</h1>' + woo_form(aabaits, "'") + "</div>",
+           lang="en", seed=7))
+
+# From-price and kilogram options without itemised variation prices.
+write("woocommerce_from_price.html",
+      page("Tiger Nuts", '<div class="product"><h1>Tiger Nuts</h1><p class="price">ab € 4,90</p>'
+           '<select name="menge"><option>1 kg</option><option>5 kg</option></select></div>', seed=9))
+
+# A bot check before the product; and a normal page that mentions the check far down.
+challenge = ('<title>Just a moment...</title><div id="cf-wrapper"><script src="/cdn-cgi/challenge-platform/h/b/'
+             'orchestrate/jsch/v1"></script></div>')
+write("woocommerce_challenge.html", "<!DOCTYPE html><html><head>" + challenge + "</head><body>"
+      + filler(11, 60) + "</body></html>")
+write("woocommerce_late_challenge_marker.html",
+      page("Fishmeal Mix", '<div class="product"><h1>Fishmeal Mix</h1>' + woo_form(carptime) + "</div>",
+           head_extra=product_ld, seed=13, after='<!-- challenge-platform and verify you are human -->'))
+
+# Bait Service: quantity tiers written as sentences, sku by microdata.
+tiers = """<div class="product-info" itemscope itemtype="http://schema.org/Product">
+<h1 itemprop="name">Birdfood Mix</h1>
+<span itemprop="sku">AB12</span>
+<div itemprop="offers" itemscope itemtype="http://schema.org/Offer">
+<meta itemprop="price" content="3,20"><meta itemprop="priceCurrency" content="EUR">
+<p class="staffel">Staffelpreise: bei 500 g = 6,40 &euro; pro kg<br>bei 10 kg = 2,95 &euro; pro kg<br>
+bei 5 kg = 2,00 &euro; pro l</p></div></div>"""
+write("baitservice_tiers.html", page("Birdfood Mix", tiers, seed=15))
+
+variations = """<div class="product-info"><h1>Robin Red Mix</h1>
+<p>Artikelnummer: <b>RR-7</b></p>
+<meta itemprop="price" content="12,90"><meta itemprop="priceCurrency" content="EUR">
+<select name="variation"><option class="variation" value="v1" data-original="1 kg">1 kg</option>
+<option class="variation" value="v2">2 kg</option>
+<option class="variation" value="v5" data-original="5 kg">5 kg <span class="label-surcharge">+ 40,00 &euro;</span></option>
+<option class="variation" value="v0">Bitte wählen</option></select></div>"""
+write("baitservice_variations.html", page("Robin Red Mix", variations, seed=17))
+
+single = """<div class="product-info"><h1>Hemp Seed</h1>
+<meta itemprop="price" content="7,50"><p>Inhalt: 2,5 kg Beutel. Teuer ist anders.</p></div>"""
+write("baitservice_single.html", page("Hemp Seed", single, seed=19, blocks=80))
+
+two_sizes = """<div class="product-info"><h1>Betaine</h1>
+<meta itemprop="price" content="9,90"><p>Erhältlich als 5 kg oder als 1 kg Packung.</p></div>"""
+write("baitservice_two_sizes.html",
+      "<!DOCTYPE html><html><head><title>Betaine</title></head><body>" + two_sizes + "</body></html>")
+
+# JTL: variation packages with price badges in data-content.
+def jtl_option(value, text, price):
+    content = html.escape(f'<span class="variation-label">{text}</span> <span class="badge variation-badge">{price} &euro;</span>', quote=True)
+    return f'<option value="{value}" class="variation" data-content="{content}">{text}</option>'
+
+jtl_variations = ('<div id="product-offer"><h1 class="product-title"><span>Scopex Squid</span> Boilie Mix</h1>'
+                  '<span itemprop="sku">SQ-20</span><div class="variations"><select name="eigenschaftwert[12]">'
+                  + jtl_option("45", "1 kg", "12,90") + jtl_option("46", "5 kg", "55,00")
+                  + '<option value="47" class="variation" data-content="Probe">Probe</option>'
+                  + '</select></div><div itemprop="offers"><meta itemprop="price" content="12.90"></div></div>')
+write("jtl_variation_packages.html", page("Scopex Squid Boilie Mix", jtl_variations, seed=21))
+
+jtl_bulk = """<div id="product-offer"><h1>Krill Meal</h1><p>Artikelnummer: <span>KM-1</span></p>
+<div itemprop="offers" itemscope itemtype="http://schema.org/Offer">
+<meta itemprop="priceCurrency" content="EUR">
+<span itemprop="priceSpecification" itemscope itemtype="http://schema.org/UnitPriceSpecification">
+<meta itemprop="price" content="9,98"><meta itemprop="priceCurrency" content="eur">
+<span itemprop="referenceQuantity" itemscope itemtype="http://schema.org/QuantitativeValue">
+<meta itemprop="value" content="1"><meta itemprop="unitText" content="kg"></span></span></div>
+<table class="bulk-price"><tbody>
+<tr class="bulk-price-1"><td>5</td><td><span class="bulk-price-value">8,99</span></td></tr>
+<tr class="bulk-price-2"><td>10</td><td><span class="bulk-price-value">7.99 &euro;</span></td></tr>
+<tr class="bulk-price-3"><td>ab 25</td><td><span class="bulk-price-value">6,99</span></td></tr>
+</tbody></table></div>"""
+write("jtl_unit_price_bulk.html", page("Krill Meal", jtl_bulk, seed=23))
+
+# Shopify: product JSON in its script, prices in cents.
+def shopify(title, variants):
+    data = json.dumps({"id": 99, "title": title, "variants": variants})
+    return (f'<div class="product-single"><h1>{html.escape(title)}</h1></div>'
+            f'<script type="application/json" id="ProductJson-product-template">{data}</script>')
+
+write("shopify_default_title.html", page("Fishmeal Boilies 1kg", shopify("Fishmeal Boilies 1kg", [
+    {"id": 4321, "title": "Default Title", "option1": "Default Title", "price": 1299, "sku": "FB-1", "available": True}]),
+    lang="en", seed=25))
+write("shopify_variants.html", page("Pineapple Pop-Ups", shopify("Pineapple Pop-Ups", [
+    {"id": 11, "title": "500g", "option1": "500g", "price": 799, "sku": "PP-500"},
+    {"id": 12, "title": "1kg", "option1": "1kg", "price": "1399", "sku": "PP-1", "available": False},
+    {"id": 13, "title": "2kg", "option1": "2kg", "price": 24.99, "sku": "PP-2"},
+    {"id": 14, "title": "5kg", "option1": "5kg", "price": "12,99", "sku": "PP-5"}]), lang="en", seed=27))
+
+# John Baker: base mix with and without the hookbait add-on.
+johnbaker = [
+    {"attributes": {"attribute_pa_weight": "1kg", "attribute_pa_hookbait": "yes"}, "display_price": 15.0,
+     "variation_id": 301, "is_in_stock": True, "price_html": "<span>&pound;15.00</span>"},
+    {"attributes": {"attribute_pa_weight": "1kg", "attribute_pa_hookbait": "no-thanks"}, "display_price": 11.0,
+     "variation_id": 302, "is_in_stock": True, "price_html": "<span>&pound;11.00</span>"},
+    {"attributes": {"attribute_pa_weight": "5kg", "attribute_pa_hookbait": "none"}, "display_price": 45.0,
+     "variation_id": 303, "is_in_stock": True, "price_html": "<span>&pound;45.00</span>"},
+]
+write("woocommerce_hookbait_addon.html",
+      page("Base Mix", '<div class="product"><h1>Base Mix</h1>' + woo_form(johnbaker) + "</div>", lang="en", seed=29))
+
+# One page per remaining shop, in its platform's markup.
+def woo_page(name, title, variations, lang="de", seed=31, head_extra=""):
+    write(name, page(title, f'<div class="product"><h1>{html.escape(title)}</h1>' + woo_form(variations) + "</div>",
+                     lang=lang, seed=seed, head_extra=head_extra))
+
+eur_ld = lambda title: jsonld({"@type": "Product", "name": title, "offers": {"@type": "AggregateOffer",
+                                                                          "priceCurrency": "EUR", "lowPrice": 1}})
+woo_page("feedstimulants_sizes.html", "Liver Powder", [
+    {"attributes": {"attribute_pa_size": "500-g"}, "display_price": 8.5, "variation_id": 701, "sku": "LP-500"},
+    {"attributes": {"attribute_pa_size": "1-kilo"}, "display_price": 15.0, "variation_id": 702, "sku": "LP-1"}],
+    seed=33, head_extra=eur_ld("Liver Powder"))
+woo_page("carpforce_kilo_labels.html", "Birdfood Red", [
+    {"attributes": {"attribute_pa_gewicht": "1-kilo"}, "display_price": "9,90", "variation_id": 801},
+    {"attributes": {"attribute_pa_gewicht": "5-kilos"}, "display_price": "44,50", "variation_id": 805}], seed=35)
+woo_page("mmbaitservice_liquids.html", "Salmon Oil", [
+    {"attributes": {"attribute_menge": "0,5 Liter"}, "display_price": 7.9, "variation_id": 1301},
+    {"attributes": {"attribute_menge": "1 Liter"}, "display_price": 13.9, "variation_id": 1302}], seed=37)
+woo_page("carpskitchen_gewicht.html", "Tigernut Flour", [
+    {"attributes": {"attribute_gewicht": "2,5 kg"}, "display_price": 17.5, "variation_id": 1501}], seed=39)
+woo_page("dnabaits_stock.html", "S-Core Boilies", [
+    {"attributes": {"attribute_pa_weight": "1kg"}, "display_price": 12.99, "variation_id": 2301, "is_in_stock": True,
+     "price_html": "<span>&pound;12.99</span>"},
+    {"attributes": {"attribute_pa_weight": "5kg"}, "display_price": 54.99, "variation_id": 2305, "is_in_stock": False,
+     "price_html": "<span>&pound;54.99</span>"}], lang="en", seed=41)
+write("blakesbaits_simple_product.html",
+      page("Hemp Oil 500ml", '<div class="product"><h1>Hemp Oil 500ml</h1><p class="price">&pound;6.50</p></div>',
+           lang="en", seed=43, head_extra=jsonld({"@type": "Product", "name": "Hemp Oil 500ml", "sku": "HO-500",
+                                                  "offers": {"@type": "Offer", "price": "6.50", "priceCurrency": "GBP"}})))
+woo_page("rollinbaits_mass_volume.html", "Krill Range", [
+    {"attributes": {"attribute_pa_size": "1kg"}, "display_price": 11.0, "variation_id": 2801},
+    {"attributes": {"attribute_pa_size": "500ml"}, "display_price": 9.0, "variation_id": 2802}], lang="en", seed=45)
+
+selfmade = jtl_bulk.replace('content="1"', 'content="500"').replace('content="kg"', 'content="g"').replace(
+    "Krill Meal", "Squid Meal").replace("KM-1", "SM-5")
+write("jtl_selfmade_grams.html", page("Squid Meal", selfmade, seed=47))
+write("shopify_pound_variants.html", page("Tutti Frutti Wafters", shopify("Tutti Frutti Wafters", [
+    {"id": 2401, "title": "100g", "option1": "100g", "price": 699, "sku": "TF-100", "available": True},
+    {"id": 2402, "title": "250g", "option1": "250g", "price": 1499, "sku": "TF-250", "available": True}]),
+    lang="en", seed=49))
