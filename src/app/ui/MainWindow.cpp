@@ -927,6 +927,8 @@ void MainWindow::retintIcons()
         m_catalogTab->updateIconColors(colour);
     if (m_recipesTab)
         m_recipesTab->refreshIcons(colour);
+    if (m_batchesTab)
+        m_batchesTab->updateIconColors(colour);
 }
 
 QWidget *MainWindow::messageBoxParent()
