@@ -931,6 +931,22 @@ void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRe
         m_dryingCombo->setCurrentIndex(BatchPlanning::dryingIndexForText(batch.dryingProfile));
     }
     updateCostChart(share);
+    // The shelf life of what was produced: the stored recipe when it still exists, else its committed lines.
+    Recipe recipe = BatchPlanning::recipeFromBatchRecord(batch);
+    for (const RecipeVersionSnapshot &snapshot : std::as_const(m_storedSnapshots)) {
+        if (snapshot.name.compare(batch.recipeName, Qt::CaseInsensitive) == 0) {
+            recipe = BatchPlanning::recipeFromBatchSnapshot(snapshot);
+            break;
+        }
+    }
+    InsightConfig config;
+    config.eggLiquidMl = m_session->settings().eggLiquidMl;
+    config.catalog = &m_session->catalog();
+    const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, m_session->inventoryRows(), config,
+                                                                 BatchPlanning::dryingCodeForText(batch.dryingProfile));
+    const QString range = shelf.valid && !shelf.displayRange.trimmed().isEmpty() ? shelf.displayRange
+                                                                                  : tr("Not available");
+    m_shelfInfo->setToolTip(tooltipsEnabled() ? tr("Shelf life: %1").arg(range) : QString());
     const double finished = batch.finishedKg > 0.0 ? batch.finishedKg : (batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg);
     m_finishedBait->setText(tr("Finished bait: %1 kg\nYield: %2")
                                 .arg(QString::number(finished, 'f', 2),
