@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -106,6 +107,27 @@ Recipe recipeFromBatchSnapshot(const RecipeVersionSnapshot &snapshot)
     recipe.mlPerEgg = snapshot.mlPerEgg;
     recipe.extraWaterMlPerKg = snapshot.extraWaterMlPerKg;
     recipe.items = snapshot.items;
+    return recipe;
+}
+
+Recipe recipeFromBatchRecord(const BatchRecord &batch)
+{
+    Recipe recipe;
+    recipe.name = batch.recipeName;
+    recipe.mlPerEgg = 55.0;
+    recipe.baitType = QStringLiteral("boilie");
+    if (batch.batchKg > 1e-9) {
+        recipe.eggsPerKg = batch.eggsUsed / batch.batchKg;
+        for (const BatchItem &item : batch.items) {
+            RecipeLine line;
+            line.name = item.ingredientName;
+            line.ingredientId = item.ingredientId;
+            line.ingredientIndex = -1;
+            line.type = QStringLiteral("dry");
+            line.gramsPerKg = std::max(0.0, item.amount / batch.batchKg);
+            recipe.items.append(line);
+        }
+    }
     return recipe;
 }
 

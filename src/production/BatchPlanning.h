@@ -52,6 +52,13 @@ QString nextLotId(const QList<BatchRecord> &history, const QDate &today);
 
 /** The recipe defaults with the snapshot's name, eggs, egg liquid, extra water and lines. */
 Recipe recipeFromBatchSnapshot(const RecipeVersionSnapshot &snapshot);
+/**
+ * The recipe of a committed batch whose version is gone: its name, eggs per kg
+ * from the eggs used, 55 ml per egg, no extra water, bait type "boilie" and one
+ * dry line per item at amount / batch kg (never negative).
+ */
+Recipe recipeFromBatchRecord(const BatchRecord &batch);
+
 /** The physical part of a snapshot that the hydration and figure functions read. */
 BatchRecipeSnapshot physicalSnapshot(const RecipeVersionSnapshot &snapshot);
 

@@ -53,6 +53,7 @@ private slots:
     void scaledPlan();
     void planCostsAndRepeatedNames();
     void planWithoutEggs();
+    void recipeOfACommittedBatch();
 };
 
 void TestBatchPlanning::money_data()
@@ -237,6 +238,31 @@ void TestBatchPlanning::planWithoutEggs()
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
     QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 0  •  Liquid: 0 ml"));
     QCOMPARE(plan.ingredientRows.size(), 1);
+}
+
+void TestBatchPlanning::recipeOfACommittedBatch()
+{
+    BatchRecord batch;
+    batch.recipeName = QStringLiteral("Gone");
+    batch.batchKg = 2.0;
+    batch.eggsUsed = 16.0;
+    BatchItem fishmeal;
+    fishmeal.ingredientName = QStringLiteral("Fishmeal");
+    fishmeal.amount = 700.0;
+    BatchItem odd;
+    odd.ingredientName = QStringLiteral("Odd");
+    odd.amount = -10.0;
+    batch.items = {fishmeal, odd};
+    const Recipe recipe = BatchPlanning::recipeFromBatchRecord(batch);
+    QCOMPARE(recipe.eggsPerKg, 8.0);
+    QCOMPARE(recipe.mlPerEgg, 55.0);
+    QCOMPARE(recipe.items.size(), 2);
+    QCOMPARE(recipe.items.at(0).gramsPerKg, 350.0);
+    QCOMPARE(recipe.items.at(0).type, QStringLiteral("dry"));
+    QCOMPARE(recipe.items.at(1).gramsPerKg, 0.0);
+
+    batch.batchKg = 0.0;
+    QVERIFY(BatchPlanning::recipeFromBatchRecord(batch).items.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlanning)

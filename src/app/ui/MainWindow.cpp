@@ -975,6 +975,8 @@ void MainWindow::retintIcons()
     if (m_recipesTab)
         m_recipesTab->refreshIcons(colour);
     retintCompareTab(colour);
+    if (m_batchesTab)
+        m_batchesTab->updateIconColors(colour);
 }
 
 QWidget *MainWindow::messageBoxParent()

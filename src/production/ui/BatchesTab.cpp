@@ -14,6 +14,7 @@
 #include "ui/common/InfoPanel.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/TabInfoButton.h"
+#include "ui/common/TintedIcon.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
@@ -113,7 +114,6 @@ void BatchesTab::buildUi()
     header->addWidget(m_title);
     header->addStretch(1);
     header->addWidget(m_infoButton);
-    setInfoIcon(m_infoButton, palette().color(QPalette::Text));
     main->addLayout(header);
 
     auto *controls = new QHBoxLayout;
@@ -148,6 +148,9 @@ void BatchesTab::buildUi()
     main->addLayout(controls);
     controls = new QHBoxLayout;
     controls->setSpacing(UiScale::spacing());
+    m_scaleIcon = new QLabel(inner);
+    m_scaleIcon->setAlignment(Qt::AlignCenter);
+    controls->addWidget(m_scaleIcon);
     controls->addWidget(new QLabel(tr("Batch (kg)"), inner));
     controls->addWidget(m_batchSize);
     controls->addSpacing(12);
@@ -201,7 +204,6 @@ void BatchesTab::buildUi()
     m_shelfInfo = new QToolButton(totalsBox);
     m_shelfInfo->setAutoRaise(true);
     m_shelfInfo->setFixedSize(18, 18);
-    m_shelfInfo->setText(QStringLiteral("i"));
     m_shelfInfo->setCursor(Qt::PointingHandCursor);
     m_shelfInfo->setProperty("role", "inline-icon");
     m_shelfInfo->setAccessibleName(tr("Shelf life information"));
@@ -255,6 +257,10 @@ void BatchesTab::buildUi()
     auto *historyBox = new QGroupBox(tr("Batch history"), inner);
     auto *historyLayout = new QVBoxLayout(historyBox);
     auto *filterRow = new QHBoxLayout;
+    m_searchIcon = new QLabel(historyBox);
+    m_searchIcon->setProperty("role", "inline-icon");
+    m_searchIcon->setAlignment(Qt::AlignCenter);
+    filterRow->addWidget(m_searchIcon);
     m_historyFilter = new QLineEdit(historyBox);
     m_historyFilter->setClearButtonEnabled(true);
     m_rangeCombo = new QComboBox(historyBox);
@@ -277,6 +283,7 @@ void BatchesTab::buildUi()
     main->addWidget(historyBox, 2);
 
     retranslateUi();
+    updateIconColors(palette().color(QPalette::Text));
 
     connect(m_recipeCombo, &QComboBox::currentIndexChanged, this, &BatchesTab::recipeChanged);
     connect(m_versionCombo, &QComboBox::currentIndexChanged, this, &BatchesTab::versionChanged);
@@ -314,7 +321,7 @@ void BatchesTab::changeEvent(QEvent *event)
         refreshBatchTable();
         setHistory(m_history);
     } else if (event->type() == QEvent::PaletteChange) {
-        setInfoIcon(m_infoButton, palette().color(QPalette::Text));
+        updateIconColors(palette().color(QPalette::Text));
     }
 }
 
@@ -323,6 +330,16 @@ void BatchesTab::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_presentationPending)
         rebuildPresentationFromStoredRecipes();
+}
+
+void BatchesTab::updateIconColors(const QColor &colour)
+{
+    setInfoIcon(m_infoButton, colour);
+    m_scaleIcon->setPixmap(tintedIcon(QStringLiteral(":/icons/scale.svg"), colour, QSize(18, 18)).pixmap(18, 18));
+    m_searchIcon->setPixmap(tintedIcon(QStringLiteral(":/icons/search.svg"), colour, QSize(16, 16)).pixmap(16, 16));
+    // The primary button is filled with the accent; its icon is drawn like its text.
+    m_commitButton->setIcon(tintedIcon(QStringLiteral(":/icons/commit.svg"), QColor(Qt::white), QSize(18, 18)));
+    setInfoIcon(m_shelfInfo, colour);
 }
 
 void BatchesTab::setRecipeSource(const BatchRecipeSource &source)
@@ -914,6 +931,22 @@ void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRe
         m_dryingCombo->setCurrentIndex(BatchPlanning::dryingIndexForText(batch.dryingProfile));
     }
     updateCostChart(share);
+    // The shelf life of what was produced: the stored recipe when it still exists, else its committed lines.
+    Recipe recipe = BatchPlanning::recipeFromBatchRecord(batch);
+    for (const RecipeVersionSnapshot &snapshot : std::as_const(m_storedSnapshots)) {
+        if (snapshot.name.compare(batch.recipeName, Qt::CaseInsensitive) == 0) {
+            recipe = BatchPlanning::recipeFromBatchSnapshot(snapshot);
+            break;
+        }
+    }
+    InsightConfig config;
+    config.eggLiquidMl = m_session->settings().eggLiquidMl;
+    config.catalog = &m_session->catalog();
+    const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, m_session->inventoryRows(), config,
+                                                                 BatchPlanning::dryingCodeForText(batch.dryingProfile));
+    const QString range = shelf.valid && !shelf.displayRange.trimmed().isEmpty() ? shelf.displayRange
+                                                                                  : tr("Not available");
+    m_shelfInfo->setToolTip(tooltipsEnabled() ? tr("Shelf life: %1").arg(range) : QString());
     const double finished = batch.finishedKg > 0.0 ? batch.finishedKg : (batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg);
     m_finishedBait->setText(tr("Finished bait: %1 kg\nYield: %2")
                                 .arg(QString::number(finished, 'f', 2),

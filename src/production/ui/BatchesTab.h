@@ -15,6 +15,7 @@
 class AppSession;
 class BatchInventory;
 class QChartView;
+class QColor;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -60,6 +61,8 @@ public:
     void showCommittedBatch(const BatchRecord &batch, const ProductionRecord *production);
     void selectHistoryBatch(const QString &batchId);
     void focusPrimaryControl();
+    /** Re-tints the tab's icons (info, scale, search, commit). */
+    void updateIconColors(const QColor &colour);
     bool viewingCommittedBatch() const { return m_viewingCommittedBatch; }
     bool presentationPending() const { return m_presentationPending; }
     int presentationRebuildCount() const { return m_rebuildCount; }
@@ -114,6 +117,8 @@ private:
 
     QLabel *m_title = nullptr;
     QToolButton *m_infoButton = nullptr;
+    QLabel *m_scaleIcon = nullptr;
+    QLabel *m_searchIcon = nullptr;
     QComboBox *m_recipeCombo = nullptr;
     QComboBox *m_versionCombo = nullptr;
     QDoubleSpinBox *m_batchSize = nullptr;

@@ -6,6 +6,7 @@
 #include "production/ProductionObservationCodes.h"
 #include "storage/ProductionKnowledgeEvidence.h"
 #include "ui/common/TabInfoButton.h"
+#include "ui/common/TintedIcon.h"
 
 #include <QToolButton>
 
@@ -90,6 +91,11 @@ void ProductionLogTab::buildUi()
     grid->setContentsMargins(12, 10, 12, 10);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(8);
+    auto *searchIcon = new QLabel(filters);
+    searchIcon->setProperty("role", "inline-icon");
+    searchIcon->setFixedWidth(18);
+    searchIcon->setPixmap(
+        tintedIcon(QStringLiteral(":/icons/search.svg"), palette().color(QPalette::Text), QSize(16, 16)).pixmap(16, 16));
     m_search = new QLineEdit(filters);
     m_search->setClearButtonEnabled(true);
     m_search->setMaximumWidth(640);
@@ -112,7 +118,8 @@ void ProductionLogTab::buildUi()
     };
     m_from = dateField();
     m_to = dateField();
-    grid->addWidget(m_search, 0, 0, 1, 4);
+    grid->addWidget(searchIcon, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(m_search, 0, 1, 1, 3);
     grid->addWidget(new QLabel(tr("Recipe"), filters), 0, 4, Qt::AlignRight);
     grid->addWidget(m_recipe, 0, 5);
     grid->addWidget(new QLabel(tr("Lot"), filters), 0, 6, Qt::AlignRight);
@@ -178,6 +185,8 @@ void ProductionLogTab::buildUi()
     auto *actions = new QHBoxLayout;
     m_openBatch = new QPushButton(tr("Open batch details"), inner);
     m_openBatch->setProperty("role", "secondary");
+    m_openBatch->setIcon(tintedIcon(QStringLiteral(":/icons/open.svg"), palette().color(QPalette::Text), QSize(20, 20)));
+    m_openBatch->setIconSize(QSize(20, 20));
     actions->addWidget(m_openBatch);
     actions->addStretch(1);
     layout->addLayout(actions);

@@ -3,6 +3,7 @@
 #include "inventory/ui/InventoryTab.h"
 #include "app/ui/MainWindowPrompts.h"
 #include "core/BatchRecord.h"
+#include "production/BatchCommitService.h"
 #include "core/RecipeFamily.h"
 #include "platform/Clock.h"
 #include "platform/InstallDataPath.h"
@@ -284,6 +285,7 @@ private slots:
     void dataHealthFlushesAndShowsTheReport();
     void pendingRestoreIsRecordedOnceAndTheFlagRemoved();
     void managedFolderNoticeOnce();
+    void batchCommitAndDeletionThroughTheWindow();
 
 private:
     std::unique_ptr<AppSession> loadedSession();
@@ -863,6 +865,53 @@ void TestMainWindow::managedFolderNoticeOnce()
                  .value(QStringLiteral("ManagedFolder/NoticeVersion"))
                  .toInt(),
              1);
+}
+
+void TestMainWindow::batchCommitAndDeletionThroughTheWindow()
+{
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    QVERIFY(!session->inventoryItems().isEmpty());
+    const InventoryItem stocked = session->inventoryItems().first();
+    const auto quantityNow = [&session, &stocked] {
+        for (const InventoryItem &item : session->inventoryItems()) {
+            if (item.ingredientIndex == stocked.ingredientIndex)
+                return item.quantity;
+        }
+        return -1.0;
+    };
+
+    BatchCommitRequest form;
+    form.recipeName = QStringLiteral("Window batch");
+    form.ingredientIndices = {stocked.ingredientIndex};
+    form.amounts = {stocked.quantity + 5000.0};
+    form.batchKg = 1.0;
+    form.wetMixKg = 1.5;
+    form.yieldFactor = 0.8;
+    form.dryingProfile = QStringLiteral("Air dry (standard)");
+    w->handleBatchCommit(form);
+    QVERIFY2(m_log.calls.contains(QStringLiteral("warning:Insufficient Stock")), qPrintable(m_log.calls.join(',')));
+    QVERIFY(m_log.lastWarning.startsWith(QStringLiteral("Batch requires %1").arg(stocked.quantity + 5000.0, 0, 'f', 2)));
+    QCOMPARE(w->tabs()->currentIndex(), int(MainWindow::InventoryTab));
+    QVERIFY(session->batchHistory().isEmpty());
+
+    form.amounts = {stocked.quantity / 2.0};
+    w->handleBatchCommit(form);
+    QCOMPARE(session->batchHistory().size(), 1);
+    QCOMPARE(session->productionRecords().size(), 1);
+    QCOMPARE(quantityNow(), stocked.quantity / 2.0);
+    QVERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("batches.json"))));
+
+    const QString batchId = session->batchHistory().first().batchId;
+    w->deleteCommittedBatch(batchId);
+    QVERIFY(session->batchHistory().isEmpty());
+    QCOMPARE(session->productionRecords().size(), 1);
+    QCOMPARE(quantityNow(), stocked.quantity);
+
+    m_log.calls.clear();
+    w->deleteCommittedBatch(batchId);
+    QCOMPARE(m_log.calls, QStringList{"warning:Delete batch"});
+    QCOMPARE(m_log.lastWarning, QStringLiteral("No BatchCommit transaction found for this batch."));
 }
 
 QTEST_MAIN(TestMainWindow)
