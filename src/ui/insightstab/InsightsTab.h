@@ -18,7 +18,9 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
+class QTimer;
 class QToolButton;
+struct OptimizationResult;
 class QPushButton;
 class RecipeCharacterCache;
 
@@ -106,6 +108,10 @@ signals:
 public slots:
     /** The full refresh of the selected recipe. */
     void updateInsights();
+    /** Runs the optimizer on the selected recipe toward the chosen profiles (InsightsTabOptimizer.cpp). */
+    void runRecipeOptimizer();
+    /** Moves the progress fill of "Apply Optimization" while a run lasts. */
+    void onOptimizeProgressTick();
     /** Opens the Insights help panel beside the info button. */
     void showInsightsHelp();
 
@@ -150,6 +156,9 @@ private:
     void onGoalProfileActivated(int position);
     void onPreservationProfileChanged();
     void applySelectorTones();
+    void onOptimizeFinished(const OptimizationResult &result, bool failed);
+    /** Asks whether to apply `result` to the run's recipe and applies it when it is still the same recipe. */
+    void offerOptimizationResult(const OptimizationResult &result);
     /** Puts the profile selectors beside the recipe selector when they fit, else on their own row. */
     void placeProfileSelectors();
     RecipeCharacterCache &characterStore();
@@ -178,6 +187,7 @@ private:
     InsightsCardDetails m_details;
     QStringList m_functionalSystemsLabels;
     int m_functionalSystemsGridColumns = 0;
+    QTimer *m_optimizeProgressTimer = nullptr;
     int m_columnMode = -1;
     bool m_columnSyncPending = false;
 };
