@@ -30,6 +30,9 @@ struct InsightsOptimizerRunIdentity
     Recipe workingCopy;
     /** The list recipe's name; "[Lab] " names are never applied. */
     QString recipeName;
+    /** The profiles the run worked toward (the preview words its columns by them). */
+    int optimizationProfile = -1;
+    int preservationProfile = 0;
 };
 
 /** Why a run did or did not start. */

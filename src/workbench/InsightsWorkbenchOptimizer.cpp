@@ -59,6 +59,8 @@ OptimizerStartStatus InsightsWorkbench::startOptimizer(int optimizationProfile, 
     m_runIdentity.fingerprint = InsightsRecipeRules::recipeDisplayFingerprint(selected);
     m_runIdentity.workingCopy = request.recipe;
     m_runIdentity.recipeName = selected.name;
+    m_runIdentity.optimizationProfile = optimizationProfile;
+    m_runIdentity.preservationProfile = preservationProfile;
     m_optimizing = true;
     const OptimizationPlanner planner = m_planner;
     m_optimizeWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),

@@ -2,6 +2,8 @@
 #include "ui/insightstab/InsightsTab.h"
 
 #include "optimizer/OptimizationResult.h"
+#include "optimizer/PreservationSupport.h"
+#include "workbench/InsightsOptimizationPreview.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "workbench/InsightsRecipeRules.h"
 #include "workbench/InsightsWorkbench.h"
@@ -79,13 +81,18 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
                                                           : result.message);
         return;
     }
-    QStringList lines;
-    lines << tr("Recipe: %1").arg(run.recipeName)
-          << tr("Score change: %1").arg(result.scoreDelta >= 0 ? QStringLiteral("+%1").arg(result.scoreDelta, 0, 'f', 1)
-                                                               : QString::number(result.scoreDelta, 'f', 1));
-    for (const OptimizationChange &change : result.changes)
-        lines << tr("• %1 %2 — %3 g/kg").arg(change.action, change.ingredient).arg(change.grams, 0, 'f', 1);
-
+    // The goal column of the preview; preservation additions are listed by the preservation pass's notes.
+    QList<OptimizationSuggestion> goalSuggestions;
+    for (const OptimizationSuggestion &suggestion : result.suggestions) {
+        if (!isPreservationSuggestion(suggestion))
+            goalSuggestions.append(suggestion);
+    }
+    const QString goalColumn =
+        run.optimizationProfile == -1
+            ? noGoalPreviewText(result, run.preservationProfile)
+            : goalProfilePreviewText(result, run.optimizationProfile, run.preservationProfile, goalSuggestions,
+                                     buildOptimizationPreviewSummary(result, run.optimizationProfile));
+    const QStringList lines = {tr("Recipe: %1").arg(run.recipeName), QString(), goalColumn};
     QMessageBox box(QMessageBox::Question, tr("Optimization preview"), lines.join(QLatin1Char('\n')),
                     QMessageBox::Cancel, this);
     QPushButton *apply = box.addButton(tr("Apply"), QMessageBox::AcceptRole);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/OptimizationSuggestion.h"
+#include "core/Recipe.h"
+#include "optimizer/OptimizationResult.h"
+
+#include <QList>
+#include <QString>
+
+/** The public scores of one optimizer result before and after, as the cards show them. */
+struct OptimizationPreviewSummary
+{
+    bool valid = false;
+    bool hasCandidate = false;
+    double publicRqBefore = 0.0;
+    double publicRqAfter = 0.0;
+    int publicCaBefore = 0;
+    int publicCaAfter = 0;
+    double shelfStableScoreBefore = 0.0;
+    double shelfStableScoreAfter = 0.0;
+    QString shelfLifeBefore;
+    QString shelfLifeAfter;
+    Recipe recipe;
+};
+
+/**
+ * The summary of `result` for the goal profile `goal` (legacy optimizer
+ * profile, 5 shelf stable). The shelf-life texts are the run's when given,
+ * else the result's day ranges.
+ */
+OptimizationPreviewSummary buildOptimizationPreviewSummary(const OptimizationResult &result, int goal,
+                                                           const QString &shelfLifeBefore = QString(),
+                                                           const QString &shelfLifeAfter = QString());
+
+/** The goal column of the optimization preview (a goal profile is selected). Texts in the context "InsightsTab". */
+QString goalProfilePreviewText(const OptimizationResult &result, int goal, int preservation,
+                               const QList<OptimizationSuggestion> &goalSuggestions,
+                               const OptimizationPreviewSummary &summary);
+
+/** The goal column when only a preservation profile is selected. */
+QString noGoalPreviewText(const OptimizationResult &result, int preservation);
+
+/** "Reduce Krill meal by 12 g" / "Add 12 g of Krill meal": the suggestion's change in words, whole grams. */
+QString suggestionActionText(const OptimizationSuggestion &suggestion);
+
+/** A note that the preservation pass added to a result (routed to the preservation column). */
+bool isPreservationSupportText(const QString &text);
