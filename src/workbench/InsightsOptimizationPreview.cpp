@@ -2,6 +2,7 @@
 
 #include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/metrics/ScorePresentation.h"
+#include "optimizer/PreservationSupport.h"
 #include "workbench/InsightsLog.h"
 
 #include <QCoreApplication>
@@ -281,5 +282,123 @@ QString goalProfilePreviewText(const OptimizationResult &result, int goal, int p
     qCDebug(lcInsights).noquote().nospace()
         << "[OPT_CALL_CHAIN] leaving buildOptimizationProfilePreviewSection canApply=" << result.canApply
         << " changes=" << result.changes.size() << " suggestions=" << result.suggestions.size();
+    return text.trimmed();
+}
+
+QString preservationAmountText(double value)
+{
+    return std::abs(value - std::round(value)) <= 1e-6 ? QString::number(std::llround(value)) : oneDecimal(value);
+}
+
+QString formatPreservationTargetPlan(const PreservationTargetStatus &current, const PreservationTargetStatus &planned,
+                                     bool popup, bool wafter)
+{
+    if (!planned.valid)
+        return QString();
+    const PreservationLiquidBase &liquid = planned.liquid;
+    const auto rounded = [](double value) { return QString::number(std::llround(value)); };
+    QStringList lines = {Text::tr("Preservation Target"), Text::tr("Target: %1").arg(planned.target.label), QString(),
+                         Text::tr("Liquid basis for preservation target:")};
+    const struct
+    {
+        double value;
+        const char *format;
+    } basis[] = {{liquid.liquidMl, QT_TRANSLATE_NOOP("InsightsTab", "• Functional liquids: %1 ml/kg")},
+                 {liquid.flavourMl, QT_TRANSLATE_NOOP("InsightsTab", "• Flavours: %1 ml/kg")},
+                 {liquid.oilMl, QT_TRANSLATE_NOOP("InsightsTab", "• Oils: %1 ml/kg")},
+                 {liquid.eggLiquidMl, QT_TRANSLATE_NOOP("InsightsTab", "• Liquid eggs: %1 ml/kg")},
+                 {liquid.extraWaterMl, QT_TRANSLATE_NOOP("InsightsTab", "• Extra water: %1 ml/kg")},
+                 {liquid.propyleneGlycolMl, QT_TRANSLATE_NOOP("InsightsTab", "• Existing PG: %1 ml/kg already present")}};
+    for (const auto &entry : basis) {
+        if (entry.value > 0.5)
+            lines << Text::tr(entry.format).arg(rounded(entry.value));
+    }
+    const double fractionPct = planned.target.propyleneGlycolFraction * 100.0;
+    lines << Text::tr("• Total target basis: %1 ml/kg").arg(rounded(planned.target.liquidBaseMl)) << QString()
+          << Text::tr("Current recipe preservation:")
+          << Text::tr("• Propylene Glycol: %1 ml/kg").arg(rounded(current.currentPropyleneGlycol))
+          << Text::tr("• Potassium sorbate: %1 g/kg").arg(preservationAmountText(current.currentPotassiumSorbate))
+          << Text::tr("• Salt: %1 g/kg").arg(preservationAmountText(current.currentSalt)) << QString()
+          << Text::tr("Target dose:")
+          << Text::tr("• Propylene Glycol: %1 ml/kg (%2% of liquid)")
+                 .arg(rounded(planned.target.targetPropyleneGlycolMl), preservationAmountText(fractionPct))
+          << Text::tr("• Potassium sorbate: %1 g/kg").arg(preservationAmountText(planned.target.sorbateTargetG))
+          << Text::tr("• Salt: %1 g/kg").arg(preservationAmountText(planned.target.saltTargetG)) << QString();
+    if (planned.met) {
+        lines << Text::tr("Preservation target already met.") << Text::tr("No additional preservation ingredients required.");
+    } else {
+        QStringList additions;
+        if (planned.propyleneGlycolAdd > 0.5)
+            additions << Text::tr("• Propylene Glycol: +%1 ml/kg").arg(rounded(planned.propyleneGlycolAdd));
+        if (planned.potassiumSorbateAdd > 0.5)
+            additions << Text::tr("• Potassium sorbate: +%1 g/kg").arg(preservationAmountText(planned.potassiumSorbateAdd));
+        if (planned.saltAdd > 0.5)
+            additions << Text::tr("• Salt: +%1 g/kg").arg(preservationAmountText(planned.saltAdd));
+        if (!additions.isEmpty())
+            lines << Text::tr("Planned preservation additions:") << additions;
+    }
+    const double added = planned.propyleneGlycolAdd;
+    if (added > 0.5) {
+        // Added glycol takes the place of extra water first, then of liquid egg; the rest adds liquid.
+        const double water = std::max(0.0, std::min(added, liquid.extraWaterMl));
+        const double rest = added - water;
+        const double egg = std::min(std::max(0.0, liquid.eggLiquidMl), std::max(0.0, rest));
+        const double net = std::max(0.0, rest - egg);
+        lines << QString() << Text::tr("PG replacement plan:");
+        if (water > 0.5)
+            lines << Text::tr("• Replace extra water: %1 ml/kg").arg(rounded(water));
+        if (egg > 0.5)
+            lines << Text::tr("• Replace liquid egg contribution: %1 ml/kg").arg(rounded(egg));
+        if (net > 0.5)
+            lines << Text::tr("• Net liquid increase: %1 ml/kg").arg(rounded(net));
+        if (liquid.liquidMl > 0.5 || liquid.flavourMl > 0.5 || liquid.oilMl > 0.5)
+            lines << Text::tr("Functional liquids, flavours and oils are not automatically reduced.");
+        if (popup)
+            lines << QString()
+                  << Text::tr("Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check "
+                              "Popup Performance after applying.");
+        if (wafter)
+            lines << QString()
+                  << Text::tr("Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter "
+                              "behaviour after applying.");
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString preservationPreviewText(const OptimizationResult &result, int goal, int preservation,
+                                const QString &preservationText, const Recipe &baseRecipe, double eggLiquidMl,
+                                const OptimizationPreviewSummary &summary)
+{
+    if (preservation == 0)
+        return Text::tr("No preservation target selected.");
+    const PreservationTargetStatus current =
+        PreservationSupport::evaluateTarget(baseRecipe, preservation, eggLiquidMl, 0.5, nullptr);
+    Recipe goalOnly = baseRecipe;
+    if (summary.hasCandidate) {
+        // The candidate as the goal profile alone would leave it.
+        goalOnly = PreservationSupport::applyChanges(summary.recipe, result.changes);
+        goalOnly.eggsPerKg = baseRecipe.eggsPerKg;
+        goalOnly.extraWaterMlPerKg = baseRecipe.extraWaterMlPerKg;
+    }
+    const PreservationTargetStatus planned =
+        PreservationSupport::evaluateTarget(goalOnly, preservation, eggLiquidMl, 0.5, nullptr);
+    const QString body = formatPreservationTargetPlan(current, planned, result.baseline.isPopup, result.baseline.isWafter);
+    QString text;
+    if (body.isEmpty()) {
+        text = Text::tr("Preservation Target");
+        if (!preservationText.trimmed().isEmpty())
+            text += QLatin1Char('\n') + Text::tr("Target: %1").arg(preservationText);
+    } else {
+        text = body;
+    }
+    for (const QString &note : result.evidenceNotes) {
+        if (isPreservationSupportText(note))
+            text += QLatin1Char('\n') + note;
+    }
+    text += QLatin1Char('\n')
+            + (goal == -1 ? Text::tr("Preservation Profile affects shelf stability only. Recipe Quality Index / "
+                                     "Performance is kept separate.")
+                          : Text::tr("Recipe Quality Index change in the left column reflects the selected Goal "
+                                     "Profile only."));
     return text.trimmed();
 }

@@ -43,5 +43,24 @@ QString noGoalPreviewText(const OptimizationResult &result, int preservation);
 /** "Reduce Krill meal by 12 g" / "Add 12 g of Krill meal": the suggestion's change in words, whole grams. */
 QString suggestionActionText(const OptimizationSuggestion &suggestion);
 
+struct PreservationTargetStatus;
+
+/**
+ * The preservation column: the liquid basis, what the recipe holds, the target
+ * doses, the planned additions and how added propylene glycol is made room for.
+ * `baseRecipe` is the run's unchanged recipe; the plan is evaluated on the
+ * candidate with its preservation changes taken back.
+ */
+QString preservationPreviewText(const OptimizationResult &result, int goal, int preservation,
+                                const QString &preservationText, const Recipe &baseRecipe, double eggLiquidMl,
+                                const OptimizationPreviewSummary &summary);
+
+/** The plan lines of `planned` against `current`; empty when `planned` is not valid. */
+QString formatPreservationTargetPlan(const PreservationTargetStatus &current, const PreservationTargetStatus &planned,
+                                     bool popup, bool wafter);
+
+/** A whole number when within 1e-6 of one, else one decimal ("3", "2.5", "7.0"). */
+QString preservationAmountText(double value);
+
 /** A note that the preservation pass added to a result (routed to the preservation column). */
 bool isPreservationSupportText(const QString &text);

@@ -1,6 +1,7 @@
 #include "workbench/InsightsOptimizationPreview.h"
 
 #include "analysis/metrics/ScorePresentation.h"
+#include "optimizer/PreservationSupport.h"
 
 #include <QtTest>
 
@@ -47,6 +48,13 @@ private slots:
     void internalScoreNotesSkipped();
     void shelfGoal();
     void noGoalColumn();
+    void replacementPlan();
+    void targetFraction_data();
+    void targetFraction();
+    void amounts_data();
+    void amounts();
+    void polysorbateIsNoPreservation();
+    void noPreservationSelected();
 };
 
 void TestInsightsOptimizationPreview::headline_data()
@@ -172,6 +180,91 @@ void TestInsightsOptimizationPreview::noGoalColumn()
     result.baseline.displayScore = 61.04;
     QVERIFY(noGoalPreviewText(result, 2).endsWith(QStringLiteral("Performance score: 61.0 (unchanged)")));
     QVERIFY(noGoalPreviewText(result, 0).endsWith(QStringLiteral("No optimization or preservation target selected.")));
+}
+
+namespace {
+
+PreservationTargetStatus plannedStatus(double glycolAdd, double extraWater, double liquidEggs)
+{
+    PreservationTargetStatus status;
+    status.valid = true;
+    status.target.label = QStringLiteral("6 months shelf stable");
+    status.target.liquidBaseMl = 200.0;
+    status.target.propyleneGlycolFraction = 0.15;
+    status.propyleneGlycolAdd = glycolAdd;
+    status.liquid.extraWaterMl = extraWater;
+    status.liquid.eggLiquidMl = liquidEggs;
+    return status;
+}
+
+} // namespace
+
+void TestInsightsOptimizationPreview::replacementPlan()
+{
+    const QStringList lines =
+        formatPreservationTargetPlan(PreservationTargetStatus(), plannedStatus(30.0, 20.0, 6.0), false, false)
+            .split(QLatin1Char('\n'));
+    const int start = lines.indexOf(QStringLiteral("PG replacement plan:"));
+    QVERIFY(start > 0);
+    QCOMPARE(lines.mid(start + 1, 3), (QStringList{"• Replace extra water: 20 ml/kg",
+                                                   "• Replace liquid egg contribution: 6 ml/kg",
+                                                   "• Net liquid increase: 4 ml/kg"}));
+    QVERIFY(lines.contains(QStringLiteral("• Propylene Glycol: +30 ml/kg")));
+    // A pop-up is told to re-check its buoyancy.
+    QVERIFY(formatPreservationTargetPlan({}, plannedStatus(30.0, 20.0, 6.0), true, false).contains(QStringLiteral("popup buoyancy")));
+    QVERIFY(formatPreservationTargetPlan({}, PreservationTargetStatus(), false, false).isEmpty());
+}
+
+void TestInsightsOptimizationPreview::targetFraction_data()
+{
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<QString>("percent");
+    QTest::addRow("0.225") << 0.225 << "(22.5% of liquid)";
+    QTest::addRow("0.10") << 0.10 << "(10% of liquid)";
+}
+
+void TestInsightsOptimizationPreview::targetFraction()
+{
+    QFETCH(double, fraction);
+    QFETCH(QString, percent);
+    PreservationTargetStatus planned = plannedStatus(0.0, 0.0, 0.0);
+    planned.target.propyleneGlycolFraction = fraction;
+    QVERIFY(formatPreservationTargetPlan({}, planned, false, false).contains(percent));
+}
+
+void TestInsightsOptimizationPreview::amounts_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("3") << 3.0 << "3";
+    QTest::addRow("2.5") << 2.5 << "2.5";
+    QTest::addRow("6.96") << 6.96 << "7.0";
+}
+
+void TestInsightsOptimizationPreview::amounts()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(preservationAmountText(value), text);
+}
+
+void TestInsightsOptimizationPreview::polysorbateIsNoPreservation()
+{
+    OptimizationSuggestion emulsifier;
+    emulsifier.ingredientName = QStringLiteral("Polysorbate 80");
+    QVERIFY(!isPreservationSuggestion(emulsifier));
+    emulsifier.note = QStringLiteral("for preservation");
+    QVERIFY(isPreservationSuggestion(emulsifier));
+    OptimizationSuggestion sorbate;
+    sorbate.ingredientName = QStringLiteral("Potassium sorbate");
+    QVERIFY(isPreservationSuggestion(sorbate));
+}
+
+void TestInsightsOptimizationPreview::noPreservationSelected()
+{
+    const OptimizationResult result = boilieResult(1.0);
+    QCOMPARE(preservationPreviewText(result, 2, 0, QString(), Recipe(), 55.0, buildOptimizationPreviewSummary(result, 2)),
+             QStringLiteral("No preservation target selected."));
 }
 
 QTEST_GUILESS_MAIN(TestInsightsOptimizationPreview)

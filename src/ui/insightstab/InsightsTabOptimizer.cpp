@@ -8,6 +8,7 @@
 #include "workbench/InsightsRecipeRules.h"
 #include "workbench/InsightsWorkbench.h"
 
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -92,7 +93,14 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
             ? noGoalPreviewText(result, run.preservationProfile)
             : goalProfilePreviewText(result, run.optimizationProfile, run.preservationProfile, goalSuggestions,
                                      buildOptimizationPreviewSummary(result, run.optimizationProfile));
-    const QStringList lines = {tr("Recipe: %1").arg(run.recipeName), QString(), goalColumn};
+    QStringList lines = {tr("Recipe: %1").arg(run.recipeName), QString(), goalColumn};
+    if (run.preservationProfile != 0) {
+        const OptimizationPreviewSummary summary = buildOptimizationPreviewSummary(result, run.optimizationProfile);
+        lines << QString() << QStringLiteral("—") << QString()
+              << preservationPreviewText(result, run.optimizationProfile, run.preservationProfile,
+                                         m_preservationProfileSelector->currentText(), run.workingCopy,
+                                         m_workbench->eggLiquidMl(), summary);
+    }
     QMessageBox box(QMessageBox::Question, tr("Optimization preview"), lines.join(QLatin1Char('\n')),
                     QMessageBox::Cancel, this);
     QPushButton *apply = box.addButton(tr("Apply"), QMessageBox::AcceptRole);
