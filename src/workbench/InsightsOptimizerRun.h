@@ -48,6 +48,24 @@ enum class OptimizerStartStatus {
     NoProfile = 4,
 };
 
+struct OptimizationResult;
+struct ShelfLifeEstimate;
+
+/**
+ * A shelf-stable run (goal 5) on a boilie whose score did not rise is not
+ * offered: it cannot be applied and carries no changes, suggestions or
+ * missing ingredients. Returns whether it was rejected.
+ */
+bool rejectNonPositiveShelfDelta(OptimizationResult &result, int goal, bool boilie);
+
+/**
+ * Stores the shelf-life ranges of the unchanged recipe (`before`) and of the
+ * candidate (`after`) when both estimates are valid, and refuses the candidate
+ * unless its final days grew: "No complete shelf-stable correction found…".
+ * Returns whether the shelf life grew.
+ */
+bool applyShelfSync(OptimizationResult &result, const ShelfLifeEstimate &before, const ShelfLifeEstimate &after);
+
 /**
  * The next fill of the optimizer button: 11 % of the gap to 0.97, at least
  * 0.0035, never past 0.97; at 0.97 or above it stays.

@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -178,6 +179,13 @@ public:
     bool optimizing() const { return m_optimizing; }
     /** The recipe the last run was started on. */
     const InsightsOptimizerRunIdentity &runIdentity() const { return m_runIdentity; }
+    /**
+     * The run's own corrections of a finished `result` before it is previewed:
+     * the shelf-stable checks for a boilie (goal 5) with the shelf-life texts of
+     * the run, and the score sync with the shown analysis when it is the run's
+     * recipe. Returns the shelf-life texts before and after (empty without a sync).
+     */
+    QPair<QString, QString> prepareOptimizationResult(OptimizationResult &result) const;
     /** The current index of that recipe in the list; -1 when it is gone or changed since the start. */
     int runRecipeIndex() const { return findRunRecipe(m_recipes, m_runIdentity); }
 

@@ -3,6 +3,8 @@
 // recipe the run started on, found again by session id and content.
 #include "workbench/InsightsWorkbench.h"
 
+#include "analysis/metrics/PerformanceEngines.h"
+#include "analysis/reanalysis/ShelfLifeEstimator.h"
 #include "optimizer/OptimizationPlanner.h"
 #include "workbench/InsightsLog.h"
 #include "workbench/InsightsRecipeRules.h"
@@ -80,4 +82,33 @@ void InsightsWorkbench::onOptimizationFinished()
         failed = true;
     }
     emit optimizationFinished(result, failed);
+}
+
+QPair<QString, QString> InsightsWorkbench::prepareOptimizationResult(OptimizationResult &result) const
+{
+    const int goal = m_runIdentity.optimizationProfile;
+    const bool boilie = detectBaitType(m_runIdentity.workingCopy) == BaitType::Boilie;
+    rejectNonPositiveShelfDelta(result, goal, boilie);
+    QPair<QString, QString> shelfTexts;
+    if (m_inventoryRows && boilie && goal == 5) {
+        InsightConfig config;
+        config.eggLiquidMl = m_eggLiquidMl;
+        config.catalog = m_catalog;
+        config.preservationProfile = m_runIdentity.preservationProfile;
+        const Recipe &base = m_runIdentity.workingCopy;
+        const Recipe &candidate =
+            result.hasCandidate && !result.optimizedRecipe.items.isEmpty() ? result.optimizedRecipe : base;
+        const ShelfLifeEstimate before = ShelfLifeEstimator::estimate(base, *m_inventoryRows, config, 3);
+        const ShelfLifeEstimate after = ShelfLifeEstimator::estimate(candidate, *m_inventoryRows, config, 3);
+        shelfTexts = {before.displayRange, after.displayRange};
+        applyShelfSync(result, before, after);
+    }
+    // The preview's "before" reads as the cards do, but only from an analysis of the run's own recipe.
+    if (m_state->hasRecipe && m_state->sessionId == m_runIdentity.sessionId
+        && m_state->fingerprint == InsightsRecipeRules::recipeDisplayFingerprint(m_runIdentity.workingCopy)) {
+        result.baseline.recipeQuality = m_state->insight.recipeQualityScore;
+        result.baseline.carpAttractionPercent =
+            100.0 * FishingPerformanceEngine::fishingScore(m_state->insight, m_runIdentity.workingCopy);
+    }
+    return shelfTexts;
 }

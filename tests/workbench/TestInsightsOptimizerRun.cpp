@@ -1,5 +1,7 @@
 #include "workbench/InsightsWorkbench.h"
 
+#include "analysis/reanalysis/ShelfLifeEstimator.h"
+
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -77,6 +79,10 @@ private slots:
     void resultBelongsToTheRunRecipe_data();
     void resultBelongsToTheRunRecipe();
     void throwingPlannerReportsFailure();
+    void shelfDeltaRejection_data();
+    void shelfDeltaRejection();
+    void shelfSync_data();
+    void shelfSync();
 };
 
 void TestInsightsOptimizerRun::progressFill_data()
@@ -174,6 +180,81 @@ void TestInsightsOptimizerRun::throwingPlannerReportsFailure()
     QCOMPARE(finished.size(), 1);
     QVERIFY(finished.first().at(1).toBool());
     QVERIFY(!fixture.workbench->optimizing());
+}
+
+void TestInsightsOptimizerRun::shelfDeltaRejection_data()
+{
+    QTest::addColumn<int>("goal");
+    QTest::addColumn<bool>("boilie");
+    QTest::addColumn<double>("delta");
+    QTest::addColumn<bool>("rejected");
+    QTest::addRow("shelf boilie, delta 0") << 5 << true << 0.0 << true;
+    QTest::addRow("shelf boilie, delta -1") << 5 << true << -1.0 << true;
+    QTest::addRow("shelf boilie, delta 0.001") << 5 << true << 0.001 << false;
+    QTest::addRow("shelf pop-up, delta 0") << 5 << false << 0.0 << false;
+    QTest::addRow("attraction boilie, delta 0") << 2 << true << 0.0 << false;
+}
+
+void TestInsightsOptimizerRun::shelfDeltaRejection()
+{
+    QFETCH(int, goal);
+    QFETCH(bool, boilie);
+    QFETCH(double, delta);
+    QFETCH(bool, rejected);
+    OptimizationResult result;
+    result.hasCandidate = true;
+    result.scoreDelta = delta;
+    result.changes = {OptimizationChange{QStringLiteral("add"), QStringLiteral("Salt"), 7.0}};
+    result.missingIngredients = {QStringLiteral("Salt")};
+    result.hasInventoryIssues = true;
+    QCOMPARE(rejectNonPositiveShelfDelta(result, goal, boilie), rejected);
+    QCOMPARE(result.canApply, !rejected);
+    QCOMPARE(result.changes.isEmpty(), rejected);
+    QCOMPARE(result.missingIngredients.isEmpty(), rejected);
+    QCOMPARE(result.hasInventoryIssues, !rejected);
+    QVERIFY(result.hasCandidate); // the candidate stays for the preview
+}
+
+void TestInsightsOptimizerRun::shelfSync_data()
+{
+    QTest::addColumn<bool>("beforeValid");
+    QTest::addColumn<double>("beforeDays");
+    QTest::addColumn<bool>("afterValid");
+    QTest::addColumn<double>("afterDays");
+    QTest::addColumn<bool>("improved");
+    QTest::addRow("longer shelf life") << true << 30.0 << true << 120.0 << true;
+    QTest::addRow("equal final days") << true << 30.0 << true << 30.0 << false;
+    QTest::addRow("after invalid") << true << 30.0 << false << 120.0 << false;
+}
+
+void TestInsightsOptimizerRun::shelfSync()
+{
+    QFETCH(bool, beforeValid);
+    QFETCH(double, beforeDays);
+    QFETCH(bool, afterValid);
+    QFETCH(double, afterDays);
+    QFETCH(bool, improved);
+    ShelfLifeEstimate before;
+    before.valid = beforeValid;
+    before.finalDays = beforeDays;
+    before.minDays = 20;
+    before.maxDays = 40;
+    ShelfLifeEstimate after;
+    after.valid = afterValid;
+    after.finalDays = afterDays;
+    after.minDays = 90;
+    after.maxDays = 150;
+    OptimizationResult result;
+    result.hasCandidate = true;
+    QCOMPARE(applyShelfSync(result, before, after), improved);
+    QCOMPARE(result.hasCandidate, improved);
+    QCOMPARE(result.canApply, improved);
+    QCOMPARE(result.message.startsWith(QLatin1String("No complete shelf-stable correction found")), !improved);
+    QCOMPARE(result.hasShelfLifeRange, beforeValid && afterValid);
+    if (result.hasShelfLifeRange) {
+        QCOMPARE(result.shelfLifeBeforeMinDays, 20);
+        QCOMPARE(result.shelfLifeAfterMaxDays, 150);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInsightsOptimizerRun)

@@ -8,6 +8,7 @@
 #include "workbench/InsightsDisplayState.h"
 
 #include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QWidget>
 
@@ -188,6 +189,8 @@ private:
     QStringList m_functionalSystemsLabels;
     int m_functionalSystemsGridColumns = 0;
     QTimer *m_optimizeProgressTimer = nullptr;
+    /** The shelf-life texts of the last run before and after (empty without a shelf sync). */
+    QPair<QString, QString> m_runShelfTexts;
     int m_columnMode = -1;
     bool m_columnSyncPending = false;
 };

@@ -70,13 +70,15 @@ void InsightsTab::onOptimizeFinished(const OptimizationResult &result, bool fail
                                     "the optimizer again."));
         return;
     }
-    offerOptimizationResult(result);
+    OptimizationResult prepared = result;
+    m_runShelfTexts = m_workbench->prepareOptimizationResult(prepared);
+    offerOptimizationResult(prepared);
 }
 
 void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
 {
     const InsightsOptimizerRunIdentity &run = m_workbench->runIdentity();
-    if (!result.hasCandidate || result.changes.isEmpty()) {
+    if (result.changes.isEmpty() && result.message.isEmpty() && !result.hasCandidate) {
         QMessageBox::information(this, tr("Optimization preview"),
                                  result.message.isEmpty() ? tr("No better variant was found for this recipe.")
                                                           : result.message);
@@ -92,10 +94,12 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
         run.optimizationProfile == -1
             ? noGoalPreviewText(result, run.preservationProfile)
             : goalProfilePreviewText(result, run.optimizationProfile, run.preservationProfile, goalSuggestions,
-                                     buildOptimizationPreviewSummary(result, run.optimizationProfile));
+                                     buildOptimizationPreviewSummary(result, run.optimizationProfile, m_runShelfTexts.first,
+                                                                     m_runShelfTexts.second));
     QStringList lines = {tr("Recipe: %1").arg(run.recipeName), QString(), goalColumn};
     if (run.preservationProfile != 0) {
-        const OptimizationPreviewSummary summary = buildOptimizationPreviewSummary(result, run.optimizationProfile);
+        const OptimizationPreviewSummary summary = buildOptimizationPreviewSummary(
+            result, run.optimizationProfile, m_runShelfTexts.first, m_runShelfTexts.second);
         lines << QString() << QStringLiteral("—") << QString()
               << preservationPreviewText(result, run.optimizationProfile, run.preservationProfile,
                                          m_preservationProfileSelector->currentText(), run.workingCopy,
@@ -109,6 +113,8 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
         addMissing = box.addButton(tr("Add Missing Ingredients"), QMessageBox::ActionRole);
         box.setInformativeText(tr("Apply is disabled because some ingredients are not in inventory."));
     }
+    if (!result.hasCandidate || result.changes.isEmpty())
+        apply->hide();
     if (!result.canApply || !result.missingIngredients.isEmpty()) {
         apply->setEnabled(false);
         apply->setToolTip(tr("This optimization cannot be applied yet."));
