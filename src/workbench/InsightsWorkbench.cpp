@@ -42,9 +42,12 @@ InsightsWorkbench::InsightsWorkbench(QObject *parent)
     , m_solHardWorker(runSolHardAdviceWorker)
     , m_bindingAdviceWatcher(new QFutureWatcher<BindingAdviceAsyncResult>(this))
     , m_solHardAdviceWatcher(new QFutureWatcher<SolHardAdviceAsyncResult>(this))
+    , m_optimizeWatcher(new QFutureWatcher<OptimizationResult>(this))
     , m_analyzer(analyzeWithService)
     , m_adviceBuilder(adviseWithAdvisor)
 {
+    setOptimizationPlanner({});
+    connect(m_optimizeWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onOptimizationFinished);
     connect(m_bindingAdviceWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onBindingAdviceFinished);
     connect(m_solHardAdviceWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onSolHardAdviceFinished);
 }
@@ -53,6 +56,8 @@ InsightsWorkbench::~InsightsWorkbench()
 {
     raise(m_bindingAdviceCancel);
     raise(m_solHardAdviceCancel);
+    // The optimizer is not waited for: its task owns its copies, and its result has no receiver.
+    disconnect(m_optimizeWatcher, nullptr, this, nullptr);
     // No handler may run on a half-destroyed workbench, and no job may outlive the data it copied from.
     for (QFutureWatcherBase *watcher : {static_cast<QFutureWatcherBase *>(m_bindingAdviceWatcher),
                                         static_cast<QFutureWatcherBase *>(m_solHardAdviceWatcher)}) {

@@ -8,10 +8,13 @@
 #include "core/ReferenceProfileSelection.h"
 #include "workbench/InsightsDisplayState.h"
 #include "workbench/InsightsKnowledgeCards.h"
+#include "workbench/InsightsOptimizerRun.h"
+#include "optimizer/OptimizationResult.h"
 #include "workbench/InsightsProfileSelectors.h"
 
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -162,6 +165,31 @@ public:
     int solHardJobsStarted() const { return m_solHardJobsStarted; }
 
     // ---------------------------------------------------------------------
+    // Optimizer run (InsightsWorkbenchOptimizer.cpp)
+
+    using OptimizationPlanner = std::function<OptimizationResult(const InsightsOptimizerRequest &)>;
+    /** The planner the pool thread runs (the optimizer's by default); tests finish runs when they choose. */
+    void setOptimizationPlanner(OptimizationPlanner planner);
+    /**
+     * Starts a run on the selected recipe toward `optimizationProfile` and
+     * `preservationProfile` on the global thread pool, unless the status says
+     * why not. One run at a time; it cannot be cancelled.
+     */
+    OptimizerStartStatus startOptimizer(int optimizationProfile, int preservationProfile);
+    bool optimizing() const { return m_optimizing; }
+    /** The recipe the last run was started on. */
+    const InsightsOptimizerRunIdentity &runIdentity() const { return m_runIdentity; }
+    /**
+     * The run's own corrections of a finished `result` before it is previewed:
+     * the shelf-stable checks for a boilie (goal 5) with the shelf-life texts of
+     * the run, and the score sync with the shown analysis when it is the run's
+     * recipe. Returns the shelf-life texts before and after (empty without a sync).
+     */
+    QPair<QString, QString> prepareOptimizationResult(OptimizationResult &result) const;
+    /** The current index of that recipe in the list; -1 when it is gone or changed since the start. */
+    int runRecipeIndex() const { return findRunRecipe(m_recipes, m_runIdentity); }
+
+    // ---------------------------------------------------------------------
     // Seams and counters
 
     /** The analysis entry (the analysis service with its cache by default). */
@@ -184,6 +212,8 @@ signals:
     void emptyRefresh();
     /** The selected recipe's goal changed; `goalProfileId` is empty for none. */
     void goalProfileIdChanged(int recipeIndex, const QString &goalProfileId);
+    /** A run ended: `result` is valid unless `failed` (the planner threw). */
+    void optimizationFinished(const OptimizationResult &result, bool failed);
     /** A finished advice job was merged into `state` (now the last state); only the advice changed. */
     void adviceMerged(const InsightsDisplayState &state);
     /** The selected recipe's reference profile selection changed. */
@@ -194,6 +224,7 @@ private:
     void launchPendingAdvice(const Recipe &working, const InsightConfig &config);
     void onBindingAdviceFinished();
     void onSolHardAdviceFinished();
+    void onOptimizationFinished();
     /** The selected recipe's session id and name, which a finished job must still name. */
     bool selectedRecipeIdentity(QString *sessionId, QString *name) const;
     void mergeAdvice(const std::function<void(RecipeImprovementAdvice &)> &merge);
@@ -235,6 +266,11 @@ private:
     AdviceCancelFlag m_solHardAdviceCancel;
     quint64 m_bindingAdviceGeneration = 0;
     quint64 m_solHardAdviceGeneration = 0;
+
+    OptimizationPlanner m_planner;
+    QFutureWatcher<OptimizationResult> *m_optimizeWatcher = nullptr;
+    bool m_optimizing = false;
+    InsightsOptimizerRunIdentity m_runIdentity;
 
     Analyzer m_analyzer;
     AdviceBuilder m_adviceBuilder;

@@ -4,6 +4,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/common/InfoPanel.h"
+#include "ui/common/OptimizationProgressButton.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
 #include "workbench/InsightsProfileSelectors.h"
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -76,6 +78,13 @@ InsightsTab::InsightsTab(QWidget *parent)
     connect(m_workbench, &InsightsWorkbench::displayStateChanged, this, &InsightsTab::applyDisplayState);
     connect(m_workbench, &InsightsWorkbench::emptyRefresh, this, &InsightsTab::applyEmptyRefresh);
     connect(m_workbench, &InsightsWorkbench::adviceMerged, this, &InsightsTab::renderImprovementSuggestions);
+    connect(m_workbench, &InsightsWorkbench::optimizationFinished, this, &InsightsTab::onOptimizeFinished);
+    m_optimizeProgressTimer = new QTimer(this);
+    m_optimizeProgressTimer->setInterval(33);
+    connect(m_optimizeProgressTimer, &QTimer::timeout, this, &InsightsTab::onOptimizeProgressTick);
+    if (m_grid.optimizeButton)
+        connect(m_grid.optimizeButton, &QPushButton::clicked, this, &InsightsTab::runRecipeOptimizer,
+                Qt::UniqueConnection);
     connect(m_workbench, &InsightsWorkbench::goalProfileIdChanged, this, &InsightsTab::goalProfileIdChanged);
     connect(m_workbench, &InsightsWorkbench::referenceProfileSelectionChanged, this,
             &InsightsTab::referenceProfileSelectionChanged);

@@ -8,6 +8,7 @@
 #include "workbench/InsightsDisplayState.h"
 
 #include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QWidget>
 
@@ -18,7 +19,9 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
+class QTimer;
 class QToolButton;
+struct OptimizationResult;
 class QPushButton;
 class RecipeCharacterCache;
 
@@ -106,6 +109,10 @@ signals:
 public slots:
     /** The full refresh of the selected recipe. */
     void updateInsights();
+    /** Runs the optimizer on the selected recipe toward the chosen profiles (InsightsTabOptimizer.cpp). */
+    void runRecipeOptimizer();
+    /** Moves the progress fill of "Apply Optimization" while a run lasts. */
+    void onOptimizeProgressTick();
     /** Opens the Insights help panel beside the info button. */
     void showInsightsHelp();
 
@@ -150,6 +157,9 @@ private:
     void onGoalProfileActivated(int position);
     void onPreservationProfileChanged();
     void applySelectorTones();
+    void onOptimizeFinished(const OptimizationResult &result, bool failed);
+    /** Asks whether to apply `result` to the run's recipe and applies it when it is still the same recipe. */
+    void offerOptimizationResult(const OptimizationResult &result);
     /** Puts the profile selectors beside the recipe selector when they fit, else on their own row. */
     void placeProfileSelectors();
     RecipeCharacterCache &characterStore();
@@ -178,6 +188,9 @@ private:
     InsightsCardDetails m_details;
     QStringList m_functionalSystemsLabels;
     int m_functionalSystemsGridColumns = 0;
+    QTimer *m_optimizeProgressTimer = nullptr;
+    /** The shelf-life texts of the last run before and after (empty without a shelf sync). */
+    QPair<QString, QString> m_runShelfTexts;
     int m_columnMode = -1;
     bool m_columnSyncPending = false;
 };

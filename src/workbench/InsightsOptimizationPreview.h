@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/OptimizationSuggestion.h"
+#include "core/Recipe.h"
+#include "optimizer/OptimizationResult.h"
+
+#include <QList>
+#include <QString>
+
+/** The public scores of one optimizer result before and after, as the cards show them. */
+struct OptimizationPreviewSummary
+{
+    bool valid = false;
+    bool hasCandidate = false;
+    double publicRqBefore = 0.0;
+    double publicRqAfter = 0.0;
+    int publicCaBefore = 0;
+    int publicCaAfter = 0;
+    double shelfStableScoreBefore = 0.0;
+    double shelfStableScoreAfter = 0.0;
+    QString shelfLifeBefore;
+    QString shelfLifeAfter;
+    Recipe recipe;
+};
+
+/**
+ * The summary of `result` for the goal profile `goal` (legacy optimizer
+ * profile, 5 shelf stable). The shelf-life texts are the run's when given,
+ * else the result's day ranges.
+ */
+OptimizationPreviewSummary buildOptimizationPreviewSummary(const OptimizationResult &result, int goal,
+                                                           const QString &shelfLifeBefore = QString(),
+                                                           const QString &shelfLifeAfter = QString());
+
+/** The goal column of the optimization preview (a goal profile is selected). Texts in the context "InsightsTab". */
+QString goalProfilePreviewText(const OptimizationResult &result, int goal, int preservation,
+                               const QList<OptimizationSuggestion> &goalSuggestions,
+                               const OptimizationPreviewSummary &summary);
+
+/** The goal column when only a preservation profile is selected. */
+QString noGoalPreviewText(const OptimizationResult &result, int preservation);
+
+/** "Reduce Krill meal by 12 g" / "Add 12 g of Krill meal": the suggestion's change in words, whole grams. */
+QString suggestionActionText(const OptimizationSuggestion &suggestion);
+
+struct PreservationTargetStatus;
+
+/**
+ * The preservation column: the liquid basis, what the recipe holds, the target
+ * doses, the planned additions and how added propylene glycol is made room for.
+ * `baseRecipe` is the run's unchanged recipe; the plan is evaluated on the
+ * candidate with its preservation changes taken back.
+ */
+QString preservationPreviewText(const OptimizationResult &result, int goal, int preservation,
+                                const QString &preservationText, const Recipe &baseRecipe, double eggLiquidMl,
+                                const OptimizationPreviewSummary &summary);
+
+/** The plan lines of `planned` against `current`; empty when `planned` is not valid. */
+QString formatPreservationTargetPlan(const PreservationTargetStatus &current, const PreservationTargetStatus &planned,
+                                     bool popup, bool wafter);
+
+/** A whole number when within 1e-6 of one, else one decimal ("3", "2.5", "7.0"). */
+QString preservationAmountText(double value);
+
+/** A note that the preservation pass added to a result (routed to the preservation column). */
+bool isPreservationSupportText(const QString &text);

@@ -1,0 +1,69 @@
+#include "workbench/InsightsOptimizerRun.h"
+
+#include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "optimizer/OptimizationResult.h"
+#include "workbench/InsightsLog.h"
+#include "workbench/InsightsRecipeRules.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+double nextOptimizeProgress(double progress)
+{
+    constexpr double kCeiling = 0.97;
+    if (progress >= kCeiling)
+        return progress;
+    return std::min(kCeiling, progress + std::max((kCeiling - progress) * 0.11, 0.0035));
+}
+
+int findRunRecipe(const QList<Recipe> &recipes, const InsightsOptimizerRunIdentity &identity)
+{
+    if (identity.sessionId.isEmpty())
+        return -1;
+    for (int i = 0; i < recipes.size(); ++i) {
+        if (recipes.at(i).runtimeSessionId != identity.sessionId)
+            continue;
+        return InsightsRecipeRules::recipeDisplayFingerprint(recipes.at(i)) == identity.fingerprint ? i : -1;
+    }
+    return -1;
+}
+
+bool rejectNonPositiveShelfDelta(OptimizationResult &result, int goal, bool boilie)
+{
+    if (goal != 5 || !boilie || result.scoreDelta > 0.0)
+        return false;
+    qCDebug(lcInsights).noquote().nospace() << "[OPT_SHELF_REJECT_NEGATIVE_DELTA] delta=" << result.scoreDelta;
+    result.canApply = false;
+    result.changes.clear();
+    result.suggestions.clear();
+    result.requiredIngredients.clear();
+    result.missingIngredients.clear();
+    result.hasInventoryIssues = false;
+    return true;
+}
+
+bool applyShelfSync(OptimizationResult &result, const ShelfLifeEstimate &before, const ShelfLifeEstimate &after)
+{
+    const double beforeDays = before.valid ? before.finalDays : 0.0;
+    const double afterDays = after.valid ? after.finalDays : 0.0;
+    const bool improved = before.valid && after.valid && afterDays > beforeDays + 1e-9;
+    qCDebug(lcInsights).noquote().nospace() << "[SHELF_UNIFIED] minDays=" << after.minDays << " maxDays=" << after.maxDays
+                                            << " finalDays=" << afterDays;
+    qCDebug(lcInsights).noquote().nospace() << "[OPT_SHELF_SYNC] before=" << before.minDays << ' ' << before.maxDays
+                                            << " after=" << after.minDays << ' ' << after.maxDays;
+    if (before.valid && after.valid) {
+        result.hasShelfLifeRange = true;
+        result.shelfLifeBeforeMinDays = before.minDays;
+        result.shelfLifeBeforeMaxDays = before.maxDays;
+        result.shelfLifeAfterMinDays = after.minDays;
+        result.shelfLifeAfterMaxDays = after.maxDays;
+    }
+    if (!improved) {
+        result.canApply = false;
+        result.hasCandidate = false;
+        result.message = QCoreApplication::translate(
+            "InsightsTab", "No complete shelf-stable correction found\n\nFree water remains too high for true shelf stability");
+    }
+    return improved;
+}

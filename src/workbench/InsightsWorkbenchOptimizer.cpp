@@ -1,0 +1,114 @@
+// The optimizer run of the insights view: started on the selected recipe with
+// copies of its inputs, finished on the GUI thread; the result belongs to the
+// recipe the run started on, found again by session id and content.
+#include "workbench/InsightsWorkbench.h"
+
+#include "analysis/metrics/PerformanceEngines.h"
+#include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "optimizer/OptimizationPlanner.h"
+#include "workbench/InsightsLog.h"
+#include "workbench/InsightsRecipeRules.h"
+
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+OptimizationResult planWithOptimizer(const InsightsOptimizerRequest &request)
+{
+    return OptimizationPlanner::plan(request.recipe, request.inventoryRows, request.catalog,
+                                     request.optimizationProfile, request.preservationProfile, OptimizerConstraints(),
+                                     request.eggLiquidMl);
+}
+
+} // namespace
+
+void InsightsWorkbench::setOptimizationPlanner(OptimizationPlanner planner)
+{
+    m_planner = planner ? std::move(planner) : OptimizationPlanner(planWithOptimizer);
+}
+
+OptimizerStartStatus InsightsWorkbench::startOptimizer(int optimizationProfile, int preservationProfile)
+{
+    qCDebug(lcInsights).noquote() << "[OPT_CALL_CHAIN] entering InsightsTab::runRecipeOptimizer";
+    resetScoreBaselines();
+    const int index = currentRecipeIndex();
+    if (index < 0)
+        return OptimizerStartStatus::NoRecipe;
+    if (!m_inventoryRows)
+        return OptimizerStartStatus::NoInventory;
+    if (m_optimizing)
+        return OptimizerStartStatus::AlreadyRunning;
+    if (optimizationProfile == -1 && preservationProfile == 0)
+        return OptimizerStartStatus::NoProfile;
+
+    const Recipe &selected = m_recipes.at(index);
+    InsightsOptimizerRequest request;
+    request.recipe = InsightsRecipeRules::recipeWithEffectiveBaitType(selected);
+    request.inventoryRows = *m_inventoryRows;
+    if (m_catalog)
+        request.catalog = *m_catalog;
+    request.optimizationProfile = optimizationProfile;
+    request.preservationProfile = preservationProfile;
+    request.eggLiquidMl = m_eggLiquidMl;
+    qCDebug(lcInsights).noquote().nospace() << "[OPT PROFILE] " << optimizationProfile;
+    qCDebug(lcInsights).noquote().nospace() << "[OPT PRESERVATION_PROFILE] " << preservationProfile;
+    qCDebug(lcInsights).noquote().nospace()
+        << "[OPT_CALL_CHAIN] entering OptimizationPlanner::plan from UI profile=" << optimizationProfile;
+
+    m_runIdentity.sessionId = selected.runtimeSessionId;
+    m_runIdentity.fingerprint = InsightsRecipeRules::recipeDisplayFingerprint(selected);
+    m_runIdentity.workingCopy = request.recipe;
+    m_runIdentity.recipeName = selected.name;
+    m_runIdentity.optimizationProfile = optimizationProfile;
+    m_runIdentity.preservationProfile = preservationProfile;
+    m_optimizing = true;
+    const OptimizationPlanner planner = m_planner;
+    m_optimizeWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
+                                                   [planner, request = std::move(request)]() { return planner(request); }));
+    return OptimizerStartStatus::Started;
+}
+
+void InsightsWorkbench::onOptimizationFinished()
+{
+    m_optimizing = false;
+    OptimizationResult result;
+    bool failed = false;
+    try {
+        // An exception of the planner travels with the future and is rethrown here.
+        result = m_optimizeWatcher->future().result();
+    } catch (...) {
+        failed = true;
+    }
+    emit optimizationFinished(result, failed);
+}
+
+QPair<QString, QString> InsightsWorkbench::prepareOptimizationResult(OptimizationResult &result) const
+{
+    const int goal = m_runIdentity.optimizationProfile;
+    const bool boilie = detectBaitType(m_runIdentity.workingCopy) == BaitType::Boilie;
+    rejectNonPositiveShelfDelta(result, goal, boilie);
+    QPair<QString, QString> shelfTexts;
+    if (m_inventoryRows && boilie && goal == 5) {
+        InsightConfig config;
+        config.eggLiquidMl = m_eggLiquidMl;
+        config.catalog = m_catalog;
+        config.preservationProfile = m_runIdentity.preservationProfile;
+        const Recipe &base = m_runIdentity.workingCopy;
+        const Recipe &candidate =
+            result.hasCandidate && !result.optimizedRecipe.items.isEmpty() ? result.optimizedRecipe : base;
+        const ShelfLifeEstimate before = ShelfLifeEstimator::estimate(base, *m_inventoryRows, config, 3);
+        const ShelfLifeEstimate after = ShelfLifeEstimator::estimate(candidate, *m_inventoryRows, config, 3);
+        shelfTexts = {before.displayRange, after.displayRange};
+        applyShelfSync(result, before, after);
+    }
+    // The preview's "before" reads as the cards do, but only from an analysis of the run's own recipe.
+    if (m_state->hasRecipe && m_state->sessionId == m_runIdentity.sessionId
+        && m_state->fingerprint == InsightsRecipeRules::recipeDisplayFingerprint(m_runIdentity.workingCopy)) {
+        result.baseline.recipeQuality = m_state->insight.recipeQualityScore;
+        result.baseline.carpAttractionPercent =
+            100.0 * FishingPerformanceEngine::fishingScore(m_state->insight, m_runIdentity.workingCopy);
+    }
+    return shelfTexts;
+}

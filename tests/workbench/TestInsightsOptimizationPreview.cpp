@@ -1,0 +1,271 @@
+#include "workbench/InsightsOptimizationPreview.h"
+
+#include "analysis/metrics/ScorePresentation.h"
+#include "optimizer/PreservationSupport.h"
+
+#include <QtTest>
+
+namespace {
+
+OptimizationResult boilieResult(double scoreDelta)
+{
+    OptimizationResult result;
+    result.baseline.isBoilie = true;
+    result.baseline.valid = true;
+    result.baseline.recipeQuality = 70.0;
+    result.baseline.summary = QStringLiteral("Style: Fishmeal | Bait type: boilie | Baseline recipe quality: 70.00");
+    result.hasCandidate = true;
+    result.scoreDelta = scoreDelta;
+    result.optimizedDisplayScore = 70.0 + scoreDelta;
+    return result;
+}
+
+OptimizationSuggestion suggestion(const QString &action, double grams, const QString &note = QString())
+{
+    OptimizationSuggestion s;
+    s.action = action;
+    s.ingredientName = QStringLiteral("Krill meal");
+    s.grams = grams;
+    s.note = note;
+    return s;
+}
+
+} // namespace
+
+class TestInsightsOptimizationPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void headline_data();
+    void headline();
+    void noImprovementLines();
+    void baselineSummaryReplaced();
+    void qualityAfterFromDeltaWhenNoDisplayScore();
+    void suggestionWording_data();
+    void suggestionWording();
+    void suggestionGroupsAndNotes();
+    void internalScoreNotesSkipped();
+    void shelfGoal();
+    void noGoalColumn();
+    void replacementPlan();
+    void targetFraction_data();
+    void targetFraction();
+    void amounts_data();
+    void amounts();
+    void polysorbateIsNoPreservation();
+    void noPreservationSelected();
+};
+
+void TestInsightsOptimizationPreview::headline_data()
+{
+    QTest::addColumn<double>("delta");
+    QTest::addColumn<QString>("headline");
+    QTest::addRow("0.25") << 0.25 << "Minor improvement found";
+    QTest::addRow("0.2501") << 0.2501 << "Optimization successful";
+}
+
+void TestInsightsOptimizationPreview::headline()
+{
+    QFETCH(double, delta);
+    QFETCH(QString, headline);
+    const OptimizationResult result = boilieResult(delta);
+    const QString text = goalProfilePreviewText(result, 2, 0, {}, buildOptimizationPreviewSummary(result, 2));
+    QVERIFY2(text.startsWith(headline + QStringLiteral("\n\n")), qPrintable(text));
+}
+
+void TestInsightsOptimizationPreview::noImprovementLines()
+{
+    OptimizationResult result = boilieResult(0.01);
+    result.hasCandidate = false;
+    result.canApply = false;
+    result.message = QStringLiteral("Nothing to apply.");
+    const QString text = goalProfilePreviewText(result, 2, 1, {}, buildOptimizationPreviewSummary(result, 2));
+    QVERIFY(text.startsWith(QStringLiteral("No improvement found.")));
+    QVERIFY(text.contains(QStringLiteral("No meaningful improvement found.")));
+    QVERIFY(text.contains(QStringLiteral("Nothing to apply.")));
+    QVERIFY(text.endsWith(QStringLiteral("Preservation changes are shown separately.")));
+}
+
+void TestInsightsOptimizationPreview::baselineSummaryReplaced()
+{
+    const OptimizationResult result = boilieResult(1.0);
+    const OptimizationPreviewSummary summary = buildOptimizationPreviewSummary(result, 2);
+    const QString text = goalProfilePreviewText(result, 2, 0, {}, summary);
+    QVERIFY(text.contains(QStringLiteral("Style: Fishmeal | Bait type: boilie | Baseline Recipe Quality Score: %1")
+                              .arg(summary.publicRqBefore, 0, 'f', 1)));
+    QVERIFY(!text.contains(QStringLiteral("70.00")));
+}
+
+void TestInsightsOptimizationPreview::qualityAfterFromDeltaWhenNoDisplayScore()
+{
+    OptimizationResult result = boilieResult(3.0);
+    result.optimizedDisplayScore = 0.0;
+    const OptimizationPreviewSummary summary = buildOptimizationPreviewSummary(result, 2);
+    QCOMPARE(summary.publicRqAfter, ScorePresentation::calibratedQualityScore(73.0));
+    QCOMPARE(summary.publicRqBefore, ScorePresentation::calibratedQualityScore(70.0));
+    result.hasCandidate = false;
+    QCOMPARE(buildOptimizationPreviewSummary(result, 2).publicRqAfter, summary.publicRqBefore);
+}
+
+void TestInsightsOptimizationPreview::suggestionWording_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<double>("grams");
+    QTest::addColumn<QString>("wording");
+    QTest::addRow("reduce 12.4 g") << "reduce" << 12.4 << "12 g";
+    QTest::addRow("reduce stored positive") << " REDUCE " << 8.0 << "Reduce";
+    QTest::addRow("increase stored negative") << "increase" << -5.0 << "Add";
+}
+
+void TestInsightsOptimizationPreview::suggestionWording()
+{
+    QFETCH(QString, action);
+    QFETCH(double, grams);
+    QFETCH(QString, wording);
+    const QString text = suggestionActionText(suggestion(action, grams));
+    QVERIFY2(text.contains(wording), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Krill meal"), Qt::CaseInsensitive), qPrintable(text));
+}
+
+void TestInsightsOptimizationPreview::suggestionGroupsAndNotes()
+{
+    OptimizationResult boilie = boilieResult(1.0);
+    const QList<OptimizationSuggestion> list = {suggestion(QStringLiteral("Reduce"), 12.4, QStringLiteral("too much meal")),
+                                                suggestion(QStringLiteral("INCREASE"), 5.0),
+                                                suggestion(QStringLiteral("add"), 10.0, QStringLiteral("more attraction"))};
+    const QString text = goalProfilePreviewText(boilie, 2, 0, list, buildOptimizationPreviewSummary(boilie, 2));
+    QVERIFY(text.contains(QStringLiteral("Reduce amounts:")));
+    QVERIFY(text.contains(QStringLiteral("Increase amounts:")));
+    QVERIFY(text.contains(QStringLiteral("more attraction")));
+    QVERIFY(text.indexOf(QStringLiteral("Suggestions:")) < text.indexOf(QStringLiteral("Reduce amounts:")));
+
+    OptimizationResult popup = boilie;
+    popup.baseline.isBoilie = false;
+    popup.baseline.isPopup = true;
+    const QString popupText = goalProfilePreviewText(popup, 2, 0, list, buildOptimizationPreviewSummary(popup, 2));
+    QVERIFY(!popupText.contains(QStringLiteral("more attraction")));
+    QVERIFY(!popupText.contains(QStringLiteral("too much meal")));
+}
+
+void TestInsightsOptimizationPreview::internalScoreNotesSkipped()
+{
+    OptimizationResult result = boilieResult(1.0);
+    result.evidenceNotes = {QStringLiteral("Gained 2 POINTS for the Optimizer"), QStringLiteral("Worth 2 points of binding"),
+                            QStringLiteral("Preservation target support: 3 months")};
+    const QString text = goalProfilePreviewText(result, 2, 0, {}, buildOptimizationPreviewSummary(result, 2));
+    QVERIFY(!text.contains(QStringLiteral("POINTS for the Optimizer")));
+    QVERIFY(text.contains(QStringLiteral("• Worth 2 points of binding")));
+    QVERIFY(!text.contains(QStringLiteral("Preservation target support")));
+}
+
+void TestInsightsOptimizationPreview::shelfGoal()
+{
+    OptimizationResult result = boilieResult(0.0);
+    result.baseline.performanceScore = 60.0;
+    result.optimizedDisplayScore = 60.0;
+    const QString text = goalProfilePreviewText(result, 5, 0, {}, buildOptimizationPreviewSummary(result, 5));
+    QVERIFY2(text.contains(QStringLiteral("Shelf Stable Score: 60.0 -> 60.0 (Improvement: +0.0)")), qPrintable(text));
+
+    result.message = QStringLiteral("free water remains too high for this bait");
+    const QString failed = goalProfilePreviewText(result, 5, 0, {}, buildOptimizationPreviewSummary(result, 5));
+    QVERIFY(failed.startsWith(QStringLiteral("No complete shelf-stable correction found")));
+}
+
+void TestInsightsOptimizationPreview::noGoalColumn()
+{
+    OptimizationResult result;
+    result.baseline.valid = true;
+    result.baseline.isWafter = true;
+    result.baseline.displayScore = 61.04;
+    QVERIFY(noGoalPreviewText(result, 2).endsWith(QStringLiteral("Performance score: 61.0 (unchanged)")));
+    QVERIFY(noGoalPreviewText(result, 0).endsWith(QStringLiteral("No optimization or preservation target selected.")));
+}
+
+namespace {
+
+PreservationTargetStatus plannedStatus(double glycolAdd, double extraWater, double liquidEggs)
+{
+    PreservationTargetStatus status;
+    status.valid = true;
+    status.target.label = QStringLiteral("6 months shelf stable");
+    status.target.liquidBaseMl = 200.0;
+    status.target.propyleneGlycolFraction = 0.15;
+    status.propyleneGlycolAdd = glycolAdd;
+    status.liquid.extraWaterMl = extraWater;
+    status.liquid.eggLiquidMl = liquidEggs;
+    return status;
+}
+
+} // namespace
+
+void TestInsightsOptimizationPreview::replacementPlan()
+{
+    const QStringList lines =
+        formatPreservationTargetPlan(PreservationTargetStatus(), plannedStatus(30.0, 20.0, 6.0), false, false)
+            .split(QLatin1Char('\n'));
+    const int start = lines.indexOf(QStringLiteral("PG replacement plan:"));
+    QVERIFY(start > 0);
+    QCOMPARE(lines.mid(start + 1, 3), (QStringList{"• Replace extra water: 20 ml/kg",
+                                                   "• Replace liquid egg contribution: 6 ml/kg",
+                                                   "• Net liquid increase: 4 ml/kg"}));
+    QVERIFY(lines.contains(QStringLiteral("• Propylene Glycol: +30 ml/kg")));
+    // A pop-up is told to re-check its buoyancy.
+    QVERIFY(formatPreservationTargetPlan({}, plannedStatus(30.0, 20.0, 6.0), true, false).contains(QStringLiteral("popup buoyancy")));
+    QVERIFY(formatPreservationTargetPlan({}, PreservationTargetStatus(), false, false).isEmpty());
+}
+
+void TestInsightsOptimizationPreview::targetFraction_data()
+{
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<QString>("percent");
+    QTest::addRow("0.225") << 0.225 << "(22.5% of liquid)";
+    QTest::addRow("0.10") << 0.10 << "(10% of liquid)";
+}
+
+void TestInsightsOptimizationPreview::targetFraction()
+{
+    QFETCH(double, fraction);
+    QFETCH(QString, percent);
+    PreservationTargetStatus planned = plannedStatus(0.0, 0.0, 0.0);
+    planned.target.propyleneGlycolFraction = fraction;
+    QVERIFY(formatPreservationTargetPlan({}, planned, false, false).contains(percent));
+}
+
+void TestInsightsOptimizationPreview::amounts_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("3") << 3.0 << "3";
+    QTest::addRow("2.5") << 2.5 << "2.5";
+    QTest::addRow("6.96") << 6.96 << "7.0";
+}
+
+void TestInsightsOptimizationPreview::amounts()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(preservationAmountText(value), text);
+}
+
+void TestInsightsOptimizationPreview::polysorbateIsNoPreservation()
+{
+    OptimizationSuggestion emulsifier;
+    emulsifier.ingredientName = QStringLiteral("Polysorbate 80");
+    QVERIFY(!isPreservationSuggestion(emulsifier));
+    emulsifier.note = QStringLiteral("for preservation");
+    QVERIFY(isPreservationSuggestion(emulsifier));
+    OptimizationSuggestion sorbate;
+    sorbate.ingredientName = QStringLiteral("Potassium sorbate");
+    QVERIFY(isPreservationSuggestion(sorbate));
+}
+
+void TestInsightsOptimizationPreview::noPreservationSelected()
+{
+    const OptimizationResult result = boilieResult(1.0);
+    QCOMPARE(preservationPreviewText(result, 2, 0, QString(), Recipe(), 55.0, buildOptimizationPreviewSummary(result, 2)),
+             QStringLiteral("No preservation target selected."));
+}
+
+QTEST_GUILESS_MAIN(TestInsightsOptimizationPreview)
+#include "TestInsightsOptimizationPreview.moc"

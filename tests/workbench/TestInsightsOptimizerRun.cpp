@@ -1,0 +1,261 @@
+#include "workbench/InsightsWorkbench.h"
+
+#include "analysis/reanalysis/ShelfLifeEstimator.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+Recipe makeRecipe(const QString &name, const QString &id, double grams = 1000.0)
+{
+    Recipe recipe;
+    recipe.name = name;
+    recipe.runtimeSessionId = id;
+    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), grams, QStringLiteral("fm")}};
+    return recipe;
+}
+
+/** A workbench whose analyses are empty and whose planner waits for the test. */
+struct RunFixture
+{
+    std::unique_ptr<InsightsWorkbench> workbench = std::make_unique<InsightsWorkbench>();
+    QList<InventoryIngredientRow> rows;
+    QSemaphore release;
+    QList<InsightsOptimizerRequest> requests;
+    bool throwInPlanner = false;
+
+    RunFixture()
+    {
+        workbench->setAnalyzer([](const Recipe &, const QList<InventoryIngredientRow> &, const InsightConfig &) {
+            return RecipeCompositionInsight();
+        });
+        workbench->setAdviceBuilder([](const Recipe &, const QList<InventoryIngredientRow> &,
+                                       const RecipeCompositionInsight &, const InsightConfig &) {
+            return RecipeImprovementAdvice();
+        });
+        workbench->setOptimizationPlanner([this](const InsightsOptimizerRequest &request) {
+            release.acquire();
+            if (throwInPlanner)
+                throw std::runtime_error("search failed");
+            OptimizationResult result;
+            result.hasCandidate = true;
+            result.optimizedRecipe = request.recipe;
+            return result;
+        });
+        workbench->setInventoryRows(&rows);
+        workbench->setViewVisible(true);
+    }
+
+    ~RunFixture()
+    {
+        release.release(10);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    void finish()
+    {
+        release.release();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+class TestInsightsOptimizerRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void progressFill_data();
+    void progressFill();
+    void startGuards();
+    void clickDuringRunDoesNothing();
+    void resultBelongsToTheRunRecipe_data();
+    void resultBelongsToTheRunRecipe();
+    void throwingPlannerReportsFailure();
+    void shelfDeltaRejection_data();
+    void shelfDeltaRejection();
+    void shelfSync_data();
+    void shelfSync();
+};
+
+void TestInsightsOptimizerRun::progressFill_data()
+{
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("after");
+    QTest::addRow("first tick") << 0.02 << 0.1245;
+    QTest::addRow("minimum step") << 0.96 << 0.9635;
+    QTest::addRow("cut at the ceiling") << 0.968 << 0.97;
+    QTest::addRow("at the ceiling") << 0.97 << 0.97;
+}
+
+void TestInsightsOptimizerRun::progressFill()
+{
+    QFETCH(double, before);
+    QFETCH(double, after);
+    QVERIFY2(qAbs(nextOptimizeProgress(before) - after) < 1e-12,
+             qPrintable(QStringLiteral("%1 → %2, expected %3").arg(before).arg(nextOptimizeProgress(before)).arg(after)));
+}
+
+void TestInsightsOptimizerRun::startGuards()
+{
+    RunFixture fixture;
+    QCOMPARE(fixture.workbench->startOptimizer(0, 0), OptimizerStartStatus::NoRecipe);
+    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("Pop-Up Special"), QStringLiteral("a"))});
+    QCOMPARE(fixture.workbench->startOptimizer(-1, 0), OptimizerStartStatus::NoProfile);
+    QVERIFY(!fixture.workbench->optimizing());
+    fixture.workbench->setInventoryRows(nullptr);
+    QCOMPARE(fixture.workbench->startOptimizer(2, 0), OptimizerStartStatus::NoInventory);
+    fixture.workbench->setInventoryRows(&fixture.rows);
+    // A preservation profile alone is enough.
+    QCOMPARE(fixture.workbench->startOptimizer(-1, 2), OptimizerStartStatus::Started);
+    QVERIFY(fixture.workbench->optimizing());
+    // The run works on the view's one bait-type rule: the boilie named as a pop-up is a pop-up.
+    QCOMPARE(fixture.workbench->runIdentity().workingCopy.baitType, QStringLiteral("popup"));
+    QSignalSpy finished(fixture.workbench.get(), &InsightsWorkbench::optimizationFinished);
+    fixture.finish();
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!fixture.workbench->optimizing());
+}
+
+void TestInsightsOptimizerRun::clickDuringRunDoesNothing()
+{
+    RunFixture fixture;
+    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a"))});
+    QCOMPARE(fixture.workbench->startOptimizer(0, 0), OptimizerStartStatus::Started);
+    QCOMPARE(fixture.workbench->startOptimizer(0, 0), OptimizerStartStatus::AlreadyRunning);
+    fixture.finish();
+    QVERIFY(!fixture.workbench->optimizing());
+}
+
+void TestInsightsOptimizerRun::resultBelongsToTheRunRecipe_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("index");
+    QTest::addRow("another recipe selected") << "select" << 0;
+    QTest::addRow("recipe moved") << "move" << 1;
+    QTest::addRow("recipe edited") << "edit" << -1;
+    QTest::addRow("recipe removed") << "remove" << -1;
+}
+
+void TestInsightsOptimizerRun::resultBelongsToTheRunRecipe()
+{
+    QFETCH(QString, change);
+    QFETCH(int, index);
+    RunFixture fixture;
+    const Recipe a = makeRecipe(QStringLiteral("A"), QStringLiteral("a"));
+    const Recipe b = makeRecipe(QStringLiteral("B"), QStringLiteral("b"));
+    fixture.workbench->setRecipes({a, b});
+    QCOMPARE(fixture.workbench->startOptimizer(0, 0), OptimizerStartStatus::Started);
+    if (change == QLatin1String("select"))
+        fixture.workbench->selectRecipe(1);
+    else if (change == QLatin1String("move"))
+        fixture.workbench->setRecipes({b, a});
+    else if (change == QLatin1String("edit"))
+        fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a"), 999.0), b});
+    else
+        fixture.workbench->setRecipes({b});
+    QSignalSpy finished(fixture.workbench.get(), &InsightsWorkbench::optimizationFinished);
+    fixture.finish();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(fixture.workbench->runRecipeIndex(), index);
+    // The preview's base is the run's recipe, whatever is selected now.
+    QCOMPARE(fixture.workbench->runIdentity().workingCopy.name, QStringLiteral("A"));
+}
+
+void TestInsightsOptimizerRun::throwingPlannerReportsFailure()
+{
+    RunFixture fixture;
+    fixture.throwInPlanner = true;
+    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a"))});
+    QSignalSpy finished(fixture.workbench.get(), &InsightsWorkbench::optimizationFinished);
+    QCOMPARE(fixture.workbench->startOptimizer(1, 0), OptimizerStartStatus::Started);
+    fixture.finish();
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(finished.first().at(1).toBool());
+    QVERIFY(!fixture.workbench->optimizing());
+}
+
+void TestInsightsOptimizerRun::shelfDeltaRejection_data()
+{
+    QTest::addColumn<int>("goal");
+    QTest::addColumn<bool>("boilie");
+    QTest::addColumn<double>("delta");
+    QTest::addColumn<bool>("rejected");
+    QTest::addRow("shelf boilie, delta 0") << 5 << true << 0.0 << true;
+    QTest::addRow("shelf boilie, delta -1") << 5 << true << -1.0 << true;
+    QTest::addRow("shelf boilie, delta 0.001") << 5 << true << 0.001 << false;
+    QTest::addRow("shelf pop-up, delta 0") << 5 << false << 0.0 << false;
+    QTest::addRow("attraction boilie, delta 0") << 2 << true << 0.0 << false;
+}
+
+void TestInsightsOptimizerRun::shelfDeltaRejection()
+{
+    QFETCH(int, goal);
+    QFETCH(bool, boilie);
+    QFETCH(double, delta);
+    QFETCH(bool, rejected);
+    OptimizationResult result;
+    result.hasCandidate = true;
+    result.scoreDelta = delta;
+    result.changes = {OptimizationChange{QStringLiteral("add"), QStringLiteral("Salt"), 7.0}};
+    result.missingIngredients = {QStringLiteral("Salt")};
+    result.hasInventoryIssues = true;
+    QCOMPARE(rejectNonPositiveShelfDelta(result, goal, boilie), rejected);
+    QCOMPARE(result.canApply, !rejected);
+    QCOMPARE(result.changes.isEmpty(), rejected);
+    QCOMPARE(result.missingIngredients.isEmpty(), rejected);
+    QCOMPARE(result.hasInventoryIssues, !rejected);
+    QVERIFY(result.hasCandidate); // the candidate stays for the preview
+}
+
+void TestInsightsOptimizerRun::shelfSync_data()
+{
+    QTest::addColumn<bool>("beforeValid");
+    QTest::addColumn<double>("beforeDays");
+    QTest::addColumn<bool>("afterValid");
+    QTest::addColumn<double>("afterDays");
+    QTest::addColumn<bool>("improved");
+    QTest::addRow("longer shelf life") << true << 30.0 << true << 120.0 << true;
+    QTest::addRow("equal final days") << true << 30.0 << true << 30.0 << false;
+    QTest::addRow("after invalid") << true << 30.0 << false << 120.0 << false;
+}
+
+void TestInsightsOptimizerRun::shelfSync()
+{
+    QFETCH(bool, beforeValid);
+    QFETCH(double, beforeDays);
+    QFETCH(bool, afterValid);
+    QFETCH(double, afterDays);
+    QFETCH(bool, improved);
+    ShelfLifeEstimate before;
+    before.valid = beforeValid;
+    before.finalDays = beforeDays;
+    before.minDays = 20;
+    before.maxDays = 40;
+    ShelfLifeEstimate after;
+    after.valid = afterValid;
+    after.finalDays = afterDays;
+    after.minDays = 90;
+    after.maxDays = 150;
+    OptimizationResult result;
+    result.hasCandidate = true;
+    QCOMPARE(applyShelfSync(result, before, after), improved);
+    QCOMPARE(result.hasCandidate, improved);
+    QCOMPARE(result.canApply, improved);
+    QCOMPARE(result.message.startsWith(QLatin1String("No complete shelf-stable correction found")), !improved);
+    QCOMPARE(result.hasShelfLifeRange, beforeValid && afterValid);
+    if (result.hasShelfLifeRange) {
+        QCOMPARE(result.shelfLifeBeforeMinDays, 20);
+        QCOMPARE(result.shelfLifeAfterMaxDays, 150);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestInsightsOptimizerRun)
+#include "TestInsightsOptimizerRun.moc"
