@@ -98,5 +98,3 @@ InsightConfig compareInsightConfig(const AppSettings &settings, const Ingredient
  */
 Recipe recipeFromSnapshotEntry(const RecipeVersionSnapshot &snapshot);
 
-/** The snapshot's lines, eggs and water as the physical model reads them. */
-BatchRecipeSnapshot physicalSnapshotOf(const RecipeVersionSnapshot &snapshot);

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+struct RecipeVersionSnapshot;
+
 /**
  * The recipe data of one recipe version as the batches tab commits from it and
  * recipe compare compares it. Amounts are per kilogram of dry mix.
@@ -24,3 +26,6 @@ struct BatchRecipeSnapshot
     /** The version carries an egg source block at all. */
     bool eggSourceModeSet = false;
 };
+
+/** The physical recipe of a stored version: its lines, eggs, water and egg source. */
+BatchRecipeSnapshot physicalSnapshotOf(const RecipeVersionSnapshot &snapshot);

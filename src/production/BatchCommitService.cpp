@@ -9,6 +9,7 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/water/HydrationModel.h"
 #include "analysis/water/MoistureModel.h"
+#include "core/BatchRecipeSnapshot.h"
 #include "production/BatchPlanning.h"
 #include "production/ObservationPrefill.h"
 #include "production/PredictionCapture.h"
@@ -128,7 +129,7 @@ BatchRecord BatchCommitService::buildBatchRecord(const BatchCommitRequest &r, co
 
     double wetEstimate = 0.0;
     if (r.entry) {
-        const BatchRecipeSnapshot physical = BatchPlanning::physicalSnapshot(*r.entry);
+        const BatchRecipeSnapshot physical = physicalSnapshotOf(*r.entry);
         const ScaledHydrationTotals totals = RecipeMath::scaledHydrationTotals(physical, r.batchKg, r.settings);
         b.hydrationPercent = totals.hydrationPct;
         b.eggsUsed = totals.eggs;

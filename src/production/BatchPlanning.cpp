@@ -3,6 +3,7 @@
 #include "analysis/metrics/RecipeFigures.h"
 #include "analysis/water/HydrationModel.h"
 #include "analysis/water/MoistureModel.h"
+#include "core/BatchRecipeSnapshot.h"
 
 #include <QCoreApplication>
 
@@ -131,21 +132,6 @@ Recipe recipeFromBatchRecord(const BatchRecord &batch)
     return recipe;
 }
 
-BatchRecipeSnapshot physicalSnapshot(const RecipeVersionSnapshot &snapshot)
-{
-    BatchRecipeSnapshot physical;
-    physical.name = snapshot.name;
-    physical.versionNumber = snapshot.versionNumber;
-    physical.items = snapshot.items;
-    physical.eggsPerKg = snapshot.eggsPerKg;
-    physical.mlPerEgg = snapshot.mlPerEgg;
-    physical.extraWaterMlPerKg = snapshot.extraWaterMlPerKg;
-    physical.eggSourceMode = snapshot.eggSourceMode;
-    physical.eggSourceExplicitlySelected = snapshot.eggSourceExplicitlySelected;
-    physical.eggSourceReviewRequired = snapshot.eggSourceReviewRequired;
-    physical.eggSourceModeSet = snapshot.eggSourceModeStored;
-    return physical;
-}
 
 QString recipeProblem(bool hasSelection, bool rowInside, const RecipeVersionSnapshot &snapshot)
 {
@@ -217,7 +203,7 @@ PlanState buildPlan(const PlanRequest &request)
     }
     plan.totalCostText = Text::tr("Total cost\n%1").arg(formatMoney(plan.totalCost, currency));
 
-    const BatchRecipeSnapshot physical = physicalSnapshot(snapshot);
+    const BatchRecipeSnapshot physical = physicalSnapshotOf(snapshot);
     const ScaledHydrationTotals totals = RecipeMath::scaledHydrationTotals(physical, batchKg, request.settings);
     plan.dryGrams = totals.dryGrams;
     plan.liquidGrams = totals.liquidGrams;

@@ -59,9 +59,6 @@ Recipe recipeFromBatchSnapshot(const RecipeVersionSnapshot &snapshot);
  */
 Recipe recipeFromBatchRecord(const BatchRecord &batch);
 
-/** The physical part of a snapshot that the hydration and figure functions read. */
-BatchRecipeSnapshot physicalSnapshot(const RecipeVersionSnapshot &snapshot);
-
 /** The recipe check: empty when the snapshot can be committed, else the translated reason. */
 QString recipeProblem(bool hasSelection, bool rowInside, const RecipeVersionSnapshot &snapshot);
 
