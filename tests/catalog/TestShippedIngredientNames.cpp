@@ -39,7 +39,7 @@ private:
 
 namespace {
 
-const QStringList kLanguages{"en", "de", "es", "fr", "it", "nl"};
+const QStringList kLanguages{"en", "de", "es", "fr", "it", "nl", "pl"};
 
 QString resourceOf(const QString &language)
 {
@@ -174,6 +174,7 @@ void TestShippedIngredientNames::namesUnderLanguage_data()
     QTest::newRow("it fishmeal") << "it" << "fishmeal" << false << "Farina di pesce";
     QTest::newRow("nl fishmeal") << "nl" << "fishmeal" << false << "Vismeel";
     QTest::newRow("nl fishmeal forced English") << "nl" << "fishmeal" << true << "Fishmeal";
+    QTest::newRow("pl fishmeal") << "pl" << "fishmeal" << false << QStringLiteral("M\u0105czka rybna");
 }
 
 void TestShippedIngredientNames::namesUnderLanguage()
