@@ -24,7 +24,7 @@ import unicodedata
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CATALOG = os.path.join(ROOT, "resources", "data", "ingredient_catalog_CLASSIFIED.csv")
 DATA = os.path.join(ROOT, "resources", "data")
-LANGUAGES = ["en", "de", "es", "fr", "it", "nl", "pl"]
+LANGUAGES = ["en", "de", "es", "fr", "hr", "it", "nl", "pl"]
 MEMBERS = {"name", "description", "aliases"}
 
 

@@ -39,7 +39,7 @@ private:
 
 namespace {
 
-const QStringList kLanguages{"en", "de", "es", "fr", "it", "nl", "pl"};
+const QStringList kLanguages{"en", "de", "es", "fr", "hr", "it", "nl", "pl"};
 
 QString resourceOf(const QString &language)
 {
@@ -171,6 +171,7 @@ void TestShippedIngredientNames::namesUnderLanguage_data()
     QTest::newRow("de catalog-only id") << "de" << "lactolam_85_15" << false << "Lactolam 85/15";
     QTest::newRow("es fishmeal") << "es" << "fishmeal" << false << "Harina de pescado";
     QTest::newRow("fr fishmeal") << "fr" << "fishmeal" << false << "Farine de poisson";
+    QTest::newRow("hr fishmeal") << "hr" << "fishmeal" << false << "Riblje brašno";
     QTest::newRow("it fishmeal") << "it" << "fishmeal" << false << "Farina di pesce";
     QTest::newRow("nl fishmeal") << "nl" << "fishmeal" << false << "Vismeel";
     QTest::newRow("nl fishmeal forced English") << "nl" << "fishmeal" << true << "Fishmeal";
