@@ -24,8 +24,11 @@ import unicodedata
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CATALOG = os.path.join(ROOT, "resources", "data", "ingredient_catalog_CLASSIFIED.csv")
 DATA = os.path.join(ROOT, "resources", "data")
-LANGUAGES = ["en", "de", "es", "fr", "hr", "it", "nl", "pl"]
+LANGUAGES = ["en", "de", "es", "fr", "hr", "it", "nl", "pl", "sl"]
 MEMBERS = {"name", "description", "aliases"}
+# All nine languages write in Latin letters; a Cyrillic or Greek letter that looks
+# like a Latin one makes a name that search and the alias index never match.
+FOREIGN_LETTERS = re.compile("[\u0370-\u03ff\u0400-\u052f]")
 
 
 def normalize_alias(text):
@@ -85,6 +88,9 @@ def check_entry(lang, key, value, faults):
         faults.append(f"{where}: name '{name}' does not start with an upper-case letter")
     if not isinstance(description, str) or not description.strip():
         faults.append(f"{where}: empty description")
+    for label, text in (("name", name), ("description", description)):
+        if isinstance(text, str) and FOREIGN_LETTERS.search(text):
+            faults.append(f"{where}: {label} has a Cyrillic or Greek letter: '{text}'")
     if not isinstance(aliases, list) or isinstance(aliases, Pairs) or not all(isinstance(a, str) for a in aliases):
         faults.append(f"{where}: aliases are not a list of texts")
         return name, []
@@ -95,6 +101,8 @@ def check_entry(lang, key, value, faults):
             continue
         if alias != alias.strip() or alias != alias.lower():
             faults.append(f"{where}: alias '{alias}' is not trimmed lower-case text")
+        if FOREIGN_LETTERS.search(alias):
+            faults.append(f"{where}: alias '{alias}' has a Cyrillic or Greek letter")
         folded = normalize_alias(alias)
         if folded in own:
             faults.append(f"{where}: alias '{alias}' appears twice")

@@ -91,6 +91,12 @@ CASES = [
         name="Casein")), "name 'Casein' of 'rennet_casein' reads as the catalog id 'casein'"),
     ("alias that reads as another catalog id", lambda d: edit(d, OTHER, lambda t: t["honey"].update(
         aliases=["maple syrup"])), "alias 'maple syrup' of 'honey' reads as the catalog id 'maple_syrup'"),
+    ("Cyrillic look-alike in a name", lambda d: edit(d, OTHER, lambda t: t["honey"].update(
+        name=t["honey"]["name"] + " \u043e")), f"{OTHER} 'honey': name has a Cyrillic or Greek letter"),
+    ("Cyrillic look-alike in a description", lambda d: edit(d, OTHER, lambda t: t["honey"].update(
+        description="\u0421weet.")), f"{OTHER} 'honey': description has a Cyrillic or Greek letter"),
+    ("Greek look-alike in an alias", lambda d: edit(d, OTHER, lambda t: t["honey"].update(
+        aliases=["h\u03bfney"])), "has a Cyrillic or Greek letter"),
     ("id twice in one file", duplicate_key, f"id 'honey' appears twice"),
     ("not an object", lambda d: write_raw(d, OTHER, "[]"), "not a JSON object"),
     ("broken JSON", lambda d: write_raw(d, OTHER, "{\"honey\": "), "not readable JSON"),

@@ -39,7 +39,7 @@ private:
 
 namespace {
 
-const QStringList kLanguages{"en", "de", "es", "fr", "hr", "it", "nl", "pl"};
+const QStringList kLanguages{"en", "de", "es", "fr", "hr", "it", "nl", "pl", "sl"};
 
 QString resourceOf(const QString &language)
 {
@@ -176,6 +176,8 @@ void TestShippedIngredientNames::namesUnderLanguage_data()
     QTest::newRow("nl fishmeal") << "nl" << "fishmeal" << false << "Vismeel";
     QTest::newRow("nl fishmeal forced English") << "nl" << "fishmeal" << true << "Fishmeal";
     QTest::newRow("pl fishmeal") << "pl" << "fishmeal" << false << QStringLiteral("M\u0105czka rybna");
+    QTest::newRow("sl fishmeal") << "sl" << "fishmeal" << false << "Ribja moka";
+    QTest::newRow("sl fishmeal forced English") << "sl" << "fishmeal" << true << "Fishmeal";
 }
 
 void TestShippedIngredientNames::namesUnderLanguage()
