@@ -24,6 +24,7 @@ import unicodedata
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CATALOG = os.path.join(ROOT, "resources", "data", "ingredient_catalog_CLASSIFIED.csv")
 DATA = os.path.join(ROOT, "resources", "data")
+TABLES = os.path.join(ROOT, "tools", "i18n")
 LANGUAGES = ["en", "de", "es", "fr", "hr", "it", "nl", "pl", "sl"]
 MEMBERS = {"name", "description", "aliases"}
 # All nine languages write in Latin letters; a Cyrillic or Greek letter that looks
@@ -112,7 +113,43 @@ def check_entry(lang, key, value, faults):
     return name, [a for a in aliases if a.strip()]
 
 
-def check(catalog_path, data_dir, languages):
+def read_table(path):
+    """The entries of one authoring table "id|name|description|alias;alias", by id."""
+    entries = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            parts = [p.strip() for p in line.split("|")]
+            if len(parts) != 4:
+                return None
+            entries[parts[0]] = {"name": parts[1], "description": parts[2],
+                                 "aliases": [a.strip() for a in parts[3].split(";") if a.strip()]}
+    return entries
+
+
+def check_table(lang, table_dir, data_dir, faults):
+    """A language built from a table must hold exactly what its table says."""
+    path = os.path.join(table_dir, f"ingredient_names_{lang}.txt")
+    if not os.path.exists(path):
+        return
+    entries = read_table(path)
+    if entries is None:
+        faults.append(f"{path}: a line without four fields")
+        return
+    try:
+        with open(os.path.join(data_dir, f"translations_{lang}.json"), encoding="utf-8") as f:
+            built = json.load(f)
+    except (OSError, ValueError):
+        return  # reported by the file check
+    if built != entries:
+        changed = sorted(k for k in set(built) | set(entries) if built.get(k) != entries.get(k))
+        faults.append(f"{lang}: translations_{lang}.json is out of date with {os.path.basename(path)} "
+                      f"({', '.join(changed[:5])}); run tools/i18n/build_ingredient_names.py {lang}")
+
+
+def check(catalog_path, data_dir, languages, table_dir=None):
     faults = []
     ids = catalog_ids(catalog_path)
     id_set = set(ids)
@@ -130,6 +167,8 @@ def check(catalog_path, data_dir, languages):
         table = load(path, faults)
         if table is None:
             continue
+        if table_dir:
+            check_table(lang, table_dir, data_dir, faults)
         keys = set(table)
         for missing in sorted(id_set - keys):
             faults.append(f"{lang}: catalog id '{missing}' missing")
@@ -161,9 +200,10 @@ def main(argv=None):
     parser.add_argument("--catalog", default=CATALOG)
     parser.add_argument("--data", default=DATA, help="folder holding translations_<lang>.json")
     parser.add_argument("--languages", default=",".join(LANGUAGES))
+    parser.add_argument("--tables", default=TABLES, help="folder holding ingredient_names_<lang>.txt")
     args = parser.parse_args(argv)
     languages = [code for code in args.languages.split(",") if code]
-    faults = check(args.catalog, args.data, languages)
+    faults = check(args.catalog, args.data, languages, args.tables)
     for fault in faults:
         print(fault)
     if faults:

@@ -43,6 +43,15 @@ def name_of(folder, lang, key):
         return json.load(f)[key]["name"]
 
 
+def edit_table(folder, lang, old, new):
+    path = os.path.join(folder, f"ingredient_names_{lang}.txt")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    assert old in text
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text.replace(old, new, 1))
+
+
 def duplicate_key(folder):
     path = os.path.join(folder, f"translations_{OTHER}.json")
     with open(path, encoding="utf-8") as f:
@@ -100,13 +109,18 @@ CASES = [
     ("id twice in one file", duplicate_key, f"id 'honey' appears twice"),
     ("not an object", lambda d: write_raw(d, OTHER, "[]"), "not a JSON object"),
     ("broken JSON", lambda d: write_raw(d, OTHER, "{\"honey\": "), "not readable JSON"),
+    ("table edited without rebuilding", lambda d: edit_table(d, OTHER, "\nhoney|", "\nhoney|Wild "),
+     f"{OTHER}: translations_{OTHER}.json is out of date with ingredient_names_{OTHER}.txt (honey)"),
+    ("table line without four fields", lambda d: edit_table(d, OTHER, "\nhoney|", "\nhoney|x|"),
+     "a line without four fields"),
     ("file missing", lambda d: os.remove(os.path.join(d, f"translations_{OTHER}.json")),
      f"translations_{OTHER}.json: missing"),
 ]
 
 
 def run(folder):
-    result = subprocess.run([sys.executable, CHECKER, "--data", folder, "--languages", ",".join(LANGUAGES)],
+    result = subprocess.run([sys.executable, CHECKER, "--data", folder, "--tables", folder,
+                             "--languages", ",".join(LANGUAGES)],
                             capture_output=True, text=True)
     return result.returncode, result.stdout + result.stderr
 
@@ -115,6 +129,9 @@ def prepared(root):
     folder = tempfile.mkdtemp(dir=root)
     for lang in LANGUAGES:
         shutil.copy(os.path.join(check_ingredient_names.DATA, f"translations_{lang}.json"), folder)
+        table = os.path.join(check_ingredient_names.TABLES, f"ingredient_names_{lang}.txt")
+        if os.path.exists(table):
+            shutil.copy(table, folder)
     return folder
 
 
