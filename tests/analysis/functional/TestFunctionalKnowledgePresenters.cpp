@@ -98,23 +98,24 @@ void TestFunctionalKnowledgePresenters::technicalPresentation_data()
                QStringLiteral("Comparison: Nothing to name here.")};
     // Current translations only; a stale, upper-case, empty or badly tokened one keeps the English text,
     // and a path whose English text is empty shows nothing even with a translation.
+    // Linked ingredients carry their German names.
     QTest::addRow("german")
         << QStringLiteral("de") << QStringLiteral("acid_casein")
         << QStringList{
                QStringLiteral("Short definition: Mit Säure gefälltes Milchprotein."),
-               QStringLiteral("Primary Functions [list]: Adds protein. | Firms the bait with Egg Albumin (Egg Albumen)."),
+               QStringLiteral("Primary Functions [list]: Adds protein. | Firms the bait with Eiklarpulver (Albumin)."),
                QStringLiteral("How It Works [list]: Packs densely as insoluble_protein_particles."),
                QStringLiteral("Practical Use: 5 bis 20 Prozent verwenden."),
                QStringLiteral("Dough Effects: Takes up water slowly."),
                QStringLiteral("During Cooking: Sets firm in the boil."),
                QStringLiteral("Finished Bait: Hard bait ."),
                QStringLiteral("Limitations [list]: Hard at high levels. | Bland."),
-               QStringLiteral("Compared with Sodium Caseinate: Löslich, wo Acid Casein es nicht ist.\nBinds better."),
+               QStringLiteral("Compared with Natriumkaseinat: Löslich, wo Säurekasein es nicht ist.\nBinds better."),
                QStringLiteral("Comparison: Only a note."),
-               QStringLiteral("Compared with Rennet Casein, Sodium Caseinate: Group."),
-               QStringLiteral("Compared with Wheat Gluten, Egg Albumin (Egg Albumen), Sodium Caseinate, Calcium Caseinate: "
-                              "Unlike Wheat Gluten, Egg Albumin (Egg Albumen), Sodium Caseinate, Calcium Caseinate or "
-                              "Rennet Casein."),
+               QStringLiteral("Compared with Labkasein, Natriumkaseinat: Group."),
+               QStringLiteral("Compared with Weizengluten, Eiklarpulver (Albumin), Natriumkaseinat, Calciumkaseinat: "
+                              "Unlike Weizengluten, Eiklarpulver (Albumin), Natriumkaseinat, Calciumkaseinat or "
+                              "Labkasein."),
                QStringLiteral("Comparison: Nothing to name here.")};
     QTest::addRow("no identity, limitations as an object, comparisons not an array")
         << QStringLiteral("en") << QStringLiteral("semolina")
@@ -276,9 +277,9 @@ void TestFunctionalKnowledgePresenters::plainPresentation_data()
                        QStringLiteral("Finished bait: Hard bait."),
                        QStringLiteral("Watch out [list]: Hard at high levels | Bland"),
                        QStringLiteral("Comparisons: "),
-                       QStringLiteral("Compared with Sodium Caseinate: Kaseinat löst sich; dies bleibt fest."),
-                       QStringLiteral("Compared with Sodium Caseinate: Caseinate dissolves; this stays firm."),
-                       QStringLiteral("Compared with Semolina: Caseinate dissolves; this stays firm."),
+                       QStringLiteral("Compared with Natriumkaseinat: Kaseinat löst sich; dies bleibt fest."),
+                       QStringLiteral("Compared with Natriumkaseinat: Caseinate dissolves; this stays firm."),
+                       QStringLiteral("Compared with Hartweizengrieß: Caseinate dissolves; this stays firm."),
                        QStringLiteral("Comparison: A general comparison.")};
     QTest::addRow("no comparisons, no heading")
         << QStringLiteral("en") << QStringLiteral("semolina")
