@@ -2,7 +2,7 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/DetachedProgram.h"
-#include "support/ProductConfiguration.h"
+#include "platform/ProductLinks.h"
 #include "support/SupportLog.h"
 
 #include <QCoreApplication>
@@ -62,7 +62,7 @@ struct UpdateChecker::Download
 
 UpdateChecker::UpdateChecker(QObject *parent)
     : QObject(parent)
-    , m_policy(ProductConfiguration::releaseHost())
+    , m_policy(productReleaseHost())
     , m_launcher(&startDetachedInstaller)
 {
     qRegisterMetaType<UpdateInfo>();

@@ -1,7 +1,7 @@
 #include "support/ui/AboutTab.h"
 
 #include "QvnVersion.h"
-#include "support/ProductConfiguration.h"
+#include "platform/ProductLinks.h"
 #include "support/ReleaseNotes.h"
 #include "support/SupportLog.h"
 #include "support/UpdateChecker.h"
@@ -134,7 +134,7 @@ void showChangelogDialog(QWidget *parent, const QString &displayVersion)
     QString notes = ReleaseNotes::readCompiledInReleaseNotes();
     if (notes.isEmpty())
         notes = QStringLiteral("The changelog could not be loaded.\nPlease visit %1 for the latest release information.")
-                    .arg(ProductConfiguration::websiteHost());
+                    .arg(productWebsiteHost());
     layout->addWidget(notesBrowser(notes, &dialog), 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -306,11 +306,11 @@ void AboutTab::retranslate()
         ReadableColour::accentOn(palette().color(QPalette::Link), palette().color(QPalette::Base)).name();
     m_linksLabel->setText(
         QStringLiteral("<a style=\"color:%4\" href=\"%1\">%2</a><br><a style=\"color:%4\" href=\"mailto:%3\">%3</a>")
-            .arg(ProductConfiguration::websiteUrl().toHtmlEscaped(), ProductConfiguration::websiteHost().toHtmlEscaped(),
-                 ProductConfiguration::supportEmail().toHtmlEscaped(), linkColour));
+            .arg(productWebsiteUrl().toHtmlEscaped(), productWebsiteHost().toHtmlEscaped(),
+                 productSupportEmail().toHtmlEscaped(), linkColour));
     m_copyrightLabel->setText(tr("© %1 %2\nAll rights reserved.")
                                   .arg(QDate::currentDate().year())
-                                  .arg(ProductConfiguration::copyrightHolder()));
+                                  .arg(productCopyrightHolder()));
     // A running check or download keeps saying so.
     if (m_checkButton->isEnabled())
         m_checkButton->setText(tr("Check for Updates"));
