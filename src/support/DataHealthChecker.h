@@ -67,6 +67,8 @@ public:
     void checkRecipesAutosave(const QString &path, bool otherCoreDataFiles);
     void checkRecipeLabAutosave(const QString &path);
     void checkInventoryAutosave(const QString &path);
+    /** The lot file: the lot store's and the ledger's invariants; a missing file is a normal state. */
+    void checkInventoryLots(const QString &path);
     void checkBatchHistory(const QString &path);
     void checkSettings(const QString &path);
     void checkRecipesWorkspaceLayout(const QString &path);
@@ -102,6 +104,9 @@ public:
 private:
     QList<DataHealthResult> m_results;
 };
+
+/** Reads the whole file at `path` into `out` (cleared first); false without `out` or when it cannot be opened. */
+bool readFileBytes(const QString &path, QByteArray *out);
 
 /**
  * The first broken invariant of a decision's coverage ("coverage01_not_finite",

@@ -66,6 +66,7 @@ DataHealthChecker DataHealthChecker::run(const DataHealthRequest &request)
     checker.checkRecipesAutosave(path(DataFile::MyRecipes), otherCoreDataFiles);
     checker.checkRecipeLabAutosave(path(DataFile::RecipeLab));
     checker.checkInventoryAutosave(path(DataFile::InventoryItems));
+    checker.checkInventoryLots(path(DataFile::InventoryLots));
     checker.checkBatchHistory(path(DataFile::BatchHistory));
     checker.checkProductionLog(path(DataFile::ProductionLog));
     checker.checkSettings(path(DataFile::Settings));
