@@ -189,6 +189,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="44"/>
         <source>%1 — %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -708,6 +709,8 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="87"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="105"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -782,6 +785,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="52"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="25"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="49"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Low</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1956,6 +1960,9 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
         <source>⚠ %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2061,8 +2068,49 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
+        <source>Reassign reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
+        <source>Acknowledge profile update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="79"/>
         <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="60"/>
+        <source>Reassign active selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="65"/>
+        <source>Keep current stored snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="67"/>
+        <source>Acknowledge and refresh snapshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2176,10 +2224,158 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
+        <source>Find matching QVN ingredient or reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
+        <source>Current mapping status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="74"/>
+        <source>Change identity mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="75"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="323"/>
+        <source>Clear identity mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="76"/>
+        <source>Change reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="336"/>
+        <source>Clear reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="84"/>
+        <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="88"/>
+        <source>Suggestion availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="98"/>
+        <source>A. Possible standard ingredient matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="100"/>
+        <source>Possible standard ingredient matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="104"/>
+        <source>B. Possible reference profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="106"/>
+        <source>Possible reference profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="124"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="125"/>
+        <source>Use this standard ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="126"/>
+        <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="130"/>
+        <source>Assign this reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
+        <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="139"/>
+        <source>Review later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="140"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="330"/>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="201"/>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
+        <source>No safe standard-ingredient match above the confidence threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="208"/>
+        <source>No safe comparable reference profile above the confidence threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
+        <source>Review required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
+        <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
+        <source>Confirm standard ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
+        <source>Cannot confirm identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="292"/>
+        <source>Invalid mapping target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="307"/>
+        <source>Assign reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="311"/>
+        <source>Cannot assign reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
+        <source>Invalid reference target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="337"/>
+        <source>Clear the analytical reference profile assignment?
+
+Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2272,271 +2468,1948 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <source>Recipe Performance Breakdown</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
+        <source>Custom / product name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="61"/>
+        <source>%1 (unavailable — review required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
+        <source>Standard QVN mapping: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
+        <source>Identity confirmation: %1 · confidence %2 · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
+        <source>Standard QVN mapping: (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
+        <source>Identity confirmation: (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="68"/>
+        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="70"/>
+        <source>Analytical reference profile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
+        <source>Analytical reference profile: (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
+        <source>Availability: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="226"/>
+        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
+
+Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
+        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="240"/>
+        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
+
+The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="253"/>
+        <source>Clear the standard QVN identity mapping?
+
+The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="256"/>
+        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="258"/>
+        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
+        <source>n/a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
+        <source>Reassign active selection to another profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="47"/>
+        <source>Acknowledge and refresh copied target snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="51"/>
+        <source>Profile name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="52"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="58"/>
+        <source>Canonical ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
+        <source>Previous profile ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
+        <source>Stored fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="56"/>
+        <source>Current fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
+        <source>Changed targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
+        <source>Unchanged targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
+        <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="62"/>
+        <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="25"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="287"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="295"/>
+        <source>Archive profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="27"/>
+        <source>Permanently delete (unreferenced)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="29"/>
+        <source>Permanently delete (historical snapshots preserved)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="366"/>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="61"/>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <source>Archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="133"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="64"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="117"/>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="132"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="59"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="66"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
+        <source>Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="118"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="65"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
+        <source>Target completeness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
+        <source>Provenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="130"/>
+        <source>Profile identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
+        <source>Active references</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="136"/>
+        <source>Historical references</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
+        <source>Snapshot-preserved references</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
+        <source>Broken-reference risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
+        <source>Affected objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="151"/>
+        <source>Recommended action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="159"/>
+        <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="161"/>
+        <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="167"/>
+        <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="177"/>
+        <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
+        <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="187"/>
+        <source>The unreadable file was kept as: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
+        <source>Show fewer properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
+        <source>Show all properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
+        <source>Actual %1 · Target %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="200"/>
+        <source>What drives this value?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
+        <source>No reference profile selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
+        <source>Choose profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="110"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
+        <source>Suggested: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
+        <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
+        <source>%1 · %2 strengths · %3 outside target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="133"/>
+        <source>Change profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="138"/>
+        <source>Strengths relative to this profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="139"/>
+        <source>No matching strengths for comparable targets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="141"/>
+        <source>Areas outside the selected target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
+        <source>No major deviations for comparable targets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="145"/>
+        <source>Data needed for a fuller comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
+        <source>No missing-data gaps for this profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="154"/>
+        <source>Source profile unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="155"/>
+        <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="158"/>
+        <source>Selected profile unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
+        <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
+        <source>Choose replacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
+        <source>Status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
+        <source>Actual value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
+        <source>Target range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
+        <source>Preferred / delta: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="187"/>
+        <source>Calculation source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
+        <source>Profile source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
+        <source>Support: evidence only — not an automatic recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="221"/>
+        <source>Related limiting factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="24"/>
+        <source> (selected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="83"/>
+        <source>Suggested profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="93"/>
+        <source>All profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
+        <source>Category: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
+        <source>Version %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="52"/>
+        <source>Built-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
+        <source>Key target properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
+        <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="35"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="98"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
+        <source>Edit Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="60"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
+        <source>Display name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="61"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
+        <source>Profile category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <source>Analytical targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="68"/>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="145"/>
+        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <source>Invalid target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="185"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="345"/>
+        <source>Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="186"/>
+        <source>Save anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
+        <source>Reference Profile Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="51"/>
+        <source>All origins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="53"/>
+        <source>User-created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <source>Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <source>All categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
+        <source>New Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="99"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="253"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
+        <source>Duplicate Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="261"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="304"/>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="266"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="322"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="337"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="346"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="380"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
+        <source>Import Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="390"/>
+        <source>Export Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="278"/>
+        <source>Delete impact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="291"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="296"/>
+        <source>Permanently delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
+        <source>JSON (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="338"/>
+        <source>Unsupported schema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="359"/>
+        <source>ID collision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="360"/>
+        <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="364"/>
+        <source>Import as new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="365"/>
+        <source>Replace user profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
+        <source>Profiles imported successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
+        <source>Sources: none identified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
+        <source>Sources: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
+        <source>⚠ %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
+        <source>%1 — %2% of target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
+        <source> (est.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
+        <source>Main contributors: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
+        <source>Ingredients lowering this balance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
+        <source>No major lower-density ingredients detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
+        <source>Support classes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
+        <source>Main contributors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
+        <source>, hydrolysate estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
+        <source>Ingredients lowering this balance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
+        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
+        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
+        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="147"/>
+        <source>Expand for a short note on limited amino profile coverage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="148"/>
+        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
+        <source>Measured catalog data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
+        <source>Literature estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
+        <source>Approximate profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
+        <source>Ingredient-class fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="200"/>
+        <source>Amino estimate confidence: %1
+Amino data coverage: %2%
+Dominant basis: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
+        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
+        <source>Data confidence status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
+        <source>Coverage status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="209"/>
+        <source>Data basis: %1
+Coverage: %2%
+Confidence: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="210"/>
+        <source>insufficient amino data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="214"/>
+        <source>Ingredients with known amino profiles: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
+        <source>not specified for this profile set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <source>Data source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <source>Dominant tier: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
+        <source>References: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
+        <source>%1 intact protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
+        <source>%1 hydrolysate estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
+        <source>Profile kind: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <source>Full source references:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
+        <source>Amino data source transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
+        <source>Confidence reflects catalog source quality and profile kind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
+        <source>Coverage: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
+        <source>Primary reference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
+        <source>Contributors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
+        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
+        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="288"/>
+        <source>This card is informational and does not change the current Recipe Quality score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
+        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
+        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
+        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
+        <source>Data confidence status: %1
+Coverage status: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
+        <source>Data basis: insufficient amino data
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
+        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
+        <source>Intensity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
+        <source>Signal: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
+        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
+        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
+        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="307"/>
+        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
+        <source>Top contributors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="316"/>
+        <source>Low free-amino / peptide signal detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
+        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
+        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
+        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="37"/>
+        <source>  • %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
+        <source>  • %1
+    %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="68"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="165"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="84"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
+        <source>• %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
+        <source>• %1
+  %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="75"/>
+        <source>Reduce amounts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="76"/>
+        <source>Increase amounts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
+        <source>Performance score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
+        <source>Recipe Quality Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
+        <source>No performance optimization selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
+        <source>Preservation support will be applied without reducing the displayed %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
+        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
+        <source>No optimization or preservation target selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
+        <source>unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="176"/>
+        <source>Free water remains too high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
+        <source>No improvement found.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <source>No complete shelf-stable correction found
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
+        <source>Optimization successful
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
+        <source>Minor improvement found
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="192"/>
+        <source>Baseline Recipe Quality Score: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="220"/>
+        <source>Recipe Quality Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
+        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
+        <source>Carp Attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="216"/>
+        <source>Shelf-stable conversion found
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
+        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
+        <source>Shelf life:
+Before: %1
+After: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
+        <source>This conversion improves storage stability but may reduce normal bait quality.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
+        <source>No meaningful improvement found.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <source>Why this improves your bait:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
+        <source>No major structural changes detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
+        <source>Shelf-stable conversion applied.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
+        <source>Free water reduced and preservation system added.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
+        <source>Preservation system added, but free water was not reduced.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
+        <source>No complete shelf-stable correction found
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
+        <source>Suggestions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
+        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
+        <source>Preservation Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
+        <source>Target: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <source>• Total target basis: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
+        <source>Current recipe preservation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
+        <source>• Propylene Glycol: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
+        <source>• Potassium sorbate: %1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <source>• Salt: %1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
+        <source>Target dose:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
+        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
+        <source>Preservation target already met.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
+        <source>No additional preservation ingredients required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <source>• Propylene Glycol: +%1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
+        <source>• Potassium sorbate: +%1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
+        <source>• Salt: +%1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
+        <source>Planned preservation additions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
+        <source>PG replacement plan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <source>• Replace extra water: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
+        <source>• Replace liquid egg contribution: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
+        <source>• Net liquid increase: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
+        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
+        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
+        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
+        <source>No preservation target selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
+        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
+        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
+        <source>—
+(Estimate unavailable for this recipe.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
+        <source>Coverage: %1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
+        <source>Air dried (informational only; does not affect scores).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
+        <source>Protein, fat and fibre use finished-bait mass basis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
+        <source>Residual moisture: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
+        <source>Yield: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
+        <source>Shelf Stable Score: %1 / 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
+        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
+        <source>Shelf Stability Score: %1 / 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
+        <source>Main drivers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
+        <source>Watch-outs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
+        <source>• %1 — %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
+        <source>• %1 — cost not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
+        <source>All required optimization ingredients are available in inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
+        <source>Add these ingredients to inventory to enable optimization:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
+        <source>Predicted change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
+        <source>Guidance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
+        <source>Range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
+        <source>Amount: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
+        <source>Reason: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
+        <source>Could not evaluate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
+        <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AboutTab</name>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <source>Update check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="138"/>
+        <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <source>Invalid update information was received. No download was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="146"/>
+        <source>Update server unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <source>Unable to reach the update server right now. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <source>Update Check Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <source>Unable to check for updates right now. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="78"/>
+        <source>Update Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="85"/>
+        <source>A newer version of Quorvane is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="87"/>
+        <source>Current version: %1
+Latest version: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="90"/>
+        <source>Release notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="92"/>
+        <source>(None provided)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="94"/>
+        <source>Download / Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
+        <location filename="../src/support/ui/AboutTab.cpp" line="117"/>
+        <location filename="../src/support/ui/AboutTab.cpp" line="428"/>
+        <source>Install update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="112"/>
+        <source>The update was downloaded and verified successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="114"/>
+        <source>Current version: %1
+Available version: %2
+
+Quorvane will close so the installer can replace application files. Your recipes, inventory, settings, batches and production history are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="118"/>
+        <source>Install later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="284"/>
+        <location filename="../src/support/ui/AboutTab.cpp" line="316"/>
+        <location filename="../src/support/ui/AboutTab.cpp" line="352"/>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="297"/>
+        <source>Quorvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="298"/>
+        <source>Formulation • Inventory • Production • Traceability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="300"/>
+        <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
+
+Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="302"/>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="303"/>
+        <source>Changelog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="311"/>
+        <source>© %1 %2
+All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="317"/>
+        <source>About Quorvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="345"/>
+        <source>Checking for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
+        <source>No Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
+        <source>You are using the latest version of Quorvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
+        <source>Downloading update…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
+        <location filename="../src/support/ui/AboutTab.cpp" line="415"/>
+        <source>Downloading update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="429"/>
+        <source>The verified installer could not be started. Please try downloading again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
+        <source>Download failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
+        <source>The update download failed. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="443"/>
+        <source>Verification failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="444"/>
+        <source>The downloaded update could not be verified. The installer was not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddIngredientDialog</name>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="290"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="76"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="292"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="294"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="56"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="57"/>
         <source>Add Ingredient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="68"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="80"/>
         <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="86"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="87"/>
         <source>Category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="87"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="88"/>
         <source>Not available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="93"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="94"/>
         <source>Usage min %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="94"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="95"/>
         <source>Usage max %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="95"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="96"/>
         <source>Protein %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="96"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="97"/>
         <source>Fat %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="97"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="98"/>
         <source>Fiber %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="99"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="100"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="100"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="101"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="101"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="102"/>
         <source>Contains dry egg powder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="102"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="103"/>
         <source>Dry egg powder content</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="107"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="108"/>
         <source>Dry egg powder %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="109"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="110"/>
         <source>Select image</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="115"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="116"/>
         <source>Image</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="117"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="118"/>
         <source>Reference profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="126"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="127"/>
         <source>Keep your own ingredient name and values while using selected QVN reference data for advanced analysis.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="128"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="129"/>
         <source>Choose the closest technically comparable ingredient. Reference data may not exactly match your product.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="130"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="424"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="131"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="457"/>
         <source>No reference assigned</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="134"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="135"/>
         <source>Use reference amino profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="135"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="136"/>
         <source>Use reference functional classification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="136"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
         <source>Use reference behavior metadata</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="143"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
         <source>Assign reference</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="145"/>
         <source>Change reference</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="145"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="146"/>
         <source>Remove reference</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="154"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="459"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="150"/>
+        <source>Find matching QVN ingredient or reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="157"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="492"/>
         <source>Standard QVN mapping: (none)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="159"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="162"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="162"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="165"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="199"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
         <source>Select Image</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="199"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
         <source>Images (*.png *.jpg *.jpeg)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="238"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="242"/>
         <source>Ingredient name is required.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="257"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="261"/>
         <source>Edit Ingredient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="259"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="263"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="426"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="459"/>
         <source>Reference profile missing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="428"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="461"/>
         <source>Reference profile applied: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="436"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="469"/>
         <source>Amino profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="437"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Functional tags</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="438"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
         <source>Secondary classification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="439"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
         <source>Behavioral metadata</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="440"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Nutrition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="440"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Density</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="440"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Buoyancy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="441"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Applied fields: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="442"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
         <source>Not applied: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="444"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
         <source>Amino profile available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="444"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
         <source>Amino profile unavailable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="456"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="489"/>
         <source>Standard QVN mapping: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2793,6 +4666,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
         <source>Very Strong</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2848,8 +4722,13 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="87"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
         <source>the file could not be read at start and was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="204"/>
+        <source>Changes cannot be saved</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3187,6 +5066,645 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="251"/>
         <source>Could not open the batch history file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchLotSelectionDialog</name>
+    <message>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="18"/>
+        <source>Select inventory lots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="21"/>
+        <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <source>Ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <source>Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <source>Lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
+        <source>Accept FEFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="34"/>
+        <source>Accept FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="105"/>
+        <source>Lot selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchesTab</name>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="142"/>
+        <source>Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>Wet (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>Yield (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>€/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="157"/>
+        <source>Drying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <source>Egg source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <source>Fresh eggs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <source>WEP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <source>Actual extra water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
+        <source>Batch ID: %1
+Produced by: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
+        <source>
+Lot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
+        <source>
+Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
+        <source>Select a committed batch in the history list first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="21"/>
+        <source>Air dry (standard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="22"/>
+        <source>Freezer bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="23"/>
+        <source>Dehydrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
+        <source>Shelf-stable hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="139"/>
+        <source>No recipe selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="141"/>
+        <source>Invalid recipe selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="143"/>
+        <source>Recipe has no ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <source>Ingredient &quot;%1&quot; is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="153"/>
+        <source>Commit batch: %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="169"/>
+        <source>(Not in inventory)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="170"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="891"/>
+        <source>Ingredient #%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="190"/>
+        <source>Extra water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="199"/>
+        <source>%1 ml (%2 pcs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <source>Total cost
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="233"/>
+        <source>Drying time
+%1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="234"/>
+        <source>Finished bait: %1 kg
+Yield: %2
+%3 / %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="237"/>
+        <source>
+Moisture (est.): %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
+        <source>Hydration: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="904"/>
+        <source>Dry mix
+%1 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="909"/>
+        <source>Liquid phase
+%1 ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="113"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="309"/>
+        <source>About Batches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="136"/>
+        <source>Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
+        <source>Optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="145"/>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="154"/>
+        <source>Batch (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="160"/>
+        <source>Lot ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="163"/>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
+        <source>Batch ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="180"/>
+        <source>Cost breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="192"/>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="198"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
+        <source>Dry mix
+—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="199"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="910"/>
+        <source>Liquid phase
+—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="200"/>
+        <source>Fresh eggs
+—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
+        <source>Hydration
+—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
+        <source>Shelf life information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
+        <source>Finished bait
+—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
+        <source>Drying time
+—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
+        <source>Total cost
+—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="234"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="310"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <source>Commit Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="244"/>
+        <source>Cost share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="257"/>
+        <source>Batch history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="277"/>
+        <source>Delete selected batch…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="307"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
+        <source>Batches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="311"/>
+        <source>Filter by recipe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
+        <source>All time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
+        <source>Last 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="313"/>
+        <source>Last 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="453"/>
+        <source>Finished bait: -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="454"/>
+        <source>Switched back to live recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="530"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="948"/>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="531"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="949"/>
+        <source>Shelf life: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="540"/>
+        <source>Ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="539"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="540"/>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="621"/>
+        <source>No costs recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="634"/>
+        <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="643"/>
+        <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="715"/>
+        <source>Inventory Changes Not Accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
+        <source>This recipe was calculated with outdated inventory data.
+
+Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="724"/>
+        <source>Batch Commit Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="726"/>
+        <source>No production record was created. Inventory was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
+        <source>Review the batch quantities and inventory, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="746"/>
+        <source>Confirm Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="748"/>
+        <source>This will deduct ingredients from inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="873"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="802"/>
+        <source>No prepared batches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <source>Scale a recipe and create a batch to prepare production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="840"/>
+        <source>Batch ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="855"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
+        <source>Delete batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
+        <source>Could not resolve the selected batch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <source>Delete Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
+        <source>Delete batch %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="869"/>
+        <source>Recipe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="870"/>
+        <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="872"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="902"/>
+        <source>Total cost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
+        <source>Fresh eggs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
+        <source>Not recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="922"/>
+        <source>Hydration: —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="951"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
+        <source>Batches represent real production runs of a recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <source>Use batches to plan, produce, and track bait manufacturing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
+        <source>Selecting a recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <source>Choose a recipe to produce.
+The batch uses the current recipe projection, hydration, and costs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
+        <source>Batch size &amp; scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
+        <source>Enter the production weight in kilograms.
+All ingredient amounts scale automatically and precisely.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
+        <source>Committing a batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="979"/>
+        <source>Commit when production is completed.
+Ingredients are deducted from inventory.
+This action cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
+        <source>Batch history &amp; traceability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <source>Committed batches are stored for traceability.
+Select a batch to view a read-only production snapshot.
+History includes drying profile, yield, cost, and operator.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3951,6 +6469,59 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="269"/>
         <source>The ingredient table %1 has no usable row: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareReferenceProfilePicker</name>
+    <message>
+        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
+        <source>Shared profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
+        <source>Shared reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
+        <source>Compare without shared profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
+        <source>Use Recipe A profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="49"/>
+        <source>Use Recipe B profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="50"/>
+        <source>Choose another profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
+        <source>No shared profile — direct comparison only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
+        <source>%1 · version %2 · %3 targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
+        <source>Selected profile “%1” is missing from the loader.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4729,6 +7300,10 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="64"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="130"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="188"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
         <source>Not recorded</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4749,26 +7324,31 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
         <source>Whole egg powder: %1 g</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="72"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
         <source>Whole-egg equivalent: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="75"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="315"/>
         <source>Egg Compound: %1 g</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="76"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
         <source>Egg Compound equivalent: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
         <source>Albumin: %1 g — %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4779,6 +7359,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Yolk powder: %1 g</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4794,6 +7375,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
         <source>Actual extra water: %1 ml</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4804,6 +7386,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="93"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Recommended WEP water: %1 ml — %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4814,26 +7397,31 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="97"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="328"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="100"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="331"/>
         <source>Remaining recommendation: %1 ml</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="104"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="335"/>
         <source>Effective whole-egg equivalent: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="347"/>
         <source>Egg data source: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
         <source>Egg policy version: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4845,6 +7433,171 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
         <source>Fresh egg cost at commit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="120"/>
+        <source>Stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
+        <source>Frozen snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
+        <source>Exact recipe version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
+        <source>Reconstructed from ingredient lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="141"/>
+        <source>Egg Source Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
+        <source>Effective Egg Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
+        <source>Fresh Eggs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
+        <source>Whole Egg Powder g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
+        <source>WEP Egg Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
+        <source>Egg Compound g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
+        <source>Egg Compound Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
+        <source>Albumin g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
+        <source>Yolk Powder g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
+        <source>Actual Extra Water ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
+        <source>Recommended WEP Water ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
+        <source>Remaining Recommendation ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
+        <source>Recommendation Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
+        <source>Egg Data Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
+        <source>Egg Policy Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
+        <source>Egg Cost per Unit at Commit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
+        <source>Fresh Egg Cost at Commit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
+        <source>Planned Extra Water ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
+        <source>Recommendation available (actual water not recorded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
+        <source>Above recommendation (%1 ml excess)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
+        <source>Matched recommendation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
+        <source>Below recommendation (%1 ml remaining)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="294"/>
+        <source> g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="299"/>
+        <source> ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
+        <source>Egg system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
+        <source>Source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
+        <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
+        <source>Structural support only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <source>Advisory</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5333,12 +8086,33 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="164"/>
         <source>Cross-system effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="291"/>
+        <source>Evidence completeness: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="342"/>
+        <source>Strongest: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="344"/>
+        <source>Limited: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
+        <source>Conflict: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5727,6 +8501,384 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     </message>
 </context>
 <context>
+    <name>GuidedBalanceAssistant</name>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="81"/>
+        <source>Powdered flavour class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="82"/>
+        <source>Liquid flavour class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="125"/>
+        <source>Soluble Liquids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="126"/>
+        <source>Marine Hydrolysates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="127"/>
+        <source>Liquid Yeast Attractors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="128"/>
+        <source>Fishmeal Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="129"/>
+        <source>Casein Binders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="130"/>
+        <source>Whey Proteins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="131"/>
+        <source>Egg Binders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="132"/>
+        <source>Gluten Binders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="133"/>
+        <source>Preservation Additives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="134"/>
+        <source>Liquid Flavours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="135"/>
+        <source>Powdered Flavours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="136"/>
+        <source>CSL / Liquid Foods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="137"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="138"/>
+        <source>Natural Attractors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
+        <source>Hide suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
+        <source>Show suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="303"/>
+        <source>Consider replacing rather than adding more:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="307"/>
+        <source>Recommended categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="314"/>
+        <source>Suggested ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="320"/>
+        <source>(owned)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="323"/>
+        <source>(favourite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="335"/>
+        <source>No additional candidates match this advice for the current catalog and inventory preference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuidedBalanceEngine</name>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="178"/>
+        <source>No ingredients selected yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
+        <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="190"/>
+        <source>Protein source coverage is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="191"/>
+        <source>Consider adding a protein-class ingredient such as marine, milk, or plant protein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="193"/>
+        <source>Binder diversity is low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="194"/>
+        <source>All structural support currently comes from a narrow binder set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="196"/>
+        <source>Structural binder coverage is low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="197"/>
+        <source>Consider adding structural support from a binder category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="201"/>
+        <source>Soluble attraction may be limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="202"/>
+        <source>Consider adding a soluble liquid or hydrolysed attractor class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="204"/>
+        <source>Liquid food coverage is limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="205"/>
+        <source>Consider adding a liquid food class to support the attraction target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="208"/>
+        <source>Hookbait structure support is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="209"/>
+        <source>Consider adding hookbait technology materials for structure or buoyancy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="214"/>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="231"/>
+        <source>Hydrolysate concentration is high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="215"/>
+        <source>Consider reducing hydrolysate concentration; several selections share that class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="217"/>
+        <source>Birdfood concentration is high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="218"/>
+        <source>Consider reducing birdfood concentration; several selections share that class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="221"/>
+        <source>Binder concentration is high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="222"/>
+        <source>Consider reducing binder concentration; structural support is clustered in one class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="224"/>
+        <source>Flavour powder concentration is high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="225"/>
+        <source>Consider reducing powdered flavour concentration from the same class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="227"/>
+        <source>Ingredient concentration is high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="228"/>
+        <source>Several selected ingredients share the same secondary category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="232"/>
+        <source>Consider reducing hydrolysate concentration relative to the rest of the mix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="235"/>
+        <source>Oil-heavy profile lacks soluble attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="236"/>
+        <source>The selection emphasises oils or high-energy materials without enough soluble attraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="239"/>
+        <source>Protein emphasis may outpace attraction layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="240"/>
+        <source>Consider adding soluble attraction to balance a protein-heavy selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="243"/>
+        <source>Cold-water profile vs oil-heavy selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="244"/>
+        <source>Heavy oils dominate while soluble cold-water support is limited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="247"/>
+        <source>Dense binder emphasis for cold-water profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="248"/>
+        <source>Dense binders dominate; consider more soluble support for the cold-water profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="251"/>
+        <source>Suitable soluble support for cold-water profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="252"/>
+        <source>Soluble or hydrolysed materials align with the selected cold-water profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="255"/>
+        <source>Energy sources present for warm-water profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="256"/>
+        <source>Oil or energy materials are present alongside protein for the warm-water profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="259"/>
+        <source>Shelf-life compatible preservation support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="260"/>
+        <source>Preservation-related ingredients are present for the selected shelf-life target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="263"/>
+        <source>Shelf-life target lacks preservation support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="264"/>
+        <source>Consider adding a preservation-class ingredient for the selected shelf-life target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="266"/>
+        <source>Strong marine protein profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="267"/>
+        <source>Multiple marine-class ingredients are present in the selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="270"/>
+        <source>Excellent soluble attraction coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="271"/>
+        <source>Several soluble or hydrolysed attraction materials are selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="273"/>
+        <source>Balanced protein diversity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="274"/>
+        <source>Protein coverage spans more than one primary protein family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="276"/>
+        <source>Flavour support is present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="277"/>
+        <source>Flavour-class ingredients are included for the selected profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="279"/>
+        <source>Flavour support is limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceEngine.cpp" line="280"/>
+        <source>Consider adding a flavour-class ingredient to match the selected flavour profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuidedCandidateEngine</name>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="15"/>
@@ -5935,6 +9087,71 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <source>Taxonomy class match</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/guided/GuidedCandidateEngine.cpp" line="285"/>
+        <source>Recommended because:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedContextRules.cpp" line="95"/>
+        <source>Marine Protein Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedContextRules.cpp" line="99"/>
+        <source>Milk Protein Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedContextRules.cpp" line="102"/>
+        <source>Plant Protein Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedContextRules.cpp" line="108"/>
+        <source>Highly Soluble Liquids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedContextRules.cpp" line="113"/>
+        <source>Natural Attractors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedContextRules.cpp" line="119"/>
+        <source>Structural Binders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedContextRules.cpp" line="122"/>
+        <source>Energy Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedContextRules.cpp" line="127"/>
+        <source>Cold-Water Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedContextRules.cpp" line="131"/>
+        <source>Flavour Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedContextRules.cpp" line="137"/>
+        <source>Hookbait Structure Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedContextRules.cpp" line="140"/>
+        <source>Cereal Carriers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
+        <source>Birdfood Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GuidedSupport</name>
@@ -6126,371 +9343,401 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="68"/>
-        <source>About Critical Points</source>
+        <source>About Hardness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="69"/>
-        <source>Important issues found by the existing diagnostics that deserve attention before production.</source>
+        <source>An estimate of how firm the finished bait can become, from the structural and heat-setting ingredients of the mix.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="71"/>
-        <source>Nothing extra is calculated for this list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="72"/>
-        <source>The points are informational and are never corrected automatically.</source>
+        <source>Binders, egg protein and dense meals raise the estimate; oils, soluble powders and coarse particles lower it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="73"/>
-        <source>You decide whether and how to change the recipe.</source>
+        <source>Hardness is not Binding: binding is how well the dough holds together while it is rolled and cooked.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="74"/>
-        <source>This list never modifies the recipe.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="75"/>
+        <source>Boiling time, drying and storage change the real hardness and are only partly modelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="78"/>
-        <source>About Suggested Improvements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="79"/>
-        <source>Advisory changes generated from the existing analysis of the recipe.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="76"/>
+        <source>Use the estimate to compare recipes; test a few baits in the water before relying on it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="80"/>
-        <source>Suggestions are advice only; Improve never applies a change by itself.</source>
+        <source>About Critical Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="81"/>
-        <source>You choose whether to act on a suggestion.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="82"/>
-        <source>Locked recipe versions cannot be altered by suggestions.</source>
+        <source>Important issues found by the existing diagnostics that deserve attention before production.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="83"/>
-        <source>Applying an improvement always needs an explicit action from you.</source>
+        <source>Nothing extra is calculated for this list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="87"/>
-        <source>About Batch Scaling</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="84"/>
+        <source>The points are informational and are never corrected automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="88"/>
-        <source>Previews the ingredient and liquid quantities for a target batch size.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="85"/>
+        <source>You decide whether and how to change the recipe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="89"/>
-        <source>Changing the target weight only updates the preview.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="86"/>
+        <source>This list never modifies the recipe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="90"/>
-        <source>Commit Batch on the Batches tab records the batch in the Production Log.</source>
+        <source>About Suggested Improvements</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="91"/>
-        <source>The preview follows the selected recipe version.</source>
+        <source>Advisory changes generated from the existing analysis of the recipe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="92"/>
-        <source>The preview commits nothing; only Commit Batch records history.</source>
+        <source>Suggestions are advice only; Improve never applies a change by itself.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="96"/>
-        <source>About Hookbait Setup</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="93"/>
+        <source>You choose whether to act on a suggestion.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="97"/>
-        <source>Summarises the recipe&apos;s Physics Confidence: how much of the input data behind the hookbait behaviour is known.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="94"/>
+        <source>Locked recipe versions cannot be altered by suggestions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="95"/>
+        <source>Applying an improvement always needs an explicit action from you.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="99"/>
-        <source>Evidence is grouped as Explicit, Estimated or Missing, never as Verified.</source>
+        <source>About Batch Scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="100"/>
-        <source>Explicit means the value was provided directly; Estimated means it was inferred.</source>
+        <source>Previews the ingredient and liquid quantities for a target batch size.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="101"/>
-        <source>The summary is qualitative.</source>
+        <source>Changing the target weight only updates the preview.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="102"/>
-        <source>Physics Confidence describes data completeness only, not fishing performance.</source>
+        <source>Commit Batch on the Batches tab records the batch in the Production Log.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="106"/>
-        <source>About Hookbait Performance</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="103"/>
+        <source>The preview follows the selected recipe version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="107"/>
-        <source>A relative, qualitative summary of the expected behaviour of the bait.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="104"/>
+        <source>The preview commits nothing; only Commit Batch records history.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="108"/>
-        <source>Values are relative comparisons, not measurements.</source>
+        <source>About Hookbait Setup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="109"/>
-        <source>The forces of hook weight and hook diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="110"/>
-        <source>Water testing is the best way to confirm the real behaviour.</source>
+        <source>Summarises the recipe&apos;s Physics Confidence: how much of the input data behind the hookbait behaviour is known.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="111"/>
-        <source>Treat this as a starting indicator and always confirm it by water testing.</source>
+        <source>Evidence is grouped as Explicit, Estimated or Missing, never as Verified.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="115"/>
-        <source>About this score</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="112"/>
+        <source>Explicit means the value was provided directly; Estimated means it was inferred.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="116"/>
-        <source>The live score measures how well the current composition meets the application&apos;s technical performance criteria. It does not rate single ingredients.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="113"/>
+        <source>The summary is qualitative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="114"/>
+        <source>Physics Confidence describes data completeness only, not fishing performance.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="118"/>
-        <source>A lower score does not mean a poor ingredient; the formula as a whole may have left the target ranges.</source>
+        <source>About Hookbait Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="119"/>
+        <source>A relative, qualitative summary of the expected behaviour of the bait.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="120"/>
-        <source>Removing an ingredient can raise the score.</source>
+        <source>Values are relative comparisons, not measurements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="121"/>
-        <source>A change of the dry total changes the proportions of the remaining ingredients.</source>
+        <source>The forces of hook weight and hook diameter are not modelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="122"/>
-        <source>Current formulation means the recipe as it is now; no completion percentage is invented without an explicit target.</source>
+        <source>Water testing is the best way to confirm the real behaviour.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="124"/>
-        <source>An optimization goal guides the ranking of the advisor and the optimizer but does not change the headline technical score of Boilie Recipe Quality.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="123"/>
+        <source>Treat this as a starting indicator and always confirm it by water testing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="126"/>
-        <source>This explanation is presentation only and recalculates nothing.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="127"/>
+        <source>About this score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="128"/>
+        <source>The live score measures how well the current composition meets the application&apos;s technical performance criteria. It does not rate single ingredients.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="130"/>
-        <source>About Data Health</source>
+        <source>A lower score does not mean a poor ingredient; the formula as a whole may have left the target ranges.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="131"/>
-        <source>Check Data Health inspects your local data files for problems such as missing or damaged entries.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="132"/>
+        <source>Removing an ingredient can raise the score.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="133"/>
-        <source>Warnings do not mean the data is unusable; many are informational.</source>
+        <source>A change of the dry total changes the proportions of the remaining ingredients.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="134"/>
-        <source>Not every issue is repaired automatically.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="135"/>
-        <source>Create a backup before running a restore.</source>
+        <source>Current formulation means the recipe as it is now; no completion percentage is invented without an explicit target.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="136"/>
-        <source>Some issues need a manual review or help from support.</source>
+        <source>An optimization goal guides the ranking of the advisor and the optimizer but does not change the headline technical score of Boilie Recipe Quality.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="140"/>
-        <source>About Recipe Character</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="138"/>
+        <source>This explanation is presentation only and recalculates nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="141"/>
-        <source>The interpreted identity of a formulation: its base food direction, sensory accents and functional context. It is not a measure of recipe quality and not a catch prediction.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="142"/>
+        <source>About Data Health</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="144"/>
-        <source>Base Identity covers food and mix foundations such as fishmeal, crustacean or dairy.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="143"/>
+        <source>Check Data Health inspects your local data files for problems such as missing or damaged entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="145"/>
+        <source>Warnings do not mean the data is unusable; many are informational.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="146"/>
-        <source>Sensory Direction covers flavour and signal evidence such as sweet, spicy or marine.</source>
+        <source>Not every issue is repaired automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="147"/>
+        <source>Create a backup before running a restore.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="148"/>
-        <source>Functional Context covers technical roles such as a technical neutral base or hookbait materials.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="150"/>
-        <source>Character Clarity, Complexity and Character Confidence are separate from quality and from Data Confidence.</source>
+        <source>Some issues need a manual review or help from support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="152"/>
-        <source>A Technical Neutral Base is a stable technical framework without a final food or sensory direction.</source>
+        <source>About Recipe Character</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="154"/>
-        <source>Unknown means the character evidence is incomplete, not that the recipe is invalid.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="153"/>
+        <source>The interpreted identity of a formulation: its base food direction, sensory accents and functional context. It is not a measure of recipe quality and not a catch prediction.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="156"/>
-        <source>Some yeast and processing classifications remain uncertain.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="157"/>
-        <source>The character is observational and changes no scores, warnings or recipes.</source>
+        <source>Base Identity covers food and mix foundations such as fishmeal, crustacean or dairy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="158"/>
-        <source>View Character Details</source>
+        <source>Sensory Direction covers flavour and signal evidence such as sweet, spicy or marine.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="163"/>
-        <source>About Character Change</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="160"/>
+        <source>Functional Context covers technical roles such as a technical neutral base or hookbait materials.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="162"/>
+        <source>Character Clarity, Complexity and Character Confidence are separate from quality and from Data Confidence.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="164"/>
-        <source>Shows how the character differs between two derived snapshots, described as drift.</source>
+        <source>A Technical Neutral Base is a stable technical framework without a final food or sensory direction.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="166"/>
-        <source>Drift is banded as Preserved, Slightly Shifted, Meaningfully Changed or Fundamentally Changed.</source>
+        <source>Unknown means the character evidence is incomplete, not that the recipe is invalid.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="168"/>
-        <source>The Base, Sensory and Functional lanes are compared independently.</source>
+        <source>Some yeast and processing classifications remain uncertain.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="169"/>
-        <source>Version comparison uses the previous canonical version of the same recipe family.</source>
+        <source>The character is observational and changes no scores, warnings or recipes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="171"/>
-        <source>The left/right comparison of the compare view uses the selected recipes and versions.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="173"/>
-        <source>Low confidence limits certainty but does not invent Unknown availability.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="174"/>
-        <source>No overall winner or improvement claim is shown.</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="170"/>
+        <source>View Character Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="175"/>
-        <source>Drift is observational and changes nothing.</source>
+        <source>About Character Change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="179"/>
-        <source>About Character-Aware Optimization</source>
+        <location filename="../src/ui/common/HelpContent.cpp" line="176"/>
+        <source>Shows how the character differs between two derived snapshots, described as drift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="178"/>
+        <source>Drift is banded as Preserved, Slightly Shifted, Meaningfully Changed or Fundamentally Changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="180"/>
-        <source>Character-aware ranking uses the detected character as soft context when explaining and ordering otherwise valid optimizer or advisor candidates, without changing technical scores.</source>
+        <source>The Base, Sensory and Functional lanes are compared independently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="181"/>
+        <source>Version comparison uses the previous canonical version of the same recipe family.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="183"/>
-        <source>Technical constraints, eligibility and minimum-improvement rules stay primary.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="184"/>
-        <source>Character-preserving does not mean technically better.</source>
+        <source>The left/right comparison of the compare view uses the selected recipes and versions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="185"/>
-        <source>A Meaningful or Fundamental change is descriptive, not a fault.</source>
+        <source>Low confidence limits certainty but does not invent Unknown availability.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="186"/>
-        <source>A Technical Neutral Base is not forced to stay neutral.</source>
+        <source>No overall winner or improvement claim is shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="187"/>
-        <source>Low Character Confidence limits the influence on the ranking.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="188"/>
-        <source>Applying an optimization stays an explicit decision of yours.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/HelpContent.cpp" line="189"/>
-        <source>Prefer character-preserving suggestions reorders only within a small technical-equivalence band.</source>
+        <source>Drift is observational and changes nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="191"/>
+        <source>About Character-Aware Optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="192"/>
+        <source>Character-aware ranking uses the detected character as soft context when explaining and ordering otherwise valid optimizer or advisor candidates, without changing technical scores.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="195"/>
+        <source>Technical constraints, eligibility and minimum-improvement rules stay primary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="196"/>
+        <source>Character-preserving does not mean technically better.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="197"/>
+        <source>A Meaningful or Fundamental change is descriptive, not a fault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="198"/>
+        <source>A Technical Neutral Base is not forced to stay neutral.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="199"/>
+        <source>Low Character Confidence limits the influence on the ranking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="200"/>
+        <source>Applying an optimization stays an explicit decision of yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="201"/>
+        <source>Prefer character-preserving suggestions reorders only within a small technical-equivalence band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/HelpContent.cpp" line="203"/>
         <source>Character impact never excludes a valid candidate and never changes the recipe by itself.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6856,6 +10103,51 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="96"/>
         <source>Hookbait comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HookbaitCompareSummaryWidget</name>
+    <message>
+        <location filename="../src/compare/HookbaitCompareSides.cpp" line="39"/>
+        <location filename="../src/compare/HookbaitCompareSides.cpp" line="55"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/HookbaitCompareSides.cpp" line="45"/>
+        <source>Buoyancy %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/HookbaitCompareSides.cpp" line="48"/>
+        <source>Confidence %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/HookbaitCompareSides.cpp" line="49"/>
+        <source>Evidence E%1 · Est%2 · M%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/HookbaitCompareSides.cpp" line="54"/>
+        <source>Informational</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
+        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
+        <source>Hookbait Performance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8238,89 +11530,89 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
 <context>
     <name>HookbaitSetupWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="12"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="13"/>
         <source>Popup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="14"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="15"/>
         <source>Wafter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="15"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="22"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="44"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="16"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
         <source>Weak</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="26"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="27"/>
         <source>Moderate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="28"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="29"/>
         <source>Strong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="30"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
         <source>Not applicable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="38"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
         <source>Low</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="40"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="41"/>
         <source>Medium</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="42"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="43"/>
         <source>High</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="50"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Relative buoyancy support</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="50"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Predicted lift support</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="63"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="64"/>
         <source>Qualitative prediction only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="65"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="66"/>
         <source>no hook or diameter model</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="69"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="70"/>
         <source>Limited ingredient physics data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="71"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="72"/>
         <source>Most ingredient physics are estimated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="72"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
         <source>Qualitative estimate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9717,6 +13009,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="152"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
         <source>Watch out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10219,6 +13512,7 @@ Reference description:
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Experimental</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10495,6 +13789,66 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="65"/>
         <source>Boil a little longer when the mix is rich in sugar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="45"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="46"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="47"/>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
+        <source>Very low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
+        <source>Missing partner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
+        <source>Evidence confidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
+        <source>No evaluated ingredient relationships are available for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="270"/>
+        <source>Active: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="271"/>
+        <source>Partial: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="272"/>
+        <source>Conflict: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="273"/>
+        <source>Experimental: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="275"/>
+        <source>Top interactions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11018,6 +14372,1797 @@ Reference description:
         <source>Why these results?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="115"/>
+        <source>Select Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="116"/>
+        <source>Select the recipe to analyze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="139"/>
+        <source>Shelf-preservation target — separate from Goal Profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="140"/>
+        <source>Preservation Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <source>Open Insights information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
+        <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="451"/>
+        <source>Insights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="453"/>
+        <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="454"/>
+        <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="456"/>
+        <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="458"/>
+        <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="459"/>
+        <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="461"/>
+        <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="464"/>
+        <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="466"/>
+        <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="467"/>
+        <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="472"/>
+        <source>How to use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="474"/>
+        <source>• Choose a recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="475"/>
+        <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="476"/>
+        <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="477"/>
+        <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="479"/>
+        <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="480"/>
+        <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="482"/>
+        <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="484"/>
+        <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="488"/>
+        <source>What the cards mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="490"/>
+        <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="491"/>
+        <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="495"/>
+        <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="497"/>
+        <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="499"/>
+        <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="501"/>
+        <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="506"/>
+        <source>Interpretation tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
+        <source>• Low solubility often slows attraction release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="509"/>
+        <source>• Very high binding can make baits slow to break down on the bottom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
+        <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
+        <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="514"/>
+        <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
+        <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
+        <source>Goal Profile &amp; preservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
+        <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="88"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="316"/>
+        <source>Data Confidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="384"/>
+        <source>Full breakdown details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="511"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="622"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="721"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="772"/>
+        <source>View details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="248"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
+        <source>Estimated shelf life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="249"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
+        <source>Ingredient Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
+        <source>Warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="647"/>
+        <source>Attraction System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="254"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <source>Ingredient Interactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
+        <source>Nutritional Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
+        <source>Behaviour Insights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="733"/>
+        <source>Structural Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
+        <source>Optimizations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="270"/>
+        <source>Recipe Quality Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
+        <source>0 / 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="320"/>
+        <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="335"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
+        <source>View details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
+        <source>Apply Optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
+        <source>Behaviour Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="371"/>
+        <source>Release Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="372"/>
+        <source>Leakage Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
+        <source>Durability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
+        <source>Cold Water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
+        <source>Summer Stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="379"/>
+        <source>Attraction Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <source>0 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <source>10 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <source>30 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <source>1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
+        <source>3 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="414"/>
+        <source>Bait Physics (Soak Simulation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="417"/>
+        <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="434"/>
+        <source>%1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="461"/>
+        <source>Lift: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
+        <source>Density: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="466"/>
+        <source>Balance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="471"/>
+        <source>Finished Bait (Read-Only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="474"/>
+        <source>View shelf-life details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
+        <source>Cost Drivers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="479"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
+        <source>Detected Bait Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
+        <source>What limits this recipe?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
+        <source>Why this score?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="519"/>
+        <source>Composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
+        <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="526"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="252"/>
+        <source>Binding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
+        <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
+        <source>Solubility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="538"/>
+        <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
+        <source>Buoyancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="554"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
+        <source>Digestibility Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="555"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
+        <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="437"/>
+        <source>Fat &amp; Oil Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="573"/>
+        <source>Fishing Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="581"/>
+        <source>Carp Attraction Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="608"/>
+        <source>Attraction Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
+        <source>Leakage Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
+        <source>Session Longevity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
+        <source>Cold Water Suitability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
+        <source>Nutritional Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
+        <source>Recipe DNA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
+        <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
+        <source>No functional group data available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="650"/>
+        <source>Conflicts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
+        <source>View interaction details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="660"/>
+        <source>Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
+        <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="667"/>
+        <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
+        <source>Hardness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="694"/>
+        <source>Matrix openness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="702"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
+        <source>Leakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="712"/>
+        <source>Stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
+        <source>Matrix Openness Interpretation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
+        <source>View nutritional details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <source>View structural details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="738"/>
+        <source>Functional Mix Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="767"/>
+        <source>Mix Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
+        <source>Formulation Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="775"/>
+        <source>Functional Systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="791"/>
+        <source>View full analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="806"/>
+        <source>Optimization Requirements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
+        <source>Suggested improvements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="821"/>
+        <source>Estimated Limiting Amino Acids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="834"/>
+        <source>Top limiting amino acids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <source>Estimate quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="878"/>
+        <source>Show experimental comparison…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="882"/>
+        <source>Show experimental Relative Amino Balance comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
+        <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="889"/>
+        <source>Free Amino Attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="892"/>
+        <source>Peptides &amp; hydrolysates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="906"/>
+        <source>Recipe Improvement Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="911"/>
+        <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="918"/>
+        <source>Recipe Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="924"/>
+        <source>Recipe Performance Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="64"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="68"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="82"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="108"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="130"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="138"/>
+        <source>Optimization preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="23"/>
+        <source>Inventory is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="64"/>
+        <source>Optimization failed or was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="69"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="139"/>
+        <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="83"/>
+        <source>No better variant was found for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="99"/>
+        <source>Recipe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="110"/>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="113"/>
+        <source>Add Missing Ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="114"/>
+        <source>Apply is disabled because some ingredients are not in inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="120"/>
+        <source>This optimization cannot be applied yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
+        <source>Recipe Lab recipes are for analysis only. Save the recipe as My Recipe before applying an optimization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
+        <source>%1 literature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
+        <source>%1 measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <source>%1 approximate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
+        <source>%1 fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
+        <source>%1 unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="181"/>
+        <source>Why these amino groups are limiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="100"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="206"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
+        <source>• %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
+        <source>• %1 — %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="201"/>
+        <source>⚠ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="115"/>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="141"/>
+        <source>Included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="146"/>
+        <source>Not included in this score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="151"/>
+        <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="165"/>
+        <source>%1 — %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
+        <source>View details / Data gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="209"/>
+        <source>%1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="220"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="373"/>
+        <source>Not applicable — add ingredients to calculate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="372"/>
+        <source>%1 / 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="227"/>
+        <source>Popup Class: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="230"/>
+        <source>Purpose: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="240"/>
+        <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="241"/>
+        <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="320"/>
+        <source>Matrix Openness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="401"/>
+        <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="405"/>
+        <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="408"/>
+        <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="413"/>
+        <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="416"/>
+        <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="419"/>
+        <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="421"/>
+        <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
+        <source>Protein Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="433"/>
+        <source>Binders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="434"/>
+        <source>Cereals / Fillers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="435"/>
+        <source>Birdfoods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="436"/>
+        <source>Dry Soluble Attractors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="438"/>
+        <source>Fibers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="439"/>
+        <source>Additives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <source>• Functional liquids: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
+        <source>• Flavours: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
+        <source>• Oils: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
+        <source>• Liquid eggs: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
+        <source>• Extra water: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="311"/>
+        <source>• Existing PG: %1 ml/kg already present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="65"/>
+        <source>No complete shelf-stable correction found
+
+Free water remains too high for true shelf stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
+        <source>3 months shelf stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="59"/>
+        <source>6 months shelf stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="60"/>
+        <source>12+ months shelf stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsRecipeRules.cpp" line="67"/>
+        <source>Feeding boilie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
+        <source>Protein: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
+        <source>Protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
+        <source>Fat: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
+        <source>Fat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
+        <source>Fiber: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="73"/>
+        <source>Fiber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsWorkbench.cpp" line="454"/>
+        <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentCompare</name>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="172"/>
+        <source>The difference is within the configured tolerance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="174"/>
+        <source>Recipe A has the higher measured intensity (not necessarily better).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="176"/>
+        <source>Recipe B has the higher measured intensity (not necessarily better).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="178"/>
+        <source>Recipe A is closer to the selected target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="180"/>
+        <source>Recipe B is closer to the selected target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="182"/>
+        <source>Both recipes are within the selected target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="184"/>
+        <source>Both recipes are outside the target in the same direction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="186"/>
+        <source>The recipes are outside the target in opposite directions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="188"/>
+        <source>This property participates in a trade-off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="190"/>
+        <source>This property is not comparable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="192"/>
+        <source>The selected profile does not define a target for this property.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="196"/>
+        <source>There is not enough data for a reliable comparison.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="202"/>
+        <source>Both recipes are missing this property.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="204"/>
+        <source>Recipe profiles do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="206"/>
+        <source>Recipe A and Recipe B use different reference profiles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="208"/>
+        <source>This property is missing on one or both recipes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="211"/>
+        <source>Comparison note unavailable for this warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="234"/>
+        <source>Difference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="236"/>
+        <source>Absolute difference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="238"/>
+        <source>Relative difference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
+        <source>Tolerance source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="241"/>
+        <source>Configured absolute tolerance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
+        <source>Meaningful difference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
+        <source>Comparison is direct only (no shared reference profile).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="246"/>
+        <source>Recipe A distance to target: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="247"/>
+        <source>Recipe B distance to target: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="249"/>
+        <source>Shared target: %1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="251"/>
+        <source>Preferred point: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="254"/>
+        <source>Recipe A has no usable value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="256"/>
+        <source>Recipe B has no usable value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="258"/>
+        <source>Not comparable reason: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="265"/>
+        <source>%1 of %2 properties can be compared directly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="268"/>
+        <source>Missing in Recipe A: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="269"/>
+        <source>Missing in Recipe B: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="270"/>
+        <source>Missing in both: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="271"/>
+        <source>Low-confidence properties: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="272"/>
+        <source>Profile target data coverage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="273"/>
+        <source>Contribution evidence coverage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="274"/>
+        <source>Limiting-factor evidence coverage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="382"/>
+        <source>Recipe A and Recipe B currently use different reference profiles. Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="385"/>
+        <source>%1 properties are missing in Recipe A.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="387"/>
+        <source>%1 properties are missing in Recipe B.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="390"/>
+        <source>Some conclusions use low-confidence source data (%1 properties).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="401"/>
+        <source>The selected profile does not define targets for %1 properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="404"/>
+        <source>Contribution evidence is unavailable for %1 compared properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="572"/>
+        <source>Target closeness conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="574"/>
+        <source>Meaningful magnitude conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="575"/>
+        <source>Opposite property preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="576"/>
+        <source> Shared profile: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/IntelligentCompareTexts.cpp" line="578"/>
+        <source>%1 prefers Recipe %2 (%3); %4 prefers Recipe %5 (%6). Reason: %7.%8</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentCompareCoverageSummary</name>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
+        <source>Comparison data coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
+        <source>Unevaluated properties: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentCompareEvidenceDialog</name>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="22"/>
+        <source>Comparison evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
+        <source>Recipe A evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="26"/>
+        <source>Recipe B evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <source>Contributions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <source>Limiting factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <source>Data quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="37"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="86"/>
+        <source>Classification id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="88"/>
+        <source>Shared profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
+        <source>Direct comparison only — no shared reference profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="93"/>
+        <source>Availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="96"/>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="98"/>
+        <source>Confidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="100"/>
+        <source>Confidence level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="102"/>
+        <source>Reference status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="106"/>
+        <source>Recipe A explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="108"/>
+        <source>Recipe B explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="118"/>
+        <source>No contribution evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
+        <source>Coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="130"/>
+        <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="142"/>
+        <source>Dominant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="145"/>
+        <source>No limiting-factor evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="154"/>
+        <source>Relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="159"/>
+        <source>Comparable properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="164"/>
+        <source>Row limitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentComparePanel</name>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="58"/>
+        <source>Intelligent Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="63"/>
+        <source>Comparison warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
+        <source>Profile mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="76"/>
+        <source>Compare without shared profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="77"/>
+        <source>Use Recipe A profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
+        <source>Use Recipe B profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
+        <source>Choose another profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
+        <source>Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="112"/>
+        <source>Property filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="113"/>
+        <source>Sort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="113"/>
+        <source>Property sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
+        <source>All properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="304"/>
+        <source>Meaningful differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="116"/>
+        <source>Outside target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="324"/>
+        <source>Trade-offs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
+        <source>Limiting factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="117"/>
+        <source>Missing data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
+        <source>Recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
+        <source>Profile importance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="120"/>
+        <source>Difference magnitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
+        <source>Property name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
+        <source>Recipe A value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="121"/>
+        <source>Recipe B value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <source>Target closeness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <source>Confidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="128"/>
+        <source>Export JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="129"/>
+        <source>Export Intelligent Compare JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
+        <source>Copy comparison summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="198"/>
+        <source>Shared profile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="199"/>
+        <source>No shared profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
+        <source>%1 vs %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="208"/>
+        <source>Select two recipes to run Intelligent Compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="256"/>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
+        <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="303"/>
+        <source>No properties match the current filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="304"/>
+        <source>Shared strengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
+        <source>Outside-target differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <source>Data needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentComparePropertyRowWidget</name>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="62"/>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
+        <source>Coverage unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="65"/>
+        <source>Coverage %1% · Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="67"/>
+        <source>Coverage %1% · Partial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="94"/>
+        <source>Importance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="98"/>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="129"/>
+        <source>Target: %1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="131"/>
+        <source>Preferred: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="133"/>
+        <source>Tolerance source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="136"/>
+        <source>Data note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="188"/>
+        <source>Explain A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
+        <source>Explain B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
+        <source>Contributions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
+        <source>Limiting factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
+        <source>Why this classification?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentCompareTargetBar</name>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
+        <source>Recipe A and B comparison bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
+        <source>A ▲  B ▼</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentCompareTradeoffCard</name>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="48"/>
+        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
+        <source>Evidence: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <source>Trade-off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InventoryFile</name>
@@ -11044,6 +16189,1083 @@ Reference description:
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InventoryLot</name>
+    <message>
+        <location filename="../src/inventory/InventoryLotConsumption.cpp" line="28"/>
+        <source>Cannot consume quarantined or archived lot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotConsumption.cpp" line="30"/>
+        <source>Invalid consumption quantity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotConsumption.cpp" line="32"/>
+        <source>Unit mismatch for lot consumption.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotConsumption.cpp" line="35"/>
+        <source>Insufficient available lot quantity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotConsumption.cpp" line="63"/>
+        <source>Production record ID is required for consumption.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotConsumption.cpp" line="106"/>
+        <source>Inventory lot not found for consumption.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
+        <source>Lot ID is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
+        <source>Canonical ingredient association is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
+        <source>Unit is required for an active lot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
+        <source>Initial quantity must be finite and ≥ 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
+        <source>Remaining quantity must be finite and ≥ 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
+        <source>Reserved quantity must be finite and ≥ 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
+        <source>Reserved quantity cannot exceed remaining.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
+        <source>Expiry date must not be before received date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
+        <source>Opened date must not be before received date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
+        <source>Store missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
+        <source>Item is already lot-tracked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
+        <source>Invalid aggregate quantity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
+        <source>Lot not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
+        <source>Expired lot — flagged for attention; not automatically unusable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
+        <source>FIFO suggestion (earliest received).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
+        <source>FEFO suggestion (earliest known expiry).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
+        <source>Aggregate only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
+        <source>Lot tracked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
+        <source>Hybrid transition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="34"/>
+        <source>Opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="35"/>
+        <source>Reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="36"/>
+        <source>Depleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="37"/>
+        <source>Expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="38"/>
+        <source>Quarantined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
+        <source>Archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InventoryLotEntryDialog</name>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="19"/>
+        <source>Lot details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="31"/>
+        <source>Expiry date known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="40"/>
+        <source>Unit cost known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
+        <source>Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
+        <source>Supplier lot number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="55"/>
+        <source>Internal lot number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="56"/>
+        <source>Purchase reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="57"/>
+        <source>Received date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="59"/>
+        <source>Initial / remaining quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="60"/>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="62"/>
+        <source>Storage location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
+        <source>Invalid lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InventoryLotManagerDialog</name>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="30"/>
+        <source>Manage lots — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="199"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="241"/>
+        <source>Lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <source>Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <source>Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <source>Expiry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
+        <source>No lots are recorded for this ingredient. Create a lot, or switch its stock to lot tracking with one of the migrations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
+        <source>Create lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="70"/>
+        <source>Edit lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="71"/>
+        <source>Archive lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="72"/>
+        <source>Adjust…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
+        <source>Migrate: opening lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
+        <source>Migrate: start from zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
+        <source>Suggest FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <source>Suggest FEFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="123"/>
+        <source>Mode: %1
+Aggregate quantity: %2 %3
+Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="145"/>
+        <source>No expiry recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="263"/>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="279"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="288"/>
+        <source>Adjust quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="289"/>
+        <source>Quantity delta (negative reduces stock):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
+        <source>Adjustment reason:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="304"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
+        <source>Migration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="314"/>
+        <source>Migration preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="315"/>
+        <source>Create one opening lot with quantity %1 %2?
+Supplier and expiry are not invented. Quantity is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="339"/>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="340"/>
+        <source>FIFO suggestion (not applied):
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="341"/>
+        <source>FEFO suggestion (not applied):
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
+        <source>The batch lists a different number of ingredients and amounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
+        <source>A batch needs an id before its stock can be deducted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
+        <source>No BatchCommit transaction found for this batch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
+        <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <source>ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <source>kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <source>g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
+        <source>Cost: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <source>kg or L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <source>g or ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
+        <source>Unknown ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
+        <source>Stock quantity in millilitres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
+        <source>Stock quantity in grams.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <source>Cost per %1 (internal storage is always per g or per ml).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
+        <source>No ingredients are currently in stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
+        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="253"/>
+        <source>Import Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
+        <source>No matching inventory items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
+        <source>Change the search text or filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
+        <source>Clear Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
+        <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
+        <source>Ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="44"/>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="45"/>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="46"/>
+        <source>Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="670"/>
+        <source>Supplier Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <source>Price Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <source>Ingredient name linked to the catalog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <source>Quantity currently in stock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
+        <source>Cost per selected unit (gram or kilogram).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
+        <source>Inventory value from current quantity and cost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
+        <source>Minimum quantity — stock is considered low below this level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="120"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="121"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="276"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="277"/>
+        <source>About My Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="218"/>
+        <source>Notes for selected ingredient…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="254"/>
+        <source>Importing inventory files is not available in this version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="258"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="285"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="593"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="617"/>
+        <source>All Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="275"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
+        <source>My Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="278"/>
+        <source>Search…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="279"/>
+        <source>Primary category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="280"/>
+        <source>Secondary category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="281"/>
+        <source>Filter by secondary ingredient class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="288"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="289"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
+        <source>Manage Lots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="290"/>
+        <source>Transaction History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
+        <source>Items:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
+        <source>Low stock:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
+        <source>Total value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
+        <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
+        <source>Lots, their expiry and stock movements of the selected ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <source>Every recorded stock change, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
+        <source>Filter Inventory by primary ingredient category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="420"/>
+        <source>Open supplier website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="423"/>
+        <source>Supplier price checks are not available in this version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="573"/>
+        <source>Remove the selected inventory item(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="574"/>
+        <source>Select an inventory row to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="695"/>
+        <source>Lot-tracked ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="711"/>
+        <source>Manual correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="112"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="116"/>
+        <source>Remove from Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
+        <source>Remove %1 selected ingredients from Inventory?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
+        <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
+        <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
+        <source>%1 item(s) removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
+        <source>Lot selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
+        <source>Select an inventory ingredient first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
+        <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
+        <source>Recipes, batch production, and cost calculations rely on this data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="200"/>
+        <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
+        <source>Managing stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
+        <source>Edit the quantity column to reflect your current stock.
+Units are fixed per ingredient (g or ml).
+Batch commits automatically deduct used amounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <source>Costs &amp; valuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <source>Enter cost per gram or per kilogram.
+Switch units using the Cost button.
+Total inventory value updates automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
+        <source>Low stock warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
+        <source>Set a minimum stock level to receive warnings.
+Rows are highlighted when stock is low or empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
+        <source>Suppliers &amp; purchasing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
+        <source>Store supplier name and website for each ingredient.
+Click the website to open the supplier page instantly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
+        <source>Store supplier details, batch dates, storage info,
+or any important ingredient notes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
+        <source>Lots and history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
+        <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
+Transaction History lists every recorded stock change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
+        <source>Productivity shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
+        <source>Ctrl+A → select all rows
+Delete → remove selected items
+Ctrl+Z → undo last removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTransaction</name>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="49"/>
+        <source>Batch commit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="50"/>
+        <source>Batch delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="51"/>
+        <source>Observation save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="52"/>
+        <source>Observation edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="53"/>
+        <source>Lot adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
+        <source>Manual correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="55"/>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="56"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="57"/>
+        <source>Migration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
+        <source>Could not add lot (duplicate or invalid).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="113"/>
+        <source>Could not archive lot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="124"/>
+        <source>Migration failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
+        <source>Insufficient inventory quantity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="195"/>
+        <source>Insufficient hybrid stock (legacy + lots).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="209"/>
+        <source>Insufficient lot-tracked stock for batch commit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="226"/>
+        <source>Lot not found for observation delta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="235"/>
+        <source>Insufficient lot quantity for delta consume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
+        <source>Insufficient aggregate stock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="309"/>
+        <source>Inventory item not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="410"/>
+        <source>Non-finite quantity delta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="415"/>
+        <source>Inventory item missing for consumption.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="540"/>
+        <source>Original transaction not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="649"/>
+        <source>Duplicate lot selection is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="653"/>
+        <source>Selected lot was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="655"/>
+        <source>Archived or quarantined lots cannot be selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="657"/>
+        <source>Lot allocation exceeds available quantity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="659"/>
+        <source>Selected lot is expired (warning only).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="674"/>
+        <source>Explicit lot selection does not cover required quantity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTransactionHistoryDialog</name>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="68"/>
+        <source> (reversed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="17"/>
+        <source>Inventory Transaction History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="20"/>
+        <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="28"/>
+        <source>All types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="34"/>
+        <source>Ingredient index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <source>Batch ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <source>Lot ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <source>From (any)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <source>Timestamp (UTC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <source>Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <source>Lots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <source>Quantity Δ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11376,125 +17598,140 @@ Fallback liquids: %5</source>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
+        <source>The supplier price file %1 does not hold a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="70"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>My Inventory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="73"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Recipes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="76"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Insights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Compare</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Batches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Production Log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="108"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
         <source>Not available yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="110"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="181"/>
+        <source>Welcome &amp;&amp; Quick Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <source>Show the Welcome and Quick Start guide (F1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindow.cpp" line="190"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="178"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
         <source>Could not save %1.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="491"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="130"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="536"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="492"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="537"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -11504,93 +17741,94 @@ Path:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="517"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="564"/>
         <source>Settings saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="520"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="567"/>
         <source>Settings were not saved.
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="537"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="754"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="762"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="584"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="814"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
         <source>Data not saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="546"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="593"/>
         <source>Create Backup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="553"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="600"/>
         <source>Backup Created</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="554"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
         <source>The backup was created successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="555"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="602"/>
         <source>File: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="557"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="562"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Could not create backup.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="563"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Backup Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="570"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="617"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="648"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="656"/>
         <source>Restore Backup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="571"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="618"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="578"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="639"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="625"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="686"/>
         <source>Restore Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="579"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="580"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
         <source>Current QVN data was not changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="581"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="628"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="587"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -11598,105 +17836,106 @@ Files to restore: %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="602"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="649"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="651"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="654"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="657"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
         <source>Restore Failed — Data Protected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="629"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="676"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="677"/>
         <source>Rolled back files: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="679"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="635"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="682"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="637"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="640"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="687"/>
         <source>The backup could not be restored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="641"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="688"/>
         <source>Current Quorvane data was not changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="643"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="690"/>
         <source>Safety backup:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="644"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="691"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="668"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="675"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="679"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="722"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="726"/>
         <source>Export Support Package</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="678"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="725"/>
         <source>Could not create support package.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="694"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="700"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="741"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="747"/>
         <source>Save Data Health Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="703"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="750"/>
         <source>Save Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="704"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="751"/>
         <source>Could not write the data health report.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="745"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -11704,32 +17943,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="770"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="822"/>
         <source>Save Copy Elsewhere</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="778"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
         <source>Copies Saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="831"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
         <source>Folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
         <source>Copies Not Saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="801"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation type="unfinished">
@@ -11739,12 +17978,12 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
         <source>Quorvane v%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="884"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
         <source>Ready</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11805,17 +18044,17 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="67"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
         <source>Backup Restored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="68"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="73"/>
         <source>Backup restored successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="70"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="75"/>
         <source>Restored %1 file(s).
 Safety backup:
 %2
@@ -11824,54 +18063,54 @@ Quorvane must restart now to load the restored data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="76"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
         <source>Restart Now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="82"/>
         <source>Close App</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="127"/>
         <source>Data Health Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="108"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
         <source>Copy Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="110"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
         <source>Save Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="124"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
         <source>Quorvane Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="125"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
         <source>Save Copy in Export Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
         <source>Save Copy Elsewhere…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
         <source>Quit Without Saving</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11992,6 +18231,7 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="581"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
         <translation type="unfinished"></translation>
@@ -12014,6 +18254,107 @@ File: %2</source>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="138"/>
         <source>Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <source>Recipe not locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="171"/>
+        <source>Locking prevents accidental production changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
+        <source>Commit anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
+        <source>Lot selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
+        <source>Insufficient Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
+        <source>Inventory item highlighted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
+        <source>Batch saved in memory only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
+        <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
+
+The records are kept and written again at the next save and when QVN closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="232"/>
+        <source>The change was made, but these files could not be written: %1.
+
+It is kept and written again at the next save and when QVN closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="48"/>
+        <source>Batch requires %1 %2 but only %3 %2 available for %4.
+
+Please restock this ingredient before committing the batch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="191"/>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="341"/>
+        <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="49"/>
+        <source>Delete batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="60"/>
+        <source>Batch deleted; inventory restored from ledger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="117"/>
+        <source>Production observations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="118"/>
+        <source>No production record was found for batch %1. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="131"/>
+        <source>Inventory transaction</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13105,88 +19446,88 @@ Target source: %6
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="317"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="305"/>
         <source>%1 / 100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="321"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="309"/>
         <source>%1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="345"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
         <source>Metric status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="346"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="334"/>
         <source>No status available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="353"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
         <source>unavailable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
         <source>%1 percent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="361"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
         <source>%1 out of 100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="366"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="354"/>
         <source>%1, %2, rating %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
         <source>%1, %2, status %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="379"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="384"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="393"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="381"/>
         <source>Target range %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="397"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
         <source>Target point %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="398"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="386"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="404"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="408"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13724,6 +20065,191 @@ Target source: %6
     </message>
 </context>
 <context>
+    <name>OverviewTab</name>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="93"/>
+        <source>No production data for this period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <source>Attention: %1 ingredients are below minimum stock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <source>Production cost increased this month. Review ingredient usage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <source>Production cost improved compared to last month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <source>Low average yield detected. Check drying process or hydration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <source>Production is stable. Costs and yield are within expected range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
+        <source>Improve drying efficiency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
+        <source>Reduce production cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <source>Restock critical ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <source>Start production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="127"/>
+        <source>Production is running smoothly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="128"/>
+        <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
+        <source>%1 — %2 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <source>%1 ingredients below minimum stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="157"/>
+        <source>All ingredients above minimum stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="168"/>
+        <source>Production Dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="169"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="170"/>
+        <source>Previous month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="171"/>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="172"/>
+        <source>Next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="173"/>
+        <source>Recommended actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="174"/>
+        <source>Monthly performance &amp; system overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
+        <source>Production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
+        <source>Recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="175"/>
+        <source>Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
+        <source>Batches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
+        <source>Produced kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="178"/>
+        <source>Avg yield %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
+        <source>Avg cost / kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
+        <source>Total cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="179"/>
+        <source>Cost trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="180"/>
+        <source>Top recipe (kg this month)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/OverviewTab.cpp" line="180"/>
+        <source>Inventory status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PersistenceManager</name>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
@@ -13941,64 +20467,64 @@ Prices are not saved in this session so the file is not overwritten.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="272"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
         <source>The folder %1 could not be created.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="279"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="300"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="429"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="433"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="540"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="641"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="544"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="645"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="576"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="580"/>
         <source>The platform settings store could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="634"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="638"/>
         <source>There are no settings to save.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="638"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="671"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="759"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="877"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="881"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14036,6 +20562,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
         <source>Selected preservation target already met.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14111,12 +20638,519 @@ Prices are not saved in this session so the file is not overwritten.</source>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Preservation target support</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
         <source>Missing preservation ingredient:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
+        <source>replaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
+        <source>net liquid increases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
+        <source>Liquid egg replacement was skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
+        <source>bait-performance score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
+        <source>score-safe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PriceIntelligenceStatusPresenter</name>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="96"/>
+        <source>Not linked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="98"/>
+        <source>Never checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="100"/>
+        <source>Evidence required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="102"/>
+        <source>Check failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="104"/>
+        <source>Needs review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="106"/>
+        <source>Currency mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="108"/>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="110"/>
+        <source>Price changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="112"/>
+        <source>Matches Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="114"/>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="124"/>
+        <source>Just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="126"/>
+        <source>%1 minutes ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="128"/>
+        <source>%1 hours ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="129"/>
+        <source>%1 days ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="138"/>
+        <source>now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="168"/>
+        <source>Multiple product variants were found, but their individual prices could not be identified reliably.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="171"/>
+        <source>Package size is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="173"/>
+        <source>This page loads its product variants dynamically and cannot currently be read by QVN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="175"/>
+        <source>No compatible price found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="177"/>
+        <source>The supplier page returned data QVN could not interpret reliably.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="179"/>
+        <source>This supplier uses a currency that QVN cannot apply to the current Inventory currency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="182"/>
+        <source>Network error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="184"/>
+        <source>No Internet connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="186"/>
+        <source>Price check timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="188"/>
+        <source>This address cannot be accessed for security reasons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="190"/>
+        <source>Supplier response was too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="192"/>
+        <source>QVN recognized this supplier, but the current product page could not be read reliably.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="195"/>
+        <source>This supplier page cannot currently be verified automatically. Review the product page or enter the price manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="198"/>
+        <source>This supplier currently prevents direct automatic price checks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="200"/>
+        <source>Price could not be determined automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="219"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="312"/>
+        <source>Supplier: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="221"/>
+        <source>Product: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
+        <source>%1 additional supplier links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="229"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="292"/>
+        <source>Status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="294"/>
+        <source>Last checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="295"/>
+        <source>Checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="298"/>
+        <source>Supplier price: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="300"/>
+        <source>Normalized: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="303"/>
+        <source>Current Inventory cost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
+        <source>Difference: %1%2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
+        <source>Inventory: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="314"/>
+        <source>Automatic currency conversion is not performed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
+        <source>Price could not be determined automatically. (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFeedbackEvidence</name>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="83"/>
+        <source>Hardness: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="85"/>
+        <source>Solubility: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
+        <source>Leakage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
+        <source>QVN Prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="94"/>
+        <source>Observed Production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
+        <source>Process observations are available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
+        <source>No production observations recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFeedbackStatus</name>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="35"/>
+        <source>Rolling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="36"/>
+        <source>Cooking breakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="37"/>
+        <source>Hardness vs QVN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="39"/>
+        <source>Release vs QVN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="41"/>
+        <source>Water stability: %1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="42"/>
+        <source>Buoyancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="44"/>
+        <source>Buoyancy duration: %1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="45"/>
+        <source>Shelf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="47"/>
+        <source>Shelf failure observed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="187"/>
+        <source>Process notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="189"/>
+        <source>Structured feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="191"/>
+        <source>No feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="211"/>
+        <source>Process observations are recorded, but no structured production outcome has been added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="213"/>
+        <source>Structured production feedback is available for this production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="215"/>
+        <source>%1 structured observations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="219"/>
+        <source>No production observations recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductionIntelligence</name>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="27"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
+        <source>Observation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="29"/>
+        <source>Very limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
+        <source>Limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="31"/>
+        <source>Moderate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
+        <source>Stronger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="41"/>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="43"/>
+        <source>Partial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="45"/>
+        <source>Not applicable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="47"/>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="70"/>
+        <source>Legacy unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="51"/>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="58"/>
+        <source>Measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="60"/>
+        <source>User-entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="62"/>
+        <source>Derived from frozen snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="64"/>
+        <source>Deterministically reconstructed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="66"/>
+        <source>Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="109"/>
+        <source>Caution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="111"/>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="115"/>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="130"/>
+        <source>Actual matches plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="132"/>
+        <source>Actual deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
+        <source>Not recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
+        <source>Planned only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="160"/>
+        <source>Exact snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="162"/>
+        <source>Same recipe across versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="164"/>
+        <source>Manual comparison group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="168"/>
+        <source>Same recipe version</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14170,6 +21204,474 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
         <source>Could not open the production log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLogTab</name>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <source>Produced At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="125"/>
+        <source>Lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <source>Batch ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="123"/>
+        <source>Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <source>Batch kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="127"/>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="133"/>
+        <source>Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <source>Egg source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <source>Fresh eggs used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <source>WEP used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <source>Actual extra water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="183"/>
+        <source>No production records.
+Batches recorded through Commit Batch will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="185"/>
+        <source>No matching production records.
+Change the filters or date range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="204"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="396"/>
+        <source>Historical hookbait data unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="206"/>
+        <source>Select a production run to view hookbait performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="208"/>
+        <source>Hookbait performance not recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="209"/>
+        <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="215"/>
+        <source>Popup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <source>Wafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="220"/>
+        <source>Weak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="222"/>
+        <source>Moderate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="224"/>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="226"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="227"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="229"/>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="231"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="233"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
+        <source>Informational</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <source>Within target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <source>Below target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <source>Above target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
+        <source>Informational prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="248"/>
+        <source>Provenance: Frozen at batch commit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="250"/>
+        <source>Buoyancy tendency: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <source>Target source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="257"/>
+        <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <source>%1 · %2 lift · %3 confidence · %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
+        <source>Hookbait Performance (Frozen at batch commit)
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="81"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="82"/>
+        <source>About Production Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="89"/>
+        <source>Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="129"/>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="131"/>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
+        <source>7d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="138"/>
+        <source>30d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
+        <source>This Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="140"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="186"/>
+        <source>Open batch details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
+        <source>Production Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="214"/>
+        <source>Search recipe / operator / batch ID / version…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="258"/>
+        <source>All feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="266"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="391"/>
+        <source>Select a production run to view egg-system details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="393"/>
+        <source>Not recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="405"/>
+        <source>Select a production run to view observed production feedback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductionObservation</name>
+    <message>
+        <location filename="../src/production/ObservationValidation.cpp" line="89"/>
+        <source>Value must be a finite number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationValidation.cpp" line="91"/>
+        <source>Value must not be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationValidation.cpp" line="97"/>
+        <source>Percentage must be between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationValidation.cpp" line="102"/>
+        <source>Drying end must not be before drying start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationValidation.cpp" line="106"/>
+        <source>Waste mass exceeds supported input mass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationValidation.cpp" line="108"/>
+        <source>Rejected mass exceeds supported input mass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationValidation.cpp" line="111"/>
+        <source>Finished mass is unusually high relative to input (warning).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationValidation.cpp" line="120"/>
+        <source>Duplicate lot assignment for the same ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ObservationValidation.cpp" line="127"/>
+        <source>Derived amount labelled as measured (repairable).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="28"/>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="36"/>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="42"/>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="50"/>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="56"/>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="63"/>
+        <source>Not recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="29"/>
+        <source>Too dry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="30"/>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="31"/>
+        <source>Too sticky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="32"/>
+        <source>Cracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="33"/>
+        <source>Difficult</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="37"/>
+        <source>No breakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="38"/>
+        <source>Some breakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="39"/>
+        <source>Severe breakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="43"/>
+        <source>Much softer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="44"/>
+        <source>Softer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="45"/>
+        <source>About as expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="46"/>
+        <source>Harder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="47"/>
+        <source>Much harder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="51"/>
+        <source>Lower than predicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="52"/>
+        <source>About as predicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="53"/>
+        <source>Higher than predicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="57"/>
+        <source>Sank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="58"/>
+        <source>Slow sink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="59"/>
+        <source>Neutral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="60"/>
+        <source>Popup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="64"/>
+        <source>Acceptable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="65"/>
+        <source>Failed early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="66"/>
+        <source>Mold observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionObservationCodes.cpp" line="87"/>
+        <source>Unsupported value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15132,6 +22634,157 @@ Continue anyway?</source>
         <source>Recommended action: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
+        <source>Exact match available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
+        <source>Strong identity candidate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
+        <source>Comparable profiles available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
+        <source>Ambiguous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
+        <source>Insufficient data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="132"/>
+        <source>No safe match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
+        <source>Already mapped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
+        <source>Not applicable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
+        <source>Exact catalog identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="122"/>
+        <source>Exact alias identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="124"/>
+        <source>Strong catalog identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="126"/>
+        <source>Comparable reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="128"/>
+        <source>Review required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="139"/>
+        <source>Very high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="143"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="145"/>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
+        <source>Below threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="159"/>
+        <source>Suggestion: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="161"/>
+        <source>%1. Confidence %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
+        <source>Evidence: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
+        <source>Conflicts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="170"/>
+        <source>Missing data: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
+        <source>Limitations: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
+        <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="181"/>
+        <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
+        <source>Changelog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
+        <source>Changes in version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QStyledItemDelegate</name>
@@ -15143,6 +22796,298 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartDialog</name>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="16"/>
+        <source>Explore ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="17"/>
+        <source>Browse the Ingredient Catalog to see all ingredients available in QVN. Optionally add ingredients to My Ingredients for your personal collection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="19"/>
+        <source>Open Catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="20"/>
+        <source>Add inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="21"/>
+        <source>Add the ingredients you currently have in stock to My Inventory, including quantity and cost, so recipes can reflect availability and cost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="23"/>
+        <source>Open Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="24"/>
+        <source>Create a recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="25"/>
+        <source>Start a new recipe in My Recipes, or open an existing one to review and adjust it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="27"/>
+        <location filename="../src/support/QuickStartGuide.cpp" line="35"/>
+        <source>Open My Recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="28"/>
+        <source>Use Guided Builder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="29"/>
+        <source>Try the Guided Builder in Recipe Lab for a step-by-step way to put together a new recipe idea.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="31"/>
+        <source>Open Guided Builder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="32"/>
+        <source>Review analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="33"/>
+        <source>Check Recipe Diagnosis, Critical Points and Suggested Improvements to understand how your recipe is built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="36"/>
+        <source>Prepare production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="37"/>
+        <source>Use Batch Scaling to preview a target batch size, then Commit Batch when you are ready to record production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="39"/>
+        <source>Open Batches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="40"/>
+        <source>Review history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="41"/>
+        <source>The Production Log keeps a record of everything you have committed, for later reference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="43"/>
+        <source>Open Production Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="44"/>
+        <source>Protect your data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="45"/>
+        <source>Create a backup from Settings so your recipes, inventory and production history are safe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="47"/>
+        <source>Open Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="66"/>
+        <source>A short, self-paced guide to the main steps in Quorvane. Skip anything you already know — nothing here is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/QuickStartGuide.cpp" line="72"/>
+        <source>Quorvane works fully offline. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
+        <source>Quick Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QvnExternalLinks</name>
+    <message>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="148"/>
+        <source>Contact Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="149"/>
+        <source>Could not open your email client automatically. Please email %1 directly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <source>Open Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <source>Could not open the website automatically. Please visit %1 in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecipeChangeAnalysis</name>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="126"/>
+        <source>Fixed-total substitution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
+        <source>Cumulative addition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="130"/>
+        <source>Cumulative removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="132"/>
+        <source>Proportional scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="134"/>
+        <source>Mixed change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="136"/>
+        <source>Single-parameter change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="140"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="155"/>
+        <source>Indeterminate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="149"/>
+        <source>Moderate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
+        <source>Limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="207"/>
+        <source>%1 added (%2 g).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="210"/>
+        <source>%1 removed (was %2 g).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="215"/>
+        <source>%1: %2 g → %3 g.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="219"/>
+        <source>Dry total: %1 g → %2 g.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="229"/>
+        <source>%1: %2 → %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="235"/>
+        <source>Comparison class: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="236"/>
+        <source>Causal confidence: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="240"/>
+        <source>Dry total changed, so the relative share of every existing dry ingredient also changed. Headline score differences cannot be assigned entirely to the changed ingredient line(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="244"/>
+        <source>This is a controlled fixed-total substitution, so observed differences are more confidently related to the substitution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="248"/>
+        <source>Some headline scores are nonlinear aggregates. Component movement and composition context are reported without forcing ingredient deltas to sum to the final score change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
+        <source>Why do these recipes differ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
+        <source>Comparison class:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
+        <source>Causal confidence:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
+        <source>What changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
+        <source>Interpretation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15503,6 +23448,9 @@ Continue anyway?</source>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="298"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="542"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="94"/>
         <source>Recipe Character Comparison</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16292,6 +24240,1023 @@ Continue anyway?</source>
     </message>
 </context>
 <context>
+    <name>RecipeCompareExplanation</name>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
+        <source>ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
+        <source>g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
+        <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <source>%1 was removed, lowering liquid phase.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
+        <source>%1 was removed, reducing binding support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <source>%1 was added at %2 %3/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <source>%1 was removed, reducing cereal bulk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <source>%1 was removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
+        <source>%1 increased by %2 %3/kg, raising oil level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
+        <source>%1 decreased by %2 %3/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <source>%1 was added at %2 %3/kg, adding preservation support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <source>%1 increased by %2 %3/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="225"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
+        <source>The selected recipes are very similar; only small changes were detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <source>Protein %1 from %2% to %3%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <source>protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <source>Fat %1 from %2% to %3%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <source>fat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fibre %1 from %2% to %3%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>fibre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <source>increased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <source>decreased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
+        <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <source>Higher liquid phase — check drying and leakage risk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <source>Cost per kg rose noticeably.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
+        <source>Binding fell while liquid rose — review structure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <source>Oil increase may affect shelf and leakage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="338"/>
+        <source>marine proteins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="342"/>
+        <source>liquid changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <source>cereal and bulk ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <source>Recipe B differs mainly through %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <source>Recipe B differs mainly through the ingredient changes below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <source>Formulation totals changed without major ingredient line shifts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecipeCompareTab</name>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <source>Major changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <source>Nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <source>Watch-outs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="336"/>
+        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="98"/>
+        <source>Excel export failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="139"/>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="144"/>
+        <source>Could not access the Excel worksheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
+        <source>Recipe Comparison Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>Generated: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="204"/>
+        <source>Normalized to 1 kg. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="205"/>
+        <source>Includes % change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="205"/>
+        <source>Absolute change only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <source>Ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <source>A (g/kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="208"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <source>B (g/kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <source>Δ (g/kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <source>Δ %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="209"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <source>removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <source>added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <source>same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
+        <source>changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
+        <source>Added ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
+        <source>Removed ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>Total Δ dry (g/kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="269"/>
+        <source>Cost A / kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
+        <source>Cost B / kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <source>Δ Cost / kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="280"/>
+        <source>Performance comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
+        <source>Metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="281"/>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
+        <source>Δ (B−A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="282"/>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="307"/>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="308"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="329"/>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="325"/>
+        <source>Character change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
+        <source>Limitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="331"/>
+        <source>Generated at export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
+        <source>Recipe Comparison — %1 vs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
+        <source>−</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <source>Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <source>Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
+        <source>Character comparison is not available for these recipes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <source>Added: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <source>Added: –</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <source>Removed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <source>Removed: –</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
+        <source>Biggest Increase: %1 (+%2 g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
+        <source>Biggest Increase: –</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
+        <source>Biggest Decrease: %1 (%2 g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
+        <source>Biggest Decrease: –</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <source>Change Severity: Minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <source>Change Severity: Moderate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <source>Change Severity: Major</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
+        <source>Texture shift: %1/%2 → %3/%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
+        <source>Texture: unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
+        <source>Shelf life shift: %1 days → %2 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
+        <source>Shelf life: unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
+        <source>Seasonal shift: W %1→%2 / S %3→%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
+        <source>Seasonal performance: unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
+        <source>shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
+        <source>⚠ Functional formulation drift detected.
+Review hydration, binding and structural balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
+        <source>New warnings: –</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
+        <source>New warnings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
+        <source>Resolved warnings: –</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
+        <source>Resolved warnings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
+        <source>Optimization impact: Increased risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
+        <source>Optimization impact: Improved stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
+        <source>Optimization impact: Unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
+        <source>Resolved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
+        <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
+        <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
+Higher data confidence means more reliable analysis, not a better recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
+        <source>Recipe Quality Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
+        <source>Hookbait Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
+        <source>Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="282"/>
+        <source>Solubility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="284"/>
+        <source>Leakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="289"/>
+        <source>Soluble release potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
+        <source>Structural retention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
+        <source>Release quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
+        <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
+        <source>Left recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="117"/>
+        <source>Right recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="130"/>
+        <source>Left recipe version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="131"/>
+        <source>Right recipe version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="174"/>
+        <source>Ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="216"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="75"/>
+        <source>Why do these recipes differ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="241"/>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="264"/>
+        <source>Performance delta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="265"/>
+        <source>Select two recipes to compare insight deltas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="279"/>
+        <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="318"/>
+        <source>View Compare Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="319"/>
+        <source>View Performance Breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
+        <source>Dry (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
+        <source>Liquid (ml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
+        <source>Eggs (count)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
+        <source>Hydration (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="338"/>
+        <source>Cost / kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="362"/>
+        <source>Change Severity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="477"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="555"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="159"/>
+        <source>Recipe Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="478"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
+        <source>About Recipe Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <source>Select recipe version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
+        <source>Hide identical ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
+        <source>Show % change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
+        <source>Copy CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
+        <source>Save CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
+        <source>Export Excel…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <source>Functional Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
+        <source>Optimization Delta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="571"/>
+        <source>Optimization impact: –</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="529"/>
+        <source>Select the second recipe to compare insight deltas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
+        <source>Save comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="74"/>
+        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="97"/>
+        <source>Export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="75"/>
+        <source>Could not write CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
+        <source>Export Recipe Comparison (Excel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="106"/>
+        <source>Export Intelligent Compare JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="119"/>
+        <source>Export failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="120"/>
+        <source>Could not write file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
+        <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
+        <source>Score context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="160"/>
+        <source>Compare two recipes side by side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="161"/>
+        <source>Identify ingredient, cost, and hydration differences instantly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="162"/>
+        <source>Track formulation changes between versions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="163"/>
+        <source>How comparison works</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="164"/>
+        <source>Recipes are normalized to 1 kg for accurate comparison.
+Ingredients are aligned automatically by name.
+Missing ingredients are marked as added or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="166"/>
+        <source>Understanding differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="167"/>
+        <source>Green values indicate increases.
+Red values indicate decreases.
+You can view absolute changes or percentage change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
+        <source>Filtering &amp; clarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
+        <source>Hide identical ingredients to focus on changes.
+Sort columns to quickly locate major differences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
+        <source>Version comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
+        <source>Select specific versions of a recipe to track evolution.
+This helps verify formulation adjustments before production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="173"/>
+        <source>Totals &amp; formulation impact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="174"/>
+        <source>Totals show differences in:
+• Dry weight
+• Liquid phase
+• Eggs
+• Hydration
+• Cost per kg
+
+These metrics reveal functional and economic changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
+        <source>Change summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
+        <source>Quickly see:
+• Ingredients added or removed
+• Largest increases and decreases
+• Overall formulation shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
+        <source>Export &amp; reporting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
+        <source>Copy results to clipboard for quick sharing.
+Save CSV for spreadsheets.
+Export a professional Excel report for documentation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecipeConfidence</name>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="70"/>
@@ -17034,24 +25999,28 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="358"/>
         <source>High</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="359"/>
         <source>Medium</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="360"/>
         <source>Low</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="361"/>
         <source>Very low</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17289,6 +26258,7 @@ Recommended WEP water is advisory until applied.</source>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="384"/>
         <source>Main limitation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17456,6 +26426,26 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="133"/>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
+        <source>No Recipe Explainability Report is available for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="382"/>
+        <source>Main strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="386"/>
+        <source>Primary action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="387"/>
+        <source>Confidence</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18177,6 +27167,154 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="133"/>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecipeInsightDelta</name>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
+        <source>Not recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
+        <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
+        <source>Egg-system values are informational and do not represent a quality ranking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
+        <source>Egg source mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <source>Fresh eggs per kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
+        <source>Whole egg powder g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
+        <source>WEP egg equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
+        <source>Egg Compound g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
+        <source>Egg Compound equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
+        <source>Albumin g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
+        <source>Yolk powder g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <source>Actual extra water ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <source>Recommended WEP water ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
+        <source>Remaining recommendation ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
+        <source>Total whole-egg equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
+        <source>Recipe B improves %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
+        <source>Recipe B worsens %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
+        <source>Performance score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
+        <source>Balance score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
+        <source>Recipe quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <source>Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <source>Structure difference is informational; higher structure is not treated as universally better.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
+        <source>Attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
+        <source>Leakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
+        <source>Digestibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
+        <source>Hydration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
+        <source>Cost / kg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19748,6 +28886,7 @@ Recommended WEP water is advisory until applied.</source>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="142"/>
         <source>Quality band</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19763,6 +28902,7 @@ Recommended WEP water is advisory until applied.</source>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="143"/>
         <source>Bait type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19828,6 +28968,7 @@ Recommended WEP water is advisory until applied.</source>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="148"/>
         <source>Recipe Quality change</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19939,6 +29080,16 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="156"/>
         <source>Category contribution change between recipes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="141"/>
+        <source>Recipe Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
+        <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -21389,23 +30540,191 @@ Liquid Load: %2 %
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
         <source>Feeding boilie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
         <source>Hookbait</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
         <source>Hard hookbait</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
+        <source>High-attraction pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
+        <source>Washed-out pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
+        <source>Cold-water pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
+        <source>Long-session pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
+        <source>Hard pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="154"/>
+        <source>Shelf-stable pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
+        <source>Balanced wafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
+        <source>High-attraction wafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
+        <source>Cold-water wafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="161"/>
+        <source>Long-session wafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
+        <source>Hard wafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="164"/>
+        <source>Shelf-stable wafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
+        <source>Instant attraction bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
+        <source>Long-session food bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
+        <source>Prebaiting bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="173"/>
+        <source>Shelf-stable bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
+        <source>Freezer bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
+        <source>Colour / visual signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
+        <source>Cold-water activation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
+        <source>Colour / visual support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
+        <source>Lightweight structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
+        <source>Dry binder structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
+        <source>Low-oil base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
+        <source>Soluble protein support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
+        <source>Digestible carrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
+        <source>Suggested Ingredient Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="378"/>
+        <source>Recommended roles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
+        <source>Catalog not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
         <source>No target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="383"/>
+        <source>Choose a primary strategy to see suggestions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="387"/>
+        <source>Catalog matches:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="389"/>
+        <source>No matching catalog ingredients found for this strategy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="399"/>
+        <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -21414,6 +30733,9 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="177"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
         <source>Winter bait</source>
         <translation type="unfinished"></translation>
@@ -21465,6 +30787,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
         <source>Spring / autumn bait</source>
         <translation type="unfinished"></translation>
@@ -21517,6 +30840,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
         <source>Summer bait</source>
         <translation type="unfinished"></translation>
@@ -21570,8 +30895,129 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
+        <source>Hardening binder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
+        <source>Durability support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
+        <source>Attractor carrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
+        <source>Hardness / durability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
+        <source>Low-leakage structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
+        <source>Oil / energy support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
+        <source>Economy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
+        <source>Premium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
+        <source>Premium competition signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
+        <source>Wafter hookbait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
+        <source>Pop-up hookbait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <source>Not considered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
+        <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
+        <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
+        <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
+        <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
+        <source>Economy budget limits premium suggestions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -21620,6 +31066,9 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
         <translation type="unfinished"></translation>
@@ -21671,6 +31120,9 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
         <translation type="unfinished"></translation>
@@ -21726,6 +31178,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
         <source>Pop-up</source>
         <translation type="unfinished"></translation>
@@ -21779,8 +31232,228 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
         <source>Wafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="17"/>
+        <source>Popup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
+        <source>Boilie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
+        <source>Pop-up base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
+        <source>Wafter base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
+        <source>Marine / fishmeal heavy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
+        <source>Balanced commercial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
+        <source>Birdfood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
+        <source>Sweet / creamy milk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="57"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
+        <source>Nut / seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="58"/>
+        <source>Custom guided selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
+        <source>Created with Guided Recipe Builder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <source>Recipe name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
+        <source>(unnamed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
+        <source>Base profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <source>Reference id: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
+        <source>Recipe type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
+        <source>Usage purpose:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <source>Strategy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <source>Primary: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
+        <source>Secondary: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="77"/>
+        <source>Budget: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
+        <source>Manual base replacements:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
+        <source>Budget substitutions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
+        <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="88"/>
+        <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="92"/>
+        <source>Optional extras:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
+        <source>Dry extras:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="98"/>
+        <source>Liquid extras:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
+        <source>Optional reference liquids:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <source>None selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <source>Hydration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <source>Eggs per kg: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
+        <source>Extra water: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="107"/>
+        <source>Dry base:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="108"/>
+        <source>Reference dry total: %1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
+        <source>Created with Free Experiment Lab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="122"/>
+        <source>No ingredients were added automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -21883,6 +31556,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
         <source>Custom / experimental</source>
         <translation type="unfinished"></translation>
@@ -21893,6 +31567,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <source>Balanced</source>
         <translation type="unfinished"></translation>
@@ -21938,6 +31614,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Food bait</source>
         <translation type="unfinished"></translation>
@@ -21978,6 +31656,10 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
         <source>Low-cost formulation</source>
         <translation type="unfinished"></translation>
@@ -22024,6 +31706,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
         <source>Popup balanced</source>
         <translation type="unfinished"></translation>
@@ -22044,6 +31728,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
         <translation type="unfinished"></translation>
@@ -22079,6 +31764,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
         <translation type="unfinished"></translation>
@@ -22125,6 +31811,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
         <source>Wafter balanced</source>
         <translation type="unfinished"></translation>
@@ -22150,6 +31838,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
         <translation type="unfinished"></translation>
@@ -22180,6 +31869,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>Cold water</source>
         <translation type="unfinished"></translation>
@@ -22195,6 +31885,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>Warm water</source>
         <translation type="unfinished"></translation>
@@ -22210,6 +31901,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>Instant action</source>
         <translation type="unfinished"></translation>
@@ -22225,6 +31918,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>Long session</source>
         <translation type="unfinished"></translation>
@@ -22240,6 +31935,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
         <source>High pressure water</source>
         <translation type="unfinished"></translation>
@@ -22255,6 +31951,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <source>Nuisance fish resistant</source>
         <translation type="unfinished"></translation>
@@ -22266,6 +31963,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <source>Crayfish / crab resistant</source>
         <translation type="unfinished"></translation>
@@ -22282,6 +31980,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>Low cost</source>
         <translation type="unfinished"></translation>
@@ -22297,6 +31996,7 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
         <source>Premium / competition</source>
         <translation type="unfinished"></translation>
@@ -22312,6 +32012,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
         <translation type="unfinished"></translation>
@@ -22327,6 +32029,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
         <translation type="unfinished"></translation>
@@ -22342,6 +32046,11 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>Nuisance fish resistance</source>
         <translation type="unfinished"></translation>
@@ -22352,6 +32061,10 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
         <source>Crayfish / crab resistance</source>
         <translation type="unfinished"></translation>
@@ -22362,6 +32075,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
         <translation type="unfinished"></translation>
@@ -22372,6 +32087,8 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
         <translation type="unfinished"></translation>
@@ -22387,8 +32104,261 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="178"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
+        <source>Base / structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="179"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="208"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
+        <source>Binder / structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
+        <source>Cereal / carrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
+        <source>Fishmeal / marine meal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
+        <source>Digestible bulk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="307"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="334"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
+        <source>Attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
+        <source>Digestibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="130"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="158"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
+        <source>Protein boost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
+        <source>Solubility / leakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
+        <source>Warm-water food signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
+        <source>Long-session food signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
         <source>Flavour / sweetener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
+        <source>Insect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
+        <source>Spicy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruit / sweet fruit (blueprint pending)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
+        <source>Pop-up Base Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
+        <source>Buoyancy support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="335"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <source>Buoyancy / density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
+        <source>Wafter Base Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
+        <source>Density balancing ingredient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -22726,20 +32696,20 @@ Liquid Load: %2 %
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="718"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
         <source>Ingredient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="718"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
         <source>Amount</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="718"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
         <source>Usage %</source>
         <translation type="unfinished"></translation>
     </message>
@@ -22756,7 +32726,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>New Recipe</source>
         <translation type="unfinished"></translation>
     </message>
@@ -22819,8 +32789,8 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="431"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="434"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
         <source>Save as My Recipe</source>
         <translation type="unfinished"></translation>
     </message>
@@ -22871,7 +32841,7 @@ Liquid Load: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
         <source>Export Recipe</source>
         <translation type="unfinished"></translation>
     </message>
@@ -22899,8 +32869,8 @@ Liquid Load: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
         <source>Import Recipe</source>
         <translation type="unfinished"></translation>
     </message>
@@ -22974,7 +32944,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
         <source>Change summary:
 %1</source>
         <translation type="unfinished"></translation>
@@ -23018,98 +32988,98 @@ Custom and historical identities are kept unchanged. You can review them later w
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Recipes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
         <source>Recipe Lab is empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Start Recipe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>No saved recipes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="146"/>
         <source>No lab recipes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
         <source>Current • Production</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
         <source>Historical • Production</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="244"/>
         <source>Historical • Draft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
         <source>Current • Draft • Modified</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
         <source>Current • Draft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="285"/>
         <source>v%1 — %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>🔒 Production Approved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft Version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <source>Unlock</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="290"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="446"/>
         <source>Lock</source>
         <translation type="unfinished"></translation>
     </message>
@@ -23237,7 +33207,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="119"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Export Production Sheet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -23450,7 +33420,7 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="433"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -23729,266 +33699,266 @@ Unlock it first to allow deletion.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="220"/>
         <source>My Recipes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="221"/>
         <source>Manage saved and versioned recipes used for production.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="223"/>
         <source>Recipe Lab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="224"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="224"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="227"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="228"/>
         <source>Navigation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="229"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="227"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="230"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="228"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="232"/>
         <source>Analysis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="234"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="233"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="237"/>
         <source>Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="235"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="238"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="240"/>
         <source>Restore the default Recipes workspace layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="239"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="243"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="244"/>
         <source>About Recipes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="417"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="420"/>
         <source>Recipe navigation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="418"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="421"/>
         <source>Guided Builder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="419"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="422"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="420"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="421"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="424"/>
         <source>Rename</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="422"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="425"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
         <source>Delete entire recipe (all versions)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="426"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
         <source>Export PDF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="438"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
         <source>Version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="442"/>
         <source>History</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="440"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
         <source>Browse version history, compare, and restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
         <source>Back to Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="442"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="445"/>
         <source>Return to the editable current version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="445"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Delete the selected version only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="447"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="450"/>
         <source>Lab Recipe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="499"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="503"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
         <source>Search inventory…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="504"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Inventory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="693"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="699"/>
         <source>g</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="694"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="697"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="703"/>
         <source>Grams</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="698"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Percent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="699"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Show ingredient amounts in grams</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts as percentages</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Current Base Mix total</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="711"/>
         <source>Contribution:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="721"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="722"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Add Ingredients to Inventory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="723"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
         <source>Recipe Quality Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="732"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="738"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
         <source>Data Confidence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="783"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="789"/>
         <source>Recipe editor</source>
         <translation type="unfinished"></translation>
     </message>
@@ -24155,6 +34125,575 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
         <source>Navigation panel collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
+        <source>Usage Purpose Additions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
+        <source>Primary Strategy Additions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
+        <source>Secondary Strategy Additions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
+        <source>Budget Additions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
+        <source>Base Category Additions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
+        <source>Functional Layer Additions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
+        <source>Other Optional Additions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="157"/>
+        <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="165"/>
+        <source>Reduces expensive soluble attractors while keeping attraction support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="171"/>
+        <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="174"/>
+        <source>Uses economical birdfood texture alternatives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="179"/>
+        <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="185"/>
+        <source>Reduces premium soluble attractors with economical attractor support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="189"/>
+        <source>Reduces premium liquids with lower-cost liquid food support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="192"/>
+        <source>Reduces premium oils while keeping some energy/lipid support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="196"/>
+        <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="555"/>
+        <source>%1 → %2 — %3 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <source>%1 → keep %2 g + %3 %4 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
+        <source>Milk protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="249"/>
+        <source>Protein base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
+        <source>Preservation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="56"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="62"/>
+        <source>Functional liquids: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
+        <source>Flavours: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
+        <source>Oils: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
+        <source>Liquid eggs: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
+        <source>Existing PG: %1 ml/kg already present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
+        <source>Total target basis: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="80"/>
+        <source>Preservation target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
+        <source>Target: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
+        <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="85"/>
+        <source>Potassium sorbate: target %1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
+        <source>Salt: target %1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="94"/>
+        <source>PG replacement plan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="99"/>
+        <source>Replace extra water: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="101"/>
+        <source>Replace liquid egg contribution: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
+        <source>Liquid eggs reduced: %1 eggs/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
+        <source>Net liquid increase: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="106"/>
+        <source>Functional liquids, flavours and oils are not reduced automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="122"/>
+        <source>Preservation ingredients:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="126"/>
+        <source>Preservation target already met — no additional ingredients required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="132"/>
+        <source>Propylene Glycol: +%1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="136"/>
+        <source>Potassium sorbate: +%1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="139"/>
+        <source>Salt: +%1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="144"/>
+        <source>Preservation notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="153"/>
+        <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="157"/>
+        <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
+        <source>Humectant liquid system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
+        <source>Preservative support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
+        <source>Salt / mineral support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
+        <source>Low-free-water base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
+        <source>Shelf stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
+        <source>Marine protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
+        <source>Cereal / binder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
+        <source>Plant protein / carrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
+        <source>Milk protein / binder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
+        <source>Birdfood / texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
+        <source>Nut / seed carrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
+        <source>Soluble attractor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
+        <source>Salt / mineral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
+        <source>Humectant liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
+        <source>Flavour signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
+        <source>Visual support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
+        <source>Oil / energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
+        <source>Binder / hardener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
+        <source>Marine fishmeal feeding boilie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
+        <source>Balanced commercial feeding boilie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
+        <source>Birdfood feeding boilie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
+        <source>Milk protein feeding boilie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
+        <source>Nut / seed feeding boilie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
+        <source>Shelf-stable marine boilie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
+        <source>Dry Functional Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
+        <source>Liquid Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <source>Shelf / Support Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
+        <source>Hookbait / Buoyancy Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
+        <source>Dry Base Mix Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
+        <source>Suggested Ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
+        <source>Pop-up Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <source>Wafter Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
+        <source>Shelf Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
+        <source>Shelf Support / Preservative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
+        <source>Shelf Support / Humectant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
+        <source>Shelf Support / Acidifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
+        <source>Shelf Support / Mineral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
+        <source>Shelf Support / Antioxidant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
+        <source>Protein / Food Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
+        <source>Binder / Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
+        <source>Base / Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
+        <source>Birdfood / Carrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
+        <source>Fiber / filler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
+        <source>Attractor / Soluble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
+        <source>Oil / Leakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
+        <source>Milk Protein / Binder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
+        <source>Plant Protein / Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
+        <source>Nut / Seed Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
+        <source>Attraction Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
+        <source>Digestible Protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
+        <source>Cold-water Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
+        <source>Attractor / Flavour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
+        <source>Attractor / Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
+        <source>Food Signal / Attractor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
+        <source>Hookbait / Buoyancy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -24671,6 +35210,72 @@ Unlock it first to allow deletion.</source>
         <source>The import was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="229"/>
+        <source>Reference Profile Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfilePanel</name>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="223"/>
+        <source>Reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="226"/>
+        <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="228"/>
+        <source>Clear profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
+        <source>Review update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="231"/>
+        <source>Use suggestion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfilePickerDialog</name>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="24"/>
+        <source>Choose reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="29"/>
+        <source>Search profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
+        <source>All categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
+        <source>Clear profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="108"/>
+        <source>Select a profile to review its target properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
+        <source>Profile unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReferenceProfileUpdate</name>
@@ -24847,37 +35452,47 @@ Unlock it first to allow deletion.</source>
     </message>
 </context>
 <context>
+    <name>ReferenceTargetBar</name>
+    <message>
+        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="17"/>
+        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
+        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
+        <source>Target comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SaveFailure</name>
     <message>
-        <location filename="../src/platform/SaveFailure.cpp" line="64"/>
+        <location filename="../src/platform/SaveFailure.cpp" line="65"/>
         <source>%1 is a file, not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/SaveFailure.cpp" line="66"/>
+        <location filename="../src/platform/SaveFailure.cpp" line="67"/>
         <source>%1 is read-only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/SaveFailure.cpp" line="69"/>
+        <location filename="../src/platform/SaveFailure.cpp" line="70"/>
         <source>The data folder %1 could not be created: %2.
 Make the place above it a folder you can write to, then restart the application. Until then nothing is saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/SaveFailure.cpp" line="78"/>
+        <location filename="../src/platform/SaveFailure.cpp" line="79"/>
         <source>The data folder %1 is read-only, so %2 could not be saved.
 Allow writing to the folder; your next change is then saved again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/SaveFailure.cpp" line="87"/>
+        <location filename="../src/platform/SaveFailure.cpp" line="88"/>
         <source>%1 is read-only and could not be saved.
 Allow writing to the file; your next change is then saved again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/SaveFailure.cpp" line="94"/>
+        <location filename="../src/platform/SaveFailure.cpp" line="95"/>
         <source>%1 could not be saved: %2.
 Check that the disk is not full and the data folder can be written to; your next change is then saved again.</source>
         <translation type="unfinished"></translation>
@@ -25084,6 +35699,14 @@ This affects preparation and dough behaviour, but is not directly included in th
     </message>
 </context>
 <context>
+    <name>SerialFileWriter</name>
+    <message>
+        <location filename="../src/storage/SerialFileWriter.cpp" line="28"/>
+        <source>Data files were restored from a backup; restart Quorvane to save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="54"/>
@@ -25139,355 +35762,355 @@ The default settings are used and will not be saved in this session.</source>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="122"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Application Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="582"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
         <source>Light</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
         <source>Dark</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
         <source>QVN Gold</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Theme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>English</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Deutsch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Slovenščina</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Italiano</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Hrvatski</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Français</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Español</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Polski</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Nederlands</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="166"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Language</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Currency</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>Metric</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
         <source>Imperial</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
         <source>Units</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="190"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Ingredient names</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="195"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Ingredient Catalog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="201"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Tooltips</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="207"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Prebuilt recipes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="214"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Price Intelligence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="220"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Application updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="234"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Welcome</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="241"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="602"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="250"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Egg cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="260"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="291"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="267"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="605"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Operator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
         <source>Restart required</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="438"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="439"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
         <source>Restart now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="440"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart Now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="441"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>Later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="477"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
         <source>Restore default ingredient catalog values?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="478"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="480"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore Defaults</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="493"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
         <source>Open Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="494"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
         <source>Could not create the Quorvane folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
         <source>Could not open the Quorvane folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
         <source>Not available in this version of Quorvane.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Egg liquid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Force ingredient names in English</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Enable tooltips</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Show built-in showcase recipes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically check for updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Show Welcome screen on startup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Data Safety &amp; Support</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Create Backup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Restore Backup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check Data Health</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Export Support Package</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Open Quorvane Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -25736,54 +36359,138 @@ The default settings are used and will not be saved in this session.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="46"/>
+        <location filename="../src/app/ui/Startup.cpp" line="51"/>
         <source>Finalizing…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="91"/>
+        <location filename="../src/session/AppSession.cpp" line="103"/>
         <source>Preparing interface…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="92"/>
+        <location filename="../src/session/AppSession.cpp" line="104"/>
         <source>Creating tabs…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="93"/>
+        <location filename="../src/session/AppSession.cpp" line="105"/>
         <source>Loading settings…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="94"/>
-        <location filename="../src/session/AppSession.cpp" line="95"/>
+        <location filename="../src/session/AppSession.cpp" line="106"/>
+        <location filename="../src/session/AppSession.cpp" line="107"/>
         <source>Creating feature tabs…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="96"/>
+        <location filename="../src/session/AppSession.cpp" line="108"/>
         <source>Loading inventory…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="97"/>
+        <location filename="../src/session/AppSession.cpp" line="109"/>
         <source>Loading recipes…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="98"/>
+        <location filename="../src/session/AppSession.cpp" line="110"/>
         <source>Loading production log…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="99"/>
+        <location filename="../src/session/AppSession.cpp" line="111"/>
         <source>Finalizing UI…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="100"/>
+        <location filename="../src/session/AppSession.cpp" line="112"/>
         <source>Starting application…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupplierPriceIntelligence</name>
+    <message>
+        <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
+        <source>The supplier prices do not hold a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupplierPriceIntelligenceStore</name>
+    <message>
+        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="188"/>
+        <source>The supplier price file %1 does not hold a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupportPackageDialog</name>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="68"/>
+        <source>Export Support Package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
+        <source>Recipes, inventory, and production data may contain private formulas, costs, suppliers, and production history. Include them only if you are comfortable sharing them with support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="71"/>
+        <source>Always included: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
+        <source>app version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
+        <source>system info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
+        <source>data health report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="73"/>
+        <source>manifest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="75"/>
+        <source>Include recipes (recipes_autosave.json, recipe_lab_autosave.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="76"/>
+        <source>Include inventory (inventory_autosave.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="77"/>
+        <source>Include batches and production log (batches.json, production_log.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="78"/>
+        <source>Include custom ingredient catalog (ingredients.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="79"/>
+        <source>Include settings (settings.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
+        <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -26198,6 +36905,154 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/insights/WafterRecommendationExplanationBlock.cpp" line="64"/>
         <source>Why this change helps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="41"/>
+        <source>Quorvane Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="64"/>
+        <source>Welcome to Quorvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="80"/>
+        <source>Create, analyse, scale and manage boilie, Popup and Wafter recipes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="84"/>
+        <source>Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
+        <source>1. Explore Ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
+        <source>2. Add to My Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
+        <source>3. Create or Test a Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="86"/>
+        <source>4. Prepare a Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="86"/>
+        <source>5. Review Production History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="91"/>
+        <source>Quick Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="93"/>
+        <source>Open My Recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="94"/>
+        <source>Try Recipe Lab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="95"/>
+        <source>Open Guided Builder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="98"/>
+        <source>Open Catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="99"/>
+        <source>Open My Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="100"/>
+        <source>View Quick Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="102"/>
+        <source>Help and Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="104"/>
+        <source>Quick Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="105"/>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="106"/>
+        <source>Contact Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="115"/>
+        <source>Show this at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="123"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="144"/>
+        <source>Checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="146"/>
+        <source>Added stock to My Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="147"/>
+        <source>Created a recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="148"/>
+        <source>Prepared a production batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="149"/>
+        <source>Explored the Ingredient Catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="150"/>
+        <source>Reviewed recipe diagnosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/WelcomeDialog.cpp" line="151"/>
+        <source>Created a data backup</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
