@@ -3,6 +3,7 @@
 
 #include "optimizer/OptimizationResult.h"
 #include "ui/insightstab/OptimizationPreviewDialog.h"
+#include "ui/UiLog.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "workbench/InsightsRecipeRules.h"
 #include "workbench/InsightsWorkbench.h"
@@ -10,8 +11,11 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QTimer>
+
+#include <algorithm>
 
 void InsightsTab::runRecipeOptimizer()
 {
@@ -109,5 +113,20 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
                                     "the optimizer again."));
         return;
     }
+    const OptimizationBaseline &baseline = result.baseline;
+    qCDebug(lcUi).noquote().nospace() << "[OPT_APPLY_AUDIT] phase=pre recipeQualityBefore=" << baseline.recipeQuality
+                                      << " displayScoreBefore(Baseline)=" << baseline.displayScore
+                                      << " carpAttractionBefore=" << baseline.carpAttractionPercent
+                                      << " optimizedDisplayScore=" << result.optimizedDisplayScore
+                                      << " carpFromOptimizer=" << result.carpAttraction
+                                      << " optimizerDelta=" << result.scoreDelta;
+    const int scroll = m_scrollArea->verticalScrollBar() ? m_scrollArea->verticalScrollBar()->value() : -1;
     emit recipeOptimized(index, result.optimizedRecipe);
+    // The refresh the apply causes may rebuild the content; the view stays where it was.
+    if (scroll >= 0) {
+        QTimer::singleShot(0, this, [this, scroll] {
+            QScrollBar *bar = m_scrollArea->verticalScrollBar();
+            bar->setValue(std::max(0, std::min(scroll, bar->maximum())));
+        });
+    }
 }
