@@ -4,6 +4,7 @@
 #include "core/BaitType.h"
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
+#include "presentation/hookbait/HookbaitAnalysisPresentation.h"
 #include "workbench/InsightsMetricCards.h"
 #include "workbench/InsightsAminoCards.h"
 #include "workbench/InsightsKnowledgeCards.h"
@@ -56,6 +57,8 @@ struct InsightsDisplayData
     InsightsShelfCards shelf;
     /** Limiting amino acids and free amino attraction. */
     InsightsAminoCards amino;
+    /** The hook-bait analysis of a wafter or pop-up (not visible for boilies). */
+    HookbaitAnalysisPresentation hookbait;
 
     /** The selected recipe is a Recipe Lab recipe, and the notice to show for it (empty otherwise). */
     bool labRecipe = false;

@@ -4,6 +4,7 @@
 #include <QString>
 
 class CurrentPageStackedWidget;
+class HookbaitAnalysisV2Section;
 class InsightScoreBar;
 class MetricEvidenceCompactAffordance;
 class MetricStatusIndicator;
@@ -223,6 +224,7 @@ struct InsightsGridWidgets
     QFrame *improvementSuggestionsCard = nullptr;
     QLabel *improvementSuggestionsBody = nullptr;
     QLabel *improvementSuggestionsNote = nullptr;
+    HookbaitAnalysisV2Section *hookbaitSection = nullptr;
     QFrame *recipeExplanationCard = nullptr;
     QLabel *recipeExplanationBody = nullptr;
     QFrame *performanceBreakdownCard = nullptr;

@@ -367,6 +367,7 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
     applyKnowledgeCards(state->knowledge);
     applyShelfCards(state->shelf);
     applyAminoCards(state->amino);
+    applyHookbaitSection(*state);
     renderImprovementSuggestions(state);
     m_labNoticeLabel->setText(state->labNotice);
     m_labNoticeLabel->setVisible(state->labRecipe);

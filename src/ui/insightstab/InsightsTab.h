@@ -139,6 +139,8 @@ private:
     void applyShelfCards(const InsightsShelfCards &shelf);
     /** Limiting amino acids and free amino attraction (InsightsTabCards.cpp). */
     void applyAminoCards(const InsightsAminoCards &amino);
+    /** The hook-bait analysis section of a wafter or pop-up (InsightsTabCards.cpp). */
+    void applyHookbaitSection(const InsightsDisplayData &data);
     /** The Recipe Improvement Suggestions body, after a refresh or a merged advice job. */
     void renderImprovementSuggestions(const InsightsDisplayState &state);
     void makeTextCard(QWidget *host, const QString &title, const QString &iconPath, QFrame **card, QLabel **body,

@@ -2,6 +2,7 @@
 #include "ui/insightstab/InsightsTab.h"
 
 #include "ui/character/RecipeCharacterDetailsWidget.h"
+#include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/common/InsightScoreBar.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/common/OptimizationProgressButton.h"
@@ -394,6 +395,20 @@ void InsightsTab::applyAminoCards(const InsightsAminoCards &amino)
         g.freeAminoNotes.at(0)->setText(amino.freeAminoNote);
         g.freeAminoNotes.at(1)->setText(amino.freeAminoScoreNote);
     }
+}
+
+void InsightsTab::applyHookbaitSection(const InsightsDisplayData &data)
+{
+    HookbaitAnalysisV2Section *section = m_grid.hookbaitSection;
+    if (!section)
+        return;
+    if (!isHookbaitType(data.baitKind) || !data.hookbait.visible) {
+        section->clear();
+        section->hide();
+        return;
+    }
+    section->setPresentation(data.hookbait);
+    section->show();
 }
 
 void InsightsTab::renderImprovementSuggestions(const InsightsDisplayState &state)

@@ -13,6 +13,7 @@
 #include "ui/diagnosis/RecipeScoreContextWidget.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/explain/MetricEvidenceCompactAffordance.h"
+#include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/InsightsAminoCards.h"
 
@@ -926,6 +927,10 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     m_grid.performanceBreakdownBody = makeBodyLabel(QString(), breakdown.frame);
     breakdown.bodyLayout->addWidget(m_grid.performanceBreakdownBody);
 
+    m_grid.hookbaitSection = new HookbaitAnalysisV2Section(host);
+    m_grid.hookbaitSection->setSignalAdvantageEnabled(false);
+    m_grid.hookbaitSection->hide();
+
     // Filled by the first refresh; until then there is nothing to read in them.
     for (QFrame *card : {m_grid.optimizationRequirementsCard, m_grid.suggestedImprovementsCard,
                          m_grid.limitingAminoCard, m_grid.freeAminoCard,
@@ -938,7 +943,8 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
                           static_cast<QWidget *>(m_grid.freeAminoCard),
                           static_cast<QWidget *>(m_grid.improvementSuggestionsCard),
                           static_cast<QWidget *>(m_grid.recipeExplanationCard),
-                          static_cast<QWidget *>(m_grid.performanceBreakdownCard)})
+                          static_cast<QWidget *>(m_grid.performanceBreakdownCard),
+                          static_cast<QWidget *>(m_grid.hookbaitSection)})
         m_grid.fullWidthLayout->addWidget(card);
 }
 
