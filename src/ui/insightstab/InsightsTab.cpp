@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QPushButton>
@@ -85,6 +86,9 @@ InsightsTab::InsightsTab(QWidget *parent)
     if (m_grid.optimizeButton)
         connect(m_grid.optimizeButton, &QPushButton::clicked, this, &InsightsTab::runRecipeOptimizer,
                 Qt::UniqueConnection);
+    if (m_grid.soakHoursSlider)
+        connect(m_grid.soakHoursSlider, &QSlider::valueChanged, this, &InsightsTab::refreshPhysicsTimePreview);
+    refreshPhysicsTimePreview();
     connect(m_workbench, &InsightsWorkbench::goalProfileIdChanged, this, &InsightsTab::goalProfileIdChanged);
     connect(m_workbench, &InsightsWorkbench::referenceProfileSelectionChanged, this,
             &InsightsTab::referenceProfileSelectionChanged);
@@ -255,11 +259,13 @@ void InsightsTab::placeProfileSelectors()
 void InsightsTab::setRecipes(const QList<Recipe> &recipes)
 {
     m_workbench->setRecipes(recipes);
+    refreshPhysicsTimePreview();
 }
 
 void InsightsTab::setInventory(const QList<InventoryIngredientRow> *rows)
 {
     m_workbench->setInventoryRows(rows);
+    refreshPhysicsTimePreview();
 }
 
 void InsightsTab::setIngredients(const IngredientCatalog *catalog)
@@ -355,6 +361,7 @@ void InsightsTab::applyRecipeList(const QStringList &names, int selectedIndex)
 void InsightsTab::applyEmptyRefresh()
 {
     m_labNoticeLabel->hide();
+    refreshPhysicsTimePreview();
 }
 
 void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
@@ -368,6 +375,7 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
     applyShelfCards(state->shelf);
     applyAminoCards(state->amino);
     applyHookbaitSection(*state);
+    refreshPhysicsTimePreview();
     renderImprovementSuggestions(state);
     m_labNoticeLabel->setText(state->labNotice);
     m_labNoticeLabel->setVisible(state->labRecipe);

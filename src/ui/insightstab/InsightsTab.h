@@ -111,6 +111,8 @@ public slots:
     void updateInsights();
     /** Runs the optimizer on the selected recipe toward the chosen profiles (InsightsTabOptimizer.cpp). */
     void runRecipeOptimizer();
+    /** The soak preview of a wafter or pop-up for the slider's hours (InsightsTabCards.cpp). */
+    void refreshPhysicsTimePreview();
     /** Moves the progress fill of "Apply Optimization" while a run lasts. */
     void onOptimizeProgressTick();
     /** Opens the Insights help panel beside the info button. */

@@ -12,6 +12,10 @@
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/InsightsWorkbench.h"
 #include "workbench/InsightsAminoCards.h"
+#include "workbench/InsightsPhysicsPreview.h"
+#include "workbench/InsightsRecipeRules.h"
+
+#include <QSlider>
 
 #include <QToolButton>
 
@@ -409,6 +413,42 @@ void InsightsTab::applyHookbaitSection(const InsightsDisplayData &data)
     }
     section->setPresentation(data.hookbait);
     section->show();
+}
+
+void InsightsTab::refreshPhysicsTimePreview()
+{
+    const InsightsGridWidgets &g = m_grid;
+    if (!g.soakHoursSlider || !g.liftBar || !g.densityBar || !g.balanceBar)
+        return;
+    const int hours = g.soakHoursSlider->value();
+    if (g.soakHoursLabel)
+        g.soakHoursLabel->setText(tr("%1 h").arg(hours));
+    const int index = currentRecipeIndex();
+    if (!m_workbench->inventoryRows() || index < 0) {
+        if (g.baitPhysicsBody)
+            g.baitPhysicsBody->hide();
+        const InsightsPhysicsPreview zero = physicsPreviewFrom(BaitPhysicsEstimate());
+        g.liftBar->setValue(0);
+        g.densityBar->setValue(0);
+        g.balanceBar->setValue(0);
+        g.liftLabel->setText(zero.liftText);
+        g.densityLabel->setText(zero.densityText);
+        g.balanceLabel->setText(zero.balanceText);
+        return;
+    }
+    const Recipe working = InsightsRecipeRules::recipeWithEffectiveBaitType(m_workbench->recipes().at(index));
+    const bool hookbait = isHookbaitType(detectBaitType(working));
+    if (g.baitPhysicsBody)
+        g.baitPhysicsBody->setVisible(hookbait);
+    if (!hookbait || m_workbench->startupHydrationActive())
+        return;
+    const InsightsPhysicsPreview preview = soakPreview(working, hours);
+    g.liftBar->setValue(preview.liftBar);
+    g.densityBar->setValue(preview.densityBar);
+    g.balanceBar->setValue(preview.balanceBar);
+    g.liftLabel->setText(preview.liftText);
+    g.densityLabel->setText(preview.densityText);
+    g.balanceLabel->setText(preview.balanceText);
 }
 
 void InsightsTab::renderImprovementSuggestions(const InsightsDisplayState &state)

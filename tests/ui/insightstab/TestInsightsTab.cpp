@@ -183,12 +183,16 @@ void TestInsightsTab::stateBeforeFirstRefresh()
     for (QPushButton *button : detailsButtons)
         QVERIFY2(!button->isVisibleTo(&tab), qPrintable(button->text()));
 
+    QCOMPARE(grid.soakHoursLabel->text(), QStringLiteral("0 h"));
+    QCOMPARE(grid.liftLabel->text(), QStringLiteral("Lift: 0"));
+    QCOMPARE(grid.densityLabel->text(), QStringLiteral("Density: 0.00"));
     grid.soakHoursSlider->triggerAction(QAbstractSlider::SliderToMaximum);
     QCOMPARE(grid.soakHoursSlider->value(), 24);
     grid.soakHoursSlider->triggerAction(QAbstractSlider::SliderToMinimum);
     grid.soakHoursSlider->triggerAction(QAbstractSlider::SliderPageStepAdd);
     QCOMPARE(grid.soakHoursSlider->value(), 6);
-    QCOMPARE(grid.soakHoursLabel->text(), QStringLiteral("0 h"));
+    // The slider drives the preview: its label follows the hours.
+    QCOMPARE(grid.soakHoursLabel->text(), QStringLiteral("6 h"));
 
     QCOMPARE(grid.recipeDnaEmptyLabel->text(), QStringLiteral("No functional group data available."));
     QCOMPARE(grid.recipeDnaBars.size(), 16);
