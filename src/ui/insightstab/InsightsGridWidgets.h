@@ -227,8 +227,10 @@ struct InsightsGridWidgets
     HookbaitAnalysisV2Section *hookbaitSection = nullptr;
     QFrame *recipeExplanationCard = nullptr;
     QLabel *recipeExplanationBody = nullptr;
+    QPushButton *recipeExplanationReportButton = nullptr;
     QFrame *performanceBreakdownCard = nullptr;
     QLabel *performanceBreakdownBody = nullptr;
+    QPushButton *performanceBreakdownButton = nullptr;
 };
 
 /** The details texts the card buttons read at click time; empty until a refresh sets them. */

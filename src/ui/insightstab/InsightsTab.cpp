@@ -86,6 +86,7 @@ InsightsTab::InsightsTab(QWidget *parent)
     if (m_grid.optimizeButton)
         connect(m_grid.optimizeButton, &QPushButton::clicked, this, &InsightsTab::runRecipeOptimizer,
                 Qt::UniqueConnection);
+    connectDetailActions();
     if (m_grid.soakHoursSlider)
         connect(m_grid.soakHoursSlider, &QSlider::valueChanged, this, &InsightsTab::refreshPhysicsTimePreview);
     refreshPhysicsTimePreview();

@@ -141,6 +141,8 @@ private:
     void applyShelfCards(const InsightsShelfCards &shelf);
     /** Limiting amino acids and free amino attraction (InsightsTabCards.cpp). */
     void applyAminoCards(const InsightsAminoCards &amino);
+    /** The buttons that open the explanation dialogs of the shown analysis (InsightsTabCards.cpp). */
+    void connectDetailActions();
     /** The hook-bait analysis section of a wafter or pop-up (InsightsTabCards.cpp). */
     void applyHookbaitSection(const InsightsDisplayData &data);
     /** The Recipe Improvement Suggestions body, after a refresh or a merged advice job. */

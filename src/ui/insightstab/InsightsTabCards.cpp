@@ -8,6 +8,10 @@
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/common/StyleManager.h"
 #include "ui/diagnosis/RecipeScoreContextWidget.h"
+#include "ui/explain/FunctionalSystemEvidenceDialog.h"
+#include "ui/explain/RecipeConfidenceDetailsDialog.h"
+#include "ui/explain/RecipeExplainabilityReportDialog.h"
+#include "ui/explain/RecipePerformanceBreakdownDialog.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/InsightsWorkbench.h"
@@ -335,6 +339,10 @@ void InsightsTab::applyKnowledgeCards(const InsightsKnowledgeCards &knowledge)
     m_functionalSystemsLabels.clear();
     layoutFunctionalSystemsGrid(true);
     apply(knowledge.recipeExplanation, g.recipeExplanationCard, g.recipeExplanationBody, nullptr, nullptr);
+    if (g.recipeExplanationReportButton)
+        g.recipeExplanationReportButton->setEnabled(knowledge.explanationReportAvailable);
+    if (g.performanceBreakdownButton)
+        g.performanceBreakdownButton->setEnabled(knowledge.breakdownValid);
 }
 
 void InsightsTab::applyShelfCards(const InsightsShelfCards &shelf)
@@ -449,6 +457,38 @@ void InsightsTab::refreshPhysicsTimePreview()
     g.liftLabel->setText(preview.liftText);
     g.densityLabel->setText(preview.densityText);
     g.balanceLabel->setText(preview.balanceText);
+}
+
+void InsightsTab::connectDetailActions()
+{
+    // Every action reads the state at the moment of the click: the analysis on screen.
+    const InsightsGridWidgets &g = m_grid;
+    if (g.dataConfidenceDetailsButton) {
+        connect(g.dataConfidenceDetailsButton, &QPushButton::clicked, this, [this] {
+            RecipeConfidenceDetailsDialog::showDetails(this, m_workbench->displayState()->cards.confidence);
+        });
+    }
+    if (g.functionalSystemsDetailsButton) {
+        connect(g.functionalSystemsDetailsButton, &QPushButton::clicked, this, [this] {
+            const FunctionalSystemSnapshot &systems = m_workbench->displayState()->insight.functionalSystems;
+            if (!systems.systems.isEmpty())
+                FunctionalSystemEvidenceDialog::showEvidence(this, systems, false);
+        });
+    }
+    if (g.recipeExplanationReportButton) {
+        connect(g.recipeExplanationReportButton, &QPushButton::clicked, this, [this] {
+            const RecipeExplainabilityReport &report = m_workbench->displayState()->insight.explainabilityReport;
+            if (!report.executiveSummary.isEmpty() || !report.statements.isEmpty())
+                RecipeExplainabilityReportDialog::showReport(this, report);
+        });
+    }
+    if (g.performanceBreakdownButton) {
+        connect(g.performanceBreakdownButton, &QPushButton::clicked, this, [this] {
+            const RecipeCompositionInsight &insight = m_workbench->displayState()->insight;
+            if (insight.breakdownValid())
+                RecipePerformanceBreakdownDialog::showBreakdown(this, insight.performanceBreakdown);
+        });
+    }
 }
 
 void InsightsTab::renderImprovementSuggestions(const InsightsDisplayState &state)

@@ -920,12 +920,18 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     m_grid.recipeExplanationCard = explanation.frame;
     m_grid.recipeExplanationBody = makeBodyLabel(QString(), explanation.frame);
     explanation.bodyLayout->addWidget(m_grid.recipeExplanationBody);
+    m_grid.recipeExplanationReportButton = new QPushButton(tr("View full report"), explanation.frame);
+    m_grid.recipeExplanationReportButton->setProperty("role", QStringLiteral("secondary"));
+    explanation.bodyLayout->addWidget(m_grid.recipeExplanationReportButton, 0, Qt::AlignLeft);
 
     const InsightCardParts breakdown =
         makeInsightCard(host, tr("Recipe Performance Breakdown"), QStringLiteral(":/icons/kpi_function.svg"));
     m_grid.performanceBreakdownCard = breakdown.frame;
     m_grid.performanceBreakdownBody = makeBodyLabel(QString(), breakdown.frame);
     breakdown.bodyLayout->addWidget(m_grid.performanceBreakdownBody);
+    m_grid.performanceBreakdownButton = new QPushButton(tr("View performance breakdown"), breakdown.frame);
+    m_grid.performanceBreakdownButton->setProperty("role", QStringLiteral("secondary"));
+    breakdown.bodyLayout->addWidget(m_grid.performanceBreakdownButton, 0, Qt::AlignLeft);
 
     m_grid.hookbaitSection = new HookbaitAnalysisV2Section(host);
     m_grid.hookbaitSection->setSignalAdvantageEnabled(false);
