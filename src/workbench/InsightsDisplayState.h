@@ -5,6 +5,7 @@
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
 #include "presentation/hookbait/HookbaitAnalysisPresentation.h"
+#include "presentation/metricexplanations/AnalysisLedgers.h"
 #include "workbench/InsightsMetricCards.h"
 #include "workbench/InsightsAminoCards.h"
 #include "workbench/InsightsKnowledgeCards.h"
@@ -47,6 +48,8 @@ struct InsightsDisplayData
     RecipeCompositionInsight insight;
     /** The cheap advice pass (binding and solubility/hardness deferred). */
     RecipeImprovementAdvice advice;
+    /** The per-ingredient ledgers of `insight`, which the metric explanations read. */
+    AnalysisLedgers ledgers;
     /** The headline and metric cards of the analysis. */
     InsightsMetricCards cards;
     /** The list, cost and suggestion cards; the suggestions follow `advice`. */

@@ -449,3 +449,16 @@ int barPercent(double fraction)
 {
     return int(std::lround(clamp01(fraction) * 100.0));
 }
+
+QList<InsightsMetricMenuEntry> compositionMetricMenu()
+{
+    return {{InsightsCardText::tr("Binding"), 1},
+            {InsightsCardText::tr("Solubility"), 4},
+            {InsightsCardText::tr("Digestibility"), 6},
+            {InsightsCardText::tr("Fat & Oil"), 7}};
+}
+
+QList<InsightsMetricMenuEntry> structureMetricMenu()
+{
+    return {{InsightsCardText::tr("Hardness"), 2}, {InsightsCardText::tr("Leakage"), 5}, {InsightsCardText::tr("Structure"), 3}};
+}

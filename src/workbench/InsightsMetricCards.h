@@ -164,3 +164,15 @@ QString functionalGroupLabel(const QString &key);
 
 /** round(clamp(fraction, 0, 1) × 100), halves away from zero: the value of a 0..100 bar. */
 int barPercent(double fraction);
+
+/** One entry of a card's "Why these results?" menu: its label and the explained property (1..8). */
+struct InsightsMetricMenuEntry
+{
+    QString label;
+    int property = 0;
+};
+
+/** The Composition card's menu: Binding 1, Solubility 4, Digestibility 6, Fat & Oil 7. */
+QList<InsightsMetricMenuEntry> compositionMetricMenu();
+/** The Structure card's menu: Hardness 2, Leakage 5, Structure 3. */
+QList<InsightsMetricMenuEntry> structureMetricMenu();

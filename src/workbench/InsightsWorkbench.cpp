@@ -6,6 +6,7 @@
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "platform/StartupRecipesAudit.h"
+#include "presentation/metricexplanations/AnalysisAttributionCapture.h"
 #include "workbench/InsightsLog.h"
 #include "workbench/InsightsRecipeRules.h"
 #include "workbench/InsightsRecipeList.h"
@@ -433,6 +434,7 @@ void InsightsWorkbench::updateInsights()
                                              : std::nullopt;
     }
 
+    data->ledgers = captureAnalysisAttributions(data->insight);
     data->texts = buildInsightsTextCards(data->insight, baitTypeFromInt(code), data->advice, m_catalog);
     data->knowledge = buildInsightsKnowledgeCards(working, baitTypeFromInt(code), data->insight, m_catalog,
                                                   InsightsRecipeRules::recipeDisplayFingerprint(working),

@@ -45,6 +45,8 @@ private slots:
     void rowsFollowBaitKind();
     void functionalGroupLabels_data();
     void functionalGroupLabels();
+    void metricMenus_data();
+    void metricMenus();
 };
 
 void TestInsightsMetricCards::bindingIndicatorAgainstPreferredRange_data()
@@ -257,6 +259,35 @@ void TestInsightsMetricCards::functionalGroupLabels()
     QFETCH(QString, key);
     QFETCH(QString, label);
     QCOMPARE(functionalGroupLabel(key), label);
+}
+
+void TestInsightsMetricCards::metricMenus_data()
+{
+    QTest::addColumn<bool>("composition");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("property");
+    QTest::addRow("Binding") << true << "Binding" << 1;
+    QTest::addRow("Solubility") << true << "Solubility" << 4;
+    QTest::addRow("Digestibility") << true << "Digestibility" << 6;
+    QTest::addRow("Fat & Oil") << true << "Fat & Oil" << 7;
+    QTest::addRow("Hardness") << false << "Hardness" << 2;
+    QTest::addRow("Leakage") << false << "Leakage" << 5;
+    QTest::addRow("Structure") << false << "Structure" << 3;
+}
+
+void TestInsightsMetricCards::metricMenus()
+{
+    QFETCH(bool, composition);
+    QFETCH(QString, label);
+    QFETCH(int, property);
+    const QList<InsightsMetricMenuEntry> menu = composition ? compositionMetricMenu() : structureMetricMenu();
+    int found = -1;
+    for (const InsightsMetricMenuEntry &entry : menu) {
+        if (entry.label == label)
+            found = entry.property;
+    }
+    QCOMPARE(found, property);
+    QCOMPARE(menu.size(), composition ? 4 : 3);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsMetricCards)

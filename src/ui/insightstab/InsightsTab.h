@@ -141,6 +141,8 @@ private:
     void applyShelfCards(const InsightsShelfCards &shelf);
     /** Limiting amino acids and free amino attraction (InsightsTabCards.cpp). */
     void applyAminoCards(const InsightsAminoCards &amino);
+    /** The "Why is …?" explanation of property 1..8 of the shown analysis; nothing before the first refresh. */
+    void showMetricExplanation(int property);
     /** The buttons that open the explanation dialogs of the shown analysis (InsightsTabCards.cpp). */
     void connectDetailActions();
     /** The hook-bait analysis section of a wafter or pop-up (InsightsTabCards.cpp). */

@@ -8,7 +8,9 @@
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/common/StyleManager.h"
 #include "ui/diagnosis/RecipeScoreContextWidget.h"
+#include "presentation/metricexplanations/MetricInsightExplanation.h"
 #include "ui/explain/FunctionalSystemEvidenceDialog.h"
+#include "ui/explain/MetricExplanationDialog.h"
 #include "ui/explain/RecipeConfidenceDetailsDialog.h"
 #include "ui/explain/RecipeExplainabilityReportDialog.h"
 #include "ui/explain/RecipePerformanceBreakdownDialog.h"
@@ -19,6 +21,8 @@
 #include "workbench/InsightsPhysicsPreview.h"
 #include "workbench/InsightsRecipeRules.h"
 
+#include <QCursor>
+#include <QMenu>
 #include <QSlider>
 
 #include <QToolButton>
@@ -482,6 +486,19 @@ void InsightsTab::connectDetailActions()
                 RecipeExplainabilityReportDialog::showReport(this, report);
         });
     }
+    const auto connectMenu = [this](QToolButton *button, const QList<InsightsMetricMenuEntry> &entries) {
+        if (!button)
+            return;
+        connect(button, &QToolButton::clicked, this, [this, entries] {
+            QMenu menu(this);
+            for (const InsightsMetricMenuEntry &entry : entries)
+                menu.addAction(entry.label)->setData(entry.property);
+            if (QAction *chosen = menu.exec(QCursor::pos()))
+                showMetricExplanation(chosen->data().toInt());
+        });
+    };
+    connectMenu(g.compositionHelpButton, compositionMetricMenu());
+    connectMenu(g.structureHelpButton, structureMetricMenu());
     if (g.performanceBreakdownButton) {
         connect(g.performanceBreakdownButton, &QPushButton::clicked, this, [this] {
             const RecipeCompositionInsight &insight = m_workbench->displayState()->insight;
@@ -489,6 +506,21 @@ void InsightsTab::connectDetailActions()
                 RecipePerformanceBreakdownDialog::showBreakdown(this, insight.performanceBreakdown);
         });
     }
+}
+
+void InsightsTab::showMetricExplanation(int property)
+{
+    const InsightsDisplayState state = m_workbench->displayState();
+    if (!state->hasRecipe)
+        return;
+    const QList<InventoryIngredientRow> noRows;
+    const QList<InventoryIngredientRow> *rows = m_workbench->inventoryRows();
+    const MetricExplanationResult explanation =
+        MetricExplanation::explainMetric(DiagnosisMetric(property), state->insight, state->ledgers, state->workingCopy,
+                                         rows ? *rows : noRows, m_workbench->catalog(), nullptr);
+    MetricExplanationDialog dialog(this);
+    dialog.setExplanation(explanation);
+    dialog.exec();
 }
 
 void InsightsTab::renderImprovementSuggestions(const InsightsDisplayState &state)
