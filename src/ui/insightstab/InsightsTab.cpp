@@ -274,6 +274,8 @@ void InsightsTab::setIngredients(const IngredientCatalog *catalog)
     if (!m_workbench->setCatalog(catalog))
         return;
     RecipeCharacter::invalidateCache(characterStore());
+    if (!m_workbench->startupHydrationActive())
+        refreshRecipeCharacterUi();
 }
 
 void InsightsTab::setAnalysisInputs(quint64 catalogRevision, quint64 inventoryRevision, const QString &language)
@@ -319,6 +321,7 @@ void InsightsTab::refreshRecipeCharacterSource()
         return;
     }
     RecipeCharacter::invalidateCache(characterStore());
+    refreshRecipeCharacterUi();
 }
 
 void InsightsTab::showRecipeCharacterDetails(const QString &recipeKey, const QString &versionNumber,
@@ -362,6 +365,7 @@ void InsightsTab::applyRecipeList(const QStringList &names, int selectedIndex)
 void InsightsTab::applyEmptyRefresh()
 {
     m_labNoticeLabel->hide();
+    refreshRecipeCharacterUi();
     refreshPhysicsTimePreview();
 }
 
@@ -376,6 +380,7 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
     applyShelfCards(state->shelf);
     applyAminoCards(state->amino);
     applyHookbaitSection(*state);
+    refreshRecipeCharacterUi();
     refreshPhysicsTimePreview();
     renderImprovementSuggestions(state);
     m_labNoticeLabel->setText(state->labNotice);

@@ -113,6 +113,8 @@ public slots:
     void runRecipeOptimizer();
     /** The soak preview of a wafter or pop-up for the slider's hours (InsightsTabCards.cpp). */
     void refreshPhysicsTimePreview();
+    /** Describes the selected recipe's character on the Recipe Character card (InsightsTabCards.cpp). */
+    void refreshRecipeCharacterUi();
     /** Moves the progress fill of "Apply Optimization" while a run lasts. */
     void onOptimizeProgressTick();
     /** Opens the Insights help panel beside the info button. */

@@ -1,6 +1,9 @@
 // Rendering the workbench's cards: texts, values, colours and visibility only.
 #include "ui/insightstab/InsightsTab.h"
 
+#include "analysis/character/RecipeCharacterCache.h"
+#include "analysis/character/RecipeCharacterDescription.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/common/InsightScoreBar.h"
@@ -521,6 +524,41 @@ void InsightsTab::showMetricExplanation(int property)
     MetricExplanationDialog dialog(this);
     dialog.setExplanation(explanation);
     dialog.exec();
+}
+
+void InsightsTab::refreshRecipeCharacterUi()
+{
+    RecipeCharacterDetailsWidget *card = m_grid.characterDetailsWidget;
+    if (!card)
+        return;
+    RecipeCharacterDescriptionRequest request;
+    const int index = currentRecipeIndex();
+    const IngredientCatalog *catalog = m_workbench->catalog();
+    if (index < 0) {
+        card->setDescription(RecipeCharacter::describe(request));
+        return;
+    }
+    Recipe copy = InsightsRecipeRules::recipeWithEffectiveBaitType(m_workbench->recipes().at(index));
+    const QString key = copy.runtimeSessionId;
+    const RecipeCharacterProfileResult profile = RecipeCharacter::profileForRecipe(characterStore(), &copy, key, catalog);
+    auto names = std::make_shared<QHash<QString, QString>>();
+    if (catalog) {
+        for (const Ingredient &ingredient : *catalog) {
+            if (!ingredient.id.isEmpty())
+                names->insert(ingredient.id, IngredientNameLocalizer::displayName(ingredient));
+        }
+    }
+    request.ingredientNames = names;
+    request.hasRecipe = true;
+    request.includeDetails = true;
+    request.hasIngredients = !copy.items.isEmpty();
+    if (profile.state == CharacterProfileState::NoAmounts)
+        request.hasIngredients = false;
+    else if (profile.state == CharacterProfileState::ComputedWithoutCatalog)
+        request.metadataPending = true;
+    else if (profile.profile)
+        request.profile = &*profile.profile;
+    card->setDescription(RecipeCharacter::describe(request));
 }
 
 void InsightsTab::renderImprovementSuggestions(const InsightsDisplayState &state)
