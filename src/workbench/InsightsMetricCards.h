@@ -136,6 +136,8 @@ struct InsightsMetricCards
 
     // Recipe DNA (at most 16) and Functional Mix Structure (at most 32), largest first
     QList<InsightsShareRow> dnaRows;
+    /** The Recipe DNA headline; empty hides it. */
+    QString dnaHeadline;
     QList<InsightsShareRow> functionalMixRows;
 
     // Fishing Performance and Behaviour Profile
@@ -176,3 +178,10 @@ struct InsightsMetricMenuEntry
 QList<InsightsMetricMenuEntry> compositionMetricMenu();
 /** The Structure card's menu: Hardness 2, Leakage 5, Structure 3. */
 QList<InsightsMetricMenuEntry> structureMetricMenu();
+
+/**
+ * The Recipe DNA headline: a reading of the functional group shares by bait
+ * kind (boilie, wafter, pop-up); empty without groups. A wafter whose dense
+ * base outweighs its signal layers by more than 12 points reads as dense.
+ */
+QString recipeDnaHeadlineText(BaitType kind, const RecipeCompositionInsight &insight);

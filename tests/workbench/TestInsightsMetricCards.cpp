@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(QList<InsightShare>)
+
 namespace {
 
 Recipe recipeOfKind(const QString &type, bool withLines = true)
@@ -47,6 +49,8 @@ private slots:
     void functionalGroupLabels();
     void metricMenus_data();
     void metricMenus();
+    void dnaHeadline_data();
+    void dnaHeadline();
 };
 
 void TestInsightsMetricCards::bindingIndicatorAgainstPreferredRange_data()
@@ -288,6 +292,48 @@ void TestInsightsMetricCards::metricMenus()
     }
     QCOMPARE(found, property);
     QCOMPARE(menu.size(), composition ? 4 : 3);
+}
+
+void TestInsightsMetricCards::dnaHeadline_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<InsightShare>>("groups");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("crossCheck");
+    const auto g = [](const char *key, double share) { return InsightShare(QString::fromLatin1(key), share); };
+    QTest::addRow("birdfood wins over binder") << int(BaitType::Boilie) << QList<InsightShare>{g("birdfood", 23), g("binder", 40)}
+                                               << "DNA scan: birdfood-led" << false;
+    QTest::addRow("binder-strong") << int(BaitType::Boilie) << QList<InsightShare>{g("birdfood", 22), g("binder", 33)}
+                                   << "DNA scan: binder-strong" << false;
+    QTest::addRow("wafter similar band") << int(BaitType::Wafter) << QList<InsightShare>{g("cereal", 30), g("soluble", 20)}
+                                         << "Wafter DNA: cereal/binder" << true;
+    QTest::addRow("wafter balance 13 is dense") << int(BaitType::Wafter) << QList<InsightShare>{g("cereal", 33), g("soluble", 20)}
+                                                << "Wafter DNA: dense base" << true;
+    QTest::addRow("wafter balance -13") << int(BaitType::Wafter) << QList<InsightShare>{g("cereal", 7), g("oil", 20)}
+                                        << "Wafter DNA: signal layers" << true;
+    QTest::addRow("pop-up") << int(BaitType::Popup) << QList<InsightShare>{g("additive", 4), g("soluble", 8)}
+                            << "Popup DNA: moderate additive" << false;
+    QTest::addRow("no groups") << int(BaitType::Boilie) << QList<InsightShare>{} << "" << false;
+}
+
+void TestInsightsMetricCards::dnaHeadline()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<InsightShare>, groups);
+    QFETCH(QString, start);
+    QFETCH(bool, crossCheck);
+    RecipeCompositionInsight insight;
+    insight.roleGroupPercentages = groups;
+    insight.buoyancyScore = 50.0;
+    const QString text = recipeDnaHeadlineText(BaitType(kind), insight);
+    if (start.isEmpty()) {
+        QVERIFY(text.isEmpty());
+        return;
+    }
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("Cross-check the soak physics strip")), crossCheck);
+    if (BaitType(kind) == BaitType::Popup)
+        QCOMPARE(text.split(QLatin1Char('\n')).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsMetricCards)

@@ -225,8 +225,10 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
     const bool noGroups = cards.dnaRows.isEmpty();
     if (g.recipeDnaEmptyLabel)
         g.recipeDnaEmptyLabel->setVisible(noGroups);
-    if (g.recipeDnaHeadline && noGroups)
-        g.recipeDnaHeadline->hide();
+    if (g.recipeDnaHeadline) {
+        g.recipeDnaHeadline->setText(cards.dnaHeadline);
+        g.recipeDnaHeadline->setVisible(!noGroups && !cards.dnaHeadline.isEmpty());
+    }
     for (int i = 0; i < g.recipeDnaBars.size(); ++i)
         applyShareBar(g.recipeDnaBars.at(i), i < cards.dnaRows.size() ? &cards.dnaRows.at(i) : nullptr);
 
