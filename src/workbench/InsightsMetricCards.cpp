@@ -492,33 +492,33 @@ QString recipeDnaHeadlineText(BaitType kind, const RecipeCompositionInsight &ins
     switch (kind) {
     case BaitType::Boilie:
         if (birdfood > 22.0)
-            return dnaText("DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.");
+            return dnaText(QT_TRANSLATE_NOOP("QObject", "DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding."));
         if (binder > 32.0 && soluble < 12.0)
-            return dnaText("DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.");
+            return dnaText(QT_TRANSLATE_NOOP("QObject", "DNA scan: binder-strong structure — slower washout, campaign-style bottom bait."));
         if (protein > 38.0 && soluble > 14.0)
-            return dnaText("DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.");
+            return dnaText(QT_TRANSLATE_NOOP("QObject", "DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core."));
         if (cereal > 45.0 && protein < 28.0)
-            return dnaText("DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.");
-        return dnaText("DNA scan: balanced functional spread typical of a general-purpose bottom boilie.");
+            return dnaText(QT_TRANSLATE_NOOP("QObject", "DNA scan: cereal-forward filler base — economical bulk with room to tune attraction."));
+        return dnaText(QT_TRANSLATE_NOOP("QObject", "DNA scan: balanced functional spread typical of a general-purpose bottom boilie."));
     case BaitType::Popup: {
         QStringList lines;
-        lines << (additive >= 10.0 ? dnaText("Popup DNA: strong additive / flavour-carrier share — surface recipes "
-                                                 "lean on powders, liquids and hookbait tech rather than bulk nutrition.")
-                  : additive >= 4.0 ? dnaText("Popup DNA: moderate additive footprint — enough carrier material to "
-                                                  "tune colour, flavour and solubility on the hair.")
-                                    : dnaText("Popup DNA: low additive share — lift and signal will come mainly from "
-                                                  "meals and liquids; consider dedicated pop-up bases or flavours."));
+        lines << (additive >= 10.0 ? dnaText(QT_TRANSLATE_NOOP("QObject", "Popup DNA: strong additive / flavour-carrier share — surface recipes "
+                                                 "lean on powders, liquids and hookbait tech rather than bulk nutrition."))
+                  : additive >= 4.0 ? dnaText(QT_TRANSLATE_NOOP("QObject", "Popup DNA: moderate additive footprint — enough carrier material to "
+                                                  "tune colour, flavour and solubility on the hair."))
+                                    : dnaText(QT_TRANSLATE_NOOP("QObject", "Popup DNA: low additive share — lift and signal will come mainly from "
+                                                  "meals and liquids; consider dedicated pop-up bases or flavours.")));
         if (soluble >= 18.0)
-            lines << dnaText("High soluble attractor load — expect a pronounced washout halo around a floating matrix.");
+            lines << dnaText(QT_TRANSLATE_NOOP("QObject", "High soluble attractor load — expect a pronounced washout halo around a floating matrix."));
         else if (soluble >= 8.0)
-            lines << dnaText("Moderate soluble layer — steady leakage without full instant-mix behaviour.");
+            lines << dnaText(QT_TRANSLATE_NOOP("QObject", "Moderate soluble layer — steady leakage without full instant-mix behaviour."));
         const double buoyancy = insight.buoyancyScore;
-        lines << (buoyancy >= 62.0 ? dnaText("Buoyancy intelligence reads high — catalog physics suggest the mix is "
-                                                 "leaning on lift-positive / low-density contribution.")
-                  : buoyancy >= 42.0 ? dnaText("Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or "
-                                                   "cork to reach reliable float.")
-                                     : dnaText("Buoyancy signal is modest — double-check dedicated pop-up "
-                                                   "ingredients; bottom-meal ratios will drag lift down."));
+        lines << (buoyancy >= 62.0 ? dnaText(QT_TRANSLATE_NOOP("QObject", "Buoyancy intelligence reads high — catalog physics suggest the mix is "
+                                                 "leaning on lift-positive / low-density contribution."))
+                  : buoyancy >= 42.0 ? dnaText(QT_TRANSLATE_NOOP("QObject", "Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or "
+                                                   "cork to reach reliable float."))
+                                     : dnaText(QT_TRANSLATE_NOOP("QObject", "Buoyancy signal is modest — double-check dedicated pop-up "
+                                                   "ingredients; bottom-meal ratios will drag lift down.")));
         return lines.join(QLatin1Char('\n'));
     }
     case BaitType::Wafter: {
@@ -526,16 +526,16 @@ QString recipeDnaHeadlineText(BaitType kind, const RecipeCompositionInsight &ins
         // The dense-base reading starts where the similar band ends, so no balance goes without a sentence.
         const QString sentence =
             std::abs(balance) <= 12.0
-                ? dnaText("Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — "
-                              "a workable starting point for critical-balance tuning off bottom.")
+                ? dnaText(QT_TRANSLATE_NOOP("QObject", "Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — "
+                              "a workable starting point for critical-balance tuning off bottom."))
             : balance > 12.0
-                ? dnaText("Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more "
-                              "soluble, liquid or low-density meal to ease neutral buoyancy.")
-                : dnaText("Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or "
-                              "over-float; a touch more binder or semolina can stabilise trim.");
+                ? dnaText(QT_TRANSLATE_NOOP("QObject", "Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more "
+                              "soluble, liquid or low-density meal to ease neutral buoyancy."))
+                : dnaText(QT_TRANSLATE_NOOP("QObject", "Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or "
+                              "over-float; a touch more binder or semolina can stabilise trim."));
         return sentence + QLatin1Char('\n')
-               + dnaText("Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts "
-                             "after water ingress.");
+               + dnaText(QT_TRANSLATE_NOOP("QObject", "Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts "
+                             "after water ingress."));
     }
     }
     return QString();
