@@ -7,6 +7,7 @@
 #include "platform/GuiFreezeAuditScope.h"
 #include "platform/StartupRecipesAudit.h"
 #include "presentation/metricexplanations/AnalysisAttributionCapture.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "workbench/InsightsLog.h"
 #include "workbench/InsightsRecipeRules.h"
 #include "workbench/InsightsRecipeList.h"
@@ -427,7 +428,26 @@ void InsightsWorkbench::updateInsights()
         shelf.catalog = m_catalog;
         shelf.displayedMainQuality = data->cards.userFacingScore;
         shelf.legacyOptimizationProfile = input.selectedLegacyProfile;
-        data->shelf = buildInsightsShelfCards(shelf);
+        // The shelf-life estimate runs an analysis of its own; a refresh of unchanged content reuses it.
+        const QString shelfKey =
+            m_catalogRevision && m_inventoryRevision
+                ? QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                      .arg(InsightsRecipeRules::recipeDisplayFingerprint(working))
+                      .arg(shelf.legacyOptimizationProfile)
+                      .arg(m_preservationProfile)
+                      .arg(m_eggLiquidMl, 0, 'f', 3)
+                      .arg(m_catalogRevision)
+                      .arg(m_inventoryRevision)
+                      .arg(quintptr(m_catalog))
+                      .arg(SharedAnalysisDataSnapshot::currentGeneration())
+                : QString();
+        if (!shelfKey.isEmpty() && shelfKey == m_shelfCacheKey) {
+            data->shelf = m_shelfCache;
+        } else {
+            data->shelf = buildInsightsShelfCards(shelf);
+            m_shelfCacheKey = shelfKey;
+            m_shelfCache = data->shelf;
+        }
         // The next context compares with the dry total shown now; a recipe without lines starts over.
         m_scoreContextPreviousDryTotal = data->cards.scoreContextValid
                                              ? std::optional<double>(data->cards.scoreContext.dryTotal)

@@ -249,6 +249,9 @@ private:
     InsightsDisplayState m_state;
     quint64 m_serial = 0;
 
+    /** The shelf cards of the last refresh and what they were computed from (versioned inputs only). */
+    QString m_shelfCacheKey;
+    InsightsShelfCards m_shelfCache;
     // Score-change baseline of the breakdown card.
     InsightsQualityBaseline m_qualityBaseline;
     int m_baselineResetCount = 0;
