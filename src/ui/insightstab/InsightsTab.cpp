@@ -5,6 +5,7 @@
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/OptimizationProgressButton.h"
+#include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
 #include "workbench/InsightsProfileSelectors.h"
@@ -188,7 +189,7 @@ void InsightsTab::buildFrame()
     pageLayout->addLayout(m_profileRow);
     m_labNoticeLabel = new QLabel(m_pageWidget);
     m_labNoticeLabel->setWordWrap(true);
-    m_labNoticeLabel->setStyleSheet(QStringLiteral("color: palette(mid); font-size: 11px;"));
+    setMutedStyle(m_labNoticeLabel, QStringLiteral("font-size: 11px;"));
     m_labNoticeLabel->hide();
     pageLayout->addWidget(m_labNoticeLabel);
 
@@ -214,6 +215,25 @@ void InsightsTab::buildFrame()
     connect(m_preservationProfileSelector, &QComboBox::currentIndexChanged, this,
             &InsightsTab::onPreservationProfileChanged);
     connect(m_infoButton, &QToolButton::clicked, this, &InsightsTab::showInsightsHelp);
+}
+
+void InsightsTab::setMutedStyle(QLabel *label, const QString &baseStyle)
+{
+    if (!label)
+        return;
+    label->setProperty("insightsMutedStyle", baseStyle);
+    QColor colour = StyleManager::textColor();
+    colour.setAlphaF(0.72f);
+    label->setStyleSheet(baseStyle + QStringLiteral(" color: %1;").arg(colour.name(QColor::HexArgb)));
+}
+
+void InsightsTab::reapplyMutedStyles()
+{
+    for (QLabel *label : findChildren<QLabel *>()) {
+        const QVariant base = label->property("insightsMutedStyle");
+        if (base.isValid())
+            setMutedStyle(label, base.toString());
+    }
 }
 
 void InsightsTab::applySelectorTones()
@@ -594,6 +614,9 @@ void InsightsTab::changeEvent(QEvent *event)
         if (m_infoButton)
             setInfoIcon(m_infoButton, QApplication::palette().color(QPalette::Text));
         applySelectorTones();
+        // Secondary texts follow the theme's text colour, dimmed; the theme's "mid" is unreadable on dark themes.
+        if (event->type() == QEvent::StyleChange)
+            reapplyMutedStyles();
     } else if (event->type() == QEvent::LanguageChange) {
         m_workbench->updateInsights();
     }

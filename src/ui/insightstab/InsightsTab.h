@@ -167,6 +167,9 @@ private:
     void onGoalProfileActivated(int position);
     void onPreservationProfileChanged();
     void applySelectorTones();
+    /** A secondary text: `baseStyle` with the theme's text colour dimmed; kept for theme changes. */
+    static void setMutedStyle(QLabel *label, const QString &baseStyle);
+    void reapplyMutedStyles();
     void onOptimizeFinished(const OptimizationResult &result, bool failed);
     /** Asks whether to apply `result` to the run's recipe and applies it when it is still the same recipe. */
     void offerOptimizationResult(const OptimizationResult &result);

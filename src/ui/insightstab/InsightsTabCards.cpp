@@ -151,11 +151,11 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
     if (g.popupClassLabel) {
         g.popupClassLabel->setText(cards.subLineText);
         if (cards.subLineKind == 1) {
+            g.popupClassLabel->setProperty("insightsMutedStyle", QVariant());
             g.popupClassLabel->setStyleSheet(QString());
             g.popupClassLabel->setWordWrap(true);
         } else if (cards.subLineKind == 2) {
-            g.popupClassLabel->setStyleSheet(
-                QStringLiteral("color: palette(mid); font-size: 12px; font-weight: normal;"));
+            setMutedStyle(g.popupClassLabel, QStringLiteral("font-size: 12px; font-weight: normal;"));
             g.popupClassLabel->setWordWrap(false);
         }
         g.popupClassLabel->setAlignment(Qt::AlignCenter);

@@ -290,8 +290,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     m_grid.scoreContextWidget = new RecipeScoreContextWidget(quality.frame);
     body->addWidget(m_grid.scoreContextWidget);
     m_grid.goalResultCaptionLabel = new QLabel(quality.frame);
-    m_grid.goalResultCaptionLabel->setStyleSheet(
-        QStringLiteral("font-weight:500; font-size:10px; color: palette(mid); margin-top:4px;"));
+    setMutedStyle(m_grid.goalResultCaptionLabel, QStringLiteral("font-weight:500; font-size:10px; margin-top:4px;"));
     m_grid.goalResultCaptionLabel->hide();
     body->addWidget(m_grid.goalResultCaptionLabel);
     m_grid.goalResultValueLabel = new QLabel(quality.frame);
@@ -300,7 +299,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     body->addWidget(m_grid.goalResultValueLabel);
     m_grid.goalResultNoteLabel = new QLabel(quality.frame);
     m_grid.goalResultNoteLabel->setWordWrap(true);
-    m_grid.goalResultNoteLabel->setStyleSheet(QStringLiteral("font-size:10px; color: palette(mid);"));
+    setMutedStyle(m_grid.goalResultNoteLabel, QStringLiteral("font-size:10px;"));
     m_grid.goalResultNoteLabel->hide();
     body->addWidget(m_grid.goalResultNoteLabel);
     m_grid.qualityProgressBar = new QProgressBar(quality.frame);
@@ -312,11 +311,10 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     m_grid.scoreDescriptionLabel = new QLabel(quality.frame);
     m_grid.scoreDescriptionLabel->setWordWrap(true);
     m_grid.scoreDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_grid.scoreDescriptionLabel->setStyleSheet(QStringLiteral("font-size:10px; color: palette(mid);"));
+    setMutedStyle(m_grid.scoreDescriptionLabel, QStringLiteral("font-size:10px;"));
     body->addWidget(m_grid.scoreDescriptionLabel);
     m_grid.dataConfidenceTitleLabel = new QLabel(tr("Data Confidence"), quality.frame);
-    m_grid.dataConfidenceTitleLabel->setStyleSheet(
-        QStringLiteral("font-weight:500; font-size:10px; color: palette(mid); margin-top:6px;"));
+    setMutedStyle(m_grid.dataConfidenceTitleLabel, QStringLiteral("font-weight:500; font-size:10px; margin-top:6px;"));
     m_grid.dataConfidenceTitleLabel->setToolTip(
         tr("Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric "
            "confidence or amino estimate confidence."));
@@ -331,7 +329,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     body->addWidget(m_grid.dataConfidenceValueLabel);
     m_grid.dataConfidenceNoteLabel = new QLabel(quality.frame);
     m_grid.dataConfidenceNoteLabel->setWordWrap(true);
-    m_grid.dataConfidenceNoteLabel->setStyleSheet(QStringLiteral("font-size:10px; color: palette(mid);"));
+    setMutedStyle(m_grid.dataConfidenceNoteLabel, QStringLiteral("font-size:10px;"));
     body->addWidget(m_grid.dataConfidenceNoteLabel);
     m_grid.dataConfidenceDetailsButton = new QPushButton(tr("View details"), quality.frame);
     m_grid.dataConfidenceDetailsButton->setFlat(true);
