@@ -142,6 +142,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", R::NonZero, "qvn.analysis.hookbait.advisor"},
         {"QVN_HOOKBAIT_EXPLANATION_DEBUG", R::NonZero, "qvn.analysis.hookbait.explanation"},
         {"QVN_HOOKBAIT_ANALYSIS_UI_DEBUG", R::NonZero, "qvn.analysis.hookbait.presentation"},
+        {"QVN_HOOKBAIT_ANALYSIS_UI_DEBUG", R::NonZero, "qvn.workbench.insights.hookbait"},
         {"QVN_HOOKBAIT_TARGET_UI_DEBUG", R::NonZero, "qvn.analysis.hookbait.target"},
         {"QVN_DEBUG_BUOYANCY_DIRECTION", R::Set, "qvn.optimizer.buoyancy"},
         {"QVN_DEBUG_OPT_FINISHED_MODERATE", R::NonEmpty, "qvn.optimizer.finished"},

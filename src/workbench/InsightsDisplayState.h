@@ -13,6 +13,7 @@
 #include "workbench/InsightsTextCards.h"
 
 #include <QMetaType>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -62,6 +63,9 @@ struct InsightsDisplayData
     InsightsAminoCards amino;
     /** The hook-bait analysis of a wafter or pop-up (not visible for boilies). */
     HookbaitAnalysisPresentation hookbait;
+    /** The feeding boilies offered for the comparison, and the one chosen (empty: none). */
+    QList<QPair<QString, QString>> feedOptions;
+    QString feedSessionId;
 
     /** The selected recipe is a Recipe Lab recipe, and the notice to show for it (empty otherwise). */
     bool labRecipe = false;

@@ -2,3 +2,4 @@
 
 Q_LOGGING_CATEGORY(lcInsights, "qvn.workbench.insights", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcInsightsPurpose, "qvn.workbench.insights.purpose", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcInsightsHookbait, "qvn.workbench.insights.hookbait", QtInfoMsg)

@@ -6,3 +6,5 @@
 Q_DECLARE_LOGGING_CATEGORY(lcInsights)
 // The usage purpose the insights view passes to its analyses (QVN_DEBUG_USAGE_PURPOSE).
 Q_DECLARE_LOGGING_CATEGORY(lcInsightsPurpose)
+// The feed comparison of the hook-bait section (QVN_HOOKBAIT_ANALYSIS_UI_DEBUG).
+Q_DECLARE_LOGGING_CATEGORY(lcInsightsHookbait)

@@ -460,21 +460,7 @@ void InsightsWorkbench::updateInsights()
                                                   InsightsRecipeRules::recipeDisplayFingerprint(working),
                                                   m_qualityBaseline);
     data->amino = buildInsightsAminoCards(data->insight.aminoLimiting, data->insight.freeAminoSignal);
-    if (isHookbaitType(baitTypeFromInt(code))) {
-        // The feed comparison needs a chosen feeding boilie; until one is chosen the section shows the bait alone.
-        const RecipeCompositionInsight &insight = data->insight;
-        HookbaitAnalysisInput hookbait;
-        hookbait.sourceBaitType = code;
-        hookbait.hookbaitType = code;
-        hookbait.context = code == int(BaitType::Popup) ? HookbaitPresentationContext::NativePopup
-                                                        : HookbaitPresentationContext::NativeWafter;
-        hookbait.releaseEvidence = insight.hookbaitReleaseEvidence ? &*insight.hookbaitReleaseEvidence : nullptr;
-        hookbait.balancedTarget = insight.hookbaitTargetBalanced ? &*insight.hookbaitTargetBalanced : nullptr;
-        hookbait.hnvTarget = insight.hookbaitTargetHnv ? &*insight.hookbaitTargetHnv : nullptr;
-        hookbait.dualPerformance = insight.hookbaitDualPerformance ? &*insight.hookbaitDualPerformance : nullptr;
-        hookbait.timeModel = insight.hookbaitTimeModel ? &*insight.hookbaitTimeModel : nullptr;
-        data->hookbait = HookbaitAnalysisPresentation::build(hookbait);
-    }
+
     data->hasRecipe = true;
     data->serial = ++m_serial;
     data->recipeIndex = index;
@@ -491,6 +477,8 @@ void InsightsWorkbench::updateInsights()
         data->labNotice = QCoreApplication::translate(
             "InsightsTab", "Recipe Lab recipe: analysis only. Save as My Recipe before production use.");
     }
+    if (isHookbaitType(data->baitKind))
+        buildHookbaitPresentation(*data, config);
     m_state = InsightsDisplayState(std::move(data));
     ++m_refreshCount;
     emit displayStateChanged(m_state);

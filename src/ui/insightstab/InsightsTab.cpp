@@ -4,6 +4,8 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/common/InfoPanel.h"
+#include "ui/insights/HookbaitAnalysisV2Section.h"
+#include "ui/insights/HookbaitFeedContextSelector.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
@@ -88,6 +90,15 @@ InsightsTab::InsightsTab(QWidget *parent)
         connect(m_grid.optimizeButton, &QPushButton::clicked, this, &InsightsTab::runRecipeOptimizer,
                 Qt::UniqueConnection);
     connectDetailActions();
+    if (m_grid.hookbaitSection) {
+        connect(m_grid.hookbaitSection, &HookbaitAnalysisV2Section::feedSelectionChanged, m_workbench,
+                &InsightsWorkbench::setHookbaitFeedSelection);
+        connect(m_grid.hookbaitSection, &HookbaitAnalysisV2Section::removeComparisonRequested, this, [this] {
+            m_workbench->setHookbaitFeedSelection(QString());
+            if (HookbaitFeedContextSelector *selector = m_grid.hookbaitSection->feedSelector())
+                selector->resetSelection();
+        });
+    }
     if (m_grid.soakHoursSlider)
         connect(m_grid.soakHoursSlider, &QSlider::valueChanged, this, &InsightsTab::refreshPhysicsTimePreview);
     refreshPhysicsTimePreview();

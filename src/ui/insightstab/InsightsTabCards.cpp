@@ -6,6 +6,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
+#include "ui/insights/HookbaitFeedContextSelector.h"
 #include "ui/common/InsightScoreBar.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/common/OptimizationProgressButton.h"
@@ -427,6 +428,16 @@ void InsightsTab::applyHookbaitSection(const InsightsDisplayData &data)
         section->clear();
         section->hide();
         return;
+    }
+    if (HookbaitFeedContextSelector *selector = section->feedSelector()) {
+        QList<HookbaitFeedContextSelector::FeedOption> options;
+        for (const QPair<QString, QString> &option : data.feedOptions)
+            options.append({option.first, option.second});
+        selector->setFeedOptions(options);
+        if (data.feedSessionId.isEmpty())
+            selector->resetSelection();
+        else
+            selector->setSelectedFeedSessionId(data.feedSessionId);
     }
     section->setPresentation(data.hookbait);
     section->show();

@@ -932,7 +932,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     breakdown.bodyLayout->addWidget(m_grid.performanceBreakdownButton, 0, Qt::AlignLeft);
 
     m_grid.hookbaitSection = new HookbaitAnalysisV2Section(host);
-    m_grid.hookbaitSection->setSignalAdvantageEnabled(false);
+    m_grid.hookbaitSection->setSignalAdvantageEnabled(true);
     m_grid.hookbaitSection->hide();
 
     // Filled by the first refresh; until then there is nothing to read in them.
