@@ -139,6 +139,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_HOOKBAIT_TIME_MODEL_DEBUG", R::NonZero, "qvn.analysis.hookbait.time"},
         {"QVN_HOOKBAIT_SIGNAL_ADVANTAGE_DEBUG", R::NonZero, "qvn.analysis.hookbait.signal"},
         {"QVN_BOILIE_WAFTER_CANDIDATE_DEBUG", R::NonZero, "qvn.analysis.hookbait.candidate"},
+        {"QVN_BOILIE_WAFTER_CANDIDATE_DEBUG", R::NonZero, "qvn.workbench.insights.wafter"},
         {"QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", R::NonZero, "qvn.analysis.hookbait.advisor"},
         {"QVN_HOOKBAIT_EXPLANATION_DEBUG", R::NonZero, "qvn.analysis.hookbait.explanation"},
         {"QVN_HOOKBAIT_ANALYSIS_UI_DEBUG", R::NonZero, "qvn.analysis.hookbait.presentation"},

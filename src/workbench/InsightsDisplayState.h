@@ -4,6 +4,8 @@
 #include "core/BaitType.h"
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
+#include "advisor/wafter/BoilieToWafterAdvice.h"
+#include "analysis/reanalysis/BoilieWafterCandidate.h"
 #include "presentation/hookbait/HookbaitAnalysisPresentation.h"
 #include "presentation/metricexplanations/AnalysisLedgers.h"
 #include "workbench/InsightsMetricCards.h"
@@ -17,6 +19,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 /**
  * What one refresh of the insights view produced for its selected recipe:
@@ -66,6 +69,12 @@ struct InsightsDisplayData
     /** The feeding boilies offered for the comparison, and the one chosen (empty: none). */
     QList<QPair<QString, QString>> feedOptions;
     QString feedSessionId;
+    /** A boilie may be read as a wafter candidate; the user's opt-in, the reading and its advice. */
+    bool wafterCandidateEligible = false;
+    bool wafterCandidateOptIn = false;
+    std::optional<BoilieWafterCandidateAnalysis> wafterCandidate;
+    HookbaitAnalysisPresentation wafterCandidatePresentation;
+    BoilieToWafterAdvice wafterAdvice;
 
     /** The selected recipe is a Recipe Lab recipe, and the notice to show for it (empty otherwise). */
     bool labRecipe = false;

@@ -8,3 +8,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcInsights)
 Q_DECLARE_LOGGING_CATEGORY(lcInsightsPurpose)
 // The feed comparison of the hook-bait section (QVN_HOOKBAIT_ANALYSIS_UI_DEBUG).
 Q_DECLARE_LOGGING_CATEGORY(lcInsightsHookbait)
+// The wafter-candidate reading of a boilie (QVN_BOILIE_WAFTER_CANDIDATE_DEBUG).
+Q_DECLARE_LOGGING_CATEGORY(lcInsightsWafter)

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QScopeGuard>
+#include <QSet>
 
 namespace {
 
@@ -83,6 +84,13 @@ void InsightsWorkbench::setRecipes(const QList<Recipe> &recipes)
     }
     InsightsRecipeListInstall installed = installInsightsRecipeList(m_recipes, recipes, memory);
     m_recipes = std::move(installed.recipes);
+    // Per-recipe choices live only as long as their recipe is in the list.
+    QSet<QString> ids;
+    for (const Recipe &recipe : std::as_const(m_recipes))
+        ids.insert(recipe.runtimeSessionId.trimmed());
+    m_wafterCandidateOptIn.removeIf([&ids](const auto &entry) { return !ids.contains(entry.key()); });
+    if (m_wafterCandidateCache.valid && !ids.contains(m_wafterCandidateCache.sessionId))
+        m_wafterCandidateCache.valid = false;
     StartupRecipesAudit::write(QStringLiteral("T4_insights_setRecipes"),
                                {{QStringLiteral("recipeCount"), int(m_recipes.size())},
                                 {QStringLiteral("startupHydration"), m_startupHydrationActive},
@@ -479,6 +487,8 @@ void InsightsWorkbench::updateInsights()
     }
     if (isHookbaitType(data->baitKind))
         buildHookbaitPresentation(*data, config);
+    else
+        buildWafterCandidate(*data, config);
     m_state = InsightsDisplayState(std::move(data));
     ++m_refreshCount;
     emit displayStateChanged(m_state);

@@ -115,6 +115,8 @@ public:
      * Refreshes unless a refresh is running.
      */
     void setHookbaitFeedSelection(const QString &feedSessionId);
+    /** The user's choice to read the selected boilie as a wafter candidate, kept per session id; refreshes. */
+    void setWafterCandidateOptIn(bool optIn);
     /** Feed analyses run for comparisons so far (tests). */
     int feedAnalysisCount() const { return m_feedAnalysisCount; }
     /** Clears the selected recipe's reference profile (announced) and refreshes. */
@@ -234,6 +236,8 @@ private:
     void launchPendingAdvice(const Recipe &working, const InsightConfig &config);
     /** The hook-bait presentation of `data` with the chosen feed's comparison (InsightsWorkbenchHookbait.cpp). */
     void buildHookbaitPresentation(InsightsDisplayData &data, const InsightConfig &config);
+    /** The wafter-candidate reading of a boilie when the user opted in (InsightsWorkbenchHookbait.cpp). */
+    void buildWafterCandidate(InsightsDisplayData &data, const InsightConfig &config);
     void onBindingAdviceFinished();
     void onSolHardAdviceFinished();
     void onOptimizationFinished();
@@ -266,6 +270,14 @@ private:
     QString m_signalAdvantageKey;
     std::optional<HookbaitSignalAdvantage> m_signalAdvantage;
     int m_feedAnalysisCount = 0;
+    QHash<QString, bool> m_wafterCandidateOptIn;
+    struct WafterCandidateCache
+    {
+        bool valid = false;
+        QString sessionId;
+        QString fingerprint;
+        BoilieWafterCandidateAnalysis result;
+    } m_wafterCandidateCache;
     /** The shelf cards of the last refresh and what they were computed from (versioned inputs only). */
     QString m_shelfCacheKey;
     InsightsShelfCards m_shelfCache;

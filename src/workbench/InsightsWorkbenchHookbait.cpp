@@ -2,7 +2,9 @@
 // biological comparison with a feeding boilie the user chose for it.
 #include "workbench/InsightsWorkbench.h"
 
+#include "advisor/wafter/BoilieToWafterAdvisor.h"
 #include "analysis/hookbait/HookbaitBiologicalSnapshot.h"
+#include "analysis/hookbait/HookbaitDualPerformanceModel.h"
 #include "analysis/hookbait/RecipeIdentity.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "workbench/InsightsHookbaitFeed.h"
@@ -111,4 +113,71 @@ void InsightsWorkbench::buildHookbaitPresentation(InsightsDisplayData &data, con
     input.signalAdvantage = comparison;
     input.feedLabel = feedLabel;
     data.hookbait = HookbaitAnalysisPresentation::build(input);
+}
+
+void InsightsWorkbench::setWafterCandidateOptIn(bool optIn)
+{
+    const int index = currentRecipeIndex();
+    if (index < 0)
+        return;
+    const QString id = ensureRecipeSessionId(&m_recipes[index]);
+    if (id.isEmpty())
+        return;
+    m_wafterCandidateOptIn.insert(id, optIn);
+    m_wafterCandidateCache.valid = false;
+    qCDebug(lcInsightsWafter).noquote().nospace() << "[QVN_BOILIE_WAFTER_CANDIDATE_DEBUG] event=opt_in_toggle sessionId="
+                                                  << id.left(24) << " optIn=" << optIn;
+    if (!m_updating)
+        updateInsights();
+}
+
+void InsightsWorkbench::buildWafterCandidate(InsightsDisplayData &data, const InsightConfig &config)
+{
+    data.wafterCandidateEligible = true;
+    const QString id = data.sessionId.trimmed();
+    data.wafterCandidateOptIn = m_wafterCandidateOptIn.value(id, false);
+    if (!data.wafterCandidateOptIn || !m_inventoryRows) {
+        m_wafterCandidateCache.valid = false;
+        return;
+    }
+    const QString fingerprint = recipeContentFingerprint(data.workingCopy);
+    const bool hit = m_wafterCandidateCache.valid && m_wafterCandidateCache.sessionId == id
+                     && m_wafterCandidateCache.fingerprint == fingerprint;
+    if (!hit) {
+        BoilieWafterCandidateInput input;
+        input.recipe = &data.workingCopy;
+        input.ingredientRows = m_inventoryRows;
+        input.config = &config;
+        m_wafterCandidateCache.result = analyzeBoilieAsWafterCandidate(input);
+        m_wafterCandidateCache.sessionId = id;
+        m_wafterCandidateCache.fingerprint = fingerprint;
+        // A reading that did not apply is tried again on the next refresh.
+        m_wafterCandidateCache.valid = m_wafterCandidateCache.result.applicable;
+    }
+    const BoilieWafterCandidateAnalysis &candidate = m_wafterCandidateCache.result;
+    qCDebug(lcInsightsWafter).noquote().nospace()
+        << "[QVN_BOILIE_WAFTER_CANDIDATE_DEBUG] ui=candidate_refresh sessionId=" << id.left(24)
+        << " cache=" << (hit ? "hit" : "miss") << " applicable=" << (candidate.applicable ? 1 : 0)
+        << " availability=" << hookbaitAvailabilityName(int(candidate.availability));
+    data.wafterCandidate = candidate;
+
+    HookbaitAnalysisInput input;
+    input.sourceBaitType = 0;
+    input.hookbaitType = 1;
+    input.context = HookbaitPresentationContext::BoilieWafterCandidate;
+    input.releaseEvidence = candidate.releaseEvidence ? &*candidate.releaseEvidence : nullptr;
+    input.balancedTarget = candidate.balancedProfile ? &*candidate.balancedProfile : nullptr;
+    input.hnvTarget = candidate.hnvProfile ? &*candidate.hnvProfile : nullptr;
+    input.dualPerformance = candidate.dualPerformance ? &*candidate.dualPerformance : nullptr;
+    input.timeModel = candidate.timeModel ? &*candidate.timeModel : nullptr;
+    data.wafterCandidatePresentation = HookbaitAnalysisPresentation::build(input);
+
+    BoilieToWafterAdviceRequest advice;
+    advice.recipe = &data.workingCopy;
+    advice.candidate = &candidate;
+    advice.catalog = m_catalog;
+    advice.ingredientRows = m_inventoryRows;
+    advice.config = &config;
+    advice.optIn = true;
+    data.wafterAdvice = adviseBoilieToWafter(advice);
 }

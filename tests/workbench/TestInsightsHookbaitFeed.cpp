@@ -1,6 +1,8 @@
 #include "workbench/InsightsHookbaitFeed.h"
 #include "workbench/InsightsWorkbench.h"
 
+#include "support/LogCapture.h"
+
 #include <QtTest>
 
 namespace {
@@ -24,6 +26,7 @@ class TestInsightsHookbaitFeed : public QObject
 private slots:
     void feedOptions();
     void feedAnalysesByCallerTag();
+    void wafterCandidateOptInAndCache();
 };
 
 void TestInsightsHookbaitFeed::feedOptions()
@@ -82,6 +85,49 @@ void TestInsightsHookbaitFeed::feedAnalysesByCallerTag()
     workbench.setRecipes({wafter, boilie});
     QVERIFY(workbench.displayState()->feedSessionId.isEmpty());
     QCOMPARE(workbench.feedAnalysisCount(), 2);
+}
+
+void TestInsightsHookbaitFeed::wafterCandidateOptInAndCache()
+{
+    InsightsWorkbench workbench;
+    QList<InventoryIngredientRow> rows;
+    workbench.setAnalyzer([](const Recipe &, const QList<InventoryIngredientRow> &, const InsightConfig &) {
+        return RecipeCompositionInsight();
+    });
+    workbench.setAdviceBuilder([](const Recipe &, const QList<InventoryIngredientRow> &, const RecipeCompositionInsight &,
+                                  const InsightConfig &) { return RecipeImprovementAdvice(); });
+    workbench.setInventoryRows(&rows);
+    workbench.setViewVisible(true);
+    const Recipe a = makeRecipe(QStringLiteral("A"), QStringLiteral("boilie"), QStringLiteral("a"));
+    const Recipe b = makeRecipe(QStringLiteral("B"), QStringLiteral("boilie"), QStringLiteral("b"));
+    workbench.setRecipes({a, b});
+    QVERIFY(workbench.displayState()->wafterCandidateEligible);
+    QVERIFY(!workbench.displayState()->wafterCandidateOptIn);
+    QVERIFY(!workbench.displayState()->wafterCandidate);
+
+    LogCapture log("qvn.workbench.insights.wafter");
+    workbench.setWafterCandidateOptIn(true);
+    QVERIFY(workbench.displayState()->wafterCandidateOptIn);
+    QVERIFY(workbench.displayState()->wafterCandidate.has_value());
+    QCOMPARE(log.linesContaining(QStringLiteral("cache=miss")).size(), 1);
+    // The choice belongs to A only.
+    workbench.selectRecipe(1);
+    QVERIFY(!workbench.displayState()->wafterCandidateOptIn);
+    workbench.selectRecipe(0);
+    QVERIFY(workbench.displayState()->wafterCandidateOptIn);
+    const bool applicable = workbench.displayState()->wafterCandidate->applicable;
+    QVERIFY(applicable);
+    workbench.updateInsights();
+    // An unchanged refresh reuses an applicable reading; one that did not apply is tried again.
+    QCOMPARE(log.linesContaining(QStringLiteral("cache=hit")).size(), applicable ? 1 : 0);
+    Recipe edited = a;
+    edited.items[0].gramsPerKg = 990.0;
+    const int misses = int(log.linesContaining(QStringLiteral("cache=miss")).size());
+    workbench.setRecipes({edited, b});
+    QCOMPARE(log.linesContaining(QStringLiteral("cache=miss")).size(), misses + 1);
+    // A wafter is no candidate.
+    workbench.setRecipes({makeRecipe(QStringLiteral("W"), QStringLiteral("wafter"), QStringLiteral("w"))});
+    QVERIFY(!workbench.displayState()->wafterCandidateEligible);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsHookbaitFeed)

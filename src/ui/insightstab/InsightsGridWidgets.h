@@ -5,6 +5,7 @@
 
 class CurrentPageStackedWidget;
 class HookbaitAnalysisV2Section;
+class BoilieWafterCandidateSection;
 class InsightScoreBar;
 class MetricEvidenceCompactAffordance;
 class MetricStatusIndicator;
@@ -225,6 +226,7 @@ struct InsightsGridWidgets
     QLabel *improvementSuggestionsBody = nullptr;
     QLabel *improvementSuggestionsNote = nullptr;
     HookbaitAnalysisV2Section *hookbaitSection = nullptr;
+    BoilieWafterCandidateSection *wafterCandidateSection = nullptr;
     QFrame *recipeExplanationCard = nullptr;
     QLabel *recipeExplanationBody = nullptr;
     QPushButton *recipeExplanationReportButton = nullptr;

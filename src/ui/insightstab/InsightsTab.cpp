@@ -4,6 +4,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/common/InfoPanel.h"
+#include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insights/HookbaitFeedContextSelector.h"
 #include "ui/common/OptimizationProgressButton.h"
@@ -90,6 +91,9 @@ InsightsTab::InsightsTab(QWidget *parent)
         connect(m_grid.optimizeButton, &QPushButton::clicked, this, &InsightsTab::runRecipeOptimizer,
                 Qt::UniqueConnection);
     connectDetailActions();
+    if (m_grid.wafterCandidateSection)
+        connect(m_grid.wafterCandidateSection, &BoilieWafterCandidateSection::optInToggled, m_workbench,
+                &InsightsWorkbench::setWafterCandidateOptIn);
     if (m_grid.hookbaitSection) {
         connect(m_grid.hookbaitSection, &HookbaitAnalysisV2Section::feedSelectionChanged, m_workbench,
                 &InsightsWorkbench::setHookbaitFeedSelection);
@@ -411,6 +415,7 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
     applyShelfCards(state->shelf);
     applyAminoCards(state->amino);
     applyHookbaitSection(*state);
+    applyWafterCandidateSection(*state);
     refreshRecipeCharacterUi();
     refreshPhysicsTimePreview();
     renderImprovementSuggestions(state);

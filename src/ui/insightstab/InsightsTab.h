@@ -147,6 +147,8 @@ private:
     void showMetricExplanation(int property);
     /** The buttons that open the explanation dialogs of the shown analysis (InsightsTabCards.cpp). */
     void connectDetailActions();
+    /** The opt-in wafter-candidate reading of a boilie (InsightsTabCards.cpp). */
+    void applyWafterCandidateSection(const InsightsDisplayData &data);
     /** The hook-bait analysis section of a wafter or pop-up (InsightsTabCards.cpp). */
     void applyHookbaitSection(const InsightsDisplayData &data);
     /** The Recipe Improvement Suggestions body, after a refresh or a merged advice job. */

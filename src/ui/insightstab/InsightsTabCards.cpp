@@ -5,6 +5,7 @@
 #include "analysis/character/RecipeCharacterDescription.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
+#include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insights/HookbaitFeedContextSelector.h"
 #include "ui/common/InsightScoreBar.h"
@@ -417,6 +418,23 @@ void InsightsTab::applyAminoCards(const InsightsAminoCards &amino)
         g.freeAminoNotes.at(0)->setText(amino.freeAminoNote);
         g.freeAminoNotes.at(1)->setText(amino.freeAminoScoreNote);
     }
+}
+
+void InsightsTab::applyWafterCandidateSection(const InsightsDisplayData &data)
+{
+    BoilieWafterCandidateSection *section = m_grid.wafterCandidateSection;
+    if (!section)
+        return;
+    section->setEligible(data.wafterCandidateEligible);
+    if (!data.wafterCandidateEligible)
+        return;
+    section->setOptIn(data.wafterCandidateOptIn);
+    if (!data.wafterCandidateOptIn || !data.wafterCandidate) {
+        section->reset();
+        return;
+    }
+    section->setCandidateAnalysis(data.wafterCandidatePresentation, data.wafterCandidate);
+    section->setAdvice(data.wafterAdvice);
 }
 
 void InsightsTab::applyHookbaitSection(const InsightsDisplayData &data)

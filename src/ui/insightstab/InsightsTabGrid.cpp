@@ -13,6 +13,7 @@
 #include "ui/diagnosis/RecipeScoreContextWidget.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/explain/MetricEvidenceCompactAffordance.h"
+#include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/InsightsAminoCards.h"
@@ -934,6 +935,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     m_grid.hookbaitSection = new HookbaitAnalysisV2Section(host);
     m_grid.hookbaitSection->setSignalAdvantageEnabled(true);
     m_grid.hookbaitSection->hide();
+    m_grid.wafterCandidateSection = new BoilieWafterCandidateSection(host);
 
     // Filled by the first refresh; until then there is nothing to read in them.
     for (QFrame *card : {m_grid.optimizationRequirementsCard, m_grid.suggestedImprovementsCard,
@@ -948,7 +950,8 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
                           static_cast<QWidget *>(m_grid.improvementSuggestionsCard),
                           static_cast<QWidget *>(m_grid.recipeExplanationCard),
                           static_cast<QWidget *>(m_grid.performanceBreakdownCard),
-                          static_cast<QWidget *>(m_grid.hookbaitSection)})
+                          static_cast<QWidget *>(m_grid.hookbaitSection),
+                          static_cast<QWidget *>(m_grid.wafterCandidateSection)})
         m_grid.fullWidthLayout->addWidget(card);
 }
 
