@@ -4,6 +4,10 @@
 #include "core/BaitType.h"
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
+#include "advisor/wafter/BoilieToWafterAdvice.h"
+#include "analysis/reanalysis/BoilieWafterCandidate.h"
+#include "presentation/hookbait/HookbaitAnalysisPresentation.h"
+#include "presentation/metricexplanations/AnalysisLedgers.h"
 #include "workbench/InsightsMetricCards.h"
 #include "workbench/InsightsAminoCards.h"
 #include "workbench/InsightsKnowledgeCards.h"
@@ -11,9 +15,11 @@
 #include "workbench/InsightsTextCards.h"
 
 #include <QMetaType>
+#include <QPair>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 /**
  * What one refresh of the insights view produced for its selected recipe:
@@ -46,6 +52,8 @@ struct InsightsDisplayData
     RecipeCompositionInsight insight;
     /** The cheap advice pass (binding and solubility/hardness deferred). */
     RecipeImprovementAdvice advice;
+    /** The per-ingredient ledgers of `insight`, which the metric explanations read. */
+    AnalysisLedgers ledgers;
     /** The headline and metric cards of the analysis. */
     InsightsMetricCards cards;
     /** The list, cost and suggestion cards; the suggestions follow `advice`. */
@@ -56,6 +64,17 @@ struct InsightsDisplayData
     InsightsShelfCards shelf;
     /** Limiting amino acids and free amino attraction. */
     InsightsAminoCards amino;
+    /** The hook-bait analysis of a wafter or pop-up (not visible for boilies). */
+    HookbaitAnalysisPresentation hookbait;
+    /** The feeding boilies offered for the comparison, and the one chosen (empty: none). */
+    QList<QPair<QString, QString>> feedOptions;
+    QString feedSessionId;
+    /** A boilie may be read as a wafter candidate; the user's opt-in, the reading and its advice. */
+    bool wafterCandidateEligible = false;
+    bool wafterCandidateOptIn = false;
+    std::optional<BoilieWafterCandidateAnalysis> wafterCandidate;
+    HookbaitAnalysisPresentation wafterCandidatePresentation;
+    BoilieToWafterAdvice wafterAdvice;
 
     /** The selected recipe is a Recipe Lab recipe, and the notice to show for it (empty otherwise). */
     bool labRecipe = false;

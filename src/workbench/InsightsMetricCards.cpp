@@ -328,6 +328,7 @@ void fillMetricRows(InsightsMetricCards &cards, const InsightsMetricInput &input
     if (boilie)
         cards.matrixInterpretation = matrixOpennessInterpretation(insight);
 
+    cards.dnaHeadline = recipeDnaHeadlineText(kind, insight);
     const QList<InsightShare> shares = sharesLargestFirst(insight.roleGroupPercentages);
     for (int i = 0; i < shares.size(); ++i) {
         const InsightsShareRow row{functionalGroupLabel(shares.at(i).first), shares.at(i).second,
@@ -378,6 +379,12 @@ void fillFishingPerformance(InsightsMetricCards &cards, const InsightsMetricInpu
     cards.carpAttractionBandText = band;
     cards.fishingCardVisible = input.baitKind == BaitType::Boilie;
     cards.behaviourPhysicsPage = isHookbaitType(input.baitKind) ? 1 : 0;
+}
+
+/** The DNA headlines are translated in the context the Part names for them ("QObject"). */
+QString dnaText(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
 }
 
 } // namespace
@@ -448,4 +455,88 @@ QString functionalGroupLabel(const QString &key)
 int barPercent(double fraction)
 {
     return int(std::lround(clamp01(fraction) * 100.0));
+}
+
+QList<InsightsMetricMenuEntry> compositionMetricMenu()
+{
+    return {{InsightsCardText::tr("Binding"), 1},
+            {InsightsCardText::tr("Solubility"), 4},
+            {InsightsCardText::tr("Digestibility"), 6},
+            {InsightsCardText::tr("Fat & Oil"), 7}};
+}
+
+QList<InsightsMetricMenuEntry> structureMetricMenu()
+{
+    return {{InsightsCardText::tr("Hardness"), 2}, {InsightsCardText::tr("Leakage"), 5}, {InsightsCardText::tr("Structure"), 3}};
+}
+
+QString recipeDnaHeadlineText(BaitType kind, const RecipeCompositionInsight &insight)
+{
+    if (insight.roleGroupPercentages.isEmpty())
+        return QString();
+    const auto share = [&insight](const char *key) {
+        double total = 0.0;
+        for (const InsightShare &group : insight.roleGroupPercentages) {
+            if (group.first == QLatin1String(key))
+                total += group.second;
+        }
+        return total;
+    };
+    const double birdfood = share("birdfood");
+    const double binder = share("binder");
+    const double soluble = share("soluble");
+    const double protein = share("protein");
+    const double cereal = share("cereal");
+    const double additive = share("additive");
+    const double oil = share("oil");
+    switch (kind) {
+    case BaitType::Boilie:
+        if (birdfood > 22.0)
+            return dnaText(QT_TRANSLATE_NOOP("QObject", "DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding."));
+        if (binder > 32.0 && soluble < 12.0)
+            return dnaText(QT_TRANSLATE_NOOP("QObject", "DNA scan: binder-strong structure — slower washout, campaign-style bottom bait."));
+        if (protein > 38.0 && soluble > 14.0)
+            return dnaText(QT_TRANSLATE_NOOP("QObject", "DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core."));
+        if (cereal > 45.0 && protein < 28.0)
+            return dnaText(QT_TRANSLATE_NOOP("QObject", "DNA scan: cereal-forward filler base — economical bulk with room to tune attraction."));
+        return dnaText(QT_TRANSLATE_NOOP("QObject", "DNA scan: balanced functional spread typical of a general-purpose bottom boilie."));
+    case BaitType::Popup: {
+        QStringList lines;
+        lines << (additive >= 10.0 ? dnaText(QT_TRANSLATE_NOOP("QObject", "Popup DNA: strong additive / flavour-carrier share — surface recipes "
+                                                 "lean on powders, liquids and hookbait tech rather than bulk nutrition."))
+                  : additive >= 4.0 ? dnaText(QT_TRANSLATE_NOOP("QObject", "Popup DNA: moderate additive footprint — enough carrier material to "
+                                                  "tune colour, flavour and solubility on the hair."))
+                                    : dnaText(QT_TRANSLATE_NOOP("QObject", "Popup DNA: low additive share — lift and signal will come mainly from "
+                                                  "meals and liquids; consider dedicated pop-up bases or flavours.")));
+        if (soluble >= 18.0)
+            lines << dnaText(QT_TRANSLATE_NOOP("QObject", "High soluble attractor load — expect a pronounced washout halo around a floating matrix."));
+        else if (soluble >= 8.0)
+            lines << dnaText(QT_TRANSLATE_NOOP("QObject", "Moderate soluble layer — steady leakage without full instant-mix behaviour."));
+        const double buoyancy = insight.buoyancyScore;
+        lines << (buoyancy >= 62.0 ? dnaText(QT_TRANSLATE_NOOP("QObject", "Buoyancy intelligence reads high — catalog physics suggest the mix is "
+                                                 "leaning on lift-positive / low-density contribution."))
+                  : buoyancy >= 42.0 ? dnaText(QT_TRANSLATE_NOOP("QObject", "Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or "
+                                                   "cork to reach reliable float."))
+                                     : dnaText(QT_TRANSLATE_NOOP("QObject", "Buoyancy signal is modest — double-check dedicated pop-up "
+                                                   "ingredients; bottom-meal ratios will drag lift down.")));
+        return lines.join(QLatin1Char('\n'));
+    }
+    case BaitType::Wafter: {
+        const double balance = (cereal + binder) - (soluble + additive + oil);
+        // The dense-base reading starts where the similar band ends, so no balance goes without a sentence.
+        const QString sentence =
+            std::abs(balance) <= 12.0
+                ? dnaText(QT_TRANSLATE_NOOP("QObject", "Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — "
+                              "a workable starting point for critical-balance tuning off bottom."))
+            : balance > 12.0
+                ? dnaText(QT_TRANSLATE_NOOP("QObject", "Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more "
+                              "soluble, liquid or low-density meal to ease neutral buoyancy."))
+                : dnaText(QT_TRANSLATE_NOOP("QObject", "Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or "
+                              "over-float; a touch more binder or semolina can stabilise trim."));
+        return sentence + QLatin1Char('\n')
+               + dnaText(QT_TRANSLATE_NOOP("QObject", "Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts "
+                             "after water ingress."));
+    }
+    }
+    return QString();
 }

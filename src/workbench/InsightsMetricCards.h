@@ -136,6 +136,8 @@ struct InsightsMetricCards
 
     // Recipe DNA (at most 16) and Functional Mix Structure (at most 32), largest first
     QList<InsightsShareRow> dnaRows;
+    /** The Recipe DNA headline; empty hides it. */
+    QString dnaHeadline;
     QList<InsightsShareRow> functionalMixRows;
 
     // Fishing Performance and Behaviour Profile
@@ -164,3 +166,22 @@ QString functionalGroupLabel(const QString &key);
 
 /** round(clamp(fraction, 0, 1) × 100), halves away from zero: the value of a 0..100 bar. */
 int barPercent(double fraction);
+
+/** One entry of a card's "Why these results?" menu: its label and the explained property (1..8). */
+struct InsightsMetricMenuEntry
+{
+    QString label;
+    int property = 0;
+};
+
+/** The Composition card's menu: Binding 1, Solubility 4, Digestibility 6, Fat & Oil 7. */
+QList<InsightsMetricMenuEntry> compositionMetricMenu();
+/** The Structure card's menu: Hardness 2, Leakage 5, Structure 3. */
+QList<InsightsMetricMenuEntry> structureMetricMenu();
+
+/**
+ * The Recipe DNA headline: a reading of the functional group shares by bait
+ * kind (boilie, wafter, pop-up); empty without groups. A wafter whose dense
+ * base outweighs its signal layers by more than 12 points reads as dense.
+ */
+QString recipeDnaHeadlineText(BaitType kind, const RecipeCompositionInsight &insight);

@@ -6,6 +6,8 @@
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "platform/StartupRecipesAudit.h"
+#include "presentation/metricexplanations/AnalysisAttributionCapture.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "workbench/InsightsLog.h"
 #include "workbench/InsightsRecipeRules.h"
 #include "workbench/InsightsRecipeList.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QScopeGuard>
+#include <QSet>
 
 namespace {
 
@@ -81,6 +84,13 @@ void InsightsWorkbench::setRecipes(const QList<Recipe> &recipes)
     }
     InsightsRecipeListInstall installed = installInsightsRecipeList(m_recipes, recipes, memory);
     m_recipes = std::move(installed.recipes);
+    // Per-recipe choices live only as long as their recipe is in the list.
+    QSet<QString> ids;
+    for (const Recipe &recipe : std::as_const(m_recipes))
+        ids.insert(recipe.runtimeSessionId.trimmed());
+    m_wafterCandidateOptIn.removeIf([&ids](const auto &entry) { return !ids.contains(entry.key()); });
+    if (m_wafterCandidateCache.valid && !ids.contains(m_wafterCandidateCache.sessionId))
+        m_wafterCandidateCache.valid = false;
     StartupRecipesAudit::write(QStringLiteral("T4_insights_setRecipes"),
                                {{QStringLiteral("recipeCount"), int(m_recipes.size())},
                                 {QStringLiteral("startupHydration"), m_startupHydrationActive},
@@ -426,18 +436,39 @@ void InsightsWorkbench::updateInsights()
         shelf.catalog = m_catalog;
         shelf.displayedMainQuality = data->cards.userFacingScore;
         shelf.legacyOptimizationProfile = input.selectedLegacyProfile;
-        data->shelf = buildInsightsShelfCards(shelf);
+        // The shelf-life estimate runs an analysis of its own; a refresh of unchanged content reuses it.
+        const QString shelfKey =
+            m_catalogRevision && m_inventoryRevision
+                ? QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                      .arg(InsightsRecipeRules::recipeDisplayFingerprint(working))
+                      .arg(shelf.legacyOptimizationProfile)
+                      .arg(m_preservationProfile)
+                      .arg(m_eggLiquidMl, 0, 'f', 3)
+                      .arg(m_catalogRevision)
+                      .arg(m_inventoryRevision)
+                      .arg(quintptr(m_catalog))
+                      .arg(SharedAnalysisDataSnapshot::currentGeneration())
+                : QString();
+        if (!shelfKey.isEmpty() && shelfKey == m_shelfCacheKey) {
+            data->shelf = m_shelfCache;
+        } else {
+            data->shelf = buildInsightsShelfCards(shelf);
+            m_shelfCacheKey = shelfKey;
+            m_shelfCache = data->shelf;
+        }
         // The next context compares with the dry total shown now; a recipe without lines starts over.
         m_scoreContextPreviousDryTotal = data->cards.scoreContextValid
                                              ? std::optional<double>(data->cards.scoreContext.dryTotal)
                                              : std::nullopt;
     }
 
+    data->ledgers = captureAnalysisAttributions(data->insight);
     data->texts = buildInsightsTextCards(data->insight, baitTypeFromInt(code), data->advice, m_catalog);
     data->knowledge = buildInsightsKnowledgeCards(working, baitTypeFromInt(code), data->insight, m_catalog,
                                                   InsightsRecipeRules::recipeDisplayFingerprint(working),
                                                   m_qualityBaseline);
     data->amino = buildInsightsAminoCards(data->insight.aminoLimiting, data->insight.freeAminoSignal);
+
     data->hasRecipe = true;
     data->serial = ++m_serial;
     data->recipeIndex = index;
@@ -454,6 +485,10 @@ void InsightsWorkbench::updateInsights()
         data->labNotice = QCoreApplication::translate(
             "InsightsTab", "Recipe Lab recipe: analysis only. Save as My Recipe before production use.");
     }
+    if (isHookbaitType(data->baitKind))
+        buildHookbaitPresentation(*data, config);
+    else
+        buildWafterCandidate(*data, config);
     m_state = InsightsDisplayState(std::move(data));
     ++m_refreshCount;
     emit displayStateChanged(m_state);

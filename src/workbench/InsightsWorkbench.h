@@ -6,6 +6,7 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/ReferenceProfileSelection.h"
+#include "analysis/hookbait/HookbaitSignalAdvantage.h"
 #include "workbench/InsightsDisplayState.h"
 #include "workbench/InsightsKnowledgeCards.h"
 #include "workbench/InsightsOptimizerRun.h"
@@ -13,6 +14,7 @@
 #include "workbench/InsightsProfileSelectors.h"
 
 #include <QList>
+#include <QHash>
 #include <QObject>
 #include <QPair>
 #include <QString>
@@ -107,6 +109,16 @@ public:
      * and the view refreshes. Nothing without a selection.
      */
     void chooseGoal(const GoalSelectorItem &item);
+    /**
+     * The feeding boilie the selected hook bait is compared with (empty: no
+     * comparison); kept per hook-bait session id for the life of the view.
+     * Refreshes unless a refresh is running.
+     */
+    void setHookbaitFeedSelection(const QString &feedSessionId);
+    /** The user's choice to read the selected boilie as a wafter candidate, kept per session id; refreshes. */
+    void setWafterCandidateOptIn(bool optIn);
+    /** Feed analyses run for comparisons so far (tests). */
+    int feedAnalysisCount() const { return m_feedAnalysisCount; }
     /** Clears the selected recipe's reference profile (announced) and refreshes. */
     void clearReferenceProfile();
 
@@ -222,6 +234,10 @@ signals:
 private:
     Recipe workingCopyOf(int index, int *baitTypeCode) const;
     void launchPendingAdvice(const Recipe &working, const InsightConfig &config);
+    /** The hook-bait presentation of `data` with the chosen feed's comparison (InsightsWorkbenchHookbait.cpp). */
+    void buildHookbaitPresentation(InsightsDisplayData &data, const InsightConfig &config);
+    /** The wafter-candidate reading of a boilie when the user opted in (InsightsWorkbenchHookbait.cpp). */
+    void buildWafterCandidate(InsightsDisplayData &data, const InsightConfig &config);
     void onBindingAdviceFinished();
     void onSolHardAdviceFinished();
     void onOptimizationFinished();
@@ -249,6 +265,22 @@ private:
     InsightsDisplayState m_state;
     quint64 m_serial = 0;
 
+    /** Hook-bait session id → chosen feeding boilie's session id; the last comparison and its key. */
+    QHash<QString, QString> m_hookbaitFeedSessions;
+    QString m_signalAdvantageKey;
+    std::optional<HookbaitSignalAdvantage> m_signalAdvantage;
+    int m_feedAnalysisCount = 0;
+    QHash<QString, bool> m_wafterCandidateOptIn;
+    struct WafterCandidateCache
+    {
+        bool valid = false;
+        QString sessionId;
+        QString fingerprint;
+        BoilieWafterCandidateAnalysis result;
+    } m_wafterCandidateCache;
+    /** The shelf cards of the last refresh and what they were computed from (versioned inputs only). */
+    QString m_shelfCacheKey;
+    InsightsShelfCards m_shelfCache;
     // Score-change baseline of the breakdown card.
     InsightsQualityBaseline m_qualityBaseline;
     int m_baselineResetCount = 0;

@@ -3,7 +3,9 @@
 // recipe the run started on, found again by session id and content.
 #include "workbench/InsightsWorkbench.h"
 
+#include "analysis/metrics/DecisionEvidence.h"
 #include "analysis/metrics/PerformanceEngines.h"
+#include "core/OptimizationProfile.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
 #include "optimizer/OptimizationPlanner.h"
 #include "workbench/InsightsLog.h"
@@ -17,9 +19,13 @@ namespace {
 
 OptimizationResult planWithOptimizer(const InsightsOptimizerRequest &request)
 {
-    return OptimizationPlanner::plan(request.recipe, request.inventoryRows, request.catalog,
-                                     request.optimizationProfile, request.preservationProfile, OptimizerConstraints(),
-                                     request.eggLiquidMl);
+    OptimizationResult result = OptimizationPlanner::plan(request.recipe, request.inventoryRows, request.catalog,
+                                                          request.optimizationProfile, request.preservationProfile,
+                                                          OptimizerConstraints(), request.eggLiquidMl);
+    // Which objectives of the goal the result could be judged on.
+    DecisionEvidence::evaluateObjectives(result, OptimizationProfile(request.optimizationProfile), request.recipe,
+                                         request.inventoryRows, &request.catalog);
+    return result;
 }
 
 } // namespace

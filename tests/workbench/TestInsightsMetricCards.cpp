@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(QList<InsightShare>)
+
 namespace {
 
 Recipe recipeOfKind(const QString &type, bool withLines = true)
@@ -45,6 +47,10 @@ private slots:
     void rowsFollowBaitKind();
     void functionalGroupLabels_data();
     void functionalGroupLabels();
+    void metricMenus_data();
+    void metricMenus();
+    void dnaHeadline_data();
+    void dnaHeadline();
 };
 
 void TestInsightsMetricCards::bindingIndicatorAgainstPreferredRange_data()
@@ -257,6 +263,77 @@ void TestInsightsMetricCards::functionalGroupLabels()
     QFETCH(QString, key);
     QFETCH(QString, label);
     QCOMPARE(functionalGroupLabel(key), label);
+}
+
+void TestInsightsMetricCards::metricMenus_data()
+{
+    QTest::addColumn<bool>("composition");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("property");
+    QTest::addRow("Binding") << true << "Binding" << 1;
+    QTest::addRow("Solubility") << true << "Solubility" << 4;
+    QTest::addRow("Digestibility") << true << "Digestibility" << 6;
+    QTest::addRow("Fat & Oil") << true << "Fat & Oil" << 7;
+    QTest::addRow("Hardness") << false << "Hardness" << 2;
+    QTest::addRow("Leakage") << false << "Leakage" << 5;
+    QTest::addRow("Structure") << false << "Structure" << 3;
+}
+
+void TestInsightsMetricCards::metricMenus()
+{
+    QFETCH(bool, composition);
+    QFETCH(QString, label);
+    QFETCH(int, property);
+    const QList<InsightsMetricMenuEntry> menu = composition ? compositionMetricMenu() : structureMetricMenu();
+    int found = -1;
+    for (const InsightsMetricMenuEntry &entry : menu) {
+        if (entry.label == label)
+            found = entry.property;
+    }
+    QCOMPARE(found, property);
+    QCOMPARE(menu.size(), composition ? 4 : 3);
+}
+
+void TestInsightsMetricCards::dnaHeadline_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<InsightShare>>("groups");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("crossCheck");
+    const auto g = [](const char *key, double share) { return InsightShare(QString::fromLatin1(key), share); };
+    QTest::addRow("birdfood wins over binder") << int(BaitType::Boilie) << QList<InsightShare>{g("birdfood", 23), g("binder", 40)}
+                                               << "DNA scan: birdfood-led" << false;
+    QTest::addRow("binder-strong") << int(BaitType::Boilie) << QList<InsightShare>{g("birdfood", 22), g("binder", 33)}
+                                   << "DNA scan: binder-strong" << false;
+    QTest::addRow("wafter similar band") << int(BaitType::Wafter) << QList<InsightShare>{g("cereal", 30), g("soluble", 20)}
+                                         << "Wafter DNA: cereal/binder" << true;
+    QTest::addRow("wafter balance 13 is dense") << int(BaitType::Wafter) << QList<InsightShare>{g("cereal", 33), g("soluble", 20)}
+                                                << "Wafter DNA: dense base" << true;
+    QTest::addRow("wafter balance -13") << int(BaitType::Wafter) << QList<InsightShare>{g("cereal", 7), g("oil", 20)}
+                                        << "Wafter DNA: signal layers" << true;
+    QTest::addRow("pop-up") << int(BaitType::Popup) << QList<InsightShare>{g("additive", 4), g("soluble", 8)}
+                            << "Popup DNA: moderate additive" << false;
+    QTest::addRow("no groups") << int(BaitType::Boilie) << QList<InsightShare>{} << "" << false;
+}
+
+void TestInsightsMetricCards::dnaHeadline()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<InsightShare>, groups);
+    QFETCH(QString, start);
+    QFETCH(bool, crossCheck);
+    RecipeCompositionInsight insight;
+    insight.roleGroupPercentages = groups;
+    insight.buoyancyScore = 50.0;
+    const QString text = recipeDnaHeadlineText(BaitType(kind), insight);
+    if (start.isEmpty()) {
+        QVERIFY(text.isEmpty());
+        return;
+    }
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("Cross-check the soak physics strip")), crossCheck);
+    if (BaitType(kind) == BaitType::Popup)
+        QCOMPARE(text.split(QLatin1Char('\n')).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsMetricCards)

@@ -4,6 +4,8 @@
 #include <QString>
 
 class CurrentPageStackedWidget;
+class HookbaitAnalysisV2Section;
+class BoilieWafterCandidateSection;
 class InsightScoreBar;
 class MetricEvidenceCompactAffordance;
 class MetricStatusIndicator;
@@ -223,10 +225,14 @@ struct InsightsGridWidgets
     QFrame *improvementSuggestionsCard = nullptr;
     QLabel *improvementSuggestionsBody = nullptr;
     QLabel *improvementSuggestionsNote = nullptr;
+    HookbaitAnalysisV2Section *hookbaitSection = nullptr;
+    BoilieWafterCandidateSection *wafterCandidateSection = nullptr;
     QFrame *recipeExplanationCard = nullptr;
     QLabel *recipeExplanationBody = nullptr;
+    QPushButton *recipeExplanationReportButton = nullptr;
     QFrame *performanceBreakdownCard = nullptr;
     QLabel *performanceBreakdownBody = nullptr;
+    QPushButton *performanceBreakdownButton = nullptr;
 };
 
 /** The details texts the card buttons read at click time; empty until a refresh sets them. */

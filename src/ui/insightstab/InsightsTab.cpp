@@ -4,7 +4,11 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/common/InfoPanel.h"
+#include "ui/insights/BoilieWafterCandidateSection.h"
+#include "ui/insights/HookbaitAnalysisV2Section.h"
+#include "ui/insights/HookbaitFeedContextSelector.h"
 #include "ui/common/OptimizationProgressButton.h"
+#include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
 #include "workbench/InsightsProfileSelectors.h"
@@ -17,6 +21,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QPushButton>
@@ -85,6 +90,22 @@ InsightsTab::InsightsTab(QWidget *parent)
     if (m_grid.optimizeButton)
         connect(m_grid.optimizeButton, &QPushButton::clicked, this, &InsightsTab::runRecipeOptimizer,
                 Qt::UniqueConnection);
+    connectDetailActions();
+    if (m_grid.wafterCandidateSection)
+        connect(m_grid.wafterCandidateSection, &BoilieWafterCandidateSection::optInToggled, m_workbench,
+                &InsightsWorkbench::setWafterCandidateOptIn);
+    if (m_grid.hookbaitSection) {
+        connect(m_grid.hookbaitSection, &HookbaitAnalysisV2Section::feedSelectionChanged, m_workbench,
+                &InsightsWorkbench::setHookbaitFeedSelection);
+        connect(m_grid.hookbaitSection, &HookbaitAnalysisV2Section::removeComparisonRequested, this, [this] {
+            m_workbench->setHookbaitFeedSelection(QString());
+            if (HookbaitFeedContextSelector *selector = m_grid.hookbaitSection->feedSelector())
+                selector->resetSelection();
+        });
+    }
+    if (m_grid.soakHoursSlider)
+        connect(m_grid.soakHoursSlider, &QSlider::valueChanged, this, &InsightsTab::refreshPhysicsTimePreview);
+    refreshPhysicsTimePreview();
     connect(m_workbench, &InsightsWorkbench::goalProfileIdChanged, this, &InsightsTab::goalProfileIdChanged);
     connect(m_workbench, &InsightsWorkbench::referenceProfileSelectionChanged, this,
             &InsightsTab::referenceProfileSelectionChanged);
@@ -183,7 +204,7 @@ void InsightsTab::buildFrame()
     pageLayout->addLayout(m_profileRow);
     m_labNoticeLabel = new QLabel(m_pageWidget);
     m_labNoticeLabel->setWordWrap(true);
-    m_labNoticeLabel->setStyleSheet(QStringLiteral("color: palette(mid); font-size: 11px;"));
+    setMutedStyle(m_labNoticeLabel, QStringLiteral("font-size: 11px;"));
     m_labNoticeLabel->hide();
     pageLayout->addWidget(m_labNoticeLabel);
 
@@ -209,6 +230,25 @@ void InsightsTab::buildFrame()
     connect(m_preservationProfileSelector, &QComboBox::currentIndexChanged, this,
             &InsightsTab::onPreservationProfileChanged);
     connect(m_infoButton, &QToolButton::clicked, this, &InsightsTab::showInsightsHelp);
+}
+
+void InsightsTab::setMutedStyle(QLabel *label, const QString &baseStyle)
+{
+    if (!label)
+        return;
+    label->setProperty("insightsMutedStyle", baseStyle);
+    QColor colour = StyleManager::textColor();
+    colour.setAlphaF(0.72f);
+    label->setStyleSheet(baseStyle + QStringLiteral(" color: %1;").arg(colour.name(QColor::HexArgb)));
+}
+
+void InsightsTab::reapplyMutedStyles()
+{
+    for (QLabel *label : findChildren<QLabel *>()) {
+        const QVariant base = label->property("insightsMutedStyle");
+        if (base.isValid())
+            setMutedStyle(label, base.toString());
+    }
 }
 
 void InsightsTab::applySelectorTones()
@@ -255,11 +295,13 @@ void InsightsTab::placeProfileSelectors()
 void InsightsTab::setRecipes(const QList<Recipe> &recipes)
 {
     m_workbench->setRecipes(recipes);
+    refreshPhysicsTimePreview();
 }
 
 void InsightsTab::setInventory(const QList<InventoryIngredientRow> *rows)
 {
     m_workbench->setInventoryRows(rows);
+    refreshPhysicsTimePreview();
 }
 
 void InsightsTab::setIngredients(const IngredientCatalog *catalog)
@@ -267,6 +309,8 @@ void InsightsTab::setIngredients(const IngredientCatalog *catalog)
     if (!m_workbench->setCatalog(catalog))
         return;
     RecipeCharacter::invalidateCache(characterStore());
+    if (!m_workbench->startupHydrationActive())
+        refreshRecipeCharacterUi();
 }
 
 void InsightsTab::setAnalysisInputs(quint64 catalogRevision, quint64 inventoryRevision, const QString &language)
@@ -312,6 +356,7 @@ void InsightsTab::refreshRecipeCharacterSource()
         return;
     }
     RecipeCharacter::invalidateCache(characterStore());
+    refreshRecipeCharacterUi();
 }
 
 void InsightsTab::showRecipeCharacterDetails(const QString &recipeKey, const QString &versionNumber,
@@ -355,6 +400,8 @@ void InsightsTab::applyRecipeList(const QStringList &names, int selectedIndex)
 void InsightsTab::applyEmptyRefresh()
 {
     m_labNoticeLabel->hide();
+    refreshRecipeCharacterUi();
+    refreshPhysicsTimePreview();
 }
 
 void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
@@ -367,6 +414,10 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
     applyKnowledgeCards(state->knowledge);
     applyShelfCards(state->shelf);
     applyAminoCards(state->amino);
+    applyHookbaitSection(*state);
+    applyWafterCandidateSection(*state);
+    refreshRecipeCharacterUi();
+    refreshPhysicsTimePreview();
     renderImprovementSuggestions(state);
     m_labNoticeLabel->setText(state->labNotice);
     m_labNoticeLabel->setVisible(state->labRecipe);
@@ -579,6 +630,9 @@ void InsightsTab::changeEvent(QEvent *event)
         if (m_infoButton)
             setInfoIcon(m_infoButton, QApplication::palette().color(QPalette::Text));
         applySelectorTones();
+        // Secondary texts follow the theme's text colour, dimmed; the theme's "mid" is unreadable on dark themes.
+        if (event->type() == QEvent::StyleChange)
+            reapplyMutedStyles();
     } else if (event->type() == QEvent::LanguageChange) {
         m_workbench->updateInsights();
     }

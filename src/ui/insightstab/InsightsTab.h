@@ -111,6 +111,10 @@ public slots:
     void updateInsights();
     /** Runs the optimizer on the selected recipe toward the chosen profiles (InsightsTabOptimizer.cpp). */
     void runRecipeOptimizer();
+    /** The soak preview of a wafter or pop-up for the slider's hours (InsightsTabCards.cpp). */
+    void refreshPhysicsTimePreview();
+    /** Describes the selected recipe's character on the Recipe Character card (InsightsTabCards.cpp). */
+    void refreshRecipeCharacterUi();
     /** Moves the progress fill of "Apply Optimization" while a run lasts. */
     void onOptimizeProgressTick();
     /** Opens the Insights help panel beside the info button. */
@@ -139,6 +143,14 @@ private:
     void applyShelfCards(const InsightsShelfCards &shelf);
     /** Limiting amino acids and free amino attraction (InsightsTabCards.cpp). */
     void applyAminoCards(const InsightsAminoCards &amino);
+    /** The "Why is …?" explanation of property 1..8 of the shown analysis; nothing before the first refresh. */
+    void showMetricExplanation(int property);
+    /** The buttons that open the explanation dialogs of the shown analysis (InsightsTabCards.cpp). */
+    void connectDetailActions();
+    /** The opt-in wafter-candidate reading of a boilie (InsightsTabCards.cpp). */
+    void applyWafterCandidateSection(const InsightsDisplayData &data);
+    /** The hook-bait analysis section of a wafter or pop-up (InsightsTabCards.cpp). */
+    void applyHookbaitSection(const InsightsDisplayData &data);
     /** The Recipe Improvement Suggestions body, after a refresh or a merged advice job. */
     void renderImprovementSuggestions(const InsightsDisplayState &state);
     void makeTextCard(QWidget *host, const QString &title, const QString &iconPath, QFrame **card, QLabel **body,
@@ -157,6 +169,9 @@ private:
     void onGoalProfileActivated(int position);
     void onPreservationProfileChanged();
     void applySelectorTones();
+    /** A secondary text: `baseStyle` with the theme's text colour dimmed; kept for theme changes. */
+    static void setMutedStyle(QLabel *label, const QString &baseStyle);
+    void reapplyMutedStyles();
     void onOptimizeFinished(const OptimizationResult &result, bool failed);
     /** Asks whether to apply `result` to the run's recipe and applies it when it is still the same recipe. */
     void offerOptimizationResult(const OptimizationResult &result);

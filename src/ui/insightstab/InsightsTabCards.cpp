@@ -1,16 +1,34 @@
 // Rendering the workbench's cards: texts, values, colours and visibility only.
 #include "ui/insightstab/InsightsTab.h"
 
+#include "analysis/character/RecipeCharacterCache.h"
+#include "analysis/character/RecipeCharacterDescription.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
+#include "ui/insights/BoilieWafterCandidateSection.h"
+#include "ui/insights/HookbaitAnalysisV2Section.h"
+#include "ui/insights/HookbaitFeedContextSelector.h"
 #include "ui/common/InsightScoreBar.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/common/StyleManager.h"
 #include "ui/diagnosis/RecipeScoreContextWidget.h"
+#include "presentation/metricexplanations/MetricInsightExplanation.h"
+#include "ui/explain/FunctionalSystemEvidenceDialog.h"
+#include "ui/explain/MetricExplanationDialog.h"
+#include "ui/explain/RecipeConfidenceDetailsDialog.h"
+#include "ui/explain/RecipeExplainabilityReportDialog.h"
+#include "ui/explain/RecipePerformanceBreakdownDialog.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/InsightsWorkbench.h"
 #include "workbench/InsightsAminoCards.h"
+#include "workbench/InsightsPhysicsPreview.h"
+#include "workbench/InsightsRecipeRules.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QSlider>
 
 #include <QToolButton>
 
@@ -135,11 +153,11 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
     if (g.popupClassLabel) {
         g.popupClassLabel->setText(cards.subLineText);
         if (cards.subLineKind == 1) {
+            g.popupClassLabel->setProperty("insightsMutedStyle", QVariant());
             g.popupClassLabel->setStyleSheet(QString());
             g.popupClassLabel->setWordWrap(true);
         } else if (cards.subLineKind == 2) {
-            g.popupClassLabel->setStyleSheet(
-                QStringLiteral("color: palette(mid); font-size: 12px; font-weight: normal;"));
+            setMutedStyle(g.popupClassLabel, QStringLiteral("font-size: 12px; font-weight: normal;"));
             g.popupClassLabel->setWordWrap(false);
         }
         g.popupClassLabel->setAlignment(Qt::AlignCenter);
@@ -209,8 +227,10 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
     const bool noGroups = cards.dnaRows.isEmpty();
     if (g.recipeDnaEmptyLabel)
         g.recipeDnaEmptyLabel->setVisible(noGroups);
-    if (g.recipeDnaHeadline && noGroups)
-        g.recipeDnaHeadline->hide();
+    if (g.recipeDnaHeadline) {
+        g.recipeDnaHeadline->setText(cards.dnaHeadline);
+        g.recipeDnaHeadline->setVisible(!noGroups && !cards.dnaHeadline.isEmpty());
+    }
     for (int i = 0; i < g.recipeDnaBars.size(); ++i)
         applyShareBar(g.recipeDnaBars.at(i), i < cards.dnaRows.size() ? &cards.dnaRows.at(i) : nullptr);
 
@@ -330,6 +350,10 @@ void InsightsTab::applyKnowledgeCards(const InsightsKnowledgeCards &knowledge)
     m_functionalSystemsLabels.clear();
     layoutFunctionalSystemsGrid(true);
     apply(knowledge.recipeExplanation, g.recipeExplanationCard, g.recipeExplanationBody, nullptr, nullptr);
+    if (g.recipeExplanationReportButton)
+        g.recipeExplanationReportButton->setEnabled(knowledge.explanationReportAvailable);
+    if (g.performanceBreakdownButton)
+        g.performanceBreakdownButton->setEnabled(knowledge.breakdownValid);
 }
 
 void InsightsTab::applyShelfCards(const InsightsShelfCards &shelf)
@@ -394,6 +418,178 @@ void InsightsTab::applyAminoCards(const InsightsAminoCards &amino)
         g.freeAminoNotes.at(0)->setText(amino.freeAminoNote);
         g.freeAminoNotes.at(1)->setText(amino.freeAminoScoreNote);
     }
+}
+
+void InsightsTab::applyWafterCandidateSection(const InsightsDisplayData &data)
+{
+    BoilieWafterCandidateSection *section = m_grid.wafterCandidateSection;
+    if (!section)
+        return;
+    section->setEligible(data.wafterCandidateEligible);
+    if (!data.wafterCandidateEligible)
+        return;
+    section->setOptIn(data.wafterCandidateOptIn);
+    if (!data.wafterCandidateOptIn || !data.wafterCandidate) {
+        section->reset();
+        return;
+    }
+    section->setCandidateAnalysis(data.wafterCandidatePresentation, data.wafterCandidate);
+    section->setAdvice(data.wafterAdvice);
+}
+
+void InsightsTab::applyHookbaitSection(const InsightsDisplayData &data)
+{
+    HookbaitAnalysisV2Section *section = m_grid.hookbaitSection;
+    if (!section)
+        return;
+    if (!isHookbaitType(data.baitKind) || !data.hookbait.visible) {
+        section->clear();
+        section->hide();
+        return;
+    }
+    if (HookbaitFeedContextSelector *selector = section->feedSelector()) {
+        QList<HookbaitFeedContextSelector::FeedOption> options;
+        for (const QPair<QString, QString> &option : data.feedOptions)
+            options.append({option.first, option.second});
+        selector->setFeedOptions(options);
+        if (data.feedSessionId.isEmpty())
+            selector->resetSelection();
+        else
+            selector->setSelectedFeedSessionId(data.feedSessionId);
+    }
+    section->setPresentation(data.hookbait);
+    section->show();
+}
+
+void InsightsTab::refreshPhysicsTimePreview()
+{
+    const InsightsGridWidgets &g = m_grid;
+    if (!g.soakHoursSlider || !g.liftBar || !g.densityBar || !g.balanceBar)
+        return;
+    const int hours = g.soakHoursSlider->value();
+    if (g.soakHoursLabel)
+        g.soakHoursLabel->setText(tr("%1 h").arg(hours));
+    const int index = currentRecipeIndex();
+    if (!m_workbench->inventoryRows() || index < 0) {
+        if (g.baitPhysicsBody)
+            g.baitPhysicsBody->hide();
+        const InsightsPhysicsPreview zero = physicsPreviewFrom(BaitPhysicsEstimate());
+        g.liftBar->setValue(0);
+        g.densityBar->setValue(0);
+        g.balanceBar->setValue(0);
+        g.liftLabel->setText(zero.liftText);
+        g.densityLabel->setText(zero.densityText);
+        g.balanceLabel->setText(zero.balanceText);
+        return;
+    }
+    const Recipe working = InsightsRecipeRules::recipeWithEffectiveBaitType(m_workbench->recipes().at(index));
+    const bool hookbait = isHookbaitType(detectBaitType(working));
+    if (g.baitPhysicsBody)
+        g.baitPhysicsBody->setVisible(hookbait);
+    if (!hookbait || m_workbench->startupHydrationActive())
+        return;
+    const InsightsPhysicsPreview preview = soakPreview(working, hours);
+    g.liftBar->setValue(preview.liftBar);
+    g.densityBar->setValue(preview.densityBar);
+    g.balanceBar->setValue(preview.balanceBar);
+    g.liftLabel->setText(preview.liftText);
+    g.densityLabel->setText(preview.densityText);
+    g.balanceLabel->setText(preview.balanceText);
+}
+
+void InsightsTab::connectDetailActions()
+{
+    // Every action reads the state at the moment of the click: the analysis on screen.
+    const InsightsGridWidgets &g = m_grid;
+    if (g.dataConfidenceDetailsButton) {
+        connect(g.dataConfidenceDetailsButton, &QPushButton::clicked, this, [this] {
+            RecipeConfidenceDetailsDialog::showDetails(this, m_workbench->displayState()->cards.confidence);
+        });
+    }
+    if (g.functionalSystemsDetailsButton) {
+        connect(g.functionalSystemsDetailsButton, &QPushButton::clicked, this, [this] {
+            const FunctionalSystemSnapshot &systems = m_workbench->displayState()->insight.functionalSystems;
+            if (!systems.systems.isEmpty())
+                FunctionalSystemEvidenceDialog::showEvidence(this, systems, false);
+        });
+    }
+    if (g.recipeExplanationReportButton) {
+        connect(g.recipeExplanationReportButton, &QPushButton::clicked, this, [this] {
+            const RecipeExplainabilityReport &report = m_workbench->displayState()->insight.explainabilityReport;
+            if (!report.executiveSummary.isEmpty() || !report.statements.isEmpty())
+                RecipeExplainabilityReportDialog::showReport(this, report);
+        });
+    }
+    const auto connectMenu = [this](QToolButton *button, const QList<InsightsMetricMenuEntry> &entries) {
+        if (!button)
+            return;
+        connect(button, &QToolButton::clicked, this, [this, entries] {
+            QMenu menu(this);
+            for (const InsightsMetricMenuEntry &entry : entries)
+                menu.addAction(entry.label)->setData(entry.property);
+            if (QAction *chosen = menu.exec(QCursor::pos()))
+                showMetricExplanation(chosen->data().toInt());
+        });
+    };
+    connectMenu(g.compositionHelpButton, compositionMetricMenu());
+    connectMenu(g.structureHelpButton, structureMetricMenu());
+    if (g.performanceBreakdownButton) {
+        connect(g.performanceBreakdownButton, &QPushButton::clicked, this, [this] {
+            const RecipeCompositionInsight &insight = m_workbench->displayState()->insight;
+            if (insight.breakdownValid())
+                RecipePerformanceBreakdownDialog::showBreakdown(this, insight.performanceBreakdown);
+        });
+    }
+}
+
+void InsightsTab::showMetricExplanation(int property)
+{
+    const InsightsDisplayState state = m_workbench->displayState();
+    if (!state->hasRecipe)
+        return;
+    const QList<InventoryIngredientRow> noRows;
+    const QList<InventoryIngredientRow> *rows = m_workbench->inventoryRows();
+    const MetricExplanationResult explanation =
+        MetricExplanation::explainMetric(DiagnosisMetric(property), state->insight, state->ledgers, state->workingCopy,
+                                         rows ? *rows : noRows, m_workbench->catalog(), nullptr);
+    MetricExplanationDialog dialog(this);
+    dialog.setExplanation(explanation);
+    dialog.exec();
+}
+
+void InsightsTab::refreshRecipeCharacterUi()
+{
+    RecipeCharacterDetailsWidget *card = m_grid.characterDetailsWidget;
+    if (!card)
+        return;
+    RecipeCharacterDescriptionRequest request;
+    const int index = currentRecipeIndex();
+    const IngredientCatalog *catalog = m_workbench->catalog();
+    if (index < 0) {
+        card->setDescription(RecipeCharacter::describe(request));
+        return;
+    }
+    Recipe copy = InsightsRecipeRules::recipeWithEffectiveBaitType(m_workbench->recipes().at(index));
+    const QString key = copy.runtimeSessionId;
+    const RecipeCharacterProfileResult profile = RecipeCharacter::profileForRecipe(characterStore(), &copy, key, catalog);
+    auto names = std::make_shared<QHash<QString, QString>>();
+    if (catalog) {
+        for (const Ingredient &ingredient : *catalog) {
+            if (!ingredient.id.isEmpty())
+                names->insert(ingredient.id, IngredientNameLocalizer::displayName(ingredient));
+        }
+    }
+    request.ingredientNames = names;
+    request.hasRecipe = true;
+    request.includeDetails = true;
+    request.hasIngredients = !copy.items.isEmpty();
+    if (profile.state == CharacterProfileState::NoAmounts)
+        request.hasIngredients = false;
+    else if (profile.state == CharacterProfileState::ComputedWithoutCatalog)
+        request.metadataPending = true;
+    else if (profile.profile)
+        request.profile = &*profile.profile;
+    card->setDescription(RecipeCharacter::describe(request));
 }
 
 void InsightsTab::renderImprovementSuggestions(const InsightsDisplayState &state)

@@ -13,6 +13,8 @@
 #include "ui/diagnosis/RecipeScoreContextWidget.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/explain/MetricEvidenceCompactAffordance.h"
+#include "ui/insights/BoilieWafterCandidateSection.h"
+#include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/InsightsAminoCards.h"
 
@@ -289,8 +291,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     m_grid.scoreContextWidget = new RecipeScoreContextWidget(quality.frame);
     body->addWidget(m_grid.scoreContextWidget);
     m_grid.goalResultCaptionLabel = new QLabel(quality.frame);
-    m_grid.goalResultCaptionLabel->setStyleSheet(
-        QStringLiteral("font-weight:500; font-size:10px; color: palette(mid); margin-top:4px;"));
+    setMutedStyle(m_grid.goalResultCaptionLabel, QStringLiteral("font-weight:500; font-size:10px; margin-top:4px;"));
     m_grid.goalResultCaptionLabel->hide();
     body->addWidget(m_grid.goalResultCaptionLabel);
     m_grid.goalResultValueLabel = new QLabel(quality.frame);
@@ -299,7 +300,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     body->addWidget(m_grid.goalResultValueLabel);
     m_grid.goalResultNoteLabel = new QLabel(quality.frame);
     m_grid.goalResultNoteLabel->setWordWrap(true);
-    m_grid.goalResultNoteLabel->setStyleSheet(QStringLiteral("font-size:10px; color: palette(mid);"));
+    setMutedStyle(m_grid.goalResultNoteLabel, QStringLiteral("font-size:10px;"));
     m_grid.goalResultNoteLabel->hide();
     body->addWidget(m_grid.goalResultNoteLabel);
     m_grid.qualityProgressBar = new QProgressBar(quality.frame);
@@ -311,11 +312,10 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     m_grid.scoreDescriptionLabel = new QLabel(quality.frame);
     m_grid.scoreDescriptionLabel->setWordWrap(true);
     m_grid.scoreDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_grid.scoreDescriptionLabel->setStyleSheet(QStringLiteral("font-size:10px; color: palette(mid);"));
+    setMutedStyle(m_grid.scoreDescriptionLabel, QStringLiteral("font-size:10px;"));
     body->addWidget(m_grid.scoreDescriptionLabel);
     m_grid.dataConfidenceTitleLabel = new QLabel(tr("Data Confidence"), quality.frame);
-    m_grid.dataConfidenceTitleLabel->setStyleSheet(
-        QStringLiteral("font-weight:500; font-size:10px; color: palette(mid); margin-top:6px;"));
+    setMutedStyle(m_grid.dataConfidenceTitleLabel, QStringLiteral("font-weight:500; font-size:10px; margin-top:6px;"));
     m_grid.dataConfidenceTitleLabel->setToolTip(
         tr("Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric "
            "confidence or amino estimate confidence."));
@@ -330,7 +330,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     body->addWidget(m_grid.dataConfidenceValueLabel);
     m_grid.dataConfidenceNoteLabel = new QLabel(quality.frame);
     m_grid.dataConfidenceNoteLabel->setWordWrap(true);
-    m_grid.dataConfidenceNoteLabel->setStyleSheet(QStringLiteral("font-size:10px; color: palette(mid);"));
+    setMutedStyle(m_grid.dataConfidenceNoteLabel, QStringLiteral("font-size:10px;"));
     body->addWidget(m_grid.dataConfidenceNoteLabel);
     m_grid.dataConfidenceDetailsButton = new QPushButton(tr("View details"), quality.frame);
     m_grid.dataConfidenceDetailsButton->setFlat(true);
@@ -919,12 +919,23 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     m_grid.recipeExplanationCard = explanation.frame;
     m_grid.recipeExplanationBody = makeBodyLabel(QString(), explanation.frame);
     explanation.bodyLayout->addWidget(m_grid.recipeExplanationBody);
+    m_grid.recipeExplanationReportButton = new QPushButton(tr("View full report"), explanation.frame);
+    m_grid.recipeExplanationReportButton->setProperty("role", QStringLiteral("secondary"));
+    explanation.bodyLayout->addWidget(m_grid.recipeExplanationReportButton, 0, Qt::AlignLeft);
 
     const InsightCardParts breakdown =
         makeInsightCard(host, tr("Recipe Performance Breakdown"), QStringLiteral(":/icons/kpi_function.svg"));
     m_grid.performanceBreakdownCard = breakdown.frame;
     m_grid.performanceBreakdownBody = makeBodyLabel(QString(), breakdown.frame);
     breakdown.bodyLayout->addWidget(m_grid.performanceBreakdownBody);
+    m_grid.performanceBreakdownButton = new QPushButton(tr("View performance breakdown"), breakdown.frame);
+    m_grid.performanceBreakdownButton->setProperty("role", QStringLiteral("secondary"));
+    breakdown.bodyLayout->addWidget(m_grid.performanceBreakdownButton, 0, Qt::AlignLeft);
+
+    m_grid.hookbaitSection = new HookbaitAnalysisV2Section(host);
+    m_grid.hookbaitSection->setSignalAdvantageEnabled(true);
+    m_grid.hookbaitSection->hide();
+    m_grid.wafterCandidateSection = new BoilieWafterCandidateSection(host);
 
     // Filled by the first refresh; until then there is nothing to read in them.
     for (QFrame *card : {m_grid.optimizationRequirementsCard, m_grid.suggestedImprovementsCard,
@@ -938,7 +949,9 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
                           static_cast<QWidget *>(m_grid.freeAminoCard),
                           static_cast<QWidget *>(m_grid.improvementSuggestionsCard),
                           static_cast<QWidget *>(m_grid.recipeExplanationCard),
-                          static_cast<QWidget *>(m_grid.performanceBreakdownCard)})
+                          static_cast<QWidget *>(m_grid.performanceBreakdownCard),
+                          static_cast<QWidget *>(m_grid.hookbaitSection),
+                          static_cast<QWidget *>(m_grid.wafterCandidateSection)})
         m_grid.fullWidthLayout->addWidget(card);
 }
 

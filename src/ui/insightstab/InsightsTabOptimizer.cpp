@@ -2,8 +2,8 @@
 #include "ui/insightstab/InsightsTab.h"
 
 #include "optimizer/OptimizationResult.h"
-#include "optimizer/PreservationSupport.h"
-#include "workbench/InsightsOptimizationPreview.h"
+#include "ui/insightstab/OptimizationPreviewDialog.h"
+#include "ui/UiLog.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "workbench/InsightsRecipeRules.h"
 #include "workbench/InsightsWorkbench.h"
@@ -11,8 +11,11 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QTimer>
+
+#include <algorithm>
 
 void InsightsTab::runRecipeOptimizer()
 {
@@ -78,58 +81,28 @@ void InsightsTab::onOptimizeFinished(const OptimizationResult &result, bool fail
 void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
 {
     const InsightsOptimizerRunIdentity &run = m_workbench->runIdentity();
-    if (result.changes.isEmpty() && result.message.isEmpty() && !result.hasCandidate) {
-        QMessageBox::information(this, tr("Optimization preview"),
-                                 result.message.isEmpty() ? tr("No better variant was found for this recipe.")
-                                                          : result.message);
-        return;
-    }
-    // The goal column of the preview; preservation additions are listed by the preservation pass's notes.
-    QList<OptimizationSuggestion> goalSuggestions;
-    for (const OptimizationSuggestion &suggestion : result.suggestions) {
-        if (!isPreservationSuggestion(suggestion))
-            goalSuggestions.append(suggestion);
-    }
-    const QString goalColumn =
-        run.optimizationProfile == -1
-            ? noGoalPreviewText(result, run.preservationProfile)
-            : goalProfilePreviewText(result, run.optimizationProfile, run.preservationProfile, goalSuggestions,
-                                     buildOptimizationPreviewSummary(result, run.optimizationProfile, m_runShelfTexts.first,
-                                                                     m_runShelfTexts.second));
-    QStringList lines = {tr("Recipe: %1").arg(run.recipeName), QString(), goalColumn};
-    if (run.preservationProfile != 0) {
-        const OptimizationPreviewSummary summary = buildOptimizationPreviewSummary(
-            result, run.optimizationProfile, m_runShelfTexts.first, m_runShelfTexts.second);
-        lines << QString() << QStringLiteral("—") << QString()
-              << preservationPreviewText(result, run.optimizationProfile, run.preservationProfile,
-                                         m_preservationProfileSelector->currentText(), run.workingCopy,
-                                         m_workbench->eggLiquidMl(), summary);
-    }
-    QMessageBox box(QMessageBox::Question, tr("Optimization preview"), lines.join(QLatin1Char('\n')),
-                    QMessageBox::Cancel, this);
-    QPushButton *apply = box.addButton(tr("Apply"), QMessageBox::AcceptRole);
-    QPushButton *addMissing = nullptr;
-    if (!result.missingIngredients.isEmpty()) {
-        addMissing = box.addButton(tr("Add Missing Ingredients"), QMessageBox::ActionRole);
-        box.setInformativeText(tr("Apply is disabled because some ingredients are not in inventory."));
-    }
-    if (!result.hasCandidate || result.changes.isEmpty())
-        apply->hide();
-    if (!result.canApply || !result.missingIngredients.isEmpty()) {
-        apply->setEnabled(false);
-        apply->setToolTip(tr("This optimization cannot be applied yet."));
-    }
-    box.exec();
-    if (addMissing && box.clickedButton() == addMissing) {
+    OptimizationPreviewInputs inputs;
+    inputs.goal = run.optimizationProfile;
+    inputs.preservation = run.preservationProfile;
+    inputs.goalText = m_goalProfileSelector->currentText();
+    inputs.preservationText = m_preservationProfileSelector->currentText();
+    inputs.baseRecipe = run.workingCopy;
+    inputs.eggLiquidMl = m_workbench->eggLiquidMl();
+    inputs.isLab = InsightsRecipeRules::isLabRecipeName(run.recipeName);
+    inputs.shelfLifeBefore = m_runShelfTexts.first;
+    inputs.shelfLifeAfter = m_runShelfTexts.second;
+    OptimizationPreviewDialog dialog(result, inputs, this);
+    const int choice = dialog.choose();
+    if (choice == OptimizationPreviewDialog::AddMissing) {
         emit addMissingIngredientsRequested(result.missingIngredients);
         return;
     }
-    if (box.clickedButton() != apply)
+    if (choice != OptimizationPreviewDialog::Apply || !result.canApply || !result.missingIngredients.isEmpty())
         return;
-    if (InsightsRecipeRules::isLabRecipeName(run.recipeName)) {
-        QMessageBox::information(this, tr("Optimization preview"),
-                                 tr("Recipe Lab recipes are for analysis only. Save the recipe as My Recipe before "
-                                    "applying an optimization."));
+    if (inputs.isLab) {
+        QMessageBox::information(this, tr("Recipe Lab"),
+                                 tr("Recipe Lab recipes are test-only. Save as My Recipe before applying production "
+                                    "changes."));
         return;
     }
     // The dialog let new lists arrive: the recipe is looked up again just before it changes.
@@ -140,5 +113,20 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
                                     "the optimizer again."));
         return;
     }
+    const OptimizationBaseline &baseline = result.baseline;
+    qCDebug(lcUi).noquote().nospace() << "[OPT_APPLY_AUDIT] phase=pre recipeQualityBefore=" << baseline.recipeQuality
+                                      << " displayScoreBefore(Baseline)=" << baseline.displayScore
+                                      << " carpAttractionBefore=" << baseline.carpAttractionPercent
+                                      << " optimizedDisplayScore=" << result.optimizedDisplayScore
+                                      << " carpFromOptimizer=" << result.carpAttraction
+                                      << " optimizerDelta=" << result.scoreDelta;
+    const int scroll = m_scrollArea->verticalScrollBar() ? m_scrollArea->verticalScrollBar()->value() : -1;
     emit recipeOptimized(index, result.optimizedRecipe);
+    // The refresh the apply causes may rebuild the content; the view stays where it was.
+    if (scroll >= 0) {
+        QTimer::singleShot(0, this, [this, scroll] {
+            QScrollBar *bar = m_scrollArea->verticalScrollBar();
+            bar->setValue(std::max(0, std::min(scroll, bar->maximum())));
+        });
+    }
 }

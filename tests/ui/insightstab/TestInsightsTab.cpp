@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -84,6 +85,7 @@ private slots:
     void legacyGoalOfferedAndDroppedOnChoice();
     void labNoticeShownForLabRecipes();
     void recipeListSelectorKeepsSelection();
+    void detailActionsOpenOnlyWithContent();
 };
 
 void TestInsightsTab::columnPlan_data()
@@ -183,12 +185,16 @@ void TestInsightsTab::stateBeforeFirstRefresh()
     for (QPushButton *button : detailsButtons)
         QVERIFY2(!button->isVisibleTo(&tab), qPrintable(button->text()));
 
+    QCOMPARE(grid.soakHoursLabel->text(), QStringLiteral("0 h"));
+    QCOMPARE(grid.liftLabel->text(), QStringLiteral("Lift: 0"));
+    QCOMPARE(grid.densityLabel->text(), QStringLiteral("Density: 0.00"));
     grid.soakHoursSlider->triggerAction(QAbstractSlider::SliderToMaximum);
     QCOMPARE(grid.soakHoursSlider->value(), 24);
     grid.soakHoursSlider->triggerAction(QAbstractSlider::SliderToMinimum);
     grid.soakHoursSlider->triggerAction(QAbstractSlider::SliderPageStepAdd);
     QCOMPARE(grid.soakHoursSlider->value(), 6);
-    QCOMPARE(grid.soakHoursLabel->text(), QStringLiteral("0 h"));
+    // The slider drives the preview: its label follows the hours.
+    QCOMPARE(grid.soakHoursLabel->text(), QStringLiteral("6 h"));
 
     QCOMPARE(grid.recipeDnaEmptyLabel->text(), QStringLiteral("No functional group data available."));
     QCOMPARE(grid.recipeDnaBars.size(), 16);
@@ -317,6 +323,31 @@ void TestInsightsTab::recipeListSelectorKeepsSelection()
     fixture.tab.setRecipes(moved);
     QCOMPARE(fixture.tab.recipeSelector()->currentText(), QStringLiteral("B"));
     QCOMPARE(fixture.tab.currentRecipeIndex(), 2);
+}
+
+void TestInsightsTab::detailActionsOpenOnlyWithContent()
+{
+    InsightsTab tab;
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    int opened = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &tab, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            ++opened;
+            modal->close();
+        }
+    });
+    closer.start(20);
+    const InsightsGridWidgets &grid = tab.grid();
+    // Nothing analysed yet: the evidence, report and breakdown have nothing to show.
+    grid.functionalSystemsDetailsButton->click();
+    grid.recipeExplanationReportButton->click();
+    grid.performanceBreakdownButton->click();
+    QCOMPARE(opened, 0);
+    // The data confidence details open on every click, also before the first refresh.
+    grid.dataConfidenceDetailsButton->click();
+    QCOMPARE(opened, 1);
 }
 
 QTEST_MAIN(TestInsightsTab)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/Recipe.h"
+#include "optimizer/OptimizationResult.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+/** What the optimization preview shows besides the result. */
+struct OptimizationPreviewInputs
+{
+    /** Legacy optimizer goal (-1 none) and preservation profile (0 none). */
+    int goal = -1;
+    int preservation = 0;
+    /** The selectors' texts, shown under the column titles. */
+    QString goalText;
+    QString preservationText;
+    /** The run's unchanged recipe. */
+    Recipe baseRecipe;
+    double eggLiquidMl = 55.0;
+    /** A Recipe Lab recipe: never applied from here. */
+    bool isLab = false;
+    /** The run's shelf-life texts before and after (empty without a shelf sync). */
+    QString shelfLifeBefore;
+    QString shelfLifeAfter;
+    QString limitationText;
+};
+
+/**
+ * The optimization preview: why the result cannot be applied yet, the goal
+ * profile column and the preservation profile column side by side, and Add
+ * Missing Ingredients, Apply and Cancel. Nothing reaches a recipe without it.
+ */
+class OptimizationPreviewDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    /** What the user chose. */
+    enum Choice { Closed = 0, Apply = 1, AddMissing = 2 };
+
+    OptimizationPreviewDialog(const OptimizationResult &result, const OptimizationPreviewInputs &inputs,
+                              QWidget *parent);
+
+    /** Runs the dialog modally and returns the choice. */
+    int choose();
+
+    /** Null when Apply is not offered. */
+    QPushButton *applyButton() const { return m_apply; }
+    QPushButton *addMissingButton() const { return m_addMissing; }
+    QPushButton *cancelButton() const { return m_cancel; }
+    QLabel *disabledApplyLabel() const { return m_disabledApplyLabel; }
+    QString goalColumnText() const { return m_goalText; }
+    QString preservationColumnText() const { return m_preservationText; }
+    /** "ready", "missing_ingredients", "recipe_lab", "disabled" or "can_apply_false". */
+    QString applyReason() const { return m_applyReason; }
+
+private:
+    QPushButton *m_apply = nullptr;
+    QPushButton *m_addMissing = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QLabel *m_disabledApplyLabel = nullptr;
+    QString m_goalText;
+    QString m_preservationText;
+    QString m_applyReason;
+};
