@@ -6,6 +6,7 @@
 #include "inventory/ui/InventoryCellDelegate.h"
 #include "inventory/ui/NumericDelegate.h"
 #include "prices/PriceIntelligenceStatusPresenter.h"
+#include "session/SessionPriceDashboardInventory.h"
 #include "prices/ui/PriceIntelligenceDialog.h"
 #include "session/AppSession.h"
 #include "ui/catalog/CategoryFilterCombos.h"
@@ -814,13 +815,7 @@ bool InventoryTab::openPriceIntelligenceForIngredientIndex(int catalogIndex)
     context.inventoryCurrency = settings.currency;
 
     // The dialog changes the session's store directly; every change announces itself there.
-    SupplierPriceStoreAccess store;
-    store.store = &m_session->supplierPriceStore();
-    AppSession *session = m_session;
-    store.change = [session](const SupplierPriceStoreAccess::Change &change) {
-        session->changeSupplierPriceStore(change);
-    };
-    PriceIntelligenceDialog dialog(context, store, &settings, this);
+    PriceIntelligenceDialog dialog(context, sessionSupplierPriceStoreAccess(m_session), &settings, this);
     const int result = m_runPriceDialog ? m_runPriceDialog(dialog) : dialog.exec();
     if (result != QDialog::Accepted || !dialog.applied())
         return false;
