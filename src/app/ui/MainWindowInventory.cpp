@@ -36,6 +36,11 @@ QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
     m_priceDashboard->setObjectName(QStringLiteral("priceIntelligenceDashboard"));
     m_inventoryAreaTabs->addTab(m_inventoryTab, tr("Inventory"));
     m_inventoryAreaTabs->addTab(m_priceDashboard, tr("Price Intelligence"));
+    // Like every page: both may shrink with the window, the area's own minimum is not theirs.
+    for (QWidget *page : {static_cast<QWidget *>(m_inventoryTab), static_cast<QWidget *>(m_priceDashboard)}) {
+        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        page->setMinimumSize(0, 0);
+    }
     return m_inventoryAreaTabs;
 }
 

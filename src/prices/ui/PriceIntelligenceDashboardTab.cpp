@@ -151,6 +151,8 @@ PriceIntelligenceDashboardTab::PriceIntelligenceDashboardTab(PriceDashboardInven
     m_table->setShowGrid(false);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSortingEnabled(true);
+    // No column is sorted until the user asks: the prepared order (rank, then name) stands.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->verticalHeader()->setVisible(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(true);

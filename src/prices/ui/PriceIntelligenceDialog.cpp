@@ -102,6 +102,8 @@ PriceIntelligenceDialog::PriceIntelligenceDialog(const PriceIntelligenceDialogCo
         selectLinkRow(m_currentLinkId);
     refreshPriceHistory();
     updatePreview();
+    // The link table needs room for its eight columns; 480 is only the floor.
+    resize(std::max(sizeHint().width(), 820), sizeHint().height());
 }
 
 PriceIntelligenceDialog::~PriceIntelligenceDialog()

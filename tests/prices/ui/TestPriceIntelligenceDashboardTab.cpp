@@ -63,6 +63,7 @@ private slots:
     void doubleClickOpensTheRowsIngredient_data();
     void doubleClickOpensTheRowsIngredient();
     void openWithoutCurrentRowDoesNothing();
+    void tableShowsThePreparedOrder();
     void languageChangeKeepsFilterAndScope();
     void selectedScopeWithoutSelection();
     void questionNamesTheJobCount();
@@ -208,6 +209,19 @@ void TestPriceIntelligenceDashboardTab::openWithoutCurrentRowDoesNothing()
     table()->setCurrentCell(rowOf(QStringLiteral("Yeast")), 3);
     button("openPriceIntelligenceButton")->click();
     QCOMPARE(m_inventory->opened, QList<int>{2});
+}
+
+void TestPriceIntelligenceDashboardTab::tableShowsThePreparedOrder()
+{
+    linkTo(QStringLiteral("yeast"), "/same"); // never checked: ranked before the unlinked rows
+    makeTab();
+    QStringList names;
+    for (int r = 0; r < table()->rowCount(); ++r)
+        names << table()->item(r, 0)->text();
+    QCOMPARE(names, (QStringList{"Yeast", "Corn flour", "Fish meal"}));
+    QCOMPARE(table()->item(0, 1)->text(), QStringLiteral("Never checked"));
+    QCOMPARE(table()->item(0, 0)->data(Qt::UserRole).toInt(), 2);
+    QCOMPARE(table()->item(0, 0)->data(Qt::UserRole + 1).toString(), QStringLiteral("yeast"));
 }
 
 void TestPriceIntelligenceDashboardTab::languageChangeKeepsFilterAndScope()
