@@ -157,6 +157,11 @@ PriceIntelligenceDashboardTab::PriceIntelligenceDashboardTab(PriceDashboardInven
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_table, 1);
+    m_emptyHint = new QLabel(this);
+    m_emptyHint->setObjectName(QStringLiteral("priceDashboardEmptyHint"));
+    m_emptyHint->setWordWrap(true);
+    m_emptyHint->hide();
+    layout->addWidget(m_emptyHint);
 
     connect(m_search, &QLineEdit::textChanged, this, &PriceIntelligenceDashboardTab::onSearchChanged);
     connect(m_filter, &QComboBox::currentIndexChanged, this, &PriceIntelligenceDashboardTab::onFilterChanged);
@@ -257,6 +262,13 @@ void PriceIntelligenceDashboardTab::populateTable(const QList<PriceDashboardRow>
     }
     m_table->resizeColumnsToContents();
     m_table->setSortingEnabled(sorting);
+    if (rows.isEmpty()) {
+        const bool narrowed = m_filter->currentIndex() > 0 || !m_search->text().trimmed().isEmpty();
+        m_emptyHint->setText(narrowed ? tr("No ingredients match the current filter or search.")
+                                      : tr("No inventory ingredients yet. Add ingredients to My Inventory to follow "
+                                           "their supplier prices here."));
+    }
+    m_emptyHint->setVisible(rows.isEmpty());
 }
 
 void PriceIntelligenceDashboardTab::onFilterChanged()

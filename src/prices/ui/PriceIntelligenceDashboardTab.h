@@ -84,4 +84,6 @@ private:
     QPushButton *m_cancelButton = nullptr;
     QLabel *m_progress = nullptr;
     QTableWidget *m_table = nullptr;
+    /** Says why the table is empty. */
+    QLabel *m_emptyHint = nullptr;
 };

@@ -64,6 +64,8 @@ private slots:
     void doubleClickOpensTheRowsIngredient();
     void openWithoutCurrentRowDoesNothing();
     void tableShowsThePreparedOrder();
+    void emptyTableExplainsItself_data();
+    void emptyTableExplainsItself();
     void languageChangeKeepsFilterAndScope();
     void selectedScopeWithoutSelection();
     void questionNamesTheJobCount();
@@ -222,6 +224,36 @@ void TestPriceIntelligenceDashboardTab::tableShowsThePreparedOrder()
     QCOMPARE(table()->item(0, 1)->text(), QStringLiteral("Never checked"));
     QCOMPARE(table()->item(0, 0)->data(Qt::UserRole).toInt(), 2);
     QCOMPARE(table()->item(0, 0)->data(Qt::UserRole + 1).toString(), QStringLiteral("yeast"));
+}
+
+void TestPriceIntelligenceDashboardTab::emptyTableExplainsItself_data()
+{
+    QTest::addColumn<bool>("emptyInventory");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("hint");
+    QTest::addRow("no items") << true << QString()
+                              << QStringLiteral("No inventory ingredients yet. Add ingredients to My Inventory to "
+                                                "follow their supplier prices here.");
+    QTest::addRow("nothing matches") << false << QStringLiteral("zzz")
+                                     << QStringLiteral("No ingredients match the current filter or search.");
+    QTest::addRow("rows shown") << false << QString() << QString();
+}
+
+void TestPriceIntelligenceDashboardTab::emptyTableExplainsItself()
+{
+    QFETCH(bool, emptyInventory);
+    QFETCH(QString, search);
+    QFETCH(QString, hint);
+    if (emptyInventory)
+        m_inventory->itemList.clear();
+    makeTab();
+    m_tab->findChild<QLineEdit *>(QStringLiteral("priceDashboardSearch"))->setText(search);
+    auto *label = m_tab->findChild<QLabel *>(QStringLiteral("priceDashboardEmptyHint"));
+    QCOMPARE(label->isHidden(), hint.isEmpty());
+    if (!hint.isEmpty())
+        QCOMPARE(label->text(), hint);
+    QCOMPARE(table()->rowCount() == 0, !hint.isEmpty());
+    QCOMPARE(filter()->count(), 8);
 }
 
 void TestPriceIntelligenceDashboardTab::languageChangeKeepsFilterAndScope()
