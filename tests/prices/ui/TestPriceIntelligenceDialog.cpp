@@ -66,6 +66,7 @@ private slots:
     void threePacksSelectFormPack();
     void singleOfferWithoutCurrency();
     void foreignOfferNamedByCode();
+    void variantWithoutCurrencyAddsNotice();
     void failedChecks_data();
     void failedChecks();
     void staleOutcomeIgnored();
@@ -484,6 +485,37 @@ void TestPriceIntelligenceDialog::foreignOfferNamedByCode()
     QCOMPARE(variants->count(), 2);
     QCOMPARE(variants->itemText(0), QStringLiteral("1 kg \u2014 GBP 12.99"));
     QCOMPARE(child<QComboBox>(*dialog, "currencyCombo")->currentText(), QStringLiteral("GBP"));
+}
+
+void TestPriceIntelligenceDialog::variantWithoutCurrencyAddsNotice()
+{
+    const QByteArray mixed = R"({"@type":"Product","name":"Boilie Mix","offers":[)"
+                             R"({"@type":"Offer","name":"1 kg","price":8,"priceCurrency":"EUR"},)"
+                             R"({"@type":"Offer","name":"2 kg","price":15}]})";
+    m_server->answer("/mix", httpResponse(200, jsonLdPage(mixed)));
+    auto dialog = makeDialog();
+    child<QLineEdit>(*dialog, "productUrlEdit")->setText(m_server->url(QStringLiteral("shop.test"), QStringLiteral("/mix")));
+    child<QDoubleSpinBox>(*dialog, "packageSizeSpin")->setValue(1.0);
+    child<QPushButton>(*dialog, "checkPriceButton")->click();
+    QVERIFY(waitForCheck(*dialog));
+    QComboBox *variants = child<QComboBox>(*dialog, "variantCombo");
+    QCOMPARE(variants->count(), 2);
+    const QString several =
+        QStringLiteral("This product contains multiple package options. Select the package you want to use.");
+    QLabel *status = child<QLabel>(*dialog, "statusLabel");
+    QCOMPARE(status->text(), several);
+    const int withoutCurrency = variants->currentText().startsWith(QStringLiteral("1 kg")) ? 1 : 0;
+    variants->setCurrentIndex(withoutCurrency);
+    const QString notice = QStringLiteral("Price was detected, but the retailer's currency could not be determined "
+                                          "reliably. Select the currency only if you can confirm it.");
+    QCOMPARE(status->text(), several + QLatin1Char('\n') + notice);
+    QCOMPARE(child<QComboBox>(*dialog, "currencyCombo")->currentIndex(), 0);
+    QCOMPARE(child<QPushButton>(*dialog, "applyPriceButton")->toolTip(),
+             QStringLiteral("Confirm the supplier currency before applying."));
+    // The notice is shown once, not stacked.
+    variants->setCurrentIndex(1 - withoutCurrency);
+    variants->setCurrentIndex(withoutCurrency);
+    QCOMPARE(status->text().count(notice), 1);
 }
 
 void TestPriceIntelligenceDialog::failedChecks_data()
