@@ -11,6 +11,7 @@
 #include "catalog/IngredientUserMetaController.h"
 #include "inventory/InventoryFingerprint.h"
 #include "inventory/ui/InventoryTab.h"
+#include "prices/ui/PriceIntelligenceDashboardTab.h"
 #include "production/ui/BatchesTab.h"
 #include "session/SessionBatchInventory.h"
 #include "platform/AppDataPaths.h"
@@ -449,6 +450,9 @@ void MainWindow::finalShow()
         show();
     raise();
     activateWindow();
+    // The quiet price check of all linked ingredients, once, after the window is up.
+    if (m_priceDashboard)
+        QTimer::singleShot(0, m_priceDashboard, &::PriceIntelligenceDashboardTab::startStartupPriceRefresh);
     if (m_aboutTab && !m_startupUpdateCheckScheduled && m_session->settings().automaticallyCheckForUpdates) {
         m_startupUpdateCheckScheduled = true;
         m_aboutTab->scheduleStartupUpdateCheck();
@@ -934,6 +938,10 @@ void MainWindow::retranslateUi()
             if (index <= InventoryTab)
                 m_tabs->setTabToolTip(index, tabToolTip(index));
         }
+    }
+    if (m_inventoryAreaTabs && m_inventoryAreaTabs->count() == 2) {
+        m_inventoryAreaTabs->setTabText(0, tr("Inventory"));
+        m_inventoryAreaTabs->setTabText(1, tr("Price Intelligence"));
     }
     // Only the start-up text is ours to replace; a later message stays as it is.
     if (statusBar()->currentMessage() == m_readyText) {

@@ -25,6 +25,7 @@ class DataHealthChecker;
 class DataSafetyServices;
 class DebounceTimer;
 class InventoryTab;
+class PriceIntelligenceDashboardTab;
 class InsightsTab;
 class MainWindowGeometryTrace;
 class MainWindowPrompts;
@@ -78,6 +79,7 @@ public:
     SettingsTab *settingsTab() const { return m_settingsTab; }
     ::CatalogTab *catalogTab() const { return m_catalogTab; }
     ::InventoryTab *inventoryTab() const { return m_inventoryTab; }
+    ::PriceIntelligenceDashboardTab *priceDashboard() const { return m_priceDashboard; }
     ::RecipesTab *recipesTab() const { return m_recipesTab; }
     ::AboutTab *aboutTab() const { return m_aboutTab; }
     ::BatchesTab *batchesTab() const { return m_batchesTab; }
@@ -263,7 +265,7 @@ private:
     /** Creates the recipes tab over the session and installs both workspaces' families in it. */
     ::RecipesTab *createRecipesTab(QWidget *pageParent);
     /** Creates "My Inventory" over the session, makes it the inventory link and records a pending restore. */
-    ::InventoryTab *createInventoryTab(QWidget *pageParent);
+    QWidget *createInventoryTab(QWidget *pageParent);
     /**
      * After a backup restore the restore flag file is present: records the
      * restore once in the inventory ledger, writes the lot file and removes
@@ -323,6 +325,9 @@ private:
     SettingsTab *m_settingsTab = nullptr;
     ::CatalogTab *m_catalogTab = nullptr;
     ::InventoryTab *m_inventoryTab = nullptr;
+    /** "Inventory" and "Price Intelligence" side by side. */
+    QTabWidget *m_inventoryAreaTabs = nullptr;
+    ::PriceIntelligenceDashboardTab *m_priceDashboard = nullptr;
     ::RecipesTab *m_recipesTab = nullptr;
     ::AboutTab *m_aboutTab = nullptr;
     bool m_startupUpdateCheckScheduled = false;

@@ -2,16 +2,22 @@
 
 #include "catalog/IngredientUserMetaController.h"
 #include "inventory/ui/InventoryTab.h"
+#include "session/SessionPriceDashboardInventory.h"
+#include "prices/ui/PriceIntelligenceDashboardTab.h"
 #include "session/AppSession.h"
 #include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTabWidget>
 
-::InventoryTab *MainWindow::createInventoryTab(QWidget *pageParent)
+QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
 {
-    m_inventoryTab = new ::InventoryTab(m_session, pageParent);
+    m_inventoryAreaTabs = new QTabWidget(pageParent);
+    m_inventoryAreaTabs->setObjectName(QStringLiteral("inventoryAreaTabs"));
+    m_inventoryAreaTabs->setDocumentMode(true);
+    m_inventoryTab = new ::InventoryTab(m_session, m_inventoryAreaTabs);
     m_inventoryTab->setObjectName(QStringLiteral("inventoryTab"));
     setInventoryLink(m_inventoryTab);
     connect(m_inventoryTab, &::InventoryTab::ingredientsAcquiredForOwnership, this, [this](const QStringList &ids) {
@@ -20,7 +26,22 @@
             (void)controller->acquireIngredients(ids);
     });
     recordPendingInventoryRestore();
-    return m_inventoryTab;
+
+    // The dashboard reads the session; only opening the dialog goes through the inventory tab.
+    ::InventoryTab *inventory = m_inventoryTab;
+    auto *source = new SessionPriceDashboardInventory(
+        m_session, [inventory](int catalogIndex) { return inventory->openPriceIntelligenceForIngredientIndex(catalogIndex); },
+        m_inventoryAreaTabs);
+    m_priceDashboard = new ::PriceIntelligenceDashboardTab(source, &m_session->settings(), m_inventoryAreaTabs);
+    m_priceDashboard->setObjectName(QStringLiteral("priceIntelligenceDashboard"));
+    m_inventoryAreaTabs->addTab(m_inventoryTab, tr("Inventory"));
+    m_inventoryAreaTabs->addTab(m_priceDashboard, tr("Price Intelligence"));
+    // Like every page: both may shrink with the window, the area's own minimum is not theirs.
+    for (QWidget *page : {static_cast<QWidget *>(m_inventoryTab), static_cast<QWidget *>(m_priceDashboard)}) {
+        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        page->setMinimumSize(0, 0);
+    }
+    return m_inventoryAreaTabs;
 }
 
 void MainWindow::recordPendingInventoryRestore()

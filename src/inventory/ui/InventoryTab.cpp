@@ -5,6 +5,9 @@
 #include "inventory/InventoryTableDisplay.h"
 #include "inventory/ui/InventoryCellDelegate.h"
 #include "inventory/ui/NumericDelegate.h"
+#include "prices/PriceIntelligenceStatusPresenter.h"
+#include "session/SessionPriceDashboardInventory.h"
+#include "prices/ui/PriceIntelligenceDialog.h"
 #include "session/AppSession.h"
 #include "ui/catalog/CategoryFilterCombos.h"
 #include "ui/catalog/IngredientTagFilterButton.h"
@@ -97,6 +100,7 @@ InventoryTab::InventoryTab(AppSession *session, QWidget *parent) : QWidget(paren
     connect(m_session, &AppSession::inventoryChanged, this, &InventoryTab::refreshView);
     connect(m_session, &AppSession::lotStoreChanged, this, &InventoryTab::updateInventorySummary);
     connect(m_session, &AppSession::catalogChanged, this, &InventoryTab::refreshView);
+    connect(m_session, &AppSession::supplierPriceStoreChanged, this, &InventoryTab::refreshView);
     retranslateUi();
 }
 
@@ -197,14 +201,18 @@ void InventoryTab::buildUi()
     m_removeButton->setProperty("role", QStringLiteral("danger"));
     m_lotsButton = new QPushButton(this);
     m_historyButton = new QPushButton(this);
-    for (QPushButton *button : {m_removeButton, m_lotsButton, m_historyButton})
+    m_priceButton = new QPushButton(this);
+    m_priceButton->setObjectName(QStringLiteral("priceIntelligenceButton"));
+    for (QPushButton *button : {m_removeButton, m_lotsButton, m_historyButton, m_priceButton})
         button->setIconSize(QSize(20, 20));
     m_lotsButton->setProperty("role", QStringLiteral("secondary"));
     m_historyButton->setProperty("role", QStringLiteral("secondary"));
+    m_priceButton->setProperty("role", QStringLiteral("secondary"));
     buttons->addWidget(m_costModeButton);
     buttons->addWidget(m_removeButton);
     buttons->addWidget(m_lotsButton);
     buttons->addWidget(m_historyButton);
+    buttons->addWidget(m_priceButton);
     buttons->addStretch();
     left->addLayout(buttons);
     body->addLayout(left, 3);
@@ -244,6 +252,7 @@ void InventoryTab::buildUi()
     connect(m_removeButton, &QPushButton::clicked, this, &InventoryTab::removeSelectedInventoryItem);
     connect(m_lotsButton, &QPushButton::clicked, this, &InventoryTab::openManageLots);
     connect(m_historyButton, &QPushButton::clicked, this, &InventoryTab::openTransactionHistory);
+    connect(m_priceButton, &QPushButton::clicked, this, &InventoryTab::openPriceIntelligence);
     connect(m_emptyState, &UiEmptyStateWidget::primaryActionClicked, this, &InventoryTab::clearFilters);
     connect(m_emptyState, &UiEmptyStateWidget::secondaryActionClicked, this, [this] {
         // The inventory import answers this signal; until one is connected, say so instead of doing nothing.
@@ -288,6 +297,7 @@ void InventoryTab::retranslateUi()
     m_removeButton->setText(tr("Remove"));
     m_lotsButton->setText(tr("Manage Lots"));
     m_historyButton->setText(tr("Transaction History"));
+    m_priceButton->setText(tr("Price Intelligence"));
     m_itemsLabel->setText(tr("Items:"));
     m_lowLabel->setText(tr("Low stock:"));
     m_valueLabel->setText(tr("Total value:"));
@@ -399,8 +409,16 @@ void InventoryTab::renderRow(int row)
     const IngredientCatalog &catalog = m_session->catalog();
     const AppSettings &settings = m_session->settings();
     const InventoryItem &item = m_session->inventoryItems()[row];
+    SupplierPriceStatusSnapshot priceState;
+    const bool inCatalog = item.ingredientIndex >= 0 && item.ingredientIndex < catalog.size();
+    if (inCatalog) {
+        const Ingredient &ingredient = catalog[item.ingredientIndex];
+        priceState = buildSupplierPriceStatus(ingredient.id, m_session->supplierPriceStore(), item.costPerUnit,
+                                              item.unit.isEmpty() ? ingredient.unit : item.unit, settings.currency);
+    }
+    const PriceStatusPresentation priceText = PriceIntelligenceStatusPresenter::describe(priceState, QLocale());
     const InventoryRowDisplay display = inventoryRowDisplay(item, catalog, costPerKg(), settings.precision,
-                                                            settings.currency, QStringLiteral("—"));
+                                                            settings.currency, priceText.label);
     if (row < m_rows.size())
         m_rows[row] = display;
     m_table->setItem(row, int(InventoryColumn::Ingredient), cell(display.cells[0], false));
@@ -420,7 +438,7 @@ void InventoryTab::renderRow(int row)
     website->setToolTip(tr("Open supplier website"));
     m_table->setItem(row, int(InventoryColumn::Website), website);
     QTableWidgetItem *price = cell(display.cells[int(InventoryColumn::PriceStatus)], false);
-    price->setToolTip(tr("Supplier price checks are not available in this version."));
+    price->setToolTip(inCatalog ? priceText.details : QString());
     m_table->setItem(row, int(InventoryColumn::PriceStatus), price);
     applyRowColours(row, display);
 }
@@ -752,4 +770,63 @@ void InventoryTab::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void InventoryTab::openPriceIntelligence()
+{
+    const int row = m_table ? m_table->currentRow() : -1;
+    const QList<InventoryItem> &items = m_session->inventoryItems();
+    if (row < 0 || row >= items.size()) {
+        message(QMessageBox::Information, tr("Price Intelligence"), tr("Select an inventory ingredient first."));
+        return;
+    }
+    openPriceIntelligenceForIngredientIndex(items.at(row).ingredientIndex);
+}
+
+bool InventoryTab::openPriceIntelligenceForIngredientIndex(int catalogIndex)
+{
+    const QString title = tr("Price Intelligence");
+    const IngredientCatalog &catalog = m_session->catalog();
+    if (catalogIndex < 0 || catalogIndex >= catalog.size()) {
+        message(QMessageBox::Warning, title, tr("Ingredient identity is missing."));
+        return false;
+    }
+    const Ingredient &ingredient = catalog[catalogIndex];
+    if (ingredient.id.trimmed().isEmpty()) {
+        message(QMessageBox::Warning, title, tr("Stable ingredient ID is required for supplier price links."));
+        return false;
+    }
+    const QList<InventoryItem> &items = m_session->inventoryItems();
+    const auto found = std::find_if(items.cbegin(), items.cend(),
+                                    [catalogIndex](const InventoryItem &item) { return item.ingredientIndex == catalogIndex; });
+    if (found == items.cend()) {
+        message(QMessageBox::Information, title, tr("Ingredient is not in Inventory."));
+        return false;
+    }
+    const int itemIndex = int(found - items.cbegin());
+    const AppSettings &settings = m_session->settings();
+    PriceIntelligenceDialogContext context;
+    context.ingredientId = ingredient.id.trimmed();
+    context.ingredientName = IngredientNameLocalizer::displayName(ingredient);
+    context.inventoryUnit = found->unit.isEmpty() ? ingredient.unit : found->unit;
+    context.inventoryCostPerUnit = found->costPerUnit;
+    context.supplierName = found->supplier;
+    context.supplierWebsite = found->supplierWebsite;
+    context.inventoryCurrency = settings.currency;
+
+    // The dialog changes the session's store directly; every change announces itself there.
+    PriceIntelligenceDialog dialog(context, sessionSupplierPriceStoreAccess(m_session), &settings, this);
+    const int result = m_runPriceDialog ? m_runPriceDialog(dialog) : dialog.exec();
+    if (result != QDialog::Accepted || !dialog.applied())
+        return false;
+    QList<InventoryItem> updated = m_session->inventoryItems();
+    if (itemIndex >= updated.size())
+        return false;
+    InventoryItem &item = updated[itemIndex];
+    item.supplier = dialog.supplierNameText();
+    item.supplierWebsite = dialog.supplierWebsiteText();
+    if (item.ingredientIndex >= 0 && dialog.newInventoryCost() >= 0.0)
+        item.costPerUnit = dialog.newInventoryCost();
+    storeItems(updated);
+    return true;
 }

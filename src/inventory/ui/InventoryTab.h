@@ -24,6 +24,7 @@ class QPushButton;
 class QTableWidget;
 class QToolButton;
 class QGroupBox;
+class PriceIntelligenceDialog;
 class UiEmptyStateWidget;
 struct UiDestructiveConfirmation;
 
@@ -53,6 +54,17 @@ public:
     void setMessagePresenter(MessagePresenter presenter) { m_presentMessage = std::move(presenter); }
     void setRemovalConfirmer(RemovalConfirmer confirmer) { m_confirmRemoval = std::move(confirmer); }
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+    /** Runs the price dialog modally and returns its result; tests drive the dialog here. */
+    using PriceDialogRunner = std::function<int(PriceIntelligenceDialog &dialog)>;
+    void setPriceDialogRunner(PriceDialogRunner runner) { m_runPriceDialog = std::move(runner); }
+
+    /**
+     * The one opener of the price dialog for catalog row `catalogIndex`:
+     * refuses an index outside the catalog, an ingredient without a stable
+     * id and one without an inventory item; after an applied price writes
+     * the supplier, website and cost into the item. True when applied.
+     */
+    bool openPriceIntelligenceForIngredientIndex(int catalogIndex);
 
     // CatalogInventoryLink
     void addIngredientRow(int catalogIndex) override;
@@ -97,6 +109,8 @@ public slots:
     void undoLastRemoval();
     void openManageLots();
     void openTransactionHistory();
+    /** The price dialog of the current row. */
+    void openPriceIntelligence();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -154,6 +168,8 @@ private:
     QPushButton *m_removeButton = nullptr;
     QPushButton *m_lotsButton = nullptr;
     QPushButton *m_historyButton = nullptr;
+    QPushButton *m_priceButton = nullptr;
+    PriceDialogRunner m_runPriceDialog;
     QGroupBox *m_notesBox = nullptr;
     QPlainTextEdit *m_notes = nullptr;
     QPointer<NumericDelegate> m_delegates[3];

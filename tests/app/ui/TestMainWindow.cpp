@@ -1,5 +1,6 @@
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindow.h"
+#include "prices/ui/PriceIntelligenceDashboardTab.h"
 #include "inventory/ui/InventoryTab.h"
 #include "app/ui/MainWindowPrompts.h"
 #include "core/BatchRecord.h"
@@ -831,7 +832,12 @@ void TestMainWindow::pendingRestoreIsRecordedOnceAndTheFlagRemoved()
     {
         std::unique_ptr<MainWindow> w(window(*session));
         QVERIFY(w->inventoryTab());
-        QCOMPARE(w->tabs()->widget(MainWindow::InventoryTab), static_cast<QWidget *>(w->inventoryTab()));
+        auto *area = qobject_cast<QTabWidget *>(w->tabs()->widget(MainWindow::InventoryTab));
+        QVERIFY(area);
+        QCOMPARE(area->objectName(), QStringLiteral("inventoryAreaTabs"));
+        QCOMPARE(area->widget(0), static_cast<QWidget *>(w->inventoryTab()));
+        QCOMPARE(area->widget(1), static_cast<QWidget *>(w->priceDashboard()));
+        QCOMPARE(area->tabText(1), QStringLiteral("Price Intelligence"));
     }
     QCOMPARE(session->inventoryLedger().size(), 1);
     QCOMPARE(session->inventoryLedger()[0].transactionType, InventoryTransactionType::Restore);

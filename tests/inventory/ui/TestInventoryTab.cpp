@@ -5,6 +5,7 @@
 #include "inventory/ui/InventoryTransactionHistoryDialog.h"
 #include "inventory/ui/NumericDelegate.h"
 #include "platform/InstallDataPath.h"
+#include "prices/ui/PriceIntelligenceDialog.h"
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/InventoryBuilders.h"
@@ -62,6 +63,10 @@ private slots:
     void addingAnIngredientClaimsIt();
     void flashedRowEndsSelected();
     void languageChangeKeepsTheCategory();
+    void priceOpenerRefusals_data();
+    void priceOpenerRefusals();
+    void appliedPriceWritesTheItem();
+    void priceColumnFollowsTheStore();
 
 private:
     void stock(const QList<InventoryItem> &items);
@@ -599,6 +604,74 @@ void TestInventoryTab::languageChangeKeepsTheCategory()
     QCoreApplication::sendEvent(m_tab.get(), &change);
     QCOMPARE(primary->currentData().toString(), key);
     QCOMPARE(m_tab->table()->horizontalHeaderItem(1)->text(), QStringLiteral("Quantity"));
+}
+
+void TestInventoryTab::priceOpenerRefusals_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("outside the catalog") << -1 << QStringLiteral("Price Intelligence: Ingredient identity is missing.");
+    QTest::addRow("past the end") << 100000 << QStringLiteral("Price Intelligence: Ingredient identity is missing.");
+    QTest::addRow("not stocked") << 2 << QStringLiteral("Price Intelligence: Ingredient is not in Inventory.");
+}
+
+void TestInventoryTab::priceOpenerRefusals()
+{
+    QFETCH(int, index);
+    QFETCH(QString, message);
+    stock({stockItem(1, 100, 0.01)});
+    bool ran = false;
+    m_tab->setPriceDialogRunner([&ran](PriceIntelligenceDialog &) {
+        ran = true;
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!m_tab->openPriceIntelligenceForIngredientIndex(index));
+    QVERIFY(!ran);
+    QCOMPARE(m_messages, QStringList{message});
+}
+
+void TestInventoryTab::appliedPriceWritesTheItem()
+{
+    InventoryItem item = stockItem(1, 100, 0.01);
+    item.supplier = QStringLiteral("Old Shop");
+    stock({stockItem(0, 50, 0.02), item});
+    QSignalSpy storeChanged(m_session.get(), &AppSession::supplierPriceStoreChanged);
+    m_tab->setPriceDialogRunner([](PriceIntelligenceDialog &dialog) {
+        dialog.setQuestionAsker([](const QString &, const QString &) { return true; });
+        dialog.findChild<QLineEdit *>(QStringLiteral("supplierEdit"))->setText(QStringLiteral("  New Shop "));
+        dialog.findChild<QComboBox *>(QStringLiteral("currencyCombo"))->setCurrentText(QStringLiteral("EUR"));
+        dialog.findChild<QDoubleSpinBox *>(QStringLiteral("packagePriceSpin"))->setValue(12.5);
+        dialog.findChild<QDoubleSpinBox *>(QStringLiteral("packageSizeSpin"))->setValue(1.0);
+        dialog.findChild<QComboBox *>(QStringLiteral("packUnitCombo"))->setCurrentText(QStringLiteral("kg"));
+        dialog.findChild<QPushButton *>(QStringLiteral("applyPriceButton"))->click();
+        return dialog.result();
+    });
+    QVERIFY(m_tab->openPriceIntelligenceForIngredientIndex(1));
+    const InventoryItem &written = m_session->inventoryItems()[1];
+    QCOMPARE(written.costPerUnit, 0.0125);
+    QCOMPARE(written.supplier, QStringLiteral("New Shop"));
+    QCOMPARE(m_session->inventoryItems()[0].costPerUnit, 0.02);
+    const QString id = m_session->catalog()[1].id.trimmed();
+    QCOMPARE(m_session->supplierPriceStore().observations(id).size(), 1);
+    QVERIFY(!storeChanged.isEmpty());
+}
+
+void TestInventoryTab::priceColumnFollowsTheStore()
+{
+    stock({stockItem(1, 100, 0.01)});
+    const QString notLinked = cellText(0, InventoryColumn::PriceStatus);
+    const QString id = m_session->catalog()[1].id.trimmed();
+    m_session->changeSupplierPriceStore([&id](SupplierPriceIntelligenceStore &store) {
+        SupplierProductLink link;
+        link.linkId = newSupplierLinkId();
+        link.ingredientId = id;
+        link.supplierName = QStringLiteral("Shop");
+        link.productUrl = QStringLiteral("https://shop.example/mix");
+        QVERIFY(store.upsertLink(link));
+        store.setPreferredLink(id, link.linkId);
+    });
+    QVERIFY(cellText(0, InventoryColumn::PriceStatus) != notLinked);
+    QVERIFY(!m_tab->table()->item(0, int(InventoryColumn::PriceStatus))->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestInventoryTab)
