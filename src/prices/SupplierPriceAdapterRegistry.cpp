@@ -1,6 +1,7 @@
 #include "prices/SupplierPriceAdapterRegistry.h"
 
 #include "prices/adapters/BaitServicePriceAdapter.h"
+#include "prices/adapters/CoreShopPriceAdapters.h"
 #include "prices/adapters/JohnBakerBaitsPriceAdapter.h"
 #include "prices/adapters/JtlShopAdapters.h"
 #include "prices/adapters/ShopifyProductJsonAdapters.h"
@@ -26,16 +27,27 @@ const QList<SupplierPriceAdapterRegistryEntry> &supplierPriceAdapterRegistry()
         {3, "SuccessfulBaitsPriceAdapter", make<SuccessfulBaitsPriceAdapter>},
         {4, "KingBaitsPriceAdapter", make<KingBaitsPriceAdapter>},
         {5, "SelfmadeBaitsPriceAdapter", make<SelfmadeBaitsPriceAdapter>},
+        {6, "RolledBaitsPriceAdapter", make<RolledBaitsPriceAdapter>},
         {7, "CarptimePriceAdapter", make<CarptimePriceAdapter>},
         {8, "CarpForcePriceAdapter", make<CarpForcePriceAdapter>},
+        {9, "MmBaitsPriceAdapter", make<MmBaitsPriceAdapter>},
         {10, "BoiliescoutPriceAdapter", make<BoiliescoutPriceAdapter>},
+        {11, "ProgressiveBaitingPriceAdapter", make<ProgressiveBaitingPriceAdapter>},
+        {12, "PrBaitsPriceAdapter", make<PrBaitsPriceAdapter>},
         {13, "MmBaitserviceAtPriceAdapter", make<MmBaitserviceAtPriceAdapter>},
+        {14, "BoiliemaschineAtPriceAdapter", make<BoiliemaschineAtPriceAdapter>},
         {15, "CarpsKitchenAtPriceAdapter", make<CarpsKitchenAtPriceAdapter>},
+        {16, "Carpline24PriceAdapter", make<Carpline24PriceAdapter>},
         {17, "AaBaitsPriceAdapter", make<AaBaitsPriceAdapter>},
         {18, "QualityBaitsPriceAdapter", make<QualityBaitsPriceAdapter>},
+        {19, "BacarelExpressPriceAdapter", make<BacarelExpressPriceAdapter>},
+        {20, "SpecimenBaitsPriceAdapter", make<SpecimenBaitsPriceAdapter>},
+        {21, "CcMoorePriceAdapter", make<CcMoorePriceAdapter>},
+        {22, "TargetBaitsPriceAdapter", make<TargetBaitsPriceAdapter>},
         {23, "DnaBaitsPriceAdapter", make<DnaBaitsPriceAdapter>},
         {24, "PremierBaitsPriceAdapter", make<PremierBaitsPriceAdapter>},
         {25, "BlakesBaitsPriceAdapter", make<BlakesBaitsPriceAdapter>},
+        {26, "CarpCompanyPriceAdapter", make<CarpCompanyPriceAdapter>},
         {27, "JohnBakerBaitsPriceAdapter", make<JohnBakerBaitsPriceAdapter>},
         {28, "RollinBaitsPriceAdapter", make<RollinBaitsPriceAdapter>},
     };

@@ -236,3 +236,140 @@ write("shopify_pound_variants.html", page("Tutti Frutti Wafters", shopify("Tutti
     {"id": 2401, "title": "100g", "option1": "100g", "price": 699, "sku": "TF-100", "available": True},
     {"id": 2402, "title": "250g", "option1": "250g", "price": 1499, "sku": "TF-250", "available": True}]),
     lang="en", seed=49))
+
+
+# Shops with readers of their own (positions 6 to 26).
+shoptet_options = "".join(f'<option value="{v}">{t}</option>' for v, t in
+                          [("0", "Bitte wählen"), ("101", "1 kg"), ("105", "5 kg"), ("109", "Probe")])
+shoptet_prices = "".join(f'<span class="price-final-holder parameter-dependent noDisplay 12-{v}">{p}</span>' for v, p in
+                         [("0", "9,90 &euro;"), ("101", "12,90 &euro;"), ("105", "ab 54,90 €"), ("109", "2,50 €")])
+write("rolledbaits_gebinde.html", page("Scopex Boilies", f"""<div class="p-detail" itemscope itemtype="https://schema.org/Product">
+<meta itemprop="name" content="Scopex &amp; Krill Boilies 20mm">
+<meta itemprop="sku" content="RB-SCX-20">
+<h1>Scopex &amp; Krill Boilies 20mm</h1>
+<div class="p-final-price-wrapper"><span class="price-standard"><span>14,90 €</span></span>
+<strong class="price-final" data-testid="productCardPrice"><span class="price-final-holder">ab 12,90 €</span>{shoptet_prices}</strong></div>
+<form action="/action/Cart/addCartItem/" method="post" class="pr-action">
+<div class="detail-parameters"><label for="parameterValueId-12">Gebinde</label>
+<select name="parameterValueId[12]" id="parameterValueId-12" class="parameter-id-12 surcharge-parameter" data-parameter-id="12">
+{shoptet_options}</select></div>
+<button type="submit" class="btn btn-conversion add-to-cart-button">In den Warenkorb</button></form></div>""", seed=51))
+
+write("mmbaits_staffelpreise.html", page("Robin Red", """<div id="product_info">
+<h1 itemprop="name">Robin Red&reg; 1 kg</h1>
+<div class="price-container"><span class="current-price-container">3,90 EUR</span><p class="tax-shipping-text">inkl. 19% MwSt.</p></div>
+<div class="graduated-prices"><h4 class="graduated-prices-heading">Staffelpreise</h4><dl>
+<dt>1-4 kg</dt><dd>je 3,90 &euro;</dd>
+<dt>5&ndash;9 kg</dt><dd>je 3,50 €</dd>
+<dt>10-5 kg</dt><dd>je 3,00 €</dd>
+<dt>ab 10 kg</dt><dd>je 3,20&nbsp;€</dd>
+</dl></div></div>""".replace("&ndash;", "\u2013"), seed=53,
+      head_extra=jsonld({"@context": "https://schema.org", "@type": "Product", "name": "Robin Red 1 kg",
+                         "offers": {"@type": "Offer", "price": "3.90", "priceCurrency": "EUR"}})))
+
+wix = {"appsWarmupData": {
+    "1380b703-ce81-ff05-f115-39571d94dfcd": {"widget-menu": {"menu": {"items": 4}}},
+    "1380bba0-253e-a800-a235-88821cf3f8a4": {
+        "widgetA": {"catalog": {"product": {"name": "Teaser"}}},
+        "widgetB": {"catalog": {"product": {
+            "id": "8f7e-1", "name": "Nutty Fishmeal Boilies", "sku": "PB-NF", "currency": "eur", "isInStock": True,
+            "price": 12.9, "discountedPrice": 12.9,
+            "options": [
+                {"title": "Geschmack", "key": "Geschmack", "selections": [{"id": 7, "value": "Nuss"}]},
+                {"title": "Auswahl", "key": "Menge", "selections": [{"id": 1, "value": "1 kg"},
+                                                                  {"id": 2, "value": "", "key": "5 kg"}]}],
+            "productItems": [
+                {"id": "item-1", "optionsSelections": [1], "price": "12,90 €", "inventory": {"status": "in_stock"}},
+                {"id": "item-2", "optionsSelections": [2], "price": 49.5, "inventory": {"status": "OUT_OF_STOCK"}},
+                {"id": "item-3", "optionsSelections": [7, 1], "price": 13.5}]}}}}}}
+write("progressive_wix_menge.html", page("Nutty Fishmeal Boilies", f"""<div id="SITE_CONTAINER"><div data-hook="product-page">
+<h1 data-hook="product-title">Nutty Fishmeal Boilies</h1><span data-hook="formatted-primary-price">12,90 €</span>
+<div data-hook="product-options-inputs"><button>Menge wählen</button></div></div></div>
+<script type="application/json" id="wix-warmup-data">{json.dumps(wix)}</script>""", seed=55))
+
+write("prbaits_inhalt_liquid.html", page("Scopex Liquid", """<div class="product type-product product-type-simple">
+<h1 class="product_title entry-title">Scopex Liquid</h1>
+<p class="price"><span class="woocommerce-Price-amount amount"><bdi>14,90&nbsp;<span class="woocommerce-Price-currencySymbol">&euro;</span></bdi></span></p>
+<div class="woocommerce-product-details__short-description"><p>Hochkonzentriertes Liquid.<br>Inhalt: 250 ml</p></div>
+<form class="cart" method="post"><button type="submit" name="add-to-cart" value="1201">In den Warenkorb</button></form></div>""",
+      seed=57, head_extra='<script type="application/ld+json">{"@context": broken</script>' + jsonld(
+          {"@context": "https://schema.org", "@graph": [{"@type": "WebPage", "name": "Scopex Liquid"},
+                                                        {"@type": "Product", "name": "Scopex Liquid", "sku": "PR-SCX-250",
+                                                         "offers": [{"@type": "Offer", "price": "12.90", "priceCurrency": "EUR",
+                                                                     "availability": "https://schema.org/InStock"},
+                                                                    {"@type": "Offer", "price": "99.00", "priceCurrency": "EUR"}]}]})))
+
+write("boiliemaschine_og.html", page("Boilie Mix 5 kg | Boiliemaschine", """<div class="product">
+<h1 class="product_title entry-title">Boilie Mix&nbsp;<span class="weight">5 kg</span> &#8211; Aquatic</h1>
+<p class="price"><span class="amount">40,00 €</span></p></div>""", seed=59,
+      head_extra='<meta property="og:type" content="product">'
+                 '<meta content="99.00" property="product:price:amount">'
+                 '<meta property="product:price:amount" content="40.00">'
+                 '<meta property="product:price:currency" content="eur">'))
+
+long_description = "".join(f"<p>Abschnitt {i}: Unsere Krill Boilies werden frisch gerollt, luftgetrocknet und "
+                           f"vakuumverpackt. Ideal für lange Sessions an großen Seen und Flüssen.</p>" for i in range(260))
+write("carpline24_offer.html", page("Krill Boilies 20mm 5kg", f"""<div id="content">
+<div class="product-offer" itemprop="offers" itemscope itemtype="https://schema.org/Offer">
+<link itemprop="availability" href="https://schema.org/InStock">
+<h1 class="product-title" itemprop="name">Krill Boilies 20mm 5kg</h1>
+<meta itemprop="priceCurrency" content="EUR">
+<div class="price_wrapper"><strong class="price text-nowrap"><span>24,90 €</span><meta itemprop="price" content="24.90"></strong>
+<div class="base_price" itemprop="priceSpecification" itemscope itemtype="https://schema.org/UnitPriceSpecification">
+<meta itemprop="price" content="4.98"><span class="value">4,98 € / 1 kg</span></div></div>
+<ul class="product-info"><li>Artikelnummer: <span itemprop="sku">CL-KR-5</span></li></ul>
+<div class="product-description">{long_description}</div>
+</div>
+<div class="productbox"><meta itemprop="price" content="9.99"></div>
+<form class="buy_form" method="post"><button name="inWarenkorb">In den Warenkorb</button></form></div>""", seed=61))
+
+write("bacarel_sku_pack.html", page("Krill Boilies 5kg", """<div class="product-detail">
+<h1>Krill Boilies</h1><div class="price">&pound;49.99</div></div>""", lang="en", seed=63,
+      head_extra=jsonld({"@context": "https://schema.org", "@type": "Product", "name": "Krill Boilies", "sku": "BAC-KRILL_5kg",
+                         "offers": {"@type": "Offer", "price": "£49.99", "priceCurrency": "gbp",
+                                    "availability": "https://schema.org/InStock"}})))
+
+write("specimenbaits_simple.html", page("Tiger Nut Flour", """<div class="product type-product product-type-simple instock">
+<h1 class="product_title entry-title">Tiger Nut Flour &amp; Meal</h1>
+<p class="price"><span class="woocommerce-Price-amount amount"><bdi><span class="woocommerce-Price-currencySymbol">&pound;</span>12.99</bdi></span></p>
+<div class="product_meta"><span class="sku_wrapper">SKU: <span class="sku">SB-TNF-1</span></span></div>
+<table class="woocommerce-product-attributes shop_attributes"><tr><th class="label">Origin</th><td><p>Spain</p></td></tr>
+<tr><th class="label">Net content</th><td class="value"><p>1kg.</p></td></tr></table></div>""", lang="en", seed=65))
+
+write("ccmoore_weight_variants.html", page("Pacific Tuna Boilies", """<div class="product-detail">
+<h1>Pacific Tuna Boilies</h1><p class="price-note">Select a size to see the price</p>
+<div class="product-variants"><select name="group[4]" data-product-attribute="4">
+<option value="21">1kg</option><option value="22">5kg</option></select></div></div>""", lang="en", seed=67))
+
+sp_config = {"attributes": {
+    "93": {"id": "93", "code": "flavour", "options": [{"id": "5", "label": "Mixed Flavours", "products": ["11"]}]},
+    "145": {"id": "145", "code": "weight", "options": [
+        {"id": "301", "label": "1kg", "products": ["11"]},
+        {"id": "302", "label": "5 KG", "products": [12, "13"]},
+        {"id": "303", "label": "10kg", "products": ["14"]}]}},
+    "template": "<%- data.price %>}", "currencyFormat": "£%s",
+    "optionPrices": {"11": {"finalPrice": {"amount": 12.5}}, "12": {"finalPrice": {"amount": "49,99"}},
+                     "13": {"finalPrice": {"amount": 1}}},
+    "sku": {"11": "TB-1", "12": "TB-5"}}
+write("targetbaits_spconfig.html", page("Krill Boilies", f"""<div class="product-info-main">
+<h1 class="page-title"><span class="base" itemprop="name">Krill Boilies</span></h1>
+<div class="price-box price-final_price"><span class="price">From &pound;12.50</span></div>
+<form id="product_addtocart_form"><div class="swatch-opt"></div></form></div>
+<script type="text/x-magento-init">{{"[data-role=swatch-options]": {{"Magento_Swatches/js/swatch-renderer": {{"jsonConfig": {{"spConfig": {json.dumps(sp_config)}, "numberToShow": 20}}}}}}}}</script>""",
+      lang="en", seed=69))
+
+carp_group = {"@context": "https://schema.org", "@type": "ProductGroup", "name": "Fishmeal Mix", "productGroupID": "7001",
+              "hasVariant": [
+                  {"@type": "Product", "name": "Fishmeal Mix - 1kg", "sku": "FM-1",
+                   "offers": {"@type": "Offer", "price": "14.99", "priceCurrency": "GBP",
+                              "availability": "https://schema.org/InStock"}},
+                  {"@type": "Product", "name": "Fishmeal Mix - 500ml",
+                   "offers": [{"@type": "Offer", "price": 9.5, "priceCurrency": "gbp",
+                               "availability": "https://schema.org/BackOrder"}]},
+                  {"@type": "Product", "name": "Fishmeal Mix - 1kg / 5kg",
+                   "offers": {"@type": "Offer", "price": 60, "priceCurrency": "GBP"}}]}
+write("carpcompany_productgroup.html", page("Fishmeal Mix", """<div class="product__info-wrapper">
+<h1 class="product__title">Fishmeal Mix</h1><div class="price__regular"><span class="price-item">&pound;9.50 GBP</span></div>
+<variant-radios class="no-js-hidden"><fieldset><legend>Size</legend></fieldset></variant-radios></div>""",
+      lang="en", seed=71, head_extra=jsonld({"@context": "https://schema.org", "@type": "Organization", "name": "Carp Company"})
+      + jsonld(carp_group)))
