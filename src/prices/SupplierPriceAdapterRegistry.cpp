@@ -4,6 +4,7 @@
 #include "prices/adapters/CoreShopPriceAdapters.h"
 #include "prices/adapters/JohnBakerBaitsPriceAdapter.h"
 #include "prices/adapters/JtlShopAdapters.h"
+#include "prices/adapters/NlBeFrShopPriceAdapters.h"
 #include "prices/adapters/ShopifyProductJsonAdapters.h"
 #include "prices/adapters/WooCommerceForwardingAdapters.h"
 
@@ -50,6 +51,17 @@ const QList<SupplierPriceAdapterRegistryEntry> &supplierPriceAdapterRegistry()
         {26, "CarpCompanyPriceAdapter", make<CarpCompanyPriceAdapter>},
         {27, "JohnBakerBaitsPriceAdapter", make<JohnBakerBaitsPriceAdapter>},
         {28, "RollinBaitsPriceAdapter", make<RollinBaitsPriceAdapter>},
+        {29, "QAndQBaitproductsPriceAdapter", make<QAndQBaitproductsPriceAdapter>},
+        {30, "BoilieDesignIngredientsPriceAdapter", make<BoilieDesignIngredientsPriceAdapter>},
+        {31, "RotterdamVisaasPriceAdapter", make<RotterdamVisaasPriceAdapter>},
+        {32, "BasBoilieShopPriceAdapter", make<BasBoilieShopPriceAdapter>},
+        {33, "PowerFlavoursPriceAdapter", make<PowerFlavoursPriceAdapter>},
+        {34, "HengelsportFlavoursPriceAdapter", make<HengelsportFlavoursPriceAdapter>},
+        {35, "DreambaitsPriceAdapter", make<DreambaitsPriceAdapter>},
+        {36, "ReniersFishingPriceAdapter", make<ReniersFishingPriceAdapter>},
+        {37, "RouleTesBouillettesPriceAdapter", make<RouleTesBouillettesPriceAdapter>},
+        {39, "IngredientForBaitsPriceAdapter", make<IngredientForBaitsPriceAdapter>},
+        {40, "CookCarpConceptPriceAdapter", make<CookCarpConceptPriceAdapter>},
     };
     return entries;
 }

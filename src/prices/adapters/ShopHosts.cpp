@@ -34,6 +34,17 @@ const QList<SupplierShopHost> &supplierShopHosts()
         {26, "carpcompany.co.uk", false},
         {27, "johnbakerbaits.co.uk", false},
         {28, "rollinbaits.co.uk", false},
+        {29, "qqbaitproducts.nl", false},
+        {30, "boiliedesign-ingredients.nl", false},
+        {31, "rotterdamvisaas.nl", false},
+        {32, "basboilieshop.nl", false},
+        {33, "powerflavours.nl", false},
+        {34, "hengelsport-flavours.nl", false},
+        {35, "dreambaits.nl", false},
+        {36, "reniersfishing.be", false},
+        {37, "rouletesbouillettes.fr", false},
+        {39, "ingredientforbaits.com", false},
+        {40, "cookcarpconcept.fr", false},
     };
     return hosts;
 }

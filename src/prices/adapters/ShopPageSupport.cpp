@@ -1,7 +1,11 @@
 #include "prices/adapters/ShopPageSupport.h"
 
+#include "prices/adapters/platforms/JsonLdProducts.h"
 #include "prices/adapters/platforms/PageText.h"
 #include "prices/extraction/PackSizes.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <cmath>
 
@@ -66,4 +70,44 @@ void fillNormalizedUnitPrice(SupplierPriceCandidate &candidate)
         candidate.normalizedUnitPrice = perBase;
         candidate.normalizedUnitPriceKnown = true;
     }
+}
+
+QList<QJsonObject> shopJsonLdPageProducts(const QString &page, bool *malformedProduct)
+{
+    QList<QJsonObject> products;
+    for (const QString &script : shopJsonLdScripts(page)) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(script.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError) {
+            if (malformedProduct && script.contains(QLatin1String("Product"), Qt::CaseInsensitive))
+                *malformedProduct = true;
+            continue;
+        }
+        if (document.isArray())
+            collectJsonLdProducts(document.array(), &products);
+        else if (document.isObject())
+            collectJsonLdProducts(document.object(), &products);
+    }
+    return products;
+}
+
+QList<QJsonObject> shopJsonLdOfferList(const QJsonValue &offers)
+{
+    QList<QJsonObject> list;
+    if (offers.isObject()) {
+        list.append(offers.toObject());
+    } else if (offers.isArray()) {
+        const QJsonArray array = offers.toArray();
+        for (const QJsonValue &offer : array) {
+            if (offer.isObject())
+                list.append(offer.toObject());
+        }
+    }
+    return list;
+}
+
+bool shopJsonLdIsItemizedOffer(const QJsonObject &offer)
+{
+    const QJsonValue type = offer.value(QLatin1String("@type"));
+    return jsonLdTypeContains(type, QStringLiteral("Offer")) && !jsonLdTypeContains(type, QStringLiteral("AggregateOffer"));
 }

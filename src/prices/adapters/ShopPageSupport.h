@@ -2,7 +2,9 @@
 
 #include "prices/SupplierPriceRecords.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -36,3 +38,16 @@ QString shopStripTags(const QString &html);
 
 /** Fills the candidate's price per base unit when its package size converts. */
 void fillNormalizedUnitPrice(SupplierPriceCandidate &candidate);
+
+/**
+ * The product objects of every JSON-LD script of `page`, in page order (groups
+ * included, arrays and "@graph" followed). `malformedProduct` is set when a
+ * script that does not parse mentions "Product".
+ */
+QList<QJsonObject> shopJsonLdPageProducts(const QString &page, bool *malformedProduct);
+
+/** The offers of an "offers" value: an object is a list of one, an array gives its objects, anything else none. */
+QList<QJsonObject> shopJsonLdOfferList(const QJsonValue &offers);
+
+/** True for an offer typed Offer and not AggregateOffer. */
+bool shopJsonLdIsItemizedOffer(const QJsonObject &offer);

@@ -333,6 +333,17 @@ void TestShopPriceAdapters::throughTheService_data()
     shop(21, "ccmoore_weight_variants.html", 18, "");
     shop(22, "targetbaits_spconfig.html", 4, "TargetBaitsPriceAdapter");
     shop(26, "carpcompany_productgroup.html", 4, "CarpCompanyPriceAdapter");
+    shop(29, "qq_per_package.html", 0, "QAndQBaitproductsPriceAdapter current Offer + Per package");
+    shop(30, "boiliedesign_from_price.html", 5, "");
+    shop(31, "rotterdam_active_variant.html", 0, "RotterdamVisaasPriceAdapter active variant JSON-LD Offer");
+    shop(32, "basboilie_price_per.html", 0, "BasBoilieShopPriceAdapter Price-per net package");
+    shop(33, "powerflavours_split_price.html", 0, "PowerFlavoursPriceAdapter advertised 1kg net basis");
+    shop(34, "hengelsport_selector.html", 4, "HengelsportFlavoursPriceAdapter detail package");
+    shop(35, "dreambaits_product_weight.html", 4, "DreambaitsPriceAdapter itemized product-weight option");
+    shop(36, "reniers_kilogramme.html", 0, "ReniersFishingPriceAdapter URL-owned Product Offer");
+    shop(37, "roule_product_details.html", 0, "RouleTesBouillettesPriceAdapter");
+    shop(39, "ingredientforbaits_variants.html", 4, "IngredientForBaitsPriceAdapter");
+    shop(40, "cookcarp_name_pack.html", 0, "CookCarpConceptPriceAdapter");
     QTest::addRow("unknown host goes generic") << QStringLiteral("unknown-shop.test")
                                                << QStringLiteral("woocommerce_simple_product.html") << 0
                                                << QStringLiteral("JSON-LD Offer");

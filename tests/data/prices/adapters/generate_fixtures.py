@@ -373,3 +373,128 @@ write("carpcompany_productgroup.html", page("Fishmeal Mix", """<div class="produ
 <variant-radios class="no-js-hidden"><fieldset><legend>Size</legend></fieldset></variant-radios></div>""",
       lang="en", seed=71, head_extra=jsonld({"@context": "https://schema.org", "@type": "Organization", "name": "Carp Company"})
       + jsonld(carp_group)))
+
+
+# Dutch, Belgian and French shops (positions 29 to 40).
+def simple_woo(title, body, lang="nl", seed=101, head_extra=""):
+    return page(title, f'<div class="product type-product product-type-simple">'
+                       f'<h1 class="product_title entry-title">{html.escape(title)}</h1>{body}'
+                       '<form class="cart" method="post"><button type="submit" name="add-to-cart">In winkelwagen</button>'
+                       '</form></div>', lang=lang, seed=seed, head_extra=head_extra)
+
+
+write("qq_per_package.html", simple_woo("Tijgernoten Meel", """<p class="price"><span class="woocommerce-Price-amount amount"><bdi><span class="woocommerce-Price-currencySymbol">&euro;</span>12,95</bdi></span></p>
+<div class="woocommerce-product-details__short-description"><p>Fijngemalen tijgernoten.</p><p>Per 500 g</p></div>""", seed=101,
+      head_extra=jsonld({"@context": "https://schema.org", "@graph": [
+          {"@type": "Organization", "name": "Q&Q Baitproducts"},
+          {"@type": "Product", "@id": "https://qqbaitproducts.nl/product/tijgernoten-meel/#product",
+           "name": "Tijgernoten Meel", "sku": "QQ-TNM-500",
+           "description": "Fijngemalen tijgernoten voor boilie mixen.\nPer 500 g\nStaffelkorting vanaf 5 zakken",
+           "offers": [{"@type": "Offer", "price": "12,95", "priceCurrency": "eur",
+                       "availability": "https://schema.org/InStock"}]}]})))
+
+write("boiliedesign_from_price.html", simple_woo("Betaine HCL", """<p class="price">Vanaf € 4,95</p>
+<div class="woocommerce-product-details__short-description"><p>Dosering: 5 g per kg mix.</p></div>""", seed=103))
+
+write("rotterdam_active_variant.html", page("Krill Boilies", """<div class="product-page" id="product-161">
+<h1 class="product-title">Krill Boilies</h1>
+<div class="spo-items"><div class="single-spo-item spo-active" data-ga-variant="1 kg"><span>1 kg</span></div>
+<div class="single-spo-item" data-ga-variant="5 kg"><span>5 kg</span></div></div>
+<div class="price-wrap"><span class="price">€8,50</span><span class="price-unit">€0,00 / stuk</span></div>
+<a class="btn-cart" href="/cart/add/161/">Toevoegen aan winkelwagen</a></div>""", lang="nl", seed=105,
+      head_extra=jsonld({"@context": "https://schema.org", "@type": "Product", "name": "Krill Boilies", "sku": "RV-KR",
+                         "url": "https://www.rotterdamvisaas.nl/krill-boilies.html",
+                         "offers": {"@type": "Offer", "price": "8.50", "priceCurrency": "EUR",
+                                    "url": "https://rotterdamvisaas.nl/krill-boilies.html?id=161",
+                                    "availability": "https://schema.org/InStock"}})))
+
+write("basboilie_price_per.html", page("Fishmeal Bulk", """<article class="product">
+<h1>Fishmeal <em>Bulk</em></h1>
+<pre class="specs">
+Gewicht: 1,2 kg verzendgewicht € 9,99
+Prijs per kilo
+</pre>
+<p class="price">€ 6,50</p>
+<p>Dosering 10 g per kg.</p></article>""", lang="nl", seed=107))
+
+pf_second = '<div id="product-2002" class="product-detail-related"><h1>Andere Aroma</h1><div class="productview_price"><span class="product-price">€ 9,<sup>95</sup></span></div></div>'
+write("powerflavours_split_price.html", page("Scopex Aroma", f"""<section class="product-detail container">
+<h1 class="product-title">Scopex <span>Aroma</span></h1>
+<div class="productview_code">PF-1001</div>
+<div class="productview_price"><span class="label">Prijs excl. btw</span>
+<span class="product-price">€ 24,<sup>95</sup></span><span class="per">per kg</span></div>
+<div class="description">{"".join(f"<p>Scopex aroma, geconcentreerd, geschikt voor boilies en pellets. Regel {i}.</p>" for i in range(14))}</div>
+<table class="staffel"><tr><td>vanaf 5 kg</td><td>€ 22,50</td></tr></table>
+{pf_second}
+</section>""", lang="nl", seed=109,
+      head_extra=jsonld({"@context": "https://schema.org", "@type": "Product", "name": "Scopex Aroma",
+                         "offers": {"@type": "Offer", "price": "30.19", "priceCurrency": "EUR",
+                                    "availability": "https://schema.org/InStock"}})))
+
+hs_options = "".join([
+    '<option value="">Kies een optie</option>',
+    '<option value="11" data-price-html="&euro;&nbsp;18,50">2 kilo</option>',
+    '<option value="12" data-price-html="€ 6,95">500 gram</option>',
+    '<option value="13" data-price-html="€ 1,50">Proefzakje</option>',
+    '<option value="14" data-price-html="€ 40">5 kilo</option>'])
+write("hengelsport_selector.html", page("Scopex Flavour", f"""<div class="jw-section"><div class="product-page js-product-container" data-is-detail-view="1">
+<h1 class="product-page__heading">Scopex Flavour</h1>
+<meta itemprop="priceCurrency" content="EUR"><meta itemprop="availability" content="https://schema.org/InStock">
+<div class="product__price"><span class="product__price__price">€ 6,95</span></div>
+<select class="product__variants-select select" name="variant">{hs_options}</select>
+<button class="product__add-to-cart">In winkelwagen</button></div></div>""", lang="nl", seed=111))
+
+db_options = "".join([
+    '<option data-role="product-weight" data-weight="1000 g" value="9f1c-1000" data-price="12.50">1 kg</option>',
+    '<option data-role="product-weight" data-weight="2500 g" value="9f1c-2500" data-price="27,50" disabled>2,5 kg (uitverkocht)</option>',
+    '<option data-role="product-weight" data-weight="" value="9f1c-x" data-price="3.00">Proef</option>'])
+write("dreambaits_product_weight.html", page("Tutti Frutti Boilies", f"""<div class="product-detail">
+<h1>Tutti Frutti <small>Boilies</small></h1>
+<label for="weight">Gewicht</label><select id="weight" name="weight">{db_options}</select>
+<label for="diameter">Diameter</label><select id="diameter" name="diameter"><option value="">Kies</option><option value="20">20 mm</option></select>
+<button type="submit">Bestellen</button></div>""", lang="nl", seed=113))
+
+write("reniers_kilogramme.html", page("Boilies Scopex 5 kilogramme", """<div class="product-page">
+<h1>Boilies Scopex 5 kilogramme</h1><div class="price">€ 24,95</div>
+<div class="staffel">Vanaf 3 stuks: € 22,95 per stuk</div></div>""", lang="fr", seed=115,
+      head_extra=jsonld({"@context": "https://schema.org", "@type": "Product", "name": "Boilies Scopex 5 kilogramme",
+                         "gtin13": "5412345678901", "url": "https://reniersfishing.be/boilies-scopex.html",
+                         "offers": {"@type": "Offer", "price": "24,95", "priceCurrency": "EUR",
+                                    "url": "http://www.reniersfishing.be/boilies-scopex.html",
+                                    "availability": "https://schema.org/InStock"}})))
+
+
+def presta(title, combination, seed, lang="fr"):
+    payload = html.escape(json.dumps(combination, ensure_ascii=False), quote=True)
+    return page(title, f"""<div class="product-container">
+<h1 class="h1" itemprop="name">{html.escape(title)}</h1>
+<div class="product-variants"><div class="product-variants-item"><span class="control-label">Poids</span>
+<ul><li><label><input type="radio" name="group[3]" value="12" checked><span>1kg</span></label></li>
+<li><label><input type="radio" name="group[3]" value="13"><span>5kg</span></label></li></ul></div></div>
+<div class="tabs"><div class="tab-pane" id="product-details" data-product="{payload}">
+<div class="product-reference"><label>Référence</label><span>{combination.get("reference", "")}</span></div></div></div></div>""",
+                lang=lang, seed=seed)
+
+
+write("roule_product_details.html", presta("Bouillettes Scopex", {
+    "id_product": 21, "id_product_attribute": 57, "name": "Bouillettes Scopex", "reference": "RTB-SCX",
+    "price_amount": 12.5, "price": "12,50 €", "availability": "available",
+    "availability_message": "En stock", "attributes": {
+        "3": {"id_attribute": "12", "group": "Poids", "name": "1kg"},
+        "5": {"id_attribute": "31", "group": "Parfum", "name": "Fraise"}}}, seed=117))
+
+write("ingredientforbaits_variants.html", page("Robin Red", """<div class="product__info-wrapper">
+<script type="application/json">{"unrelated": [1, 2]}</script>
+<h1 class="product__title">Robin <span>Red</span> Original</h1>
+<div class="price"><span class="price-item">€12,99 EUR</span></div>
+<variant-radios class="no-js-hidden" data-section="main" data-url="/products/robin-red"><fieldset><legend>Size</legend></fieldset>
+<script type="application/json">""" + json.dumps([
+    {"id": 3901, "title": "1kg", "option1": "1kg", "price": 1299, "sku": "IFB-RR-1", "available": True},
+    {"id": 3902, "title": "2.5kg", "option1": "2.5kg", "price": 2999, "sku": "IFB-RR-2.5", "available": True},
+    {"id": 3905, "title": "5kg", "option1": "5kg", "price": 5499, "sku": "IFB-RR-5", "available": False}]) + """</script>
+</variant-radios></div>""", lang="en", seed=119))
+
+write("cookcarp_name_pack.html", presta("Farine de poisson 2.5 kg", {
+    "id_product": 8, "id_product_attribute": 0, "name": "Farine de poisson 2.5 kg", "reference": "CCC-FP",
+    "price_amount": "18,90\u00a0€", "availability": "available", "availability_message": "",
+    "quantity": 42, "attributes": []}, seed=121))
