@@ -5,6 +5,7 @@
 #include "prices/adapters/JohnBakerBaitsPriceAdapter.h"
 #include "prices/adapters/JtlShopAdapters.h"
 #include "prices/adapters/NlBeFrShopPriceAdapters.h"
+#include "prices/adapters/PlGateShopPriceAdapters.h"
 #include "prices/adapters/ShopifyProductJsonAdapters.h"
 #include "prices/adapters/WooCommerceForwardingAdapters.h"
 
@@ -60,8 +61,18 @@ const QList<SupplierPriceAdapterRegistryEntry> &supplierPriceAdapterRegistry()
         {35, "DreambaitsPriceAdapter", make<DreambaitsPriceAdapter>},
         {36, "ReniersFishingPriceAdapter", make<ReniersFishingPriceAdapter>},
         {37, "RouleTesBouillettesPriceAdapter", make<RouleTesBouillettesPriceAdapter>},
+        {38, "NaturalBaitsPriceAdapter", make<NaturalBaitsPriceAdapter>},
         {39, "IngredientForBaitsPriceAdapter", make<IngredientForBaitsPriceAdapter>},
         {40, "CookCarpConceptPriceAdapter", make<CookCarpConceptPriceAdapter>},
+        {41, "CarpBoiliesNaturalPriceAdapter", make<CarpBoiliesNaturalPriceAdapter>},
+        {42, "CarpeConceptPriceAdapter", make<CarpeConceptPriceAdapter>},
+        {43, "CarpTargetPriceAdapter", make<CarpTargetPriceAdapter>},
+        {44, "CarpTravelPriceAdapter", make<CarpTravelPriceAdapter>},
+        {45, "DBaitsPriceAdapter", make<DBaitsPriceAdapter>},
+        {46, "RockworldPriceAdapter", make<RockworldPriceAdapter>},
+        {47, "BaitZonePriceAdapter", make<BaitZonePriceAdapter>},
+        {48, "InfinityCarpPriceAdapter", make<InfinityCarpPriceAdapter>},
+        {49, "MassiveBaitsPriceAdapter", make<MassiveBaitsPriceAdapter>},
     };
     return entries;
 }

@@ -43,8 +43,18 @@ const QList<SupplierShopHost> &supplierShopHosts()
         {35, "dreambaits.nl", false},
         {36, "reniersfishing.be", false},
         {37, "rouletesbouillettes.fr", false},
+        {38, "naturalbaits.fr", false},
         {39, "ingredientforbaits.com", false},
         {40, "cookcarpconcept.fr", false},
+        {41, "carpboiliesnatural.fr", false},
+        {42, "carpeconcept.fr", false},
+        {43, "carptarget.pl", false},
+        {44, "carptravel.pl", false},
+        {45, "dbaits.pl", false},
+        {46, "rockworld.pl", false},
+        {47, "baitzone.pl", false},
+        {48, "infinitycarp.pl", false},
+        {49, "massivebaits.pl", false},
     };
     return hosts;
 }

@@ -344,6 +344,17 @@ void TestShopPriceAdapters::throughTheService_data()
     shop(37, "roule_product_details.html", 0, "RouleTesBouillettesPriceAdapter");
     shop(39, "ingredientforbaits_variants.html", 4, "IngredientForBaitsPriceAdapter");
     shop(40, "cookcarp_name_pack.html", 0, "CookCarpConceptPriceAdapter");
+    shop(38, "naturalbaits_oxatis.html", 0, "NaturalBaitsPriceAdapter");
+    // The shops that never price end final, never reaching the generic reader.
+    shop(41, "carpboiliesnatural_maintenance.html", 18, "");
+    shop(42, "carpeconcept_owner.html", 0, "CarpeConceptPriceAdapter");
+    shop(43, "carptarget_shoper.html", 0, "CarpTargetPriceAdapter");
+    shop(44, "carptravel_net_gross.html", 1, "");
+    shop(45, "dbaits_wordpress.html", 18, "");
+    shop(46, "rockworld_options.html", 4, "RockworldPriceAdapter");
+    shop(47, "baitzone_variations.html", 4, "BaitZonePriceAdapter");
+    shop(48, "infinitycarp_product.html", 18, "");
+    shop(49, "massivebaits_sale.html", 0, "MassiveBaitsPriceAdapter");
     QTest::addRow("unknown host goes generic") << QStringLiteral("unknown-shop.test")
                                                << QStringLiteral("woocommerce_simple_product.html") << 0
                                                << QStringLiteral("JSON-LD Offer");

@@ -498,3 +498,94 @@ write("cookcarp_name_pack.html", presta("Farine de poisson 2.5 kg", {
     "id_product": 8, "id_product_attribute": 0, "name": "Farine de poisson 2.5 kg", "reference": "CCC-FP",
     "price_amount": "18,90\u00a0€", "availability": "available", "availability_message": "",
     "quantity": 42, "attributes": []}, seed=121))
+
+
+# Oxatis, JSON-LD owner, Shoper and Polish shops, and shops that never price (positions 38 to 49).
+write("naturalbaits_oxatis.html", page("Huile de saumon", """<div class="PBMainContainer">
+<h1 class="PBMainTitle">Huile de saumon</h1>
+<div class="PBOptions"><label>Conditionnement</label>
+<select name="PDTOPTVALUEID0" class="PBSelect"><option value="101">500 ml</option><option value="102" selected="selected">1&nbsp;Kg</option><option value="103">5 Kg</option></select>
+<label>Saveur</label><select name="PDTOPTVALUEID1"><option value="201" selected>2 l</option></select></div>
+<div class="PBPrice"><span class="PBSalesPrice">14,50&nbsp;&euro;</span></div>
+<p class="PBDescription">Poids logistique : 1,2 kg</p></div>""", lang="fr", seed=131,
+      head_extra=jsonld({"@context": "https://schema.org", "@type": "Product", "name": "Huile de saumon",
+                         "offers": {"@type": "Offer", "price": "12,90", "priceCurrency": "EUR",
+                                    "availability": "https://schema.org/InStock"}})))
+
+write("carpboiliesnatural_maintenance.html", """<!DOCTYPE html>
+<html lang="fr"><head><meta charset="utf-8"><title>Carp Boilies Natural</title>
+<script type="application/ld+json">{"@type": "Product", "name": "Boilies 1 kg", "offers": {"@type": "Offer", "price": "9.90"}}</script></head>
+<body><div class="maintenance-page"><h1>Site en maintenance</h1>
+<p>Nous serons bientot de retour. Merci de votre patience.</p></div></body></html>
+""")
+
+krill = {"@context": "https://schema.org", "@type": "Product", "name": "Boilies Krill 2.5 kg", "sku": "CC-KR-25",
+         "offers": {"@type": "Offer", "price": 14.9, "priceCurrency": "EUR", "availability": "https://schema.org/InStock"}}
+write("carpeconcept_owner.html", page("Boilies Krill 2.5 kg", """<div class="product-page">
+<h1 class="product-name">Boilies Krill 2.5 kg</h1><p class="price">14,90 €</p>
+<p class="installments">ou 3 x 4,97 €</p></div>""", lang="fr", seed=133,
+      head_extra=jsonld(krill) + jsonld(krill) + jsonld(
+          {"@context": "https://schema.org", "@type": "Product", "name": "Pop-ups Krill 15mm", "sku": "CC-PU-15",
+           "offers": {"@type": "Offer", "price": 6.5, "priceCurrency": "EUR"}})))
+
+write("carptarget_shoper.html", page("Kulki proteinowe Scopex 1kg", """<div id="box_productfull" class="box">
+<div class="productdetails"><h1 class="name" itemprop="name">Kulki proteinowe Scopex 1kg</h1>
+<div class="price"><em class="main-price color">39,99&nbsp;zł</em><span itemprop="price" content="39.99">39,99 zł</span>
+<meta itemprop="priceCurrency" content="PLN"><link itemprop="availability" href="http://schema.org/InStock"></div>
+<span class="loyalty_points">Za zakup otrzymasz 40 pkt = 4,00 zł</span>
+<div class="availability"><span>Dostępność:</span> dostępny</div></div></div>
+<div id="box_productdeliveries" class="box"><h3>Koszty dostawy</h3><p>Kurier 14,99 zł</p></div>""", lang="pl", seed=135))
+
+write("carptravel_net_gross.html", page("Pellet halibut 5 kg", """<div class="product">
+<h1 id="nazwa_produktu">Pellet halibut 5 kg</h1>
+<table class="ceny"><tr><th>Cena netto</th><th>Cena brutto</th></tr><tr><td>81,30 zł</td><td>100,00 zł</td></tr></table>
+</div>""", lang="pl", seed=137))
+
+write("dbaits_wordpress.html", """<!DOCTYPE html>
+<html lang="pl"><head><meta charset="utf-8"><title>DBaits – Kulki proteinowe</title>
+<meta name="generator" content="WordPress 6.4.2">
+<link rel="stylesheet" href="/wp-content/themes/dbaits/style.css"></head>
+<body class="page-template-default page"><header><nav><ul><li><a href="/kulki/">Kulki</a></li><li><a href="/dipy/">Dipy</a></li></ul></nav></header>
+<main><h1>Kulki proteinowe</h1><p>Nasze kulki: Scopex, Ananas, Kryl. Ceny od 39 zł.</p></main>
+<footer><p>DBaits</p></footer></body></html>
+""")
+
+rock_rows = "".join([
+    '<a class="options_prod" href="/p/1"><h3 class="options_name">1 kg</h3><div class="options_prices">'
+    '<div class="options_price options_price_org">45,00 zł</div><div class="options_price">39,99 zł</div>'
+    '<div class="options_price options_price_min">Najniższa cena z 30 dni: 37,99 zł</div></div></a>',
+    '<a class="options_prod" href="/p/2"><h3 class="options_name">1 kg</h3><div class="options_price">39,99 zł</div></a>',
+    '<a class="options_prod" href="/p/3"><h3 class="options_name">5 kg</h3><div class="options_price">169,00 zł</div>'
+    '<span class="stock">niedostępny</span></a>'])
+write("rockworld_options.html", page("Kulki Scopex", f"""<div id="produkt_one_main">
+<h1 class="produkt_one_title">Kulki <b>Scopex</b></h1>
+<div id="options_list">{rock_rows}</div>
+<div class="cross_product"><a class="options_prod" href="/x"><h3 class="options_name">2 kg</h3><div class="options_price">70,00 zł</div></a></div>
+</div>""", lang="pl", seed=139))
+
+bz_variations = []
+vid = 4700
+for flavour in ("truskawka", "ananas", "kryl"):
+    for waga, price in (("1-kg", 30.0), ("5-kg", 120.0)):
+        vid += 1
+        bz_variations.append({"attributes": {"attribute_pa_waga": waga, "attribute_pa_smak": flavour},
+                              "display_price": price, "variation_id": vid, "sku": f"BZ-{flavour[:3].upper()}-{waga}",
+                              "is_in_stock": flavour != "kryl"})
+write("baitzone_variations.html", page("Kulki proteinowe Mix", f"""<div class="product type-product product-type-variable">
+<h1 class="product_title entry-title">Kulki proteinowe Mix</h1>
+<p class="price"><span class="woocommerce-Price-amount amount"><bdi>30,00&nbsp;<span class="woocommerce-Price-currencySymbol">&#122;&#322;</span></bdi></span> &ndash; <span class="woocommerce-Price-amount amount"><bdi>120,00&nbsp;zł</bdi></span></p>
+<form class="variations_form cart" method="post" data-product_id="47" data-product_variations="{html.escape(json.dumps(bz_variations), quote=True)}">
+<table class="variations"><tr><th>Waga</th><td><select name="attribute_pa_waga"><option value="">Wybierz</option><option value="1-kg">1 kg</option><option value="5-kg">5 kg</option></select></td></tr>
+<tr><th>Smak</th><td><select name="attribute_pa_smak"><option value="">Wybierz</option><option value="truskawka">Truskawka</option><option value="ananas">Ananas</option><option value="kryl">Kryl</option></select></td></tr></table>
+<button type="submit" class="single_add_to_cart_button">Dodaj do koszyka</button></form></div>""", lang="pl", seed=141))
+
+write("massivebaits_sale.html", page("Kulki Tutti Frutti", """<div class="product type-product product-type-simple instock">
+<h1 class="product_title entry-title">Kulki Tutti Frutti</h1>
+<p class="price"><del aria-hidden="true"><span class="woocommerce-Price-amount amount"><bdi>49,99&nbsp;<span class="woocommerce-Price-currencySymbol">&#122;&#322;</span></bdi></span></del> <ins><span class="woocommerce-Price-amount amount"><bdi>39,99&nbsp;<span class="woocommerce-Price-currencySymbol">&#122;&#322;</span></bdi></span></ins></p>
+<div class="woocommerce-product-details__short-description"><p>Opakowanie: 1 kg</p><p>Dostępne opakowania: 1 kg, 5 kg</p></div>
+<table class="woocommerce-product-attributes shop_attributes"><tr><th>Waga</th><td><p>1 kg</p></td></tr></table></div>""",
+      lang="pl", seed=143, head_extra=jsonld({"@context": "https://schema.org", "@type": "Product", "name": "Kulki Tutti Frutti",
+                                             "offers": [{"@type": "Offer", "price": "39.99", "priceCurrency": "PLN"}]})))
+
+write("infinitycarp_product.html", page("Pellet Infinity 2 kg", """<div class="product"><h1>Pellet Infinity 2 kg</h1>
+<p class="price">59,00 zł</p><p>Najniższa cena z 30 dni: 55,00 zł</p></div>""", lang="pl", seed=145))
