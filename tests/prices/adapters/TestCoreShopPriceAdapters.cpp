@@ -489,6 +489,12 @@ void TestCoreShopPriceAdapters::targetBaits_data()
                                                                                            QStringLiteral("1kg")),
                    QStringLiteral("<p>&POUND;</p>"))
         << 0 << read << QStringList{QStringLiteral("1kg|1 kg|12.5|GBP")};
+    QTest::addRow("attribute keys in text order")
+        << magento(QStringLiteral("{\"currencyFormat\":\"£%s\",\"optionPrices\":{\"11\":{\"finalPrice\":{\"amount\":12.5}},"
+                                  "\"12\":{\"finalPrice\":{\"amount\":40}}},\"attributes\":{"
+                                  "\"93\":{\"options\":[{\"label\":\"5kg\",\"products\":[\"12\"]}]},"
+                                  "\"145\":{\"options\":[{\"label\":\"1kg\",\"products\":[\"11\"]}]}}}"))
+        << 4 << read << QStringList{QStringLiteral("1kg|1 kg|12.5|GBP"), QStringLiteral("5kg|5 kg|40|GBP")};
     QTest::addRow("flavour option unbound") << magento(oneOption.arg(QStringLiteral("3"), QStringLiteral("Mixed Flavours")))
                                             << 1 << unbound << QStringList{};
     QTest::addRow("no options") << magento(QStringLiteral("{\"template\":\"£\",\"optionPrices\":{\"1\":{}},"
