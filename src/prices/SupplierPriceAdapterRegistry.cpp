@@ -4,8 +4,8 @@
 #include "prices/adapters/CoreShopPriceAdapters.h"
 #include "prices/adapters/JohnBakerBaitsPriceAdapter.h"
 #include "prices/adapters/JtlShopAdapters.h"
-#include "prices/adapters/NlBeFrShopPriceAdapters.h"
-#include "prices/adapters/PlGateShopPriceAdapters.h"
+#include "prices/adapters/dutch_belgian_french/NlBeFrShopPriceAdapters.h"
+#include "prices/adapters/french_polish/PlGateShopPriceAdapters.h"
 #include "prices/adapters/ShopifyProductJsonAdapters.h"
 #include "prices/adapters/WooCommerceForwardingAdapters.h"
 

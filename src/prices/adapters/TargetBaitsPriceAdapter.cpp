@@ -1,7 +1,7 @@
 #include "prices/adapters/CoreShopPriceAdapters.h"
 
 #include "prices/adapters/ShopHosts.h"
-#include "prices/adapters/ShopPageSupport.h"
+#include "prices/adapters/platforms/ShopPageSupport.h"
 #include "prices/extraction/PackSizes.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
-#include "prices/adapters/NlBeFrShopPriceAdapters.h"
+#include "prices/adapters/dutch_belgian_french/NlBeFrShopPriceAdapters.h"
 
 #include "prices/adapters/ShopHosts.h"
-#include "prices/adapters/ShopPageSupport.h"
+#include "prices/adapters/platforms/ShopPageSupport.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "prices/adapters/PlGateShopPriceAdapters.h"
+#include "prices/adapters/french_polish/PlGateShopPriceAdapters.h"
 
 #include "prices/adapters/ShopHosts.h"
-#include "prices/adapters/ShopPageSupport.h"
+#include "prices/adapters/platforms/ShopPageSupport.h"
 
 // Shops whose public pages show no price bound to a package: every page ends
 // with EVIDENCE_REQUIRED, which is final, so no generic reader guesses one.

@@ -1,6 +1,6 @@
-#include "prices/adapters/PrestaShopCombination.h"
+#include "prices/adapters/platforms/PrestaShopCombination.h"
 
-#include "prices/adapters/ShopPageSupport.h"
+#include "prices/adapters/platforms/ShopPageSupport.h"
 #include "prices/extraction/PackSizes.h"
 
 #include <QJsonDocument>

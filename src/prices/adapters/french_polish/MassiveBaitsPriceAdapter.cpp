@@ -1,8 +1,8 @@
-#include "prices/adapters/PlGateShopPriceAdapters.h"
+#include "prices/adapters/french_polish/PlGateShopPriceAdapters.h"
 
-#include "prices/adapters/PolishShopPage.h"
+#include "prices/adapters/platforms/PolishShopPage.h"
 #include "prices/adapters/ShopHosts.h"
-#include "prices/adapters/ShopPageSupport.h"
+#include "prices/adapters/platforms/ShopPageSupport.h"
 #include "prices/adapters/platforms/PageText.h"
 #include "prices/extraction/PackSizes.h"
 

@@ -1,4 +1,4 @@
-#include "prices/adapters/PolishShopPage.h"
+#include "prices/adapters/platforms/PolishShopPage.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "prices/adapters/ShopPageSupport.h"
+#include "prices/adapters/platforms/ShopPageSupport.h"
 
 #include "prices/adapters/platforms/JsonLdProducts.h"
 #include "prices/adapters/platforms/PageText.h"

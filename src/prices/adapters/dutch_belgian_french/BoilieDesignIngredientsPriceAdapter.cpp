@@ -1,4 +1,4 @@
-#include "prices/adapters/NlBeFrShopPriceAdapters.h"
+#include "prices/adapters/dutch_belgian_french/NlBeFrShopPriceAdapters.h"
 
 #include "prices/adapters/ShopHosts.h"
 #include "prices/adapters/platforms/WooCommerceVariations.h"

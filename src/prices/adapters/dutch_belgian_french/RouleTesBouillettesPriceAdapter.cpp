@@ -1,6 +1,6 @@
-#include "prices/adapters/NlBeFrShopPriceAdapters.h"
+#include "prices/adapters/dutch_belgian_french/NlBeFrShopPriceAdapters.h"
 
-#include "prices/adapters/PrestaShopCombination.h"
+#include "prices/adapters/platforms/PrestaShopCombination.h"
 #include "prices/adapters/ShopHosts.h"
 
 #include <QJsonObject>
