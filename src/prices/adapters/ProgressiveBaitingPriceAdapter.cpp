@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kPosition = 11;
@@ -66,7 +68,10 @@ int selectionId(const QJsonValue &value)
     if (!value.isDouble())
         return -1;
     const double number = value.toDouble();
-    return number == double(int(number)) ? int(number) : -1;
+    // Out of int range (or fractional) is no selection id; checked before the cast.
+    if (!(number >= 0.0 && number <= 2147483647.0) || number != std::floor(number))
+        return -1;
+    return int(number);
 }
 
 QHash<int, QString> collectWixPackSelections(const QJsonArray &options)

@@ -264,6 +264,11 @@ void TestCoreShopPriceAdapters::progressiveBaiting_data()
                               "\"value\":\"5 kg\"}]}],\"productItems\":[{\"optionsSelections\":[1],\"price\":\"1.234,56\"}]}"))
         << 5 << QStringLiteral("ProgressiveBaitingPriceAdapter: Menge options without pack↔price binding")
         << QStringList{};
+    QTest::addRow("selection id beyond int is never bound")
+        << wix(QStringLiteral("{\"name\":\"Mix\",\"price\":1,\"options\":[{\"title\":\"Menge\",\"selections\":[{\"id\":"
+                              "5000000000,\"value\":\"1 kg\"},{\"id\":1.5,\"value\":\"5 kg\"}]}],\"productItems\":[{"
+                              "\"optionsSelections\":[5000000000],\"price\":9}]}"))
+        << 2 << QStringLiteral("ProgressiveBaitingPriceAdapter: no pack size in product name") << QStringList{};
     QTest::addRow("no size in name") << wix(QStringLiteral("{\"name\":\"Mix\",\"price\":5}")) << 2
                                      << QStringLiteral("ProgressiveBaitingPriceAdapter: no pack size in product name")
                                      << QStringList{};

@@ -270,7 +270,9 @@ SupplierPriceCheckStatus parseVariableProduct(const QString &page, const QString
         if (!baitZoneWagaFromAttributes(attributes, &amount, &unit) || !(price > 0.0) || !std::isfinite(price))
             continue;
         SupplierPriceCandidate offer = baseOffer(amount, unit, price);
-        offer.id = QString::number(qint64(variation.value(QLatin1String("variation_id")).toDouble()));
+        const double variationId = variation.value(QLatin1String("variation_id")).toDouble();
+        // A whole number in range; anything else reads as 0, as a missing id does.
+        offer.id = QString::number(std::abs(variationId) < 9e15 ? qint64(variationId) : qint64(0));
         offer.productName = title;
         offer.sku = variation.value(QLatin1String("sku")).toString();
         const QJsonValue stock = variation.value(QLatin1String("is_in_stock"));
