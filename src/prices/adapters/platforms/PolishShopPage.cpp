@@ -14,18 +14,20 @@ QString stripRelatedProductSections(const QString &page)
 
 QString currencyFromPageMarkers(const QString &page)
 {
-    const auto any = [&page](std::initializer_list<const char *> marks) {
+    // One lower-cased copy instead of a case-blind scan of the whole page per mark.
+    const QString lower = page.toLower();
+    const auto any = [&lower](std::initializer_list<const char *> marks) {
         for (const char *mark : marks) {
-            if (page.contains(QString::fromUtf8(mark), Qt::CaseInsensitive))
+            if (lower.contains(QString::fromUtf8(mark)))
                 return true;
         }
         return false;
     };
-    if (any({"£", "&pound;", "\"GBP\"", "'GBP'"}))
+    if (any({"£", "&pound;", "\"gbp\"", "'gbp'"}))
         return QStringLiteral("GBP");
-    if (any({"€", "&euro;", "\"EUR\"", "'EUR'"}))
+    if (any({"€", "&euro;", "\"eur\"", "'eur'"}))
         return QStringLiteral("EUR");
-    if (page.contains(QStringLiteral("zł")) || any({"&#122;&#322;", "PLN"}))
+    if (page.contains(QStringLiteral("zł")) || any({"&#122;&#322;", "pln"}))
         return QStringLiteral("PLN");
     return QString();
 }
