@@ -1,8 +1,11 @@
 #include "prices/SupplierPriceAdapterRegistry.h"
 
 #include "prices/adapters/BaitServicePriceAdapter.h"
+#include "prices/adapters/CoreShopPriceAdapters.h"
 #include "prices/adapters/JohnBakerBaitsPriceAdapter.h"
 #include "prices/adapters/JtlShopAdapters.h"
+#include "prices/adapters/dutch_belgian_french/NlBeFrShopPriceAdapters.h"
+#include "prices/adapters/french_polish/PlGateShopPriceAdapters.h"
 #include "prices/adapters/ShopifyProductJsonAdapters.h"
 #include "prices/adapters/WooCommerceForwardingAdapters.h"
 
@@ -26,18 +29,50 @@ const QList<SupplierPriceAdapterRegistryEntry> &supplierPriceAdapterRegistry()
         {3, "SuccessfulBaitsPriceAdapter", make<SuccessfulBaitsPriceAdapter>},
         {4, "KingBaitsPriceAdapter", make<KingBaitsPriceAdapter>},
         {5, "SelfmadeBaitsPriceAdapter", make<SelfmadeBaitsPriceAdapter>},
+        {6, "RolledBaitsPriceAdapter", make<RolledBaitsPriceAdapter>},
         {7, "CarptimePriceAdapter", make<CarptimePriceAdapter>},
         {8, "CarpForcePriceAdapter", make<CarpForcePriceAdapter>},
+        {9, "MmBaitsPriceAdapter", make<MmBaitsPriceAdapter>},
         {10, "BoiliescoutPriceAdapter", make<BoiliescoutPriceAdapter>},
+        {11, "ProgressiveBaitingPriceAdapter", make<ProgressiveBaitingPriceAdapter>},
+        {12, "PrBaitsPriceAdapter", make<PrBaitsPriceAdapter>},
         {13, "MmBaitserviceAtPriceAdapter", make<MmBaitserviceAtPriceAdapter>},
+        {14, "BoiliemaschineAtPriceAdapter", make<BoiliemaschineAtPriceAdapter>},
         {15, "CarpsKitchenAtPriceAdapter", make<CarpsKitchenAtPriceAdapter>},
+        {16, "Carpline24PriceAdapter", make<Carpline24PriceAdapter>},
         {17, "AaBaitsPriceAdapter", make<AaBaitsPriceAdapter>},
         {18, "QualityBaitsPriceAdapter", make<QualityBaitsPriceAdapter>},
+        {19, "BacarelExpressPriceAdapter", make<BacarelExpressPriceAdapter>},
+        {20, "SpecimenBaitsPriceAdapter", make<SpecimenBaitsPriceAdapter>},
+        {21, "CcMoorePriceAdapter", make<CcMoorePriceAdapter>},
+        {22, "TargetBaitsPriceAdapter", make<TargetBaitsPriceAdapter>},
         {23, "DnaBaitsPriceAdapter", make<DnaBaitsPriceAdapter>},
         {24, "PremierBaitsPriceAdapter", make<PremierBaitsPriceAdapter>},
         {25, "BlakesBaitsPriceAdapter", make<BlakesBaitsPriceAdapter>},
+        {26, "CarpCompanyPriceAdapter", make<CarpCompanyPriceAdapter>},
         {27, "JohnBakerBaitsPriceAdapter", make<JohnBakerBaitsPriceAdapter>},
         {28, "RollinBaitsPriceAdapter", make<RollinBaitsPriceAdapter>},
+        {29, "QAndQBaitproductsPriceAdapter", make<QAndQBaitproductsPriceAdapter>},
+        {30, "BoilieDesignIngredientsPriceAdapter", make<BoilieDesignIngredientsPriceAdapter>},
+        {31, "RotterdamVisaasPriceAdapter", make<RotterdamVisaasPriceAdapter>},
+        {32, "BasBoilieShopPriceAdapter", make<BasBoilieShopPriceAdapter>},
+        {33, "PowerFlavoursPriceAdapter", make<PowerFlavoursPriceAdapter>},
+        {34, "HengelsportFlavoursPriceAdapter", make<HengelsportFlavoursPriceAdapter>},
+        {35, "DreambaitsPriceAdapter", make<DreambaitsPriceAdapter>},
+        {36, "ReniersFishingPriceAdapter", make<ReniersFishingPriceAdapter>},
+        {37, "RouleTesBouillettesPriceAdapter", make<RouleTesBouillettesPriceAdapter>},
+        {38, "NaturalBaitsPriceAdapter", make<NaturalBaitsPriceAdapter>},
+        {39, "IngredientForBaitsPriceAdapter", make<IngredientForBaitsPriceAdapter>},
+        {40, "CookCarpConceptPriceAdapter", make<CookCarpConceptPriceAdapter>},
+        {41, "CarpBoiliesNaturalPriceAdapter", make<CarpBoiliesNaturalPriceAdapter>},
+        {42, "CarpeConceptPriceAdapter", make<CarpeConceptPriceAdapter>},
+        {43, "CarpTargetPriceAdapter", make<CarpTargetPriceAdapter>},
+        {44, "CarpTravelPriceAdapter", make<CarpTravelPriceAdapter>},
+        {45, "DBaitsPriceAdapter", make<DBaitsPriceAdapter>},
+        {46, "RockworldPriceAdapter", make<RockworldPriceAdapter>},
+        {47, "BaitZonePriceAdapter", make<BaitZonePriceAdapter>},
+        {48, "InfinityCarpPriceAdapter", make<InfinityCarpPriceAdapter>},
+        {49, "MassiveBaitsPriceAdapter", make<MassiveBaitsPriceAdapter>},
     };
     return entries;
 }

@@ -94,7 +94,10 @@ void TestShopPriceAdapters::claims_data()
             << p << QStringLiteral("HTTP://WWW.%1/p/1?x=1").arg(host.toUpper()) << (p != 3);
         QTest::addRow("%s capitals", entry.className) << p << QStringLiteral("HTTPS://%1/p").arg(host.toUpper()) << true;
         QTest::addRow("%s with port", entry.className) << p << QStringLiteral("http://%1:8080/").arg(host) << true;
+        // Boiliemaschine serves its shop under "shop." as well.
         QTest::addRow("%s other subdomain", entry.className) << p << QStringLiteral("https://shop.%1/p").arg(host)
+                                                             << (p == 14);
+        QTest::addRow("%s store subdomain", entry.className) << p << QStringLiteral("https://store.%1/p").arg(host)
                                                              << false;
         QTest::addRow("%s ftp", entry.className) << p << QStringLiteral("ftp://%1/p").arg(host) << false;
         QTest::addRow("%s other host", entry.className) << p << QStringLiteral("https://%1.example/p").arg(host) << false;
@@ -314,6 +317,44 @@ void TestShopPriceAdapters::throughTheService_data()
                                                        << QStringLiteral("JSON-LD Offer");
     QTest::addRow("final refusal") << supplierShopHost(2) << QStringLiteral("woocommerce_simple_product.html") << 17
                                    << QString();
+    const auto shop = [](int position, const char *page, int status, const char *source) {
+        QTest::addRow("%s", page) << supplierShopHost(position) << QString::fromLatin1(page) << status
+                                  << QString::fromLatin1(source);
+    };
+    shop(6, "rolledbaits_gebinde.html", 4, "RolledBaitsPriceAdapter");
+    shop(9, "mmbaits_staffelpreise.html", 4, "MmBaitsPriceAdapter");
+    shop(11, "progressive_wix_menge.html", 4, "ProgressiveBaitingPriceAdapter");
+    shop(12, "prbaits_inhalt_liquid.html", 0, "PrBaitsPriceAdapter");
+    shop(14, "boiliemaschine_og.html", 0, "BoiliemaschineAtPriceAdapter");
+    shop(16, "carpline24_offer.html", 0, "Carpline24PriceAdapter");
+    shop(19, "bacarel_sku_pack.html", 0, "BacarelExpressPriceAdapter");
+    shop(20, "specimenbaits_simple.html", 0, "SpecimenBaitsPriceAdapter");
+    // An evidence gate: final, no offer.
+    shop(21, "ccmoore_weight_variants.html", 18, "");
+    shop(22, "targetbaits_spconfig.html", 4, "TargetBaitsPriceAdapter");
+    shop(26, "carpcompany_productgroup.html", 4, "CarpCompanyPriceAdapter");
+    shop(29, "qq_per_package.html", 0, "QAndQBaitproductsPriceAdapter current Offer + Per package");
+    shop(30, "boiliedesign_from_price.html", 5, "");
+    shop(31, "rotterdam_active_variant.html", 0, "RotterdamVisaasPriceAdapter active variant JSON-LD Offer");
+    shop(32, "basboilie_price_per.html", 0, "BasBoilieShopPriceAdapter Price-per net package");
+    shop(33, "powerflavours_split_price.html", 0, "PowerFlavoursPriceAdapter advertised 1kg net basis");
+    shop(34, "hengelsport_selector.html", 4, "HengelsportFlavoursPriceAdapter detail package");
+    shop(35, "dreambaits_product_weight.html", 4, "DreambaitsPriceAdapter itemized product-weight option");
+    shop(36, "reniers_kilogramme.html", 0, "ReniersFishingPriceAdapter URL-owned Product Offer");
+    shop(37, "roule_product_details.html", 0, "RouleTesBouillettesPriceAdapter");
+    shop(39, "ingredientforbaits_variants.html", 4, "IngredientForBaitsPriceAdapter");
+    shop(40, "cookcarp_name_pack.html", 0, "CookCarpConceptPriceAdapter");
+    shop(38, "naturalbaits_oxatis.html", 0, "NaturalBaitsPriceAdapter");
+    // The shops that never price end final, never reaching the generic reader.
+    shop(41, "carpboiliesnatural_maintenance.html", 18, "");
+    shop(42, "carpeconcept_owner.html", 0, "CarpeConceptPriceAdapter");
+    shop(43, "carptarget_shoper.html", 0, "CarpTargetPriceAdapter");
+    shop(44, "carptravel_net_gross.html", 1, "");
+    shop(45, "dbaits_wordpress.html", 18, "");
+    shop(46, "rockworld_options.html", 4, "RockworldPriceAdapter");
+    shop(47, "baitzone_variations.html", 4, "BaitZonePriceAdapter");
+    shop(48, "infinitycarp_product.html", 18, "");
+    shop(49, "massivebaits_sale.html", 0, "MassiveBaitsPriceAdapter");
     QTest::addRow("unknown host goes generic") << QStringLiteral("unknown-shop.test")
                                                << QStringLiteral("woocommerce_simple_product.html") << 0
                                                << QStringLiteral("JSON-LD Offer");
