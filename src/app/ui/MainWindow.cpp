@@ -13,6 +13,7 @@
 #include "inventory/ui/InventoryTab.h"
 #include "prices/ui/PriceIntelligenceDashboardTab.h"
 #include "production/ui/BatchesTab.h"
+#include "production/ui/OverviewTab.h"
 #include "session/SessionBatchInventory.h"
 #include "platform/AppDataPaths.h"
 #include "platform/DebounceTimer.h"
@@ -985,6 +986,8 @@ void MainWindow::retintIcons()
     retintCompareTab(colour);
     if (m_batchesTab)
         m_batchesTab->updateIconColors(colour);
+    if (m_overviewTab)
+        m_overviewTab->updateIconColors(colour);
 }
 
 QWidget *MainWindow::messageBoxParent()

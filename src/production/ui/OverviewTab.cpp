@@ -2,8 +2,14 @@
 
 #include "core/AppSettings.h"
 #include "production/ProductionOverview.h"
+#include "ui/common/InfoPanel.h"
+#include "ui/common/TabInfoButton.h"
+#include "ui/common/TintedIcon.h"
 #include "ui/common/UiScale.h"
 
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -12,6 +18,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +36,8 @@ OverviewTab::OverviewTab(QWidget *parent) : QWidget(parent), m_month(firstOfThis
     setObjectName(QStringLiteral("overviewTab"));
     buildUi();
     relayoutKpiGrids();
+    // The current month has no next one, before any records arrive too.
+    m_next->setEnabled(m_month < firstOfThisMonth());
 }
 
 void OverviewTab::buildUi()
@@ -57,7 +66,10 @@ void OverviewTab::buildUi()
                                         "QPushButton:hover { background: palette(alternate-base); }");
     m_previous = new QPushButton(QStringLiteral("←"), content);
     m_next = new QPushButton(QStringLiteral("→"), content);
-    for (QPushButton *button : {m_previous, m_next}) {
+    // A drawn calendar, not the emoji: not every desktop has a font with it.
+    m_select = new QPushButton(content);
+    m_select->setIcon(tintedIcon(QStringLiteral(":/icons/calendar.svg"), palette().color(QPalette::Text), QSize(16, 16)));
+    for (QPushButton *button : {m_previous, m_next, m_select}) {
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(flat);
@@ -68,6 +80,11 @@ void OverviewTab::buildUi()
     header->addWidget(m_previous);
     header->addWidget(m_monthLabel);
     header->addWidget(m_next);
+    header->addWidget(m_select);
+    m_infoButton = new QToolButton(content);
+    styleTabInfoButton(m_infoButton, QStringLiteral("overviewInfoButton"), tr("About Overview"), tr("About Overview"));
+    setInfoIcon(m_infoButton, palette().color(QPalette::Text));
+    header->addWidget(m_infoButton);
     layout->addLayout(header);
 
     auto *bannerFrame = new QFrame(content);
@@ -161,6 +178,8 @@ void OverviewTab::buildUi()
     retranslateUi();
     connect(m_previous, &QPushButton::clicked, this, [this] { stepMonth(-1); });
     connect(m_next, &QPushButton::clicked, this, [this] { stepMonth(1); });
+    connect(m_select, &QPushButton::clicked, this, &OverviewTab::chooseMonth);
+    connect(m_infoButton, &QToolButton::clicked, this, &OverviewTab::showAboutPanel);
 }
 
 void OverviewTab::retranslateUi()
@@ -170,6 +189,8 @@ void OverviewTab::retranslateUi()
     m_previous->setAccessibleName(tr("Previous month"));
     m_next->setToolTip(tr("Next month"));
     m_next->setAccessibleName(tr("Next month"));
+    m_select->setToolTip(tr("Select month"));
+    m_select->setAccessibleName(tr("Select month"));
     m_recommendationsTitle->setText(tr("Recommended actions"));
     m_subtitle->setText(tr("Monthly performance & system overview"));
     const QStringList sections{tr("Production"), tr("Cost"), tr("Recipes"), tr("Inventory")};
@@ -222,6 +243,53 @@ void OverviewTab::stepMonth(int months)
         return;
     m_month = QDate(target.year(), target.month(), 1);
     refreshMonthMetrics();
+}
+
+void OverviewTab::selectMonth(const QDate &date)
+{
+    if (!date.isValid())
+        return;
+    const QDate first(date.year(), date.month(), 1);
+    // The dashboard has no future: a later month reads as this one.
+    m_month = first < firstOfThisMonth() ? first : firstOfThisMonth();
+    refreshMonthMetrics();
+}
+
+void OverviewTab::chooseMonth()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Select month"));
+    auto *box = new QVBoxLayout(&dialog);
+    auto *edit = new QDateEdit(m_month.isValid() ? m_month : firstOfThisMonth(), &dialog);
+    edit->setDisplayFormat(QStringLiteral("MMMM yyyy"));
+    edit->setCalendarPopup(true);
+    edit->setMaximumDate(QDate::currentDate());
+    box->addWidget(edit);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    box->addWidget(buttons);
+    if (dialog.exec() == QDialog::Accepted)
+        selectMonth(edit->date());
+}
+
+void OverviewTab::showAboutPanel()
+{
+    auto *panel = new InfoPanel(this);
+    panel->setTitle(tr("Overview Dashboard"));
+    panel->setIntro({tr("High-level production performance summary"), tr("Displays monthly metrics and inventory health")});
+    panel->addSection(tr("This Month"), tr("• Total batches produced\n• Total kilograms manufactured\n• Average yield "
+                                           "(finished vs wet dough)\n• Average production cost per kg\n• Total "
+                                           "production cost"));
+    panel->addSection(tr("Top Recipe"), tr("Shows the recipe with the highest total production volume this month."));
+    panel->addSection(tr("Inventory Alerts"), tr("Indicates how many ingredients are below minimum stock levels."));
+    panel->showNear(m_infoButton);
+}
+
+void OverviewTab::updateIconColors(const QColor &colour)
+{
+    setInfoIcon(m_infoButton, colour);
+    m_select->setIcon(tintedIcon(QStringLiteral(":/icons/calendar.svg"), colour, QSize(16, 16)));
 }
 
 void OverviewTab::setSettings(const AppSettings *settings)

@@ -11,6 +11,7 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 
 /**
@@ -33,6 +34,10 @@ public:
     /** The banner's current text. */
     QString bannerText() const;
     int kpiColumns() const { return m_columns; }
+    /** Shows the month of `date` (not later than this month); what "Select month" does once chosen. */
+    void selectMonth(const QDate &date);
+    /** Re-tints the info button for the theme (the main window calls it on a theme change). */
+    void updateIconColors(const QColor &colour);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -43,6 +48,8 @@ private:
     void retranslateUi();
     void relayoutKpiGrids();
     void stepMonth(int months);
+    void chooseMonth();
+    void showAboutPanel();
 
     const AppSettings *m_settings = nullptr;
     QList<ProductionRecord> m_records;
@@ -54,6 +61,8 @@ private:
     QLabel *m_monthLabel = nullptr;
     QPushButton *m_previous = nullptr;
     QPushButton *m_next = nullptr;
+    QPushButton *m_select = nullptr;
+    QToolButton *m_infoButton = nullptr;
     QLabel *m_banner = nullptr;
     QFrame *m_recommendations = nullptr;
     QLabel *m_recommendationsTitle = nullptr;
