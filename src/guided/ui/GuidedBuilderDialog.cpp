@@ -9,8 +9,6 @@
 #include "guided/GuidedReferenceStyles.h"
 #include "guided/GuidedSuggestionKeywords.h"
 #include "guided/GuidedSupportTexts.h"
-#include "ui/common/InfoPanel.h"
-#include "ui/common/UiScale.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -42,12 +40,11 @@ QString trRecipes(const char *text)
     return QCoreApplication::translate("RecipesTab", text);
 }
 
-QFormLayout *makeForm(QGroupBox *group)
+QFormLayout *makeForm(QGroupBox *group, int margin, int spacing)
 {
     auto *form = new QFormLayout(group);
-    const int margin = UiScale::contentMargin();
     form->setContentsMargins(margin, margin, margin, margin);
-    form->setSpacing(UiScale::spacing());
+    form->setSpacing(spacing);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return form;
 }
@@ -76,9 +73,10 @@ QTextBrowser *makeBrowser()
 
 } // namespace
 
-GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, QWidget *parent)
+GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metrics, QWidget *parent)
     : QDialog(parent)
     , m_host(host)
+    , m_metrics(metrics)
 {
     qCDebug(lcGuided).noquote() << "[LAB_GUIDED_DIALOG_OPEN]";
     setWindowTitle(trRecipes("Guided Recipe Builder"));
@@ -86,9 +84,9 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, QWidget *paren
     setMinimumSize(820, 580);
 
     auto *main = new QVBoxLayout(this);
-    const int margin = UiScale::contentMargin();
+    const int margin = m_metrics.margin;
     main->setContentsMargins(margin, margin, margin, margin);
-    main->setSpacing(UiScale::spacing());
+    main->setSpacing(m_metrics.spacing);
 
     auto *titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(0, 0, 0, 0);
@@ -145,7 +143,7 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, QWidget *paren
     }
     main->addLayout(buttons);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QToolButton::clicked, this, &GuidedBuilderDialog::showHelp);
+    connect(helpButton, &QToolButton::clicked, this, [this, helpButton] { emit helpRequested(helpButton); });
 
     // Names for style sheets, accessibility tools and tests.
     const std::pair<QObject *, const char *> named[] = {
@@ -181,14 +179,14 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
 {
     auto *row = new QHBoxLayout(page);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(UiScale::spacing());
+    row->setSpacing(m_metrics.spacing);
     auto *left = new QWidget;
     left->setMinimumWidth(360);
     left->setMaximumWidth(420);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(UiScale::spacing());
-    const int margin = UiScale::contentMargin();
+    leftLayout->setSpacing(m_metrics.spacing);
+    const int margin = m_metrics.margin;
 
     auto *modeGroup = new QGroupBox(trRecipes("Mode"));
     auto *modeLayout = new QHBoxLayout(modeGroup);
@@ -206,7 +204,7 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
     leftLayout->addWidget(modeGroup);
 
     recipeGroup = new QGroupBox(trRecipes("Recipe"));
-    auto *form = makeForm(recipeGroup);
+    auto *form = makeForm(recipeGroup, m_metrics.margin, m_metrics.spacing);
     nameEdit = new QLineEdit;
     nameEdit->setPlaceholderText(trRecipes("Recipe name"));
     form->addRow(trRecipes("Recipe name:"), nameEdit);
@@ -246,7 +244,7 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
     leftLayout->addWidget(recipeGroup);
 
     strategyGroup = new QGroupBox(trRecipes("Strategy"));
-    auto *strategyForm = makeForm(strategyGroup);
+    auto *strategyForm = makeForm(strategyGroup, m_metrics.margin, m_metrics.spacing);
     primaryStrategyCombo = new QComboBox;
     secondaryStrategyCombo = new QComboBox;
     budgetCombo = new QComboBox;
@@ -303,10 +301,10 @@ void GuidedBuilderDialog::addCategoryGroup(QWidget *parent, QVBoxLayout *layout,
 {
     auto *group = new QGroupBox(title, parent);
     auto *grid = new QGridLayout(group);
-    const int margin = UiScale::contentMargin();
+    const int margin = m_metrics.margin;
     grid->setContentsMargins(margin, margin, margin, margin);
-    grid->setHorizontalSpacing(UiScale::spacing());
-    grid->setVerticalSpacing(UiScale::spacing());
+    grid->setHorizontalSpacing(m_metrics.spacing);
+    grid->setVerticalSpacing(m_metrics.spacing);
     for (qsizetype i = 0; i < labels.size(); ++i) {
         auto *box = new QCheckBox(labels.at(i), group);
         grid->addWidget(box, int(i / 2), int(i % 2));
@@ -332,9 +330,9 @@ void GuidedBuilderDialog::buildPageCategories(QWidget *page)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget;
     auto *contentLayout = new QVBoxLayout(content);
-    const int margin = UiScale::contentMargin();
+    const int margin = m_metrics.margin;
     contentLayout->setContentsMargins(margin, margin, margin, margin);
-    contentLayout->setSpacing(UiScale::spacing());
+    contentLayout->setSpacing(m_metrics.spacing);
     addCategoryGroup(content, contentLayout, trRecipes("General"),
                      {trRecipes("Base / structure"), trRecipes("Protein base"), trRecipes("Binder / structure"), trRecipes("Cereal / carrier"),
                       trRecipes("Birdfood"), trRecipes("Milk protein"), trRecipes("Fishmeal / marine meal"), trRecipes("Nut / seed"),
@@ -366,13 +364,13 @@ void GuidedBuilderDialog::buildPageLayers(QWidget *page)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget;
     auto *contentLayout = new QVBoxLayout(content);
-    const int margin = UiScale::contentMargin();
+    const int margin = m_metrics.margin;
     contentLayout->setContentsMargins(margin, margin, margin, margin);
     auto *group = new QGroupBox(trRecipes("Functional Layers"));
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(margin, margin, margin, margin);
-    grid->setHorizontalSpacing(UiScale::spacing());
-    grid->setVerticalSpacing(UiScale::spacing());
+    grid->setHorizontalSpacing(m_metrics.spacing);
+    grid->setVerticalSpacing(m_metrics.spacing);
     const QStringList labels = {
         trRecipes("Attraction"), trRecipes("Digestibility"), trRecipes("Protein boost"), trRecipes("Solubility / leakage"),
         trRecipes("Hardness / durability"), trRecipes("Buoyancy / density"), trRecipes("Oil / energy"), trRecipes("Colour / visual signal"),
@@ -394,8 +392,8 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
 {
     auto *row = new QHBoxLayout(page);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(UiScale::spacing());
-    const int margin = UiScale::contentMargin();
+    row->setSpacing(m_metrics.spacing);
+    const int margin = m_metrics.margin;
 
     auto *left = new QWidget;
     left->setMinimumWidth(360);
@@ -417,7 +415,7 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
     auto *group = new QGroupBox(trRecipes("Suggested Ingredient Direction"));
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(margin, margin, margin, margin);
-    groupLayout->setSpacing(UiScale::spacing());
+    groupLayout->setSpacing(m_metrics.spacing);
     directionBrowser = makeBrowser();
     directionBrowser->setMinimumHeight(90);
     directionBrowser->setMaximumHeight(130);
@@ -427,9 +425,9 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
 
     replacementPanel = new QWidget;
     auto *grid = new QGridLayout(replacementPanel);
-    grid->setContentsMargins(0, UiScale::spacing(), 0, UiScale::spacing());
-    grid->setHorizontalSpacing(UiScale::spacing());
-    grid->setVerticalSpacing(UiScale::spacing());
+    grid->setContentsMargins(0, m_metrics.spacing, 0, m_metrics.spacing);
+    grid->setHorizontalSpacing(m_metrics.spacing);
+    grid->setVerticalSpacing(m_metrics.spacing);
     baseIngredientCombo = new QComboBox;
     replaceWithCombo = new QComboBox;
     for (QComboBox *combo : {baseIngredientCombo, replaceWithCombo})
@@ -698,31 +696,6 @@ void GuidedBuilderDialog::onTypeChanged()
     // The reference lines change with the type, so a replacement chosen for the old ones no longer applies.
     removeManualReplacements();
     refreshPreview();
-}
-
-void GuidedBuilderDialog::showHelp()
-{
-    auto *panel = new InfoPanel(parentWidget() ? parentWidget() : this);
-    panel->setTitle(trRecipes("Guided Builder — How it works"));
-    panel->setIntro({trRecipes("Guided Builder helps you create a boilie recipe step by step instead of starting from an "
-                        "empty mix.")});
-    panel->addSection(
-        trRecipes("Main design choices"),
-        trRecipes("• Bait type — choose whether you are building a boilie, popup or wafter.\n• Purpose — select the fishing "
-           "goal, such as attraction, nutrition, structure or shelf stability.\n• Base structure — build the dry mix "
-           "from protein sources, binders, cereals, birdfoods, soluble attractors and additives.\n• Liquids and eggs "
-           "— balance hydration, liquid attraction and rolling behaviour.\n• Review — check the suggested recipe "
-           "before saving or analysing it."));
-    panel->addSection(trRecipes("Your bait knowledge"),
-                      trRecipes("The builder is not meant to replace your own bait knowledge. It gives you a structured "
-                         "starting point, then QVN analyses the recipe in Insights so you can understand how it "
-                         "behaves."));
-    panel->addSection(trRecipes("After using Guided Builder"),
-                      trRecipes("Open the recipe in Insights to check:\n• Recipe Quality Index\n• Matrix openness\n• "
-                         "Solubility and leakage\n• Digestibility\n• Structure and durability\n• Shelf-life estimate "
-                         "where relevant\n• Optimization suggestions\n\nUse Guided Builder as a starting point, then "
-                         "refine the recipe with Insights and your own fishing experience."));
-    panel->showNear(this);
 }
 
 GuidedReferencePlan GuidedBuilderDialog::currentPlan() const

@@ -41,13 +41,24 @@ public:
     static constexpr int AmountRole = Qt::UserRole + 12;
     static constexpr int BudgetOfferRole = Qt::UserRole + 13;
 
-    explicit GuidedBuilderDialog(GuidedBuilderHost &host, QWidget *parent = nullptr);
+    /** Margins and spacing of the application's layouts (the dialog does not reach into the shared ui code). */
+    struct Metrics
+    {
+        int margin = 9;
+        int spacing = 6;
+    };
+
+    GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metrics, QWidget *parent = nullptr);
 
     /** The request the current choices make (checked rows, replacements, substitutions). */
     GuidedCreationRequest currentRequest() const;
 
     void refreshPreview();
     void refreshReview();
+
+signals:
+    /** The help button was pressed; the owner shows the "How it works" panel beside `anchor`. */
+    void helpRequested(QWidget *anchor);
 
 private:
     void buildPageTarget(QWidget *page);
@@ -67,7 +78,6 @@ private:
     void fillStrategyOptions();
     void updateCategoryVisibility();
     void applyDefaultEggSystem();
-    void showHelp();
     void onTypeChanged();
     void refreshReplacementPanel();
     void showReplacementCandidates();
@@ -81,6 +91,7 @@ private:
     GuidedReferencePlan currentPlan() const;
 
     GuidedBuilderHost &m_host;
+    Metrics m_metrics;
 
     QLabel *introLabel = nullptr;
     QLabel *stepLabel = nullptr;

@@ -4,7 +4,9 @@
 #include "guided/GuidedLog.h"
 #include "guided/ui/GuidedBuilderDialog.h"
 #include "core/AppSettings.h"
+#include "ui/common/InfoPanel.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/common/UiScale.h"
 
 #include <QTableWidget>
 
@@ -17,7 +19,30 @@ void RecipesTab::showGuidedLabBuilder()
 
 void RecipesTab::openLabGuidedBuilderDialog()
 {
-    GuidedBuilderDialog dialog(*this, this);
+    GuidedBuilderDialog dialog(*this, {UiScale::contentMargin(), UiScale::spacing()}, this);
+    connect(&dialog, &GuidedBuilderDialog::helpRequested, this, [this](QWidget *anchor) {
+        auto *panel = new InfoPanel(this);
+        panel->setTitle(tr("Guided Builder — How it works"));
+        panel->setIntro({tr("Guided Builder helps you create a boilie recipe step by step instead of starting from "
+                            "an empty mix.")});
+        panel->addSection(
+            tr("Main design choices"),
+            tr("• Bait type — choose whether you are building a boilie, popup or wafter.\n• Purpose — select the "
+               "fishing goal, such as attraction, nutrition, structure or shelf stability.\n• Base structure — build "
+               "the dry mix from protein sources, binders, cereals, birdfoods, soluble attractors and additives.\n• "
+               "Liquids and eggs — balance hydration, liquid attraction and rolling behaviour.\n• Review — check the "
+               "suggested recipe before saving or analysing it."));
+        panel->addSection(tr("Your bait knowledge"),
+                          tr("The builder is not meant to replace your own bait knowledge. It gives you a structured "
+                             "starting point, then QVN analyses the recipe in Insights so you can understand how it "
+                             "behaves."));
+        panel->addSection(tr("After using Guided Builder"),
+                          tr("Open the recipe in Insights to check:\n• Recipe Quality Index\n• Matrix openness\n• "
+                             "Solubility and leakage\n• Digestibility\n• Structure and durability\n• Shelf-life "
+                             "estimate where relevant\n• Optimization suggestions\n\nUse Guided Builder as a "
+                             "starting point, then refine the recipe with Insights and your own fishing experience."));
+        panel->showNear(anchor);
+    });
     dialog.exec();
 }
 

@@ -91,7 +91,7 @@ void TestGuidedBuilderDialog::init()
 {
     m_host.guidedCalls.clear();
     m_host.freeCalls.clear();
-    m_dialog = std::make_unique<GuidedBuilderDialog>(m_host);
+    m_dialog = std::make_unique<GuidedBuilderDialog>(m_host, GuidedBuilderDialog::Metrics{});
     m_dialog->show();
 }
 
