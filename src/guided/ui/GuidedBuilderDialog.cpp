@@ -180,9 +180,14 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
     auto *row = new QHBoxLayout(page);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(m_metrics.spacing);
+    // The left column scrolls rather than squeezing its form rows on a short screen.
+    auto *leftScroll = new QScrollArea;
+    leftScroll->setWidgetResizable(true);
+    leftScroll->setFrameShape(QFrame::NoFrame);
+    leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftScroll->setMinimumWidth(360);
+    leftScroll->setMaximumWidth(420);
     auto *left = new QWidget;
-    left->setMinimumWidth(360);
-    left->setMaximumWidth(420);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(m_metrics.spacing);
@@ -278,7 +283,8 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
     }
     leftLayout->addWidget(availabilityBox);
     leftLayout->addStretch(1);
-    row->addWidget(left, 0);
+    leftScroll->setWidget(left);
+    row->addWidget(leftScroll, 0);
 
     rightColumn = new QWidget;
     rightColumn->setMinimumWidth(460);
