@@ -8,6 +8,7 @@
 #include "guided/GuidedLog.h"
 #include "guided/GuidedReferenceStyles.h"
 #include "guided/GuidedSuggestionKeywords.h"
+#include "guided/GuidedSuggestionPool.h"
 #include "guided/GuidedSupportTexts.h"
 
 #include <QButtonGroup>
@@ -728,6 +729,15 @@ void GuidedBuilderDialog::refreshPreview()
         return;
     }
     const GuidedCatalog catalog = m_host.guidedCatalog();
+    if (catalog.isEmpty()) {
+        auto *info = new QListWidgetItem(trRecipes("Catalog not available."), suggestionList);
+        info->setFlags(Qt::ItemIsEnabled);
+        info->setData(KindRole, InfoRow);
+        replacementPlan = {};
+        refreshReplacementPanel();
+        refreshReview();
+        return;
+    }
     directionBrowser->setHtml(labGuidedSuggestionDirectionHtml(catalog.ingredients,
                                                                primaryStrategyCombo->currentText(),
                                                                secondaryStrategyCombo->currentText(),
@@ -784,6 +794,54 @@ void GuidedBuilderDialog::refreshPreview()
                 item->setData(KindRole, BudgetRow);
                 item->setData(BudgetOfferRole, QVariant::fromValue(int(i)));
             }
+        }
+    }
+
+    GuidedPoolRequest poolRequest;
+    poolRequest.catalog = catalog;
+    poolRequest.type = currentType();
+    poolRequest.styleId = currentStyleId();
+    poolRequest.usagePurpose = purposeCombo->currentText();
+    poolRequest.primary = primaryStrategyCombo->currentText();
+    poolRequest.secondary = secondaryStrategyCombo->currentText();
+    poolRequest.budget = budgetCombo->currentText();
+    for (QCheckBox *box : baseCategoryChecks)
+        if (box->isChecked())
+            poolRequest.baseCategories.append(box->text());
+    for (QCheckBox *box : functionalLayerChecks)
+        if (box->isChecked())
+            poolRequest.functionalLayers.append(box->text());
+    poolRequest.plan = replacementPlan;
+    if (guidedIsNeutralReferencePreview(poolRequest)) {
+        directionBrowser->setHtml(
+            QStringLiteral("<p>%1<br>%2<br>%3</p>")
+                .arg(trRecipes("Reference recipe mode.").toHtmlEscaped(),
+                     trRecipes("The selected base recipe will be created as-is.").toHtmlEscaped(),
+                     trRecipes("Choose a strategy, budget, or extra layer to see suggested additions.")
+                         .toHtmlEscaped()));
+    } else {
+        QList<GuidedPoolEntry> pool = guidedSuggestionPool(poolRequest);
+        // The reference lines are listed above; the additions are the rest, best first.
+        pool.removeIf([](const GuidedPoolEntry &entry) { return entry.score >= GuidedReferenceLineScore; });
+        std::stable_sort(pool.begin(), pool.end(),
+                         [](const GuidedPoolEntry &a, const GuidedPoolEntry &b) { return a.score > b.score; });
+        constexpr int MaxSuggestionRows = 30;
+        if (pool.size() > MaxSuggestionRows)
+            pool.resize(MaxSuggestionRows);
+        addHeader(replacementPlan.valid ? trRecipes("Optional additions") : trRecipes("Suggested ingredients"));
+        if (pool.isEmpty()) {
+            auto *info =
+                new QListWidgetItem(trRecipes("No suggested ingredients for this strategy yet."), suggestionList);
+            info->setFlags(Qt::ItemIsEnabled);
+            info->setData(KindRole, InfoRow);
+        }
+        for (const GuidedPoolEntry &entry : std::as_const(pool)) {
+            auto *item = new QListWidgetItem(entry.name, suggestionList);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            // Without a reference recipe the suggestions are the recipe, so the strongest start checked.
+            item->setCheckState(!replacementPlan.valid && entry.score >= 650 ? Qt::Checked : Qt::Unchecked);
+            item->setData(KindRole, SuggestedRow);
+            item->setData(CatalogIndexRole, entry.catalogIndex);
         }
     }
     refreshReplacementPanel();
