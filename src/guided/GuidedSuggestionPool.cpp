@@ -11,6 +11,9 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QMutex>
+
+#include <memory>
 
 namespace {
 
@@ -79,6 +82,50 @@ QList<KeyRow> keyRows()
     };
 }
 
+enum PoolFlag : quint16 {
+    BuoyancyItem = 1 << 0,
+    ReferenceFamily = 1 << 1,
+    StructuralCereal = 1 << 2,
+    ShelfItem = 1 << 3,
+    // Bits 8 and up: the key-ingredient rows, in `keyRows` order.
+    KeyRowBase = 1 << 8,
+};
+
+// The keyword tests of the pool depend on the ingredient alone, so they are
+// taken once per catalog revision instead of on every preview refresh.
+std::shared_ptr<const QList<quint16>> poolFlags(const GuidedCatalog &catalog, const QList<KeyRow> &rows)
+{
+    static QMutex mutex;
+    static std::weak_ptr<const GuidedCatalogTexts> cachedTexts;
+    static std::shared_ptr<const QList<quint16>> cachedFlags;
+    const QMutexLocker locker(&mutex);
+    if (cachedFlags && cachedTexts.lock() == catalog.texts && cachedFlags->size() == catalog.size())
+        return cachedFlags;
+    static const QStringList cerealWords{"semolina",  "wheat flour", "soya flour", "soy flour", "maize meal",
+                                         "maize flour", "corn meal", "corn flour", "rice flour"};
+    auto flags = std::make_shared<QList<quint16>>(catalog.size(), quint16(0));
+    for (qsizetype i = 0; i < catalog.size(); ++i) {
+        const QString &text = catalog.searchText(i);
+        quint16 value = 0;
+        if (labGuidedIsBuoyancyItem(text))
+            value |= BuoyancyItem;
+        if (labGuidedMatchesReferenceFamily(text))
+            value |= ReferenceFamily;
+        if (labGuidedTextContainsAnyKeyword(text, cerealWords))
+            value |= StructuralCereal;
+        if (guidedShelfIngredientAccepted(catalog.at(i)) != GuidedCoreShelfKind::None)
+            value |= ShelfItem;
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            if (labGuidedTextContainsAnyKeyword(text, rows.at(row).keywords))
+                value |= quint16(KeyRowBase << row);
+        }
+        (*flags)[i] = value;
+    }
+    cachedTexts = catalog.texts;
+    cachedFlags = flags;
+    return cachedFlags;
+}
+
 bool anyOf(const QStringList &labels, const QStringList &wanted)
 {
     return std::any_of(wanted.cbegin(), wanted.cend(), [&labels](const QString &label) { return labels.contains(label); });
@@ -100,15 +147,19 @@ QList<GuidedPoolEntry> guidedSuggestionPool(const GuidedPoolRequest &request)
     if (catalog.isEmpty())
         return {};
     const qsizetype size = catalog.size();
+    const QList<KeyRow> rows = keyRows();
+    const std::shared_ptr<const QList<quint16>> flagsHolder = poolFlags(catalog, rows);
+    const QList<quint16> &flags = *flagsHolder;
     const auto buoyancyAllowed = [&](qsizetype index) {
-        return request.type != 0 || !labGuidedIsBuoyancyItem(catalog.searchText(index));
+        return request.type != 0 || !(flags.at(index) & BuoyancyItem);
     };
     Pool pool;
 
     const QStringList keywords =
         labGuidedCollectSuggestions(request.primary, request.secondary, request.budget, request.type,
                                     request.usagePurpose, request.baseCategories, request.functionalLayers);
-    for (const GuidedKeywordMatch &match : labGuidedMatchIngredientsByKeywords(catalog.ingredients, keywords, 80))
+    for (const GuidedKeywordMatch &match : labGuidedMatchIngredientsByKeywords(
+             catalog.ingredients, keywords, 80, [&catalog](qsizetype index) { return catalog.searchText(index); }))
         pool.addOrRaise(match.catalogIndex, match.name, match.score);
 
     const QStringList &base = request.baseCategories;
@@ -130,37 +181,37 @@ QList<GuidedPoolEntry> guidedSuggestionPool(const GuidedPoolRequest &request)
         }
     }
 
-    for (const KeyRow &row : keyRows()) {
-        if (!anyOf(base, row.triggers))
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (!anyOf(base, rows.at(row).triggers))
             continue;
+        const quint16 bit = quint16(KeyRowBase << row);
         for (qsizetype i = 0; i < size; ++i) {
-            const QString name = catalog.at(i).name.trimmed();
-            if (name.isEmpty() || !buoyancyAllowed(i)
-                || !labGuidedTextContainsAnyKeyword(catalog.searchText(i), row.keywords))
+            if (!(flags.at(i) & bit) || !buoyancyAllowed(i))
                 continue;
-            pool.addOrRaise(int(i), name, row.score);
+            const QString name = catalog.at(i).name.trimmed();
+            if (!name.isEmpty())
+                pool.addOrRaise(int(i), name, rows.at(row).score);
         }
     }
 
-    const QStringList cerealWords{"semolina",  "wheat flour", "soya flour", "soy flour", "maize meal",
-                                  "maize flour", "corn meal", "corn flour", "rice flour"};
     if (wantsStructure) {
         for (GuidedPoolEntry &entry : pool.entries()) {
             if (entry.catalogIndex >= 0 && entry.catalogIndex < size && buoyancyAllowed(entry.catalogIndex)
-                && labGuidedTextContainsAnyKeyword(catalog.searchText(entry.catalogIndex), cerealWords))
+                && (flags.at(entry.catalogIndex) & StructuralCereal))
                 entry.score = std::max(entry.score, 150);
         }
     }
     if (wantsBase || wantsStructure) {
         for (qsizetype i = 0; i < size; ++i) {
-            const QString name = catalog.at(i).name.trimmed();
-            if (pool.contains(int(i)) || name.isEmpty() || !buoyancyAllowed(i))
+            if (pool.contains(int(i)) || !buoyancyAllowed(i))
                 continue;
-            const QString &text = catalog.searchText(i);
-            if (wantsStructure && labGuidedTextContainsAnyKeyword(text, cerealWords))
-                pool.addOrRaise(int(i), name, 150);
-            else if (wantsBase && labGuidedMatchesReferenceFamily(text))
-                pool.addOrRaise(int(i), name, 80);
+            const quint16 flag = flags.at(i);
+            const bool cereal = wantsStructure && (flag & StructuralCereal);
+            if (!cereal && !(wantsBase && (flag & ReferenceFamily)))
+                continue;
+            const QString name = catalog.at(i).name.trimmed();
+            if (!name.isEmpty())
+                pool.addOrRaise(int(i), name, cereal ? 150 : 80);
         }
     }
 
@@ -169,9 +220,8 @@ QList<GuidedPoolEntry> guidedSuggestionPool(const GuidedPoolRequest &request)
         entries.removeIf([&](const GuidedPoolEntry &entry) {
             if (entry.catalogIndex < 0 || entry.catalogIndex >= size)
                 return true;
-            const QString &text = catalog.searchText(entry.catalogIndex);
-            const bool shelf = guidedShelfIngredientAccepted(catalog.at(entry.catalogIndex)) != GuidedCoreShelfKind{};
-            return !shelf && labGuidedIsBuoyancyItem(text);
+            const quint16 flag = flags.at(entry.catalogIndex);
+            return !(flag & ShelfItem) && (flag & BuoyancyItem);
         });
         pool.rebuildPositions();
     }
