@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace {
 
 QString tr(const char *text)
@@ -212,4 +214,14 @@ QStringList guidedCollapsedExplanation(const QStringList &detailLines)
 bool guidedExplanationExpandable(const QStringList &detailLines)
 {
     return detailLines.size() > GuidedCollapsedExplanationLines;
+}
+
+QString guidedReferenceDryTotalWarning(double dryTotal)
+{
+    constexpr double Expected = 1000.0;
+    constexpr double Tolerance = 15.0;
+    if (!std::isfinite(dryTotal) || std::abs(dryTotal - Expected) <= Tolerance)
+        return {};
+    return tr("Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.")
+        .arg(QString::number(std::round(dryTotal), 'f', 0));
 }

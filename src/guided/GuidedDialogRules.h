@@ -65,3 +65,10 @@ inline constexpr int GuidedCollapsedExplanationLines = 5;
 QStringList guidedCollapsedExplanation(const QStringList &detailLines);
 /** Whether an explanation row has hidden lines (and so an expand toggle). */
 bool guidedExplanationExpandable(const QStringList &detailLines);
+
+/**
+ * The review's warning for a reference recipe whose resolved dry lines miss a
+ * kilogram by more than 15 g/kg ("Reference warning: resolved dry total is …"),
+ * the total rounded to whole grams; empty within the band.
+ */
+QString guidedReferenceDryTotalWarning(double dryTotal);

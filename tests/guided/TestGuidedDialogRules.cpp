@@ -23,6 +23,8 @@ private slots:
     void explanationRows_data();
     void explanationRows();
     void eggDefaultAndCaptions();
+    void dryTotalWarning_data();
+    void dryTotalWarning();
 };
 
 void TestGuidedDialogRules::strategyAfterTypeChange_data()
@@ -160,6 +162,26 @@ void TestGuidedDialogRules::eggDefaultAndCaptions()
     QVERIFY(guidedStepCaption(4).isEmpty());
     QVERIFY(guidedStepCaption(-1).isEmpty());
     QCOMPARE(guidedPickListIndex({}, QStringLiteral("x"), QStringLiteral("y")), -1);
+}
+
+void TestGuidedDialogRules::dryTotalWarning_data()
+{
+    QTest::addColumn<double>("dryTotal");
+    QTest::addColumn<QString>("warning");
+
+    QTest::addRow("just outside, rounded")
+        << 984.9 << "Reference warning: resolved dry total is 985 g/kg; expected 1000 g/kg.";
+    QTest::addRow("at the band") << 985.0 << "";
+    QTest::addRow("exact") << 1000.0 << "";
+    QTest::addRow("above the band")
+        << 1015.2 << "Reference warning: resolved dry total is 1015 g/kg; expected 1000 g/kg.";
+    QTest::addRow("nothing resolved") << 0.0 << "Reference warning: resolved dry total is 0 g/kg; expected 1000 g/kg.";
+}
+
+void TestGuidedDialogRules::dryTotalWarning()
+{
+    QFETCH(double, dryTotal);
+    QTEST(guidedReferenceDryTotalWarning(dryTotal), "warning");
 }
 
 QTEST_GUILESS_MAIN(TestGuidedDialogRules)

@@ -926,10 +926,10 @@ void GuidedBuilderDialog::refreshReview()
     if (scratch.items.isEmpty())
         html += QStringLiteral("<p>%1</p>").arg(trRecipes("No ingredient lines yet: the recipe starts empty."));
     html += QStringLiteral("<p>%1</p>").arg(trRecipes("Dry total: %1 g/kg").arg(std::round(outcome.dryTotal)));
-    if (outcome.usedReferencePlan && std::abs(outcome.dryTotal - 1000.0) > 15.0)
-        html += QStringLiteral("<p>%1</p>")
-                    .arg(trRecipes("Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.")
-                             .arg(std::round(outcome.dryTotal)));
+    if (outcome.usedReferencePlan) {
+        if (const QString warning = guidedReferenceDryTotalWarning(outcome.dryTotal); !warning.isEmpty())
+            html += QStringLiteral("<p><b>%1</b></p>").arg(warning.toHtmlEscaped());
+    }
     if (scratch.eggsPerKg > 0.0)
         html += QStringLiteral("<p>%1</p>").arg(trRecipes("Eggs: %1 per kg").arg(guidedAmountText(scratch.eggsPerKg)));
     if (scratch.extraWaterMlPerKg > 0.0)
