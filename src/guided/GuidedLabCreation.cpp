@@ -2,9 +2,11 @@
 
 #include "analysis/eggs/EggSystem.h"
 #include "core/RecipeUsagePurpose.h"
+#include "guided/GuidedAdditivePlan.h"
 #include "guided/GuidedCreationNotes.h"
 #include "guided/GuidedIngredientTests.h"
 #include "guided/GuidedLog.h"
+#include "guided/GuidedReferenceExtraDry.h"
 #include "guided/GuidedReferencePlan.h"
 #include "guided/GuidedReferenceStyles.h"
 #include "guided/GuidedStructuredPlan.h"
@@ -139,6 +141,7 @@ void fillFromReferencePlan(const GuidedCreationRequest &request, const GuidedCat
         }
     }
 
+    QList<int> donorPositions;
     for (const GuidedReferencePlanLine &line : plan.dryLines) {
         if (line.amount <= 0.0) {
             qCWarning(lcGuided).noquote() << "[LAB_GUIDED_REFERENCE_ZERO_AMOUNT_SKIPPED]"
@@ -147,6 +150,7 @@ void fillFromReferencePlan(const GuidedCreationRequest &request, const GuidedCat
         }
         if (line.catalogIndex < 0 || line.catalogIndex >= catalog.size())
             continue;
+        donorPositions.append(int(version.items.size()));
         version.items.append(lineFor(catalog.at(line.catalogIndex), line.amount));
     }
     const QSet<int> selected(selection.cbegin(), selection.cend());
@@ -163,6 +167,66 @@ void fillFromReferencePlan(const GuidedCreationRequest &request, const GuidedCat
         outcome.referenceLiquidTexts.append(
             QStringLiteral("%1 — %2 ml").arg(line.name, guidedAmountText(line.amount)));
     }
+
+    // Checked additions are planned as controlled extras around the reference recipe; the
+    // reference's own ingredients, before and after replacements, are never added twice.
+    QSet<int> protectedIndices;
+    QSet<int> finalDry;
+    QSet<int> finalLiquid;
+    for (const GuidedReferencePlanLine &line : resolved.dryLines)
+        protectedIndices.insert(line.catalogIndex);
+    for (const GuidedReferencePlanLine &line : plan.dryLines)
+        finalDry.insert(line.catalogIndex);
+    for (const GuidedReferencePlanLine &line : plan.liquidLines)
+        finalLiquid.insert(line.catalogIndex);
+    for (const GuidedManualReplacementRecord &record : request.manualReplacements) {
+        protectedIndices.insert(record.fromIndex);
+        protectedIndices.insert(record.toIndex);
+    }
+    if (economy) {
+        for (const GuidedBudgetSubstitutionRecord &record : request.budgetSubstitutions) {
+            if (!manualKeys.contains(record.lineKey)) {
+                protectedIndices.insert(record.fromIndex);
+                protectedIndices.insert(record.toIndex);
+            }
+        }
+    }
+    QList<int> candidates;
+    for (const int index : selection) {
+        if (protectedIndices.contains(index) || finalDry.contains(index) || finalLiquid.contains(index)) {
+            qCDebug(lcGuided).noquote() << "[LAB_GUIDED_ADDITIVE_SKIP_PROTECTED_BASE]"
+                                        << "name=" + catalog.at(index).name << "index=" + QString::number(index);
+            continue;
+        }
+        candidates.append(index);
+    }
+    if (candidates.isEmpty())
+        return;
+    const GuidedAdditivePlan extras = guidedBuildAdditivePlan(
+        candidates, nullptr, catalog, finalDry, finalLiquid,
+        [](const Ingredient &, const QString &) { return QString(); });
+    QSet<QString> lineKeys;
+    for (const RecipeLine &line : std::as_const(version.items))
+        lineKeys.insert(line.ingredientId.trimmed().isEmpty() ? QStringLiteral("n:") + line.name.trimmed().toLower()
+                                                              : QStringLiteral("id:")
+                                                                    + line.ingredientId.trimmed().toLower());
+    for (const GuidedAdditivePlanItem &item : extras.liquidItems) {
+        if (item.catalogIndex < 0 || item.catalogIndex >= catalog.size() || !std::isfinite(item.amount)
+            || item.amount <= 0.1)
+            continue;
+        const Ingredient &ingredient = catalog.at(item.catalogIndex);
+        if (lineKeys.contains(identityKey(ingredient)))
+            continue;
+        lineKeys.insert(identityKey(ingredient));
+        version.items.append(lineFor(ingredient, item.amount));
+    }
+    QList<GuidedExtraDry> dryExtras;
+    for (const GuidedAdditivePlanItem &item : extras.dryItems) {
+        if (item.catalogIndex >= 0 && item.catalogIndex < catalog.size() && std::isfinite(item.amount)
+            && item.amount > 0.1)
+            dryExtras.append({item.catalogIndex, item.amount});
+    }
+    guidedBalanceReferenceExtraDry(version.items, donorPositions, dryExtras, catalog, request.type);
 }
 
 void fillStructured(const GuidedCreationRequest &request, const GuidedCatalog &catalog, const QList<int> &selection,

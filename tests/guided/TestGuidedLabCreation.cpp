@@ -28,6 +28,7 @@ private slots:
     void budgetSubstitutionsOnlyForEconomy_data();
     void budgetSubstitutionsOnlyForEconomy();
     void uncheckedReferenceLiquidIsNotWritten();
+    void checkedAdditionJoinsTheReferenceRecipe();
     void withoutStarterAmountsEveryChoiceStartsAtZero();
     void previewFillLeavesNotesAlone();
     void freeExperimentRecipeIsBlank_data();
@@ -251,6 +252,39 @@ void TestGuidedLabCreation::uncheckedReferenceLiquidIsNotWritten()
     QVERIFY(std::none_of(version.items.cbegin(), version.items.cend(),
                          [&](const RecipeLine &line) { return line.ingredientId == droppedId; }));
     QCOMPARE(outcome.referenceLiquidTexts.size(), plan.liquidLines.size() - 1);
+}
+
+void TestGuidedLabCreation::checkedAdditionJoinsTheReferenceRecipe()
+{
+    const GuidedCatalog catalog = GuidedCatalog::of(&m_shipped, 0);
+    GuidedCreationRequest request = boilieRequest(QStringLiteral("boilie_balanced_commercial_feeding"));
+    const GuidedReferencePlan plan =
+        guidedResolveReferencePlan(guidedSelectReferenceStyle(0, request.styleId, request.usagePurpose), catalog);
+    QVERIFY(plan.valid && !plan.dryLines.isEmpty());
+    int garlic = -1;
+    for (qsizetype i = 0; i < m_shipped.size() && garlic < 0; ++i) {
+        if (m_shipped.at(i).name.compare(QStringLiteral("Garlic Powder"), Qt::CaseInsensitive) == 0)
+            garlic = int(i);
+    }
+    QVERIFY2(garlic >= 0, "the shipped catalog has no Garlic Powder");
+    const int referenceLine = plan.dryLines.first().catalogIndex;
+    // A reference ingredient checked again is not added twice.
+    request.selectedIndices = {garlic, referenceLine};
+    RecipeVersion version;
+    const GuidedCreationOutcome outcome = guidedFillLabVersion(request, catalog, version, false);
+    QVERIFY(outcome.usedReferencePlan);
+    const auto countOf = [&version](const QString &id) {
+        return std::count_if(version.items.cbegin(), version.items.cend(),
+                             [&id](const RecipeLine &line) { return line.ingredientId == id; });
+    };
+    QCOMPARE(countOf(m_shipped.at(garlic).id), 1);
+    QCOMPARE(countOf(m_shipped.at(referenceLine).id), 1);
+    const auto garlicLine = std::find_if(version.items.cbegin(), version.items.cend(), [&](const RecipeLine &line) {
+        return line.ingredientId == m_shipped.at(garlic).id;
+    });
+    QVERIFY(garlicLine->gramsPerKg > 0.0);
+    // The donors give up what the extra takes: the dry mix stays a kilogram.
+    QVERIFY2(std::abs(outcome.dryTotal - 1000.0) <= 0.5, qPrintable(QString::number(outcome.dryTotal)));
 }
 
 void TestGuidedLabCreation::withoutStarterAmountsEveryChoiceStartsAtZero()
