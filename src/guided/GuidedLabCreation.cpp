@@ -2,10 +2,12 @@
 
 #include "analysis/eggs/EggSystem.h"
 #include "core/RecipeUsagePurpose.h"
+#include "optimizer/PreservationSupport.h"
 #include "guided/GuidedAdditivePlan.h"
 #include "guided/GuidedCreationNotes.h"
 #include "guided/GuidedIngredientTests.h"
 #include "guided/GuidedLog.h"
+#include "guided/GuidedPreservationTexts.h"
 #include "guided/GuidedReferenceExtraDry.h"
 #include "guided/GuidedReferencePlan.h"
 #include "guided/GuidedReferenceStyles.h"
@@ -389,6 +391,26 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
         }
     }
 
+    if (withNote && request.preservationProfile != 0 && !catalog.isEmpty()) {
+        const Recipe recipe = guidedPreservationApply(version, request.type);
+        const double eggLiquid = version.mlPerEgg > 0.0 ? version.mlPerEgg : eggLiquidOrDefault(request.eggLiquidMl);
+        PreservationSupportOptions options;
+        options.replaceExtraWater = true;
+        options.reduceLiquidEggs = true;
+        const PreservationSupportPlan preservation = PreservationSupport::applyTarget(
+            recipe, request.preservationProfile, *catalog.ingredients, {}, eggLiquid, options);
+        if (preservation.changed)
+            version.items = preservation.recipe.items;
+        version.extraWaterMlPerKg = preservation.recipe.extraWaterMlPerKg;
+        version.eggsPerKg = preservation.recipe.eggsPerKg;
+        outcome.preservationNotes = preservation.notes;
+        qCDebug(lcGuided).noquote() << "[LAB_GUIDED_PRESERVATION_APPLY]"
+                                    << "profile=" + QString::number(request.preservationProfile)
+                                    << "changed=" + QString::number(int(preservation.changed))
+                                    << "notes=" + QString::number(preservation.notes.size());
+        outcome.dryTotal = guidedVersionDryTotal(version, catalog);
+    }
+
     if (withNote) {
         GuidedCreationNoteInput note;
         note.recipeName = request.name;
@@ -406,7 +428,12 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
         note.referenceLiquids = outcome.referenceLiquidTexts;
         note.eggsPerKg = version.eggsPerKg;
         note.extraWaterMlPerKg = version.extraWaterMlPerKg;
-        const QString text = guidedCreationNotes(note);
+        QString text = guidedCreationNotes(note);
+        if (!outcome.preservationNotes.isEmpty()) {
+            text += QStringLiteral("\n\n") + tr("Preservation target support:");
+            for (const QString &line : std::as_const(outcome.preservationNotes))
+                text += QStringLiteral("\n• ") + line;
+        }
         version.notes = version.notes.trimmed().isEmpty() ? text : version.notes + QStringLiteral("\n\n") + text;
     }
     qCDebug(lcGuided).noquote() << "[LAB_GUIDED_FINAL_SUMMARY]" << "name=" + request.name

@@ -44,6 +44,8 @@ struct GuidedCreationRequest
     QSet<int> uncheckedReferenceLiquids;
     /** ml of liquid per fresh egg from the settings; 55 when not above 0. */
     double eggLiquidMl = 55.0;
+    /** `PreservationProfile`: 0 none, 1 three, 2 six, 3 twelve months and more. */
+    int preservationProfile = 0;
 };
 
 /** What a fill decided, for the review and the logs. */
@@ -58,12 +60,15 @@ struct GuidedCreationOutcome
     QStringList manualReplacementTexts;
     QStringList budgetSubstitutionTexts;
     QStringList referenceLiquidTexts;
+    /** What the preservation planner did or could not do (a new recipe only). */
+    QStringList preservationNotes;
 };
 
 /**
  * Fills `version` from `request`: its lines, egg fields, usage purpose and
- * name. With `withNote` the creation note is added (a new recipe); the
- * review's scratch fill passes false. An empty catalog gives no lines.
+ * name. With `withNote` (a new recipe) the preservation target is applied and
+ * the creation note added; the review's scratch fill passes false. An empty
+ * catalog gives no lines.
  */
 GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request, const GuidedCatalog &catalog,
                                            RecipeVersion &version, bool withNote);

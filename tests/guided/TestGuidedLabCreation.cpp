@@ -31,6 +31,8 @@ private slots:
     void checkedAdditionJoinsTheReferenceRecipe();
     void withoutStarterAmountsEveryChoiceStartsAtZero();
     void previewFillLeavesNotesAlone();
+    void preservationTargetAddsSupport_data();
+    void preservationTargetAddsSupport();
     void freeExperimentRecipeIsBlank_data();
     void freeExperimentRecipeIsBlank();
 
@@ -322,6 +324,42 @@ void TestGuidedLabCreation::previewFillLeavesNotesAlone()
     QVERIFY(created.notes.startsWith(QStringLiteral("mine\n\n")));
     QVERIFY(created.notes.size() > 10);
     QCOMPARE(created.items.size(), preview.items.size());
+}
+
+void TestGuidedLabCreation::preservationTargetAddsSupport_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<bool>("withNote");
+    QTest::addColumn<bool>("changed");
+    QTest::addRow("none") << 0 << true << false;
+    QTest::addRow("twelve months") << 3 << true << true;
+    QTest::addRow("twelve months in the review") << 3 << false << false;
+}
+
+void TestGuidedLabCreation::preservationTargetAddsSupport()
+{
+    QFETCH(int, profile);
+    QFETCH(bool, withNote);
+    QFETCH(bool, changed);
+    const GuidedCatalog catalog = GuidedCatalog::of(&m_shipped, 0);
+    GuidedCreationRequest request = boilieRequest(QStringLiteral("boilie_balanced_commercial_feeding"));
+    RecipeVersion plain;
+    guidedFillLabVersion(request, catalog, plain, withNote);
+    request.preservationProfile = profile;
+    RecipeVersion preserved;
+    const GuidedCreationOutcome outcome = guidedFillLabVersion(request, catalog, preserved, withNote);
+    const auto lines = [](const RecipeVersion &version) {
+        QStringList texts;
+        for (const RecipeLine &line : version.items)
+            texts.append(line.ingredientId + QLatin1Char('=') + QString::number(line.gramsPerKg, 'f', 2));
+        return texts;
+    };
+    QCOMPARE(lines(preserved) != lines(plain), changed);
+    // The planner's notes reach the creation note, under their heading, and only there.
+    QCOMPARE(preserved.notes.contains(QStringLiteral("Preservation target support:")),
+             !outcome.preservationNotes.isEmpty());
+    if (!withNote)
+        QVERIFY(outcome.preservationNotes.isEmpty());
 }
 
 void TestGuidedLabCreation::freeExperimentRecipeIsBlank_data()

@@ -868,6 +868,7 @@ GuidedCreationRequest GuidedBuilderDialog::currentRequest() const
     request.styleId = currentStyleId();
     request.manualReplacements = manualReplacements;
     request.eggLiquidMl = m_host.guidedEggLiquidMl();
+    request.preservationProfile = preservationCombo->currentData().toInt();
 
     const GuidedCatalog catalog = m_host.guidedCatalog();
     QList<GuidedBudgetSubstitutionOffer> offers;
