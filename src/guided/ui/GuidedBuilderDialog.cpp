@@ -7,6 +7,7 @@
 #include "guided/GuidedLabCreation.h"
 #include "guided/GuidedLog.h"
 #include "guided/GuidedReferenceStyles.h"
+#include "guided/GuidedSelection.h"
 #include "guided/GuidedSuggestionKeywords.h"
 #include "guided/GuidedSuggestionPool.h"
 #include "guided/GuidedSupportTexts.h"
@@ -172,8 +173,8 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metric
     updateBoilieStyleRow();
     pages->setCurrentIndex(0);
     connectControls();
+    applyReferenceSelection();
     setFreeExperimentMode();
-    refreshPreview();
 }
 
 void GuidedBuilderDialog::buildPageTarget(QWidget *page)
@@ -509,11 +510,12 @@ void GuidedBuilderDialog::connectControls()
             const QSignalBlocker blocker(nameEdit);
             nameEdit->setText(guidedDefaultRecipeNameForStrategy(primaryStrategyCombo->currentText()));
         }
+        applyReferenceSelection();
         updateCreateButtons();
-        refreshPreview();
     });
-    for (QComboBox *combo : {secondaryStrategyCombo, budgetCombo, styleCombo, preservationCombo})
-        connect(combo, &QComboBox::currentIndexChanged, this, [this] { refreshPreview(); });
+    for (QComboBox *combo : {secondaryStrategyCombo, budgetCombo, styleCombo})
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] { applyReferenceSelection(); });
+    connect(preservationCombo, &QComboBox::currentIndexChanged, this, [this] { refreshPreview(); });
     connect(nameEdit, &QLineEdit::textEdited, this, [this] {
         nameEditedByUser = true;
         updateCreateButtons();
@@ -521,7 +523,7 @@ void GuidedBuilderDialog::connectControls()
     });
     connect(purposeCombo, &QComboBox::activated, this, [this] {
         purposeChosenByUser = true;
-        refreshPreview();
+        applyReferenceSelection();
     });
     connect(eggSystemCombo, &QComboBox::activated, this, [this] {
         eggSystemChosenByUser = true;
@@ -536,8 +538,10 @@ void GuidedBuilderDialog::connectControls()
         });
     }
     for (QCheckBox *box : functionalLayerChecks) {
-        connect(box, &QCheckBox::toggled, this, [this] {
+        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
             functionalLayersTouched = true;
+            qCDebug(lcGuided).noquote() << "[LAB_GUIDED_PAGE3_USER_OVERRIDE]" << "label=" + box->text()
+                                        << "checked=" + QString::number(int(checked));
             refreshPreview();
         });
     }
@@ -702,6 +706,40 @@ void GuidedBuilderDialog::onTypeChanged()
     setFreeExperimentMode();
     // The reference lines change with the type, so a replacement chosen for the old ones no longer applies.
     removeManualReplacements();
+    applyReferenceSelection();
+}
+
+void GuidedBuilderDialog::applyReferenceSelection()
+{
+    if (!guidedModeRadio->isChecked()) {
+        refreshPreview();
+        return;
+    }
+    const int type = currentType();
+    const QString styleId = currentStyleId();
+    const QString usage = purposeCombo->currentText();
+    const GuidedReferenceStyle reference = guidedSelectReferenceStyle(type, styleId, usage);
+    qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REFERENCE_SELECTED]" << "type=" + QString::number(type)
+                                << "styleId=" + styleId << "usage=" + usage << "referenceId=" + reference.id
+                                << "display=" + reference.displayName;
+    baseCategoriesTouched = false;
+    functionalLayersTouched = false;
+    const GuidedBlueprintSelection selection = guidedMakeBlueprintSelection(
+        type, reference.id, styleId, usage, primaryStrategyCombo->currentText(),
+        secondaryStrategyCombo->currentText(), budgetCombo->currentText(), true);
+    // The implied boxes replace the user's earlier choices; set silently, so no override is logged.
+    const auto apply = [&selection](const QList<QCheckBox *> &boxes, const QStringList &labels, const QString &page) {
+        QStringList texts;
+        for (const QCheckBox *box : boxes)
+            texts.append(box->text());
+        const QList<bool> states = guidedApplySelectionCheckboxes(texts, labels, page, selection);
+        for (qsizetype i = 0; i < boxes.size() && i < states.size(); ++i) {
+            const QSignalBlocker blocker(boxes.at(i));
+            boxes.at(i)->setChecked(states.at(i));
+        }
+    };
+    apply(baseCategoryChecks, guidedHookbaitBaseCategories(selection), QStringLiteral("Page2"));
+    apply(functionalLayerChecks, guidedHookbaitFunctionalLayers(selection), QStringLiteral("Page3"));
     refreshPreview();
 }
 

@@ -79,6 +79,7 @@ private:
     void updateCategoryVisibility();
     void applyDefaultEggSystem();
     void onTypeChanged();
+    void applyReferenceSelection();
     void refreshReplacementPanel();
     void showReplacementCandidates();
     void selectReplacement();

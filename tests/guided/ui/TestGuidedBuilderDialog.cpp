@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -57,6 +58,7 @@ private slots:
     void createOnlyOnTheLastGuidedPage();
     void freeExperimentCreatesABlankRecipe();
     void boilieHidesPopupCategories();
+    void styleChangeReplacesTheUsersBoxes();
     void replacementsFollowTheCustomizeBox();
     void guidedCreateHandsOverTheChoices();
 
@@ -208,6 +210,26 @@ void TestGuidedBuilderDialog::boilieHidesPopupCategories()
     type->setCurrentIndex(0);
     QVERIFY(group->isHidden());
     QVERIFY(!box->isChecked());
+}
+
+void TestGuidedBuilderDialog::styleChangeReplacesTheUsersBoxes()
+{
+    QCheckBox *birdfood = nullptr;
+    for (QCheckBox *box : m_dialog->findChildren<QCheckBox *>()) {
+        if (box->text() == QLatin1String("Birdfood"))
+            birdfood = box;
+    }
+    QVERIFY(birdfood);
+    // The user's toggle is logged as an override; the program's own checks are not.
+    QLoggingCategory::setFilterRules(QStringLiteral("qvn.guided.builder.debug=true"));
+    QTest::ignoreMessage(QtDebugMsg, "[LAB_GUIDED_PAGE2_USER_OVERRIDE] label=Birdfood checked=1");
+    birdfood->setChecked(true);
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(birdfood->isChecked());
+    // The neutral balanced boilie implies no base category: the style change clears the user's box.
+    auto *style = child<QComboBox>("guidedStyleCombo");
+    style->setCurrentIndex(1);
+    QVERIFY(!birdfood->isChecked());
 }
 
 void TestGuidedBuilderDialog::replacementsFollowTheCustomizeBox()
