@@ -805,13 +805,13 @@ void GuidedBuilderDialog::refreshPreview()
             item->setData(CatalogIndexRole, line.catalogIndex);
             item->setData(AmountRole, line.amount);
         }
-        if (!replacementPlan.liquidLines.isEmpty())
-            addHeader(trRecipes("Optional reference liquids"));
+        addHeader(trRecipes("Optional Reference Liquids"));
         for (const GuidedReferencePlanLine &line : replacementPlan.liquidLines) {
             auto *item = new QListWidgetItem(
                 QStringLiteral("%1 — %2 ml/kg").arg(line.name, guidedAmountText(line.amount)), suggestionList);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Checked);
+            // Optional: the reference recipe is complete without them.
+            item->setCheckState(Qt::Unchecked);
             item->setData(KindRole, ReferenceLiquidRow);
             item->setData(CatalogIndexRole, line.catalogIndex);
             item->setData(AmountRole, line.amount);
@@ -852,11 +852,16 @@ void GuidedBuilderDialog::refreshPreview()
     poolRequest.plan = replacementPlan;
     if (guidedIsNeutralReferencePreview(poolRequest)) {
         directionBrowser->setHtml(
-            QStringLiteral("<p>%1<br>%2<br>%3</p>")
+            QStringLiteral("<p>%1<br>%2<br>%3<br>%4</p>")
                 .arg(trRecipes("Reference recipe mode.").toHtmlEscaped(),
                      trRecipes("The selected base recipe will be created as-is.").toHtmlEscaped(),
+                     trRecipes("Optional liquids are shown below but are not selected by default.").toHtmlEscaped(),
                      trRecipes("Choose a strategy, budget, or extra layer to see suggested additions.")
                          .toHtmlEscaped()));
+        auto *note = new QListWidgetItem(
+            trRecipes("No extra additions selected. This will create the reference recipe only."), suggestionList);
+        note->setFlags(Qt::ItemIsEnabled);
+        note->setData(KindRole, InfoRow);
     } else {
         QList<GuidedPoolEntry> pool = guidedSuggestionPool(poolRequest);
         // The reference lines are listed above; the additions are the rest, best first.

@@ -61,6 +61,7 @@ private slots:
     void styleChangeReplacesTheUsersBoxes();
     void replacementsFollowTheCustomizeBox();
     void guidedCreateHandsOverTheChoices();
+    void neutralReferenceShowsTheRecipeOnly();
 
 private:
     template<typename T>
@@ -283,6 +284,32 @@ void TestGuidedBuilderDialog::guidedCreateHandsOverTheChoices()
     QCOMPARE(request.budgetSubstitutions.size(), checkedBudgetRows);
     QCOMPARE(request.name, QStringLiteral("New Lab Recipe"));
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void TestGuidedBuilderDialog::neutralReferenceShowsTheRecipeOnly()
+{
+    // Balanced commercial boilie, every strategy input neutral, no boxes: the reference recipe as it is.
+    child<QComboBox>("guidedStyleCombo")->setCurrentIndex(1);
+    goToLastPage();
+    const QListWidget *list = child<QListWidget>("guidedSuggestionList");
+    QHash<int, int> kinds;
+    int checkedLiquids = 0;
+    bool noteShown = false;
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        const int kind = item->data(GuidedBuilderDialog::KindRole).toInt();
+        ++kinds[kind];
+        if (kind == GuidedBuilderDialog::ReferenceLiquidRow && item->checkState() == Qt::Checked)
+            ++checkedLiquids;
+        noteShown = noteShown || item->text().startsWith(QLatin1String("No extra additions selected."));
+    }
+    QVERIFY(kinds.value(GuidedBuilderDialog::ReferenceBaseRow) > 0);
+    QCOMPARE(kinds.value(GuidedBuilderDialog::SuggestedRow), 0);
+    QCOMPARE(checkedLiquids, 0);
+    QVERIFY(noteShown);
+    QVERIFY(child<QWidget>("guidedDirectionBrowser")->property("plainText").toString().startsWith(
+        QLatin1String("Reference recipe mode.")));
+    QVERIFY(m_dialog->currentRequest().selectedIndices.isEmpty());
 }
 
 QTEST_MAIN(TestGuidedBuilderDialog)
