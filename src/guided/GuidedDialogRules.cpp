@@ -225,3 +225,14 @@ QString guidedReferenceDryTotalWarning(double dryTotal)
     return tr("Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.")
         .arg(QString::number(std::round(dryTotal), 'f', 0));
 }
+
+QString guidedBudgetNote(const QString &budget)
+{
+    const QString key = budget.trimmed();
+    const auto is = [&key](const char *text) { return key.compare(tr(text), Qt::CaseInsensitive) == 0; };
+    if (is(QT_TRANSLATE_NOOP("RecipesTab", "Economy")) || is(QT_TRANSLATE_NOOP("RecipesTab", "Premium")))
+        return tr("Budget is currently guidance for suggestions, not a true cost optimizer.");
+    if (is(QT_TRANSLATE_NOOP("RecipesTab", "Balanced")))
+        return tr("Balanced budget is neutral guidance.");
+    return {};
+}

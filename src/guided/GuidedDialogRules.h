@@ -72,3 +72,10 @@ bool guidedExplanationExpandable(const QStringList &detailLines);
  * the total rounded to whole grams; empty within the band.
  */
 QString guidedReferenceDryTotalWarning(double dryTotal);
+
+/**
+ * The direction browser's budget note: for "Economy" and "Premium" that the
+ * budget only guides suggestions, for "Balanced" that it is neutral; empty for
+ * "Not considered" and anything else. Compared without case and outer blanks.
+ */
+QString guidedBudgetNote(const QString &budget);

@@ -25,6 +25,8 @@ private slots:
     void eggDefaultAndCaptions();
     void dryTotalWarning_data();
     void dryTotalWarning();
+    void budgetNote_data();
+    void budgetNote();
 };
 
 void TestGuidedDialogRules::strategyAfterTypeChange_data()
@@ -182,6 +184,25 @@ void TestGuidedDialogRules::dryTotalWarning()
 {
     QFETCH(double, dryTotal);
     QTEST(guidedReferenceDryTotalWarning(dryTotal), "warning");
+}
+
+void TestGuidedDialogRules::budgetNote_data()
+{
+    QTest::addColumn<QString>("budget");
+    QTest::addColumn<QString>("note");
+
+    const QString guidance = QStringLiteral("Budget is currently guidance for suggestions, not a true cost optimizer.");
+    QTest::addRow("economy") << "Economy" << guidance;
+    QTest::addRow("premium, blanks and case") << "  premium " << guidance;
+    QTest::addRow("balanced") << "Balanced" << "Balanced budget is neutral guidance.";
+    QTest::addRow("not considered") << "Not considered" << "";
+    QTest::addRow("empty") << "" << "";
+}
+
+void TestGuidedDialogRules::budgetNote()
+{
+    QFETCH(QString, budget);
+    QTEST(guidedBudgetNote(budget), "note");
 }
 
 QTEST_GUILESS_MAIN(TestGuidedDialogRules)

@@ -776,10 +776,14 @@ void GuidedBuilderDialog::refreshPreview()
         refreshReview();
         return;
     }
-    directionBrowser->setHtml(labGuidedSuggestionDirectionHtml(catalog.ingredients,
-                                                               primaryStrategyCombo->currentText(),
-                                                               secondaryStrategyCombo->currentText(),
-                                                               budgetCombo->currentText(), currentType()));
+    QString notesHtml;
+    if (const QString budgetNote = guidedBudgetNote(budgetCombo->currentText()); !budgetNote.isEmpty())
+        notesHtml = QStringLiteral("<p><i>%1</i></p>").arg(budgetNote.toHtmlEscaped());
+    directionBrowser->setHtml(notesHtml
+                              + labGuidedSuggestionDirectionHtml(catalog.ingredients,
+                                                                 primaryStrategyCombo->currentText(),
+                                                                 secondaryStrategyCombo->currentText(),
+                                                                 budgetCombo->currentText(), currentType()));
 
     replacementPlan = guidedApplyManualReplacements(currentPlan(), manualReplacements, catalog);
     const auto addHeader = [this](const QString &text) {
