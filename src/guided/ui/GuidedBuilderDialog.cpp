@@ -777,8 +777,19 @@ void GuidedBuilderDialog::refreshPreview()
         return;
     }
     QString notesHtml;
+    const QString referenceId =
+        guidedSelectReferenceStyle(currentType(), currentStyleId(), purposeCombo->currentText()).id;
+    const GuidedBlueprintSelection selection = guidedMakeBlueprintSelection(
+        currentType(), referenceId, currentStyleId(), purposeCombo->currentText(),
+        primaryStrategyCombo->currentText(), secondaryStrategyCombo->currentText(), budgetCombo->currentText(), true);
+    if (const GuidedStrategyConflict conflict = guidedStrategyConflicts(selection); conflict.hasConflict) {
+        qCInfo(lcGuided).noquote() << "[LAB_GUIDED_STRATEGY_CONFLICT]" << "id=" + conflict.conflictId
+                                   << "action=" + conflict.action;
+        notesHtml += QStringLiteral("<p><b>%1</b> %2</p>")
+                         .arg(trRecipes("Strategy note:").toHtmlEscaped(), conflict.message.toHtmlEscaped());
+    }
     if (const QString budgetNote = guidedBudgetNote(budgetCombo->currentText()); !budgetNote.isEmpty())
-        notesHtml = QStringLiteral("<p><i>%1</i></p>").arg(budgetNote.toHtmlEscaped());
+        notesHtml += QStringLiteral("<p><i>%1</i></p>").arg(budgetNote.toHtmlEscaped());
     directionBrowser->setHtml(notesHtml
                               + labGuidedSuggestionDirectionHtml(catalog.ingredients,
                                                                  primaryStrategyCombo->currentText(),
