@@ -6,6 +6,7 @@
 #include "guided/GuidedDialogRules.h"
 #include "guided/GuidedLabCreation.h"
 #include "guided/GuidedLog.h"
+#include "guided/GuidedPreservationTexts.h"
 #include "guided/GuidedReferenceStyles.h"
 #include "guided/GuidedSelection.h"
 #include "guided/GuidedSuggestionKeywords.h"
@@ -756,9 +757,13 @@ GuidedReferencePlan GuidedBuilderDialog::currentPlan() const
 void GuidedBuilderDialog::refreshPreview()
 {
     const bool guided = guidedModeRadio->isChecked();
-    previewBrowser->setHtml(GuidedSupport::formatFreeExperimentSummary(
+    QString previewHtml = GuidedSupport::formatFreeExperimentSummary(
         primaryStrategyCombo->currentText(), secondaryStrategyCombo->currentText(), budgetCombo->currentText(),
-        guided));
+        guided);
+    if (guided)
+        previewHtml += guidedPreservationSummaryHtml(preservationCombo->currentData().toInt(),
+                                                     preservationCombo->currentText());
+    previewBrowser->setHtml(previewHtml);
     const QSignalBlocker blocker(suggestionList);
     suggestionList->clear();
     if (!guided) {
